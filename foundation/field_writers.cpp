@@ -1,8 +1,8 @@
 // The texts of fixed-width fields and the last write result.
 #include "foundation/field_writers.h"
 
+#include "foundation/foundation_services.h" // TickProgress
 #include "foundation/number_text.h"
-#include "foundation/progress_hook.h"
 #include "foundation/utilities.h"
 
 namespace {

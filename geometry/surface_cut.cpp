@@ -5,7 +5,7 @@
 
 #include "foundation/alerts.h"  // ControlKeyDown
 #include "geometry/curve_ops.h" // CutPlanePoints
-#include "geometry/design_hooks.h"
+#include "geometry/geometry_services.h"
 #include "geometry/plane_cut.h"
 #include "geometry/plane_cut_trace.h"
 #include "geometry/surface.h"

@@ -7,11 +7,12 @@
 #include <random>
 #include <vector>
 
-#include "foundation/alerts.h"        // ParamSubstitute
-#include "foundation/progress_hook.h" // TickProgress
-#include "foundation/string_list.h"   // GetIndString
-#include "geometry/cut_pieces.h"      // ClearCutPieces
-#include "geometry/surface_moves.h"   // InvalidateSurfaceMesh
+#include "foundation/alerts.h"              // ParamSubstitute
+#include "foundation/foundation_services.h" // TickProgress
+#include "foundation/string_list.h"         // GetIndString
+#include "geometry/cut_pieces.h"            // ClearCutPieces
+#include "geometry/geometry_services.h"
+#include "geometry/surface_moves.h" // InvalidateSurfaceMesh
 
 namespace {
 
@@ -27,11 +28,6 @@ struct TSurfaceModuleState {
 TSurfaceModuleState& State() {
     static TSurfaceModuleState state;
     return state;
-}
-
-TSurfaceListHooks& Hooks() {
-    static TSurfaceListHooks hooks;
-    return hooks;
 }
 
 std::mt19937& Generator() {
@@ -139,10 +135,6 @@ TSurfaceSettings& SurfaceSettings() {
 CurveArray& CutPieces() {
     static CurveArray pieces;
     return pieces;
-}
-
-void SetSurfaceListHooks(const TSurfaceListHooks& hooks) {
-    Hooks() = hooks;
 }
 
 void InitSurfaceModule() {
@@ -548,9 +540,7 @@ void InvalidateAllSurfaces() {
         }
         InvalidateSurface(i);
     }
-    if (Hooks().contoursChanged != nullptr) {
-        Hooks().contoursChanged();
-    }
+    GeometryServices().ContoursChanged();
 }
 
 int GetSurfacePrecision() {
