@@ -31,6 +31,14 @@ bool GeometryServicesInstalled() {
     return Seam().IsInstalled();
 }
 
+TKernelBusyPeriod::TKernelBusyPeriod(int kind) {
+    GeometryServices().BeginBusy(kind);
+}
+
+TKernelBusyPeriod::~TKernelBusyPeriod() {
+    GeometryServices().EndBusy();
+}
+
 double KernelDesignSize() {
     const double size = GeometryServices().DesignSize();
     if (!std::isfinite(size)) {

@@ -45,6 +45,15 @@ public:
     virtual void ContoursChanged() {}
 };
 
+// An abortable busy period of the services for one scope.
+class TKernelBusyPeriod {
+public:
+    explicit TKernelBusyPeriod(int kind);
+    ~TKernelBusyPeriod();
+    TKernelBusyPeriod(const TKernelBusyPeriod&) = delete;
+    TKernelBusyPeriod& operator=(const TKernelBusyPeriod&) = delete;
+};
+
 TGeometryServices& GeometryServices();                 // the installed services, or the defaults
 void SetGeometryServices(TGeometryServices* services); // not owned; nullptr: defaults
 bool GeometryServicesInstalled();
