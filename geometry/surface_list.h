@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/dyn_array.h" // TDynArray
@@ -41,8 +42,8 @@ struct TSurfaceList {
     TSurfaceList& operator=(const TSurfaceList&) = delete;
     ~TSurfaceList();
 
-    std::int32_t status = 0;      // 0, or 8 after the records could not grow
-    TDynArray<TSurface*> records; // owned; new positions null
+    std::int32_t status = 0;                      // 0, or 8 after the records could not grow
+    TDynArray<std::unique_ptr<TSurface>> records; // new positions null
 };
 
 TSurfaceList& TheSurfaceList();
