@@ -567,32 +567,25 @@ int CalcSectionCoefficients(const THydroSection& section, const TSectionMap& map
 int LeastSquaresFit(const std::vector<double>& q, const std::vector<double>& r,
                     std::vector<double>* solution, int rows, int columns) {
     solution->assign(std::max(columns, 0), 0.0);
-    TMatrix* qm = nullptr;
-    TMatrix* rm = nullptr;
-    TMatrix* xm = nullptr;
-    if (!MatrixMake(rows, columns, kMatrixFull, &qm) || !MatrixMake(rows, 1, kMatrixFull, &rm) ||
-        !MatrixMake(columns, 1, kMatrixFull, &xm)) {
-        MatrixFree(qm);
-        MatrixFree(rm);
-        MatrixFree(xm);
+    const TMatrixPtr qm = MatrixMakeOwned(rows, columns, kMatrixFull);
+    const TMatrixPtr rm = qm ? MatrixMakeOwned(rows, 1, kMatrixFull) : nullptr;
+    const TMatrixPtr xm = rm ? MatrixMakeOwned(columns, 1, kMatrixFull) : nullptr;
+    if (!xm) {
         return kHcoefMemory;
     }
-    MatrixFill(qm, 1.0);
-    MatrixFill(rm, 1.0);
-    MatrixFill(xm, 1.0);
+    MatrixFill(qm.get(), 1.0);
+    MatrixFill(rm.get(), 1.0);
+    MatrixFill(xm.get(), 1.0);
     for (int j = 1; j <= rows; ++j) {
         for (int m = 1; m <= columns; ++m) {
-            *MatrixElement(qm, j, m) = q[static_cast<size_t>(j - 1) * columns + (m - 1)];
+            *MatrixElement(qm.get(), j, m) = q[static_cast<size_t>(j - 1) * columns + (m - 1)];
         }
-        *MatrixElement(rm, j, 1) = r[j - 1];
+        *MatrixElement(rm.get(), j, 1) = r[j - 1];
     }
-    const int solved = MatrixLeastSquares(qm, rm, xm);
+    const int solved = MatrixLeastSquares(qm.get(), rm.get(), xm.get());
     for (int m = 1; m <= columns; ++m) {
-        (*solution)[m - 1] = *MatrixElement(xm, m, 1);
+        (*solution)[m - 1] = *MatrixElement(xm.get(), m, 1);
     }
-    MatrixFree(qm);
-    MatrixFree(rm);
-    MatrixFree(xm);
     return solved ? kHcoefOk : kHcoefMatrixFailed;
 }
 
