@@ -7,7 +7,7 @@
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "geometry/curve.h"
-#include "geometry/surface_hooks.h"
+#include "geometry/geometry_services.h"
 #include "tests/design/design_fixtures.h"
 
 namespace {
@@ -37,11 +37,15 @@ void BuildPlate(const Point3D (&points)[2][2]) {
     SetDesignLoaded(1);
 }
 
-void TrimEveryPoint(TSurfaceTrim&, TCurve& curve) {
-    for (int i = 1; i <= curve.count; ++i) {
-        SetCurvePointFlag(CurvePointAt(curve, i), curve_flag::trimmed, true);
+// Trimming that hides every point of a cut curve.
+class TTrimEveryPoint : public TGeometryServices {
+public:
+    void ClipCurveByTrim(TSurfaceTrim&, TCurve& curve) override {
+        for (int i = 1; i <= curve.count; ++i) {
+            SetCurvePointFlag(CurvePointAt(curve, i), curve_flag::trimmed, true);
+        }
     }
-}
+};
 
 } // namespace
 
@@ -188,12 +192,11 @@ TEST(FindWaterlineEnds, FindsTheEndsAndAnswersZeroWhenNothingIsCut) {
     EXPECT_EQ(FindWaterlineEnds(1.0, &minX, &maxX, true), 1);
     GetSurface(1)->use = 0;
 
-    TSurfaceHooks hooks;
-    hooks.clipCurveByTrim = TrimEveryPoint;
-    SetSurfaceHooks(hooks);
+    TTrimEveryPoint trimEveryPoint;
+    SetGeometryServices(&trimEveryPoint);
     minX = maxX = 1.0;
     EXPECT_EQ(FindWaterlineEnds(1.0, &minX, &maxX, false), 0);
-    SetSurfaceHooks(TSurfaceHooks{});
+    SetGeometryServices(nullptr);
     EXPECT_EQ(minX, 0.0);
     EXPECT_EQ(maxX, 0.0);
 }
