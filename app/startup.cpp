@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "design/design_grid.h"
+#include "design/design_lifecycle.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
@@ -15,6 +16,7 @@
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
+#include "platform/application.h"
 #include "platform/cursor.h"
 
 namespace {
@@ -107,6 +109,16 @@ void ShutDownProgram() {
 
 bool ProgramStarted() {
     return Started();
+}
+
+int RunProgram(platform::Application& application) {
+    StartProgram();
+    application.ShowMainWindow();
+    InitDesignModules();
+    const int exitCode = application.Run();
+    ShutDownDesignModules();
+    ShutDownProgram();
+    return exitCode;
 }
 
 const std::vector<TPendingService>& ServicesAtDefault() {
