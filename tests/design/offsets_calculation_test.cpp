@@ -266,3 +266,23 @@ TEST(RemoveAll, EmptiesTheFamiliesAndKeepsTheDatumWaterline) {
     EXPECT_EQ(StationCount() + ButtockCount() + DiagonalCount() + MarkerCount(), 0);
     EXPECT_EQ(GridListCount(GridList::diagonalAngles), 0);
 }
+
+TEST(MitreFeatureLinePoint, NoOffsetKeepsThePointAndAFailedSearchGivesNone) {
+    design_fixtures::BuildWigleyDesign();
+    TCurvePoint p;
+    MakeCurvePoint(&p, 10.0, 3.0, 2.0);
+    EXPECT_EQ(MitreFeatureLinePoint(1, &p, 0.6, 0.3, 0.0), 1);
+    EXPECT_EQ(p.y, 3.0f);
+    MakeCurvePoint(&p, 70.0, 3.0, 2.0); // no station of the hull there: the searches fail
+    EXPECT_EQ(MitreFeatureLinePoint(1, &p, 0.6, 0.3, 0.1), 0);
+    EXPECT_EQ(p.x, 70.0f);
+    EXPECT_EQ(p.y, 3.0f);
+    EXPECT_EQ(p.z, 2.0f);
+    EXPECT_EQ(SurfaceThicknessOffset(1, false), 0.0);
+    GetSurface(1)->thickness = 0.2;
+    const double offsets[3] = {0.2, -0.1, -0.2};
+    for (int direction = 0; direction < 3; ++direction) {
+        GetSurface(1)->direction = direction;
+        EXPECT_EQ(SurfaceThicknessOffset(1, true), offsets[direction]);
+    }
+}
