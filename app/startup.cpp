@@ -17,6 +17,7 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/application.h"
+#include "trimming/trim_block.h"
 #include "platform/cursor.h"
 
 namespace {
@@ -41,7 +42,16 @@ public:
     }
 };
 
-class TProgramDesignServices final : public TDesignServices {};
+class TProgramDesignServices final : public TDesignServices {
+public:
+    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
+        return ::ReadTrimBlock(reader, store);
+    }
+    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
+        ::WriteTrimBlock(trim, writer);
+        return true;
+    }
+};
 
 struct TProgramServices {
     TProgramFoundationServices foundation;

@@ -9,6 +9,11 @@
 
 #include "foundation/rgb_colour.h"
 
+class TByteReader;
+class TByteWriter;
+struct TRegionStore;
+struct TSurfaceTrim;
+
 // The table windows of the design data: offsets (view 13), markers, control points, surfaces.
 enum class TableWindow { offsets, markers, controlPoints, surfaces };
 
@@ -81,6 +86,7 @@ public:
     virtual void AdvanceProgress(int /*steps*/) {}
     virtual void SetProgressMessage(const std::string& /*message*/) {}
     virtual void CloseProgress() {}
+    virtual void SetProgressPosition(int /*position*/) {}
     virtual bool ProgressAborted() { return false; }
     // Redraws of the front window and of every window.
     virtual void InvalidateFrontWindow() {}
@@ -93,6 +99,11 @@ public:
     virtual int SurfaceTrimmingMode() { return 1; }
     virtual void SetSurfaceTrimmingMode(int /*mode*/) {}
     virtual bool IsTrimParamVisible(int /*surface*/, double /*u*/, double /*v*/) { return true; }
+    // One surface's trimming block of the design file (versions 604 on): read into a region
+    // store with its stretches checked, or written from the record. false for a damaged
+    // block, and while no trimming library provides the blocks.
+    virtual bool ReadTrimBlock(TByteReader& /*reader*/, TRegionStore* /*store*/) { return false; }
+    virtual bool WriteTrimBlock(TSurfaceTrim& /*trim*/, TByteWriter& /*writer*/) { return false; }
     // The 37 element colours written to the registry section "Palette".
     virtual void SaveElementColours() {}
 
