@@ -182,6 +182,28 @@ TEST(DesignFile, VersionGates) {
          [] { EXPECT_EQ(DisplaySwitches().ShowBondedEdges, 0); }},
         {"505 takes it", 505, [](fx::TDesignFile& f) { f.showBondedEdges = 1; },
          [] { EXPECT_EQ(DisplaySwitches().ShowBondedEdges, 1); }},
+        {"509 design size not read", 509,
+         [](fx::TDesignFile& f) {
+             f.surfaces.clear(); // without surfaces the size survives the centring
+             f.showGrid = 0;
+             f.markers.clear();
+             f.designSize = 37.0;
+         },
+         [] { EXPECT_EQ(DesignSize(), 20.0); }},
+        {"510 design size read", 510,
+         [](fx::TDesignFile& f) {
+             f.surfaces.clear();
+             f.showGrid = 0;
+             f.markers.clear();
+             f.designSize = 37.0;
+         },
+         [] { EXPECT_EQ(DesignSize(), 37.0); }},
+        {"571 perpendiculars from the edges when the DWL cuts nothing", 571,
+         [](fx::TDesignFile& f) { f.waterlines = {-1.0}; },
+         [] {
+             EXPECT_EQ(FrameOfReference().dwl, -1.0);
+             EXPECT_NEAR(FrameOfReference().forwardPerpendicular, 50.0, 1e-4);
+         }},
         {"569 stringer count from the header", 569,
          [](fx::TDesignFile& f) {
              f = FullFile();
