@@ -45,6 +45,7 @@ void BuildWigleySample() {
     s.uOrder = 3;
     s.vOrder = 3;
     s.name = "Wigley hull";
+    s.id = 1; // a fixed id, so that the file is the same on every run
     s.symmetrical = 1;
     SetFrameOfReference(-kLength / 2, 0.0, 0.0, kLength / 2, kDraft);
     for (int k = -5; k <= 5; ++k) {
