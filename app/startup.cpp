@@ -1,6 +1,8 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
+#include <iterator>
+
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -15,7 +17,10 @@
 
 namespace {
 
-// Operations not overridden below keep their fallback and are listed in ServicesAtDefault.
+// Each library: the program's services (operations not overridden keep their fallback and
+// are listed in ServicesAtDefault), their install, the modules' start-up and shut-down.
+
+// foundation ---------------------------------------------------------------------------------
 class TProgramFoundationServices final : public TFoundationServices {
 public:
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
@@ -23,24 +28,9 @@ public:
     }
 };
 
-class TProgramEngineServices final : public TEngineServices {};
-
-class TProgramGeometryServices final : public TGeometryServices {};
-
-struct TProgramServices {
-    TProgramFoundationServices foundation;
-    TProgramEngineServices engine;
-    TProgramGeometryServices geometry;
-};
-
-TProgramServices& Program() {
-    static TProgramServices services;
-    return services;
-}
-
-bool& Started() {
-    static bool started = false;
-    return started;
+void InstallFoundation(const TStartOptions& options) {
+    static TProgramFoundationServices own;
+    SetFoundationServices(options.foundation != nullptr ? options.foundation : &own);
 }
 
 void StartFoundation() {
@@ -51,9 +41,55 @@ void StartFoundation() {
     StartUnitsModule();
 }
 
+void ShutDownFoundation() {
+    DestroySystemInfo();
+    SetFoundationServices(nullptr);
+}
+
+// engine -------------------------------------------------------------------------------------
+void InstallEngine(const TStartOptions& options) {
+    static TEngineServices own;
+    SetEngineServices(options.engine != nullptr ? options.engine : &own);
+}
+
+void StartEngine() {}
+
+void ShutDownEngine() {
+    SetEngineServices(nullptr);
+}
+
+// geometry -----------------------------------------------------------------------------------
+void InstallGeometry(const TStartOptions& options) {
+    static TGeometryServices own;
+    SetGeometryServices(options.geometry != nullptr ? options.geometry : &own);
+}
+
 void StartGeometry() {
     InitSplineFitModule();
     InitSurfaceModule();
+}
+
+void ShutDownGeometry() {
+    InitSurfaceModule(); // the surfaces destroyed
+    SetGeometryServices(nullptr);
+}
+
+struct TLibraryStart {
+    void (*install)(const TStartOptions& options);
+    void (*start)();
+    void (*shutDown)(); // the modules released, then the services' defaults restored
+};
+
+// The libraries in layer order; a library that arrives adds its row.
+constexpr TLibraryStart kLibraries[] = {
+    {InstallFoundation, StartFoundation, ShutDownFoundation},
+    {InstallEngine, StartEngine, ShutDownEngine},
+    {InstallGeometry, StartGeometry, ShutDownGeometry},
+};
+
+bool& Started() {
+    static bool started = false;
+    return started;
 }
 
 } // namespace
@@ -62,23 +98,19 @@ void StartProgram(const TStartOptions& options) {
     if (Started()) {
         ShutDownProgram();
     }
-    TProgramServices& own = Program();
-    SetFoundationServices(options.foundation != nullptr ? options.foundation : &own.foundation);
-    SetEngineServices(options.engine != nullptr ? options.engine : &own.engine);
-    SetGeometryServices(options.geometry != nullptr ? options.geometry : &own.geometry);
-
-    StartFoundation();
-    StartGeometry();
+    for (const TLibraryStart& library : kLibraries) {
+        library.install(options);
+    }
+    for (const TLibraryStart& library : kLibraries) {
+        library.start();
+    }
     Started() = true;
 }
 
 void ShutDownProgram() {
-    InitSurfaceModule(); // the surfaces destroyed
-    DestroySystemInfo();
-
-    SetGeometryServices(nullptr);
-    SetEngineServices(nullptr);
-    SetFoundationServices(nullptr);
+    for (auto library = std::rbegin(kLibraries); library != std::rend(kLibraries); ++library) {
+        library->shutDown();
+    }
     Started() = false;
 }
 

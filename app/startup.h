@@ -17,10 +17,11 @@ struct TStartOptions {
     TGeometryServices* geometry = nullptr;
 };
 
-// Installs the services, then starts foundation, engine and geometry in that order. Running it
-// again first shuts the program down.
+// Installs every library's services, then runs the modules' start-up calls library by library
+// in layer order (foundation, engine, geometry). Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
-// The start-up in reverse: the modules' state released, every library's defaults restored.
+// The start-up in reverse, library by library: the modules' state released and the library's
+// default services restored. Test doubles must outlive it.
 void ShutDownProgram();
 bool ProgramStarted();
 
