@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "geometry/curve_array.h"     // CurveArrayRemoveAt, TIntersectionPointArray
 #include "geometry/curve_ops.h"       // CurvePointsCoincide, ReverseCurve
 #include "geometry/surface.h"
