@@ -12,6 +12,8 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/cursor.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trimming_services.h"
 
 namespace {
 
@@ -27,10 +29,13 @@ class TProgramEngineServices final : public TEngineServices {};
 
 class TProgramGeometryServices final : public TGeometryServices {};
 
+class TProgramTrimmingServices final : public TTrimmingServices {};
+
 struct TProgramServices {
     TProgramFoundationServices foundation;
     TProgramEngineServices engine;
     TProgramGeometryServices geometry;
+    TProgramTrimmingServices trimming;
 };
 
 TProgramServices& Program() {
@@ -56,6 +61,10 @@ void StartGeometry() {
     InitSurfaceModule();
 }
 
+void StartTrimming() {
+    ClearIntersectionBuffers();
+}
+
 } // namespace
 
 void StartProgram(const TStartOptions& options) {
@@ -66,9 +75,11 @@ void StartProgram(const TStartOptions& options) {
     SetFoundationServices(options.foundation != nullptr ? options.foundation : &own.foundation);
     SetEngineServices(options.engine != nullptr ? options.engine : &own.engine);
     SetGeometryServices(options.geometry != nullptr ? options.geometry : &own.geometry);
+    SetTrimmingServices(&own.trimming);
 
     StartFoundation();
     StartGeometry();
+    StartTrimming();
     Started() = true;
 }
 
@@ -76,6 +87,7 @@ void ShutDownProgram() {
     InitSurfaceModule(); // the surfaces destroyed
     DestroySystemInfo();
 
+    SetTrimmingServices(nullptr);
     SetGeometryServices(nullptr);
     SetEngineServices(nullptr);
     SetFoundationServices(nullptr);
@@ -111,6 +123,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Geometry.EndBusy", "framework"},
         {"Geometry.TransformPoint3D", "drawing"},
         {"Geometry.ContoursChanged", "drawing"},
+        {"Trimming.DebugTrace", "framework"},
     };
     return pending;
 }

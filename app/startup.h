@@ -17,8 +17,8 @@ struct TStartOptions {
     TGeometryServices* geometry = nullptr;
 };
 
-// Installs the services, then starts foundation, engine and geometry in that order. Running it
-// again first shuts the program down.
+// Installs the services, then starts foundation, engine, geometry and trimming in that order.
+// Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse: the modules' state released, every library's defaults restored.
 void ShutDownProgram();
