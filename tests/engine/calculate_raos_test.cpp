@@ -300,25 +300,37 @@ TEST(CalculateRAOs, WaveWithoutAmplitudeHasNoPerUnitValues) {
     EXPECT_EQ(resistance, 0.0);
 }
 
-// G above the metacentre: no roll natural frequency. The run fails with a status that says
-// so, heave and pitch are solved, and no roll value is NaN.
-TEST(CalculateRAOs, ShipWithoutStabilityFailsInTheRollModel) {
-    TTestProgress progress;
-    TAnalysisEngine engine;
-    ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.4, 0.8}, 8.0));
-    engine.SetWaveHeading(kEngineHalfPi); // beam seas, where the roll model would respond
-    EXPECT_EQ(engine.CalculateRAOs(), 0);
-    EXPECT_EQ(engine.GetEngineStatus(), kNlinRollModelFailed);
-    EXPECT_LT(engine.WorkingHull().gmT, 0.0);
-    std::string text;
-    engine.GetEngineStatusText(&text);
-    EXPECT_NE(text.find("GM_T"), std::string::npos);
-    for (int i = 0; i < 2; ++i) {
-        double roll = -1.0, phase = -1.0, heave = -1.0;
-        ASSERT_EQ(engine.GetMotionRAO(4, i, &roll, &phase), 1);
-        EXPECT_EQ(roll, 0.0);
-        ASSERT_EQ(engine.GetMotionRAO(3, i, &heave, &phase), 1);
-        EXPECT_GT(heave, 0.0);
+// G above the metacentre: no roll natural frequency. Heave, pitch and added resistance do not
+// depend on it: the run succeeds with a status that says roll was not computed, and only the
+// roll accessors answer 198.
+TEST(CalculateRAOs, ShipWithoutStabilityHasEverythingButRoll) {
+    for (double heading : {kEnginePi, kEngineHalfPi}) {
+        SCOPED_TRACE(heading);
+        TTestProgress progress;
+        TAnalysisEngine engine;
+        ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.4, 0.8}, 8.0));
+        engine.SetWaveHeading(heading);
+        EXPECT_EQ(engine.CalculateRAOs(), 1);
+        EXPECT_EQ(engine.GetEngineStatus(), kNlinRollNotComputed);
+        EXPECT_LT(engine.WorkingHull().gmT, 0.0);
+        std::string text;
+        engine.GetEngineStatusText(&text);
+        EXPECT_NE(text.find("roll was not computed"), std::string::npos);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            double roll = -1.0, phase = -1.0, heave = -1.0, pitch = -1.0, resistance = -1.0;
+            EXPECT_EQ(engine.GetMotionRAO(4, i, &roll, &phase), 0);
+            EXPECT_EQ(engine.GetEngineStatus(), kNlinRollModelFailed);
+            EXPECT_EQ(roll, -1.0);
+            EXPECT_EQ(engine.GetMotionReal(4, i, &roll), 0);
+            EXPECT_EQ(engine.GetEngineStatus(), kNlinRollModelFailed);
+            ASSERT_EQ(engine.GetMotionRAO(3, i, &heave, &phase), 1);
+            EXPECT_GT(heave, 0.0);
+            ASSERT_EQ(engine.GetMotionRAO(5, i, &pitch, &phase), 1);
+            EXPECT_GT(pitch, 0.0);
+            ASSERT_EQ(engine.GetAddedResistance(i, &resistance), 1);
+            EXPECT_TRUE(std::isfinite(resistance));
+        }
     }
 }
 
