@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/draw_types.h"
 
 namespace platform {
 
@@ -52,5 +53,8 @@ struct CursorView {
     int hotY = 0;
 };
 CursorView WindowCursorOf(CursorHandle cursor);
+
+// Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
 
 } // namespace platform

@@ -195,4 +195,19 @@ CursorView WindowCursorOf(CursorHandle cursor) {
     return view;
 }
 
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
+        return false;
+    }
+    QImage out(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            line[x] = 0xFF000000u | image.At(x, y);
+        }
+    }
+    return out.save(QString::fromStdString(pngPath), "PNG");
+}
+
 } // namespace platform
