@@ -375,7 +375,12 @@ class BorrowedImageDevice : public Dc {
 public:
     BorrowedImageDevice(QImage* image, int ppi, std::int32_t technology)
         : Dc(NewState(image->width(), image->height(), ppi, technology, false)) {
+        Retarget(image);
+    }
+    void Retarget(QImage* image) {
         State().image = image;
+        State().width = image->width();
+        State().height = image->height();
     }
 };
 
@@ -521,6 +526,12 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
 
 std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology) {
     return std::make_unique<BorrowedImageDevice>(image, pixelsPerInch, technology);
+}
+
+void RetargetDevice(Dc& device, QImage* image) {
+    if (auto* borrowed = dynamic_cast<BorrowedImageDevice*>(&device)) {
+        borrowed->Retarget(image);
+    }
 }
 
 Colour SystemColour(std::int32_t index) {

@@ -62,5 +62,7 @@ Rect DrawGuard(const Dc::Impl& dc);
 
 // A device drawing on an image owned elsewhere, which must outlive it.
 std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology);
+// Points a device of MakeDeviceOnImage at another image (a resized one); its state is kept.
+void RetargetDevice(Dc& device, QImage* image);
 
 } // namespace platform

@@ -54,6 +54,11 @@ struct CursorView {
 };
 CursorView WindowCursorOf(CursorHandle cursor);
 
+class WindowSurface;
+// What the window of a surface shows on the screen, in device pixels: the windowing system's
+// copy, where only drawing that reached the screen appears. False when it is not shown.
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
 // Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
 
