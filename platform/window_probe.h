@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/draw_types.h"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ struct CursorView {
 };
 CursorView WindowCursorOf(CursorHandle cursor);
 
+<<<<<<< HEAD
 // ---- grid windows (platform/grid.h) ----
 
 class GridWindow;
@@ -111,5 +113,14 @@ void SendGridText(GridWindow& grid, const std::string& text); // types each char
 void ProcessWindowEvents();
 // The grid window as it is drawn now.
 ProbeImage GrabGrid(GridWindow& grid);
+=======
+class WindowSurface;
+// What the window of a surface shows on the screen, in device pixels: the windowing system's
+// copy, where only drawing that reached the screen appears. False when it is not shown.
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
+>>>>>>> platform
 
 } // namespace platform
