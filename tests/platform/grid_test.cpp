@@ -103,6 +103,7 @@ TEST_F(GridWindowTest, HeaderRowIsTwoDataRowsHighWithBothLinesInked) {
 }
 
 TEST_F(GridWindowTest, CellsPaintTheirStyles) {
+    grid.SetPalette({0x000000, 0x00C000});
     const ProbeImage image = platform::GrabGrid(grid);
     auto corner = [&](int row, int column) {
         const ProbeRect r = platform::GridCellRect(grid, row, column);
@@ -116,6 +117,10 @@ TEST_F(GridWindowTest, CellsPaintTheirStyles) {
     EXPECT_EQ(Red(red), 255);
     EXPECT_EQ(Green(red), 0);
     EXPECT_EQ(Blue(red), 0);
+    const std::uint32_t green = corner(3, demo::kColour);
+    EXPECT_EQ(Red(green), 0);
+    EXPECT_EQ(Green(green), 0xC0);
+    EXPECT_EQ(Blue(green), 0);
 
     const ProbeRect bold = platform::GridCellRect(grid, 1, demo::kStyled);
     const ProbeRect plain = platform::GridCellRect(grid, 3, demo::kStyled);
@@ -242,6 +247,10 @@ TEST_F(GridWindowTest, CellControls) {
     platform::SendGridKey(grid, kF4);
     EXPECT_TRUE(grid.IsChoiceListDropped());
     grid.TransferPendingEdit();
+    Mouse(ProbeMouse::kDoubleClick, 2, demo::kChoice);
+    platform::SendGridKey(grid, kDown); // picks the next choice, which stores at once
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(platform::GridShownText(grid, 2, demo::kChoice), "Beta");
 
     Mouse(ProbeMouse::kClick, 3, demo::kText); // away from the check box itself
     ASSERT_TRUE(grid.SetCurrentCell(3, demo::kCheck));
@@ -261,6 +270,31 @@ TEST_F(GridWindowTest, CellControls) {
     EXPECT_TRUE(grid.IsEditing()) << "Enter is a line end here";
     EXPECT_TRUE(grid.TransferPendingEdit());
     EXPECT_EQ(platform::GridShownText(grid, 5, demo::kNote), "a\nb");
+}
+
+TEST_F(GridWindowTest, MouseEventsNameTheCellAndModifiers) {
+    platform::GridEvents e;
+    e.click = [this](int r, int c, int m) {
+        events.push_back(Cell("click", r, c) + " " + std::to_string(m));
+    };
+    e.rightPress = [this](int r, int c, int m) {
+        events.push_back(Cell("press", r, c) + " " + std::to_string(m));
+    };
+    e.rightRelease = [this](int r, int c, int m) {
+        events.push_back(Cell("release", r, c) + " " + std::to_string(m));
+    };
+    e.doubleClick = [this](int r, int c, int m) {
+        events.push_back(Cell("double", r, c) + " " + std::to_string(m));
+    };
+    grid.SetEvents(e);
+    Mouse(ProbeMouse::kClick, 3, 2, platform::kGridCtrl);
+    Mouse(ProbeMouse::kClick, 0, 4, 0, ProbeButton::kRight);
+    Mouse(ProbeMouse::kClick, 5, 0, platform::kGridShift, ProbeButton::kRight);
+    Mouse(ProbeMouse::kDoubleClick, 0, 3);
+    const std::vector<std::string> expected{"click 3,2 2", "press 0,4 0",   "release 0,4 0",
+                                            "press 5,0 1", "release 5,0 1", "click 0,3 0",
+                                            "double 0,3 0"};
+    EXPECT_EQ(events, expected);
 }
 
 TEST_F(GridWindowTest, BorderDragReportsWidthAndDoubleClickMinusOne) {
