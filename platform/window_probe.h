@@ -83,6 +83,8 @@ struct ProbeRect {
 ProbeRect GridCellRect(const GridWindow& grid, int row, int column);
 std::string GridShownText(const GridWindow& grid, int row, int column);
 int GridRowHeight(const GridWindow& grid, int row); // row 0: the header row
+// Moves the scroll bars by whole columns and rows (negative: back), as the arrows do.
+void ScrollGrid(GridWindow& grid, int columns, int rows);
 
 // The open cell editor.
 struct GridEditorView {
