@@ -56,7 +56,6 @@ struct CursorView {
 };
 CursorView WindowCursorOf(CursorHandle cursor);
 
-<<<<<<< HEAD
 // ---- grid windows (platform/grid.h) ----
 
 class GridWindow;
@@ -115,7 +114,7 @@ void SendGridText(GridWindow& grid, const std::string& text); // types each char
 void ProcessWindowEvents();
 // The grid window as it is drawn now.
 ProbeImage GrabGrid(GridWindow& grid);
-=======
+
 class WindowSurface;
 // What the window of a surface shows on the screen, in device pixels: the windowing system's
 // copy, where only drawing that reached the screen appears. False when it is not shown.
@@ -123,6 +122,5 @@ bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
 
 // Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
->>>>>>> platform
 
 } // namespace platform
