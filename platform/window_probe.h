@@ -3,6 +3,8 @@
 // It serves automated checks; the program itself never calls it. Only standard types here.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,5 +81,62 @@ bool FocusControl(Window* parent, int id);
 // Presses and releases a key (a code of keys.h, Return 0x0D) in the window that has the focus
 // inside the top-level window of `window`, or in that window itself.
 bool PressKeyIn(Window* window, int keyCode);
+
+// ---- grid windows (platform/grid.h) ----
+
+class GridWindow;
+
+// An image read back from a window: 0xAARRGGBB pixels, row by row from the top left.
+struct ProbeImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t Pixel(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+};
+
+// A rectangle in a grid window's own pixels (the grab's): right and bottom excluded.
+struct ProbeRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Cell (row, column) of the grid as drawn, headers included; empty when not in view.
+ProbeRect GridCellRect(const GridWindow& grid, int row, int column);
+std::string GridShownText(const GridWindow& grid, int row, int column);
+int GridRowHeight(const GridWindow& grid, int row); // row 0: the header row
+
+// The open cell editor.
+struct GridEditorView {
+    std::string kind; // "" none, "edit", "choice", "multi-line"
+    int row = 0;
+    int column = 0;
+    std::string text;
+    std::vector<std::string> choices; // a choice editor's list, in order
+    bool dropped = false;             // a choice editor's list is shown
+};
+GridEditorView GridOpenEditor(const GridWindow& grid);
+
+// The tooltip the grid shows for a hover at (x, y); empty for none.
+std::string GridTooltipAt(GridWindow& grid, int x, int y);
+
+// Mouse input at (x, y) of the grid window, as a person gives it; modifiers from grid.h
+// (kGridShift, kGridCtrl). A double-click is the full press, release, double, release.
+enum class ProbeMouse { kPress, kRelease, kMove, kClick, kDoubleClick };
+enum class ProbeButton { kLeft, kRight };
+void SendGridMouse(GridWindow& grid, ProbeMouse action, ProbeButton button, int x, int y,
+                   int modifiers = 0);
+// A key press and release at the widget with the keyboard focus inside the grid (the open
+// editor, else the table). Key codes as SendKeyEvent, plus the arrows 0x25..0x28 and Delete
+// 0x2E; letters type lower case unless Shift is among the modifiers.
+void SendGridKey(GridWindow& grid, int keyCode, int modifiers = 0);
+void SendGridText(GridWindow& grid, const std::string& text); // types each character
+// Runs pending paint and other events of the windows.
+void ProcessWindowEvents();
+// The grid window as it is drawn now.
+ProbeImage GrabGrid(GridWindow& grid);
 
 } // namespace platform

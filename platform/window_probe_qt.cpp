@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
+#include "platform/qt_probe_keys.h"
 
 namespace platform {
 namespace {
@@ -193,6 +194,10 @@ CursorView WindowCursorOf(CursorHandle cursor) {
         view.hotY = qtCursor.hotSpot().y();
     }
     return view;
+}
+
+int QtKeyOfProbeCode(int keyCode) {
+    return QtKeyOf(keyCode);
 }
 
 } // namespace platform

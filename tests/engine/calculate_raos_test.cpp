@@ -106,10 +106,9 @@ TEST(CalculateRAOs, HeaveResonanceLiesAtTheUndampedNaturalFrequency) {
 
 // Added resistance coefficient R / (ρ g ζa² B² / L) against λ/L. Published Wigley hull
 // experiments and strip-theory results (e.g. Journée 1992, Delft report 909, Wigley I at
-// Fn 0.2 and 0.3) peak at values of order 2 to 10 near λ/L = 1 to 1.3. The methods are built
-// as their formulas stand (the Salvesen sum with its modulus and e^(-3kT*) attenuation), so
-// the test asks for the right sign, place and order of magnitude, not for the published
-// curve.
+// Fn 0.2 and 0.3) peak at values of order 2 to 10 near λ/L = 1 to 1.3; the test asks for the
+// right sign, place and order of magnitude, not for the published curve (the physics of each
+// method is tested in added_resistance_run_test.cpp).
 TEST(CalculateRAOs, AddedResistanceOfTheThreeMethodsHasTheExpectedOrder) {
     const struct {
         const char* name;
@@ -149,10 +148,7 @@ TEST(CalculateRAOs, AddedResistanceOfTheThreeMethodsHasTheExpectedOrder) {
             EXPECT_LT(peak, 100.0);
             EXPECT_GT(peakLength, 0.8);
             EXPECT_LT(peakLength, 1.6);
-            if (method.choice != 0) {
-                // Gerritsma and Beukelman vanish with the damping in long waves.
-                EXPECT_LT(longest, 0.05 * peak);
-            }
+            EXPECT_LT(longest, 0.05 * peak); // a ship riding long waves radiates nothing
         }
     }
 }

@@ -9,11 +9,6 @@
 
 namespace {
 
-struct TMatrixDeleter {
-    void operator()(TMatrix* m) const { MatrixFree(m); }
-};
-using TMatrixPtr = std::unique_ptr<TMatrix, TMatrixDeleter>;
-
 TMatrixPtr Make(int rows, int columns, int type = kMatrixFull) {
     TMatrix* m = nullptr;
     EXPECT_EQ(MatrixMake(rows, columns, type, &m), 1);

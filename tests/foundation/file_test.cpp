@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "foundation/alerts.h"
+#include "foundation/foundation_services.h"
 #include "platform/answers.h"
 #include "tests/foundation/file_test_support.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -145,7 +147,6 @@ class TFileTest : public TempFolderTest {
 protected:
     void TearDown() override {
         SetFileWriteLimitForTest(-1);
-        SetRecentFileHook(nullptr);
         TempFolderTest::TearDown();
     }
 
@@ -480,20 +481,20 @@ TEST_F(TFileTest, StatusOfAReadOnlyFile) {
     EXPECT_EQ(status.found, 0);
 }
 
-std::vector<std::string>& OfferedPaths() {
-    static std::vector<std::string> paths;
-    return paths;
-}
+class RecentFiles final : public ScopedServices<TFoundationServices, SetFoundationServices> {
+public:
+    void OfferRecentFile(const TFile& file) override { offered.push_back(file.GetFullPath()); }
+    std::vector<std::string> offered;
+};
 
 TEST_F(TFileTest, EverySuccessfulOpenIsOfferedToTheRecentFiles) {
-    OfferedPaths().clear();
-    SetRecentFileHook([](const TFile& file) { OfferedPaths().push_back(file.GetFullPath()); });
+    RecentFiles recent;
     WriteWholeFile(PathOf("r.qvd"), TextBytes("x"));
     TFile file(PathOf("r.qvd"));
     ASSERT_EQ(file.Open(0, 1, 0, 0, 0), 0);
     TFile missing(PathOf("none.qvd"));
     missing.Open(0, 1, 0, 0, 0);
-    EXPECT_EQ(OfferedPaths(), std::vector<std::string>{Canonical("r.qvd")});
+    EXPECT_EQ(recent.offered, std::vector<std::string>{Canonical("r.qvd")});
 }
 
 } // namespace
