@@ -173,6 +173,9 @@ protected:
             return false;
         }
         const bool plain = dynamic_cast<WindowWidget*>(widget) != nullptr;
+        if (!widget->isEnabled() && dynamic_cast<QInputEvent*>(event) != nullptr) {
+            return plain; // a disabled window takes no input
+        }
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

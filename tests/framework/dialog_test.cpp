@@ -342,6 +342,27 @@ TEST_F(DialogTest, ControlKindsOfTheTemplate) {
     EXPECT_EQ(dialog.DoModal(), platform::kIdOk);
 }
 
+TEST_F(DialogTest, ModelessDialogsAreMadeAndDestroyed) {
+    TExchangeDialog dialog;
+    ASSERT_TRUE(dialog.Create(main));
+    platform::Window* w = dialog.GetSafeHwnd();
+    ASSERT_TRUE(platform::IsWindow(w));
+    EXPECT_EQ(w->Owner(), main);
+    EXPECT_TRUE(main->IsEnabled());                      // only a modal run disables its owner
+    EXPECT_EQ(platform::ProbeControl(w, 101).text, "7"); // initialised
+    w->Show(platform::kSwShow);
+    platform::TypeIntoControl(w, 101, "8");
+    platform::SendMessageTo(w, platform::kWmCommand, platform::MakeWParam(platform::kIdOk, 0));
+    EXPECT_EQ(dialog.shortValue, 8);
+    EXPECT_FALSE(w->IsShown()); // ended: hidden, not destroyed
+    dialog.DestroyWindow();
+    EXPECT_FALSE(platform::IsWindow(w));
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+
+    TDialog unknown(9999, nullptr);
+    EXPECT_FALSE(unknown.Create());
+}
+
 TEST(Resources, ADialogAndStringsOfOneNumberCoexist) {
     LoadTestTemplates();
     const platform::DialogTemplate* t = platform::FindDialog(2402);
