@@ -9,25 +9,21 @@
 #include <cmath>
 #include <complex>
 
+#include "tests/engine/gauss_legendre.h"
+
 namespace {
 
 using Ld = long double;
 
 std::complex<Ld> Integral(std::complex<Ld> z) {
-    static const Ld x[8] = {-0.9602898564975363L, -0.7966664774136267L, -0.5255324099163290L,
-                            -0.1834346424956498L, 0.1834346424956498L,  0.5255324099163290L,
-                            0.7966664774136267L,  0.9602898564975363L};
-    static const Ld w[8] = {0.1012285362903763L, 0.2223810344533745L, 0.3137066458778873L,
-                            0.3626837833783620L, 0.3626837833783620L, 0.3137066458778873L,
-                            0.2223810344533745L, 0.1012285362903763L};
     std::complex<Ld> sum = 0;
     const Ld closest = -z.real(), offset = std::fabs(z.imag());
     for (Ld t = 0; t < 60;) {
         const Ld distance = std::hypot(t - closest, offset);
         const Ld width = std::max(std::min(Ld(0.05), distance * Ld(0.05)), Ld(1e-6));
         for (int q = 0; q < 8; ++q) {
-            const Ld s = t + Ld(0.5) * (x[q] + 1) * width;
-            sum += w[q] * Ld(0.5) * width * std::exp(-s) / (z + s);
+            const Ld s = t + Ld(0.5) * (kGaussNodes8[q] + 1) * width;
+            sum += kGaussWeights8[q] * Ld(0.5) * width * std::exp(-s) / (z + s);
         }
         t += width;
     }
