@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "foundation/curvature.h"
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "geometry/cut_pieces.h"
-#include "geometry/design_hooks.h"   // KernelDesignSize
+#include "geometry/geometry_services.h"
 #include "geometry/net_evaluation.h" // TSurfaceDerivatives
 #include "geometry/plane_cut.h"
 #include "geometry/surface_list.h" // SurfaceSettings

@@ -3,9 +3,10 @@
 
 #include <cmath>
 
-#include "foundation/alerts.h"  // ControlKeyDown
+#include "foundation/alerts.h" // ControlKeyDown
+#include "foundation/scoped_value.h"
 #include "geometry/curve_ops.h" // CutPlanePoints
-#include "geometry/design_hooks.h"
+#include "geometry/geometry_services.h"
 #include "geometry/plane_cut.h"
 #include "geometry/plane_cut_trace.h"
 #include "geometry/surface.h"
@@ -267,7 +268,7 @@ int CutSurfaceByPlane(int surface, const Point3D& p1, const Point3D& p2, const P
 int CutSurfaceForHullSection(int surface, double x, TCurve& curve, int mode, double value) {
     const std::uint8_t flags = curve.flags;
     SetAxisPlane(0, x);
-    SurfaceSettings().hullSectionMode = mode;
+    const TScopedValue<std::int32_t> sectionMode(SurfaceSettings().hullSectionMode, mode);
     const int status =
         TracePlaneIntersection(surface, MakeCutTemplate(0, x), 0.0, 0.0, curve, 4, 0);
     curve.kind = 4;
@@ -277,7 +278,6 @@ int CutSurfaceForHullSection(int surface, double x, TCurve& curve, int mode, dou
             CurvePointAt(curve, i).w = static_cast<float>(value);
         }
     }
-    SurfaceSettings().hullSectionMode = 0;
     return status;
 }
 

@@ -3,11 +3,14 @@
 // It serves automated checks; the program itself never calls it. Only standard types here.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/draw_types.h"
 
 namespace platform {
 
@@ -52,5 +55,72 @@ struct CursorView {
     int hotY = 0;
 };
 CursorView WindowCursorOf(CursorHandle cursor);
+
+// ---- grid windows (platform/grid.h) ----
+
+class GridWindow;
+
+// An image read back from a window: 0xAARRGGBB pixels, row by row from the top left.
+struct ProbeImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t Pixel(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+};
+
+// A rectangle in a grid window's own pixels (the grab's): right and bottom excluded.
+struct ProbeRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Cell (row, column) of the grid as drawn, headers included; empty when not in view.
+ProbeRect GridCellRect(const GridWindow& grid, int row, int column);
+std::string GridShownText(const GridWindow& grid, int row, int column);
+int GridRowHeight(const GridWindow& grid, int row); // row 0: the header row
+// Moves the scroll bars by whole columns and rows (negative: back), as the arrows do.
+void ScrollGrid(GridWindow& grid, int columns, int rows);
+
+// The open cell editor.
+struct GridEditorView {
+    std::string kind; // "" none, "edit", "choice", "multi-line"
+    int row = 0;
+    int column = 0;
+    std::string text;
+    std::vector<std::string> choices; // a choice editor's list, in order
+    bool dropped = false;             // a choice editor's list is shown
+};
+GridEditorView GridOpenEditor(const GridWindow& grid);
+
+// The tooltip the grid shows for a hover at (x, y); empty for none.
+std::string GridTooltipAt(GridWindow& grid, int x, int y);
+
+// Mouse input at (x, y) of the grid window, as a person gives it; modifiers from grid.h
+// (kGridShift, kGridCtrl). A double-click is the full press, release, double, release.
+enum class ProbeMouse { kPress, kRelease, kMove, kClick, kDoubleClick };
+enum class ProbeButton { kLeft, kRight };
+void SendGridMouse(GridWindow& grid, ProbeMouse action, ProbeButton button, int x, int y,
+                   int modifiers = 0);
+// A key press and release at the widget with the keyboard focus inside the grid (the open
+// editor, else the table). Key codes as SendKeyEvent, plus the arrows 0x25..0x28 and Delete
+// 0x2E; letters type lower case unless Shift is among the modifiers.
+void SendGridKey(GridWindow& grid, int keyCode, int modifiers = 0);
+void SendGridText(GridWindow& grid, const std::string& text); // types each character
+// Runs pending paint and other events of the windows.
+void ProcessWindowEvents();
+// The grid window as it is drawn now.
+ProbeImage GrabGrid(GridWindow& grid);
+
+class WindowSurface;
+// What the window of a surface shows on the screen, in device pixels: the windowing system's
+// copy, where only drawing that reached the screen appears. False when it is not shown.
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
 
 } // namespace platform

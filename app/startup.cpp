@@ -1,0 +1,116 @@
+// The program's start-up: its services of each library and the modules' start-up calls.
+#include "app/startup.h"
+
+#include "engine/engine_services.h"
+#include "foundation/expression_evaluator.h"
+#include "foundation/foundation_services.h"
+#include "foundation/system_info.h"
+#include "foundation/units_module.h"
+#include "foundation/utilities.h"
+#include "foundation/vectors.h"
+#include "geometry/geometry_services.h"
+#include "geometry/spline_fit.h"
+#include "geometry/surface_list.h"
+#include "platform/cursor.h"
+
+namespace {
+
+// Operations not overridden below keep their fallback and are listed in ServicesAtDefault.
+class TProgramFoundationServices final : public TFoundationServices {
+public:
+    PortCursor LoadPortCursor(std::int32_t cursorId) override {
+        return platform::LoadCursor(cursorId);
+    }
+};
+
+class TProgramEngineServices final : public TEngineServices {};
+
+class TProgramGeometryServices final : public TGeometryServices {};
+
+struct TProgramServices {
+    TProgramFoundationServices foundation;
+    TProgramEngineServices engine;
+    TProgramGeometryServices geometry;
+};
+
+TProgramServices& Program() {
+    static TProgramServices services;
+    return services;
+}
+
+bool& Started() {
+    static bool started = false;
+    return started;
+}
+
+void StartFoundation() {
+    CreateSystemInfo();
+    InitUtilities();
+    InitEvaluator();
+    InitVectors();
+    StartUnitsModule();
+}
+
+void StartGeometry() {
+    InitSplineFitModule();
+    InitSurfaceModule();
+}
+
+} // namespace
+
+void StartProgram(const TStartOptions& options) {
+    if (Started()) {
+        ShutDownProgram();
+    }
+    TProgramServices& own = Program();
+    SetFoundationServices(options.foundation != nullptr ? options.foundation : &own.foundation);
+    SetEngineServices(options.engine != nullptr ? options.engine : &own.engine);
+    SetGeometryServices(options.geometry != nullptr ? options.geometry : &own.geometry);
+
+    StartFoundation();
+    StartGeometry();
+    Started() = true;
+}
+
+void ShutDownProgram() {
+    InitSurfaceModule(); // the surfaces destroyed
+    DestroySystemInfo();
+
+    SetGeometryServices(nullptr);
+    SetEngineServices(nullptr);
+    SetFoundationServices(nullptr);
+    Started() = false;
+}
+
+bool ProgramStarted() {
+    return Started();
+}
+
+const std::vector<TPendingService>& ServicesAtDefault() {
+    static const std::vector<TPendingService> pending = {
+        {"Foundation.ProgressTick", "framework"},
+        {"Foundation.OfferRecentFile", "framework"},
+        {"Foundation.InitPatternTable", "drawing"},
+        {"Foundation.SetPortCursor", "drawing"},
+        {"Foundation.ResetExportState", "exchange"},
+        {"Foundation.ResetBusyState", "framework"},
+        {"Foundation.ReadMetrics", "platform"},
+        {"Foundation.ReadColours", "platform"},
+        {"Foundation.HasDefaultPrinter", "platform"},
+        {"Engine.Progress", "document"},
+        {"Geometry.DesignSize", "design"},
+        {"Geometry.ExactContourSwitch", "design"},
+        {"Geometry.ExportActive", "exchange"},
+        {"Geometry.PrintingActive", "printing"},
+        {"Geometry.SurfaceTrimmingMode", "trimming"},
+        {"Geometry.ClipCurveByTrim", "trimming"},
+        {"Geometry.MarkerCount", "design"},
+        {"Geometry.GetMarker", "design"},
+        {"Geometry.AdvanceProgress", "framework"},
+        {"Geometry.BeginBusy", "framework"},
+        {"Geometry.EndBusy", "framework"},
+        {"Geometry.TransformPoint3D", "drawing"},
+        {"Geometry.ContoursChanged", "drawing"},
+    };
+    return pending;
+}
