@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "geometry/curve_ops.h"       // DirectionAngle
 #include "geometry/surface.h"
 #include "geometry/surface_edges.h" // UpdateSurfaceEdges
