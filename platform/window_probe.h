@@ -114,4 +114,12 @@ void ProcessWindowEvents();
 // The grid window as it is drawn now.
 ProbeImage GrabGrid(GridWindow& grid);
 
+// ---- tab windows (platform/tab_window.h) ----
+
+class TabWindow;
+
+void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-based position
+bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
+ProbeImage GrabTabWindow(TabWindow& window);
+
 } // namespace platform
