@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/draw_types.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -54,6 +56,32 @@ struct CursorView {
     int hotY = 0;
 };
 CursorView WindowCursorOf(CursorHandle cursor);
+
+// A control of a dialog (or any child window) by id, as a person sees it.
+struct ControlView {
+    bool present = false; // false: no child with that id (every other field is empty)
+    std::string text;     // the window text (edits: CR LF line ends)
+    bool enabled = false;
+    bool visible = false;
+    int check = 0;   // check boxes and radio buttons: 0, 1 or 2 (indeterminate)
+    WindowRect rect; // in the parent's client coordinates
+    bool focused = false;
+    int selectionStart = 0; // edits: the selected characters start..end - 1
+    int selectionEnd = 0;
+};
+ControlView ProbeControl(const Window* parent, int id);
+
+// Gives the control the focus, selects all its text and types the text key by key, as a
+// person typing over a field; false when there is no such edit or it takes no input.
+bool TypeIntoControl(Window* parent, int id, const std::string& text);
+// Presses and releases the left button over the control's centre; false when there is no
+// such control. A disabled control takes no click.
+bool ClickControl(Window* parent, int id);
+// Moves the keyboard focus to the control (as a click or Tab would); false when there is none.
+bool FocusControl(Window* parent, int id);
+// Presses and releases a key (a code of keys.h, Return 0x0D) in the window that has the focus
+// inside the top-level window of `window`, or in that window itself.
+bool PressKeyIn(Window* window, int keyCode);
 
 // ---- grid windows (platform/grid.h) ----
 
@@ -113,6 +141,14 @@ void SendGridText(GridWindow& grid, const std::string& text); // types each char
 void ProcessWindowEvents();
 // The grid window as it is drawn now.
 ProbeImage GrabGrid(GridWindow& grid);
+
+class WindowSurface;
+// What the window of a surface shows on the screen, in device pixels: the windowing system's
+// copy, where only drawing that reached the screen appears. False when it is not shown.
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
 
 // ---- tab windows (platform/tab_window.h) ----
 

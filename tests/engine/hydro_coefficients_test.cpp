@@ -604,24 +604,30 @@ Complex ExactFroudeKrylov(const TLewisForm& form, double k, double mu, double x)
     return ComplexMake(f * std::cos(k * x * std::cos(mu)), -f * std::sin(k * x * std::cos(mu)));
 }
 
-// The contour rule samples each step at its start (first order): within 2.5 % at 41 steps.
+// Both sides of a symmetric section, each of the 41 steps centred on its sample: real
+// relative to the wave at the section's centre, within 2e-3 of the fine pressure integral in
+// head, oblique and beam seas, from either side.
 TEST(ContourFroudeKrylovForce, MatchesPressureIntegralOverContour) {
-    const TLewisForm forms[] = {LewisForm(1.0, 1.0, kPi / 4), LewisForm(1.0, 2.0, 0.9),
-                                LewisForm(1.0, 0.5, 0.6)};
-    for (const TLewisForm& form : forms) {
-        for (double k : {0.1, 1.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << "a1 " << form.a1 << " k " << k);
-            const Complex head =
-                ContourFroudeKrylovForce(form.Map(), 3.0, k, kHeadSeas, kRho, 1.0, 41);
-            const Complex exact = ExactFroudeKrylov(form, k, kPi, 3.0);
-            const double size = std::hypot(exact.re, exact.im);
-            EXPECT_NEAR(head.re, exact.re, 0.025 * size);
-            EXPECT_NEAR(head.im, exact.im, 0.025 * size);
-            if (k <= 1.0) { // beam seas: the real part (the imaginary part is one-sided)
-                const Complex beam =
-                    ContourFroudeKrylovForce(form.Map(), 3.0, k, kPi / 2, kRho, 1.0, 41);
-                const double exactBeam = ExactFroudeKrylov(form, k, kPi / 2, 3.0).re;
-                EXPECT_NEAR(beam.re, exactBeam, 0.025 * exactBeam);
+    const struct {
+        const char* name;
+        TLewisForm form;
+    } forms[] = {{"semicircle", LewisForm(1.0, 1.0, kPi / 4)},
+                 {"box", LewisForm(1.0, 1.0, 0.95)},
+                 {"wide box", LewisForm(1.0, 2.0, 0.95)}};
+    const double headings[] = {kHeadSeas, 0.75 * kPi, kPi / 2, kPi / 4, 1.5 * kPi, 0.0};
+    for (const auto& f : forms) {
+        for (double k : {0.05, 0.3, 0.6, 1.0}) { // b = 1
+            for (double mu : headings) {
+                SCOPED_TRACE(testing::Message() << f.name << ", k " << k << ", mu " << mu);
+                const Complex exact = ExactFroudeKrylov(f.form, k, mu, 3.0);
+                const double size = std::hypot(exact.re, exact.im);
+                const Complex contour =
+                    ContourFroudeKrylovForce(f.form.Map(), 3.0, k, mu, kRho, 1.0, 41);
+                EXPECT_NEAR(contour.re, exact.re, 2e-3 * size);
+                EXPECT_NEAR(contour.im, exact.im, 2e-3 * size);
+                const Complex centred =
+                    ContourFroudeKrylovForce(f.form.Map(), 0.0, k, mu, kRho, 1.0, 41);
+                EXPECT_EQ(centred.im, 0.0);
             }
         }
     }
