@@ -9,6 +9,7 @@
 namespace platform {
 
 class GridWindow;
+class Window;
 
 // What one tab shows. Derive to be told when the user's pick makes it active.
 class TabPage {
@@ -35,7 +36,9 @@ using TabPageFactory = std::function<std::unique_ptr<TabPage>()>;
 
 class TabWindow {
 public:
-    TabWindow(); // a top-level window, hidden until Show
+    // Fills the parent's client area (and follows its size), shown; without a parent a
+    // top-level window hidden until Show.
+    explicit TabWindow(Window* parent = nullptr);
     ~TabWindow();
     TabWindow(const TabWindow&) = delete;
     TabWindow& operator=(const TabWindow&) = delete;

@@ -13,6 +13,7 @@
 
 #include "platform/application.h"
 #include "platform/qt_grid.h"
+#include "platform/qt_window.h"
 #include "platform/window_probe.h"
 
 namespace platform {
@@ -78,10 +79,38 @@ struct TabWindow::Impl {
     }
 };
 
-TabWindow::TabWindow() : impl_(std::make_unique<Impl>()) {
+namespace {
+
+// Keeps a child filling its parent.
+class FillParent : public QObject {
+public:
+    FillParent(QWidget* child, QWidget* parent) : QObject(child), child(child) {
+        parent->installEventFilter(this);
+        child->setGeometry(parent->rect());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            child->setGeometry(static_cast<QWidget*>(watched)->rect());
+        }
+        return false;
+    }
+
+private:
+    QWidget* child;
+};
+
+} // namespace
+
+TabWindow::TabWindow(Window* parent) : impl_(std::make_unique<Impl>()) {
     EnsureApplication();
-    impl_->tabs = new QTabWidget;
-    impl_->tabs->resize(640, 480);
+    QWidget* parentWidget = parent != nullptr ? WidgetOf(parent) : nullptr;
+    impl_->tabs = new QTabWidget(parentWidget);
+    if (parentWidget != nullptr) {
+        new FillParent(impl_->tabs, parentWidget);
+        impl_->tabs->show();
+    } else {
+        impl_->tabs->resize(640, 480);
+    }
     Impl* d = impl_.get();
     QObject::connect(impl_->tabs, &QTabWidget::currentChanged, impl_->tabs,
                      [d](int index) { d->OnCurrentChanged(index); });
