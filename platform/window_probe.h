@@ -150,4 +150,12 @@ bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
 // Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
 
+// ---- tab windows (platform/tab_window.h) ----
+
+class TabWindow;
+
+void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-based position
+bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
+ProbeImage GrabTabWindow(TabWindow& window);
+
 } // namespace platform
