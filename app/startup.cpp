@@ -16,6 +16,8 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/cursor.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trimming_services.h"
 
 namespace {
 
@@ -41,11 +43,14 @@ public:
 
 class TProgramDesignServices final : public TDesignServices {};
 
+class TProgramTrimmingServices final : public TTrimmingServices {};
+
 struct TProgramServices {
     TProgramFoundationServices foundation;
     TProgramEngineServices engine;
     TProgramGeometryServices geometry;
     TProgramDesignServices design;
+    TProgramTrimmingServices trimming;
 };
 
 TProgramServices& Program() {
@@ -76,6 +81,10 @@ void StartDesign() {
     InitDesignGrid();
 }
 
+void StartTrimming() {
+    ClearIntersectionBuffers();
+}
+
 } // namespace
 
 void StartProgram(const TStartOptions& options) {
@@ -87,10 +96,12 @@ void StartProgram(const TStartOptions& options) {
     SetEngineServices(options.engine != nullptr ? options.engine : &own.engine);
     SetGeometryServices(options.geometry != nullptr ? options.geometry : &own.geometry);
     SetDesignServices(options.design != nullptr ? options.design : &own.design);
+    SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own.trimming);
 
     StartFoundation();
     StartGeometry();
     StartDesign();
+    StartTrimming();
     Started() = true;
 }
 
@@ -98,6 +109,7 @@ void ShutDownProgram() {
     InitSurfaceModule(); // the surfaces destroyed
     DestroySystemInfo();
 
+    SetTrimmingServices(nullptr);
     SetDesignServices(nullptr);
     SetGeometryServices(nullptr);
     SetEngineServices(nullptr);
@@ -145,6 +157,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.TableWindowOpen", "results"},
         {"Design.BrowserInvalidate", "results"},
         {"Design.BrowserUpdateRows", "results"},
+        {"Trimming.DebugTrace", "framework"},
     };
     return pending;
 }

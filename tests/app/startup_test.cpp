@@ -19,6 +19,8 @@
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
 #include "platform/cursor.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trimming_services.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(EngineServicesInstalled());
     EXPECT_TRUE(GeometryServicesInstalled());
     EXPECT_TRUE(DesignServicesInstalled());
+    EXPECT_TRUE(TrimmingServicesInstalled());
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -140,6 +143,14 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(EngineServicesInstalled());
     EXPECT_FALSE(GeometryServicesInstalled());
     EXPECT_FALSE(DesignServicesInstalled());
+    EXPECT_FALSE(TrimmingServicesInstalled());
+}
+
+TEST_F(Startup, EmptiesTheIntersectionSegmentBuffer) {
+    TCurve& start = IntersectionSegmentBuffer().startA;
+    SetupCurve(start, 3, 1, 0, 1);
+    StartProgram();
+    EXPECT_EQ(start.count, 0);
 }
 
 } // namespace
