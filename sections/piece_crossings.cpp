@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "geometry/curve_ops.h"
 #include "sections/section_pieces.h"
 

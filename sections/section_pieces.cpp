@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <utility>
 
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "foundation/tolerance.h"     // EqualityTolerance
 #include "geometry/curve_ops.h"
-#include "geometry/design_hooks.h" // KernelDesignSize
+#include "geometry/geometry_services.h" // KernelDesignSize
 
 TSectionEngine& SectionEngine() {
     static TSectionEngine engine;

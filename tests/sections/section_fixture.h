@@ -13,7 +13,7 @@
 #include "foundation/tolerance.h"
 #include "geometry/curve.h"
 #include "geometry/curve_ops.h"
-#include "geometry/design_hooks.h"
+#include "geometry/geometry_services.h"
 #include "sections/section_pieces.h"
 
 class SectionFixture : public ::testing::Test {
@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         SetEqualityTolerance(1e-6);
-        SetDesignHooks(TDesignHooks{});
+        SetGeometryServices(nullptr);
         ASSERT_EQ(SetUpSectionPieceList(), 1);
         SectionEngine().tolerance = kDesignSize / 5000.0;
     }
