@@ -17,6 +17,7 @@
 #include "geometry/surface_list.h"
 #include "platform/cursor.h"
 #include "trimming/surface_intersection.h"
+#include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -36,6 +37,7 @@ public:
     double DesignSize() override { return ::DesignSize(); }
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
     int MarkerCount() override { return ::MarkerCount(); }
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
@@ -83,6 +85,7 @@ void StartDesign() {
 
 void StartTrimming() {
     ClearIntersectionBuffers();
+    SetSurfaceTrimmingMode(kTrimmingOff);
 }
 
 } // namespace
@@ -135,7 +138,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.SurfaceTrimmingMode", "trimming"},
         {"Geometry.ClipCurveByTrim", "trimming"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},

@@ -20,6 +20,7 @@
 #include "geometry/geometry_services.h"
 #include "platform/cursor.h"
 #include "trimming/surface_intersection.h"
+#include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -146,11 +147,16 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(TrimmingServicesInstalled());
 }
 
-TEST_F(Startup, EmptiesTheIntersectionSegmentBuffer) {
+TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
     TCurve& start = IntersectionSegmentBuffer().startA;
     SetupCurve(start, 3, 1, 0, 1);
+    SetSurfaceTrimmingMode(kTrimmingOn);
     StartProgram();
     EXPECT_EQ(start.count, 0);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOff);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOn); // the kernel asks trimming
+    SetSurfaceTrimmingMode(kTrimmingOff);
 }
 
 } // namespace
