@@ -176,9 +176,13 @@ TEST_F(TrimPieces, IntersectionsAreRecomputedOnlyWhenStaleOrNotDisplayed) {
     EXPECT_EQ(GetSurface(square)->intersectionsDirty, 0);
 }
 
-TEST_F(TrimPieces, UnknownOwnerLeavesTheListEmpty) {
+TEST_F(TrimPieces, UnknownOwnerOrNoMemoryLeavesTheListEmpty) {
     Build();
     EXPECT_EQ(BuildTrimCurves(Trim().trimCurves, 0, nullptr), kTrimNoOwner);
+    EXPECT_EQ(Trim().trimCurves.count, 0);
+    Trim().trimCurves.Release();
+    TDynArray<TTrimCurve>::FailNextAllocation();
+    EXPECT_EQ(BuildTrimCurves(Trim().trimCurves, Trim().owner, nullptr), kTrimNoMemory);
     EXPECT_EQ(Trim().trimCurves.count, 0);
 }
 
