@@ -596,6 +596,17 @@ TEST_F(GridCommandsTest, FrozenColumnsStayWhileTheRestScrolls) {
     Mouse(ProbeMouse::kClick, 0, 1);
     EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kColumns, 1, 1, 60, 1));
 
+    // Arrow keys cross between the frozen and the scrolling columns.
+    ASSERT_TRUE(grid.SetCurrentCell(5, 3));
+    platform::SendGridKey(grid, 0x25); // left
+    int row = 0;
+    int column = 0;
+    ASSERT_TRUE(grid.CurrentCell(&row, &column));
+    EXPECT_EQ(column, 2);
+    platform::SendGridKey(grid, 0x27, platform::kGridShift); // right
+    EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kCells, 5, 2, 5, 3));
+    EXPECT_GT(platform::GridCellRect(grid, 5, 3).right, 0) << "scrolled back into view";
+
     EXPECT_FALSE(grid.FreezeColumns(demo::kColumnCount));
     grid.UnfreezeColumns();
     EXPECT_EQ(grid.FrozenCount(), 0);
