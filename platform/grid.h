@@ -132,7 +132,7 @@ struct GridFontMetrics {
 class GridWindow {
 public:
     // A child of parent, shown, or without one a top-level window hidden until Show. The
-    // source must outlive the window.
+    // source and the parent must outlive the window.
     explicit GridWindow(GridSource* source, Window* parent = nullptr);
     ~GridWindow();
     GridWindow(const GridWindow&) = delete;
@@ -179,6 +179,8 @@ public:
     // Fonts. The standard font starts as 9-point "Arial" (substituted where absent).
     void SetStandardFont(const LogicalFont& font);
     LogicalFont StandardFont() const;
+    // The printer's are those at the resolution of the last context paginated or printed
+    // (600 dots per inch before any).
     GridFontMetrics FontMetrics(GridOutput output) const;
     int TextWidth(const std::string& text) const; // pixels in the standard font, on screen
 

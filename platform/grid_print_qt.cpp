@@ -89,7 +89,8 @@ void PaintHeaderCell(QPainter* painter, const QRect& rect, const GridCellStyle& 
 } // namespace
 
 int GridWindow::PageCount(Dc& context, const Rect& rect) {
-    return LayOut(*impl_, context.PixelsPerInchX(), rect).Pages();
+    impl_->printerDpi = context.PixelsPerInchX();
+    return LayOut(*impl_, impl_->printerDpi, rect).Pages();
 }
 
 bool GridWindow::PrintPage(int page, Dc& context, const Rect& rect) {

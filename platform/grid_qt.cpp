@@ -565,6 +565,9 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     impl->changedDuringInput = false;
+    if (event->matches(QKeySequence::SelectAll)) {
+        impl->origin = GridRangeKind::kTable;
+    }
     const QModelIndex current = currentIndex();
     if ((event->key() == Qt::Key_Space) && current.isValid() && impl->source != nullptr &&
         state() != EditingState) {
