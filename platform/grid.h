@@ -205,9 +205,10 @@ public:
 
     // The data rows first..last in sorted order (a permutation of the range); nothing moves.
     // Up to two keys. A key compares as numbers when every non-empty value holds only
-    // 0-9 , . - e and blanks and reads as a number (the locale's decimal separator, the other
-    // of "." and "," grouping), else as dates when every one reads as a short date of the
-    // locale, else as text by the locale's collation ignoring case. Empty values sort last.
+    // 0-9 , . - e and blanks (the locale's decimal separator, the other of "." and ","
+    // grouping; such values that read as no number, like "-", sort as empty), else as dates
+    // when every one reads as a date of the locale, else as text by the locale's collation
+    // ignoring case. Empty values sort last in both directions.
     std::vector<int> SortRows(int first, int last, const std::vector<GridSortKey>& keys) const;
 
     // Text clipboard. Cells of a row are separated by the separator (TAB unless set), each

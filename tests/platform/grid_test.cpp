@@ -439,6 +439,7 @@ TEST_F(GridCommandsTest, SortReadsNumbersDatesAndText) {
     };
     const SortCase cases[] = {
         {"numbers", "en_GB", {"100", "9", "10"}, {}, true, {2, 3, 1}},
+        {"a dash sorts with the empty values", "en_GB", {"10", "-", "9"}, {}, true, {3, 1, 2}},
         {"one text value makes text", "en_GB", {"100", "9", "ten"}, {}, true, {1, 2, 3}},
         {"text ignores case", "en_GB", {"beta", "Alpha", "alpha2"}, {}, true, {2, 3, 1}},
         {"dates of the locale",
