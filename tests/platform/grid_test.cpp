@@ -61,6 +61,7 @@ protected:
             events.push_back("width " + std::to_string(c) + " " + std::to_string(w));
         };
         e.beforeEdit = [this](int r, int c) { events.push_back(Cell("edit", r, c)); };
+        e.controlEvent = [this](int r, int c) { events.push_back(Cell("control", r, c)); };
         grid.SetEvents(e);
         grid.SetGeometry(0, 0, 900, 400);
         grid.Show(true);
@@ -253,6 +254,7 @@ TEST_F(GridWindowTest, CellControls) {
     platform::SendGridKey(grid, kDown); // picks the next choice, which stores at once
     EXPECT_FALSE(grid.IsEditing());
     EXPECT_EQ(platform::GridShownText(grid, 2, demo::kChoice), "Beta");
+    EXPECT_EQ(Count("control 2,5"), 1);
 
     Mouse(ProbeMouse::kClick, 3, demo::kText); // away from the check box itself
     ASSERT_TRUE(grid.SetCurrentCell(3, demo::kCheck));
@@ -260,6 +262,9 @@ TEST_F(GridWindowTest, CellControls) {
     EXPECT_EQ(platform::GridShownText(grid, 3, demo::kCheck), "1");
     platform::SendGridKey(grid, kSpace);
     EXPECT_EQ(platform::GridShownText(grid, 3, demo::kCheck), "0");
+    EXPECT_EQ(Count("control 3,4"), 2);
+    Mouse(ProbeMouse::kClick, 6, demo::kCheck); // on the box
+    EXPECT_EQ(platform::GridShownText(grid, 6, demo::kCheck), "1");
 
     Mouse(ProbeMouse::kClick, 4, demo::kButton);
     EXPECT_EQ(Count("button 4,9"), 1);
