@@ -162,6 +162,7 @@ public:
     bool IsChoiceListDropped() const;
 
     // Selection. A click selects its cell; Select makes the range's top-left cell current.
+    // Changes from code report no selectionChangeEnded.
     bool Select(const GridRange& range); // false (nothing changes) outside the data
     void ClearSelection();
     GridRange Selection() const;
@@ -171,7 +172,7 @@ public:
     // Update control.
     bool LockUpdate(bool lock); // answers the previous state; unlocking redraws
     bool IsUpdateLocked() const;
-    void Redraw();                                              // full redraw now
+    void Redraw(); // invalidates the whole window (nothing while locked)
     void RedrawRange(int top, int left, int bottom, int right); // invalidates only
     void SetLongOperation(bool on);                             // no wait cursor is shown for it
     bool InLongOperation() const;
