@@ -1,6 +1,8 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
+#include <iterator>
+
 #include "design/design_grid.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
@@ -22,7 +24,10 @@
 
 namespace {
 
-// Operations not overridden below keep their fallback and are listed in ServicesAtDefault.
+// Each library: the program's services (operations not overridden keep their fallback and
+// are listed in ServicesAtDefault), their install, the modules' start-up and shut-down.
+
+// foundation ---------------------------------------------------------------------------------
 class TProgramFoundationServices final : public TFoundationServices {
 public:
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
@@ -30,8 +35,37 @@ public:
     }
 };
 
-class TProgramEngineServices final : public TEngineServices {};
+void InstallFoundation(const TStartOptions& options) {
+    static TProgramFoundationServices own;
+    SetFoundationServices(options.foundation != nullptr ? options.foundation : &own);
+}
 
+void StartFoundation() {
+    CreateSystemInfo();
+    InitUtilities();
+    InitEvaluator();
+    InitVectors();
+    StartUnitsModule();
+}
+
+void ShutDownFoundation() {
+    DestroySystemInfo();
+    SetFoundationServices(nullptr);
+}
+
+// engine -------------------------------------------------------------------------------------
+void InstallEngine(const TStartOptions& options) {
+    static TEngineServices own;
+    SetEngineServices(options.engine != nullptr ? options.engine : &own);
+}
+
+void StartEngine() {}
+
+void ShutDownEngine() {
+    SetEngineServices(nullptr);
+}
+
+// geometry -----------------------------------------------------------------------------------
 class TProgramGeometryServices final : public TGeometryServices {
 public:
     double DesignSize() override { return ::DesignSize(); }
@@ -43,34 +77,9 @@ public:
     }
 };
 
-class TProgramDesignServices final : public TDesignServices {};
-
-class TProgramTrimmingServices final : public TTrimmingServices {};
-
-struct TProgramServices {
-    TProgramFoundationServices foundation;
-    TProgramEngineServices engine;
-    TProgramGeometryServices geometry;
-    TProgramDesignServices design;
-    TProgramTrimmingServices trimming;
-};
-
-TProgramServices& Program() {
-    static TProgramServices services;
-    return services;
-}
-
-bool& Started() {
-    static bool started = false;
-    return started;
-}
-
-void StartFoundation() {
-    CreateSystemInfo();
-    InitUtilities();
-    InitEvaluator();
-    InitVectors();
-    StartUnitsModule();
+void InstallGeometry(const TStartOptions& options) {
+    static TProgramGeometryServices own;
+    SetGeometryServices(options.geometry != nullptr ? options.geometry : &own);
 }
 
 void StartGeometry() {
@@ -78,14 +87,59 @@ void StartGeometry() {
     InitSurfaceModule();
 }
 
+void ShutDownGeometry() {
+    InitSurfaceModule(); // the surfaces destroyed
+    SetGeometryServices(nullptr);
+}
+
+// design -------------------------------------------------------------------------------------
+void InstallDesign(const TStartOptions& options) {
+    static TDesignServices own;
+    SetDesignServices(options.design != nullptr ? options.design : &own);
+}
+
 void StartDesign() {
     InitZeroPointModule();
     InitDesignGrid();
 }
 
+void ShutDownDesign() {
+    SetDesignServices(nullptr);
+}
+
+// trimming -----------------------------------------------------------------------------------
+void InstallTrimming(const TStartOptions& options) {
+    static TTrimmingServices own;
+    SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own);
+}
+
 void StartTrimming() {
     ClearIntersectionBuffers();
     SetSurfaceTrimmingMode(kTrimmingOff);
+}
+
+void ShutDownTrimming() {
+    SetTrimmingServices(nullptr);
+}
+
+struct TLibraryStart {
+    void (*install)(const TStartOptions& options);
+    void (*start)();
+    void (*shutDown)(); // the modules released, then the services' defaults restored
+};
+
+// The libraries in layer order; a library that arrives adds its row.
+constexpr TLibraryStart kLibraries[] = {
+    {InstallFoundation, StartFoundation, ShutDownFoundation},
+    {InstallEngine, StartEngine, ShutDownEngine},
+    {InstallGeometry, StartGeometry, ShutDownGeometry},
+    {InstallDesign, StartDesign, ShutDownDesign},
+    {InstallTrimming, StartTrimming, ShutDownTrimming},
+};
+
+bool& Started() {
+    static bool started = false;
+    return started;
 }
 
 } // namespace
@@ -94,29 +148,19 @@ void StartProgram(const TStartOptions& options) {
     if (Started()) {
         ShutDownProgram();
     }
-    TProgramServices& own = Program();
-    SetFoundationServices(options.foundation != nullptr ? options.foundation : &own.foundation);
-    SetEngineServices(options.engine != nullptr ? options.engine : &own.engine);
-    SetGeometryServices(options.geometry != nullptr ? options.geometry : &own.geometry);
-    SetDesignServices(options.design != nullptr ? options.design : &own.design);
-    SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own.trimming);
-
-    StartFoundation();
-    StartGeometry();
-    StartDesign();
-    StartTrimming();
+    for (const TLibraryStart& library : kLibraries) {
+        library.install(options);
+    }
+    for (const TLibraryStart& library : kLibraries) {
+        library.start();
+    }
     Started() = true;
 }
 
 void ShutDownProgram() {
-    InitSurfaceModule(); // the surfaces destroyed
-    DestroySystemInfo();
-
-    SetTrimmingServices(nullptr);
-    SetDesignServices(nullptr);
-    SetGeometryServices(nullptr);
-    SetEngineServices(nullptr);
-    SetFoundationServices(nullptr);
+    for (auto library = std::rbegin(kLibraries); library != std::rend(kLibraries); ++library) {
+        library->shutDown();
+    }
     Started() = false;
 }
 

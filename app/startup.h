@@ -21,10 +21,12 @@ struct TStartOptions {
     TTrimmingServices* trimming = nullptr;
 };
 
-// Installs the services, then starts foundation, engine, geometry, design and trimming in that
-// order. Running it again first shuts the program down.
+// Installs every library's services, then runs the modules' start-up calls library by library
+// in layer order (foundation, engine, geometry, design, trimming). Running it again first shuts
+// the program down.
 void StartProgram(const TStartOptions& options = {});
-// The start-up in reverse: the modules' state released, every library's defaults restored.
+// The start-up in reverse, library by library: the modules' state released and the library's
+// default services restored. Test doubles must outlive it.
 void ShutDownProgram();
 bool ProgramStarted();
 

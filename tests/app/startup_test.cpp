@@ -111,7 +111,9 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         {"Engine.Progress",
          [] {
              TEngineServices fallback;
-             return typeid(EngineServices().Progress()) == typeid(fallback.Progress());
+             const TEngineProgress& installed = EngineServices().Progress();
+             const TEngineProgress& silent = fallback.Progress();
+             return typeid(installed) == typeid(silent);
          }},
     };
     for (const auto& probe : probes) {
@@ -134,6 +136,7 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
     EXPECT_EQ(KernelDesignSize(), 150.0);
     EXPECT_TRUE(FoundationServicesInstalled());
     EXPECT_TRUE(EngineServicesInstalled());
+    ShutDownProgram(); // while the double lives: the shut-down still calls it
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
