@@ -80,22 +80,41 @@ struct TWaveSourceIntegrals {
     double second = 0.0;
 };
 
-TWaveSourceIntegrals WaveSourceIntegrals(double y, double d, double nu) {
-    if (nu == 0.0) { // the integrals of e^(-ty) sin(td) / t and e^(-ty) cos(td)
-        return {std::atan2(d, y), y / (y * y + d * d)};
-    }
-    const Complex f = ExpE1(ComplexMake(-nu * d, -nu * y));
-    return {f.im, f.re};
-}
-
-// A point of the contour.
+// A point of the contour; tabled points evaluate e^z E1(z) along their ray through the table
+// of ExpE1OnRay, the others by ExpE1 itself.
 struct TSourcePoint {
     double y = 0.0;
     double d = 0.0;
+    bool tabled = false;
+    TExpE1Ray ray;
 };
 
-TSourcePoint MakeSourcePoint(double y, double d) {
-    return {y, d};
+TSourcePoint MakeSourcePoint(double y, double d, bool tabled) {
+    TSourcePoint point{y, d, tabled, TExpE1Ray{}};
+    if (tabled) {
+        point.ray = MakeExpE1Ray(ComplexMake(-d, -y));
+    }
+    return point;
+}
+
+// nu and ln nu of one wave.
+struct TFrequency {
+    double nu = 0.0;
+    double logNu = 0.0;
+};
+
+TFrequency MakeFrequency(double nu) {
+    return {nu, nu > 0.0 ? std::log(nu) : 0.0};
+}
+
+TWaveSourceIntegrals WaveSourceIntegrals(const TSourcePoint& point, const TFrequency& f) {
+    const double y = point.y, d = point.d, nu = f.nu;
+    if (nu == 0.0) { // the integrals of e^(-ty) sin(td) / t and e^(-ty) cos(td)
+        return {std::atan2(d, y), y / (y * y + d * d)};
+    }
+    const Complex e = point.tabled && nu > 0.0 ? ExpE1OnRay(point.ray, nu, f.logNu)
+                                               : ExpE1(ComplexMake(-nu * d, -nu * y));
+    return {e.im, e.re};
 }
 
 // The regular source at a point for one nu: stream function and potential.
@@ -110,13 +129,16 @@ TRegularSource RegularSource(const TSourcePoint& point, double nu) {
 }
 
 // Wave source stream function and potential from the regular source at the same point.
-double WaveSourceStream(const TSourcePoint& point, const TRegularSource& regular, double nu) {
-    return WaveSourceIntegrals(point.y, point.d, nu).first - regular.potential;
+double WaveSourceStream(const TSourcePoint& point, const TRegularSource& regular,
+                        const TFrequency& f) {
+    return WaveSourceIntegrals(point, f).first - regular.potential;
 }
 
-double WaveSourcePotentialAt(const TSourcePoint& point, const TRegularSource& regular, double nu) {
+double WaveSourcePotentialAt(const TSourcePoint& point, const TRegularSource& regular,
+                             const TFrequency& f) {
+    const double nu = f.nu;
     if (point.y > 0.0) {
-        return regular.stream - WaveSourceIntegrals(point.y, point.d, nu).second;
+        return regular.stream - WaveSourceIntegrals(point, f).second;
     }
     return regular.stream - std::exp(-nu * std::sqrt(point.y * point.y + point.d * point.d)) *
                                 (kEngineHalfPi - kEngineHalfPi / nu);
@@ -207,7 +229,10 @@ struct THcoefSectionContour {
 
 // Work arrays of one wave's fit and integrals, reused from section to section.
 struct THcoefWork {
-    std::vector<double> fitMatrix;
+    std::vector<double> fitMatrix; // P x Nm, row by row
+    std::vector<double> normal;    // Nm x Nm, the factors after the fit
+    std::vector<double> scale;     // Nm, the factorisation's work space
+    std::vector<int> pivots;       // Nm
     std::vector<double> regularSide;
     std::vector<double> waveSide;
     std::vector<double> regularFit;      // p_m
@@ -269,7 +294,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         if (pointStatus != kHcoefOk) {
             c.contourStatus = pointStatus;
         }
-        c.contour[j] = MakeSourcePoint(y, d);
+        c.contour[j] = MakeSourcePoint(y, d, true);
         c.contourRatios[j] = y / halfBreadth;
     }
     FillMultipoleTable(map, thetas, terms, Sine, &c.contourHarmonics, &c.contourWaveTerms);
@@ -281,7 +306,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
     if (yw == 0.0) {
         c.contourStatus = kHcoefZeroPointBeam;
     }
-    c.waterline = MakeSourcePoint(yw, dw);
+    c.waterline = MakeSourcePoint(yw, dw, true);
     FillMultipoleTable(map, {kEngineHalfPi}, terms, Sine, &c.waterlineHarmonics,
                        &c.waterlineWaveTerms);
 
@@ -300,7 +325,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         if (pointStatus != kHcoefOk && c.integrationStatus == kHcoefOk) {
             c.integrationStatus = pointStatus;
         }
-        c.integration[i] = MakeSourcePoint(y, d);
+        c.integration[i] = MakeSourcePoint(y, d, true);
         c.widthRates[i] = MappedWidthRate(map, theta) * c.scale / halfBreadth;
         theta += h;
     }
@@ -324,10 +349,55 @@ THcoefSectionContour& SectionContour(THcoefCacheData& cache, int index, const TS
     return c;
 }
 
+// The least-squares solutions of q x ~ r1 and q x ~ r2 (q rows x columns, row by row) by the
+// normal equations, factored once for both: the arithmetic of LeastSquaresFit, on contiguous
+// storage. 48, or 46 when the factorisation fails or a solution is not finite.
+int FitTwoSides(THcoefWork& work, int rows, int columns) {
+    const double* q = work.fitMatrix.data();
+    const std::size_t n = static_cast<std::size_t>(columns);
+    work.normal.assign(n * n, 0.0);
+    work.regularFit.assign(n, 0.0);
+    work.waveFit.assign(n, 0.0);
+    work.scale.resize(n);
+    work.pivots.resize(n);
+    double* normal = work.normal.data();
+    // Lower triangle of q^T q and q^T r, each sum over the rows in order.
+    for (int l = 0; l < rows; ++l) {
+        const double* row = q + static_cast<std::size_t>(l) * n;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double qi = row[i];
+            double* target = normal + i * n;
+            for (std::size_t j = 0; j <= i; ++j) {
+                target[j] += qi * row[j];
+            }
+            work.regularFit[i] += qi * work.regularSide[l];
+            work.waveFit[i] += qi * work.waveSide[l];
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            normal[i * n + j] = normal[j * n + i];
+        }
+    }
+    double sign = 1.0;
+    if (!DenseLUDecompose(normal, columns, work.pivots.data(), work.scale.data(), &sign)) {
+        return kHcoefMatrixFailed;
+    }
+    DenseLUBackSubstitute(normal, columns, work.pivots.data(), work.regularFit.data());
+    DenseLUBackSubstitute(normal, columns, work.pivots.data(), work.waveFit.data());
+    for (std::size_t m = 0; m < n; ++m) {
+        if (!std::isfinite(work.regularFit[m]) || !std::isfinite(work.waveFit[m])) {
+            return kHcoefMatrixFailed;
+        }
+    }
+    return kHcoefOk;
+}
+
 // Makes the stream function of each source plus its multipoles proportional to y on the
 // contour points: coefficients p (regular source) into work.regularFit and q (wave source)
 // into work.waveFit, a_m into work.waterlineValues. 48, or 44 when a fit fails.
-int FitMultipoles(const THcoefSectionContour& c, double nu, THcoefWork& work) {
+int FitMultipoles(const THcoefSectionContour& c, const TFrequency& f, THcoefWork& work) {
+    const double nu = f.nu;
     const int rows = c.contourPoints;
     const int terms = c.multipoleTerms;
     const double scaledNu = c.scale * nu;
@@ -340,7 +410,7 @@ int FitMultipoles(const THcoefSectionContour& c, double nu, THcoefWork& work) {
     work.waveSide.resize(rows);
     const TRegularSource regularAtWaterline = RegularSource(c.waterline, nu);
     const double regularStreamAtWaterline = regularAtWaterline.stream;
-    const double waveStreamAtWaterline = WaveSourceStream(c.waterline, regularAtWaterline, nu);
+    const double waveStreamAtWaterline = WaveSourceStream(c.waterline, regularAtWaterline, f);
     for (int j = 0; j < rows; ++j) {
         const double ratio = c.contourRatios[j];
         for (int m = 0; m < terms; ++m) {
@@ -351,14 +421,9 @@ int FitMultipoles(const THcoefSectionContour& c, double nu, THcoefWork& work) {
         const TRegularSource regular = RegularSource(c.contour[j], nu);
         work.regularSide[j] = regular.stream - ratio * regularStreamAtWaterline;
         work.waveSide[j] =
-            WaveSourceStream(c.contour[j], regular, nu) - ratio * waveStreamAtWaterline;
+            WaveSourceStream(c.contour[j], regular, f) - ratio * waveStreamAtWaterline;
     }
-    if (LeastSquaresFit(work.fitMatrix, work.regularSide, &work.regularFit, rows, terms) !=
-            kHcoefOk ||
-        LeastSquaresFit(work.fitMatrix, work.waveSide, &work.waveFit, rows, terms) != kHcoefOk) {
-        return kHcoefLeastSquaresFailed;
-    }
-    return kHcoefOk;
+    return FitTwoSides(work, rows, terms) == kHcoefOk ? kHcoefOk : kHcoefLeastSquaresFailed;
 }
 
 double WaterlineSum(const std::vector<double>& coefficients,
@@ -398,7 +463,8 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     }
 
     THcoefWork& work = cache.work;
-    const int fitStatus = FitMultipoles(contour, nu, work);
+    const TFrequency frequency = MakeFrequency(nu);
+    const int fitStatus = FitMultipoles(contour, frequency, work);
     if (fitStatus != kHcoefOk) {
         return fitStatus;
     }
@@ -424,14 +490,14 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
             regularSum += work.regularFit[m] * potential;
         }
         const double widthRate = contour.widthRates[i];
-        work.u[i] = (WaveSourcePotentialAt(point, regular, nu) + waveSum) * widthRate;
+        work.u[i] = (WaveSourcePotentialAt(point, regular, frequency) + waveSum) * widthRate;
         work.v[i] = (regular.potential + regularSum) * widthRate;
     }
     const double iu = SimpsonQuadrant(work.u.data(), ns);
     const double iv = SimpsonQuadrant(work.v.data(), ns);
 
     const TRegularSource regularAtWaterline = RegularSource(contour.waterline, nu);
-    const double uw = WaveSourceStream(contour.waterline, regularAtWaterline, nu) +
+    const double uw = WaveSourceStream(contour.waterline, regularAtWaterline, frequency) +
                       WaterlineSum(work.waveFit, work.waterlineValues);
     const double vw =
         regularAtWaterline.stream + WaterlineSum(work.regularFit, work.waterlineValues);
@@ -595,18 +661,19 @@ double WaveSourceIntegral(double y, double d, double nu, int kind) {
     if (!first && kind != 1 && kind != 2) {
         return 0.0;
     }
-    const TWaveSourceIntegrals integrals = WaveSourceIntegrals(y, d, nu);
+    const TWaveSourceIntegrals integrals =
+        WaveSourceIntegrals(MakeSourcePoint(y, d, false), MakeFrequency(nu));
     return first ? integrals.first : integrals.second;
 }
 
 double WaveSourceStreamFunction(double y, double d, double nu) {
-    const TSourcePoint point = MakeSourcePoint(y, d);
-    return WaveSourceStream(point, RegularSource(point, nu), nu);
+    const TSourcePoint point = MakeSourcePoint(y, d, false);
+    return WaveSourceStream(point, RegularSource(point, nu), MakeFrequency(nu));
 }
 
 double WaveSourcePotential(double y, double d, double nu) {
-    const TSourcePoint point = MakeSourcePoint(y, d);
-    return WaveSourcePotentialAt(point, RegularSource(point, nu), nu);
+    const TSourcePoint point = MakeSourcePoint(y, d, false);
+    return WaveSourcePotentialAt(point, RegularSource(point, nu), MakeFrequency(nu));
 }
 
 double MappedWidthRate(const TSectionMap& map, double theta) {
