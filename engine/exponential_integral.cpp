@@ -195,24 +195,35 @@ TExpE1Ray MakeExpE1Ray(Complex w) {
     }
     ray.logModulus = std::log(modulus);
     const double phi = std::atan2(w.im, w.re); // -pi < phi <= -pi/2
+    ray.argument = phi;
     const int angle = static_cast<int>(std::lround((phi + M_PI) / kTableStep));
     ray.angle = std::min(std::max(angle, 0), kTableAngles - 1);
     return ray;
 }
 
-Complex ExpE1OnRay(const TExpE1Ray& ray, double nu, double logNu) {
-    const double zRe = nu * ray.wRe, zIm = nu * ray.wIm;
-    if (ray.angle < 0) {
-        return ExpE1({zRe, zIm});
+namespace {
+
+// Below the table (|z| < 0.0097): e^z (-gamma - ln z - sum_(n=1..8) (-z)^n / (n n!)) with
+// ln z from the ray and e^z given.
+inline Complex SmallExpE1(const TExpE1Ray& ray, double zRe, double zIm, double logNu,
+                          Complex expZ) {
+    double termRe = 1.0, termIm = 0.0, sumRe = 0.0, sumIm = 0.0;
+    for (int n = 1; n <= 8; ++n) {
+        const double re = (-zRe * termRe + zIm * termIm) / n;
+        termIm = (-zRe * termIm - zIm * termRe) / n;
+        termRe = re;
+        sumRe += termRe / n;
+        sumIm += termIm / n;
     }
-    const double position = (logNu + ray.logModulus - kTableLowestLog) / kTableStep + 0.5;
-    if (!(position >= 0.0 && position < kTableRadii)) {
-        return ExpE1({zRe, zIm});
-    }
-    const int k = static_cast<int>(position);
-    const TExpE1Node& node = Table()[static_cast<std::size_t>(ray.angle) * kTableRadii + k];
+    const double e1Re = -static_cast<double>(kEulerGamma) - (logNu + ray.logModulus) - sumRe;
+    const double e1Im = -ray.argument - sumIm;
+    return {expZ.re * e1Re - expZ.im * e1Im, expZ.re * e1Im + expZ.im * e1Re};
+}
+
+// The table's expansion about the node nearest to z: the even and odd terms as two chains
+// in h^2, sum = E(h^2) + h O(h^2).
+inline Complex TableExpE1(const TExpE1Node& node, double zRe, double zIm) {
     const double hRe = zRe - node.z0Re, hIm = zIm - node.z0Im;
-    // Even and odd terms as two chains in h^2: sum = E(h^2) + h O(h^2).
     const double uRe = hRe * hRe - hIm * hIm, uIm = 2.0 * hRe * hIm;
     double eRe = node.re[kTableTerms - 2], eIm = node.im[kTableTerms - 2];
     double oRe = node.re[kTableTerms - 1], oIm = node.im[kTableTerms - 1];
@@ -224,7 +235,43 @@ Complex ExpE1OnRay(const TExpE1Ray& ray, double nu, double logNu) {
         oIm = oRe * uIm + oIm * uRe + node.im[n + 1];
         oRe = ro;
     }
-    const double sRe = eRe + (oRe * hRe - oIm * hIm);
-    const double sIm = eIm + (oRe * hIm + oIm * hRe);
-    return {sRe, sIm};
+    return {eRe + (oRe * hRe - oIm * hIm), eIm + (oRe * hIm + oIm * hRe)};
+}
+
+// The row k of the table for the ray at ln nu: -1 below the table, kTableRadii above it.
+inline int TableRow(const TExpE1Ray& ray, double logNu) {
+    const double position = (logNu + ray.logModulus - kTableLowestLog) / kTableStep + 0.5;
+    if (!(position >= 0.0)) {
+        return -1;
+    }
+    return position < kTableRadii ? static_cast<int>(position) : kTableRadii;
+}
+
+} // namespace
+
+Complex ExpE1OnRay(const TExpE1Ray& ray, double nu, double logNu) {
+    const double zRe = nu * ray.wRe, zIm = nu * ray.wIm;
+    const int k = ray.angle < 0 ? -1 : TableRow(ray, logNu);
+    if (k < 0 || k >= kTableRadii) {
+        return ExpE1({zRe, zIm});
+    }
+    return TableExpE1(Table()[static_cast<std::size_t>(ray.angle) * kTableRadii + k], zRe, zIm);
+}
+
+void ExpE1OnRays(const TExpE1Ray* rays, int count, double nu, double logNu, const Complex* expZ,
+                 Complex* out) {
+    const TExpE1Node* table = Table().data();
+    for (int i = 0; i < count; ++i) {
+        const TExpE1Ray& ray = rays[i];
+        const double zRe = nu * ray.wRe, zIm = nu * ray.wIm;
+        const int k = ray.angle < 0 ? kTableRadii : TableRow(ray, logNu);
+        if (k >= 0 && k < kTableRadii) {
+            out[i] =
+                TableExpE1(table[static_cast<std::size_t>(ray.angle) * kTableRadii + k], zRe, zIm);
+        } else if (k < 0 && nu > 0.0) {
+            out[i] = SmallExpE1(ray, zRe, zIm, logNu, expZ[i]);
+        } else {
+            out[i] = ExpE1({zRe, zIm});
+        }
+    }
 }

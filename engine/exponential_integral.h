@@ -17,8 +17,13 @@ struct TExpE1Ray {
     double wRe = 0.0;
     double wIm = 0.0;
     double logModulus = 0.0; // ln |w|
+    double argument = 0.0;   // arg w
     int angle = -1;          // the table's angle row, -1 off the table's quadrant
 };
 TExpE1Ray MakeExpE1Ray(Complex w);
 // e^z E1(z) at z = nu w; logNu = ln nu.
 Complex ExpE1OnRay(const TExpE1Ray& ray, double nu, double logNu);
+// The same for count rays at once into out; expZ holds e^z of each ray's z, which the power
+// series near the origin (below the table) takes from the caller.
+void ExpE1OnRays(const TExpE1Ray* rays, int count, double nu, double logNu, const Complex* expZ,
+                 Complex* out);

@@ -80,21 +80,14 @@ struct TWaveSourceIntegrals {
     double second = 0.0;
 };
 
-// A point of the contour; tabled points evaluate e^z E1(z) along their ray through the table
-// of ExpE1OnRay, the others by ExpE1 itself.
+// A point of the contour.
 struct TSourcePoint {
     double y = 0.0;
     double d = 0.0;
-    bool tabled = false;
-    TExpE1Ray ray;
 };
 
-TSourcePoint MakeSourcePoint(double y, double d, bool tabled) {
-    TSourcePoint point{y, d, tabled, TExpE1Ray{}};
-    if (tabled) {
-        point.ray = MakeExpE1Ray(ComplexMake(-d, -y));
-    }
-    return point;
+TSourcePoint MakeSourcePoint(double y, double d) {
+    return {y, d};
 }
 
 // nu and ln nu of one wave.
@@ -107,14 +100,23 @@ TFrequency MakeFrequency(double nu) {
     return {nu, nu > 0.0 ? std::log(nu) : 0.0};
 }
 
+// The integrals without frequency: those of e^(-ty) sin(td) / t and e^(-ty) cos(td).
+TWaveSourceIntegrals StaticWaveSourceIntegrals(double y, double d) {
+    return {std::atan2(d, y), y / (y * y + d * d)};
+}
+
 TWaveSourceIntegrals WaveSourceIntegrals(const TSourcePoint& point, const TFrequency& f) {
-    const double y = point.y, d = point.d, nu = f.nu;
-    if (nu == 0.0) { // the integrals of e^(-ty) sin(td) / t and e^(-ty) cos(td)
-        return {std::atan2(d, y), y / (y * y + d * d)};
+    if (f.nu == 0.0) {
+        return StaticWaveSourceIntegrals(point.y, point.d);
     }
-    const Complex e = point.tabled && nu > 0.0 ? ExpE1OnRay(point.ray, nu, f.logNu)
-                                               : ExpE1(ComplexMake(-nu * d, -nu * y));
+    const Complex e = ExpE1(ComplexMake(-f.nu * point.d, -f.nu * point.y));
     return {e.im, e.re};
+}
+
+// The wave source's potential at a point without half-breadth.
+double AxisWaveSourcePotential(const TSourcePoint& point, double regularStream, double nu) {
+    return regularStream - std::exp(-nu * std::sqrt(point.y * point.y + point.d * point.d)) *
+                               (kEngineHalfPi - kEngineHalfPi / nu);
 }
 
 // The regular source at a point for one nu: stream function and potential.
@@ -136,12 +138,10 @@ double WaveSourceStream(const TSourcePoint& point, const TRegularSource& regular
 
 double WaveSourcePotentialAt(const TSourcePoint& point, const TRegularSource& regular,
                              const TFrequency& f) {
-    const double nu = f.nu;
     if (point.y > 0.0) {
         return regular.stream - WaveSourceIntegrals(point, f).second;
     }
-    return regular.stream - std::exp(-nu * std::sqrt(point.y * point.y + point.d * point.d)) *
-                                (kEngineHalfPi - kEngineHalfPi / nu);
+    return AxisWaveSourcePotential(point, regular.stream, f.nu);
 }
 
 // One step of the contour Froude-Krylov integral: the point, the length of contour it stands
@@ -223,16 +223,32 @@ struct THcoefSectionContour {
     std::vector<TSourcePoint> integration;
     std::vector<double> widthRates; // W(theta) M / b
     std::vector<double> integrationHarmonics;
+    // The e^z E1(z) rays of every point: contour points, the waterline, integration points.
+    std::vector<TExpE1Ray> rays;
+    // The fit's matrix is q = base + s slope with s = M nu (P x Nm, row by row), so that its
+    // normal matrix is normal0 + s normal1 + s^2 normal2 (Nm x Nm).
+    std::vector<double> fitBase;
+    std::vector<double> fitSlope;
+    std::vector<double> normal0;
+    std::vector<double> normal1;
+    std::vector<double> normal2;
     std::vector<double> integrationWaveTerms;
     std::vector<TFroudeKrylovStrip> froudeKrylovStrips; // made on first use
 };
 
 // Work arrays of one wave's fit and integrals, reused from section to section.
 struct THcoefWork {
-    std::vector<double> fitMatrix; // P x Nm, row by row
-    std::vector<double> normal;    // Nm x Nm, the factors after the fit
-    std::vector<double> scale;     // Nm, the factorisation's work space
-    std::vector<int> pivots;       // Nm
+    // Per point, in the order of THcoefSectionContour::rays: the regular source's stream
+    // function and potential, e^z and the wave source's two integrals (first, second).
+    std::vector<double> regularStream;
+    std::vector<double> regularPotential;
+    std::vector<Complex> expZ;
+    std::vector<Complex> expE1;
+    std::vector<TWaveSourceIntegrals> integrals;
+    std::vector<double> normal;  // Nm x Nm, the LU factors after a fit that needs them
+    std::vector<double> factors; // Nm x Nm, the Cholesky factor
+    std::vector<double> scale;   // Nm, the factorisation's work space
+    std::vector<int> pivots;     // Nm
     std::vector<double> regularSide;
     std::vector<double> waveSide;
     std::vector<double> regularFit;      // p_m
@@ -267,6 +283,35 @@ void FillMultipoleTable(const TSectionMap& map, const std::vector<double>& theta
     }
 }
 
+// The wave-independent parts of the fit's matrix and of its normal matrix.
+void MakeFitProducts(THcoefSectionContour& c) {
+    const int rows = c.contourPoints;
+    const std::size_t n = static_cast<std::size_t>(c.multipoleTerms);
+    c.fitBase.resize(rows * n);
+    c.fitSlope.resize(rows * n);
+    for (int j = 0; j < rows; ++j) {
+        for (std::size_t m = 0; m < n; ++m) {
+            const std::size_t at = j * n + m;
+            c.fitBase[at] = c.contourRatios[j] * c.waterlineHarmonics[m] - c.contourHarmonics[at];
+            c.fitSlope[at] = c.contourRatios[j] * c.waterlineWaveTerms[m] - c.contourWaveTerms[at];
+        }
+    }
+    c.normal0.assign(n * n, 0.0);
+    c.normal1.assign(n * n, 0.0);
+    c.normal2.assign(n * n, 0.0);
+    for (int l = 0; l < rows; ++l) {
+        const double* base = c.fitBase.data() + l * n;
+        const double* slope = c.fitSlope.data() + l * n;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j <= i; ++j) {
+                c.normal0[i * n + j] += base[i] * base[j];
+                c.normal1[i * n + j] += base[i] * slope[j] + slope[i] * base[j];
+                c.normal2[i * n + j] += slope[i] * slope[j];
+            }
+        }
+    }
+}
+
 void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourPoints,
                         int integrationPoints, int terms, THcoefSectionContour* contour) {
     THcoefSectionContour& c = *contour;
@@ -294,7 +339,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         if (pointStatus != kHcoefOk) {
             c.contourStatus = pointStatus;
         }
-        c.contour[j] = MakeSourcePoint(y, d, true);
+        c.contour[j] = MakeSourcePoint(y, d);
         c.contourRatios[j] = y / halfBreadth;
     }
     FillMultipoleTable(map, thetas, terms, Sine, &c.contourHarmonics, &c.contourWaveTerms);
@@ -306,7 +351,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
     if (yw == 0.0) {
         c.contourStatus = kHcoefZeroPointBeam;
     }
-    c.waterline = MakeSourcePoint(yw, dw, true);
+    c.waterline = MakeSourcePoint(yw, dw);
     FillMultipoleTable(map, {kEngineHalfPi}, terms, Sine, &c.waterlineHarmonics,
                        &c.waterlineWaveTerms);
 
@@ -325,12 +370,59 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         if (pointStatus != kHcoefOk && c.integrationStatus == kHcoefOk) {
             c.integrationStatus = pointStatus;
         }
-        c.integration[i] = MakeSourcePoint(y, d, true);
+        c.integration[i] = MakeSourcePoint(y, d);
         c.widthRates[i] = MappedWidthRate(map, theta) * c.scale / halfBreadth;
         theta += h;
     }
     FillMultipoleTable(map, thetas, terms, Cosine, &c.integrationHarmonics,
                        &c.integrationWaveTerms);
+    MakeFitProducts(c);
+    c.rays.clear();
+    const auto addRay = [&c](const TSourcePoint& p) {
+        c.rays.push_back(MakeExpE1Ray(ComplexMake(-p.d, -p.y)));
+    };
+    std::for_each(c.contour.begin(), c.contour.end(), addRay);
+    addRay(c.waterline);
+    std::for_each(c.integration.begin(), c.integration.end(), addRay);
+}
+
+// The point of index k in the order of THcoefSectionContour::rays.
+const TSourcePoint& PointAt(const THcoefSectionContour& c, int k) {
+    const int points = c.contourPoints;
+    if (k < points) {
+        return c.contour[k];
+    }
+    return k == points ? c.waterline : c.integration[k - points - 1];
+}
+
+// The regular source and the wave source's integrals at every point of the section.
+void SourceValues(const THcoefSectionContour& c, const TFrequency& f, THcoefWork& work) {
+    const int count = static_cast<int>(c.rays.size());
+    const double nu = f.nu;
+    work.regularStream.resize(count);
+    work.regularPotential.resize(count);
+    work.expZ.resize(count);
+    work.expE1.resize(count);
+    work.integrals.resize(count);
+    for (int k = 0; k < count; ++k) {
+        const TSourcePoint& point = PointAt(c, k);
+        const double decay = std::exp(-nu * point.d);
+        const double cosine = std::cos(nu * point.y), sine = std::sin(nu * point.y);
+        work.regularStream[k] = kEnginePi * decay * sine;
+        work.regularPotential[k] = kEnginePi * decay * cosine;
+        work.expZ[k] = ComplexMake(decay * cosine, -decay * sine);
+    }
+    if (nu == 0.0) {
+        for (int k = 0; k < count; ++k) {
+            const TSourcePoint& point = PointAt(c, k);
+            work.integrals[k] = StaticWaveSourceIntegrals(point.y, point.d);
+        }
+        return;
+    }
+    ExpE1OnRays(c.rays.data(), count, nu, f.logNu, work.expZ.data(), work.expE1.data());
+    for (int k = 0; k < count; ++k) {
+        work.integrals[k] = {work.expE1[k].im, work.expE1[k].re};
+    }
 }
 
 // Section index's wave-independent values, made when missing or made for other inputs.
@@ -349,44 +441,54 @@ THcoefSectionContour& SectionContour(THcoefCacheData& cache, int index, const TS
     return c;
 }
 
-// The least-squares solutions of q x ~ r1 and q x ~ r2 (q rows x columns, row by row) by the
-// normal equations, factored once for both: the arithmetic of LeastSquaresFit, on contiguous
-// storage. 48, or 46 when the factorisation fails or a solution is not finite.
-int FitTwoSides(THcoefWork& work, int rows, int columns) {
-    const double* q = work.fitMatrix.data();
+// The least-squares solutions of q x ~ r1 and q x ~ r2 (r1, r2 in work.regularSide and
+// work.waveSide, q = base + s slope) by the normal equations, factored once for both. 48, or
+// 46 when the factorisation fails or a solution is not finite.
+int FitTwoSides(const THcoefSectionContour& c, double s, THcoefWork& work) {
+    const int rows = c.contourPoints;
+    const int columns = c.multipoleTerms;
     const std::size_t n = static_cast<std::size_t>(columns);
-    work.normal.assign(n * n, 0.0);
+    work.normal.resize(n * n);
     work.regularFit.assign(n, 0.0);
     work.waveFit.assign(n, 0.0);
     work.scale.resize(n);
     work.pivots.resize(n);
     double* normal = work.normal.data();
-    // Lower triangle of q^T q and q^T r, each sum over the rows in order.
-    for (int l = 0; l < rows; ++l) {
-        const double* row = q + static_cast<std::size_t>(l) * n;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double qi = row[i];
-            double* target = normal + i * n;
-            for (std::size_t j = 0; j <= i; ++j) {
-                target[j] += qi * row[j];
-            }
-            work.regularFit[i] += qi * work.regularSide[l];
-            work.waveFit[i] += qi * work.waveSide[l];
-        }
-    }
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            normal[i * n + j] = normal[j * n + i];
+        for (std::size_t j = 0; j <= i; ++j) {
+            const std::size_t at = i * n + j;
+            normal[at] = c.normal0[at] + s * (c.normal1[at] + s * c.normal2[at]);
+            normal[j * n + i] = normal[at];
         }
     }
-    double sign = 1.0;
-    if (!DenseLUDecompose(normal, columns, work.pivots.data(), work.scale.data(), &sign)) {
-        return kHcoefMatrixFailed;
+    double* regular = work.regularFit.data();
+    double* wave = work.waveFit.data();
+    for (int l = 0; l < rows; ++l) {
+        const double* base = c.fitBase.data() + l * n;
+        const double* slope = c.fitSlope.data() + l * n;
+        const double r1 = work.regularSide[l], r2 = work.waveSide[l];
+        for (std::size_t i = 0; i < n; ++i) {
+            const double q = base[i] + s * slope[i];
+            regular[i] += q * r1;
+            wave[i] += q * r2;
+        }
     }
-    DenseLUBackSubstitute(normal, columns, work.pivots.data(), work.regularFit.data());
-    DenseLUBackSubstitute(normal, columns, work.pivots.data(), work.waveFit.data());
+    // Cholesky for the positive definite normal matrix; LU with row exchanges when rounding
+    // leaves it short of that.
+    work.factors = work.normal;
+    if (DenseCholeskyDecompose(work.factors.data(), columns)) {
+        DenseCholeskySolve(work.factors.data(), columns, regular);
+        DenseCholeskySolve(work.factors.data(), columns, wave);
+    } else {
+        double sign = 1.0;
+        if (!DenseLUDecompose(normal, columns, work.pivots.data(), work.scale.data(), &sign)) {
+            return kHcoefMatrixFailed;
+        }
+        DenseLUBackSubstitute(normal, columns, work.pivots.data(), regular);
+        DenseLUBackSubstitute(normal, columns, work.pivots.data(), wave);
+    }
     for (std::size_t m = 0; m < n; ++m) {
-        if (!std::isfinite(work.regularFit[m]) || !std::isfinite(work.waveFit[m])) {
+        if (!std::isfinite(regular[m]) || !std::isfinite(wave[m])) {
             return kHcoefMatrixFailed;
         }
     }
@@ -405,25 +507,17 @@ int FitMultipoles(const THcoefSectionContour& c, const TFrequency& f, THcoefWork
     for (int m = 0; m < terms; ++m) {
         work.waterlineValues[m] = c.waterlineHarmonics[m] + scaledNu * c.waterlineWaveTerms[m];
     }
-    work.fitMatrix.resize(static_cast<std::size_t>(rows) * terms);
     work.regularSide.resize(rows);
     work.waveSide.resize(rows);
-    const TRegularSource regularAtWaterline = RegularSource(c.waterline, nu);
-    const double regularStreamAtWaterline = regularAtWaterline.stream;
-    const double waveStreamAtWaterline = WaveSourceStream(c.waterline, regularAtWaterline, f);
+    const double regularStreamAtWaterline = work.regularStream[rows];
+    const double waveStreamAtWaterline = work.integrals[rows].first - work.regularPotential[rows];
     for (int j = 0; j < rows; ++j) {
         const double ratio = c.contourRatios[j];
-        for (int m = 0; m < terms; ++m) {
-            const std::size_t at = static_cast<std::size_t>(j) * terms + m;
-            const double stream = c.contourHarmonics[at] + scaledNu * c.contourWaveTerms[at];
-            work.fitMatrix[at] = ratio * work.waterlineValues[m] - stream;
-        }
-        const TRegularSource regular = RegularSource(c.contour[j], nu);
-        work.regularSide[j] = regular.stream - ratio * regularStreamAtWaterline;
+        work.regularSide[j] = work.regularStream[j] - ratio * regularStreamAtWaterline;
         work.waveSide[j] =
-            WaveSourceStream(c.contour[j], regular, f) - ratio * waveStreamAtWaterline;
+            (work.integrals[j].first - work.regularPotential[j]) - ratio * waveStreamAtWaterline;
     }
-    return FitTwoSides(work, rows, terms) == kHcoefOk ? kHcoefOk : kHcoefLeastSquaresFailed;
+    return FitTwoSides(c, scaledNu, work) == kHcoefOk ? kHcoefOk : kHcoefLeastSquaresFailed;
 }
 
 double WaterlineSum(const std::vector<double>& coefficients,
@@ -464,6 +558,7 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
 
     THcoefWork& work = cache.work;
     const TFrequency frequency = MakeFrequency(nu);
+    SourceValues(contour, frequency, work);
     const int fitStatus = FitMultipoles(contour, frequency, work);
     if (fitStatus != kHcoefOk) {
         return fitStatus;
@@ -479,7 +574,11 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     work.v.resize(ns);
     for (int i = 0; i < ns; ++i) {
         const TSourcePoint& point = contour.integration[i];
-        const TRegularSource regular = RegularSource(point, nu);
+        const int k = contour.contourPoints + 1 + i;
+        const double regularStream = work.regularStream[k];
+        const double wavePotential = point.y > 0.0
+                                         ? regularStream - work.integrals[k].second
+                                         : AxisWaveSourcePotential(point, regularStream, nu);
         double waveSum = 0.0;
         double regularSum = 0.0;
         for (int m = 0; m < terms; ++m) {
@@ -490,17 +589,17 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
             regularSum += work.regularFit[m] * potential;
         }
         const double widthRate = contour.widthRates[i];
-        work.u[i] = (WaveSourcePotentialAt(point, regular, frequency) + waveSum) * widthRate;
-        work.v[i] = (regular.potential + regularSum) * widthRate;
+        work.u[i] = (wavePotential + waveSum) * widthRate;
+        work.v[i] = (work.regularPotential[k] + regularSum) * widthRate;
     }
     const double iu = SimpsonQuadrant(work.u.data(), ns);
     const double iv = SimpsonQuadrant(work.v.data(), ns);
 
-    const TRegularSource regularAtWaterline = RegularSource(contour.waterline, nu);
-    const double uw = WaveSourceStream(contour.waterline, regularAtWaterline, frequency) +
+    const int waterline = contour.contourPoints;
+    const double uw = (work.integrals[waterline].first - work.regularPotential[waterline]) +
                       WaterlineSum(work.waveFit, work.waterlineValues);
     const double vw =
-        regularAtWaterline.stream + WaterlineSum(work.regularFit, work.waterlineValues);
+        work.regularStream[waterline] + WaterlineSum(work.regularFit, work.waterlineValues);
 
     const double r = density * b * b / (uw * uw + vw * vw);
     double addedMass = 2.0 * r * (vw * iv + uw * iu);
@@ -662,17 +761,17 @@ double WaveSourceIntegral(double y, double d, double nu, int kind) {
         return 0.0;
     }
     const TWaveSourceIntegrals integrals =
-        WaveSourceIntegrals(MakeSourcePoint(y, d, false), MakeFrequency(nu));
+        WaveSourceIntegrals(MakeSourcePoint(y, d), MakeFrequency(nu));
     return first ? integrals.first : integrals.second;
 }
 
 double WaveSourceStreamFunction(double y, double d, double nu) {
-    const TSourcePoint point = MakeSourcePoint(y, d, false);
+    const TSourcePoint point = MakeSourcePoint(y, d);
     return WaveSourceStream(point, RegularSource(point, nu), MakeFrequency(nu));
 }
 
 double WaveSourcePotential(double y, double d, double nu) {
-    const TSourcePoint point = MakeSourcePoint(y, d, false);
+    const TSourcePoint point = MakeSourcePoint(y, d);
     return WaveSourcePotentialAt(point, RegularSource(point, nu), MakeFrequency(nu));
 }
 

@@ -347,6 +347,48 @@ void DenseLUBackSubstitute(const double* lu, int n, const int* pivots, double* b
     }
 }
 
+int DenseCholeskyDecompose(double* a, int n) {
+    for (int j = 0; j < n; ++j) {
+        double* rowJ = a + static_cast<std::size_t>(j) * n;
+        double pivot = rowJ[j];
+        for (int k = 0; k < j; ++k) {
+            pivot -= rowJ[k] * rowJ[k];
+        }
+        if (!(pivot > 0.0)) {
+            return 0;
+        }
+        const double diagonal = std::sqrt(pivot);
+        rowJ[j] = diagonal;
+        for (int i = j + 1; i < n; ++i) {
+            double* rowI = a + static_cast<std::size_t>(i) * n;
+            double sum = rowI[j];
+            for (int k = 0; k < j; ++k) {
+                sum -= rowI[k] * rowJ[k];
+            }
+            rowI[j] = sum / diagonal;
+        }
+    }
+    return 1;
+}
+
+void DenseCholeskySolve(const double* l, int n, double* b) {
+    for (int i = 0; i < n; ++i) {
+        const double* row = l + static_cast<std::size_t>(i) * n;
+        double sum = b[i];
+        for (int k = 0; k < i; ++k) {
+            sum -= row[k] * b[k];
+        }
+        b[i] = sum / row[i];
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        double sum = b[i];
+        for (int k = i + 1; k < n; ++k) {
+            sum -= l[static_cast<std::size_t>(k) * n + i] * b[k];
+        }
+        b[i] = sum / l[static_cast<std::size_t>(i) * n + i];
+    }
+}
+
 int MatrixLUDecompose(TMatrix* a, TMatrix* pivots, double* sign) {
     const int n = a->rows;
     if (a->type != kMatrixFull || a->columns != n || pivots->rows != n) {
