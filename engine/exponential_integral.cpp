@@ -140,8 +140,8 @@ namespace {
 constexpr double kTableStep = 0.07;
 constexpr double kTableLowestLog = -4.605170185988091; // ln 0.01
 constexpr int kTableRadii = 123;                       // up to 0.01 e^(122 * 0.07) = 51
-constexpr int kTableAngles = 23;                       // -pi .. -pi/2 - 0.03
-constexpr int kTableTerms = 12;                        // even
+constexpr int kTableAngles = 28; // -pi .. -pi/2 + 0.32 (points a little above the waterline)
+constexpr int kTableTerms = 12;  // even
 
 struct TExpE1Node {
     double z0Re, z0Im;
@@ -190,14 +190,14 @@ TExpE1Ray MakeExpE1Ray(Complex w) {
     ray.wRe = w.re;
     ray.wIm = w.im;
     const double modulus = std::hypot(w.re, w.im);
-    if (!(modulus > 0.0) || !std::isfinite(modulus) || w.re > 0.0 || !(w.im < 0.0)) {
+    if (!(modulus > 0.0) || !std::isfinite(modulus) || !(w.im < 0.0)) {
         return ray;
     }
     ray.logModulus = std::log(modulus);
-    const double phi = std::atan2(w.im, w.re); // -pi < phi <= -pi/2
+    const double phi = std::atan2(w.im, w.re); // -pi < phi < 0
     ray.argument = phi;
     const int angle = static_cast<int>(std::lround((phi + M_PI) / kTableStep));
-    ray.angle = std::min(std::max(angle, 0), kTableAngles - 1);
+    ray.angle = angle < kTableAngles ? std::max(angle, 0) : -1;
     return ray;
 }
 

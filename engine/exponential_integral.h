@@ -10,7 +10,8 @@
 Complex ExpE1(Complex z);
 
 // A ray z = nu w (nu > 0) of fixed w, for evaluating e^z E1(z) at many nu quickly: where the
-// ray lies in the quadrant Re z <= 0, Im z < 0 and 0.01 <= |z| <= 50, from a table of Taylor
+// ray lies in the quadrant Re z <= 0, Im z < 0 (or up to 0.32 rad past it, for points a
+// little above the waterline) and 0.01 <= |z| <= 50, from a table of Taylor
 // expansions of e^z E1(z) (built once per process from ExpE1, within about 1e-15 of it);
 // elsewhere by ExpE1 itself.
 struct TExpE1Ray {
