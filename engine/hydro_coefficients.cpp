@@ -233,6 +233,9 @@ struct THcoefSectionContour {
     std::vector<double> normal1;
     std::vector<double> normal2;
     std::vector<double> integrationWaveTerms;
+    // The two integration tables order by order (Nm x Ns), for the sums over the points.
+    std::vector<double> integrationHarmonicsByOrder;
+    std::vector<double> integrationWaveTermsByOrder;
     std::vector<TFroudeKrylovStrip> froudeKrylovStrips; // made on first use
 };
 
@@ -268,17 +271,34 @@ THcoefContourCache::~THcoefContourCache() = default;
 
 namespace {
 
-// One multipole table: trig(2 m theta) and MultipoleWaveTerm for every point and order m.
-template <typename Trig>
+// One multipole table: trig(2 m theta) and MultipoleWaveTerm for every point and order m,
+// with sin k theta and cos k theta of each point by rotation through the multiples of theta.
 void FillMultipoleTable(const TSectionMap& map, const std::vector<double>& thetas, int terms,
-                        Trig trig, std::vector<double>* harmonics, std::vector<double>* waveTerms) {
+                        bool sine, std::vector<double>* harmonics, std::vector<double>* waveTerms) {
+    const int n = TermCount(map);
+    const int highest = 2 * terms + 2 * std::max(n - 1, 0);
+    std::vector<double> trig(static_cast<std::size_t>(highest) + 1);
     harmonics->resize(thetas.size() * terms);
     waveTerms->resize(thetas.size() * terms);
     for (std::size_t j = 0; j < thetas.size(); ++j) {
+        const double c1 = std::cos(thetas[j]), s1 = std::sin(thetas[j]);
+        double c = 1.0, s = 0.0;
+        for (int k = 0; k <= highest; ++k) {
+            trig[k] = sine ? s : c;
+            const double next = c * c1 - s * s1;
+            s = s * c1 + c * s1;
+            c = next;
+        }
         for (int m = 1; m <= terms; ++m) {
             const std::size_t at = j * terms + (m - 1);
-            (*harmonics)[at] = trig(2 * m * thetas[j]);
-            (*waveTerms)[at] = MultipoleWaveTerm(map, m, thetas[j], trig);
+            (*harmonics)[at] = trig[2 * m];
+            const double first = 2 * m - 1;
+            double sum = trig[2 * m - 1] / first;
+            for (int i = 1; i < n; ++i) {
+                const int harmonic = 2 * m + 2 * i - 1;
+                sum += TermSign(i) * (2 * i - 1) * map.coefficients[i] * trig[harmonic] / harmonic;
+            }
+            (*waveTerms)[at] = sum;
         }
     }
 }
@@ -342,7 +362,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         c.contour[j] = MakeSourcePoint(y, d);
         c.contourRatios[j] = y / halfBreadth;
     }
-    FillMultipoleTable(map, thetas, terms, Sine, &c.contourHarmonics, &c.contourWaveTerms);
+    FillMultipoleTable(map, thetas, terms, true, &c.contourHarmonics, &c.contourWaveTerms);
     double yw = 0.0;
     double dw = 0.0;
     if (MappedPoint(map, kEngineHalfPi, &yw, &dw) != kConfOk) {
@@ -352,7 +372,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         c.contourStatus = kHcoefZeroPointBeam;
     }
     c.waterline = MakeSourcePoint(yw, dw);
-    FillMultipoleTable(map, {kEngineHalfPi}, terms, Sine, &c.waterlineHarmonics,
+    FillMultipoleTable(map, {kEngineHalfPi}, terms, true, &c.waterlineHarmonics,
                        &c.waterlineWaveTerms);
 
     // Integration points at the midpoints of the Simpson steps (the angle accumulated).
@@ -374,8 +394,17 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         c.widthRates[i] = MappedWidthRate(map, theta) * c.scale / halfBreadth;
         theta += h;
     }
-    FillMultipoleTable(map, thetas, terms, Cosine, &c.integrationHarmonics,
-                       &c.integrationWaveTerms);
+    FillMultipoleTable(map, thetas, terms, false, &c.integrationHarmonics, &c.integrationWaveTerms);
+    c.integrationHarmonicsByOrder.resize(c.integrationHarmonics.size());
+    c.integrationWaveTermsByOrder.resize(c.integrationWaveTerms.size());
+    for (int i = 0; i < integrationPoints; ++i) {
+        for (int m = 0; m < terms; ++m) {
+            const std::size_t from = static_cast<std::size_t>(i) * terms + m;
+            const std::size_t to = static_cast<std::size_t>(m) * integrationPoints + i;
+            c.integrationHarmonicsByOrder[to] = c.integrationHarmonics[from];
+            c.integrationWaveTermsByOrder[to] = c.integrationWaveTerms[from];
+        }
+    }
     MakeFitProducts(c);
     c.rays.clear();
     const auto addRay = [&c](const TSourcePoint& p) {
@@ -570,8 +599,23 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     // Pressure of each source with its multipoles, integrated over the horizontal projection.
     const int terms = multipoleTerms;
     const double scaledNu = contour.scale * nu;
-    work.u.resize(ns);
-    work.v.resize(ns);
+    // The multipoles' potentials summed order by order over all points at once.
+    work.u.assign(ns, 0.0);
+    work.v.assign(ns, 0.0);
+    double* __restrict waveSums = work.u.data();
+    double* __restrict regularSums = work.v.data();
+    for (int m = 0; m < terms; ++m) {
+        const double* __restrict harmonics =
+            contour.integrationHarmonicsByOrder.data() + static_cast<std::size_t>(m) * ns;
+        const double* __restrict waveTerms =
+            contour.integrationWaveTermsByOrder.data() + static_cast<std::size_t>(m) * ns;
+        const double q = work.waveFit[m], p = work.regularFit[m];
+        for (int i = 0; i < ns; ++i) {
+            const double potential = harmonics[i] + scaledNu * waveTerms[i];
+            waveSums[i] += q * potential;
+            regularSums[i] += p * potential;
+        }
+    }
     for (int i = 0; i < ns; ++i) {
         const TSourcePoint& point = contour.integration[i];
         const int k = contour.contourPoints + 1 + i;
@@ -579,18 +623,9 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
         const double wavePotential = point.y > 0.0
                                          ? regularStream - work.integrals[k].second
                                          : AxisWaveSourcePotential(point, regularStream, nu);
-        double waveSum = 0.0;
-        double regularSum = 0.0;
-        for (int m = 0; m < terms; ++m) {
-            const std::size_t at = static_cast<std::size_t>(i) * terms + m;
-            const double potential =
-                contour.integrationHarmonics[at] + scaledNu * contour.integrationWaveTerms[at];
-            waveSum += work.waveFit[m] * potential;
-            regularSum += work.regularFit[m] * potential;
-        }
         const double widthRate = contour.widthRates[i];
-        work.u[i] = (wavePotential + waveSum) * widthRate;
-        work.v[i] = (work.regularPotential[k] + regularSum) * widthRate;
+        work.u[i] = (wavePotential + waveSums[i]) * widthRate;
+        work.v[i] = (work.regularPotential[k] + regularSums[i]) * widthRate;
     }
     const double iu = SimpsonQuadrant(work.u.data(), ns);
     const double iv = SimpsonQuadrant(work.v.data(), ns);

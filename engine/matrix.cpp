@@ -380,12 +380,14 @@ void DenseCholeskySolve(const double* l, int n, double* b) {
         }
         b[i] = sum / row[i];
     }
+    // L^T x = y by columns of L^T, that is along the rows of L.
     for (int i = n - 1; i >= 0; --i) {
-        double sum = b[i];
-        for (int k = i + 1; k < n; ++k) {
-            sum -= l[static_cast<std::size_t>(k) * n + i] * b[k];
+        const double* row = l + static_cast<std::size_t>(i) * n;
+        const double x = b[i] / row[i];
+        b[i] = x;
+        for (int k = 0; k < i; ++k) {
+            b[k] -= row[k] * x;
         }
-        b[i] = sum / l[static_cast<std::size_t>(i) * n + i];
     }
 }
 
