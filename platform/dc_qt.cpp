@@ -469,6 +469,11 @@ std::uint32_t PixelWord(Colour colour) {
     return ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
 }
 
+QColor QtColour(Colour c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
 Colour ColourOfPixel(std::uint32_t pixel) {
     return PixelWord(pixel & 0xFFFFFFu);
 }

@@ -69,7 +69,7 @@ Table& TheTable() {
         t.records[StockHandle(kStockFixedAnsiFont)] = MakeStockFont("Courier New", -13, 0x31);
         t.records[StockHandle(kStockVariableAnsiFont)] = MakeStockFont("Arial", -13, 0x22);
         t.records[StockHandle(kStockSystemFont)] = MakeStockFont("System", -16, 0x22);
-        t.records[StockHandle(kStockDefaultGuiFont)] = MakeStockFont("MS Sans Serif", -11, 0x22);
+        t.records[StockHandle(kStockDefaultGuiFont)] = MakeStockFont("Arial", -11, 0x22);
         return t;
     }();
     return table;

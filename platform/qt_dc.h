@@ -2,6 +2,7 @@
 // painting and devices over images that others own (window surfaces).
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 #include <memory>
@@ -30,6 +31,7 @@ struct Dc::Impl {
     Point brushOrigin;
     std::int32_t fillMode = kFillAlternate;
     std::int32_t arcDirection = kArcCounterClockwise;
+    std::uint32_t textAlign = kAlignLeft | kAlignTop;
 
     ObjectHandle pen = 0;
     ObjectHandle brush = 0;
@@ -61,6 +63,7 @@ struct PaintSource {
 };
 
 std::uint32_t PixelWord(Colour colour); // 0x00BBGGRR to 0x00RRGGBB
+QColor QtColour(Colour colour);
 Colour ColourOfPixel(std::uint32_t pixel);
 
 // The brush's source at this moment (text and back colours as they are now).
