@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libfontconfig-dev fonts-dejavu-core)
+          libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core)
 
 usage() {
     echo "usage: $0 run [args...] | test" >&2

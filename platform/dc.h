@@ -124,7 +124,7 @@ public:
 
     // Objects: selecting returns the object of that kind selected before, 0 when refused
     // (unknown or deleted handle, a region).
-    ObjectHandle SelectObject(ObjectHandle object);
+    virtual ObjectHandle SelectObject(ObjectHandle object);
     ObjectHandle CurrentObject(ObjectKind kind) const;
 
     // State; setters return the previous value.

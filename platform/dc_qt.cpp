@@ -554,6 +554,13 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
     }
 }
 
+std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int ppiY,
+                                         std::int32_t technology) {
+    std::unique_ptr<Dc::Impl> state = NewState(width, height, ppiX, technology, false);
+    state->ppiY = ppiY;
+    return state;
+}
+
 std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology) {
     return std::make_unique<BorrowedImageDevice>(image, pixelsPerInch, technology);
 }

@@ -131,6 +131,11 @@ ObjectHandle AddObject(ObjectRecord record) {
     return h;
 }
 
+std::int32_t StockNumberOf(ObjectHandle object) {
+    const ObjectRecord* r = FindObject(object);
+    return r != nullptr && r->stock ? static_cast<std::int32_t>(object) - 1 : -1;
+}
+
 ObjectHandle CreatePen(std::int32_t style, std::int32_t width, Colour colour) {
     if ((style != kPenSolid && style != kPenDash && style != kPenDot && style != kPenNull) ||
         width < 0) {

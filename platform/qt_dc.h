@@ -74,6 +74,10 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
 // Where scan conversion needs to look: the device, cut to the clip's box.
 Rect DrawGuard(const Dc::Impl& dc);
 
+// The state of a device of that size and resolution, drawing nowhere (recorders).
+std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int ppiY,
+                                         std::int32_t technology);
+
 // A device drawing on an image owned elsewhere, which must outlive it.
 std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology);
 // Points a device of MakeDeviceOnImage at another image (a resized one); its state is kept.
