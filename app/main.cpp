@@ -1,8 +1,13 @@
-// Corvalind's entry point: starts the application and shows the main window.
+// Corvalind's entry point: starts the application and the program's modules, shows the main
+// window, and shuts the modules down when it closes.
+#include "app/startup.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
     platform::Application application(argc, argv);
+    StartProgram();
     application.ShowMainWindow();
-    return application.Run();
+    const int exitCode = application.Run();
+    ShutDownProgram();
+    return exitCode;
 }

@@ -10,6 +10,7 @@
 #include "engine/conformal_mapping.h"
 #include "engine/engine_constants.h"
 #include "engine/engine_status.h"
+#include "engine/exponential_integral.h"
 #include "engine/matrix.h"
 
 namespace {
@@ -21,21 +22,9 @@ constexpr double kPiSquared = 9.86960440115349;          // pi^2
 constexpr double kHalfPiSquared = 4.934802200576745;     // pi^2 / 2
 constexpr double kTwoOverPiSquared = 0.2026423672833588; // 2 / pi^2
 
-// Encounter frequency (rad/s) below which the added mass is held at -rho b^2 ln(nu b).
-constexpr double kLowFrequencyLimit = 0.4;
-// Sections whose area, half-breadth or draft is not above this are left out.
-constexpr double kSmallSection = 0.001;
-
-// 15-point Gauss-Laguerre rule (weight e^-t over 0..infinity).
-constexpr int kLaguerrePoints = 15;
-constexpr double kLaguerreNodes[kLaguerrePoints] = {
-    0.093307812017,  0.492691740302,  1.215595412071,  2.269949526204,  3.667622721751,
-    5.425336627414,  7.565916226613,  10.120228568019, 13.130282482176, 16.65440770833,
-    20.776478899449, 25.623894226729, 31.407519169754, 38.530683306486, 48.026085572686};
-constexpr double kLaguerreWeights[kLaguerrePoints] = {
-    0.21823488594,     0.342210177923,    0.263027577942,    0.126425818106,    0.040206864921,
-    0.00856387780361,  0.00121243614721,  0.000111674392344, 6.45992676202e-06, 2.2263169071e-07,
-    4.22743038498e-09, 3.92189726704e-11, 1.45651526407e-13, 1.48302705111e-16, 1.60059490621e-20};
+// nu b below which the added mass is held at no less than -rho b^2 ln(nu b) (the exact
+// value lies well above that bound there; it guards a fit that fails at extreme frequencies).
+constexpr double kLowFrequencyNuB = 1e-3;
 
 int TermCount(const TSectionMap& map) {
     return std::clamp(map.numTerms, 0, static_cast<int>(map.coefficients.size()));
@@ -84,57 +73,29 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The parts of the Gauss-Laguerre sums at (y, d) that do not depend on nu: the nodes over y
-// and the sine and cosine of d times them.
-struct TLaguerreTerms {
-    double y = 0.0;
-    std::array<double, kLaguerrePoints> t{};
-    std::array<double, kLaguerrePoints> tSquared{};
-    std::array<double, kLaguerrePoints> sine{};
-    std::array<double, kLaguerrePoints> cosine{};
+// The two integrals of WaveSourceIntegral: first (kind 0) and second (kind 1). With
+// z = -nu (d + i y), y > 0, their sum first - i second is -i e^z E1(z).
+struct TWaveSourceIntegrals {
+    double first = 0.0;
+    double second = 0.0;
 };
 
-TLaguerreTerms MakeLaguerreTerms(double y, double d) {
-    TLaguerreTerms terms;
-    terms.y = y;
-    for (int q = 0; q < kLaguerrePoints; ++q) {
-        const double t = kLaguerreNodes[q] / y;
-        terms.t[q] = t;
-        terms.tSquared[q] = t * t;
-        terms.sine[q] = std::sin(d * t);
-        terms.cosine[q] = std::cos(d * t);
+TWaveSourceIntegrals WaveSourceIntegrals(double y, double d, double nu) {
+    if (nu == 0.0) { // the integrals of e^(-ty) sin(td) / t and e^(-ty) cos(td)
+        return {std::atan2(d, y), y / (y * y + d * d)};
     }
-    return terms;
+    const Complex f = ExpE1(ComplexMake(-nu * d, -nu * y));
+    return {f.im, f.re};
 }
 
-// The integral of kind 0 (first) or 1 of LaguerreIntegral.
-double LaguerreSum(const TLaguerreTerms& terms, double nu, bool first) {
-    double sum = 0.0;
-    for (int q = 0; q < kLaguerrePoints; ++q) {
-        const double t = terms.t[q];
-        const double s = terms.sine[q];
-        const double c = terms.cosine[q];
-        const double numerator = first ? t * s + nu * c : t * c - nu * s;
-        sum += kLaguerreWeights[q] * numerator / (nu * nu + terms.tSquared[q]);
-    }
-    return sum / terms.y;
-}
-
-// A point of the contour with its Laguerre terms.
+// A point of the contour.
 struct TSourcePoint {
     double y = 0.0;
     double d = 0.0;
-    TLaguerreTerms laguerre;
 };
 
 TSourcePoint MakeSourcePoint(double y, double d) {
-    TSourcePoint point;
-    point.y = y;
-    point.d = d;
-    if (y != 0.0) {
-        point.laguerre = MakeLaguerreTerms(y, d);
-    }
-    return point;
+    return {y, d};
 }
 
 // The regular source at a point for one nu: stream function and potential.
@@ -150,19 +111,19 @@ TRegularSource RegularSource(const TSourcePoint& point, double nu) {
 
 // Wave source stream function and potential from the regular source at the same point.
 double WaveSourceStream(const TSourcePoint& point, const TRegularSource& regular, double nu) {
-    return LaguerreSum(point.laguerre, nu, true) - regular.potential;
+    return WaveSourceIntegrals(point.y, point.d, nu).first - regular.potential;
 }
 
 double WaveSourcePotentialAt(const TSourcePoint& point, const TRegularSource& regular, double nu) {
     if (point.y > 0.0) {
-        return regular.stream - LaguerreSum(point.laguerre, nu, false);
+        return regular.stream - WaveSourceIntegrals(point.y, point.d, nu).second;
     }
     return regular.stream - std::exp(-nu * std::sqrt(point.y * point.y + point.d * point.d)) *
                                 (kEngineHalfPi - kEngineHalfPi / nu);
 }
 
 // One step of the contour Froude-Krylov integral: the point, the length of contour it stands
-// for and the horizontal component of its normal.
+// for and the vertical component of its normal (dy/ds).
 struct TFroudeKrylovStrip {
     double y = 0.0;
     double d = 0.0;
@@ -170,43 +131,46 @@ struct TFroudeKrylovStrip {
     double normal = 0.0;
 };
 
+// Each sample at the middle of its step, the step's chord from one end to the other, so that
+// the steps end at the waterline.
 std::vector<TFroudeKrylovStrip> FroudeKrylovStrips(const TSectionMap& map, int count) {
     std::vector<TFroudeKrylovStrip> strips(std::max(count, 0));
     const double h = kEngineHalfPi / count;
-    double theta = 0.5 * h;
-    double previousY = 0.0;
-    double previousD = 0.0;
-    MappedPoint(map, 0.0, &previousY, &previousD);
-    for (TFroudeKrylovStrip& strip : strips) {
+    double startY = 0.0;
+    double startD = 0.0;
+    MappedPoint(map, 0.0, &startY, &startD);
+    for (int j = 0; j < count; ++j) {
+        TFroudeKrylovStrip& strip = strips[j];
+        const double theta = (j + 0.5) * h;
         double dy = 0.0;
         double dd = 0.0;
         MappedPoint(map, theta, &strip.y, &strip.d);
         MappedPointDerivative(map, theta, &dy, &dd);
-        double nextY = 0.0;
-        double nextD = 0.0;
-        MappedPoint(map, theta + h, &nextY, &nextD);
-        strip.length = std::hypot(nextY - previousY, nextD - previousD);
+        double endY = 0.0;
+        double endD = 0.0;
+        MappedPoint(map, (j + 1) * h, &endY, &endD);
+        strip.length = std::hypot(endY - startY, endD - startD);
         const double length = std::sqrt(dy * dy + dd * dd);
         strip.normal = length > 0.0 ? dy / length : 0.0;
-        previousY = nextY;
-        previousD = nextD;
-        theta += h;
+        startY = endY;
+        startD = endD;
     }
     return strips;
 }
 
+// The undisturbed pressure over both sides of the section: e^(iky sin mu) and e^(-iky sin mu)
+// add to 2 cos(ky sin mu), so the force is real relative to the wave at the section's centre.
 Complex FroudeKrylovSum(const std::vector<TFroudeKrylovStrip>& strips, double lever, double k,
                         double heading, double density, double waveAmplitude) {
     const double sinHeading = std::sin(heading);
-    Complex sum = ComplexMake(0.0, 0.0);
+    double sum = 0.0;
     for (const TFroudeKrylovStrip& strip : strips) {
-        const double phase = sinHeading >= 0.01 ? k * strip.y * sinHeading : 0.0;
-        const double weight = strip.length * std::exp(-k * strip.d) * strip.normal;
-        sum = ComplexAdd(sum, ComplexMake(weight * std::cos(phase), weight * std::sin(phase)));
+        sum += strip.length * std::exp(-k * strip.d) * strip.normal *
+               std::cos(k * strip.y * sinHeading);
     }
     const double along = k * lever * std::cos(heading);
-    return ComplexScale(kTwoG * density * waveAmplitude,
-                        ComplexMul(ComplexMake(std::cos(along), -std::sin(along)), sum));
+    const double force = kTwoG * density * waveAmplitude * sum;
+    return ComplexMake(force * std::cos(along), -force * std::sin(along));
 }
 
 } // namespace
@@ -474,7 +438,7 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
 
     const double r = density * b * b / (uw * uw + vw * vw);
     double addedMass = 2.0 * r * (vw * iv + uw * iu);
-    if (omegaE < kLowFrequencyLimit && nu * b > 0.0) {
+    if (nu * b < kLowFrequencyNuB && nu * b > 0.0) {
         const double bound = -density * b * b * std::log(nu * b);
         if (bound > addedMass) {
             addedMass = bound;
@@ -531,10 +495,10 @@ int CalcSectionalCoefficients(THullRecord& hull, double heading, double encounte
     const int last =
         std::min({hull.lastWetSection, count - 1, static_cast<int>(hull.sections.size()) - 1,
                   static_cast<int>(hull.maps.size()) - 1});
+    const TSectionScale scale = LargestSectionScale(hull);
     for (int i = std::max(hull.firstWetSection, 0); i <= last; ++i) {
         const THydroSection& section = hull.sections[i];
-        if (!(section.area > kSmallSection && section.halfBreadth > kSmallSection &&
-              section.draft > kSmallSection)) {
+        if (!SectionExceeds(section, scale, kCoefficientSectionFraction)) {
             continue;
         }
         const int status = SectionCoefficients(
@@ -567,32 +531,25 @@ int CalcSectionCoefficients(const THydroSection& section, const TSectionMap& map
 int LeastSquaresFit(const std::vector<double>& q, const std::vector<double>& r,
                     std::vector<double>* solution, int rows, int columns) {
     solution->assign(std::max(columns, 0), 0.0);
-    TMatrix* qm = nullptr;
-    TMatrix* rm = nullptr;
-    TMatrix* xm = nullptr;
-    if (!MatrixMake(rows, columns, kMatrixFull, &qm) || !MatrixMake(rows, 1, kMatrixFull, &rm) ||
-        !MatrixMake(columns, 1, kMatrixFull, &xm)) {
-        MatrixFree(qm);
-        MatrixFree(rm);
-        MatrixFree(xm);
+    const TMatrixPtr qm = MatrixMakeOwned(rows, columns, kMatrixFull);
+    const TMatrixPtr rm = qm ? MatrixMakeOwned(rows, 1, kMatrixFull) : nullptr;
+    const TMatrixPtr xm = rm ? MatrixMakeOwned(columns, 1, kMatrixFull) : nullptr;
+    if (!xm) {
         return kHcoefMemory;
     }
-    MatrixFill(qm, 1.0);
-    MatrixFill(rm, 1.0);
-    MatrixFill(xm, 1.0);
+    MatrixFill(qm.get(), 1.0);
+    MatrixFill(rm.get(), 1.0);
+    MatrixFill(xm.get(), 1.0);
     for (int j = 1; j <= rows; ++j) {
         for (int m = 1; m <= columns; ++m) {
-            *MatrixElement(qm, j, m) = q[static_cast<size_t>(j - 1) * columns + (m - 1)];
+            *MatrixElement(qm.get(), j, m) = q[static_cast<size_t>(j - 1) * columns + (m - 1)];
         }
-        *MatrixElement(rm, j, 1) = r[j - 1];
+        *MatrixElement(rm.get(), j, 1) = r[j - 1];
     }
-    const int solved = MatrixLeastSquares(qm, rm, xm);
+    const int solved = MatrixLeastSquares(qm.get(), rm.get(), xm.get());
     for (int m = 1; m <= columns; ++m) {
-        (*solution)[m - 1] = *MatrixElement(xm, m, 1);
+        (*solution)[m - 1] = *MatrixElement(xm.get(), m, 1);
     }
-    MatrixFree(qm);
-    MatrixFree(rm);
-    MatrixFree(xm);
     return solved ? kHcoefOk : kHcoefMatrixFailed;
 }
 
@@ -633,12 +590,13 @@ double RegularSourcePotential(double y, double d, double nu) {
     return kEnginePi * std::exp(-nu * d) * std::cos(nu * y);
 }
 
-double LaguerreIntegral(double y, double d, double nu, int kind) {
+double WaveSourceIntegral(double y, double d, double nu, int kind) {
     const bool first = kind == 0 || kind == 3;
     if (!first && kind != 1 && kind != 2) {
         return 0.0;
     }
-    return LaguerreSum(MakeLaguerreTerms(y, d), nu, first);
+    const TWaveSourceIntegrals integrals = WaveSourceIntegrals(y, d, nu);
+    return first ? integrals.first : integrals.second;
 }
 
 double WaveSourceStreamFunction(double y, double d, double nu) {

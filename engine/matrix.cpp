@@ -39,8 +39,8 @@ std::string& LastError() {
 
 // The factorisation kept by MatrixSolve.
 struct TKeptSolve {
-    TMatrix* lu = nullptr;
-    TMatrix* pivots = nullptr;
+    TMatrixPtr lu;
+    TMatrixPtr pivots;
     int order = 0;
     int valid = 0;
 };
@@ -49,19 +49,6 @@ TKeptSolve& KeptSolve() {
     static TKeptSolve kept;
     return kept;
 }
-
-// Frees the matrix when the scope ends.
-class TMatrixHolder {
-public:
-    explicit TMatrixHolder(TMatrix* m) : matrix(m) {}
-    ~TMatrixHolder() { MatrixFree(matrix); }
-    TMatrixHolder(const TMatrixHolder&) = delete;
-    TMatrixHolder& operator=(const TMatrixHolder&) = delete;
-    TMatrix* get() const { return matrix; }
-
-private:
-    TMatrix* matrix;
-};
 
 inline bool InRange(const TMatrix* m, int i, int j) {
     return i >= 1 && j >= 1 && i <= m->rows && j <= m->columns;
@@ -162,6 +149,12 @@ int MatrixMake(int rows, int columns, int type, TMatrix** matrix) {
 
 void MatrixFree(TMatrix* matrix) {
     delete matrix;
+}
+
+TMatrixPtr MatrixMakeOwned(int rows, int columns, int type) {
+    TMatrix* made = nullptr;
+    MatrixMake(rows, columns, type, &made);
+    return TMatrixPtr(made);
 }
 
 int MatrixFill(TMatrix* matrix, double value) {
@@ -272,11 +265,10 @@ int MatrixLUDecompose(TMatrix* a, TMatrix* pivots, double* sign) {
     if (a->type != kMatrixFull || a->columns != n || pivots->rows != n) {
         return 0;
     }
-    TMatrix* made = nullptr;
-    if (!MatrixMake(n, 1, kMatrixFull, &made)) {
+    const TMatrixPtr scale = MatrixMakeOwned(n, 1, kMatrixFull);
+    if (!scale) {
         return 0;
     }
-    TMatrixHolder scale(made);
     *sign = 1.0;
     for (int i = 1; i <= n; ++i) {
         double big = 0.0;
@@ -360,10 +352,7 @@ void MatrixLUBackSubstitute(TMatrix* lu, TMatrix* pivots, TMatrix* b) {
 }
 
 void MatrixReleaseSolve() {
-    TKeptSolve& kept = KeptSolve();
-    MatrixFree(kept.lu);
-    MatrixFree(kept.pivots);
-    kept = TKeptSolve{};
+    KeptSolve() = TKeptSolve{};
 }
 
 int MatrixSolve(TMatrix* a, TMatrix* b) {
@@ -376,18 +365,19 @@ int MatrixSolve(TMatrix* a, TMatrix* b) {
     if (a->rows != n || b->rows != n || b->columns != 1) {
         return 0;
     }
-    TMatrix* lu = nullptr;
-    TMatrix* pivots = nullptr;
-    if (!MatrixMake(n, n, kMatrixFull, &lu)) {
+    TMatrixPtr made = MatrixMakeOwned(n, n, kMatrixFull);
+    if (!made) {
         return 0;
     }
-    if (!MatrixMake(n, 1, kMatrixFull, &pivots)) {
-        MatrixFree(lu);
+    TMatrixPtr madePivots = MatrixMakeOwned(n, 1, kMatrixFull);
+    if (!madePivots) {
         return 0;
     }
-    kept.lu = lu;
-    kept.pivots = pivots;
+    kept.lu = std::move(made);
+    kept.pivots = std::move(madePivots);
     kept.order = n;
+    TMatrix* lu = kept.lu.get();
+    TMatrix* pivots = kept.pivots.get();
     double sign = 1.0;
     if (!MatrixCopy(a, lu) || !MatrixLUDecompose(lu, pivots, &sign)) {
         return 0;
@@ -403,16 +393,14 @@ int MatrixSolve(TMatrix* a, TMatrix* b) {
 }
 
 int MatrixLeastSquares(TMatrix* a, TMatrix* b, TMatrix* x) {
-    TMatrix* madeTransposed = nullptr;
-    if (!MatrixMake(a->columns, a->rows, kMatrixFull, &madeTransposed)) {
+    const TMatrixPtr transposed = MatrixMakeOwned(a->columns, a->rows, kMatrixFull);
+    if (!transposed) {
         return 0;
     }
-    TMatrixHolder transposed(madeTransposed);
-    TMatrix* madeNormal = nullptr;
-    if (!MatrixMake(a->columns, a->columns, kMatrixSymmetric, &madeNormal)) {
+    const TMatrixPtr normal = MatrixMakeOwned(a->columns, a->columns, kMatrixSymmetric);
+    if (!normal) {
         return 0;
     }
-    TMatrixHolder normal(madeNormal);
     if (!MatrixTranspose(a, transposed.get()) ||
         !MatrixMultiply(transposed.get(), a, normal.get()) ||
         !MatrixMultiply(transposed.get(), b, x) || !MatrixSolve(normal.get(), x)) {

@@ -5,6 +5,7 @@
 // process-wide and not reentrant.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct TMatrix {
 // failure *matrix is nullptr. The caller owns the matrix until MatrixFree.
 int MatrixMake(int rows, int columns, int type, TMatrix** matrix);
 void MatrixFree(TMatrix* matrix);
+
+// Owning handle of a matrix made by MatrixMake: frees it when it goes out of scope.
+struct TMatrixDeleter {
+    void operator()(TMatrix* matrix) const { MatrixFree(matrix); }
+};
+using TMatrixPtr = std::unique_ptr<TMatrix, TMatrixDeleter>;
+// MatrixMake into an owning handle; empty on failure (with MatrixMake's error text).
+TMatrixPtr MatrixMakeOwned(int rows, int columns, int type);
 // Sets every stored element to value. Returns 1.
 int MatrixFill(TMatrix* matrix, double value);
 // The storage place of element (i, j), 1-based; nullptr after error (3, 1) for an index

@@ -14,6 +14,7 @@
 #include <new>
 #include <sstream>
 
+#include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
 #include "platform/draw_objects.h"
 #include "platform/font.h"
@@ -28,11 +29,6 @@ std::unique_ptr<TSystemInfo>& Record() {
 UserLocaleQuery& LocaleQuery() {
     static UserLocaleQuery query = nullptr;
     return query;
-}
-
-TSystemDisplayQueries& DisplayQueries() {
-    static TSystemDisplayQueries queries;
-    return queries;
 }
 
 // One category of the user's locale as the environment names it; "" when that locale is not
@@ -106,14 +102,8 @@ void ReadCountry(TSystemInfo* info) {
 void ReadChangingFacts(TSystemInfo* info) {
     ReadLocaleFlags(info);
     SetDecimalCommaAccepted(info->decimalComma != 0);
-    const TSystemDisplayQueries& queries = DisplayQueries();
-    if (queries.readColours != nullptr) {
-        queries.readColours(info);
-    }
-    info->hasDefaultPrinter = 0;
-    if (queries.hasDefaultPrinter != nullptr && queries.hasDefaultPrinter()) {
-        info->hasDefaultPrinter = 1;
-    }
+    FoundationServices().ReadColours(info);
+    info->hasDefaultPrinter = FoundationServices().HasDefaultPrinter() ? 1 : 0;
 }
 
 // "MemTotal:  16314568 kB" lines of /proc/meminfo, in bytes; 0 for a missing key.
@@ -156,10 +146,6 @@ void SetUserLocaleQuery(UserLocaleQuery query) {
     LocaleQuery() = query;
 }
 
-void SetSystemDisplayQueries(const TSystemDisplayQueries& queries) {
-    DisplayQueries() = queries;
-}
-
 int CreateSystemInfo() {
     std::unique_ptr<TSystemInfo> info(new (std::nothrow) TSystemInfo);
     if (!info) {
@@ -168,9 +154,7 @@ int CreateSystemInfo() {
     ReadVersion(info.get());
     info->guiFontId = info->osKind == kOSKindNT351 ? 13 : 17;
     ReadCountry(info.get());
-    if (DisplayQueries().readMetrics != nullptr) {
-        DisplayQueries().readMetrics(info.get());
-    }
+    FoundationServices().ReadMetrics(info.get());
     // The numeric conversions never use the process locale (see number_text.h), so unlike the
     // classic record nothing is switched here: the flags alone carry the user's separator.
     ReadChangingFacts(info.get());

@@ -103,12 +103,5 @@ struct TUserLocaleFacts {
 using UserLocaleQuery = TUserLocaleFacts (*)();
 TUserLocaleFacts ReadUserLocale();              // from the environment (LC_ALL, LC_*, LANG)
 void SetUserLocaleQuery(UserLocaleQuery query); // tests; nullptr restores ReadUserLocale
-
-// Screen metrics, interface colours and the default printer need the windowing system; the
-// application installs these queries at start-up. Without them the fields keep their defaults.
-struct TSystemDisplayQueries {
-    void (*readMetrics)(TSystemInfo* info) = nullptr; // the ten metric pairs, at creation
-    void (*readColours)(TSystemInfo* info) = nullptr; // the six colours, creation and refresh
-    bool (*hasDefaultPrinter)() = nullptr;
-};
-void SetSystemDisplayQueries(const TSystemDisplayQueries& queries);
+// Screen metrics, interface colours and the default printer come from the foundation services
+// (foundation/foundation_services.h).

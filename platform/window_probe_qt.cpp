@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
+#include "platform/qt_probe_keys.h"
 #include "platform/qt_window_surface.h"
 
 namespace platform {
@@ -199,6 +200,10 @@ CursorView WindowCursorOf(CursorHandle cursor) {
         view.hotY = qtCursor.hotSpot().y();
     }
     return view;
+}
+
+int QtKeyOfProbeCode(int keyCode) {
+    return QtKeyOf(keyCode);
 }
 
 bool GrabShownPixels(const WindowSurface& surface, PixelImage* image) {

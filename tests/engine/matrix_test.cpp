@@ -9,11 +9,6 @@
 
 namespace {
 
-struct TMatrixDeleter {
-    void operator()(TMatrix* m) const { MatrixFree(m); }
-};
-using TMatrixPtr = std::unique_ptr<TMatrix, TMatrixDeleter>;
-
 TMatrixPtr Make(int rows, int columns, int type = kMatrixFull) {
     TMatrix* m = nullptr;
     EXPECT_EQ(MatrixMake(rows, columns, type, &m), 1);
@@ -160,6 +155,22 @@ TEST(TMatrix, SolveFailsOnAZeroRowWithoutAnErrorText) {
     EXPECT_EQ(MatrixLastError(), "MTX-MUL003Result matrix wrong type ");
     TMatrixPtr notSquare = Make(2, 3);
     EXPECT_EQ(MatrixSolve(notSquare.get(), b.get()), 0);
+    MatrixReleaseSolve();
+}
+
+// A system that factors but whose solution overflows (x = 1e300 / 1e-300) is a failure, not
+// a solution of infinities.
+TEST(TMatrix, SolveRefusesASolutionThatIsNotFinite) {
+    TMatrixPtr a = Full(2, 2, {1e-300, 0, 0, 1});
+    TMatrixPtr b = Full(2, 1, {1e300, 1});
+    EXPECT_EQ(MatrixSolve(a.get(), b.get()), 0);
+    TMatrixPtr ones = Full(2, 1, {1, 1});
+    TMatrixPtr x = Make(1, 1);
+    TMatrixPtr huge = Full(2, 1, {1e300, 1e300});
+    TMatrixPtr tiny = Full(2, 1, {1e-160, 1e-160});
+    EXPECT_EQ(MatrixLeastSquares(tiny.get(), huge.get(), x.get()), 0);
+    ASSERT_EQ(MatrixLeastSquares(ones.get(), Full(2, 1, {1, 3}).get(), x.get()), 1);
+    EXPECT_DOUBLE_EQ(Get(x.get(), 1, 1), 2.0);
     MatrixReleaseSolve();
 }
 

@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale.h>
+#include <memory>
 #include <string>
 
+#include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
 #include "platform/draw_objects.h"
 #include "platform/font.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -30,7 +33,6 @@ protected:
     }
     void TearDown() override {
         SetUserLocaleQuery(nullptr);
-        SetSystemDisplayQueries(TSystemDisplayQueries());
         DestroySystemInfo();
         InitNumberFormat();
     }
@@ -76,28 +78,28 @@ TEST_F(SystemInfo, RefreshRereadsTheLocaleFlagsButNotTheCountry) {
 }
 
 TEST_F(SystemInfo, DisplayFactsComeFromTheInstalledQueries) {
-    static int metricReads = 0, colourReads = 0;
-    metricReads = colourReads = 0;
-    TSystemDisplayQueries queries;
-    queries.readMetrics = [](TSystemInfo* info) {
-        ++metricReads;
-        info->screenSize = {1920, 1080};
+    struct Display final : ScopedServices<TFoundationServices, SetFoundationServices> {
+        void ReadMetrics(TSystemInfo* info) override {
+            ++metricReads;
+            info->screenSize = {1920, 1080};
+        }
+        void ReadColours(TSystemInfo* info) override {
+            ++colourReads;
+            info->colourButtonFace = 0xC0C0C0;
+        }
+        bool HasDefaultPrinter() override { return true; }
+        int metricReads = 0, colourReads = 0;
     };
-    queries.readColours = [](TSystemInfo* info) {
-        ++colourReads;
-        info->colourButtonFace = 0xC0C0C0;
-    };
-    queries.hasDefaultPrinter = [] { return true; };
-    SetSystemDisplayQueries(queries);
+    auto display = std::make_unique<Display>();
 
     EXPECT_EQ(GetTheSystemInfo().screenSize.x, 1920);
     EXPECT_EQ(GetTheSystemInfo().colourButtonFace, 0xC0C0C0u);
     EXPECT_EQ(GetTheSystemInfo().hasDefaultPrinter, 1);
     RefreshSystemInfo();
-    EXPECT_EQ(metricReads, 1);
-    EXPECT_EQ(colourReads, 2);
+    EXPECT_EQ(display->metricReads, 1);
+    EXPECT_EQ(display->colourReads, 2);
 
-    SetSystemDisplayQueries(TSystemDisplayQueries());
+    display.reset();
     RefreshSystemInfo();
     EXPECT_EQ(GetTheSystemInfo().hasDefaultPrinter, 0);
 }
