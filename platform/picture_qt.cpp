@@ -1263,13 +1263,7 @@ std::vector<std::uint8_t> PictureAsPng(const Picture& picture) {
              options, nullptr);
     PixelImage pixels;
     image.ReadPixels(&pixels);
-    QImage out(pixels.width, pixels.height, QImage::Format_RGB32);
-    for (int y = 0; y < pixels.height; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < pixels.width; ++x) {
-            line[x] = 0xFF000000u | pixels.At(x, y);
-        }
-    }
+    const QImage out = QtImageOf(pixels);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

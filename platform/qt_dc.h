@@ -69,6 +69,10 @@ struct PaintSource {
 
 std::uint32_t PixelWord(Colour colour); // 0x00BBGGRR to 0x00RRGGBB
 QColor QtColour(Colour colour);
+// Pixels of the layer (0x00RRGGBB words) as a 32-bit image and back; a null image for
+// pixels whose count does not match their size.
+QImage QtImageOf(const PixelImage& pixels);
+PixelImage PixelImageOf(const QImage& image);
 Colour ColourOfPixel(std::uint32_t pixel);
 
 // The brush's source at this moment (text and back colours as they are now).
