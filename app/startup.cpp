@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "design/design_grid.h"
+#include "design/design_lifecycle.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
@@ -17,8 +18,10 @@
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
+#include "platform/application.h"
 #include "platform/cursor.h"
 #include "trimming/surface_intersection.h"
+#include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 
@@ -93,8 +96,19 @@ void ShutDownGeometry() {
 }
 
 // design -------------------------------------------------------------------------------------
+class TProgramDesignServices final : public TDesignServices {
+public:
+    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
+        return ::ReadTrimBlock(reader, store);
+    }
+    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
+        ::WriteTrimBlock(trim, writer);
+        return true;
+    }
+};
+
 void InstallDesign(const TStartOptions& options) {
-    static TDesignServices own;
+    static TProgramDesignServices own;
     SetDesignServices(options.design != nullptr ? options.design : &own);
 }
 
@@ -166,6 +180,26 @@ void ShutDownProgram() {
 
 bool ProgramStarted() {
     return Started();
+}
+
+int RunProgram(platform::Application& application) {
+    StartProgram();
+    application.ShowMainWindow();
+    InitDesignModules();
+    const int exitCode = application.Run();
+    ShutDownDesignModules();
+    ShutDownProgram();
+    return exitCode;
+}
+
+int RunProgram(platform::Application& application) {
+    StartProgram();
+    application.ShowMainWindow();
+    InitDesignModules();
+    const int exitCode = application.Run();
+    ShutDownDesignModules();
+    ShutDownProgram();
+    return exitCode;
 }
 
 const std::vector<TPendingService>& ServicesAtDefault() {

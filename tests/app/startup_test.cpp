@@ -18,10 +18,12 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
+#include "platform/application.h"
 #include "platform/cursor.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
+#include "platform/window_probe.h"
 
 namespace {
 
@@ -137,6 +139,22 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
     EXPECT_TRUE(FoundationServicesInstalled());
     EXPECT_TRUE(EngineServicesInstalled());
     ShutDownProgram(); // while the double lives: the shut-down still calls it
+}
+
+TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
+    int argc = 1;
+    char name[] = "corvalind";
+    char* argv[] = {name, nullptr};
+    platform::Application application(argc, argv);
+    bool designStarted = false;
+    platform::RunOnEventLoop([&] {
+        designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
+                        ZeroPointState().fixed[0] == 1; // the cleared design
+        application.CloseMainWindow();
+    });
+    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_TRUE(designStarted);
+    EXPECT_FALSE(ProgramStarted());
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
