@@ -192,16 +192,6 @@ int RunProgram(platform::Application& application) {
     return exitCode;
 }
 
-int RunProgram(platform::Application& application) {
-    StartProgram();
-    application.ShowMainWindow();
-    InitDesignModules();
-    const int exitCode = application.Run();
-    ShutDownDesignModules();
-    ShutDownProgram();
-    return exitCode;
-}
-
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Foundation.ProgressTick", "framework"},
