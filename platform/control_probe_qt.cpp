@@ -1,9 +1,13 @@
 // The window probe's controls: reading a control by id, typing, clicking, focus and keys.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 
 #include "platform/dialog.h"
+#include "platform/list_control.h"
 #include "platform/qt_window.h"
 #include "platform/window_probe.h"
 
@@ -15,6 +19,22 @@ void SendKey(QWidget* receiver, int qtKey, const QString& text) {
     QApplication::sendEvent(receiver, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
     QApplication::sendEvent(receiver, &release);
+}
+
+void SendMouse(QWidget* receiver, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    const QPointF local(at);
+    QMouseEvent event(type, local, receiver->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &event);
+}
+
+QListWidget* ListWidget(Window* parent, int id) {
+    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    return IsListBox(control) ? static_cast<QListWidget*>(WidgetOf(control)) : nullptr;
+}
+
+QPoint ItemCentre(QListWidget* list, int index) {
+    return list->visualItemRect(list->item(index)).center();
 }
 
 } // namespace
@@ -30,9 +50,9 @@ ControlView ProbeControl(const Window* parent, int id) {
     view.enabled = control->IsEnabled();
     view.visible = control->IsVisible();
     view.check = CheckStateOf(control);
-    const QWidget* widget = WidgetOf(control);
-    view.rect = {widget->x(), widget->y(), widget->x() + widget->width(),
-                 widget->y() + widget->height()};
+    const WindowRect screen = control->ScreenRect();
+    const WindowPoint topLeft = parent->ScreenToClient({screen.left, screen.top});
+    view.rect = {topLeft.x, topLeft.y, topLeft.x + screen.Width(), topLeft.y + screen.Height()};
     view.focused = control->HasFocus();
     EditSelection(control, &view.selectionStart, &view.selectionEnd);
     return view;
@@ -84,6 +104,85 @@ bool FocusControl(Window* parent, int id) {
         return false;
     }
     widget->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+ListControlView ProbeListControl(const Window* parent, int id) {
+    ListControlView view;
+    const Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    if (!IsListBox(control) && !IsComboBox(control)) {
+        return view;
+    }
+    view.present = true;
+    for (int i = 0; i < ItemCount(control); ++i) {
+        view.items.push_back(ItemTextAt(control, i));
+        if (IsItemSelected(control, i)) {
+            view.selected.push_back(i);
+        }
+    }
+    view.current = CurrentItem(control);
+    view.dropped = IsComboListShown(control);
+    return view;
+}
+
+bool ClickListItem(Window* parent, int id, int index) {
+    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    if (index < 0 || index >= ItemCount(control)) {
+        return false;
+    }
+    if (IsComboBox(control)) {
+        auto* combo = static_cast<QComboBox*>(WidgetOf(control));
+        if (!combo->isEnabled()) {
+            return true;
+        }
+        combo->showPopup();
+        combo->setCurrentIndex(index); // the user's choice: the box notifies it
+        combo->hidePopup();
+        return true;
+    }
+    QListWidget* list = ListWidget(parent, id);
+    list->scrollToItem(list->item(index));
+    const QPoint at = ItemCentre(list, index);
+    SendMouse(list->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+bool DoubleClickListItem(Window* parent, int id, int index) {
+    QListWidget* list = ListWidget(parent, id);
+    if (list == nullptr || index < 0 || index >= list->count()) {
+        return false;
+    }
+    ClickListItem(parent, id, index);
+    const QPoint at = ItemCentre(list, index);
+    SendMouse(list->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+bool DragAcrossListItems(Window* parent, int id, int from, int to) {
+    QListWidget* list = ListWidget(parent, id);
+    if (list == nullptr || from < 0 || to < 0 || from >= list->count() || to >= list->count()) {
+        return false;
+    }
+    QWidget* viewport = list->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, ItemCentre(list, from), Qt::LeftButton,
+              Qt::LeftButton);
+    const int step = to >= from ? 1 : -1;
+    for (int i = from + step; i != to + step; i += step) {
+        SendMouse(viewport, QEvent::MouseMove, ItemCentre(list, i), Qt::NoButton, Qt::LeftButton);
+    }
+    SendMouse(viewport, QEvent::MouseButtonRelease, ItemCentre(list, to), Qt::LeftButton,
+              Qt::NoButton);
+    return true;
+}
+
+bool DropComboList(Window* parent, int id, bool drop) {
+    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    if (!IsComboBox(control)) {
+        return false;
+    }
+    ShowComboList(control, drop);
     return true;
 }
 

@@ -56,6 +56,21 @@ enum RasterMode : std::int32_t {
 // The raster mode applied to one 24-bit colour word (either byte order); 11 for an unknown mode.
 std::uint32_t ApplyRasterMode(std::int32_t mode, std::uint32_t pen, std::uint32_t destination);
 
+// Raster operations of transfers: the pixel becomes f(source S, destination D).
+enum TransferOp : std::uint32_t {
+    kOpBlackness = 0x00000042,   // 0
+    kOpNotSrcErase = 0x001100A6, // ~(S | D)
+    kOpNotSrcCopy = 0x00330008,  // ~S
+    kOpSrcErase = 0x00440328,    // S & ~D
+    kOpDstInvert = 0x00550009,   // ~D
+    kOpSrcInvert = 0x00660046,   // S ^ D
+    kOpSrcAnd = 0x008800C6,      // S & D
+    kOpMergePaint = 0x00BB0226,  // ~S | D
+    kOpSrcCopy = 0x00CC0020,     // S
+    kOpSrcPaint = 0x00EE0086,    // S | D
+    kOpWhiteness = 0x00FF0062,   // all ones
+};
+
 // Interface colours by their classic indices.
 enum SystemColourIndex : std::int32_t {
     kColourMenu = 4,
@@ -106,7 +121,7 @@ public:
     std::int32_t BackgroundMode() const;
     virtual std::int32_t SetRasterMode(std::int32_t mode); // 1..16; 0 and unchanged otherwise
     std::int32_t RasterMode() const;
-    virtual Point MoveTo(Point point);
+    virtual Point MoveTo(Point point); // in an open path, also starts a new figure
     Point CurrentPosition() const;
     virtual Point SetBrushOrigin(Point origin);
     Point BrushOrigin() const;
@@ -127,6 +142,44 @@ public:
     Colour GetPixel(Point point) const;                  // kInvalidColour outside or no pixels
     virtual bool FillRect(const Rect& rect, ObjectHandle brush); // left..right-1, top..bottom-1
     virtual bool InvertRect(const Rect& rect);
+
+    // Regions (platform/region.h): fill and frame in copy mode with a brush, paint with the
+    // selected brush under the raster mode, invert. A frame of width w and height h is the
+    // region less the pixels whose (2w + 1) by (2h + 1) box lies wholly in it.
+    virtual bool FillRegion(ObjectHandle region, ObjectHandle brush);
+    virtual bool PaintRegion(ObjectHandle region);
+    virtual bool FrameRegion(ObjectHandle region, ObjectHandle brush, int width, int height);
+    virtual bool InvertRegion(ObjectHandle region);
+
+    // Paths: between BeginPath and EndPath, lines, polylines, polygons, rectangles, ellipses,
+    // arcs, pies and text are recorded as figures instead of drawn. PathToRegion turns the
+    // ended path into a region under the fill mode, open figures closed, within the device
+    // (or the guard given) and discards the path; 0 when no ended path waits.
+    virtual bool BeginPath(); // discards a path open before
+    virtual bool EndPath();   // false when no path is open
+    virtual bool AbortPath();
+    bool PathOpen() const;
+    ObjectHandle PathToRegion();
+    ObjectHandle PathToRegion(const Rect& guard);
+
+    // Clipping, device pixels. Selecting copies the region; 0 removes the clip. Answers are
+    // region kinds (platform/region.h), kRegionError for an unknown region.
+    virtual std::int32_t SelectClipRegion(ObjectHandle region);
+    virtual std::int32_t IntersectClipRect(const Rect& rect);
+    int GetClipRegion(ObjectHandle region) const; // 1 copied, 0 no clip, -1 unknown region
+    std::int32_t GetClipBox(Rect* box) const;     // the visible box: device cut to the clip
+    bool PtVisible(Point point) const;
+    bool RectVisible(const Rect& rect) const;
+
+    // Transfers: pixels of a source rectangle onto a destination rectangle (stretched by
+    // nearest pixels), combined with the destination by a raster operation code; the raster
+    // mode does not apply. Parts of the source outside it read as white.
+    virtual bool DrawPixels(const Rect& destination, const PixelImage& source,
+                            const Rect& sourceRect, std::uint32_t rop);
+    bool BitBlt(Point destination, int width, int height, const Dc& source, Point sourceAt,
+                std::uint32_t rop);
+    bool StretchBlt(const Rect& destination, const Dc& source, const Rect& sourceRect,
+                    std::uint32_t rop);
 
     // The device's pixels as 0x00RRGGBB words; false for a device without pixels.
     bool ReadPixels(PixelImage* image) const;

@@ -384,6 +384,31 @@ public:
     }
 };
 
+bool Recording(const Dc::Impl& dc) {
+    return dc.pathOpen;
+}
+
+void PathFigure(Dc::Impl& dc, std::vector<PointF> points, bool closed) {
+    dc.path.push_back({std::move(points), closed});
+    dc.figureOpen = false;
+}
+
+void PathLine(Dc::Impl& dc, Point from, Point to) {
+    if (!dc.figureOpen || dc.path.empty()) {
+        dc.path.push_back({{{static_cast<double>(from.x), static_cast<double>(from.y)}}, false});
+        dc.figureOpen = true;
+    }
+    dc.path.back().points.push_back({static_cast<double>(to.x), static_cast<double>(to.y)});
+}
+
+std::vector<PointF> RectFigure(const Rect& r) {
+    const double l = r.left;
+    const double t = r.top;
+    const double rr = r.right;
+    const double b = r.bottom;
+    return {{l, t}, {rr, t}, {rr, b}, {l, b}};
+}
+
 } // namespace
 
 std::uint32_t ApplyRasterMode(std::int32_t mode, std::uint32_t p, std::uint32_t d) {
@@ -709,6 +734,7 @@ std::int32_t Dc::RasterMode() const {
     return impl->rasterMode;
 }
 Point Dc::MoveTo(Point point) {
+    impl->figureOpen = false;
     return std::exchange(impl->position, point);
 }
 Point Dc::CurrentPosition() const {
@@ -744,6 +770,10 @@ std::int32_t Dc::ArcDirection() const {
 bool Dc::LineTo(Point point) {
     const Point from = impl->position;
     impl->position = point;
+    if (Recording(*impl)) {
+        PathLine(*impl, from, point);
+        return true;
+    }
     const Point points[2] = {from, point};
     return Polyline(points, 2);
 }
@@ -751,6 +781,10 @@ bool Dc::LineTo(Point point) {
 bool Dc::Polyline(const Point* points, int count) {
     if (points == nullptr || count < 2) {
         return false;
+    }
+    if (Recording(*impl)) {
+        PathFigure(*impl, Corners(points, count), false);
+        return true;
     }
     const PenRecord* pen = PenOf(*impl);
     if (pen == nullptr || pen->style == kPenNull || impl->image == nullptr) {
@@ -773,6 +807,10 @@ bool Dc::Polyline(const Point* points, int count) {
 bool Dc::Polygon(const Point* points, int count) {
     if (points == nullptr || count < 2) {
         return false;
+    }
+    if (Recording(*impl)) {
+        PathFigure(*impl, Corners(points, count), true);
+        return true;
     }
     if (impl->image == nullptr) {
         return true;
@@ -830,6 +868,10 @@ void PaintFigure(const Dc::Impl& dc, const SpanSet& area, SpanSet outline, SpanS
 
 bool Dc::Rectangle(const Rect& rect) {
     const Rect r = Normalised(rect);
+    if (Recording(*impl)) {
+        PathFigure(*impl, RectFigure(r), true);
+        return true;
+    }
     if (impl->image == nullptr || r.right <= r.left || r.bottom <= r.top) {
         return true;
     }
@@ -868,8 +910,33 @@ bool Dc::Rectangle(const Rect& rect) {
     return true;
 }
 
+namespace {
+
+// Arcs and pies of a box: the box's ellipse, cut to the sector.
+struct ArcShape {
+    double cx, cy, a, b;
+    Sector sector;
+};
+
+ArcShape ArcShapeOf(const Rect& r, Point start, Point end, std::int32_t direction) {
+    ArcShape s;
+    s.cx = (static_cast<double>(r.left) + r.right) / 2.0;
+    s.cy = (static_cast<double>(r.top) + r.bottom) / 2.0;
+    s.a = (static_cast<double>(r.right) - r.left) / 2.0;
+    s.b = (static_cast<double>(r.bottom) - r.top) / 2.0;
+    s.sector = SectorOf(s.cx, s.cy, start, end, direction);
+    return s;
+}
+
+} // namespace
+
 bool Dc::Ellipse(const Rect& rect) {
     const Rect r = Normalised(rect);
+    if (Recording(*impl)) {
+        const ArcShape s = ArcShapeOf(r, {r.right, 0}, {r.right, 0}, kArcCounterClockwise);
+        PathFigure(*impl, FlattenEllipse(s.cx, s.cy, s.a, s.b, 0.0, 2.0 * kPi), true);
+        return true;
+    }
     if (impl->image == nullptr || r.right <= r.left || r.bottom <= r.top) {
         return true;
     }
@@ -905,28 +972,14 @@ bool Dc::Ellipse(const Rect& rect) {
     return true;
 }
 
-namespace {
-
-// Arcs and pies of a box: the box's ellipse, cut to the sector.
-struct ArcShape {
-    double cx, cy, a, b;
-    Sector sector;
-};
-
-ArcShape ArcShapeOf(const Rect& r, Point start, Point end, std::int32_t direction) {
-    ArcShape s;
-    s.cx = (static_cast<double>(r.left) + r.right) / 2.0;
-    s.cy = (static_cast<double>(r.top) + r.bottom) / 2.0;
-    s.a = (static_cast<double>(r.right) - r.left) / 2.0;
-    s.b = (static_cast<double>(r.bottom) - r.top) / 2.0;
-    s.sector = SectorOf(s.cx, s.cy, start, end, direction);
-    return s;
-}
-
-} // namespace
-
 bool Dc::Arc(const Rect& rect, Point start, Point end) {
     const Rect r = Normalised(rect);
+    if (Recording(*impl)) {
+        const ArcShape s = ArcShapeOf(r, start, end, impl->arcDirection);
+        PathFigure(*impl, FlattenEllipse(s.cx, s.cy, s.a, s.b, s.sector.from, s.sector.span),
+                   false);
+        return true;
+    }
     const PenRecord* pen = PenOf(*impl);
     if (impl->image == nullptr || !HasPen(*impl) || r.right <= r.left || r.bottom <= r.top) {
         return true;
@@ -952,6 +1005,14 @@ bool Dc::Arc(const Rect& rect, Point start, Point end) {
 
 bool Dc::Pie(const Rect& rect, Point start, Point end) {
     const Rect r = Normalised(rect);
+    if (Recording(*impl)) {
+        const ArcShape s = ArcShapeOf(r, start, end, impl->arcDirection);
+        std::vector<PointF> figure =
+            FlattenEllipse(s.cx, s.cy, s.a, s.b, s.sector.from, s.sector.span);
+        figure.push_back({s.cx, s.cy});
+        PathFigure(*impl, std::move(figure), true);
+        return true;
+    }
     if (impl->image == nullptr || r.right <= r.left || r.bottom <= r.top) {
         return true;
     }
@@ -1052,6 +1113,58 @@ bool Dc::ReadPixels(PixelImage* image) const {
         }
     }
     return true;
+}
+
+// Paths.
+
+bool Dc::BeginPath() {
+    impl->pathOpen = true;
+    impl->pathEnded = false;
+    impl->path.clear();
+    impl->figureOpen = false;
+    return true;
+}
+
+bool Dc::EndPath() {
+    if (!impl->pathOpen) {
+        return false;
+    }
+    impl->pathOpen = false;
+    impl->pathEnded = true;
+    return true;
+}
+
+bool Dc::AbortPath() {
+    impl->pathOpen = false;
+    impl->pathEnded = false;
+    impl->path.clear();
+    return true;
+}
+
+bool Dc::PathOpen() const {
+    return impl->pathOpen;
+}
+
+ObjectHandle Dc::PathToRegion() {
+    return PathToRegion(impl->DeviceRect());
+}
+
+ObjectHandle Dc::PathToRegion(const Rect& guard) {
+    if (!impl->pathEnded) {
+        return 0;
+    }
+    std::vector<std::vector<PointF>> contours;
+    for (Impl::Figure& figure : impl->path) {
+        contours.push_back(std::move(figure.points));
+    }
+    impl->path.clear();
+    impl->pathEnded = false;
+    ObjectRecord r;
+    r.kind = ObjectKind::kRegion;
+    r.region = ScanPolygons(
+        contours, impl->fillMode == kFillWinding ? FillRule::kWinding : FillRule::kAlternate,
+        guard);
+    return AddObject(std::move(r));
 }
 
 } // namespace platform

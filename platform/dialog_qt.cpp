@@ -21,14 +21,13 @@
 #include <map>
 
 #include "platform/answers.h"
+#include "platform/list_control.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
 #include "platform/resources.h"
 
 namespace platform {
 namespace {
-
-enum ControlKind { kNoControl = 0, kStaticControl, kEditControl, kButtonControl };
 
 struct DialogData {
     int templateId = 0;
@@ -115,6 +114,21 @@ std::uint32_t StyleOfName(const std::string& name) {
         {"SS_CENTER", kSsCenter},
         {"SS_RIGHT", kSsRight},
         {"DS_MODALFRAME", kDsModalFrame},
+        {"LBS_NOTIFY", kLbsNotify},
+        {"LBS_SORT", kLbsSort},
+        {"LBS_MULTIPLESEL", kLbsMultipleSel},
+        {"LBS_OWNERDRAWFIXED", kLbsOwnerDrawFixed},
+        {"LBS_OWNERDRAWVARIABLE", kLbsOwnerDrawVariable},
+        {"LBS_HASSTRINGS", kLbsHasStrings},
+        {"LBS_NOINTEGRALHEIGHT", kLbsNoIntegralHeight},
+        {"LBS_EXTENDEDSEL", kLbsExtendedSel},
+        {"CBS_SIMPLE", kCbsSimple},
+        {"CBS_DROPDOWN", kCbsDropDown},
+        {"CBS_DROPDOWNLIST", kCbsDropDownList},
+        {"CBS_OWNERDRAWFIXED", kCbsOwnerDrawFixed},
+        {"CBS_AUTOHSCROLL", kCbsAutoHScroll},
+        {"CBS_SORT", kCbsSort},
+        {"CBS_HASSTRINGS", kCbsHasStrings},
     };
     const auto found = kNames.find(Upper(name));
     return found == kNames.end() ? 0 : found->second;
@@ -144,8 +158,8 @@ std::uint32_t ControlStyle(const DialogControl& c, std::string* className) {
         {"STATE3", "Button", kWsTabStop | kBs3State},
         {"AUTO3STATE", "Button", kWsTabStop | kBsAuto3State},
         {"GROUPBOX", "Button", kBsGroupBox},
-        {"LISTBOX", "ListBox", kWsBorder},
-        {"COMBOBOX", "ComboBox", kWsTabStop},
+        {"LISTBOX", "ListBox", kWsBorder | kLbsNotify},
+        {"COMBOBOX", "ComboBox", kWsTabStop | kCbsSimple},
         {"SCROLLBAR", "ScrollBar", 0},
     };
     std::uint32_t style = kWsChild | kWsVisible;
@@ -168,10 +182,7 @@ std::uint32_t ControlStyle(const DialogControl& c, std::string* className) {
 }
 
 void Notify(Window* control, int code) {
-    if (IsWindow(control) && control->Parent() != nullptr) {
-        SendMessageTo(control->Parent(), kWmCommand, MakeWParam(control->Id(), code),
-                      reinterpret_cast<std::intptr_t>(control));
-    }
+    NotifyParent(control, code);
 }
 
 // The radio buttons of a control's group: from the control with WS_GROUP at or before it to
@@ -283,6 +294,10 @@ std::intptr_t ControlProcedure(Window* control, unsigned code, std::uintptr_t wP
             Notify(control, in ? kEnSetFocus : kEnKillFocus);
         } else if (IsButton(control) && (control->Style() & kBsNotify)) {
             Notify(control, in ? kBnSetFocus : kBnKillFocus);
+        } else if (IsListBox(control) && (control->Style() & kLbsNotify)) {
+            Notify(control, in ? kLbnSetFocus : kLbnKillFocus);
+        } else if (IsComboBox(control)) {
+            Notify(control, in ? kCbnSetFocus : kCbnKillFocus);
         }
     }
     return DefaultWindowProcedure(control, code, wParam, lParam);
@@ -409,7 +424,7 @@ QWidget* MakeStandardControl(const std::string& className, std::uint32_t style, 
         }
         }
     }
-    return nullptr;
+    return MakeListControl(cls, style, parent, kind);
 }
 
 void MakeControl(Window* dialog, const DialogControl& c, const DialogBaseUnits& units) {
@@ -440,6 +455,7 @@ void MakeControl(Window* dialog, const DialogControl& c, const DialogBaseUnits& 
                                : Qt::StrongFocus);
     Window* window = WindowFactory::Make(widget, creation);
     WireControl(window, widget, kind);
+    WireListControl(window, widget);
     window->Move(creation.rect, false);
     widget->setVisible(style & kWsVisible);
 }
@@ -508,6 +524,13 @@ void PressAnswerButton(Window* dialog, int button) {
 }
 
 } // namespace
+
+void NotifyParent(Window* control, int code) {
+    if (IsWindow(control) && control->Parent() != nullptr) {
+        SendMessageTo(control->Parent(), kWmCommand, MakeWParam(control->Id(), code),
+                      reinterpret_cast<std::intptr_t>(control));
+    }
+}
 
 DialogBaseUnits BaseUnitsOfDialog(const Window* dialog) {
     const DialogData* data = DataOf(dialog);

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_types.h"
 #include "platform/logical_font.h"
 
 namespace platform {
+
+class Dc;
+class Window;
 
 // Cell controls by their ids.
 enum GridControl : int {
@@ -127,8 +131,9 @@ struct GridFontMetrics {
 
 class GridWindow {
 public:
-    // A top-level window (hidden until Show). The source must outlive the window.
-    explicit GridWindow(GridSource* source);
+    // A child of parent, shown, or without one a top-level window hidden until Show. The
+    // source must outlive the window.
+    explicit GridWindow(GridSource* source, Window* parent = nullptr);
     ~GridWindow();
     GridWindow(const GridWindow&) = delete;
     GridWindow& operator=(const GridWindow&) = delete;
@@ -229,6 +234,11 @@ public:
     bool FreezeColumns(int n); // false when n is not 1..ColumnCount - 1
     void UnfreezeColumns();
     int FrozenCount() const;
+
+    // Printing into a rectangle of a printer context (its pixels): the rows and columns that
+    // fit, the header row and row numbers on every page, pages down first, solid grid lines.
+    int PageCount(Dc& context, const Rect& rect);            // 0 when nothing fits
+    bool PrintPage(int page, Dc& context, const Rect& rect); // page 1..PageCount
 
     struct Impl;
     Impl* impl() const { return impl_.get(); } // for the layer's own Qt code

@@ -264,8 +264,8 @@ void ProcessWindowEvents() {
     QApplication::processEvents();
 }
 
-ProbeImage GrabGrid(GridWindow& grid) {
-    const QImage image = grid.impl()->view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+ProbeImage ProbeImageOf(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     ProbeImage result;
     result.width = image.width();
     result.height = image.height();
@@ -276,6 +276,10 @@ ProbeImage GrabGrid(GridWindow& grid) {
                   result.pixels.begin() + std::ptrdiff_t(y) * image.width());
     }
     return result;
+}
+
+ProbeImage GrabGrid(GridWindow& grid) {
+    return ProbeImageOf(grid.impl()->view->grab().toImage());
 }
 
 } // namespace platform

@@ -24,6 +24,7 @@
 
 #include "platform/application.h"
 #include "platform/qt_grid.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 namespace {
@@ -860,7 +861,7 @@ void GridWindow::Impl::EndInput() {
 
 // ---- GridWindow -------------------------------------------------------------------------
 
-GridWindow::GridWindow(GridSource* source) : impl_(std::make_unique<Impl>()) {
+GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_unique<Impl>()) {
     EnsureApplication();
     Impl* d = impl_.get();
     d->owner = this;
@@ -872,7 +873,7 @@ GridWindow::GridWindow(GridSource* source) : impl_(std::make_unique<Impl>()) {
     d->font.setPixelSize(12);
     d->headerRowHeight = 2 * d->DataRowHeightUnscaled();
 
-    d->view = new GridView(d, nullptr);
+    d->view = new GridView(d, parent != nullptr ? WidgetOf(parent) : nullptr);
     d->model = new GridModel(d);
     d->delegate = new GridDelegate(d);
     d->model->setParent(d->view);
@@ -912,6 +913,9 @@ GridWindow::GridWindow(GridSource* source) : impl_(std::make_unique<Impl>()) {
                      [d] { d->OnSelectionChanged(); });
     d->Sync();
     d->view->resize(640, 480);
+    if (parent != nullptr) {
+        d->view->show();
+    }
 }
 
 GridWindow::~GridWindow() {

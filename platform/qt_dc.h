@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/dc.h"
 #include "platform/spans.h"
@@ -35,6 +36,16 @@ struct Dc::Impl {
     ObjectHandle font = 0;
 
     std::optional<SpanSet> clip; // none: the whole device
+
+    // The path being recorded: figures in continuous device coordinates.
+    struct Figure {
+        std::vector<PointF> points;
+        bool closed = false;
+    };
+    bool pathOpen = false;
+    bool pathEnded = false;
+    std::vector<Figure> path;
+    bool figureOpen = false; // the last figure takes further lines
 
     Rect DeviceRect() const { return {0, 0, width, height}; }
 };

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/grid.h"
+#include "platform/window_probe.h"
 
+class QImage;
 class QPainter;
 
 namespace platform {
@@ -181,6 +183,9 @@ struct GridWindow::Impl {
     void ToggleCheckBox(int row, int column);
     void EndInput(); // reports the end of a selection change made by the user
 };
+
+// The probe's copy of an image.
+ProbeImage ProbeImageOf(const QImage& image);
 
 // Paints one cell with its style into rect (the grid's own look, also on printed pages).
 void PaintGridCell(QPainter* painter, const QRect& rect, const GridCellStyle& style,

@@ -180,13 +180,26 @@ void SpanSet::AppendRow(std::int32_t y, std::vector<Run> runs) {
 }
 
 void SpanSet::Offset(std::int32_t dx, std::int32_t dy) {
-    for (SpanRow& row : rows) {
-        row.y += dy;
-        for (Run& r : row.runs) {
-            r.x0 += dx;
-            r.x1 += dx;
+    // Pixels moved beyond the 32-bit range are dropped.
+    SpanSet moved;
+    for (const SpanRow& row : rows) {
+        const std::int64_t y = static_cast<std::int64_t>(row.y) + dy;
+        if (y < kInt32Min || y > kInt32Max - 1) {
+            continue;
+        }
+        std::vector<Run> runs;
+        for (const Run& r : row.runs) {
+            const std::int32_t x0 = Clamp32(static_cast<std::int64_t>(r.x0) + dx);
+            const std::int32_t x1 = Clamp32(static_cast<std::int64_t>(r.x1) + dx);
+            if (x0 < x1) {
+                runs.push_back({x0, x1});
+            }
+        }
+        if (!runs.empty()) {
+            moved.rows.push_back({static_cast<std::int32_t>(y), std::move(runs)});
         }
     }
+    *this = std::move(moved);
 }
 
 SpanSet SpanSet::Combine(const SpanSet& a, const SpanSet& b, SetOp op) {

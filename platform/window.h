@@ -126,7 +126,9 @@ using WindowProcedure = std::intptr_t (*)(Window* window, unsigned code, std::ui
 
 // The default handling of every message (the end of every procedure chain): paint validates,
 // erase-background fills the client area with the window's background colour and answers 1,
-// close destroys a plain window, anything else answers 0.
+// close destroys a plain window, anything else answers 0. A control's own behaviour on a
+// mouse or key message (a button's press, typing into an edit) runs only when the message
+// reaches this procedure.
 std::intptr_t DefaultWindowProcedure(Window* window, unsigned code, std::uintptr_t wParam,
                                      std::intptr_t lParam);
 

@@ -83,6 +83,25 @@ bool FocusControl(Window* parent, int id);
 // inside the top-level window of `window`, or in that window itself.
 bool PressKeyIn(Window* window, int keyCode);
 
+// A list box or combo box by id: its items, the current one and the selected ones.
+struct ListControlView {
+    bool present = false; // false: no list or combo box with that id
+    std::vector<std::string> items;
+    int current = -1;          // 0-based; -1 none
+    std::vector<int> selected; // list boxes: the selected items, ascending
+    bool dropped = false;      // combo boxes: the list is shown
+};
+ListControlView ProbeListControl(const Window* parent, int id);
+// Clicks item index of a list box, or chooses it from a combo box's list, as a person does;
+// false when there is no such control or item.
+bool ClickListItem(Window* parent, int id, int index);
+bool DoubleClickListItem(Window* parent, int id, int index);
+// Presses the left button on item from, moves over each item to item to with the button held,
+// and releases it there.
+bool DragAcrossListItems(Window* parent, int id, int from, int to);
+// Drops or closes a combo box's list; false when there is no combo box with that id.
+bool DropComboList(Window* parent, int id, bool drop);
+
 // ---- grid windows (platform/grid.h) ----
 
 class GridWindow;
@@ -149,5 +168,13 @@ bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
 
 // Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
+
+// ---- tab windows (platform/tab_window.h) ----
+
+class TabWindow;
+
+void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-based position
+bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
+ProbeImage GrabTabWindow(TabWindow& window);
 
 } // namespace platform

@@ -169,8 +169,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
         Window* window = widget != nullptr ? WindowOfWidget(widget) : nullptr;
-        if (window == nullptr || WidgetOf(window) != widget || window->impl()->destroying) {
+        if (window == nullptr || window->impl()->destroying) {
             return false;
+        }
+        if (WidgetOf(window) != widget) {
+            // an inner widget that forwards its mouse input to the control
+            if (!widget->property("corvalindForwardsMouse").toBool()) {
+                return false;
+            }
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                break;
+            default:
+                return false;
+            }
         }
         const bool plain = dynamic_cast<WindowWidget*>(widget) != nullptr;
         if (!widget->isEnabled() && dynamic_cast<QInputEvent*>(event) != nullptr) {
@@ -182,7 +197,7 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = mouse->position().toPoint();
+            const QPoint at = widget->mapTo(WidgetOf(window), mouse->position().toPoint());
             const std::intptr_t lParam = MakeLParam(at.x(), at.y());
             unsigned code = kWmMouseMove;
             const bool right = mouse->button() == Qt::RightButton;
@@ -263,6 +278,12 @@ int QtKeyOfVirtualKey(int keyCode) {
         }
     }
     return 0;
+}
+
+void ForwardMouseInput(QWidget* inner, Window* window) {
+    (void)window; // found again from the widget's parents
+    inner->setProperty("corvalindForwardsMouse", true);
+    inner->installEventFilter(Pump());
 }
 
 QString DisplayTextOf(const std::string& text) {
@@ -498,7 +519,10 @@ void Window::SetText(const std::string& text) {
 
 WindowRect Window::ClientRect() const {
     const QWidget* w = implementation->widget;
-    return w == nullptr ? WindowRect{} : WindowRect{0, 0, w->width(), w->height()};
+    const int height = implementation->logicalHeight >= 0 ? implementation->logicalHeight
+                       : w != nullptr                     ? w->height()
+                                                          : 0;
+    return w == nullptr ? WindowRect{} : WindowRect{0, 0, w->width(), height};
 }
 
 WindowRect Window::ScreenRect() const {
@@ -507,7 +531,8 @@ WindowRect Window::ScreenRect() const {
         return {};
     }
     const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-    return {origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
+    const WindowRect client = ClientRect();
+    return {origin.x(), origin.y(), origin.x() + client.right, origin.y() + client.bottom};
 }
 
 WindowPoint Window::ClientToScreen(WindowPoint point) const {
@@ -533,7 +558,11 @@ void Window::Move(const WindowRect& rect, bool repaint) {
     if (w == nullptr) {
         return;
     }
-    w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    if (implementation->place) {
+        implementation->place(rect);
+    } else {
+        w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    }
     if (repaint) {
         Invalidate(true);
     }

@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "design/design_state.h"            // DisplaySwitches
 #include "foundation/foundation_services.h" // TickProgress
-#include "geometry/curve_ops.h"       // DirectionAngle
+#include "geometry/curve_ops.h"             // DirectionAngle
 #include "geometry/surface.h"
 #include "geometry/surface_edges.h" // UpdateSurfaceEdges
 #include "geometry/surface_list.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_lists.h"
 #include "trimming/trim_operations.h"
-#include "trimming/trimming_services.h"
 
 namespace {
 
@@ -310,7 +310,7 @@ int IntersectWithAllSurfaces(TSurfaceTrim& trim) {
     if (s == nullptr) {
         return 0;
     }
-    const bool displayed = TrimmingServices().IntersectionsDisplayed();
+    const bool displayed = DisplaySwitches().ShowIntersections != 0;
     int status = 0;
     for (int i = 1; i <= SurfaceCount(); ++i) {
         if (i != owner &&

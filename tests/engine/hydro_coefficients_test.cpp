@@ -13,6 +13,7 @@
 
 #include "engine/conformal_mapping.h"
 #include "engine/engine_status.h"
+#include "tests/engine/gauss_legendre.h"
 
 namespace {
 
@@ -155,12 +156,8 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
         nx[i] = (py[i + 1] - py[i]) / len[i]; // out of the body, into the fluid
         ny[i] = -(px[i + 1] - px[i]) / len[i];
     }
-    static const double kGx[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                  -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                  0.7966664774136267,  0.9602898564975363};
-    static const double kGw[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                  0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                  0.2223810344533745, 0.1012285362903763};
+    const auto node = [](int q) { return static_cast<double>(kGaussNodes8[q]); };
+    const auto weight8 = [](int q) { return static_cast<double>(kGaussWeights8[q]); };
     // Potential and normal derivative at midpoint i of panel j (mirror: its image x -> -x).
     auto panel = [&](int i, int j, bool mirror, Cd* potential, Cd* normal) {
         const double s = mirror ? -1.0 : 1.0;
@@ -170,10 +167,10 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
         *normal = 0.0;
         for (int p = 0; p < parts; ++p) {
             for (int q = 0; q < 8; ++q) {
-                const double t = (p + 0.5 * (kGx[q] + 1.0)) / parts;
+                const double t = (p + 0.5 * (node(q) + 1.0)) / parts;
                 const double xi = s * (px[j] + t * (px[j + 1] - px[j]));
                 const double eta = py[j] + t * (py[j + 1] - py[j]);
-                const double weight = kGw[q] * 0.5 / parts * len[j];
+                const double weight = weight8(q) * 0.5 / parts * len[j];
                 const TGreen g = Green(mx[i], my[i], xi, eta, nu, !self);
                 *potential += weight * g.g;
                 *normal += weight * (g.gx * nx[i] + g.gy * ny[i]);
@@ -239,10 +236,10 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
     Cd far = 0.0;
     for (int j = 0; j < n; ++j) {
         for (int q = 0; q < 8; ++q) {
-            const double t = 0.5 * (kGx[q] + 1.0);
+            const double t = 0.5 * (node(q) + 1.0);
             const double xi = px[j] + t * (px[j + 1] - px[j]);
             const double eta = py[j] + t * (py[j + 1] - py[j]);
-            far += sigma[j] * kGw[q] * 0.5 * len[j] * 2.0 * std::exp(nu * eta) *
+            far += sigma[j] * weight8(q) * 0.5 * len[j] * 2.0 * std::exp(nu * eta) *
                    std::cos(nu * xi); // the panel and its image
         }
     }
@@ -361,21 +358,15 @@ TEST(CalcSectionCoefficients, CoefficientsAreScaleFree) {
 TEST(WaveSourceIntegral, MatchesDirectQuadrature) {
     using Ld = long double;
     auto quadrature = [](Ld y, Ld d, Ld nu) { // second + i first
-        static const Ld x[8] = {-0.9602898564975363L, -0.7966664774136267L, -0.5255324099163290L,
-                                -0.1834346424956498L, 0.1834346424956498L,  0.5255324099163290L,
-                                0.7966664774136267L,  0.9602898564975363L};
-        static const Ld w[8] = {0.1012285362903763L, 0.2223810344533745L, 0.3137066458778873L,
-                                0.3626837833783620L, 0.3626837833783620L, 0.3137066458778873L,
-                                0.2223810344533745L, 0.1012285362903763L};
         const Ld end = 45 / y;
         const Ld width = std::min({Ld(0.2) / std::max(d, Ld(1e-9)), end / 200, nu / 4});
         const int panels = static_cast<int>(end / width) + 1;
         std::complex<Ld> sum = 0;
         for (int p = 0; p < panels; ++p) {
             for (int q = 0; q < 8; ++q) {
-                const Ld t = (p + Ld(0.5) * (x[q] + 1)) * width;
-                sum += w[q] * Ld(0.5) * width * std::exp(std::complex<Ld>(-t * y, t * d)) /
-                       std::complex<Ld>(t, -nu);
+                const Ld t = (p + Ld(0.5) * (kGaussNodes8[q] + 1)) * width;
+                sum += kGaussWeights8[q] * Ld(0.5) * width *
+                       std::exp(std::complex<Ld>(-t * y, t * d)) / std::complex<Ld>(t, -nu);
             }
         }
         return sum;

@@ -25,12 +25,6 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kRed = 0xFF0000; // pixel words 0x00RRGGBB
 constexpr std::uint32_t kBlue = 0x0000FF;
 
-PixelImage Pixels(const platform::Dc& dc) {
-    PixelImage image;
-    EXPECT_TRUE(dc.ReadPixels(&image));
-    return image;
-}
-
 // A device with a selected pen and brush, restored before the objects go.
 struct Scene {
     explicit Scene(int w = 64, int h = 64) : dc(w, h) {}
@@ -115,7 +109,7 @@ TEST(Dc, CoverageOfTheBasicShapesIsExact) {
         SCOPED_TRACE(c.name);
         Scene s;
         c.draw(s);
-        const PixelImage image = Pixels(s.dc);
+        const PixelImage image = testsupport::PixelsOf(s.dc);
         EXPECT_EQ(ColourBounds(image, kBlack), c.bounds);
         if (c.count >= 0) {
             EXPECT_EQ(CountColour(image, kBlack), c.count);
@@ -127,13 +121,13 @@ TEST(Dc, InvertTwiceRestoresTheImage) {
     Scene s;
     s.UseBrush(platform::CreateSolidBrush(MakeColour(200, 30, 90)));
     s.dc.Ellipse({5, 5, 40, 30});
-    const PixelImage before = Pixels(s.dc);
+    const PixelImage before = testsupport::PixelsOf(s.dc);
     s.dc.InvertRect({0, 0, 30, 30});
-    const PixelImage inverted = Pixels(s.dc);
+    const PixelImage inverted = testsupport::PixelsOf(s.dc);
     EXPECT_EQ(inverted.At(0, 0), kBlack);
     EXPECT_EQ(inverted.At(30, 0), kWhite); // right edge excluded
     s.dc.InvertRect({0, 0, 30, 30});
-    EXPECT_EQ(testsupport::DifferingPixels(before, Pixels(s.dc)), 0);
+    EXPECT_EQ(testsupport::DifferingPixels(before, testsupport::PixelsOf(s.dc)), 0);
 }
 
 TEST(Dc, XorPolylineAndFrameDrawnTwiceLeaveNoTrace) {
@@ -145,16 +139,16 @@ TEST(Dc, XorPolylineAndFrameDrawnTwiceLeaveNoTrace) {
             s.UsePen(platform::CreatePen(platform::kPenSolid, 1, MakeColour(255, 0, 0)));
             s.UseStock(platform::kStockHollowBrush);
             s.dc.SetRasterMode(mode);
-            const PixelImage before = Pixels(s.dc);
+            const PixelImage before = testsupport::PixelsOf(s.dc);
             auto draw = [&] { frame ? s.dc.Rectangle({3, 3, 40, 30}) : s.dc.Polyline(zigzag, 5); };
             draw();
-            const PixelImage once = Pixels(s.dc);
+            const PixelImage once = testsupport::PixelsOf(s.dc);
             // Each joint once: every touched pixel holds the single-pass result.
             const std::uint32_t expected = platform::ApplyRasterMode(mode, kRed, kWhite) & 0xFFFFFF;
             EXPECT_EQ(CountColour(once, kWhite) + CountColour(once, expected), 64 * 64);
             EXPECT_EQ(once.At(frame ? 39 : 30, frame ? 29 : 2), expected); // a corner
             draw();
-            EXPECT_EQ(testsupport::DifferingPixels(before, Pixels(s.dc)), 0);
+            EXPECT_EQ(testsupport::DifferingPixels(before, testsupport::PixelsOf(s.dc)), 0);
         }
     }
 }
@@ -164,7 +158,7 @@ TEST(Dc, InsideFramePenCoversTheRingInsideTheRectangle) {
     s.UsePen(platform::CreateGeometricPen(4, true, nullptr, MakeColour(255, 0, 0)));
     s.UseStock(platform::kStockHollowBrush);
     s.dc.Rectangle({0, 0, 20, 20});
-    const PixelImage image = Pixels(s.dc);
+    const PixelImage image = testsupport::PixelsOf(s.dc);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const bool outer = x < 20 && y < 20;
@@ -179,7 +173,7 @@ TEST(Dc, WideSolidPenIsCentredWithRoundEnds) {
     s.UsePen(platform::CreatePen(platform::kPenSolid, 5, MakeColour(255, 0, 0)));
     s.dc.MoveTo({10, 20});
     s.dc.LineTo({40, 20});
-    const PixelImage image = Pixels(s.dc);
+    const PixelImage image = testsupport::PixelsOf(s.dc);
     // Centred on row 20: rows 18..22; round ends reach 2 pixels beyond both ends.
     EXPECT_EQ(ColourBounds(image, kRed), (Rect{8, 18, 43, 23}));
     EXPECT_EQ(image.At(8, 18), kWhite); // a round end leaves the corners
@@ -202,7 +196,7 @@ TEST(Dc, DotsAndDashesFollowTheirRhythm) {
             s.dc.SetBackColour(MakeColour(0, 0, 255));
             s.dc.MoveTo({0, 3});
             s.dc.LineTo({40, 3});
-            const PixelImage image = Pixels(s.dc);
+            const PixelImage image = testsupport::PixelsOf(s.dc);
             for (int x = 0; x < 40; ++x) {
                 const std::uint32_t gap = opaque ? kBlue : kWhite;
                 ASSERT_EQ(image.At(x, 3), x % c.period < c.on ? kRed : gap) << x;
@@ -224,7 +218,7 @@ TEST(Dc, PaintedEllipseFillsItsFrameWithoutGaps) {
         Scene s(240, 100);
         s.UseStock(platform::kStockBlackBrush);
         s.dc.Ellipse(c.box);
-        const PixelImage image = Pixels(s.dc);
+        const PixelImage image = testsupport::PixelsOf(s.dc);
         EXPECT_EQ(ColourBounds(image, kBlack), c.box);
         // One run per row and per column: no gap inside, nothing outside.
         for (int y = 0; y < image.height; ++y) {
@@ -254,7 +248,7 @@ TEST(Dc, ArcsRunBetweenRadials) {
         SCOPED_TRACE("quarter from the radial through (r, cy) to the one through (cx, t)");
         Scene s(120, 120);
         s.dc.Arc({10, 10, 110, 110}, {110, 60}, {60, 10});
-        const PixelImage image = Pixels(s.dc);
+        const PixelImage image = testsupport::PixelsOf(s.dc);
         EXPECT_GT(CountColour(image, kBlack), 60);
         EXPECT_EQ(CountColour(image, {0, 0, 59, 120}, kBlack), 0);   // nothing left of centre
         EXPECT_EQ(CountColour(image, {0, 61, 120, 120}, kBlack), 0); // nothing below it
@@ -265,7 +259,7 @@ TEST(Dc, ArcsRunBetweenRadials) {
         SCOPED_TRACE("200 x 50 ellipse to the 45-degree radial");
         Scene s(220, 60);
         s.dc.Arc({0, 0, 200, 50}, {200, 25}, {200, -75});
-        const PixelImage image = Pixels(s.dc);
+        const PixelImage image = testsupport::PixelsOf(s.dc);
         // The radial is y = 25 - (x - 100); the arc ends where it meets the ellipse, at
         // x = 100 + 100 / sqrt(17) = 124.25 (from ((x - 100) / 100)^2 + ((x - 100) / 25)^2 = 1),
         // not at the parametric 45 degrees (x = 170.7).
@@ -292,14 +286,14 @@ TEST(Dc, ArcDirectionAndPieOutline) {
     Scene s(120, 120);
     s.dc.SetArcDirection(platform::kArcClockwise);
     s.dc.Arc({10, 10, 110, 110}, {110, 60}, {60, 10}); // clockwise: three quarters
-    PixelImage image = Pixels(s.dc);
+    PixelImage image = testsupport::PixelsOf(s.dc);
     EXPECT_GT(CountColour(image, {0, 61, 120, 120}, kBlack), 50);
     EXPECT_EQ(CountColour(image, {62, 0, 120, 58}, kBlack), 0);
 
     Scene pie(120, 120);
     pie.UseStock(platform::kStockBlackBrush);
     pie.dc.Pie({10, 10, 110, 110}, {110, 60}, {60, 10});
-    image = Pixels(pie.dc);
+    image = testsupport::PixelsOf(pie.dc);
     const double quarter = std::numbers::pi * 50 * 50 / 4;
     EXPECT_NEAR(CountColour(image, kBlack), quarter, 0.04 * quarter);
     EXPECT_EQ(CountColour(image, {0, 0, 59, 120}, kBlack), 0);
@@ -323,7 +317,7 @@ TEST(Dc, PatternsTakeTheColoursOfTheMomentOfDrawing) {
         s.dc.SetBackColour(c.back);
         s.dc.FillRect({3, 5, 11, 13}, s.dc.CurrentObject(platform::ObjectKind::kBrush));
         s.dc.Rectangle({20, 20, 40, 40});
-        const PixelImage image = Pixels(s.dc);
+        const PixelImage image = testsupport::PixelsOf(s.dc);
         // Anchored at the device origin: pixel (x, y) is bit x & 7 of row y & 7; 1 bits back.
         for (const Point p : {Point{3, 5}, Point{4, 5}, Point{20, 20}, Point{21, 20}, Point{30, 30},
                               Point{31, 30}}) {
@@ -336,7 +330,7 @@ TEST(Dc, PatternsTakeTheColoursOfTheMomentOfDrawing) {
     s.dc.SetTextColour(MakeColour(0, 255, 0));
     s.dc.MoveTo({0, 60});
     s.dc.LineTo({10, 60});
-    EXPECT_EQ(Pixels(s.dc).At(5, 60), kRed);
+    EXPECT_EQ(testsupport::PixelsOf(s.dc).At(5, 60), kRed);
 }
 
 TEST(Dc, HatchGapsFollowTheBackgroundMode) {
@@ -346,12 +340,12 @@ TEST(Dc, HatchGapsFollowTheBackgroundMode) {
     s.dc.SetBackColour(MakeColour(0, 0, 255));
     s.dc.SetBackgroundMode(platform::kBackTransparent);
     s.dc.Rectangle({0, 0, 17, 17});
-    PixelImage image = Pixels(s.dc);
+    PixelImage image = testsupport::PixelsOf(s.dc);
     EXPECT_EQ(CountColour(image, kRed), 2 * 16 + 2 * 14); // rows 0 and 8, columns 0 and 8
     EXPECT_EQ(CountColour(image, kBlue), 0);
     s.dc.SetBackgroundMode(platform::kBackOpaque);
     s.dc.Rectangle({0, 0, 17, 17});
-    image = Pixels(s.dc);
+    image = testsupport::PixelsOf(s.dc);
     EXPECT_EQ(CountColour(image, kRed) + CountColour(image, kBlue), 256);
 }
 
@@ -404,7 +398,7 @@ TEST(Dc, EveryRasterModeGivesTheBitwiseResult) {
                 s.dc.SetTextColour(colourOf(p));
                 s.dc.SetBackColour(colourOf(back));
                 s.dc.Rectangle({0, 12, 17, 20}); // pattern fill
-                const PixelImage image = Pixels(s.dc);
+                const PixelImage image = testsupport::PixelsOf(s.dc);
                 EXPECT_EQ(image.At(5, 1), Expected(mode, p, d));
                 EXPECT_EQ(image.At(0, 4), Expected(mode, p, d));
                 EXPECT_EQ(image.At(5, 7), Expected(mode, p, d));

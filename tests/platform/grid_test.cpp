@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/clipboard.h"
+#include "platform/dc.h"
 #include "platform/window_probe.h"
 #include "tests/platform/grid_demo_source.h"
 
@@ -598,6 +599,81 @@ TEST_F(GridCommandsTest, FrozenColumnsStayWhileTheRestScrolls) {
     EXPECT_FALSE(grid.FreezeColumns(demo::kColumnCount));
     grid.UnfreezeColumns();
     EXPECT_EQ(grid.FrozenCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An A4 page at 300 dots per inch with 0.5-inch margins.
+constexpr int kPageWidth = 2480;
+constexpr int kPageHeight = 3508;
+const platform::Rect kPrintRect{150, 150, kPageWidth - 150, kPageHeight - 150};
+
+bool Dark(std::uint32_t pixel) {
+    return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 200;
+}
+
+TEST(GridPrinting, PagesRunDownFirstWithHeadersAndUnbrokenLines) {
+    demo::DemoSource source;
+    source.rows = 200;
+    platform::GridWindow grid(&source);
+    platform::PrinterImageDevice page1(kPageWidth, kPageHeight, 300);
+    platform::PrinterImageDevice page2(kPageWidth, kPageHeight, 300);
+    const int pages = grid.PageCount(page1, kPrintRect);
+    ASSERT_GT(pages, 2);
+    // Half the rows need no more pages.
+    source.rows = 100;
+    EXPECT_LE(grid.PageCount(page1, kPrintRect), pages);
+    source.rows = 200;
+
+    ASSERT_TRUE(grid.PrintPage(1, page1, kPrintRect));
+    ASSERT_TRUE(grid.PrintPage(2, page2, kPrintRect));
+    EXPECT_FALSE(grid.PrintPage(pages + 1, page2, kPrintRect));
+    EXPECT_FALSE(grid.PrintPage(0, page2, kPrintRect));
+    EXPECT_EQ(source.paints.back(), platform::GridOutput::kPrinter);
+    platform::PixelImage one;
+    platform::PixelImage two;
+    ASSERT_TRUE(page1.ReadPixels(&one));
+    ASSERT_TRUE(page2.ReadPixels(&two));
+
+    // Page 2 continues the rows of page 1 under the same header row (pages go down first).
+    const int headerBottom = kPrintRect.top + 2 * grid.DataRowHeight() * 300 / 96 - 2;
+    int headerDiffers = 0;
+    int bodyDiffers = 0;
+    for (int y = kPrintRect.top; y < kPrintRect.bottom; y += 2) {
+        for (int x = kPrintRect.left; x < kPrintRect.right; x += 2) {
+            const bool differs = one.At(x, y) != two.At(x, y);
+            (y < headerBottom ? headerDiffers : bodyDiffers) += differs ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(headerDiffers, 0);
+    EXPECT_GT(bodyDiffers, 0);
+
+    // The line right of the row numbers runs unbroken from the top of the table down to the
+    // last printed row; nothing is drawn outside the rectangle.
+    const int lineX = kPrintRect.left + 40 * 300 / 96;
+    int firstDark = -1;
+    int lastDark = -1;
+    for (int y = 0; y < kPageHeight; ++y) {
+        if (Dark(two.At(lineX, y))) {
+            firstDark = firstDark < 0 ? y : firstDark;
+            lastDark = y;
+        }
+    }
+    ASSERT_EQ(firstDark, kPrintRect.top);
+    EXPECT_GT(lastDark, kPrintRect.bottom - grid.DataRowHeight() * 300 / 96 - 4);
+    for (int y = firstDark; y <= lastDark; ++y) {
+        ASSERT_TRUE(Dark(two.At(lineX, y))) << "broken at y = " << y;
+    }
+    for (int x = 0; x < kPageWidth; x += 7) {
+        EXPECT_FALSE(Dark(two.At(x, kPrintRect.top - 1)));
+        EXPECT_FALSE(Dark(two.At(x, kPrintRect.bottom)));
+    }
+    const platform::GridFontMetrics screen = grid.FontMetrics(platform::GridOutput::kScreen);
+    const platform::GridFontMetrics printer = grid.FontMetrics(platform::GridOutput::kPrinter);
+    EXPECT_NEAR(printer.height, screen.height * 300.0 / 96.0, 0.1 * printer.height)
+        << "metrics of the printer that printed";
 }
 
 } // namespace

@@ -7,6 +7,12 @@
 
 namespace testsupport {
 
+platform::PixelImage PixelsOf(const platform::Dc& dc) {
+    platform::PixelImage image;
+    dc.ReadPixels(&image);
+    return image;
+}
+
 int CountColour(const platform::PixelImage& image, const platform::Rect& rect,
                 std::uint32_t colour) {
     int count = 0;

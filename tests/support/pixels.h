@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dc.h"
 #include "platform/draw_types.h"
 
 namespace testsupport {
@@ -12,6 +13,9 @@ namespace testsupport {
 constexpr std::uint32_t Rgb(int red, int green, int blue) {
     return static_cast<std::uint32_t>(((red & 0xFF) << 16) | ((green & 0xFF) << 8) | (blue & 0xFF));
 }
+
+// The device's pixels; an empty image for a device without pixels.
+platform::PixelImage PixelsOf(const platform::Dc& dc);
 
 // Pixels of this colour within rect (cut to the image).
 int CountColour(const platform::PixelImage& image, const platform::Rect& rect,

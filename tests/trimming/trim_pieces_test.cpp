@@ -130,6 +130,27 @@ TEST_F(TrimPieces, TwoPenUpPointsMakeThreeTrimCurves) {
     EXPECT_EQ(Trim().trimCurves.At(6).surfaceId, 2);
 }
 
+// A wall y = 0.5 is surface 2: its stored curve stands while intersections are displayed and
+// nothing is dirty, and is recomputed when they are not displayed.
+TEST_F(TrimPieces, IntersectionsAreRecomputedOnlyWhenStaleOrNotDisplayed) {
+    const int wall = AddQuad({-1, 0.5, -1}, {2, 0.5, -1}, {-1, 0.5, 1}, {2, 0.5, 1});
+    GetSurface(wall)->intersectionsDirty = 0;
+    GetSurface(square)->intersectionsDirty = 0;
+    AddCurve({{0.0, 0.2}, {0.5, 0.3}, {1.0, 0.2}});
+    EXPECT_EQ(IntersectWithAllSurfaces(Trim()), 0);
+    ASSERT_EQ(GetSurface(square)->intersectionCount, 1);
+    EXPECT_FLOAT_EQ(CurveParamAt(GetSurface(square)->intersections.At(1), 1).v, 0.2f);
+
+    DisplaySwitches().ShowIntersections = 0;
+    EXPECT_EQ(IntersectWithAllSurfaces(Trim()), 0);
+    ASSERT_EQ(GetSurface(square)->intersectionCount, 1);
+    const TCurve& real = GetSurface(square)->intersections.At(1);
+    for (int i = 1; i <= real.count; ++i) {
+        EXPECT_NEAR(CurveParamAt(real, i).v, 0.5, 1e-6);
+    }
+    EXPECT_EQ(GetSurface(square)->intersectionsDirty, 0);
+}
+
 TEST_F(TrimPieces, UnknownOwnerLeavesTheListEmpty) {
     Build();
     EXPECT_EQ(BuildTrimCurves(Trim().trimCurves, 0, nullptr), kTrimNoOwner);

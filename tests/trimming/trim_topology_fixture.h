@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         TrimmingFixture::SetUp();
         SetTrimmingServices(&services);
+        DisplaySwitches().ShowIntersections = 1;
         square = AddQuad({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0});
         GetSurface(square)->intersectionsDirty = 0;
     }
