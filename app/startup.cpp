@@ -16,6 +16,9 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/cursor.h"
+#include "sections/hull_section_cut.h"
+#include "sections/hull_section_set.h"
+#include "sections/section_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trimming_services.h"
 
@@ -45,12 +48,15 @@ class TProgramDesignServices final : public TDesignServices {};
 
 class TProgramTrimmingServices final : public TTrimmingServices {};
 
+class TProgramSectionServices final : public TSectionServices {};
+
 struct TProgramServices {
     TProgramFoundationServices foundation;
     TProgramEngineServices engine;
     TProgramGeometryServices geometry;
     TProgramDesignServices design;
     TProgramTrimmingServices trimming;
+    TProgramSectionServices sections;
 };
 
 TProgramServices& Program() {
@@ -85,6 +91,11 @@ void StartTrimming() {
     ClearIntersectionBuffers();
 }
 
+void StartSections() {
+    InitSectionEngine();
+    SetUpHullSectionSet();
+}
+
 } // namespace
 
 void StartProgram(const TStartOptions& options) {
@@ -97,11 +108,13 @@ void StartProgram(const TStartOptions& options) {
     SetGeometryServices(options.geometry != nullptr ? options.geometry : &own.geometry);
     SetDesignServices(options.design != nullptr ? options.design : &own.design);
     SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own.trimming);
+    SetSectionServices(options.sections != nullptr ? options.sections : &own.sections);
 
     StartFoundation();
     StartGeometry();
     StartDesign();
     StartTrimming();
+    StartSections();
     Started() = true;
 }
 
@@ -109,6 +122,7 @@ void ShutDownProgram() {
     InitSurfaceModule(); // the surfaces destroyed
     DestroySystemInfo();
 
+    SetSectionServices(nullptr);
     SetTrimmingServices(nullptr);
     SetDesignServices(nullptr);
     SetGeometryServices(nullptr);
@@ -158,6 +172,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.BrowserInvalidate", "results"},
         {"Design.BrowserUpdateRows", "results"},
         {"Trimming.DebugTrace", "framework"},
+        {"Sections.OpenProgress", "framework"},
+        {"Sections.AdvanceProgress", "framework"},
+        {"Sections.CloseProgress", "framework"},
     };
     return pending;
 }

@@ -9,6 +9,7 @@ class TFoundationServices;
 class TGeometryServices;
 class TDesignServices;
 class TTrimmingServices;
+class TSectionServices;
 class TEngineServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
@@ -19,10 +20,11 @@ struct TStartOptions {
     TGeometryServices* geometry = nullptr;
     TDesignServices* design = nullptr;
     TTrimmingServices* trimming = nullptr;
+    TSectionServices* sections = nullptr;
 };
 
-// Installs the services, then starts foundation, engine, geometry, design and trimming in that
-// order. Running it again first shuts the program down.
+// Installs the services, then starts foundation, engine, geometry, design, trimming and
+// sections in that order. Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse: the modules' state released, every library's defaults restored.
 void ShutDownProgram();

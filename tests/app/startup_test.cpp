@@ -19,6 +19,9 @@
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
 #include "platform/cursor.h"
+#include "sections/hull_section_set.h"
+#include "sections/section_pieces.h"
+#include "sections/section_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trimming_services.h"
 
@@ -45,6 +48,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(GeometryServicesInstalled());
     EXPECT_TRUE(DesignServicesInstalled());
     EXPECT_TRUE(TrimmingServicesInstalled());
+    EXPECT_TRUE(SectionServicesInstalled());
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -144,6 +148,15 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(GeometryServicesInstalled());
     EXPECT_FALSE(DesignServicesInstalled());
     EXPECT_FALSE(TrimmingServicesInstalled());
+    EXPECT_FALSE(SectionServicesInstalled());
+}
+
+TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
+    SetHullSectionCountBucket(7);
+    StartProgram();
+    EXPECT_EQ(SectionEngine().pieces.Count(), kMaxSectionPieces);
+    EXPECT_EQ(HullSectionCount(), 50);
+    EXPECT_EQ(HullSectionCapacity(), 50);
 }
 
 TEST_F(Startup, EmptiesTheIntersectionSegmentBuffer) {
