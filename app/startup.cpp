@@ -20,6 +20,7 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "trimming/surface_intersection.h"
+#include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -39,6 +40,7 @@ public:
     double DesignSize() override { return ::DesignSize(); }
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
     int MarkerCount() override { return ::MarkerCount(); }
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
@@ -89,6 +91,7 @@ void StartDesign() {
 
 void StartTrimming() {
     ClearIntersectionBuffers();
+    SetSurfaceTrimmingMode(kTrimmingOff);
 }
 
 void StartSections() {
@@ -149,7 +152,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.SurfaceTrimmingMode", "trimming"},
         {"Geometry.ClipCurveByTrim", "trimming"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},

@@ -185,6 +185,7 @@ public:
     bool ReadPixels(PixelImage* image) const;
 
     struct Impl; // the layer's own sources only
+    friend Impl& StateOf(const Dc& dc); // platform/qt_dc.h
 
 protected:
     explicit Dc(std::unique_ptr<Impl> state);

@@ -132,7 +132,7 @@ struct GridFontMetrics {
 class GridWindow {
 public:
     // A child of parent, shown, or without one a top-level window hidden until Show. The
-    // source must outlive the window.
+    // source and the parent must outlive the window.
     explicit GridWindow(GridSource* source, Window* parent = nullptr);
     ~GridWindow();
     GridWindow(const GridWindow&) = delete;
@@ -162,6 +162,7 @@ public:
     bool IsChoiceListDropped() const;
 
     // Selection. A click selects its cell; Select makes the range's top-left cell current.
+    // Changes from code report no selectionChangeEnded.
     bool Select(const GridRange& range); // false (nothing changes) outside the data
     void ClearSelection();
     GridRange Selection() const;
@@ -171,7 +172,7 @@ public:
     // Update control.
     bool LockUpdate(bool lock); // answers the previous state; unlocking redraws
     bool IsUpdateLocked() const;
-    void Redraw();                                              // full redraw now
+    void Redraw(); // invalidates the whole window (nothing while locked)
     void RedrawRange(int top, int left, int bottom, int right); // invalidates only
     void SetLongOperation(bool on);                             // no wait cursor is shown for it
     bool InLongOperation() const;
@@ -179,6 +180,8 @@ public:
     // Fonts. The standard font starts as 9-point "Arial" (substituted where absent).
     void SetStandardFont(const LogicalFont& font);
     LogicalFont StandardFont() const;
+    // The printer's are those at the resolution of the last context paginated or printed
+    // (600 dots per inch before any).
     GridFontMetrics FontMetrics(GridOutput output) const;
     int TextWidth(const std::string& text) const; // pixels in the standard font, on screen
 
@@ -203,9 +206,10 @@ public:
 
     // The data rows first..last in sorted order (a permutation of the range); nothing moves.
     // Up to two keys. A key compares as numbers when every non-empty value holds only
-    // 0-9 , . - e and blanks and reads as a number (the locale's decimal separator, the other
-    // of "." and "," grouping), else as dates when every one reads as a short date of the
-    // locale, else as text by the locale's collation ignoring case. Empty values sort last.
+    // 0-9 , . - e and blanks (the locale's decimal separator, the other of "." and ","
+    // grouping; such values that read as no number, like "-", sort as empty), else as dates
+    // when every one reads as a date of the locale, else as text by the locale's collation
+    // ignoring case. Empty values sort last in both directions.
     std::vector<int> SortRows(int first, int last, const std::vector<GridSortKey>& keys) const;
 
     // Text clipboard. Cells of a row are separated by the separator (TAB unless set), each

@@ -29,19 +29,21 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
+// Whether a text holds only the characters of a number: 0-9 , . - e and blanks.
+bool NumberCharacters(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c != 0 && std::strchr("0123456789,.-e ", c); });
+}
+
 // A number of the sort locale; false when the text does not read as one.
 bool ReadNumber(const std::string& text, double* value) {
     const char decimal = SortLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
     const char group = decimal == ',' ? '.' : ',';
     std::string plain;
     for (const char c : text) {
-        if (!std::strchr("0123456789,.-e ", c)) {
-            return false;
+        if (c != ' ' && c != group) {
+            plain.push_back(c == decimal ? '.' : c);
         }
-        if (c == ' ' || c == group) {
-            continue;
-        }
-        plain.push_back(c == decimal ? '.' : c);
     }
     if (plain.empty()) {
         return false;
@@ -62,11 +64,17 @@ bool ReadDate(const std::string& text, QDate* date) {
 
 enum class KeyType { kNumber, kDate, kText };
 
-// The values of one key column with the type they all read as.
+bool AnyNonEmpty(const std::vector<bool>& empty) {
+    return std::find(empty.begin(), empty.end(), false) != empty.end();
+}
+
+// The values of one key column with the type they all read as. A number key's values that
+// do not read as numbers ("-") sort with the empty ones.
 struct KeyColumn {
     KeyType type = KeyType::kText;
     bool ascending = true;
     std::vector<std::string> texts;
+    std::vector<bool> empty;
     std::vector<double> numbers;
     std::vector<qint64> days;
 };
@@ -76,24 +84,38 @@ KeyColumn ReadKey(GridSource* source, int first, int last, const GridSortKey& ke
     column.ascending = key.ascending;
     for (int row = first; row <= last; ++row) {
         column.texts.push_back(source->CellStyle(row, key.column).value);
+        column.empty.push_back(IsBlank(column.texts.back()));
     }
     const std::size_t n = column.texts.size();
     column.numbers.assign(n, 0.0);
     column.days.assign(n, 0);
+    std::vector<bool> unread(n, false);
     bool numbers = true;
+    bool anyNumber = false;
     bool dates = true;
-    for (std::size_t i = 0; i < n && (numbers || dates); ++i) {
-        if (IsBlank(column.texts[i])) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (column.empty[i]) {
             continue;
         }
-        numbers = numbers && ReadNumber(column.texts[i], &column.numbers[i]);
+        numbers = numbers && NumberCharacters(column.texts[i]);
+        if (numbers) {
+            unread[i] = !ReadNumber(column.texts[i], &column.numbers[i]);
+            anyNumber = anyNumber || !unread[i];
+        }
         QDate date;
         dates = dates && ReadDate(column.texts[i], &date);
         if (dates) {
             column.days[i] = date.toJulianDay();
         }
     }
-    column.type = numbers ? KeyType::kNumber : dates ? KeyType::kDate : KeyType::kText;
+    if (numbers && anyNumber) {
+        column.type = KeyType::kNumber;
+        for (std::size_t i = 0; i < n; ++i) {
+            column.empty[i] = column.empty[i] || unread[i];
+        }
+    } else {
+        column.type = dates && AnyNonEmpty(column.empty) ? KeyType::kDate : KeyType::kText;
+    }
     return column;
 }
 
@@ -275,8 +297,8 @@ std::vector<int> GridWindow::SortRows(int first, int last,
         for (const KeyColumn& key : keyColumns) {
             const std::size_t i = std::size_t(a);
             const std::size_t j = std::size_t(b);
-            const bool emptyA = IsBlank(key.texts[i]);
-            const bool emptyB = IsBlank(key.texts[j]);
+            const bool emptyA = key.empty[i];
+            const bool emptyB = key.empty[j];
             if (emptyA || emptyB) {
                 if (emptyA != emptyB) {
                     return emptyA ? 1 : -1; // empty values last in both directions

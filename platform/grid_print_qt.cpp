@@ -13,11 +13,6 @@
 namespace platform {
 namespace {
 
-// The state behind a device context: its image is where the page is painted.
-struct DcStateAccess : Dc {
-    static Dc::Impl& Of(const Dc& dc) { return (dc.*(&DcStateAccess::State))(); }
-};
-
 struct PageLayout {
     double scale = 1.0;
     int headerHeight = 0;
@@ -89,12 +84,13 @@ void PaintHeaderCell(QPainter* painter, const QRect& rect, const GridCellStyle& 
 } // namespace
 
 int GridWindow::PageCount(Dc& context, const Rect& rect) {
-    return LayOut(*impl_, context.PixelsPerInchX(), rect).Pages();
+    impl_->printerDpi = context.PixelsPerInchX();
+    return LayOut(*impl_, impl_->printerDpi, rect).Pages();
 }
 
 bool GridWindow::PrintPage(int page, Dc& context, const Rect& rect) {
     Impl* d = impl_.get();
-    QImage* image = DcStateAccess::Of(context).image;
+    QImage* image = StateOf(context).image;
     d->printerDpi = context.PixelsPerInchX();
     const PageLayout layout = LayOut(*d, d->printerDpi, rect);
     if (image == nullptr || page < 1 || page > layout.Pages()) {

@@ -79,11 +79,13 @@ int QtKeyOf(int keyCode) {
     }
 }
 
-// The open editor (through its focus proxies), else the table.
+// The open editor (through its focus proxies), else the table with the focus.
 QWidget* KeyTarget(GridView* view, GridWindow::Impl* d) {
     QWidget* target = d->openEditor;
     if (target == nullptr) {
-        return view;
+        const bool frozenFocused =
+            d->frozenView != nullptr && view->window()->focusWidget() == d->frozenView.data();
+        return frozenFocused ? d->frozenView.data() : view;
     }
     while (target->focusProxy() != nullptr) {
         target = target->focusProxy();

@@ -565,6 +565,9 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     impl->changedDuringInput = false;
+    if (event->matches(QKeySequence::SelectAll)) {
+        impl->origin = GridRangeKind::kTable;
+    }
     const QModelIndex current = currentIndex();
     if ((event->key() == Qt::Key_Space) && current.isValid() && impl->source != nullptr &&
         state() != EditingState) {
@@ -581,6 +584,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
             }
             return;
         }
+    }
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
+        impl->frozenView != nullptr && current.isValid() && state() != EditingState) {
+        impl->MoveAcrossColumns(event->key() == Qt::Key_Left ? -1 : 1,
+                                (event->modifiers() & Qt::ShiftModifier) != 0);
+        impl->EndInput();
+        return;
     }
     QTableView::keyPressEvent(event);
     impl->EndInput();
@@ -756,6 +766,45 @@ GridView* GridWindow::Impl::ViewOfColumn(int column) const {
     return column <= frozen && frozenView != nullptr ? frozenView.data() : view.data();
 }
 
+void GridWindow::Impl::ReportDraggedWidth(int logical, int size) {
+    if (!applyingWidths && events.columnWidth) {
+        events.columnWidth(logical + 1, (size * 100 + zoom / 2) / zoom); // at 100 percent
+    }
+}
+
+void GridWindow::Impl::MoveAcrossColumns(int step, bool extend) {
+    const QModelIndex current = view->currentIndex();
+    int column = current.column() + step;
+    while (column >= 0 && column < model->columnCount() && source->ColumnWidth(column + 1) <= 0) {
+        column += step;
+    }
+    if (column < 0 || column >= model->columnCount()) {
+        return;
+    }
+    const QModelIndex next = model->index(current.row(), column);
+    QItemSelectionModel* selection = view->selectionModel();
+    if (extend && range.kind == GridRangeKind::kCells) {
+        // the anchor is the corner of the range opposite the current cell
+        const int anchorRow = current.row() == range.top - 1 ? range.bottom - 1 : range.top - 1;
+        const int anchorColumn =
+            current.column() == range.left - 1 ? range.right - 1 : range.left - 1;
+        const int top = std::min(anchorRow, next.row());
+        const int bottom = std::max(anchorRow, next.row());
+        const int left = std::min(anchorColumn, column);
+        const int right = std::max(anchorColumn, column);
+        origin = GridRangeKind::kCells;
+        selection->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
+                          QItemSelectionModel::ClearAndSelect);
+        selection->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    } else {
+        origin = GridRangeKind::kCells;
+        selection->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+    }
+    GridView* owner = ViewOfColumn(column + 1);
+    owner->scrollTo(next);
+    owner->setFocus(Qt::OtherFocusReason);
+}
+
 void GridWindow::Impl::OnSelectionChanged() {
     if (normalizing || view == nullptr) {
         return;
@@ -903,12 +952,8 @@ GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_uni
                              d->events.columnWidth(logical + 1, -1);
                          }
                      });
-    QObject::connect(
-        d->columnHeader, &QHeaderView::sectionResized, d->view, [d](int logical, int, int size) {
-            if (!d->applyingWidths && d->events.columnWidth) {
-                d->events.columnWidth(logical + 1, (size * 100 + d->zoom / 2) / d->zoom);
-            }
-        });
+    QObject::connect(d->columnHeader, &QHeaderView::sectionResized, d->view,
+                     [d](int logical, int, int size) { d->ReportDraggedWidth(logical, size); });
     QObject::connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d->view,
                      [d] { d->OnSelectionChanged(); });
     d->Sync();
@@ -1155,12 +1200,8 @@ bool GridWindow::FreezeColumns(int n) {
                          frozen->verticalScrollBar(), &QScrollBar::setValue);
         QObject::connect(frozen->verticalScrollBar(), &QScrollBar::valueChanged,
                          d->view->verticalScrollBar(), &QScrollBar::setValue);
-        QObject::connect(
-            header, &QHeaderView::sectionResized, frozen, [d](int logical, int, int size) {
-                if (!d->applyingWidths && d->events.columnWidth) {
-                    d->events.columnWidth(logical + 1, (size * 100 + d->zoom / 2) / d->zoom);
-                }
-            });
+        QObject::connect(header, &QHeaderView::sectionResized, frozen,
+                         [d](int logical, int, int size) { d->ReportDraggedWidth(logical, size); });
         d->frozenView = frozen;
     }
     d->frozen = n;

@@ -50,6 +50,11 @@ struct Dc::Impl {
     Rect DeviceRect() const { return {0, 0, width, height}; }
 };
 
+// The state behind any device context, for the layer's sources.
+inline Dc::Impl& StateOf(const Dc& dc) {
+    return dc.State();
+}
+
 // What covered pixels are painted with: one colour, or a pattern whose 0 bits take fore and
 // 1 bits back (a masked pattern leaves its 0 bits alone). Colours are pixel words 0x00RRGGBB.
 struct PaintSource {

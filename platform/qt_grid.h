@@ -176,6 +176,10 @@ struct GridWindow::Impl {
     bool CommitOpenEditor();
     int FrozenWidth() const;                  // shown pixels of the frozen columns
     GridView* ViewOfColumn(int column) const; // the view showing data column (1-based)
+    // Left or right by one shown column across frozen and scrolling columns, extending the
+    // cell selection with Shift.
+    void MoveAcrossColumns(int step, bool extend);
+    void ReportDraggedWidth(int logical, int size); // a user's drag of a column border
     bool StoreValue(int row, int column, const std::string& value);
     // The store path: hands a whole style to the source and records it for undo.
     bool StoreStyle(int row, int column, const GridCellStyle& style);

@@ -23,6 +23,7 @@
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
 #include "trimming/surface_intersection.h"
+#include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -159,11 +160,16 @@ TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
     EXPECT_EQ(HullSectionCapacity(), 50);
 }
 
-TEST_F(Startup, EmptiesTheIntersectionSegmentBuffer) {
+TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
     TCurve& start = IntersectionSegmentBuffer().startA;
     SetupCurve(start, 3, 1, 0, 1);
+    SetSurfaceTrimmingMode(kTrimmingOn);
     StartProgram();
     EXPECT_EQ(start.count, 0);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOff);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOn); // the kernel asks trimming
+    SetSurfaceTrimmingMode(kTrimmingOff);
 }
 
 } // namespace

@@ -61,6 +61,7 @@ protected:
             events.push_back("width " + std::to_string(c) + " " + std::to_string(w));
         };
         e.beforeEdit = [this](int r, int c) { events.push_back(Cell("edit", r, c)); };
+        e.controlEvent = [this](int r, int c) { events.push_back(Cell("control", r, c)); };
         grid.SetEvents(e);
         grid.SetGeometry(0, 0, 900, 400);
         grid.Show(true);
@@ -253,6 +254,7 @@ TEST_F(GridWindowTest, CellControls) {
     platform::SendGridKey(grid, kDown); // picks the next choice, which stores at once
     EXPECT_FALSE(grid.IsEditing());
     EXPECT_EQ(platform::GridShownText(grid, 2, demo::kChoice), "Beta");
+    EXPECT_EQ(Count("control 2,5"), 1);
 
     Mouse(ProbeMouse::kClick, 3, demo::kText); // away from the check box itself
     ASSERT_TRUE(grid.SetCurrentCell(3, demo::kCheck));
@@ -260,6 +262,9 @@ TEST_F(GridWindowTest, CellControls) {
     EXPECT_EQ(platform::GridShownText(grid, 3, demo::kCheck), "1");
     platform::SendGridKey(grid, kSpace);
     EXPECT_EQ(platform::GridShownText(grid, 3, demo::kCheck), "0");
+    EXPECT_EQ(Count("control 3,4"), 2);
+    Mouse(ProbeMouse::kClick, 6, demo::kCheck); // on the box
+    EXPECT_EQ(platform::GridShownText(grid, 6, demo::kCheck), "1");
 
     Mouse(ProbeMouse::kClick, 4, demo::kButton);
     EXPECT_EQ(Count("button 4,9"), 1);
@@ -439,6 +444,7 @@ TEST_F(GridCommandsTest, SortReadsNumbersDatesAndText) {
     };
     const SortCase cases[] = {
         {"numbers", "en_GB", {"100", "9", "10"}, {}, true, {2, 3, 1}},
+        {"a dash sorts with the empty values", "en_GB", {"10", "-", "9"}, {}, true, {3, 1, 2}},
         {"one text value makes text", "en_GB", {"100", "9", "ten"}, {}, true, {1, 2, 3}},
         {"text ignores case", "en_GB", {"beta", "Alpha", "alpha2"}, {}, true, {2, 3, 1}},
         {"dates of the locale",
@@ -595,6 +601,17 @@ TEST_F(GridCommandsTest, FrozenColumnsStayWhileTheRestScrolls) {
     EXPECT_EQ(source.Value(2, 1), "5");
     Mouse(ProbeMouse::kClick, 0, 1);
     EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kColumns, 1, 1, 60, 1));
+
+    // Arrow keys cross between the frozen and the scrolling columns.
+    ASSERT_TRUE(grid.SetCurrentCell(5, 3));
+    platform::SendGridKey(grid, 0x25); // left
+    int row = 0;
+    int column = 0;
+    ASSERT_TRUE(grid.CurrentCell(&row, &column));
+    EXPECT_EQ(column, 2);
+    platform::SendGridKey(grid, 0x27, platform::kGridShift); // right
+    EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kCells, 5, 2, 5, 3));
+    EXPECT_GT(platform::GridCellRect(grid, 5, 3).right, 0) << "scrolled back into view";
 
     EXPECT_FALSE(grid.FreezeColumns(demo::kColumnCount));
     grid.UnfreezeColumns();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/grid.h"
+#include "platform/window.h"
 #include "platform/window_probe.h"
 
 namespace {
@@ -108,6 +109,51 @@ TEST_F(TabWindowTest, VetoDecidesTheUsersPick) {
     EXPECT_EQ(MiddleColour(), 0x0000FFu);
     EXPECT_TRUE(platform::TabPageHasFocus(tabs, 2));
     EXPECT_EQ(activated[2], 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabWindowInParent, FillsTheParentsClientAreaAndFollowsIt) {
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {20, 20, 520, 320};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    ASSERT_NE(parent, nullptr);
+    {
+        platform::TabWindow tabs(parent);
+        int activations = 0;
+        tabs.AddTab("A", [&] { return std::make_unique<SheetPage>(255, 0, 0, &activations); });
+        platform::ProcessWindowEvents();
+        platform::ProbeImage image = platform::GrabTabWindow(tabs);
+        EXPECT_EQ(image.width, parent->ClientRect().Width());
+        EXPECT_EQ(image.height, parent->ClientRect().Height());
+        parent->Move({20, 20, 620, 420});
+        platform::ProcessWindowEvents();
+        image = platform::GrabTabWindow(tabs);
+        EXPECT_EQ(image.width, parent->ClientRect().Width());
+        EXPECT_EQ(image.height, parent->ClientRect().Height());
+        EXPECT_TRUE(static_cast<SheetPage*>(tabs.PageAt(0))->grid.IsShown());
+    }
+    platform::DestroyWindow(parent);
+}
+
+TEST(GridWindowInParent, IsAShownChild) {
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {20, 20, 420, 320};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    ColourSource source(0, 0, 255);
+    {
+        platform::GridWindow grid(&source, parent);
+        grid.SetGeometry(0, 0, 400, 300);
+        platform::ProcessWindowEvents();
+        EXPECT_TRUE(grid.IsShown());
+        parent->Show(platform::kSwHide);
+        EXPECT_FALSE(grid.IsShown()) << "hidden with its parent";
+    }
+    platform::DestroyWindow(parent);
 }
 
 } // namespace
