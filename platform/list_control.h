@@ -77,11 +77,17 @@ int ComboKind(const Window* combo); // kCbsSimple, kCbsDropDown or kCbsDropDownL
 void ShowComboList(Window* combo, bool show);
 bool IsComboListShown(const Window* combo);
 
-// Progress bars (range 0..100 until set).
+// Progress bars (range 0..100 until set). The calls send the bar its messages, which its
+// procedure handles: kPbmSetPos (wParam the position; answers the previous one),
+// kPbmSetRange32 (wParam low, lParam high), kPbmGetPos.
+enum ProgressMessage : unsigned {
+    kPbmSetPos = kWmUser + 2,
+    kPbmSetRange32 = kWmUser + 6,
+    kPbmGetPos = kWmUser + 8,
+};
 void SetProgressRange(Window* bar, int low, int high);
 int SetProgressPosition(Window* bar, int position); // answers the previous position
 int ProgressPosition(const Window* bar);
-int ProgressSetCount(const Window* bar); // how often the position was set (tests)
 
 // Up-down controls: a buddy window, a position and a range.
 Window* SetUpDownBuddy(Window* upDown, Window* buddy); // answers the previous buddy

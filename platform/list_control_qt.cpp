@@ -56,11 +56,30 @@ public:
     bool shown = false;
 };
 
-class ProgressBar : public QProgressBar {
-public:
-    using QProgressBar::QProgressBar;
-    int sets = 0;
-};
+// The progress bar's own procedure: its messages, then the default handling.
+std::intptr_t ProgressProcedure(Window* bar, unsigned code, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+    auto* b = qobject_cast<QProgressBar*>(WidgetOf(bar));
+    if (b != nullptr) {
+        switch (code) {
+        case kPbmSetPos: {
+            const int previous = b->value();
+            b->setValue(std::clamp(static_cast<int>(static_cast<std::intptr_t>(wParam)),
+                                   b->minimum(), b->maximum()));
+            return previous;
+        }
+        case kPbmSetRange32:
+            b->setRange(static_cast<int>(static_cast<std::intptr_t>(wParam)),
+                        static_cast<int>(lParam));
+            return 0;
+        case kPbmGetPos:
+            return b->value();
+        default:
+            break;
+        }
+    }
+    return DefaultWindowProcedure(bar, code, wParam, lParam);
+}
 
 class UpDown : public QWidget {
 public:
@@ -119,7 +138,7 @@ QWidget* MakeListControl(const std::string& cls, std::uint32_t style, QWidget* p
         return combo;
     }
     if (cls == "MSCTLS_PROGRESS32") {
-        auto* bar = new ProgressBar(parent);
+        auto* bar = new QProgressBar(parent);
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setTextVisible(false);
@@ -146,6 +165,8 @@ void WireListControl(Window* window, QWidget* widget) {
                 NotifyParent(window, kLbnDoubleClick);
             }
         });
+    } else if (qobject_cast<QProgressBar*>(widget) != nullptr) {
+        window->SetProcedure(ProgressProcedure);
     } else if (auto* combo = dynamic_cast<ComboBox*>(widget)) {
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [window, combo] {
             if (!Quiet(combo)) {
@@ -411,8 +432,7 @@ int ComboItemHeight(const Window* combo) {
     if (c == nullptr) {
         return 0;
     }
-    const int row = c->view()->sizeHintForRow(0);
-    return row > 0 ? row : c->fontMetrics().height() + 2;
+    return c->fontMetrics().height() + 2;
 }
 
 int ComboKind(const Window* combo) {
@@ -436,7 +456,7 @@ bool IsComboListShown(const Window* combo) {
 
 void SetProgressRange(Window* bar, int low, int high) {
     if (IsProgressBar(bar)) {
-        static_cast<ProgressBar*>(WidgetOf(bar))->setRange(low, high);
+        SendMessageTo(bar, kPbmSetRange32, static_cast<std::uintptr_t>(low), high);
     }
 }
 
@@ -444,19 +464,15 @@ int SetProgressPosition(Window* bar, int position) {
     if (!IsProgressBar(bar)) {
         return 0;
     }
-    auto* b = static_cast<ProgressBar*>(WidgetOf(bar));
-    const int previous = b->value();
-    b->setValue(std::clamp(position, b->minimum(), b->maximum()));
-    ++b->sets;
-    return previous;
+    return static_cast<int>(
+        SendMessageTo(bar, kPbmSetPos, static_cast<std::uintptr_t>(position), 0));
 }
 
 int ProgressPosition(const Window* bar) {
-    return IsProgressBar(bar) ? static_cast<ProgressBar*>(WidgetOf(bar))->value() : 0;
-}
-
-int ProgressSetCount(const Window* bar) {
-    return IsProgressBar(bar) ? static_cast<ProgressBar*>(WidgetOf(bar))->sets : 0;
+    if (!IsProgressBar(bar)) {
+        return 0;
+    }
+    return static_cast<int>(SendMessageTo(const_cast<Window*>(bar), kPbmGetPos));
 }
 
 Window* SetUpDownBuddy(Window* upDown, Window* buddy) {

@@ -41,6 +41,7 @@ struct Window::Impl {
     WindowRect updateRect; // bounding rectangle of the update region
     bool erasePending = false;
     bool destroying = false;
+    bool ownReached = false; // the input message being sent reached DefaultWindowProcedure
     // Controls: how the text reaches the widget and is read back from it.
     std::function<void(const std::string&)> showText;
     std::function<std::string()> readText;

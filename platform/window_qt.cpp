@@ -159,8 +159,24 @@ std::intptr_t SendEventMessage(Window* window, unsigned code, std::uintptr_t wPa
     return result;
 }
 
+// Sends an input message; answers whether it reached the window's own handling (the default
+// procedure at the end of its chain). A control's widget handles the event only then.
+bool SendInput(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam,
+               const QInputEvent* input) {
+    const bool saved = window->impl()->ownReached;
+    window->impl()->ownReached = false;
+    SendEventMessage(window, code, wParam, lParam, input);
+    if (!IsWindow(window)) {
+        return false;
+    }
+    const bool reached = window->impl()->ownReached;
+    window->impl()->ownReached = saved;
+    return reached;
+}
+
 // Turns the events of every window's widget into messages. Plain windows consume their input
-// events; the layer's controls see the messages and then handle the event as usual.
+// events; a control's widget handles one as usual when its message reached the control's own
+// procedure.
 class MessagePump : public QObject {
 public:
     using QObject::QObject;
@@ -208,22 +224,23 @@ protected:
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 code = right ? kWmRButtonDown : kWmLButtonDoubleClick;
             }
-            SendEventMessage(window, code, MouseFlagsOf(mouse), lParam, mouse);
-            return plain;
+            const bool own = SendInput(window, code, MouseFlagsOf(mouse), lParam, mouse);
+            return plain || !own;
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
             const int code = VirtualKeyOfQtKey(key->key());
             const bool press = event->type() == QEvent::KeyPress;
+            bool own = true;
             if (code != 0) {
-                SendEventMessage(window, press ? kWmKeyDown : kWmKeyUp,
-                                 static_cast<std::uintptr_t>(code), 1, key);
+                own = SendInput(window, press ? kWmKeyDown : kWmKeyUp,
+                                static_cast<std::uintptr_t>(code), 1, key);
             }
             if (press && plain && !key->text().isEmpty()) {
                 SendEventMessage(window, kWmChar, key->text().at(0).unicode(), 1, key);
             }
-            return plain;
+            return plain || !own;
         }
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
@@ -346,6 +363,9 @@ Window::~Window() {
 }
 
 std::intptr_t DefaultWindowProcedure(Window* window, unsigned code, std::uintptr_t, std::intptr_t) {
+    if (IsWindow(window)) {
+        window->impl()->ownReached = true;
+    }
     switch (code) {
     case kWmPaint:
         window->Validate();
