@@ -1,6 +1,10 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
+#include "design/design_grid.h"
+#include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -12,6 +16,8 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/cursor.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trimming_services.h"
 
 namespace {
 
@@ -25,12 +31,26 @@ public:
 
 class TProgramEngineServices final : public TEngineServices {};
 
-class TProgramGeometryServices final : public TGeometryServices {};
+class TProgramGeometryServices final : public TGeometryServices {
+public:
+    double DesignSize() override { return ::DesignSize(); }
+    int ExactContourSwitch() override { return DesignExactContourSwitch(); }
+    int MarkerCount() override { return ::MarkerCount(); }
+    void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
+        DesignMarkerForKernel(index, position, lastWord);
+    }
+};
+
+class TProgramDesignServices final : public TDesignServices {};
+
+class TProgramTrimmingServices final : public TTrimmingServices {};
 
 struct TProgramServices {
     TProgramFoundationServices foundation;
     TProgramEngineServices engine;
     TProgramGeometryServices geometry;
+    TProgramDesignServices design;
+    TProgramTrimmingServices trimming;
 };
 
 TProgramServices& Program() {
@@ -56,6 +76,15 @@ void StartGeometry() {
     InitSurfaceModule();
 }
 
+void StartDesign() {
+    InitZeroPointModule();
+    InitDesignGrid();
+}
+
+void StartTrimming() {
+    ClearIntersectionBuffers();
+}
+
 } // namespace
 
 void StartProgram(const TStartOptions& options) {
@@ -66,9 +95,13 @@ void StartProgram(const TStartOptions& options) {
     SetFoundationServices(options.foundation != nullptr ? options.foundation : &own.foundation);
     SetEngineServices(options.engine != nullptr ? options.engine : &own.engine);
     SetGeometryServices(options.geometry != nullptr ? options.geometry : &own.geometry);
+    SetDesignServices(options.design != nullptr ? options.design : &own.design);
+    SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own.trimming);
 
     StartFoundation();
     StartGeometry();
+    StartDesign();
+    StartTrimming();
     Started() = true;
 }
 
@@ -76,6 +109,8 @@ void ShutDownProgram() {
     InitSurfaceModule(); // the surfaces destroyed
     DestroySystemInfo();
 
+    SetTrimmingServices(nullptr);
+    SetDesignServices(nullptr);
     SetGeometryServices(nullptr);
     SetEngineServices(nullptr);
     SetFoundationServices(nullptr);
@@ -98,19 +133,31 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Foundation.ReadColours", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
         {"Engine.Progress", "document"},
-        {"Geometry.DesignSize", "design"},
-        {"Geometry.ExactContourSwitch", "design"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.SurfaceTrimmingMode", "trimming"},
         {"Geometry.ClipCurveByTrim", "trimming"},
-        {"Geometry.MarkerCount", "design"},
-        {"Geometry.GetMarker", "design"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},
         {"Geometry.EndBusy", "framework"},
         {"Geometry.TransformPoint3D", "drawing"},
         {"Geometry.ContoursChanged", "drawing"},
+        {"Design.InvalidateView", "framework"},
+        {"Design.SetViewTitle", "framework"},
+        {"Design.CurrentViewNumber", "framework"},
+        {"Design.SetStatusFieldMarker", "framework"},
+        {"Design.RunColourPicker", "framework"},
+        {"Design.ElementColour", "drawing"},
+        {"Design.SetElementColour", "drawing"},
+        {"Design.SetDefaultTool", "views"},
+        {"Design.ResetViewTool", "views"},
+        {"Design.ShowCursorKind", "views"},
+        {"Design.ClearPickedPoints", "views"},
+        {"Design.ResizeSelectionSets", "views"},
+        {"Design.TableWindowOpen", "results"},
+        {"Design.BrowserInvalidate", "results"},
+        {"Design.BrowserUpdateRows", "results"},
+        {"Trimming.DebugTrace", "framework"},
     };
     return pending;
 }

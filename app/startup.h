@@ -7,6 +7,8 @@
 
 class TFoundationServices;
 class TGeometryServices;
+class TDesignServices;
+class TTrimmingServices;
 class TEngineServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
@@ -15,10 +17,12 @@ struct TStartOptions {
     TFoundationServices* foundation = nullptr;
     TEngineServices* engine = nullptr;
     TGeometryServices* geometry = nullptr;
+    TDesignServices* design = nullptr;
+    TTrimmingServices* trimming = nullptr;
 };
 
-// Installs the services, then starts foundation, engine and geometry in that order. Running it
-// again first shuts the program down.
+// Installs the services, then starts foundation, engine, geometry, design and trimming in that
+// order. Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse: the modules' state released, every library's defaults restored.
 void ShutDownProgram();

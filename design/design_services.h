@@ -9,6 +9,9 @@
 
 #include "foundation/rgb_colour.h"
 
+// The table windows of the design data: offsets (view 13), markers, control points, surfaces.
+enum class TableWindow { offsets, markers, controlPoints, surfaces };
+
 // One entry of the colour picker's list: a name and the colour shown and chosen.
 struct TColourItem {
     std::string name;
@@ -39,9 +42,16 @@ public:
     virtual void ResetViewTool() {}
     virtual void ShowCursorKind(int /*kind*/) {}
 
-    // Table windows by view number (13 the offsets table): false while not open.
-    virtual bool TableWindowOpen(int /*view*/) { return false; }
-    virtual void BrowserInvalidate(int /*view*/) {}
+    // Design views: un-highlight and forget the picked control points; size the selection
+    // sets for the surface count.
+    virtual void ClearPickedPoints() {}
+    virtual void ResizeSelectionSets() {}
+
+    // Table windows: false while not open; the operations do nothing without a window.
+    virtual bool TableWindowOpen(TableWindow /*window*/) { return false; }
+    virtual void BrowserInvalidate(TableWindow /*window*/) {}
+    // Re-reads the row count and row visibility, keeps the current cell, redraws.
+    virtual void BrowserUpdateRows(TableWindow /*window*/) {}
 };
 
 // The installed services, or the defaults.

@@ -190,8 +190,8 @@ int OffsetsStation() {
 void SetOffsetsStation(int n) {
     Offsets().station = n;
     TDesignServices& services = DesignServices();
-    if (services.TableWindowOpen(kOffsetsView)) {
-        services.BrowserInvalidate(kOffsetsView);
+    if (services.TableWindowOpen(TableWindow::offsets)) {
+        services.BrowserInvalidate(TableWindow::offsets);
         std::string title = GetIndString(kOffsetsTitleList, 14);
         ParamSubstitute(&title, GetStationName(n), "", "", "");
         services.SetViewTitle(kOffsetsView, title);

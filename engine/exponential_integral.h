@@ -1,5 +1,5 @@
 // The complex exponential integral in the form the wave source needs: e^z E1(z), principal
-// branch, to about 1e-14 relative.
+// branch, to about 1e-16 relative.
 #pragma once
 
 #include "engine/complex.h"

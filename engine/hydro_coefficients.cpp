@@ -123,7 +123,7 @@ double WaveSourcePotentialAt(const TSourcePoint& point, const TRegularSource& re
 }
 
 // One step of the contour Froude-Krylov integral: the point, the length of contour it stands
-// for and the horizontal component of its normal.
+// for and the vertical component of its normal (dy/ds).
 struct TFroudeKrylovStrip {
     double y = 0.0;
     double d = 0.0;
@@ -131,43 +131,46 @@ struct TFroudeKrylovStrip {
     double normal = 0.0;
 };
 
+// Each sample at the middle of its step, the step's chord from one end to the other, so that
+// the steps end at the waterline.
 std::vector<TFroudeKrylovStrip> FroudeKrylovStrips(const TSectionMap& map, int count) {
     std::vector<TFroudeKrylovStrip> strips(std::max(count, 0));
     const double h = kEngineHalfPi / count;
-    double theta = 0.5 * h;
-    double previousY = 0.0;
-    double previousD = 0.0;
-    MappedPoint(map, 0.0, &previousY, &previousD);
-    for (TFroudeKrylovStrip& strip : strips) {
+    double startY = 0.0;
+    double startD = 0.0;
+    MappedPoint(map, 0.0, &startY, &startD);
+    for (int j = 0; j < count; ++j) {
+        TFroudeKrylovStrip& strip = strips[j];
+        const double theta = (j + 0.5) * h;
         double dy = 0.0;
         double dd = 0.0;
         MappedPoint(map, theta, &strip.y, &strip.d);
         MappedPointDerivative(map, theta, &dy, &dd);
-        double nextY = 0.0;
-        double nextD = 0.0;
-        MappedPoint(map, theta + h, &nextY, &nextD);
-        strip.length = std::hypot(nextY - previousY, nextD - previousD);
+        double endY = 0.0;
+        double endD = 0.0;
+        MappedPoint(map, (j + 1) * h, &endY, &endD);
+        strip.length = std::hypot(endY - startY, endD - startD);
         const double length = std::sqrt(dy * dy + dd * dd);
         strip.normal = length > 0.0 ? dy / length : 0.0;
-        previousY = nextY;
-        previousD = nextD;
-        theta += h;
+        startY = endY;
+        startD = endD;
     }
     return strips;
 }
 
+// The undisturbed pressure over both sides of the section: e^(iky sin mu) and e^(-iky sin mu)
+// add to 2 cos(ky sin mu), so the force is real relative to the wave at the section's centre.
 Complex FroudeKrylovSum(const std::vector<TFroudeKrylovStrip>& strips, double lever, double k,
                         double heading, double density, double waveAmplitude) {
     const double sinHeading = std::sin(heading);
-    Complex sum = ComplexMake(0.0, 0.0);
+    double sum = 0.0;
     for (const TFroudeKrylovStrip& strip : strips) {
-        const double phase = sinHeading >= 0.01 ? k * strip.y * sinHeading : 0.0;
-        const double weight = strip.length * std::exp(-k * strip.d) * strip.normal;
-        sum = ComplexAdd(sum, ComplexMake(weight * std::cos(phase), weight * std::sin(phase)));
+        sum += strip.length * std::exp(-k * strip.d) * strip.normal *
+               std::cos(k * strip.y * sinHeading);
     }
     const double along = k * lever * std::cos(heading);
-    return ComplexScale(kTwoG * density * waveAmplitude,
-                        ComplexMul(ComplexMake(std::cos(along), -std::sin(along)), sum));
+    const double force = kTwoG * density * waveAmplitude * sum;
+    return ComplexMake(force * std::cos(along), -force * std::sin(along));
 }
 
 } // namespace

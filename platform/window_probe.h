@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/draw_types.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -127,6 +128,8 @@ struct ProbeRect {
 ProbeRect GridCellRect(const GridWindow& grid, int row, int column);
 std::string GridShownText(const GridWindow& grid, int row, int column);
 int GridRowHeight(const GridWindow& grid, int row); // row 0: the header row
+// Moves the scroll bars by whole columns and rows (negative: back), as the arrows do.
+void ScrollGrid(GridWindow& grid, int columns, int rows);
 
 // The open cell editor.
 struct GridEditorView {
@@ -157,5 +160,21 @@ void SendGridText(GridWindow& grid, const std::string& text); // types each char
 void ProcessWindowEvents();
 // The grid window as it is drawn now.
 ProbeImage GrabGrid(GridWindow& grid);
+
+class WindowSurface;
+// What the window of a surface shows on the screen, in device pixels: the windowing system's
+// copy, where only drawing that reached the screen appears. False when it is not shown.
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
+
+// ---- tab windows (platform/tab_window.h) ----
+
+class TabWindow;
+
+void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-based position
+bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
+ProbeImage GrabTabWindow(TabWindow& window);
 
 } // namespace platform

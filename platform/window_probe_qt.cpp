@@ -3,18 +3,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <cmath>
 
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
 #include "platform/qt_probe_keys.h"
+#include "platform/qt_window_surface.h"
 
 namespace platform {
 namespace {
@@ -198,6 +204,60 @@ CursorView WindowCursorOf(CursorHandle cursor) {
 
 int QtKeyOfProbeCode(int keyCode) {
     return QtKeyOf(keyCode);
+}
+
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image) {
+    QWidget* widget = surface.State().widget;
+    if (widget == nullptr || !widget->isVisible() || image == nullptr) {
+        return false;
+    }
+    QWidget* top = widget->window();
+    QScreen* screen = top->screen();
+    if (screen == nullptr) {
+        return false;
+    }
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    const double ratio = widget->devicePixelRatioF();
+    QImage shown;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        // The offscreen screen composes each window's backing store, in device pixels, at the
+        // window's position in units; a grab of one window would cut it to its size in units.
+        const QImage all = screen->grabWindow(0).toImage();
+        const QPoint corner = top->geometry().topLeft();
+        shown = all.copy(static_cast<int>(corner.x() + std::lround(at.x() * ratio)),
+                         static_cast<int>(corner.y() + std::lround(at.y() * ratio)),
+                         static_cast<int>(std::lround(widget->width() * ratio)),
+                         static_cast<int>(std::lround(widget->height() * ratio)));
+    } else {
+        shown = screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+                    .toImage();
+    }
+    shown = shown.convertToFormat(QImage::Format_RGB32);
+    image->width = shown.width();
+    image->height = shown.height();
+    image->pixels.assign(static_cast<std::size_t>(shown.width()) * shown.height(), 0);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            image->pixels[static_cast<std::size_t>(y) * shown.width() + x] = line[x] & 0xFFFFFFu;
+        }
+    }
+    return true;
+}
+
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
+        return false;
+    }
+    QImage out(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            line[x] = 0xFF000000u | image.At(x, y);
+        }
+    }
+    return out.save(QString::fromStdString(pngPath), "PNG");
 }
 
 } // namespace platform

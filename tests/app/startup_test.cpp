@@ -8,6 +8,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "design/design_grid.h"
+#include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -15,6 +19,8 @@
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
 #include "platform/cursor.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trimming_services.h"
 
 namespace {
 
@@ -37,6 +43,8 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(FoundationServicesInstalled());
     EXPECT_TRUE(EngineServicesInstalled());
     EXPECT_TRUE(GeometryServicesInstalled());
+    EXPECT_TRUE(DesignServicesInstalled());
+    EXPECT_TRUE(TrimmingServicesInstalled());
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -67,6 +75,37 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              FoundationServices().ReadColours(&info);
              return info.colourButtonFace == 0 && info.colourButtonText == 0 &&
                     info.colourHighlight == 0;
+         }},
+        {"Geometry.DesignSize",
+         [] {
+             SetDesignSize(77.0);
+             return GeometryServices().DesignSize() != 77.0;
+         }},
+        {"Geometry.ExactContourSwitch",
+         [] {
+             DisplaySwitches().ExactContourSwitch = 1;
+             const bool fallback = GeometryServices().ExactContourSwitch() == 0;
+             DisplaySwitches().ExactContourSwitch = 0;
+             return fallback;
+         }},
+        {"Geometry.MarkerCount",
+         [] {
+             InsertMarker(TMarker{}, 0);
+             const bool fallback = GeometryServices().MarkerCount() == 0;
+             DeleteMarker(1);
+             return fallback;
+         }},
+        {"Geometry.GetMarker",
+         [] {
+             TMarker m;
+             m.x = 4.0f;
+             InsertMarker(m, 0);
+             SetMarkerTag(1, 9);
+             Point3D p;
+             std::int32_t tag = 0;
+             GeometryServices().GetMarker(1, &p, &tag);
+             DeleteMarker(1);
+             return !(p.x == 4.0 && tag == 9);
          }},
         {"Engine.Progress",
          [] {
@@ -103,6 +142,15 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(FoundationServicesInstalled());
     EXPECT_FALSE(EngineServicesInstalled());
     EXPECT_FALSE(GeometryServicesInstalled());
+    EXPECT_FALSE(DesignServicesInstalled());
+    EXPECT_FALSE(TrimmingServicesInstalled());
+}
+
+TEST_F(Startup, EmptiesTheIntersectionSegmentBuffer) {
+    TCurve& start = IntersectionSegmentBuffer().startA;
+    SetupCurve(start, 3, 1, 0, 1);
+    StartProgram();
+    EXPECT_EQ(start.count, 0);
 }
 
 } // namespace

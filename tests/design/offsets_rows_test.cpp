@@ -122,8 +122,8 @@ TEST(OffsetsRows, StationRetitlesAnOpenWindowOnly) {
     SetOffsetsStation(1);
     EXPECT_EQ(OffsetsStation(), 1);
     EXPECT_TRUE(services.titles.empty());
-    services.openTable = kOffsetsView;
+    services.open[static_cast<int>(TableWindow::offsets)] = true;
     SetOffsetsStation(1);
     EXPECT_EQ(services.titles, std::vector<std::string>{"13:Offsets - st1"});
-    EXPECT_EQ(services.calls, std::vector<std::string>{"browser invalidate 13"});
+    EXPECT_EQ(services.calls, std::vector<std::string>{"browser invalidate 0"});
 }

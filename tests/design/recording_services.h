@@ -36,13 +36,18 @@ public:
     void SetDefaultTool(int tool) override { calls.push_back("default " + std::to_string(tool)); }
     void ResetViewTool() override { calls.push_back("reset"); }
     void ShowCursorKind(int kind) override { calls.push_back("cursor " + std::to_string(kind)); }
-    bool TableWindowOpen(int view) override { return view == openTable; }
-    void BrowserInvalidate(int view) override {
-        calls.push_back("browser invalidate " + std::to_string(view));
+    void ClearPickedPoints() override { calls.push_back("clear picked"); }
+    void ResizeSelectionSets() override { calls.push_back("resize selections"); }
+    bool TableWindowOpen(TableWindow window) override { return open[static_cast<int>(window)]; }
+    void BrowserInvalidate(TableWindow window) override {
+        calls.push_back("browser invalidate " + std::to_string(static_cast<int>(window)));
+    }
+    void BrowserUpdateRows(TableWindow window) override {
+        calls.push_back("browser rows " + std::to_string(static_cast<int>(window)));
     }
 
     int currentView = 0;
-    int openTable = -1;
+    bool open[4] = {false, false, false, false}; // by TableWindow
     bool pickerAnswer = true;
     std::vector<int> invalidated;
     std::vector<std::string> titles;

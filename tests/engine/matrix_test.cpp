@@ -158,6 +158,22 @@ TEST(TMatrix, SolveFailsOnAZeroRowWithoutAnErrorText) {
     MatrixReleaseSolve();
 }
 
+// A system that factors but whose solution overflows (x = 1e300 / 1e-300) is a failure, not
+// a solution of infinities.
+TEST(TMatrix, SolveRefusesASolutionThatIsNotFinite) {
+    TMatrixPtr a = Full(2, 2, {1e-300, 0, 0, 1});
+    TMatrixPtr b = Full(2, 1, {1e300, 1});
+    EXPECT_EQ(MatrixSolve(a.get(), b.get()), 0);
+    TMatrixPtr ones = Full(2, 1, {1, 1});
+    TMatrixPtr x = Make(1, 1);
+    TMatrixPtr huge = Full(2, 1, {1e300, 1e300});
+    TMatrixPtr tiny = Full(2, 1, {1e-160, 1e-160});
+    EXPECT_EQ(MatrixLeastSquares(tiny.get(), huge.get(), x.get()), 0);
+    ASSERT_EQ(MatrixLeastSquares(ones.get(), Full(2, 1, {1, 3}).get(), x.get()), 1);
+    EXPECT_DOUBLE_EQ(Get(x.get(), 1, 1), 2.0);
+    MatrixReleaseSolve();
+}
+
 TEST(TMatrix, LeastSquaresFitsKnownAnswers) {
     // The mean of (1, 2, 6).
     TMatrixPtr ones = Full(3, 1, {1, 1, 1});
