@@ -23,7 +23,23 @@ public:
     bool ReadIntoList(StringArray* array) const;
 };
 
-class TListBoxItem : public TListControlItem {
+namespace platform {
+struct DrawItemRequest;
+struct MeasureItemRequest;
+struct CompareItemRequest;
+} // namespace platform
+
+// An owner-drawn control item: its dialog hands it the control's draw, measure and compare
+// requests.
+class TOwnerDrawItem {
+public:
+    virtual ~TOwnerDrawItem() = default;
+    virtual void DrawItem(platform::DrawItemRequest*) {}
+    virtual void MeasureItem(platform::MeasureItemRequest*) {}
+    virtual int CompareItem(const platform::CompareItemRequest*) { return 0; }
+};
+
+class TListBoxItem : public TListControlItem, public TOwnerDrawItem {
 public:
     bool SelectItem(int i); // only for 1 <= i <= count
     bool IsMultiSelect() const;

@@ -6,12 +6,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 #include "platform/qt_window.h"
+#include "platform/qt_window_surface.h"
+#include "platform/window_surface.h"
 
 namespace platform {
 namespace {
@@ -90,6 +94,71 @@ public:
     int high = 100;
 };
 
+bool IsOwnerDrawn(const Window* w) {
+    return (w->Style() & (kLbsOwnerDrawFixed | kLbsOwnerDrawVariable)) != 0;
+}
+
+// The height the parent gives an item (-1: the fixed height of every item).
+int MeasuredHeight(Window* list, int item, std::uintptr_t data) {
+    MeasureItemRequest request;
+    request.controlId = list->Id();
+    request.itemId = item;
+    request.itemWidth = list->ClientRect().Width();
+    request.itemData = data;
+    if (list->Parent() != nullptr) {
+        SendMessageTo(list->Parent(), kWmMeasureItem, static_cast<std::uintptr_t>(list->Id()),
+                      reinterpret_cast<std::intptr_t>(&request));
+    }
+    return request.itemHeight > 0 ? request.itemHeight : WidgetOf(list)->fontMetrics().height();
+}
+
+const int kHeightRole = Qt::UserRole + 2;
+
+// Owner-drawn items: the parent draws each into the list's surface at the item's place, and
+// the delegate shows that part of the surface.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    OwnerDrawDelegate(Window* listWindow, QListWidget* list)
+        : QStyledItemDelegate(list), window(listWindow), view(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant height = index.data(kHeightRole);
+        if (!height.isValid() && fixedHeight == 0 && IsWindow(window)) {
+            fixedHeight = MeasuredHeight(window, -1, 0); // once the parent is ready to answer
+        }
+        return QSize(option.rect.width(), height.isValid() ? height.toInt() : fixedHeight);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!IsWindow(window) || window->Parent() == nullptr) {
+            return;
+        }
+        const QPoint offset = view->viewport()->mapTo(view, QPoint(0, 0));
+        const QRect inList = option.rect.translated(offset);
+        DrawItemRequest request;
+        request.controlId = window->Id();
+        request.itemId = index.row();
+        request.itemState = ((option.state & QStyle::State_Selected) ? kOdsSelected : 0u) |
+                            ((option.state & QStyle::State_HasFocus) ? kOdsFocus : 0u);
+        request.control = window;
+        request.dc = &window->Surface().Device();
+        request.itemRect = {inList.left(), inList.top(), inList.left() + inList.width(),
+                            inList.top() + inList.height()};
+        request.itemData = static_cast<std::uintptr_t>(index.data(kDataRole).toULongLong());
+        SendMessageTo(window->Parent(), kWmDrawItem, static_cast<std::uintptr_t>(window->Id()),
+                      reinterpret_cast<std::intptr_t>(&request));
+        const QImage& image = window->Surface().State().image;
+        painter->drawImage(option.rect, image, inList);
+    }
+
+    mutable int fixedHeight = 0;
+
+private:
+    Window* window;
+    QListWidget* view;
+};
+
 QListWidget* ListOf(const Window* w) {
     return IsListBox(w) ? static_cast<QListWidget*>(WidgetOf(w)) : nullptr;
 }
@@ -155,6 +224,11 @@ QWidget* MakeListControl(const std::string& cls, std::uint32_t style, QWidget* p
 void WireListControl(Window* window, QWidget* widget) {
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         ForwardMouseInput(list->viewport(), window);
+        if (IsOwnerDrawn(window)) {
+            auto* delegate = new OwnerDrawDelegate(window, list);
+            list->setUniformItemSizes((window->Style() & kLbsOwnerDrawVariable) == 0);
+            list->setItemDelegate(delegate);
+        }
         QObject::connect(list, &QListWidget::itemSelectionChanged, list, [window, list] {
             if (!Quiet(list) && (window->Style() & kLbsNotify)) {
                 NotifyParent(window, kLbnSelChange);
@@ -219,11 +293,32 @@ int ItemCount(const Window* control) {
 }
 
 int AddItem(Window* control, const std::string& text) {
+    return AddItemWithData(control, text, 0);
+}
+
+int AddItemWithData(Window* control, const std::string& text, std::uintptr_t data) {
     if (!IsListBox(control) && !IsComboBox(control)) {
         return -1;
     }
     int index = CountOf(control);
-    if (IsSorted(control)) {
+    if (IsSorted(control) && IsListBox(control) && IsOwnerDrawn(control) &&
+        control->Parent() != nullptr) {
+        index = 0;
+        while (index < CountOf(control)) {
+            CompareItemRequest request;
+            request.controlId = control->Id();
+            request.control = control;
+            request.itemId1 = index;
+            request.itemData1 = ItemData(control, index);
+            request.itemData2 = data;
+            if (SendMessageTo(control->Parent(), kWmCompareItem,
+                              static_cast<std::uintptr_t>(control->Id()),
+                              reinterpret_cast<std::intptr_t>(&request)) > 0) {
+                break;
+            }
+            ++index;
+        }
+    } else if (IsSorted(control)) {
         const QString q = QString::fromStdString(text);
         index = 0;
         while (index < CountOf(control) &&
@@ -232,7 +327,14 @@ int AddItem(Window* control, const std::string& text) {
             ++index;
         }
     }
-    return InsertItem(control, index, text);
+    index = InsertItem(control, index, text);
+    if (index >= 0 && data != 0) {
+        SetItemData(control, index, data);
+    }
+    if (index >= 0 && IsListBox(control) && (control->Style() & kLbsOwnerDrawVariable)) {
+        ListOf(control)->item(index)->setData(kHeightRole, MeasuredHeight(control, index, data));
+    }
+    return index;
 }
 
 int InsertItem(Window* control, int index, const std::string& text) {

@@ -44,6 +44,9 @@ enum MessageCode : unsigned {
     kWmClose = 0x0010,
     kWmEraseBackground = 0x0014,
     kWmShowWindow = 0x0018,
+    kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
+    kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*
+    kWmCompareItem = 0x0039, // lParam: CompareItemRequest*; answers -1, 0 or 1
     kWmNcDestroy = 0x0082,
     kWmKeyDown = 0x0100,
     kWmKeyUp = 0x0101,

@@ -1,6 +1,7 @@
 // Platform windows over QWidget; the pump turns the widgets' events into messages.
 #include "platform/window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -712,6 +713,9 @@ void Window::Invalidate(bool erase) {
 void Window::InvalidateRect(const WindowRect& rect, bool erase) {
     const Rect area{rect.left, rect.top, rect.right, rect.bottom};
     implementation->surface->Invalidate(&area, erase);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(implementation->widget.data())) {
+        area->viewport()->update(); // a list shows its items in its viewport
+    }
 }
 
 void Window::Validate() {
