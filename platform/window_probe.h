@@ -97,9 +97,9 @@ ListControlView ProbeListControl(const Window* parent, int id);
 // false when there is no such control or item.
 bool ClickListItem(Window* parent, int id, int index);
 bool DoubleClickListItem(Window* parent, int id, int index);
-// Presses the left button on item from, moves over each item to item to with the button held,
-// and releases it there.
-bool DragAcrossListItems(Window* parent, int id, int from, int to);
+// Presses the left button on the first item of path, moves over each further item with the
+// button held, and releases it on the last; false for no such list or an item outside.
+bool DragAcrossListItems(Window* parent, int id, const std::vector<int>& path);
 // Drops or closes a combo box's list; false when there is no combo box with that id.
 bool DropComboList(Window* parent, int id, bool drop);
 
