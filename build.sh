@@ -18,7 +18,7 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 SANITIZE_DIR="$BUILD_DIR-sanitize"
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core clang libclang-rt-14-dev)
+          libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev)
 
 usage() {
     echo "usage: $0 run [args...] | test | fuzz [seconds]" >&2

@@ -3,6 +3,11 @@
 
 #include <iterator>
 
+#include "design/design_grid.h"
+#include "design/design_lifecycle.h"
+#include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -13,7 +18,15 @@
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
+#include "platform/application.h"
 #include "platform/cursor.h"
+#include "sections/hull_section_cut.h"
+#include "sections/hull_section_set.h"
+#include "sections/section_services.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trim_block.h"
+#include "trimming/trim_operations.h"
+#include "trimming/trimming_services.h"
 
 namespace {
 
@@ -59,8 +72,19 @@ void ShutDownEngine() {
 }
 
 // geometry -----------------------------------------------------------------------------------
+class TProgramGeometryServices final : public TGeometryServices {
+public:
+    double DesignSize() override { return ::DesignSize(); }
+    int ExactContourSwitch() override { return DesignExactContourSwitch(); }
+    int MarkerCount() override { return ::MarkerCount(); }
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
+        DesignMarkerForKernel(index, position, lastWord);
+    }
+};
+
 void InstallGeometry(const TStartOptions& options) {
-    static TGeometryServices own;
+    static TProgramGeometryServices own;
     SetGeometryServices(options.geometry != nullptr ? options.geometry : &own);
 }
 
@@ -74,6 +98,62 @@ void ShutDownGeometry() {
     SetGeometryServices(nullptr);
 }
 
+// design -------------------------------------------------------------------------------------
+class TProgramDesignServices final : public TDesignServices {
+public:
+    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
+        return ::ReadTrimBlock(reader, store);
+    }
+    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
+        ::WriteTrimBlock(trim, writer);
+        return true;
+    }
+};
+
+void InstallDesign(const TStartOptions& options) {
+    static TProgramDesignServices own;
+    SetDesignServices(options.design != nullptr ? options.design : &own);
+}
+
+void StartDesign() {
+    InitZeroPointModule();
+    InitDesignGrid();
+}
+
+void ShutDownDesign() {
+    SetDesignServices(nullptr);
+}
+
+// trimming -----------------------------------------------------------------------------------
+void InstallTrimming(const TStartOptions& options) {
+    static TTrimmingServices own;
+    SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own);
+}
+
+void StartTrimming() {
+    ClearIntersectionBuffers();
+    SetSurfaceTrimmingMode(kTrimmingOff);
+}
+
+void ShutDownTrimming() {
+    SetTrimmingServices(nullptr);
+}
+
+// sections -----------------------------------------------------------------------------------
+void InstallSections(const TStartOptions& options) {
+    static TSectionServices own;
+    SetSectionServices(options.sections != nullptr ? options.sections : &own);
+}
+
+void StartSections() {
+    InitSectionEngine();
+    SetUpHullSectionSet();
+}
+
+void ShutDownSections() {
+    SetSectionServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -85,6 +165,9 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallFoundation, StartFoundation, ShutDownFoundation},
     {InstallEngine, StartEngine, ShutDownEngine},
     {InstallGeometry, StartGeometry, ShutDownGeometry},
+    {InstallDesign, StartDesign, ShutDownDesign},
+    {InstallTrimming, StartTrimming, ShutDownTrimming},
+    {InstallSections, StartSections, ShutDownSections},
 };
 
 bool& Started() {
@@ -118,6 +201,16 @@ bool ProgramStarted() {
     return Started();
 }
 
+int RunProgram(platform::Application& application) {
+    StartProgram();
+    application.ShowMainWindow();
+    InitDesignModules();
+    const int exitCode = application.Run();
+    ShutDownDesignModules();
+    ShutDownProgram();
+    return exitCode;
+}
+
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Foundation.ProgressTick", "framework"},
@@ -130,19 +223,33 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Foundation.ReadColours", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
         {"Engine.Progress", "document"},
-        {"Geometry.DesignSize", "design"},
-        {"Geometry.ExactContourSwitch", "design"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.SurfaceTrimmingMode", "trimming"},
         {"Geometry.ClipCurveByTrim", "trimming"},
-        {"Geometry.MarkerCount", "design"},
-        {"Geometry.GetMarker", "design"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},
         {"Geometry.EndBusy", "framework"},
         {"Geometry.TransformPoint3D", "drawing"},
         {"Geometry.ContoursChanged", "drawing"},
+        {"Design.InvalidateView", "framework"},
+        {"Design.SetViewTitle", "framework"},
+        {"Design.CurrentViewNumber", "framework"},
+        {"Design.SetStatusFieldMarker", "framework"},
+        {"Design.RunColourPicker", "framework"},
+        {"Design.ElementColour", "drawing"},
+        {"Design.SetElementColour", "drawing"},
+        {"Design.SetDefaultTool", "views"},
+        {"Design.ResetViewTool", "views"},
+        {"Design.ShowCursorKind", "views"},
+        {"Design.ClearPickedPoints", "views"},
+        {"Design.ResizeSelectionSets", "views"},
+        {"Design.TableWindowOpen", "results"},
+        {"Design.BrowserInvalidate", "results"},
+        {"Design.BrowserUpdateRows", "results"},
+        {"Trimming.DebugTrace", "framework"},
+        {"Sections.OpenProgress", "framework"},
+        {"Sections.AdvanceProgress", "framework"},
+        {"Sections.CloseProgress", "framework"},
     };
     return pending;
 }

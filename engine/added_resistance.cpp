@@ -25,8 +25,10 @@ int Finish(TWaveResult& result, double resistance, int failure) {
     return std::isfinite(resistance) ? kEomOk : failure;
 }
 
-// Relative vertical velocity of every section against the wave; the wave's orbital velocity
-// uses the encounter frequency (version I) or the wave frequency (version II).
+// Radiated energy of every section's relative vertical velocity against the wave:
+// V = i omegaE (X3 - xi X5) + U X5 - i w R zeta e^(i k xi), w the encounter frequency
+// (version I) or the wave frequency (version II); the damping with speed is
+// d - U da/dxi (xi forward), that is d + U times the slope along the section index.
 int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
                       const TWaveEnvironment& environment, int waveIndex, TWaveResult& result,
                       bool waveFrequencyVelocity, int failure) {
@@ -46,11 +48,11 @@ int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
         const double r = WaveReductionFactor(section, k);
         const double waveVertical = r * zeta * waveOmega;
         const double vr =
-            (x3.re - xi * x5.re) * omegaE - waveVertical * std::sin(k * xi) - u * x5.im;
+            -(x3.im - xi * x5.im) * omegaE + u * x5.re + waveVertical * std::sin(k * xi);
         const double vi =
-            waveVertical * std::cos(k * xi) + (x3.im - xi * x5.im) * omegaE + u * x5.re;
+            (x3.re - xi * x5.re) * omegaE + u * x5.im - waveVertical * std::cos(k * xi);
         const double damping = hull.coefficients[i].reals[kCoefHeaveDamping];
-        sum += StripWeight(i, range) * (damping - u * AddedMassSlope(hull, i, 1)) *
+        sum += StripWeight(i, range) * (damping + u * AddedMassSlope(hull, i, 1)) *
                (vr * vr + vi * vi);
     }
     return Finish(result, sum * dx * kEnginePi / (w.lambda * omegaE), failure);
@@ -127,19 +129,20 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
         const double c = std::cos(phi), s = std::sin(phi);
         const double h = kTwoG * rho * b - omega * omegaE * a;
         const double dd = omega * d;
-        const double p = kTwoG * rho * b - xi * a * omega * omegaE - (omega / omegaE) * u * d;
+        const double p = xi * (kTwoG * rho * b - a * omega * omegaE) - (omega / omegaE) * u * d;
         const double q = omega * d * xi - a * omega * u;
         s3 = ComplexAdd(s3, ComplexScale(f, Complex{h * c + dd * s, dd * c - h * s}));
         s5 = ComplexSub(s5, ComplexScale(f, Complex{p * c + q * s, q * c - p * s}));
-        // With f this makes e^(-3 k A / 2b) per section.
-        sd += f * d * std::exp(-2.0 * k * meanDraft);
+        // The diffracted wave's energy goes with the square of the wave's attenuation.
+        sd += StripWeight(i, range) * d * e * e;
     }
     const Complex e3 = ComplexScale(zeta * dx, s3);
     const Complex e5 = ComplexScale(zeta * dx, s5);
     Complex x3, x5;
     HeaveAndPitch(result, &x3, &x5);
+    // Only the work of the exciting force in quadrature with the motion radiates energy.
     const Complex work = ComplexAdd(ComplexMul(x3, e3), ComplexMul(x5, e5));
-    const double resistance = 0.5 * k * ComplexModulus(work.re, work.im) +
-                              (k * zeta * zeta * dx * omega * omega / (2.0 * omegaE)) * sd;
+    const double resistance =
+        -0.5 * k * work.im + (k * zeta * zeta * dx * omega * omega / (2.0 * omegaE)) * sd;
     return Finish(result, resistance, kEomStfFailed);
 }

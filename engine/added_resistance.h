@@ -19,7 +19,8 @@ int AddedResistanceGB1(const TShipParameters& ship, const THullRecord& hull,
 int AddedResistanceGB2(const TShipParameters& ship, const THullRecord& hull,
                        const TWaveEnvironment& environment, int waveIndex, TWaveResult& result);
 
-// Along-hull derivative of the sectional heave added mass at section i (kg/m^2) for kind 1:
+// Derivative of the sectional heave added mass along the section index, which runs aft
+// (kg/m^2), at section i for kind 1:
 // forward difference at the first wet section, backward at the last, central between; 0 for
 // any other kind and for a wet range of one section.
 double AddedMassSlope(const THullRecord& hull, int i, int kind);

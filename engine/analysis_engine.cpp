@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int kMappingProgressItem = 5; // "Calculating conformal mappings..."
-constexpr double kMinimumSize = 0.0001; // area, half-breadth and draft of a mapped section
 } // namespace
 
 TAnalysisEngine::TAnalysisEngine() {
@@ -89,8 +88,8 @@ int TAnalysisEngine::MapOneSection(int i) {
     TSectionMap& map = hull.maps[i];
     map.coefficients.resize(static_cast<std::size_t>(std::max(map.numTerms, 0)), 0.0);
     const THydroSection& section = hull.sections[i];
-    if (!IsSectionWet(i) || !(section.area > kMinimumSize) ||
-        !(section.halfBreadth > kMinimumSize) || !(section.draft > kMinimumSize)) {
+    if (!IsSectionWet(i) ||
+        !SectionExceeds(section, LargestSectionScale(hull), kMappedSectionFraction)) {
         return Fail(kSectionNotMapped);
     }
     if (map.numTerms > 3) {

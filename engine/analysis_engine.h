@@ -133,8 +133,9 @@ public:
     int IsSectionWet(int i) const;
     // Calculate RAOs: copies the inputs, sizes and clears the working per-section arrays and
     // every wave's sectional loads, computes the wave table unless it is valid (without setting
-    // the flag) and runs the motion analysis. Status 1 and result 1 on success; else 0 with
-    // the failing status (the wave table's, the drivers' or the roll model's; 159 cancelled).
+    // the flag) and runs the motion analysis. Status 1 and result 1 on success; status 201 and
+    // result 1 when all but roll was computed (GM_T not positive: the roll accessors answer
+    // 198); else 0 with the failing status (the wave table's or the drivers'; 159 cancelled).
     int CalculateRAOs();
     // 1 when wave i has results that can be read; status untouched.
     int IsWaveAvailable(int i) const;
@@ -183,7 +184,7 @@ public:
     // Amplitude per unit wave amplitude and phase (rad); a 1..6, else 157.
     int GetExcitingForce(int a, int i, double* amplitude, double* phase);
     // Heave (3), roll (4) or pitch (5) in rectangular form per unit wave amplitude; another a
-    // gives 157 and the output 0.
+    // gives 157 and the output 0; roll of a run that could not compute it gives 198.
     int GetMotionReal(int a, int i, double* value);
     int GetMotionImaginary(int a, int i, double* value);
     // Phase in -pi..pi (written for every a) and amplitude: heave per unit wave amplitude,

@@ -13,7 +13,6 @@ constexpr double kLimitFraction = 0.95;                       // limits applied 
 constexpr double kAreaFactorDraft = 64.0 / (3.0 * kEnginePi); // 6.790610905232139
 constexpr double kAreaFactorBreadth = 16.0 / (3.0 * kEnginePi);
 constexpr double kFourOverPi = 4.0 / kEnginePi;
-constexpr double kMinimumSize = 0.0001; // area, half-breadth and draft of a mapped section
 // A value set to its limit may exceed the limit recomputed from it by a rounding error.
 constexpr double kRoundingTolerance = 1e-12;
 constexpr int kMaxLimitPasses = 200;
@@ -101,6 +100,23 @@ int LewisMapSection(TSectionMap& map, double area, double halfBreadth, double dr
     return kConfOk;
 }
 
+TSectionScale LargestSectionScale(const THullRecord& hull) {
+    TSectionScale scale;
+    for (const THydroSection& section : hull.sections) {
+        scale.area = std::fmax(scale.area, section.area);
+        scale.halfBreadth = std::fmax(scale.halfBreadth, section.halfBreadth);
+        scale.draft = std::fmax(scale.draft, section.draft);
+    }
+    return scale;
+}
+
+bool SectionExceeds(const THydroSection& section, const TSectionScale& scale, double fraction) {
+    return section.area > fraction * scale.area &&
+           section.halfBreadth > fraction * scale.halfBreadth &&
+           section.draft > fraction * scale.draft && scale.area > 0.0 && scale.halfBreadth > 0.0 &&
+           scale.draft > 0.0;
+}
+
 int MapAllSections(const TUserOptions& options, THullRecord& hull) {
     (void)options;
     const int n = std::min({hull.sectionCount, static_cast<int>(hull.maps.size()),
@@ -109,10 +125,10 @@ int MapAllSections(const TUserOptions& options, THullRecord& hull) {
         TSectionMap& map = hull.maps[i];
         map.coefficients.assign(static_cast<std::size_t>(std::max(map.numTerms, 0)), 0.0);
     }
+    const TSectionScale scale = LargestSectionScale(hull);
     for (int i = std::max(hull.firstWetSection, 0); i <= hull.lastWetSection && i < n; ++i) {
         const THydroSection& section = hull.sections[i];
-        if (!(section.area > kMinimumSize && section.halfBreadth > kMinimumSize &&
-              section.draft > kMinimumSize)) {
+        if (!SectionExceeds(section, scale, kMappedSectionFraction)) {
             continue;
         }
         if (hull.maps[i].numTerms > 3) {

@@ -9,8 +9,25 @@
 #include "engine/hull_record.h"
 #include "engine/user_options.h"
 
+// Sections too small to map or to compute coefficients for, relative to the hull's largest
+// section (so that a model and its full-scale ship treat the same sections alike).
+inline constexpr double kMappedSectionFraction = 1e-5;
+inline constexpr double kCoefficientSectionFraction = 1e-4;
+
+// The largest area, half-breadth and draft over the hull's sections.
+struct TSectionScale {
+    double area = 0.0;
+    double halfBreadth = 0.0;
+    double draft = 0.0;
+};
+TSectionScale LargestSectionScale(const THullRecord& hull);
+// true when the section's area, half-breadth and draft each exceed fraction times the
+// largest ones (so never for a hull without any wet section).
+bool SectionExceeds(const THydroSection& section, const TSectionScale& scale, double fraction);
+
 // Sizes every section's coefficients to its number of terms and zeroes them, then maps each
-// section of the wet range whose area, half-breadth and draft all exceed 0.0001. Maps of
+// section of the wet range whose area, half-breadth and draft all exceed kMappedSectionFraction
+// of the largest ones (SectionExceeds). Maps of
 // fewer than 3 terms are given 3 first. 21; 20 for a wet section with more than 3 terms and
 // 19 for one without a Lewis form (the sections before it stay mapped). The options are not
 // consulted.

@@ -71,6 +71,7 @@ inline constexpr int kNlinTrimFailed = 91;          // trim failed
 inline constexpr int kNlinUprightFailed = 92;       // upright hydrostatics failed
 inline constexpr int kNlinUnknownVersion = 93;      // undefined non-linear type
 inline constexpr int kNlinRollModelFailed = 198;    // roll model: GM_T zero or negative
+inline constexpr int kNlinRollNotComputed = 201;    // success without roll (GM_T not positive)
 
 // Mapping of one section by Calculate Mapped Sections.
 inline constexpr int kSectionNotMapped = 94; // dry or too small (area, breadth or draft)

@@ -43,7 +43,8 @@ private:
 
 // All sections for one wave. Every section's added mass, damping and K_p are zeroed and its
 // unavailable mark set when omegaE <= 0 (cleared otherwise); then each section of the wet
-// range whose area, half-breadth and draft all exceed 0.001 is computed. heading in rad,
+// range whose area, half-breadth and draft all exceed kCoefficientSectionFraction of the
+// largest ones (SectionExceeds) is computed. heading in rad,
 // omega and omegaE in rad/s, waveAmplitude in m, waveForceVersion 1..3 (only 3 changes what
 // is stored here), density in kg/m^3; encounterNu (omegaE^2/g) is not read. Returns 48 or the
 // first failing section's status; later sections keep their zeroed values. cache, when given,
@@ -88,11 +89,11 @@ double MultipolePotential(const TSectionMap& map, int order, double theta, doubl
 double RegularSourceStreamFunction(double y, double d, double nu);
 double RegularSourcePotential(double y, double d, double nu);
 
-// The wave source's local part by 15-point Gauss-Laguerre: kind 0 or 3 the integral of
-// exp(-t y)(t sin td + nu cos td)/(t^2 + nu^2), kind 1 or 2 that of
+// The wave source's local part, exactly (through the complex exponential integral): kind 0 or
+// 3 the integral of exp(-t y)(t sin td + nu cos td)/(t^2 + nu^2), kind 1 or 2 that of
 // exp(-t y)(t cos td - nu sin td)/(t^2 + nu^2), over t from 0 to infinity; 0 for another kind.
-// y must not be 0.
-double LaguerreIntegral(double y, double d, double nu, int kind);
+// y must be positive, nu positive.
+double WaveSourceIntegral(double y, double d, double nu, int kind);
 
 // The wave source: stream function and potential. y must not be 0.
 double WaveSourceStreamFunction(double y, double d, double nu);
@@ -108,7 +109,7 @@ void SectionalWaveForces(const THydroSection& section, TSectionCoefficients& coe
                          double lever, double k, double omega, double omegaE, double density,
                          double waveAmplitude);
 
-// Froude-Krylov force, N/m, by integration of the undisturbed pressure along the mapped
-// contour at heading in rad, with integrationPoints steps over 0..pi/2; rectangular form.
+// Froude-Krylov force, N/m, by integration of the undisturbed pressure over both sides of the
+// mapped contour at heading in rad, with integrationPoints steps over 0..pi/2; rectangular form.
 Complex ContourFroudeKrylovForce(const TSectionMap& map, double lever, double k, double heading,
                                  double density, double waveAmplitude, int integrationPoints);

@@ -8,13 +8,25 @@
 #include <string>
 #include <typeinfo>
 
+#include "design/design_grid.h"
+#include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
+#include "platform/application.h"
 #include "platform/cursor.h"
+#include "sections/hull_section_set.h"
+#include "sections/section_pieces.h"
+#include "sections/section_services.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trim_operations.h"
+#include "trimming/trimming_services.h"
+#include "platform/window_probe.h"
 
 namespace {
 
@@ -37,6 +49,9 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(FoundationServicesInstalled());
     EXPECT_TRUE(EngineServicesInstalled());
     EXPECT_TRUE(GeometryServicesInstalled());
+    EXPECT_TRUE(DesignServicesInstalled());
+    EXPECT_TRUE(TrimmingServicesInstalled());
+    EXPECT_TRUE(SectionServicesInstalled());
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -67,6 +82,37 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              FoundationServices().ReadColours(&info);
              return info.colourButtonFace == 0 && info.colourButtonText == 0 &&
                     info.colourHighlight == 0;
+         }},
+        {"Geometry.DesignSize",
+         [] {
+             SetDesignSize(77.0);
+             return GeometryServices().DesignSize() != 77.0;
+         }},
+        {"Geometry.ExactContourSwitch",
+         [] {
+             DisplaySwitches().ExactContourSwitch = 1;
+             const bool fallback = GeometryServices().ExactContourSwitch() == 0;
+             DisplaySwitches().ExactContourSwitch = 0;
+             return fallback;
+         }},
+        {"Geometry.MarkerCount",
+         [] {
+             InsertMarker(TMarker{}, 0);
+             const bool fallback = GeometryServices().MarkerCount() == 0;
+             DeleteMarker(1);
+             return fallback;
+         }},
+        {"Geometry.GetMarker",
+         [] {
+             TMarker m;
+             m.x = 4.0f;
+             InsertMarker(m, 0);
+             SetMarkerTag(1, 9);
+             Point3D p;
+             std::int32_t tag = 0;
+             GeometryServices().GetMarker(1, &p, &tag);
+             DeleteMarker(1);
+             return !(p.x == 4.0 && tag == 9);
          }},
         {"Engine.Progress",
          [] {
@@ -99,6 +145,22 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
     ShutDownProgram(); // while the double lives: the shut-down still calls it
 }
 
+TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
+    int argc = 1;
+    char name[] = "corvalind";
+    char* argv[] = {name, nullptr};
+    platform::Application application(argc, argv);
+    bool designStarted = false;
+    platform::RunOnEventLoop([&] {
+        designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
+                        ZeroPointState().fixed[0] == 1; // the cleared design
+        application.CloseMainWindow();
+    });
+    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_TRUE(designStarted);
+    EXPECT_FALSE(ProgramStarted());
+}
+
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
     StartProgram();
     ShutDownProgram();
@@ -106,6 +168,29 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(FoundationServicesInstalled());
     EXPECT_FALSE(EngineServicesInstalled());
     EXPECT_FALSE(GeometryServicesInstalled());
+    EXPECT_FALSE(DesignServicesInstalled());
+    EXPECT_FALSE(TrimmingServicesInstalled());
+    EXPECT_FALSE(SectionServicesInstalled());
+}
+
+TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
+    SetHullSectionCountBucket(7);
+    StartProgram();
+    EXPECT_EQ(SectionEngine().pieces.Count(), kMaxSectionPieces);
+    EXPECT_EQ(HullSectionCount(), 50);
+    EXPECT_EQ(HullSectionCapacity(), 50);
+}
+
+TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
+    TCurve& start = IntersectionSegmentBuffer().startA;
+    SetupCurve(start, 3, 1, 0, 1);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    StartProgram();
+    EXPECT_EQ(start.count, 0);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOff);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOn); // the kernel asks trimming
+    SetSurfaceTrimmingMode(kTrimmingOff);
 }
 
 } // namespace

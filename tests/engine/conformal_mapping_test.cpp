@@ -190,7 +190,7 @@ TEST(MapAllSections, SkipsSmallSectionsAndRefusesLongerMaps) {
         s.halfBreadth = 1.0;
         s.draft = 1.0;
     }
-    hull.sections[1].area = 0.00005;
+    hull.sections[1].area = 0.9 * kMappedSectionFraction * kPi / 2.0; // beside the largest
     hull.maps[0].numTerms = 3;
     hull.maps[1].numTerms = 3; // section 2 keeps 0 terms and is given three
     ASSERT_EQ(MapAllSections(TUserOptions{}, hull), kConfOk);

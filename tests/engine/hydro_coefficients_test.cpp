@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <utility>
 #include <vector>
 
+#include "engine/conformal_mapping.h"
 #include "engine/engine_status.h"
+#include "tests/engine/gauss_legendre.h"
 
 namespace {
 
@@ -153,12 +156,8 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
         nx[i] = (py[i + 1] - py[i]) / len[i]; // out of the body, into the fluid
         ny[i] = -(px[i + 1] - px[i]) / len[i];
     }
-    static const double kGx[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                  -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                  0.7966664774136267,  0.9602898564975363};
-    static const double kGw[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                  0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                  0.2223810344533745, 0.1012285362903763};
+    const auto node = [](int q) { return static_cast<double>(kGaussNodes8[q]); };
+    const auto weight8 = [](int q) { return static_cast<double>(kGaussWeights8[q]); };
     // Potential and normal derivative at midpoint i of panel j (mirror: its image x -> -x).
     auto panel = [&](int i, int j, bool mirror, Cd* potential, Cd* normal) {
         const double s = mirror ? -1.0 : 1.0;
@@ -168,10 +167,10 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
         *normal = 0.0;
         for (int p = 0; p < parts; ++p) {
             for (int q = 0; q < 8; ++q) {
-                const double t = (p + 0.5 * (kGx[q] + 1.0)) / parts;
+                const double t = (p + 0.5 * (node(q) + 1.0)) / parts;
                 const double xi = s * (px[j] + t * (px[j + 1] - px[j]));
                 const double eta = py[j] + t * (py[j + 1] - py[j]);
-                const double weight = kGw[q] * 0.5 / parts * len[j];
+                const double weight = weight8(q) * 0.5 / parts * len[j];
                 const TGreen g = Green(mx[i], my[i], xi, eta, nu, !self);
                 *potential += weight * g.g;
                 *normal += weight * (g.gx * nx[i] + g.gy * ny[i]);
@@ -237,10 +236,10 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
     Cd far = 0.0;
     for (int j = 0; j < n; ++j) {
         for (int q = 0; q < 8; ++q) {
-            const double t = 0.5 * (kGx[q] + 1.0);
+            const double t = 0.5 * (node(q) + 1.0);
             const double xi = px[j] + t * (px[j + 1] - px[j]);
             const double eta = py[j] + t * (py[j + 1] - py[j]);
-            far += sigma[j] * kGw[q] * 0.5 * len[j] * 2.0 * std::exp(nu * eta) *
+            far += sigma[j] * weight8(q) * 0.5 * len[j] * 2.0 * std::exp(nu * eta) *
                    std::cos(nu * xi); // the panel and its image
         }
     }
@@ -274,48 +273,128 @@ double OmegaFor(double nuB, double b) {
 
 // Code under test: Ursell's multipole expansion for the heaving semicircle (F. Ursell, Q. J.
 // Mech. Appl. Math. 2, 1949) extended to Lewis forms (F. Tasai, Rep. Res. Inst. Appl. Mech.
-// Kyushu Univ. 7, 1959), with a 15-point Gauss-Laguerre rule for the wave source. No
-// published table was at hand, so the reference is the close-fit method above. With the
-// Laguerre sums replaced by an exact integral the two agree to 0.1 % over nu b = 0.05 .. 3
-// for all these forms; the 15-point rule itself costs up to 2 % in added mass and 1 % in
-// damping in the cases below, and more at low frequency (up to 5 % in added mass at
-// nu b = 0.4, 10 % and 6 % at 0.2, 30 % in both at 0.05 for the semicircle). The close-fit
-// method has irregular frequencies (the semicircle's near nu b = 1.8), which the cases avoid.
-struct THeaveCase {
+// Kyushu Univ. 7, 1959), with the wave source evaluated exactly. No published table was at
+// hand, so the reference is the close-fit method above; the two agree to about 0.1 % from
+// nu b = 0.005 to 3. The close-fit method has irregular frequencies where its damping is
+// wrong (the semicircle's first near nu b = 1.8, H 2 sigma 0.9 near 2.5, H 1 sigma 0.6 near
+// 2.05); the cases leave out 0.15 either side of them.
+struct THeaveForm {
     const char* name;
-    double h, sigma, nuB;
+    double h, sigma, irregular;
 };
-const THeaveCase kHeaveCases[] = {
-    {"semicircle, nu b 0.4", 1.0, kPi / 4, 0.4},  {"semicircle, nu b 1", 1.0, kPi / 4, 1.0},
-    {"semicircle, nu b 3", 1.0, kPi / 4, 3.0},    {"H 2 sigma 0.9, nu b 0.8", 2.0, 0.9, 0.8},
-    {"H 2 sigma 0.9, nu b 1.25", 2.0, 0.9, 1.25}, {"H 2 sigma 0.6, nu b 0.4", 2.0, 0.6, 0.4},
-    {"H 0.5 sigma 0.9, nu b 0.8", 0.5, 0.9, 0.8}, {"H 0.5 sigma 0.6, nu b 1", 0.5, 0.6, 1.0},
-    {"H 1 sigma 0.6, nu b 1", 1.0, 0.6, 1.0},     {"H 1 sigma 0.95, nu b 0.8", 1.0, 0.95, 0.8},
-};
+const THeaveForm kHeaveForms[] = {{"semicircle", 1.0, kPi / 4, 1.8},
+                                  {"H 2 sigma 0.9", 2.0, 0.9, 2.5},
+                                  {"H 1 sigma 0.6", 1.0, 0.6, 2.05}};
+const double kHeaveNuB[] = {0.02, 0.05, 0.1, 0.2, 0.4, 0.7, 1.0, 1.4, 1.8, 2.2, 2.5, 3.0};
 
 TEST(CalcSectionCoefficients, HeaveAddedMassAndDampingMatchCloseFitMethod) {
-    for (const THeaveCase& c : kHeaveCases) {
-        SCOPED_TRACE(c.name);
+    for (const THeaveForm& f : kHeaveForms) {
+        for (double nuB : kHeaveNuB) {
+            if (std::fabs(nuB - f.irregular) < 0.15) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << f.name << ", nu b " << nuB);
+            const double b = 2.0;
+            const TLewisForm form = LewisForm(b, f.h, f.sigma);
+            ASSERT_NEAR(form.Area() / (2 * b * form.Draft()), f.sigma, 1e-9);
+            const double omegaE = OmegaFor(nuB, b);
+            const TSectionCoefficients result = SectionAt(form, omegaE);
+            const TCloseFit reference = CloseFitExtrapolated(form, nuB / b);
+            const double a = result.reals[kCoefHeaveAddedMass];
+            const double damping = result.reals[kCoefHeaveDamping];
+            EXPECT_NEAR(a, reference.addedMass, 0.02 * reference.addedMass);
+            EXPECT_NEAR(damping, reference.damping, 0.02 * reference.damping);
+            // The stored ratio is that of the radiated wave, and the damping its energy flux
+            // rho g^2 A^2 / omega^3 (in the reference too, from pressure and far field apart).
+            const double ratio = std::sqrt(result.reals[kCoefAmplitudeRatio]);
+            EXPECT_NEAR(ratio, reference.amplitudeRatio, 0.01 * reference.amplitudeRatio);
+            const double omega3 = omegaE * omegaE * omegaE;
+            EXPECT_NEAR(damping, kRho * kG * kG * ratio * ratio / omega3, 1e-6 * damping);
+            const double farDamping =
+                kRho * kG * kG * std::pow(reference.amplitudeRatio, 2) / omega3;
+            EXPECT_NEAR(reference.damping, farDamping, 0.005 * farDamping);
+            EXPECT_DOUBLE_EQ(result.reals[kCoefRestoring], kRho * kG * b);
+            EXPECT_EQ(result.unavailable, 0);
+        }
+    }
+}
+
+// At low frequency the heave added mass grows as -(4 rho b^2 / pi) ln(nu b) (the source of
+// strength 2 b times the heave velocity in the logarithmic far field).
+TEST(CalcSectionCoefficients, AddedMassFollowsLogarithmAtLowFrequency) {
+    for (const THeaveForm& f : kHeaveForms) {
+        SCOPED_TRACE(f.name);
         const double b = 2.0;
-        const TLewisForm form = LewisForm(b, c.h, c.sigma);
-        ASSERT_NEAR(form.Area() / (2 * b * form.Draft()), c.sigma, 1e-9);
-        const double omegaE = OmegaFor(c.nuB, b);
-        const TSectionCoefficients result = SectionAt(form, omegaE);
-        const TCloseFit reference = CloseFitExtrapolated(form, c.nuB / b);
-        const double a = result.reals[kCoefHeaveAddedMass];
-        const double damping = result.reals[kCoefHeaveDamping];
-        EXPECT_NEAR(a, reference.addedMass, 0.03 * reference.addedMass);
-        EXPECT_NEAR(damping, reference.damping, 0.015 * reference.damping);
-        // The stored ratio is that of the radiated wave, and the damping its energy flux
-        // rho g^2 A^2 / omega^3 (in the reference too, from pressure and far field apart).
-        const double ratio = std::sqrt(result.reals[kCoefAmplitudeRatio]);
-        EXPECT_NEAR(ratio, reference.amplitudeRatio, 0.01 * reference.amplitudeRatio);
-        const double omega3 = omegaE * omegaE * omegaE;
-        EXPECT_NEAR(damping, kRho * kG * kG * ratio * ratio / omega3, 1e-6 * damping);
-        const double farDamping = kRho * kG * kG * std::pow(reference.amplitudeRatio, 2) / omega3;
-        EXPECT_NEAR(reference.damping, farDamping, 0.005 * farDamping);
-        EXPECT_DOUBLE_EQ(result.reals[kCoefRestoring], kRho * kG * b);
-        EXPECT_EQ(result.unavailable, 0);
+        const TLewisForm form = LewisForm(b, f.h, f.sigma);
+        const double low = SectionAt(form, OmegaFor(1e-5, b)).reals[kCoefHeaveAddedMass];
+        const double high = SectionAt(form, OmegaFor(2e-5, b)).reals[kCoefHeaveAddedMass];
+        const double slope = (high - low) / std::log(2.0);
+        EXPECT_NEAR(slope, -4 * kRho * b * b / kPi, 0.005 * 4 * kRho * b * b / kPi);
+    }
+}
+
+// A model and its ship at the same nu b have the same non-dimensional coefficients.
+TEST(CalcSectionCoefficients, CoefficientsAreScaleFree) {
+    const TLewisForm shape = LewisForm(1.0, 2.0, 0.9);
+    for (double nuB : {0.0005, 0.002, 0.05, 0.8}) {
+        SCOPED_TRACE(nuB);
+        double values[2][2];
+        const double halfBreadths[2] = {0.05, 8.0};
+        for (int s = 0; s < 2; ++s) {
+            const double b = halfBreadths[s];
+            const TLewisForm form{shape.m * b, shape.a1, shape.a3};
+            const double omegaE = OmegaFor(nuB, b);
+            const TSectionCoefficients c = SectionAt(form, omegaE);
+            values[s][0] = c.reals[kCoefHeaveAddedMass] / (kRho * b * b);
+            values[s][1] = c.reals[kCoefHeaveDamping] / (kRho * b * b * omegaE);
+        }
+        EXPECT_NEAR(values[0][0], values[1][0], 1e-9 * std::fabs(values[1][0]));
+        EXPECT_NEAR(values[0][1], values[1][1], 1e-9 * std::fabs(values[1][1]));
+    }
+}
+
+// The wave source's integrals against a fine Gauss-Legendre quadrature in long double, near
+// the keel of a V section, at the waterline and at low nu y, where a Laguerre rule fails.
+TEST(WaveSourceIntegral, MatchesDirectQuadrature) {
+    using Ld = long double;
+    auto quadrature = [](Ld y, Ld d, Ld nu) { // second + i first
+        const Ld end = 45 / y;
+        const Ld width = std::min({Ld(0.2) / std::max(d, Ld(1e-9)), end / 200, nu / 4});
+        const int panels = static_cast<int>(end / width) + 1;
+        std::complex<Ld> sum = 0;
+        for (int p = 0; p < panels; ++p) {
+            for (int q = 0; q < 8; ++q) {
+                const Ld t = (p + Ld(0.5) * (kGaussNodes8[q] + 1)) * width;
+                sum += kGaussWeights8[q] * Ld(0.5) * width *
+                       std::exp(std::complex<Ld>(-t * y, t * d)) / std::complex<Ld>(t, -nu);
+            }
+        }
+        return sum;
+    };
+    const struct {
+        const char* name;
+        double y, d, nu;
+    } cases[] = {
+        {"next to a V keel", 0.01, 5.0, 1.0},
+        {"keel, high frequency", 0.3, 6.0, 10.0},
+        {"waterline, nu b 0.008", 5.0, 0.0, 0.0016},
+        {"near waterline, low nu", 5.0, 0.01, 0.001},
+        {"mid contour", 1.0, 1.0, 1.0},
+        {"waterline, high frequency", 5.0, 0.0, 10.0},
+        {"deep, nu r 3", 0.05, 3.0, 0.5},
+        {"deep, wide", 3.0, 3.0, 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::complex<Ld> reference = quadrature(c.y, c.d, c.nu);
+        const double size = static_cast<double>(std::abs(reference));
+        EXPECT_NEAR(WaveSourceIntegral(c.y, c.d, c.nu, 0), static_cast<double>(reference.imag()),
+                    1e-10 * size);
+        EXPECT_NEAR(WaveSourceIntegral(c.y, c.d, c.nu, 3), static_cast<double>(reference.imag()),
+                    1e-10 * size);
+        EXPECT_NEAR(WaveSourceIntegral(c.y, c.d, c.nu, 1), static_cast<double>(reference.real()),
+                    1e-10 * size);
+        EXPECT_EQ(WaveSourceIntegral(c.y, c.d, c.nu, 4), 0.0);
     }
 }
 
@@ -334,21 +413,6 @@ TEST(CalcSectionCoefficients, AddedMassTendsToInfiniteFrequencyLimit) {
     }
 }
 
-// Below 0.4 rad/s the added mass is held at -rho b^2 ln(nu b) where the fit gives less.
-TEST(CalcSectionCoefficients, LowFrequencyBoundAppliesBelowPointFour) {
-    const TLewisForm form = LewisForm(10.0, 1.0, kPi / 4);
-    auto bound = [](double omegaE) {
-        return -kRho * 100.0 * std::log(omegaE * omegaE / kG * 10.0);
-    };
-    const double at = SectionAt(form, 0.4).reals[kCoefHeaveAddedMass];
-    EXPECT_LT(at, bound(0.4)); // not applied at 0.4 ...
-    EXPECT_DOUBLE_EQ(SectionAt(form, 0.3999).reals[kCoefHeaveAddedMass], bound(0.3999));
-    for (double omegaE : {0.1, 0.2, 0.3}) { // ... and never less below
-        SCOPED_TRACE(omegaE);
-        EXPECT_GE(SectionAt(form, omegaE).reals[kCoefHeaveAddedMass], bound(omegaE));
-    }
-}
-
 // A hull of three wet sections, the middle one too small to compute.
 THullRecord ThreeSectionHull() {
     THullRecord hull;
@@ -361,7 +425,8 @@ THullRecord ThreeSectionHull() {
         hull.maps.push_back(form.Map());
         hull.sections[i].lever = 1.0 - i;
     }
-    hull.sections[1].area = 0.0005;
+    // Too small beside the largest section, at any scale of the hull.
+    hull.sections[1].area = 0.9 * kCoefficientSectionFraction * form.Area();
     hull.coefficients.resize(4);
     for (TSectionCoefficients& c : hull.coefficients) {
         c.reals[kCoefHeaveAddedMass] = 7.0;
@@ -530,24 +595,30 @@ Complex ExactFroudeKrylov(const TLewisForm& form, double k, double mu, double x)
     return ComplexMake(f * std::cos(k * x * std::cos(mu)), -f * std::sin(k * x * std::cos(mu)));
 }
 
-// The contour rule samples each step at its start (first order): within 2.5 % at 41 steps.
+// Both sides of a symmetric section, each of the 41 steps centred on its sample: real
+// relative to the wave at the section's centre, within 2e-3 of the fine pressure integral in
+// head, oblique and beam seas, from either side.
 TEST(ContourFroudeKrylovForce, MatchesPressureIntegralOverContour) {
-    const TLewisForm forms[] = {LewisForm(1.0, 1.0, kPi / 4), LewisForm(1.0, 2.0, 0.9),
-                                LewisForm(1.0, 0.5, 0.6)};
-    for (const TLewisForm& form : forms) {
-        for (double k : {0.1, 1.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << "a1 " << form.a1 << " k " << k);
-            const Complex head =
-                ContourFroudeKrylovForce(form.Map(), 3.0, k, kHeadSeas, kRho, 1.0, 41);
-            const Complex exact = ExactFroudeKrylov(form, k, kPi, 3.0);
-            const double size = std::hypot(exact.re, exact.im);
-            EXPECT_NEAR(head.re, exact.re, 0.025 * size);
-            EXPECT_NEAR(head.im, exact.im, 0.025 * size);
-            if (k <= 1.0) { // beam seas: the real part (the imaginary part is one-sided)
-                const Complex beam =
-                    ContourFroudeKrylovForce(form.Map(), 3.0, k, kPi / 2, kRho, 1.0, 41);
-                const double exactBeam = ExactFroudeKrylov(form, k, kPi / 2, 3.0).re;
-                EXPECT_NEAR(beam.re, exactBeam, 0.025 * exactBeam);
+    const struct {
+        const char* name;
+        TLewisForm form;
+    } forms[] = {{"semicircle", LewisForm(1.0, 1.0, kPi / 4)},
+                 {"box", LewisForm(1.0, 1.0, 0.95)},
+                 {"wide box", LewisForm(1.0, 2.0, 0.95)}};
+    const double headings[] = {kHeadSeas, 0.75 * kPi, kPi / 2, kPi / 4, 1.5 * kPi, 0.0};
+    for (const auto& f : forms) {
+        for (double k : {0.05, 0.3, 0.6, 1.0}) { // b = 1
+            for (double mu : headings) {
+                SCOPED_TRACE(testing::Message() << f.name << ", k " << k << ", mu " << mu);
+                const Complex exact = ExactFroudeKrylov(f.form, k, mu, 3.0);
+                const double size = std::hypot(exact.re, exact.im);
+                const Complex contour =
+                    ContourFroudeKrylovForce(f.form.Map(), 3.0, k, mu, kRho, 1.0, 41);
+                EXPECT_NEAR(contour.re, exact.re, 2e-3 * size);
+                EXPECT_NEAR(contour.im, exact.im, 2e-3 * size);
+                const Complex centred =
+                    ContourFroudeKrylovForce(f.form.Map(), 0.0, k, mu, kRho, 1.0, 41);
+                EXPECT_EQ(centred.im, 0.0);
             }
         }
     }

@@ -1,0 +1,166 @@
+// Added resistance of the three methods on the Wigley hull through Calculate RAOs: Froude
+// scaling, long-wave limits, the sign of the Salvesen result at speed, and at zero speed the
+// energy identity between the Salvesen method and the radiated energy of the relative motion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "engine/analysis_engine.h"
+#include "engine/engine_constants.h"
+#include "engine/section_coefficients.h"
+#include "tests/engine/motion_fixtures.h"
+
+namespace {
+
+constexpr double kRho = 1025.0;
+
+struct TMethod {
+    const char* name;
+    int choice; // added-resistance choice code
+};
+const TMethod kMethods[] = {
+    {"Salvesen", 0}, {"Gerritsma and Beukelman I", 1}, {"Gerritsma and Beukelman II", 2}};
+
+// The Wigley hull of motion_fixtures.h scaled to length length, at Froude number fn in head
+// seas of the given wavelengths (as fractions of the length), amplitude 1 m.
+bool PrepareScaledWigley(TAnalysisEngine& engine, double length, double fn,
+                         const std::vector<double>& lambdaOverL) {
+    const double s = length / kWigleyLength;
+    bool ok = FeedHull(engine, WigleyHull(length, kWigleyBreadth * s, kWigleyDraft * s,
+                                          kWigleyDepth * s, kWigleySections, 10)) &&
+              FeedShipFromHull(engine, kWigleyKg * s) && engine.SetGyradius(5, 5, 0.25 * length) &&
+              engine.SetGyradius(4, 4, 0.35 * kWigleyBreadth * s) &&
+              engine.SetShipSpeed(fn * std::sqrt(kEngineGravity * length)) &&
+              engine.SetWaveHeading(kEnginePi) &&
+              engine.SetNumWaves(static_cast<int>(lambdaOverL.size()));
+    for (std::size_t i = 0; i < lambdaOverL.size() && ok; ++i) {
+        ok = engine.SetWaveFrequency(static_cast<int>(i),
+                                     FrequencyOfWaveLength(lambdaOverL[i] * length)) &&
+             engine.SetWaveAmplitude(static_cast<int>(i), 1.0);
+    }
+    return ok;
+}
+
+// sigma = R / (rho g zeta^2 B^2 / L) of every wave, signed (as computed, before the accessor
+// reports a negative value as 0).
+std::vector<double> Sigmas(double length, double fn, const std::vector<double>& lambdaOverL,
+                           int choice) {
+    TTestProgress progress;
+    TAnalysisEngine engine;
+    EXPECT_TRUE(PrepareScaledWigley(engine, length, fn, lambdaOverL));
+    EXPECT_EQ(engine.SetAddedResistanceChoice(choice), 1);
+    EXPECT_EQ(engine.CalculateRAOs(), 1);
+    const double breadth = kWigleyBreadth * length / kWigleyLength;
+    std::vector<double> sigmas;
+    for (const TWaveResult& r : engine.Results()) {
+        sigmas.push_back(r.addedResistance / (kRho * kEngineGravity * breadth * breadth / length));
+    }
+    return sigmas;
+}
+
+std::vector<double> Range(double from, double to, int count) {
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(from + (to - from) * i / (count - 1));
+    }
+    return values;
+}
+
+// A Froude-scaled model has the same non-dimensional added resistance as its ship.
+TEST(AddedResistanceRun, InvariantUnderFroudeScaling) {
+    const std::vector<double> lengths = {0.5, 0.8, 1.0, 1.15, 1.3, 2.0, 4.0};
+    for (double fn : {0.0, 0.3}) {
+        for (const TMethod& m : kMethods) {
+            SCOPED_TRACE(testing::Message() << m.name << ", Fn " << fn);
+            const std::vector<double> model = Sigmas(3.0, fn, lengths, m.choice);
+            const std::vector<double> ship = Sigmas(100.0, fn, lengths, m.choice);
+            for (std::size_t i = 0; i < lengths.size(); ++i) {
+                SCOPED_TRACE(lengths[i]);
+                EXPECT_NEAR(model[i], ship[i], 1e-6 * std::fabs(ship[i]));
+            }
+        }
+    }
+}
+
+// A ship that rides long waves neither radiates nor diffracts: the resistance vanishes.
+TEST(AddedResistanceRun, VanishesInLongWaves) {
+    std::vector<double> lengths = Range(0.5, 3.0, 26);
+    lengths.push_back(30.0);
+    const struct { double fn, fraction; } speeds[] = {{0.0, 0.01}, {0.3, 0.03}};
+    for (const auto& c : speeds) {
+        for (const TMethod& m : kMethods) {
+            SCOPED_TRACE(testing::Message() << m.name << ", Fn " << c.fn);
+            const std::vector<double> sigmas = Sigmas(100.0, c.fn, lengths, m.choice);
+            const double peak = *std::max_element(sigmas.begin(), sigmas.end() - 1);
+            EXPECT_GT(peak, 1.0);
+            EXPECT_LT(std::fabs(sigmas.back()), c.fraction * peak);
+        }
+    }
+}
+
+TEST(AddedResistanceRun, SalvesenIsPositiveAtSpeed) {
+    const std::vector<double> lengths = Range(0.5, 10.0, 39);
+    for (double fn : {0.1, 0.2, 0.3, 0.4}) {
+        SCOPED_TRACE(fn);
+        const std::vector<double> sigmas = Sigmas(100.0, fn, lengths, 0);
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            SCOPED_TRACE(lengths[i]);
+            EXPECT_GT(sigmas[i], 0.0);
+        }
+    }
+}
+
+// At zero speed the equations of motion make the Salvesen resistance equal to the energy
+// radiated by the relative motion, (pi / (lambda omega)) sum b |i omega (X3 - xi X5 -
+// zeta e^(-kT*) e^(ik xi))|^2 dx, T* = A / 2b the section's mean draft; Gerritsma and
+// Beukelman II is that sum with the reduction over the section's depth in place of e^(-kT*).
+TEST(AddedResistanceRun, SalvesenEqualsRadiatedEnergyAtZeroSpeed) {
+    const std::vector<double> lengths = Range(0.5, 3.0, 11);
+    std::vector<double> energy;
+    {
+        TTestProgress progress;
+        TAnalysisEngine engine;
+        ASSERT_TRUE(PrepareScaledWigley(engine, 100.0, 0.0, lengths));
+        ASSERT_EQ(engine.SetAddedResistanceChoice(0), 1);
+        ASSERT_EQ(engine.CalculateRAOs(), 1);
+        const THullRecord& hull = engine.WorkingHull();
+        const double xg = engine.WorkingShip().lcbUsed;
+        for (std::size_t w = 0; w < lengths.size(); ++w) {
+            SCOPED_TRACE(lengths[w]);
+            const TWaveRecord& wave = engine.WaveEnvironment().waves[w];
+            const TWaveResult& r = engine.Results()[w];
+            const std::complex<double> x3 = std::polar(r.motions[2].re, r.motions[2].im);
+            const std::complex<double> x5 = std::polar(r.motions[4].re, r.motions[4].im);
+            const double k = wave.waveNumber, omega = wave.circularFrequency;
+            double sum = 0.0;
+            for (int i = hull.firstWetSection; i <= hull.lastWetSection; ++i) {
+                const THydroSection& s = hull.sections[i];
+                if (!(s.halfBreadth > 0.0)) {
+                    continue; // the pointed ends
+                }
+                const double weight =
+                    (i == hull.firstWetSection || i == hull.lastWetSection) ? 0.5 : 1.0;
+                const double xi = xg - i * hull.spacing;
+                const double decay = std::exp(-k * s.area / (2.0 * s.halfBreadth));
+                const std::complex<double> v =
+                    std::complex<double>(0.0, omega) *
+                    (x3 - xi * x5 - wave.amplitude * decay * std::polar(1.0, k * xi));
+                sum += weight * r.sectionCoefficients[i].reals[kCoefHeaveDamping] * std::norm(v);
+            }
+            energy.push_back(sum * hull.spacing * kEnginePi / (wave.waveLength * omega));
+            EXPECT_NEAR(r.addedResistance, energy.back(), 1e-9 * energy.back());
+        }
+    }
+    const std::vector<double> gb2 = Sigmas(100.0, 0.0, lengths, 2);
+    const double scale = kRho * kEngineGravity * kWigleyBreadth * kWigleyBreadth / kWigleyLength;
+    const double largest = *std::max_element(energy.begin(), energy.end()) / scale;
+    for (std::size_t w = 0; w < lengths.size(); ++w) {
+        SCOPED_TRACE(lengths[w]);
+        EXPECT_NEAR(gb2[w], energy[w] / scale, 0.05 * largest);
+    }
+}
+
+} // namespace
