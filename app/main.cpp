@@ -1,8 +1,9 @@
-// Corvalind's entry point: starts the application and shows the main window.
+// Corvalind's entry point: starts the application and the program's modules, shows the main
+// window, and shuts the modules down when it closes.
+#include "app/startup.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
     platform::Application application(argc, argv);
-    application.ShowMainWindow();
-    return application.Run();
+    return RunProgram(application);
 }

@@ -1,8 +1,9 @@
 // The texts of fixed-width fields and the last write result.
 #include "foundation/field_writers.h"
 
+#include "foundation/foundation_services.h" // TickProgress
 #include "foundation/number_text.h"
-#include "foundation/progress_hook.h"
+#include "foundation/scoped_value.h"
 #include "foundation/utilities.h"
 
 namespace {
@@ -32,14 +33,9 @@ namespace field_writers_detail {
 
 std::string RealFieldText(std::int16_t width, std::int16_t decimals, double value) {
     TickProgress();
-    const std::int16_t savedPrecision = NumberFormat().precision;
-    const bool savedComma = DecimalCommaAccepted();
-    NumberFormat().precision = decimals;
-    SetDecimalCommaAccepted(false);
-    const std::string text = RealToTextNoTiny(value);
-    SetDecimalCommaAccepted(savedComma);
-    NumberFormat().precision = savedPrecision;
-    return RightAligned(text, width);
+    const TScopedValue<std::int16_t> precision(NumberFormat().precision, decimals);
+    const TScopedDecimalComma point(false);
+    return RightAligned(RealToTextNoTiny(value), width);
 }
 
 std::string IntFieldText(std::int16_t width, std::int16_t value) {

@@ -10,12 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "foundation/foundation_services.h"
 
-RecentFileHook& TheRecentFileHook() {
-    static RecentFileHook hook = nullptr;
-    return hook;
-}
+namespace {
 
 // Offset of the file-name part of a path: after its last '/' or '\'.
 std::string::size_type NameStart(const std::string& path) {
@@ -29,10 +26,6 @@ bool PathExists(const std::string& path) {
 }
 
 } // namespace
-
-void SetRecentFileHook(RecentFileHook hook) {
-    TheRecentFileHook() = hook;
-}
 
 void TFileOpenSpec::SetRead() {
     mode = kFileRead;
@@ -288,8 +281,8 @@ int TFile::OpenWithSpec(const TFileOpenSpec& request) {
         }
     }
     ClearErrors();
-    if (!fullPath.empty() && TheRecentFileHook() != nullptr) {
-        TheRecentFileHook()(*this);
+    if (!fullPath.empty()) {
+        FoundationServices().OfferRecentFile(*this);
     }
     return 1;
 }

@@ -52,12 +52,6 @@ enum FileAttribute : std::uint8_t {
     kFileAttributeArchive = 0x20
 };
 
-class TFile;
-// Installed by the application framework: called after every successful open of a file with
-// a path, to offer it to the recent-file list.
-using RecentFileHook = void (*)(const TFile& file);
-void SetRecentFileHook(RecentFileHook hook);
-
 // Every operation that changes the last error returns it (0 = success) unless said otherwise.
 // Positions and lengths are byte offsets from the start of the file.
 class TFile {

@@ -44,6 +44,19 @@ std::int32_t TextToLong(const std::string& text);
 // Whether the comma is accepted as a decimal separator of typed and shown numbers.
 bool DecimalCommaAccepted();
 void SetDecimalCommaAccepted(bool accepted);
+// The acceptance set for one scope, the previous one back afterwards.
+class TScopedDecimalComma {
+public:
+    explicit TScopedDecimalComma(bool accepted) : previous(DecimalCommaAccepted()) {
+        SetDecimalCommaAccepted(accepted);
+    }
+    ~TScopedDecimalComma() { SetDecimalCommaAccepted(previous); }
+    TScopedDecimalComma(const TScopedDecimalComma&) = delete;
+    TScopedDecimalComma& operator=(const TScopedDecimalComma&) = delete;
+
+private:
+    bool previous;
+};
 // The current separators: '.' and ',' while the comma is accepted, else '.' alone.
 TCharSet GetDecimalSeparators();
 

@@ -14,7 +14,10 @@
 #include <new>
 #include <sstream>
 
+#include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
+#include "platform/draw_objects.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -26,11 +29,6 @@ std::unique_ptr<TSystemInfo>& Record() {
 UserLocaleQuery& LocaleQuery() {
     static UserLocaleQuery query = nullptr;
     return query;
-}
-
-TSystemDisplayQueries& DisplayQueries() {
-    static TSystemDisplayQueries queries;
-    return queries;
 }
 
 // One category of the user's locale as the environment names it; "" when that locale is not
@@ -104,14 +102,8 @@ void ReadCountry(TSystemInfo* info) {
 void ReadChangingFacts(TSystemInfo* info) {
     ReadLocaleFlags(info);
     SetDecimalCommaAccepted(info->decimalComma != 0);
-    const TSystemDisplayQueries& queries = DisplayQueries();
-    if (queries.readColours != nullptr) {
-        queries.readColours(info);
-    }
-    info->hasDefaultPrinter = 0;
-    if (queries.hasDefaultPrinter != nullptr && queries.hasDefaultPrinter()) {
-        info->hasDefaultPrinter = 1;
-    }
+    FoundationServices().ReadColours(info);
+    info->hasDefaultPrinter = FoundationServices().HasDefaultPrinter() ? 1 : 0;
 }
 
 // "MemTotal:  16314568 kB" lines of /proc/meminfo, in bytes; 0 for a missing key.
@@ -154,10 +146,6 @@ void SetUserLocaleQuery(UserLocaleQuery query) {
     LocaleQuery() = query;
 }
 
-void SetSystemDisplayQueries(const TSystemDisplayQueries& queries) {
-    DisplayQueries() = queries;
-}
-
 int CreateSystemInfo() {
     std::unique_ptr<TSystemInfo> info(new (std::nothrow) TSystemInfo);
     if (!info) {
@@ -166,9 +154,7 @@ int CreateSystemInfo() {
     ReadVersion(info.get());
     info->guiFontId = info->osKind == kOSKindNT351 ? 13 : 17;
     ReadCountry(info.get());
-    if (DisplayQueries().readMetrics != nullptr) {
-        DisplayQueries().readMetrics(info.get());
-    }
+    FoundationServices().ReadMetrics(info.get());
     // The numeric conversions never use the process locale (see number_text.h), so unlike the
     // classic record nothing is switched here: the flags alone carry the user's separator.
     ReadChangingFacts(info.get());
@@ -310,4 +296,27 @@ int GetFreeDiskSpaceParts(const std::string& path, std::uint32_t* low, std::uint
     *low = static_cast<std::uint32_t>(bytes & 0xFFFFFFFFu);
     *high = static_cast<std::uint32_t>(bytes >> 32);
     return ok;
+}
+
+bool GetStockGuiFont(LogicalFont* font) {
+    platform::LogicalFont stock;
+    if (font == nullptr ||
+        !platform::GetFontRecord(platform::GetStockObject(GetTheSystemInfo().guiFontId), &stock)) {
+        return false;
+    }
+    font->height = stock.height;
+    font->width = stock.width;
+    font->escapement = stock.escapement;
+    font->orientation = stock.orientation;
+    font->weight = stock.weight;
+    font->italic = stock.italic;
+    font->underline = stock.underline;
+    font->strikeOut = stock.strikeOut;
+    font->charSet = stock.charSet;
+    font->outPrecision = stock.outPrecision;
+    font->clipPrecision = stock.clipPrecision;
+    font->quality = stock.quality;
+    font->pitchAndFamily = stock.pitchAndFamily;
+    font->faceName = stock.faceName;
+    return true;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/font_record.h"
+
 // Operating-system kinds of osKind; Linux reports kNT50 (the NT family: no 16-bit clamps).
 enum TOSKind : std::int32_t {
     kOSKindNT351 = 1,
@@ -58,6 +60,10 @@ void UpdateSystemInfo();  // refresh when the record exists, else create it
 void RefreshSystemInfo(); // re-reads locale flags, colours and the default printer
 void DestroySystemInfo(); // at exit; the next GetTheSystemInfo creates a new record
 
+// Fills font with the stock font guiFontId of the record (13 the system font, 17 the default
+// interface font); false, font untouched, when that stock font does not exist.
+bool GetStockGuiFont(LogicalFont* font);
+
 // "NT 3.51", "NT 4.0", "Windows 95", "Windows 98", "NT 5.0" for kinds 1..5; "" otherwise.
 std::string GetOSName(std::int32_t osKind);
 std::string GetOSName(); // of the record's osKind
@@ -97,12 +103,5 @@ struct TUserLocaleFacts {
 using UserLocaleQuery = TUserLocaleFacts (*)();
 TUserLocaleFacts ReadUserLocale();              // from the environment (LC_ALL, LC_*, LANG)
 void SetUserLocaleQuery(UserLocaleQuery query); // tests; nullptr restores ReadUserLocale
-
-// Screen metrics, interface colours and the default printer need the windowing system; the
-// application installs these queries at start-up. Without them the fields keep their defaults.
-struct TSystemDisplayQueries {
-    void (*readMetrics)(TSystemInfo* info) = nullptr; // the ten metric pairs, at creation
-    void (*readColours)(TSystemInfo* info) = nullptr; // the six colours, creation and refresh
-    bool (*hasDefaultPrinter)() = nullptr;
-};
-void SetSystemDisplayQueries(const TSystemDisplayQueries& queries);
+// Screen metrics, interface colours and the default printer come from the foundation services
+// (foundation/foundation_services.h).

@@ -7,6 +7,7 @@
 
 #include "foundation/char_set.h"
 #include "foundation/number_text.h"
+#include "foundation/scoped_value.h"
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h"
 #include "foundation/unit_sets.h"
@@ -250,9 +251,7 @@ std::string SmallUnitName() {
 }
 
 std::string PointsToSmallUnitText(std::int16_t points) {
-    const TNumberFormat saved = NumberFormat();
-    NumberFormat().style = 1;
-    NumberFormat().precision = 1;
+    const TScopedValue<TNumberFormat> format(NumberFormat(), TNumberFormat{1, 1});
     std::string text;
     switch (GetSmallSizeUnit()) {
     case kSmallMillimetres:
@@ -268,7 +267,6 @@ std::string PointsToSmallUnitText(std::int16_t points) {
         text = IntToText(points) + "pt";
         break;
     }
-    NumberFormat() = saved;
     return text;
 }
 

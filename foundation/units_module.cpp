@@ -4,6 +4,7 @@
 #include <array>
 
 #include "foundation/display_units.h"
+#include "foundation/foundation_services.h"
 #include "foundation/tolerance.h"
 #include "platform/cursor.h"
 
@@ -16,7 +17,6 @@ constexpr std::size_t kToolCursorIndex = 3; // id 132
 struct TUnitsModuleState {
     std::int32_t cursorKind = 0;
     std::array<PortCursor, 6> cursors{};
-    TUnitsModuleHooks hooks;
 };
 
 TUnitsModuleState& State() {
@@ -75,18 +75,10 @@ PortCursor GetToolCursor() {
     return State().cursors[kToolCursorIndex];
 }
 
-void SetUnitsModuleHooks(const TUnitsModuleHooks& hooks) {
-    State().hooks = hooks;
-}
-
 void StartUnitsModule() {
     TUnitsModuleState& state = State();
-    if (state.hooks.resetExportState != nullptr) {
-        state.hooks.resetExportState();
-    }
-    if (state.hooks.resetBusyState != nullptr) {
-        state.hooks.resetBusyState();
-    }
+    FoundationServices().ResetExportState();
+    FoundationServices().ResetBusyState();
     SetMassUnit(kMassKilograms);
     for (std::size_t i = 0; i < kModuleCursorIds.size(); ++i) {
         state.cursors[i] = platform::LoadCursor(kModuleCursorIds[i]);

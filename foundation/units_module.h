@@ -19,14 +19,8 @@ PortCursor GetCursorForKind();
 // Cursor 132, which the mouse tools of the design views use directly; null before start-up.
 PortCursor GetToolCursor();
 
-// Higher layers' resets that the start-up repeats; the missing ones are skipped.
-struct TUnitsModuleHooks {
-    void (*resetExportState)() = nullptr; // the data-export state of the exchange layer
-    void (*resetBusyState)() = nullptr;   // the framework's busy state, made inactive
-};
-void SetUnitsModuleHooks(const TUnitsModuleHooks& hooks);
-
-// The first start-up step of the design modules: the two resets, the mass unit back to kg,
+// The first start-up step of the design modules: the export and busy resets of the foundation
+// services, the mass unit back to kg,
 // the module's cursors (ids 1012, 1008, 131, 132, 133, 137), the equality tolerance 1e-6, cursor
 // kind 1, and the default decimals 3 for lengths and 1 for masses.
 void StartUnitsModule();

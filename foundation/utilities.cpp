@@ -18,11 +18,6 @@ std::int32_t& StopwatchStart() {
     return start;
 }
 
-TUtilityDrawingHooks& DrawingHooks() {
-    static TUtilityDrawingHooks hooks;
-    return hooks;
-}
-
 std::array<PortCursor, 20>& CursorTable() {
     static std::array<PortCursor, 20> cursors{};
     return cursors;
@@ -160,26 +155,16 @@ void WarningBeep() {
     SysBeep(5);
 }
 
-void SetUtilityDrawingHooks(const TUtilityDrawingHooks& hooks) {
-    DrawingHooks() = hooks;
-}
-
 const std::array<PortCursor, 20>& StandardCursors() {
     return CursorTable();
 }
 
 void InitUtilities() {
     InitNumberFormat();
-    const TUtilityDrawingHooks& hooks = DrawingHooks();
-    if (hooks.initPatternTable != nullptr) {
-        hooks.initPatternTable();
+    TFoundationServices& services = FoundationServices();
+    services.InitPatternTable();
+    for (std::size_t i = 0; i < kStandardCursorIds.size(); ++i) {
+        CursorTable()[i] = services.LoadPortCursor(kStandardCursorIds[i]);
     }
-    if (hooks.loadPortCursor != nullptr) {
-        for (std::size_t i = 0; i < kStandardCursorIds.size(); ++i) {
-            CursorTable()[i] = hooks.loadPortCursor(kStandardCursorIds[i]);
-        }
-    }
-    if (hooks.setPortCursor != nullptr) {
-        hooks.setPortCursor(CursorTable()[1], false); // the wait cursor, id 4
-    }
+    services.SetPortCursor(CursorTable()[1], false); // the wait cursor, id 4
 }

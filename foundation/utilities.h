@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/rectangles.h" // IntPoint
+#include "foundation/foundation_services.h" // PortCursor
+#include "foundation/rectangles.h"          // IntPoint
 
 double MaxDouble(double a, double b); // a when a > b, else b
 double MinDouble(double a, double b); // b when a > b, else a
@@ -45,17 +46,6 @@ void ErrorAlertFromListParams(std::int32_t errorNumber, std::int16_t list, std::
                               const std::string& p3);
 void WarningBeep();
 
-// A cursor of the drawing layer, opaque here.
-using PortCursor = const void*;
-
-// The drawing layer's services that start-up needs; it installs them before InitUtilities.
-struct TUtilityDrawingHooks {
-    void (*initPatternTable)() = nullptr;
-    PortCursor (*loadPortCursor)(std::int32_t cursorId) = nullptr;
-    void (*setPortCursor)(PortCursor cursor, bool forced) = nullptr;
-};
-void SetUtilityDrawingHooks(const TUtilityDrawingHooks& hooks);
-
 // The ids of the twenty standard cursors, in loading order; StandardCursors()[i] was loaded
 // with kStandardCursorIds[i] (the wait cursor, id 4, is at index 1).
 constexpr std::array<std::int32_t, 20> kStandardCursorIds = {
@@ -63,5 +53,5 @@ constexpr std::array<std::int32_t, 20> kStandardCursorIds = {
 const std::array<PortCursor, 20>& StandardCursors();
 
 // Once at start-up: the number format, the drawing layer's pattern table, the standard
-// cursors, then the wait cursor (not forced). Steps whose hook is missing are skipped.
+// cursors, then the wait cursor (not forced), through the foundation services.
 void InitUtilities();

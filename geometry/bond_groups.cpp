@@ -1,7 +1,7 @@
 // Edge bonds and bond groups.
 #include "geometry/bond_groups.h"
 
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/progress_hook.h" // TickProgress
-#include "foundation/tolerance.h"     // EqualWithinTolerance
-#include "geometry/kernel_hooks.h"    // KernelTransformPoint3D
+#include "foundation/foundation_services.h" // TickProgress
+#include "foundation/tolerance.h"           // EqualWithinTolerance
+#include "geometry/geometry_services.h"
 
 namespace {
 
@@ -391,7 +391,7 @@ int TransformCurve(const TCurve& src, TCurve& dst) {
     for (int i = 1; i <= src.count; ++i) {
         TCurvePoint& p = CurvePointAt(dst, i);
         p = CurvePointAt(src, i);
-        const Point3D moved = KernelTransformPoint3D(p.x, p.y, p.z);
+        const Point3D moved = GeometryServices().TransformPoint3D(p.x, p.y, p.z);
         p.x = static_cast<float>(moved.x);
         p.y = static_cast<float>(moved.y);
         p.z = static_cast<float>(moved.z);

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "foundation/progress_hook.h" // TickProgress
-#include "geometry/curve_ops.h"       // CurvePointsCoincide
-#include "geometry/surface_list.h"    // CutPieces
+#include "foundation/foundation_services.h" // TickProgress
+#include "geometry/curve_ops.h"             // CurvePointsCoincide
+#include "geometry/surface_list.h"          // CutPieces
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <climits>
 #include <cmath>
 
-#include "foundation/progress_hook.h" // TickProgress
-#include "geometry/kernel_hooks.h"    // KernelAdvanceProgress
+#include "foundation/foundation_services.h" // TickProgress
+#include "geometry/geometry_services.h"
 
 namespace geometry {
 
@@ -212,7 +212,7 @@ void GaussSolve(TMatrix& a, TMatrix& x, const TMatrix& b, std::int32_t* status, 
     const double tolerance = kSingularPivotRatio * LargestMagnitude(a);
     for (int i = 1; i <= n; ++i) {
         if (progress != 0) {
-            KernelAdvanceProgress(1);
+            GeometryServices().AdvanceProgress(1);
         }
         if (pivot != 0) {
             const int c = PivotRow(a, i);

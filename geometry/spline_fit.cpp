@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/file.h"
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "foundation/vectors.h"
-#include "geometry/kernel_hooks.h" // KernelBeginBusy, KernelEndBusy
+#include "geometry/geometry_services.h"
 #include "geometry/matrix.h"
 
 namespace {
@@ -758,7 +758,7 @@ void ComputeCurvaturePorcupines(TSplineFit& fit) {
     }
     const PlanarControlPoint* controls = fit.ControlPtList.Data();
     const int r = fit.SplineRes;
-    KernelBeginBusy(1);
+    const TKernelBusyPeriod busy(1);
     for (int q = 0; q <= r; ++q) {
         TickProgress();
         const double u = r == 0 ? 0.0 : static_cast<double>(q) / r;
@@ -780,7 +780,6 @@ void ComputeCurvaturePorcupines(TSplineFit& fit) {
         FitPorcupineAt(fit, q) = PlanarPoint{p.x + normal.x * length, p.y + normal.y * length};
     }
     fit.NeedsEvaluation = 0;
-    KernelEndBusy();
 }
 
 void ComputeOutputCurvature(TSplineFit& fit) {

@@ -3,9 +3,10 @@
 
 #include <cmath>
 
-#include "foundation/alerts.h"  // ControlKeyDown
+#include "foundation/alerts.h" // ControlKeyDown
+#include "foundation/scoped_value.h"
 #include "geometry/curve_ops.h" // CutPlanePoints
-#include "geometry/design_hooks.h"
+#include "geometry/geometry_services.h"
 #include "geometry/plane_cut.h"
 #include "geometry/plane_cut_trace.h"
 #include "geometry/surface.h"
@@ -131,12 +132,12 @@ int ProjectOntoCut(int surface, const TCurvePoint& cutTemplate, double c0, doubl
                           secondary, withSecondary, vFixed, uFixed);
 }
 
-void RefineTracedCurve(int surface, const TCurvePoint& cutTemplate, double c0, double c1, int edge,
-                       TCurve& curve, int kind, int withSecondary, int sideA, int sideB) {
+int RefineTracedCurve(int surface, const TCurvePoint& cutTemplate, double c0, double c1, int edge,
+                      TCurve& curve, int kind, int withSecondary, int sideA, int sideB) {
     TSurfaceCutSource source(surface);
     const int passes = GetSurfacePrecision() == kPrecisionExact ? 8 : 2;
-    RefineTracedCurve(source, cutTemplate, c0, c1, edge, curve, kind, withSecondary, sideA, sideB,
-                      ToleranceForPrecision(), passes);
+    return RefineTracedCurve(source, cutTemplate, c0, c1, edge, curve, kind, withSecondary, sideA,
+                             sideB, ToleranceForPrecision(), passes);
 }
 
 int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c0, double c1,
@@ -163,12 +164,13 @@ int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c
         return cut_status::complete;
     }
     TSurfaceCutSource source(surface);
-    const int status = TraceCutPieces(source, cutTemplate, c0, c1, curve, kind, options);
+    int status = TraceCutPieces(source, cutTemplate, c0, c1, curve, kind, options);
 
     const double t = ToleranceForPrecision();
     const auto refine = [&]() {
-        RefineTracedCurve(source, cutTemplate, c0, c1, 4, curve, kind, options.withSecondary,
-                          options.sideA, options.sideB, t, precision == kPrecisionExact ? 8 : 2);
+        status |= RefineTracedCurve(source, cutTemplate, c0, c1, 4, curve, kind,
+                                    options.withSecondary, options.sideA, options.sideB, t,
+                                    precision == kPrecisionExact ? 8 : 2);
     };
     if (precision == kPrecisionExact && !exactContours) {
         if (!DiagnosticOn() && curve.count > 0) {
@@ -267,7 +269,7 @@ int CutSurfaceByPlane(int surface, const Point3D& p1, const Point3D& p2, const P
 int CutSurfaceForHullSection(int surface, double x, TCurve& curve, int mode, double value) {
     const std::uint8_t flags = curve.flags;
     SetAxisPlane(0, x);
-    SurfaceSettings().hullSectionMode = mode;
+    const TScopedValue<std::int32_t> sectionMode(SurfaceSettings().hullSectionMode, mode);
     const int status =
         TracePlaneIntersection(surface, MakeCutTemplate(0, x), 0.0, 0.0, curve, 4, 0);
     curve.kind = 4;
@@ -277,7 +279,6 @@ int CutSurfaceForHullSection(int surface, double x, TCurve& curve, int mode, dou
             CurvePointAt(curve, i).w = static_cast<float>(value);
         }
     }
-    SurfaceSettings().hullSectionMode = 0;
     return status;
 }
 

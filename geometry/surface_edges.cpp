@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/progress_hook.h" // TickProgress
+#include "foundation/foundation_services.h" // TickProgress
 #include "foundation/vectors.h"
 #include "geometry/curve_ops.h" // CrossSegmentWithCut
 #include "geometry/plane_cut.h" // VertexOnPlane

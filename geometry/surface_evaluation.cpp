@@ -10,11 +10,10 @@
 
 #include "foundation/alerts.h" // ControlKeyDown
 #include "foundation/curvature.h"
-#include "geometry/curve_ops.h"    // ThinCurve
-#include "geometry/design_hooks.h" // KernelDesignSize
+#include "geometry/curve_ops.h" // ThinCurve
+#include "geometry/geometry_services.h"
 #include "geometry/spline_basis.h"
 #include "geometry/surface.h"
-#include "geometry/surface_hooks.h"
 #include "geometry/surface_list.h"
 #include "geometry/surface_moves.h" // InvalidateSurfaceMesh
 
@@ -607,12 +606,12 @@ double ToleranceForPrecision() {
 void ClipCurveToTrimming(int surface, TCurve& curve) {
     TSurface* s = GetSurface(surface);
     if (s != nullptr && s->trim != nullptr) {
-        ClipCurveByTrimHook(*s->trim, curve);
+        GeometryServices().ClipCurveByTrim(*s->trim, curve);
     }
 }
 
 void ThinCutCurve(double tolerance, double coarseTolerance, TCurve& curve) {
-    const bool trimming = SurfaceTrimmingModeOf() == 3;
+    const bool trimming = GeometryServices().SurfaceTrimmingMode() == 3;
     for (int pass = 1;; ++pass) {
         const int before = curve.count;
         ThinCurve(tolerance, coarseTolerance, 0, curve);

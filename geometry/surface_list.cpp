@@ -3,15 +3,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <random>
 #include <vector>
 
-#include "foundation/alerts.h"        // ParamSubstitute
-#include "foundation/progress_hook.h" // TickProgress
-#include "foundation/string_list.h"   // GetIndString
-#include "geometry/cut_pieces.h"      // ClearCutPieces
-#include "geometry/surface_moves.h"   // InvalidateSurfaceMesh
+#include "foundation/alerts.h"              // ParamSubstitute
+#include "foundation/foundation_services.h" // TickProgress
+#include "foundation/string_list.h"         // GetIndString
+#include "geometry/cut_pieces.h"            // ClearCutPieces
+#include "geometry/geometry_services.h"
+#include "geometry/surface_moves.h" // InvalidateSurfaceMesh
 
 namespace {
 
@@ -29,17 +31,14 @@ TSurfaceModuleState& State() {
     return state;
 }
 
-TSurfaceListHooks& Hooks() {
-    static TSurfaceListHooks hooks;
-    return hooks;
-}
-
 std::mt19937& Generator() {
     static std::mt19937 generator(std::random_device{}());
     return generator;
 }
 
-TDynArray<TSurface*>& Records() {
+using TSurfaceRecords = TDynArray<std::unique_ptr<TSurface>>;
+
+TSurfaceRecords& Records() {
     return TheSurfaceList().records;
 }
 
@@ -47,19 +46,18 @@ TDynArray<TSurface*>& Records() {
 constexpr int kMeshSteps[5] = {8, 4, 2, 1, 1};
 
 // Releases the basis slots and contents of a record and frees it.
-void DestroySurfaceRecord(TSurface*& record) {
+void DestroySurfaceRecord(std::unique_ptr<TSurface>& record) {
     if (record == nullptr) {
         return;
     }
     ReleaseBasisTable(record->uBasis);
     ReleaseBasisTable(record->vBasis);
     FreeSurfaceContents(*record);
-    delete record;
-    record = nullptr;
+    record.reset();
 }
 
 void DestroyRecordsFrom(int first) {
-    TDynArray<TSurface*>& records = Records();
+    TSurfaceRecords& records = Records();
     for (int i = records.Count(); i >= first; --i) {
         DestroySurfaceRecord(records.At(i));
     }
@@ -107,7 +105,7 @@ bool SizeAllMeshes(int oldResolution, int n) {
 TSurfaceList::~TSurfaceList() {
     std::vector<TBasisTable*> tables;
     for (int i = records.Count(); i >= 1; --i) {
-        TSurface*& record = records.At(i);
+        std::unique_ptr<TSurface>& record = records.At(i);
         if (record == nullptr) {
             continue;
         }
@@ -118,8 +116,7 @@ TSurfaceList::~TSurfaceList() {
             }
         }
         FreeSurfaceContents(*record);
-        delete record;
-        record = nullptr;
+        record.reset();
     }
     for (TBasisTable* table : tables) {
         delete table;
@@ -139,10 +136,6 @@ TSurfaceSettings& SurfaceSettings() {
 CurveArray& CutPieces() {
     static CurveArray pieces;
     return pieces;
-}
-
-void SetSurfaceListHooks(const TSurfaceListHooks& hooks) {
-    Hooks() = hooks;
 }
 
 void InitSurfaceModule() {
@@ -167,7 +160,7 @@ int IsValidSurfaceIndex(int i) {
 }
 
 TSurface* GetSurface(int i) {
-    return IsValidSurfaceIndex(i) != 0 ? Records().At(i) : nullptr;
+    return IsValidSurfaceIndex(i) != 0 ? Records().At(i).get() : nullptr;
 }
 
 int GetCurrentSurface() {
@@ -206,7 +199,7 @@ int AddSurface() {
     if (ResizeSurfaceList(Records().Count() + 1) == 0) {
         return 0;
     }
-    TSurface*& record = Records().At(Records().Count());
+    std::unique_ptr<TSurface>& record = Records().At(Records().Count());
     if (InitSurface(*record) == 0) {
         DestroySurfaceRecord(record);
         Records().RemoveAt(Records().Count());
@@ -421,12 +414,12 @@ void UnbondSurfaceEdge(int s, int e) {
 
 std::int16_t DrawSurfaceId(const TSurface* self) {
     std::uniform_int_distribution<int> ids(1, 32767);
-    const TDynArray<TSurface*>& records = Records();
+    const TSurfaceRecords& records = Records();
     for (;;) {
         const auto id = static_cast<std::int16_t>(ids(Generator()));
         bool held = false;
         for (int i = 1; i <= records.Count() && !held; ++i) {
-            const TSurface* other = records.At(i);
+            const TSurface* other = records.At(i).get();
             held = other != nullptr && other != self && other->id == id;
         }
         if (!held) {
@@ -455,9 +448,9 @@ void ReleaseBasisTable(TBasisTable*& slot) {
 
 int IsBasisTableShared(const TBasisTable* table) {
     int holders = 0;
-    const TDynArray<TSurface*>& records = Records();
+    const TSurfaceRecords& records = Records();
     for (int i = 1; i <= records.Count(); ++i) {
-        if (const TSurface* s = records.At(i)) {
+        if (const TSurface* s = records.At(i).get()) {
             holders += (s->uBasis == table ? 1 : 0) + (s->vBasis == table ? 1 : 0);
         }
     }
@@ -548,9 +541,7 @@ void InvalidateAllSurfaces() {
         }
         InvalidateSurface(i);
     }
-    if (Hooks().contoursChanged != nullptr) {
-        Hooks().contoursChanged();
-    }
+    GeometryServices().ContoursChanged();
 }
 
 int GetSurfacePrecision() {
@@ -595,7 +586,7 @@ int SetSurfacePrecision(int level) {
 
 int ResizeSurfaceList(int n) {
     TSurfaceList& list = TheSurfaceList();
-    TDynArray<TSurface*>& records = list.records;
+    TSurfaceRecords& records = list.records;
     const int held = records.Count();
     if (n > State().maximum) {
         return 0;
@@ -611,21 +602,21 @@ int ResizeSurfaceList(int n) {
             return 0;
         }
         for (int i = held + 1; i <= n; ++i) {
-            TSurface* record = new (std::nothrow) TSurface();
+            std::unique_ptr<TSurface> record(new (std::nothrow) TSurface());
             if (record == nullptr) {
                 DestroyRecordsFrom(held + 1);
                 records.SetCount(held);
                 list.status = 8;
                 return 0;
             }
-            records.At(i) = record;
+            records.At(i) = std::move(record);
         }
     }
     return 1;
 }
 
 int DeleteSurfaceRange(int first, int n) {
-    TDynArray<TSurface*>& records = Records();
+    TSurfaceRecords& records = Records();
     if (first < 1 || n < 1 || static_cast<long long>(first) + n - 1 > records.Count()) {
         return 1;
     }

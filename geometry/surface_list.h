@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/dyn_array.h" // TDynArray
@@ -41,8 +42,8 @@ struct TSurfaceList {
     TSurfaceList& operator=(const TSurfaceList&) = delete;
     ~TSurfaceList();
 
-    std::int32_t status = 0;      // 0, or 8 after the records could not grow
-    TDynArray<TSurface*> records; // owned; new positions null
+    std::int32_t status = 0;                      // 0, or 8 after the records could not grow
+    TDynArray<std::unique_ptr<TSurface>> records; // new positions null
 };
 
 TSurfaceList& TheSurfaceList();
@@ -65,13 +66,6 @@ struct TSurfaceSettings {
 TSurfaceSettings& SurfaceSettings();
 // The 20 work curves of the exact plane-cut tracing.
 CurveArray& CutPieces();
-
-// Services the list calls in other modules, installed at start-up; contoursChanged left null
-// does nothing.
-struct TSurfaceListHooks {
-    void (*contoursChanged)() = nullptr; // the design drawing's contours-changed flag
-};
-void SetSurfaceListHooks(const TSurfaceListHooks& hooks);
 
 // Start values: an empty list (records still held are destroyed), at most 400 surfaces, no
 // current surface, idle cursor (1, 0, 0), precision level 2 (mesh resolution 32), the settings
@@ -136,7 +130,7 @@ void InvalidateSurfaceContours(int i, int kind);
 // Marks every family of surface i dirty and requests its trimming rebuild (curves kept).
 // Non-zero for a valid index, 0 otherwise.
 int InvalidateSurface(int i);
-// Families 0..9 of every surface emptied and all marked dirty; then the contours-changed hook.
+// Families 0..9 of every surface emptied and all marked dirty; then the services' ContoursChanged.
 void InvalidateAllSurfaces();
 
 int GetSurfacePrecision();   // 0..4

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <numbers>
 
-#include "foundation/progress_hook.h" // TickProgress
-#include "geometry/curve_ops.h"       // CrossSegmentWithCut
-#include "geometry/plane_cut.h"       // VertexOnPlane
-#include "geometry/surface_cut.h"     // MeshEdgeCrossing
+#include "foundation/foundation_services.h" // TickProgress
+#include "geometry/curve_ops.h"             // CrossSegmentWithCut
+#include "geometry/geometry_services.h"
+#include "geometry/plane_cut.h"   // VertexOnPlane
+#include "geometry/surface_cut.h" // MeshEdgeCrossing
 #include "geometry/surface_derivatives.h"
 #include "geometry/surface_evaluation.h"
-#include "geometry/surface_hooks.h"
 #include "geometry/surface_list.h"
 
 namespace {
@@ -379,7 +379,7 @@ void NearestMeshPoint(int surface, const TCurvePoint& point, int boundaryOnly, d
 }
 
 bool NearestMarker(const Point3D& point, Point3D* position, int preferMarked) {
-    const int count = SurfaceMarkerCount();
+    const int count = GeometryServices().MarkerCount();
     const auto search = [&](bool markedOnly) {
         double best = -1.0;
         for (int k = 1; k <= count; ++k) {

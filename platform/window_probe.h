@@ -3,11 +3,16 @@
 // It serves automated checks; the program itself never calls it. Only standard types here.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/draw_types.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -52,5 +57,137 @@ struct CursorView {
     int hotY = 0;
 };
 CursorView WindowCursorOf(CursorHandle cursor);
+
+// A control of a dialog (or any child window) by id, as a person sees it.
+struct ControlView {
+    bool present = false; // false: no child with that id (every other field is empty)
+    std::string text;     // the window text (edits: CR LF line ends)
+    bool enabled = false;
+    bool visible = false;
+    int check = 0;   // check boxes and radio buttons: 0, 1 or 2 (indeterminate)
+    WindowRect rect; // in the parent's client coordinates
+    bool focused = false;
+    int selectionStart = 0; // edits: the selected characters start..end - 1
+    int selectionEnd = 0;
+};
+ControlView ProbeControl(const Window* parent, int id);
+
+// Gives the control the focus, selects all its text and types the text key by key, as a
+// person typing over a field; false when there is no such edit or it takes no input.
+bool TypeIntoControl(Window* parent, int id, const std::string& text);
+// Presses and releases the left button over the control's centre; false when there is no
+// such control. A disabled control takes no click.
+bool ClickControl(Window* parent, int id);
+// Moves the keyboard focus to the control (as a click or Tab would); false when there is none.
+bool FocusControl(Window* parent, int id);
+// Presses and releases a key (a code of keys.h, Return 0x0D) in the window that has the focus
+// inside the top-level window of `window`, or in that window itself.
+bool PressKeyIn(Window* window, int keyCode);
+
+// A list box or combo box by id: its items, the current one and the selected ones.
+struct ListControlView {
+    bool present = false; // false: no list or combo box with that id
+    std::vector<std::string> items;
+    int current = -1;          // 0-based; -1 none
+    std::vector<int> selected; // list boxes: the selected items, ascending
+    bool dropped = false;      // combo boxes: the list is shown
+};
+ListControlView ProbeListControl(const Window* parent, int id);
+// Clicks item index of a list box, or chooses it from a combo box's list, as a person does;
+// false when there is no such control or item.
+bool ClickListItem(Window* parent, int id, int index);
+bool DoubleClickListItem(Window* parent, int id, int index);
+// Presses the left button on item from, moves over each item to item to with the button held,
+// and releases it there.
+bool DragAcrossListItems(Window* parent, int id, int from, int to);
+// Drops or closes a combo box's list; false when there is no combo box with that id.
+bool DropComboList(Window* parent, int id, bool drop);
+
+// ---- grid windows (platform/grid.h) ----
+
+class GridWindow;
+
+// An image read back from a window: 0xAARRGGBB pixels, row by row from the top left.
+struct ProbeImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t Pixel(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+};
+
+// A rectangle in a grid window's own pixels (the grab's): right and bottom excluded.
+struct ProbeRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Cell (row, column) of the grid as drawn, headers included; empty when not in view.
+ProbeRect GridCellRect(const GridWindow& grid, int row, int column);
+std::string GridShownText(const GridWindow& grid, int row, int column);
+int GridRowHeight(const GridWindow& grid, int row); // row 0: the header row
+// Moves the scroll bars by whole columns and rows (negative: back), as the arrows do.
+void ScrollGrid(GridWindow& grid, int columns, int rows);
+
+// The open cell editor.
+struct GridEditorView {
+    std::string kind; // "" none, "edit", "choice", "multi-line"
+    int row = 0;
+    int column = 0;
+    std::string text;
+    std::vector<std::string> choices; // a choice editor's list, in order
+    bool dropped = false;             // a choice editor's list is shown
+};
+GridEditorView GridOpenEditor(const GridWindow& grid);
+
+// The tooltip the grid shows for a hover at (x, y); empty for none.
+std::string GridTooltipAt(GridWindow& grid, int x, int y);
+
+// Mouse input at (x, y) of the grid window, as a person gives it; modifiers from grid.h
+// (kGridShift, kGridCtrl). A double-click is the full press, release, double, release.
+enum class ProbeMouse { kPress, kRelease, kMove, kClick, kDoubleClick };
+enum class ProbeButton { kLeft, kRight };
+void SendGridMouse(GridWindow& grid, ProbeMouse action, ProbeButton button, int x, int y,
+                   int modifiers = 0);
+// A key press and release at the widget with the keyboard focus inside the grid (the open
+// editor, else the table). Key codes as SendKeyEvent, plus the arrows 0x25..0x28 and Delete
+// 0x2E; letters type lower case unless Shift is among the modifiers.
+void SendGridKey(GridWindow& grid, int keyCode, int modifiers = 0);
+void SendGridText(GridWindow& grid, const std::string& text); // types each character
+// Runs pending paint and other events of the windows.
+void ProcessWindowEvents();
+// The grid window as it is drawn now.
+ProbeImage GrabGrid(GridWindow& grid);
+
+class WindowSurface;
+// What the window of a surface shows on the screen, in device pixels: the windowing system's
+// copy, where only drawing that reached the screen appears. False when it is not shown.
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// One element of an XML text: its name and attributes in document order.
+struct XmlElement {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
+// The elements of a well-formed XML text; false, with the reader's message, otherwise.
+bool ParseXml(const std::string& text, std::vector<XmlElement>* elements, std::string* error);
+
+// Puts bytes on the clipboard under one MIME type, replacing everything, as another program
+// would.
+void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8_t>& bytes);
+
+// Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
+
+// ---- tab windows (platform/tab_window.h) ----
+
+class TabWindow;
+
+void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-based position
+bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
+ProbeImage GrabTabWindow(TabWindow& window);
 
 } // namespace platform

@@ -9,17 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_progress.h"
+#include "engine/engine_services.h"
 #include "engine/engine_status.h"
 #include "tests/engine/hull_fixtures.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
 // Records what the engine reports and installs itself for the test's duration.
-class TRecordingProgress final : public TEngineProgress {
+class TRecordingProgress final : public TEngineProgress,
+                                 public ScopedServices<TEngineServices, SetEngineServices> {
 public:
-    TRecordingProgress() { SetEngineProgress(this); }
-    ~TRecordingProgress() override { SetEngineProgress(nullptr); }
+    TEngineProgress& Progress() override { return *this; }
     void Start(const std::string& title, const std::string& message, int steps) override {
         events.push_back("start " + title + " | " + message + " | " + std::to_string(steps));
     }

@@ -9,8 +9,9 @@
 
 #include "engine/analysis_engine.h"
 #include "engine/engine_constants.h"
-#include "engine/engine_progress.h"
+#include "engine/engine_services.h"
 #include "tests/engine/hull_fixtures.h"
+#include "tests/support/scoped_services.h"
 
 inline constexpr double kWigleyLength = 100.0;
 inline constexpr double kWigleyBreadth = 10.0;
@@ -21,12 +22,10 @@ inline constexpr double kWigleyKg = 3.0; // G above the keel, m: GM_T about 2.3 
 
 // Installs itself as the engine's progress for its lifetime. Escape is "pressed" once the
 // engine has set abortAfterTexts texts (never when negative).
-class TTestProgress final : public TEngineProgress {
+class TTestProgress final : public TEngineProgress,
+                            public ScopedServices<TEngineServices, SetEngineServices> {
 public:
-    TTestProgress() { SetEngineProgress(this); }
-    ~TTestProgress() override { SetEngineProgress(nullptr); }
-    TTestProgress(const TTestProgress&) = delete;
-    TTestProgress& operator=(const TTestProgress&) = delete;
+    TEngineProgress& Progress() override { return *this; }
 
     void Start(const std::string& t, const std::string& m, int s) override {
         ++starts;

@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "foundation/progress_hook.h"
+#include "foundation/foundation_services.h"
 #include "tests/foundation/user_locale_scope.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -28,18 +29,15 @@ struct RecordingFile {
     }
 };
 
-int& ProgressTicks() {
-    static int ticks = 0;
-    return ticks;
-}
+class CountingTicks final : public ScopedServices<TFoundationServices, SetFoundationServices> {
+public:
+    void ProgressTick() override { ++ticks; }
+    int ticks = 0;
+};
 
 class FieldWriters : public testing::Test {
 protected:
-    void SetUp() override {
-        ProgressTicks() = 0;
-        SetProgressTickHook([] { ++ProgressTicks(); });
-    }
-    void TearDown() override { SetProgressTickHook(nullptr); }
+    CountingTicks progress;
     UserLocaleScope locale{"."};
     RecordingFile file;
 };
@@ -59,7 +57,7 @@ TEST_F(FieldWriters, RightAlignRealsAndCutThemToTheWidth) {
     WriteRealField(0, 3, 1.0, file);
     EXPECT_EQ(file.bytes, "");
     EXPECT_EQ(NumberFormat().precision, 3); // put back
-    EXPECT_EQ(ProgressTicks(), 4);
+    EXPECT_EQ(progress.ticks, 4);
 }
 
 TEST(FieldWritersInACommaLocale, StillWriteAPointAndRestoreTheAcceptance) {
@@ -80,13 +78,13 @@ TEST_F(FieldWriters, WriteIntegersTextsBlanksAndRecordEnds) {
     WriteIntField(3, 12345, file); // cut to the width
     WriteTextField(6, "ab", file);
     WriteTextField(6, "abcdefghij", file); // written whole
-    EXPECT_EQ(ProgressTicks(), 4);
+    EXPECT_EQ(progress.ticks, 4);
     const int writesBefore = file.writes;
     WriteBlanks(3, file);
     WriteBlanks(0, file);
     WriteBlanks(-2, file);
     EXPECT_EQ(file.writes - writesBefore, 3); // one write per blank
-    EXPECT_EQ(ProgressTicks(), 4);            // blanks give no tick
+    EXPECT_EQ(progress.ticks, 4);             // blanks give no tick
     EndRecord(file);
     EXPECT_EQ(file.bytes, "  -42123ab    abcdefghij   \r\n");
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "foundation/alerts.h"
+#include "foundation/foundation_services.h"
 #include "platform/answers.h"
 #include "tests/foundation/file_test_support.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -145,7 +148,7 @@ class TFileTest : public TempFolderTest {
 protected:
     void TearDown() override {
         SetFileWriteLimitForTest(-1);
-        SetRecentFileHook(nullptr);
+        SetFileWriteCallForTest(nullptr);
         TempFolderTest::TearDown();
     }
 
@@ -352,6 +355,25 @@ TEST_F(TFileTest, FailedSaveOfANewFileLeavesNothing) {
     EXPECT_TRUE(Entries().empty());
 }
 
+// A write that answers 0 bytes (no error, no progress) must end the save, not repeat forever.
+TEST_F(TFileTest, WriteWithoutProgressFailsTheSave) {
+    static int calls = 0;
+    calls = 0;
+    SetFileWriteCallForTest([](int, const void*, std::size_t) -> long {
+        if (++calls > 1000) { // a bound for this test only: endless before the mend
+            errno = ENOSPC;
+            return -1;
+        }
+        return 0;
+    });
+    TFile file(PathOf("new.qvd"));
+    ASSERT_EQ(file.Open(1, 0, 0, 0, 0), 0);
+    file.WriteZeroLongs(5);
+    EXPECT_EQ(file.Close(), kWriteFault);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Entries().empty());
+}
+
 TEST_F(TFileTest, DestroyingAnOpenFileWritesItsBuffer) {
     {
         TFile file(PathOf("kept"));
@@ -480,20 +502,20 @@ TEST_F(TFileTest, StatusOfAReadOnlyFile) {
     EXPECT_EQ(status.found, 0);
 }
 
-std::vector<std::string>& OfferedPaths() {
-    static std::vector<std::string> paths;
-    return paths;
-}
+class RecentFiles final : public ScopedServices<TFoundationServices, SetFoundationServices> {
+public:
+    void OfferRecentFile(const TFile& file) override { offered.push_back(file.GetFullPath()); }
+    std::vector<std::string> offered;
+};
 
 TEST_F(TFileTest, EverySuccessfulOpenIsOfferedToTheRecentFiles) {
-    OfferedPaths().clear();
-    SetRecentFileHook([](const TFile& file) { OfferedPaths().push_back(file.GetFullPath()); });
+    RecentFiles recent;
     WriteWholeFile(PathOf("r.qvd"), TextBytes("x"));
     TFile file(PathOf("r.qvd"));
     ASSERT_EQ(file.Open(0, 1, 0, 0, 0), 0);
     TFile missing(PathOf("none.qvd"));
     missing.Open(0, 1, 0, 0, 0);
-    EXPECT_EQ(OfferedPaths(), std::vector<std::string>{Canonical("r.qvd")});
+    EXPECT_EQ(recent.offered, std::vector<std::string>{Canonical("r.qvd")});
 }
 
 } // namespace

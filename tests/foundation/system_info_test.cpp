@@ -7,9 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale.h>
+#include <memory>
 #include <string>
 
+#include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
+#include "platform/draw_objects.h"
+#include "platform/font.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -28,7 +33,6 @@ protected:
     }
     void TearDown() override {
         SetUserLocaleQuery(nullptr);
-        SetSystemDisplayQueries(TSystemDisplayQueries());
         DestroySystemInfo();
         InitNumberFormat();
     }
@@ -74,28 +78,28 @@ TEST_F(SystemInfo, RefreshRereadsTheLocaleFlagsButNotTheCountry) {
 }
 
 TEST_F(SystemInfo, DisplayFactsComeFromTheInstalledQueries) {
-    static int metricReads = 0, colourReads = 0;
-    metricReads = colourReads = 0;
-    TSystemDisplayQueries queries;
-    queries.readMetrics = [](TSystemInfo* info) {
-        ++metricReads;
-        info->screenSize = {1920, 1080};
+    struct Display final : ScopedServices<TFoundationServices, SetFoundationServices> {
+        void ReadMetrics(TSystemInfo* info) override {
+            ++metricReads;
+            info->screenSize = {1920, 1080};
+        }
+        void ReadColours(TSystemInfo* info) override {
+            ++colourReads;
+            info->colourButtonFace = 0xC0C0C0;
+        }
+        bool HasDefaultPrinter() override { return true; }
+        int metricReads = 0, colourReads = 0;
     };
-    queries.readColours = [](TSystemInfo* info) {
-        ++colourReads;
-        info->colourButtonFace = 0xC0C0C0;
-    };
-    queries.hasDefaultPrinter = [] { return true; };
-    SetSystemDisplayQueries(queries);
+    auto display = std::make_unique<Display>();
 
     EXPECT_EQ(GetTheSystemInfo().screenSize.x, 1920);
     EXPECT_EQ(GetTheSystemInfo().colourButtonFace, 0xC0C0C0u);
     EXPECT_EQ(GetTheSystemInfo().hasDefaultPrinter, 1);
     RefreshSystemInfo();
-    EXPECT_EQ(metricReads, 1);
-    EXPECT_EQ(colourReads, 2);
+    EXPECT_EQ(display->metricReads, 1);
+    EXPECT_EQ(display->colourReads, 2);
 
-    SetSystemDisplayQueries(TSystemDisplayQueries());
+    display.reset();
     RefreshSystemInfo();
     EXPECT_EQ(GetTheSystemInfo().hasDefaultPrinter, 0);
 }
@@ -175,4 +179,19 @@ TEST(GetFreeDiskSpace, MeasuresTheNearestExistingFolderIn64Bits) {
     ASSERT_EQ(GetFreeDiskSpaceParts(folder.string(), &low, &high), 1);
     const std::uint64_t joined = (std::uint64_t(high) << 32) | low;
     EXPECT_NEAR(static_cast<double>(joined), static_cast<double>(expected), 64.0 * 1024 * 1024);
+}
+
+TEST(GetStockGuiFont, FillsTheRecordOfTheInterfaceFont) {
+    LogicalFont font;
+    font.faceName[0] = 'x';
+    ASSERT_TRUE(GetStockGuiFont(&font));
+    // The stock font of the record's id: 17 on every kind but the oldest.
+    const std::int32_t id = GetTheSystemInfo().guiFontId;
+    platform::LogicalFont stock;
+    ASSERT_TRUE(platform::GetFontRecord(platform::GetStockObject(id), &stock));
+    EXPECT_EQ(font.height, stock.height);
+    EXPECT_LT(font.height, 0);
+    EXPECT_EQ(font.weight, 400);
+    EXPECT_EQ(std::string(font.faceName.data()), std::string(stock.faceName.data()));
+    EXPECT_FALSE(GetStockGuiFont(nullptr));
 }

@@ -9,6 +9,7 @@
 #include "foundation/utilities.h"
 #include "platform/cursor.h"
 #include "tests/foundation/display_units_scope.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ protected:
         gBusyResets = 0;
     }
     void TearDown() override {
-        SetUnitsModuleHooks({});
         SetEqualityTolerance(savedTolerance);
         SetCursorKind(1);
     }
@@ -33,10 +33,10 @@ protected:
 };
 
 TEST_F(UnitsModuleTest, StartUpResetsTheModuleState) {
-    TUnitsModuleHooks hooks;
-    hooks.resetExportState = [] { ++gExportResets; };
-    hooks.resetBusyState = [] { ++gBusyResets; };
-    SetUnitsModuleHooks(hooks);
+    struct Resets final : ScopedServices<TFoundationServices, SetFoundationServices> {
+        void ResetExportState() override { ++gExportResets; }
+        void ResetBusyState() override { ++gBusyResets; }
+    } resets;
     SetMassUnit(kMassLongTons);
     SetLengthUnit(kLengthFeet);
     SetDefaultDecimals(7, 7);
@@ -59,8 +59,7 @@ TEST_F(UnitsModuleTest, StartUpResetsTheModuleState) {
     EXPECT_EQ(platform::ShapeOfCursor(GetToolCursor()), platform::CursorShape::kPicture);
 }
 
-TEST_F(UnitsModuleTest, StartUpRunsWithoutHooks) {
-    SetUnitsModuleHooks({});
+TEST_F(UnitsModuleTest, StartUpRunsWithTheDefaultServices) {
     StartUnitsModule();
     EXPECT_EQ(gExportResets, 0);
     EXPECT_EQ(GetMassUnit(), kMassKilograms);
@@ -95,16 +94,15 @@ TEST_F(UnitsModuleTest, EveryKindHasItsCursor) {
 }
 
 TEST_F(UnitsModuleTest, StandardKindsUseTheStandardCursors) {
-    TUtilityDrawingHooks drawing;
-    drawing.loadPortCursor = platform::LoadCursor;
-    SetUtilityDrawingHooks(drawing);
+    struct Drawing final : ScopedServices<TFoundationServices, SetFoundationServices> {
+        PortCursor LoadPortCursor(std::int32_t id) override { return platform::LoadCursor(id); }
+    } drawing;
     InitUtilities();
     StartUnitsModule();
     SetCursorKind(9); // id 256, the fifth standard cursor
     EXPECT_EQ(GetCursorForKind(), StandardCursors()[4]);
     SetCursorKind(13); // id 1007
     EXPECT_EQ(GetCursorForKind(), StandardCursors()[12]);
-    SetUtilityDrawingHooks({});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "tests/foundation/user_locale_scope.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -128,22 +129,25 @@ TEST(WarningBeep, SoundsTheDefaultBeep) {
 }
 
 TEST(InitUtilities, LoadsTheStandardCursorsAndShowsTheWaitCursor) {
-    static std::vector<std::string> calls;
     static int cursorIds[2000];
-    calls.clear();
-    TUtilityDrawingHooks hooks;
-    hooks.initPatternTable = [] { calls.push_back("patterns"); };
-    hooks.loadPortCursor = [](std::int32_t id) -> PortCursor {
-        calls.push_back("load " + std::to_string(id));
-        return &cursorIds[id];
+    struct Drawing final : ScopedServices<TFoundationServices, SetFoundationServices> {
+        void InitPatternTable() override { calls.push_back("patterns"); }
+        PortCursor LoadPortCursor(std::int32_t id) override {
+            calls.push_back("load " + std::to_string(id));
+            return &cursorIds[id];
+        }
+        void SetPortCursor(PortCursor cursor, bool forced) override {
+            calls.push_back("set " + std::to_string(static_cast<const int*>(cursor) - cursorIds) +
+                            (forced ? " forced" : ""));
+        }
+        std::vector<std::string> calls;
     };
-    hooks.setPortCursor = [](PortCursor cursor, bool forced) {
-        calls.push_back("set " + std::to_string(static_cast<const int*>(cursor) - cursorIds) +
-                        (forced ? " forced" : ""));
-    };
-    SetUtilityDrawingHooks(hooks);
-    InitUtilities();
-    SetUtilityDrawingHooks(TUtilityDrawingHooks());
+    std::vector<std::string> calls;
+    {
+        Drawing drawing;
+        InitUtilities();
+        calls = drawing.calls;
+    }
 
     const std::vector<std::string> expected = {
         "patterns",  "load 1",    "load 4",   "load 2",    "load 3",    "load 256",

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tolerance.h"
-#include "geometry/design_hooks.h"
+#include "geometry/geometry_services.h"
 #include "geometry/plane_cut.h"
 #include "geometry/surface_list.h"
 #include "platform/keys.h"
@@ -15,18 +15,20 @@ class CutTestFixture : public ::testing::Test {
 protected:
     static constexpr double kDesignSize = 100.0;
 
+    struct Design final : TGeometryServices {
+        double DesignSize() override { return kDesignSize; }
+    } design;
+
     void SetUp() override {
         platform::ClearKeysForTest();
         SetEqualityTolerance(1e-6);
         InitSurfaceModule();
         SetCutDiagnosticSwitch(0);
-        TDesignHooks hooks;
-        hooks.designSize = [] { return kDesignSize; };
-        SetDesignHooks(hooks);
+        SetGeometryServices(&design);
     }
     void TearDown() override {
         platform::ClearKeysForTest();
-        SetDesignHooks(TDesignHooks{});
+        SetGeometryServices(nullptr);
         InitSurfaceModule();
     }
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "geometry/design_hooks.h"
+#include "geometry/geometry_services.h"
 #include "geometry/spline_basis.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"

@@ -308,7 +308,7 @@ TEST_F(SurfaceList, BasisTablesSharedByACopyAreFreedByTheirLastHolder) {
 
 TEST_F(SurfaceList, RecordsThatCannotGrowLeaveTheListAsItWas) {
     AddSurfaces(1);
-    TDynArray<TSurface*>::FailNextAllocation();
+    decltype(TheSurfaceList().records)::FailNextAllocation();
     EXPECT_EQ(ResizeSurfaceList(40), 0);
     EXPECT_EQ(TheSurfaceList().status, 8);
     EXPECT_EQ(TheSurfaceList().records.Count(), 1);

@@ -8,12 +8,13 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry/geometry_services.h"
 #include "geometry/surface.h"
 #include "geometry/surface_derivatives.h"
 #include "geometry/surface_evaluation.h"
-#include "geometry/surface_hooks.h"
 #include "geometry/surface_list.h"
 #include "tests/geometry/wigley_nets.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ protected:
         hull = wigley::AddNetSurface(net, shape, surface_type::bSpline);
         GetSurface(hull)->normalPositive = 1;
     }
-    void TearDown() override {
-        SetSurfaceHooks(TSurfaceHooks{});
-        InitSurfaceModule();
-    }
+    void TearDown() override { InitSurfaceModule(); }
 
     // Unit normal of the hull from its analytic tangents (su x sv).
     static Point3D HullNormal(double u, double v) {
@@ -253,14 +251,14 @@ TEST_F(SurfaceSearch, NearestMeshPointAndNearestMarker) {
     Point3D position{9.0, 9.0, 9.0};
     EXPECT_FALSE(NearestMarker(Point3D{}, &position, 0));
     EXPECT_EQ(position.x, 9.0);
-    TSurfaceHooks hooks;
-    hooks.markerCount = [] { return 3; };
-    hooks.getMarker = [](int index, Point3D* p, std::int32_t* last) {
-        const double xs[3] = {1.0, 5.0, 2.0};
-        *p = Point3D{xs[index - 1], 0.0, 0.0};
-        *last = index == 2 ? 1 : 0;
-    };
-    SetSurfaceHooks(hooks);
+    struct Markers final : ScopedServices<TGeometryServices, SetGeometryServices> {
+        int MarkerCount() override { return 3; }
+        void GetMarker(int index, Point3D* p, std::int32_t* last) override {
+            const double xs[3] = {1.0, 5.0, 2.0};
+            *p = Point3D{xs[index - 1], 0.0, 0.0};
+            *last = index == 2 ? 1 : 0;
+        }
+    } markers;
     ASSERT_TRUE(NearestMarker(Point3D{1.2, 0.0, 0.0}, &position, 0));
     EXPECT_EQ(position.x, 1.0);
     ASSERT_TRUE(NearestMarker(Point3D{1.2, 0.0, 0.0}, &position, 1));

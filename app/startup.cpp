@@ -1,0 +1,243 @@
+// The program's start-up: its services of each library and the modules' start-up calls.
+#include "app/startup.h"
+
+#include <iterator>
+
+#include "design/design_grid.h"
+#include "design/design_lifecycle.h"
+#include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "engine/engine_services.h"
+#include "foundation/expression_evaluator.h"
+#include "foundation/foundation_services.h"
+#include "foundation/system_info.h"
+#include "foundation/units_module.h"
+#include "foundation/utilities.h"
+#include "foundation/vectors.h"
+#include "geometry/geometry_services.h"
+#include "geometry/spline_fit.h"
+#include "geometry/surface_list.h"
+#include "platform/application.h"
+#include "platform/cursor.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trim_block.h"
+#include "trimming/trim_operations.h"
+#include "trimming/trimming_services.h"
+
+namespace {
+
+// Each library: the program's services (operations not overridden keep their fallback and
+// are listed in ServicesAtDefault), their install, the modules' start-up and shut-down.
+
+// foundation ---------------------------------------------------------------------------------
+class TProgramFoundationServices final : public TFoundationServices {
+public:
+    PortCursor LoadPortCursor(std::int32_t cursorId) override {
+        return platform::LoadCursor(cursorId);
+    }
+};
+
+void InstallFoundation(const TStartOptions& options) {
+    static TProgramFoundationServices own;
+    SetFoundationServices(options.foundation != nullptr ? options.foundation : &own);
+}
+
+void StartFoundation() {
+    CreateSystemInfo();
+    InitUtilities();
+    InitEvaluator();
+    InitVectors();
+    StartUnitsModule();
+}
+
+void ShutDownFoundation() {
+    DestroySystemInfo();
+    SetFoundationServices(nullptr);
+}
+
+// engine -------------------------------------------------------------------------------------
+void InstallEngine(const TStartOptions& options) {
+    static TEngineServices own;
+    SetEngineServices(options.engine != nullptr ? options.engine : &own);
+}
+
+void StartEngine() {}
+
+void ShutDownEngine() {
+    SetEngineServices(nullptr);
+}
+
+// geometry -----------------------------------------------------------------------------------
+class TProgramGeometryServices final : public TGeometryServices {
+public:
+    double DesignSize() override { return ::DesignSize(); }
+    int ExactContourSwitch() override { return DesignExactContourSwitch(); }
+    int MarkerCount() override { return ::MarkerCount(); }
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
+        DesignMarkerForKernel(index, position, lastWord);
+    }
+};
+
+void InstallGeometry(const TStartOptions& options) {
+    static TProgramGeometryServices own;
+    SetGeometryServices(options.geometry != nullptr ? options.geometry : &own);
+}
+
+void StartGeometry() {
+    InitSplineFitModule();
+    InitSurfaceModule();
+}
+
+void ShutDownGeometry() {
+    InitSurfaceModule(); // the surfaces destroyed
+    SetGeometryServices(nullptr);
+}
+
+// design -------------------------------------------------------------------------------------
+class TProgramDesignServices final : public TDesignServices {
+public:
+    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
+        return ::ReadTrimBlock(reader, store);
+    }
+    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
+        ::WriteTrimBlock(trim, writer);
+        return true;
+    }
+};
+
+void InstallDesign(const TStartOptions& options) {
+    static TProgramDesignServices own;
+    SetDesignServices(options.design != nullptr ? options.design : &own);
+}
+
+void StartDesign() {
+    InitZeroPointModule();
+    InitDesignGrid();
+}
+
+void ShutDownDesign() {
+    SetDesignServices(nullptr);
+}
+
+// trimming -----------------------------------------------------------------------------------
+void InstallTrimming(const TStartOptions& options) {
+    static TTrimmingServices own;
+    SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own);
+}
+
+void StartTrimming() {
+    ClearIntersectionBuffers();
+    SetSurfaceTrimmingMode(kTrimmingOff);
+}
+
+void ShutDownTrimming() {
+    SetTrimmingServices(nullptr);
+}
+
+struct TLibraryStart {
+    void (*install)(const TStartOptions& options);
+    void (*start)();
+    void (*shutDown)(); // the modules released, then the services' defaults restored
+};
+
+// The libraries in layer order; a library that arrives adds its row.
+constexpr TLibraryStart kLibraries[] = {
+    {InstallFoundation, StartFoundation, ShutDownFoundation},
+    {InstallEngine, StartEngine, ShutDownEngine},
+    {InstallGeometry, StartGeometry, ShutDownGeometry},
+    {InstallDesign, StartDesign, ShutDownDesign},
+    {InstallTrimming, StartTrimming, ShutDownTrimming},
+};
+
+bool& Started() {
+    static bool started = false;
+    return started;
+}
+
+} // namespace
+
+void StartProgram(const TStartOptions& options) {
+    if (Started()) {
+        ShutDownProgram();
+    }
+    for (const TLibraryStart& library : kLibraries) {
+        library.install(options);
+    }
+    for (const TLibraryStart& library : kLibraries) {
+        library.start();
+    }
+    Started() = true;
+}
+
+void ShutDownProgram() {
+    for (auto library = std::rbegin(kLibraries); library != std::rend(kLibraries); ++library) {
+        library->shutDown();
+    }
+    Started() = false;
+}
+
+bool ProgramStarted() {
+    return Started();
+}
+
+int RunProgram(platform::Application& application) {
+    StartProgram();
+    application.ShowMainWindow();
+    InitDesignModules();
+    const int exitCode = application.Run();
+    ShutDownDesignModules();
+    ShutDownProgram();
+    return exitCode;
+}
+
+int RunProgram(platform::Application& application) {
+    StartProgram();
+    application.ShowMainWindow();
+    InitDesignModules();
+    const int exitCode = application.Run();
+    ShutDownDesignModules();
+    ShutDownProgram();
+    return exitCode;
+}
+
+const std::vector<TPendingService>& ServicesAtDefault() {
+    static const std::vector<TPendingService> pending = {
+        {"Foundation.ProgressTick", "framework"},
+        {"Foundation.OfferRecentFile", "framework"},
+        {"Foundation.InitPatternTable", "drawing"},
+        {"Foundation.SetPortCursor", "drawing"},
+        {"Foundation.ResetExportState", "exchange"},
+        {"Foundation.ResetBusyState", "framework"},
+        {"Foundation.ReadMetrics", "platform"},
+        {"Foundation.ReadColours", "platform"},
+        {"Foundation.HasDefaultPrinter", "platform"},
+        {"Engine.Progress", "document"},
+        {"Geometry.ExportActive", "exchange"},
+        {"Geometry.PrintingActive", "printing"},
+        {"Geometry.ClipCurveByTrim", "trimming"},
+        {"Geometry.AdvanceProgress", "framework"},
+        {"Geometry.BeginBusy", "framework"},
+        {"Geometry.EndBusy", "framework"},
+        {"Geometry.TransformPoint3D", "drawing"},
+        {"Geometry.ContoursChanged", "drawing"},
+        {"Design.InvalidateView", "framework"},
+        {"Design.SetViewTitle", "framework"},
+        {"Design.CurrentViewNumber", "framework"},
+        {"Design.SetStatusFieldMarker", "framework"},
+        {"Design.RunColourPicker", "framework"},
+        {"Design.ElementColour", "drawing"},
+        {"Design.SetElementColour", "drawing"},
+        {"Design.SetDefaultTool", "views"},
+        {"Design.ResetViewTool", "views"},
+        {"Design.ShowCursorKind", "views"},
+        {"Design.ClearPickedPoints", "views"},
+        {"Design.ResizeSelectionSets", "views"},
+        {"Design.TableWindowOpen", "results"},
+        {"Design.BrowserInvalidate", "results"},
+        {"Design.BrowserUpdateRows", "results"},
+        {"Trimming.DebugTrace", "framework"},
+    };
+    return pending;
+}

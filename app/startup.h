@@ -1,0 +1,47 @@
+// The program's one start-up and shut-down: installs every library's services and runs the
+// modules' start-up calls in layer order. The program and the tests of higher folders use it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Application;
+}
+class TFoundationServices;
+class TGeometryServices;
+class TDesignServices;
+class TTrimmingServices;
+class TEngineServices;
+
+// Services to install in place of the program's own (test doubles; not owned). A null member
+// takes the program's services of that library.
+struct TStartOptions {
+    TFoundationServices* foundation = nullptr;
+    TEngineServices* engine = nullptr;
+    TGeometryServices* geometry = nullptr;
+    TDesignServices* design = nullptr;
+    TTrimmingServices* trimming = nullptr;
+};
+
+// Installs every library's services, then runs the modules' start-up calls library by library
+// in layer order (foundation, engine, geometry, design, trimming). Running it again first shuts
+// the program down.
+void StartProgram(const TStartOptions& options = {});
+// The start-up in reverse, library by library: the modules' state released and the library's
+// default services restored. Test doubles must outlive it.
+void ShutDownProgram();
+bool ProgramStarted();
+// The program's run: StartProgram, the main window shown, the design modules started, the
+// event loop, the design modules and the program shut down. The event loop's exit code.
+int RunProgram(platform::Application& application);
+
+// A service operation the program does not provide yet: it keeps its library's fallback until
+// the subsystem named arrives.
+struct TPendingService {
+    const char* operation; // "Library.Operation"
+    const char* subsystem; // the folder that will provide it
+};
+// Every such operation, in library order. This is the one list: a subsystem that lands
+// removes its entries as its start-up installs them.
+const std::vector<TPendingService>& ServicesAtDefault();

@@ -1,0 +1,287 @@
+// The window probe's grid part: cell geometry, shown texts, editors, tooltips, synthetic mouse
+// and key input and grabs of a GridWindow's widgets.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include "platform/qt_grid.h"
+#include "platform/qt_probe_keys.h"
+#include "platform/window_probe.h"
+
+namespace platform {
+namespace {
+
+Qt::MouseButtons& HeldButtons() {
+    static Qt::MouseButtons held;
+    return held;
+}
+
+Qt::KeyboardModifiers QtModifiersOf(int modifiers) {
+    Qt::KeyboardModifiers result;
+    if (modifiers & kGridShift) {
+        result |= Qt::ShiftModifier;
+    }
+    if (modifiers & kGridCtrl) {
+        result |= Qt::ControlModifier;
+    }
+    return result;
+}
+
+ProbeRect RectIn(QWidget* top, QWidget* child, const QRect& rect) {
+    if (!rect.isValid()) {
+        return {};
+    }
+    const QPoint origin = child->mapTo(top, rect.topLeft());
+    return {origin.x(), origin.y(), origin.x() + rect.width(), origin.y() + rect.height()};
+}
+
+void SendMouse(QWidget* top, QEvent::Type type, Qt::MouseButton button, QPoint point,
+               int modifiers) {
+    QWidget* target = top->childAt(point);
+    if (target == nullptr) {
+        target = top;
+    }
+    const QPoint local = target->mapFrom(top, point);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        HeldButtons() |= button;
+    } else if (type == QEvent::MouseButtonRelease) {
+        HeldButtons() &= ~Qt::MouseButtons(button);
+    }
+    QMouseEvent event(type, QPointF(local), QPointF(top->mapTo(top->window(), point)),
+                      QPointF(top->mapToGlobal(point)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, HeldButtons(),
+                      QtModifiersOf(modifiers));
+    QApplication::sendEvent(target, &event);
+}
+
+// The Qt key of a key code: the window probe's keys plus arrows, Delete and F4.
+int QtKeyOf(int keyCode) {
+    switch (keyCode) {
+    case 0x25:
+        return Qt::Key_Left;
+    case 0x26:
+        return Qt::Key_Up;
+    case 0x27:
+        return Qt::Key_Right;
+    case 0x28:
+        return Qt::Key_Down;
+    case 0x2E:
+        return Qt::Key_Delete;
+    default:
+        return QtKeyOfProbeCode(keyCode);
+    }
+}
+
+// The open editor (through its focus proxies), else the table with the focus.
+QWidget* KeyTarget(GridView* view, GridWindow::Impl* d) {
+    QWidget* target = d->openEditor;
+    if (target == nullptr) {
+        const bool frozenFocused =
+            d->frozenView != nullptr && view->window()->focusWidget() == d->frozenView.data();
+        return frozenFocused ? d->frozenView.data() : view;
+    }
+    while (target->focusProxy() != nullptr) {
+        target = target->focusProxy();
+    }
+    return target;
+}
+
+void SendKey(const GridWindow& grid, int qtKey, const QString& text,
+             Qt::KeyboardModifiers modifiers) {
+    GridWindow::Impl* d = grid.impl();
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(KeyTarget(d->view, d), &press);
+    QWidget* after = KeyTarget(d->view, d);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QApplication::sendEvent(after, &release);
+}
+
+} // namespace
+
+ProbeRect GridCellRect(const GridWindow& grid, int row, int column) {
+    GridWindow::Impl* d = grid.impl();
+    GridView* view = d->view;
+    if (row == 0 && column == 0) {
+        auto* corner = view->findChild<QAbstractButton*>();
+        return corner != nullptr ? RectIn(view, corner, corner->rect()) : ProbeRect{};
+    }
+    if (row == 0) {
+        QHeaderView* header = d->ViewOfColumn(column)->horizontalHeader();
+        if (header->isSectionHidden(column - 1)) {
+            return {};
+        }
+        const QRect cell(header->sectionViewportPosition(column - 1), 0,
+                         header->sectionSize(column - 1), header->height());
+        if (!cell.intersects(header->viewport()->rect())) {
+            return {};
+        }
+        return RectIn(view, header->viewport(), cell);
+    }
+    if (column == 0) {
+        QHeaderView* header = d->rowHeader;
+        const int y = header->sectionViewportPosition(row - 1);
+        return RectIn(view, header->viewport(),
+                      QRect(0, y, d->Scaled(d->rowHeaderWidth), header->sectionSize(row - 1)));
+    }
+    GridView* owner = d->ViewOfColumn(column);
+    const QRect cell = owner->visualRect(d->model->index(row - 1, column - 1));
+    if (!cell.intersects(owner->viewport()->rect())) {
+        return {};
+    }
+    return RectIn(view, owner->viewport(), cell);
+}
+
+void ScrollGrid(GridWindow& grid, int columns, int rows) {
+    GridView* view = grid.impl()->view;
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + columns);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + rows);
+    QApplication::processEvents();
+}
+
+std::string GridShownText(const GridWindow& grid, int row, int column) {
+    GridWindow::Impl* d = grid.impl();
+    if (d->source == nullptr || row < 0 || column < 0 || row > d->model->rowCount() ||
+        column > d->model->columnCount()) {
+        return {};
+    }
+    return d->source->CellStyle(row, column).value;
+}
+
+int GridRowHeight(const GridWindow& grid, int row) {
+    GridWindow::Impl* d = grid.impl();
+    return row == 0 ? d->columnHeader->height() : d->rowHeader->sectionSize(row - 1);
+}
+
+GridEditorView GridOpenEditor(const GridWindow& grid) {
+    GridWindow::Impl* d = grid.impl();
+    GridEditorView result;
+    QWidget* editor = d->openEditor;
+    if (editor == nullptr) {
+        return result;
+    }
+    result.row = d->editorIndex.row() + 1;
+    result.column = d->editorIndex.column() + 1;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        result.kind = "choice";
+        result.text = combo->currentText().toStdString();
+        for (int i = 0; i < combo->count(); ++i) {
+            result.choices.push_back(combo->itemText(i).toStdString());
+        }
+        result.dropped = combo->view()->isVisible();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(editor)) {
+        result.kind = "multi-line";
+        result.text = text->toPlainText().toStdString();
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        result.kind = "edit";
+        result.text = line->text().toStdString();
+    }
+    return result;
+}
+
+std::string GridTooltipAt(GridWindow& grid, int x, int y) {
+    GridView* view = grid.impl()->view;
+    QToolTip::hideText();
+    QWidget* target = view->childAt(QPoint(x, y));
+    if (target == nullptr) {
+        return {};
+    }
+    QHelpEvent event(QEvent::ToolTip, target->mapFrom(view, QPoint(x, y)),
+                     view->mapToGlobal(QPoint(x, y)));
+    QApplication::sendEvent(target, &event);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+}
+
+void SendGridMouse(GridWindow& grid, ProbeMouse action, ProbeButton button, int x, int y,
+                   int modifiers) {
+    QWidget* view = grid.impl()->view;
+    const Qt::MouseButton qtButton =
+        button == ProbeButton::kLeft ? Qt::LeftButton : Qt::RightButton;
+    const QPoint point(x, y);
+    switch (action) {
+    case ProbeMouse::kPress:
+        SendMouse(view, QEvent::MouseButtonPress, qtButton, point, modifiers);
+        break;
+    case ProbeMouse::kRelease:
+        SendMouse(view, QEvent::MouseButtonRelease, qtButton, point, modifiers);
+        break;
+    case ProbeMouse::kMove:
+        SendMouse(view, QEvent::MouseMove, qtButton, point, modifiers);
+        break;
+    case ProbeMouse::kClick:
+        SendMouse(view, QEvent::MouseButtonPress, qtButton, point, modifiers);
+        SendMouse(view, QEvent::MouseButtonRelease, qtButton, point, modifiers);
+        break;
+    case ProbeMouse::kDoubleClick:
+        SendMouse(view, QEvent::MouseButtonPress, qtButton, point, modifiers);
+        SendMouse(view, QEvent::MouseButtonRelease, qtButton, point, modifiers);
+        SendMouse(view, QEvent::MouseButtonDblClick, qtButton, point, modifiers);
+        SendMouse(view, QEvent::MouseButtonRelease, qtButton, point, modifiers);
+        break;
+    }
+    QApplication::processEvents();
+}
+
+void SendGridKey(GridWindow& grid, int keyCode, int modifiers) {
+    const int qtKey = QtKeyOf(keyCode);
+    if (qtKey == 0) {
+        return;
+    }
+    QString text;
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        text = QChar((modifiers & kGridShift) ? keyCode : keyCode - 'A' + 'a');
+    } else if ((keyCode >= '0' && keyCode <= '9') || keyCode == 0x20) {
+        text = QChar(keyCode);
+    } else if (keyCode == 0x0D) {
+        text = QStringLiteral("\r");
+    }
+    SendKey(grid, qtKey, text, QtModifiersOf(modifiers));
+    QApplication::processEvents();
+}
+
+void SendGridText(GridWindow& grid, const std::string& text) {
+    for (const QChar c : QString::fromUtf8(text.data(), qsizetype(text.size()))) {
+        const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+        SendKey(grid, key, QString(c), Qt::NoModifier);
+    }
+    QApplication::processEvents();
+}
+
+void ProcessWindowEvents() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    // Paints wait for the platform's update timer: deliver them now.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            QEvent request(QEvent::UpdateRequest);
+            QApplication::sendEvent(window, &request);
+        }
+    }
+    QApplication::processEvents();
+}
+
+ProbeImage ProbeImageOf(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    ProbeImage result;
+    result.width = image.width();
+    result.height = image.height();
+    result.pixels.resize(std::size_t(result.width) * std::size_t(result.height));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::copy(line, line + image.width(),
+                  result.pixels.begin() + std::ptrdiff_t(y) * image.width());
+    }
+    return result;
+}
+
+ProbeImage GrabGrid(GridWindow& grid) {
+    return ProbeImageOf(grid.impl()->view->grab().toImage());
+}
+
+} // namespace platform

@@ -1,0 +1,183 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
+#include <typeinfo>
+
+#include "design/design_grid.h"
+#include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "engine/engine_services.h"
+#include "foundation/foundation_services.h"
+#include "foundation/system_info.h"
+#include "foundation/units_module.h"
+#include "foundation/utilities.h"
+#include "geometry/geometry_services.h"
+#include "platform/application.h"
+#include "platform/cursor.h"
+#include "trimming/surface_intersection.h"
+#include "trimming/trim_operations.h"
+#include "trimming/trimming_services.h"
+#include "platform/window_probe.h"
+
+namespace {
+
+class Startup : public testing::Test {
+protected:
+    void TearDown() override { ShutDownProgram(); }
+
+    static std::set<std::string> PendingNames() {
+        std::set<std::string> names;
+        for (const TPendingService& s : ServicesAtDefault()) {
+            names.insert(s.operation);
+        }
+        return names;
+    }
+};
+
+TEST_F(Startup, InstallsEveryLibrarysServices) {
+    StartProgram();
+    EXPECT_TRUE(ProgramStarted());
+    EXPECT_TRUE(FoundationServicesInstalled());
+    EXPECT_TRUE(EngineServicesInstalled());
+    EXPECT_TRUE(GeometryServicesInstalled());
+    EXPECT_TRUE(DesignServicesInstalled());
+    EXPECT_TRUE(TrimmingServicesInstalled());
+    // The modules' start-up ran with the program's cursors in place.
+    EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
+    EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
+}
+
+// Each operation whose fallback can be told from outside: it acts as the fallback after the
+// start-up exactly when the list of services at their defaults names it.
+TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
+    StartProgram();
+    const std::set<std::string> pending = PendingNames();
+    EXPECT_EQ(pending.size(), ServicesAtDefault().size()) << "an operation is listed twice";
+
+    const struct {
+        const char* operation;
+        std::function<bool()> actsAsFallback;
+    } probes[] = {
+        {"Foundation.LoadPortCursor",
+         [] { return FoundationServices().LoadPortCursor(1) == nullptr; }},
+        {"Foundation.ReadMetrics",
+         [] {
+             TSystemInfo info;
+             FoundationServices().ReadMetrics(&info);
+             return info.screenSize.x == 0 && info.screenSize.y == 0;
+         }},
+        {"Foundation.ReadColours",
+         [] {
+             TSystemInfo info;
+             FoundationServices().ReadColours(&info);
+             return info.colourButtonFace == 0 && info.colourButtonText == 0 &&
+                    info.colourHighlight == 0;
+         }},
+        {"Geometry.DesignSize",
+         [] {
+             SetDesignSize(77.0);
+             return GeometryServices().DesignSize() != 77.0;
+         }},
+        {"Geometry.ExactContourSwitch",
+         [] {
+             DisplaySwitches().ExactContourSwitch = 1;
+             const bool fallback = GeometryServices().ExactContourSwitch() == 0;
+             DisplaySwitches().ExactContourSwitch = 0;
+             return fallback;
+         }},
+        {"Geometry.MarkerCount",
+         [] {
+             InsertMarker(TMarker{}, 0);
+             const bool fallback = GeometryServices().MarkerCount() == 0;
+             DeleteMarker(1);
+             return fallback;
+         }},
+        {"Geometry.GetMarker",
+         [] {
+             TMarker m;
+             m.x = 4.0f;
+             InsertMarker(m, 0);
+             SetMarkerTag(1, 9);
+             Point3D p;
+             std::int32_t tag = 0;
+             GeometryServices().GetMarker(1, &p, &tag);
+             DeleteMarker(1);
+             return !(p.x == 4.0 && tag == 9);
+         }},
+        {"Engine.Progress",
+         [] {
+             TEngineServices fallback;
+             const TEngineProgress& installed = EngineServices().Progress();
+             const TEngineProgress& silent = fallback.Progress();
+             return typeid(installed) == typeid(silent);
+         }},
+    };
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(probe.operation);
+        EXPECT_EQ(probe.actsAsFallback(), pending.count(probe.operation) == 1);
+    }
+
+    std::cout << "Services at their defaults after the start-up:\n";
+    for (const TPendingService& s : ServicesAtDefault()) {
+        std::cout << "  " << s.operation << " (until " << s.subsystem << ")\n";
+    }
+}
+
+TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
+    struct Design final : TGeometryServices {
+        double DesignSize() override { return 150.0; }
+    } design;
+    StartProgram({.geometry = &design});
+    EXPECT_EQ(&GeometryServices(), &design);
+    EXPECT_EQ(KernelDesignSize(), 150.0);
+    EXPECT_TRUE(FoundationServicesInstalled());
+    EXPECT_TRUE(EngineServicesInstalled());
+    ShutDownProgram(); // while the double lives: the shut-down still calls it
+}
+
+TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
+    int argc = 1;
+    char name[] = "corvalind";
+    char* argv[] = {name, nullptr};
+    platform::Application application(argc, argv);
+    bool designStarted = false;
+    platform::RunOnEventLoop([&] {
+        designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
+                        ZeroPointState().fixed[0] == 1; // the cleared design
+        application.CloseMainWindow();
+    });
+    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_TRUE(designStarted);
+    EXPECT_FALSE(ProgramStarted());
+}
+
+TEST_F(Startup, ShutDownRestoresEveryDefault) {
+    StartProgram();
+    ShutDownProgram();
+    EXPECT_FALSE(ProgramStarted());
+    EXPECT_FALSE(FoundationServicesInstalled());
+    EXPECT_FALSE(EngineServicesInstalled());
+    EXPECT_FALSE(GeometryServicesInstalled());
+    EXPECT_FALSE(DesignServicesInstalled());
+    EXPECT_FALSE(TrimmingServicesInstalled());
+}
+
+TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
+    TCurve& start = IntersectionSegmentBuffer().startA;
+    SetupCurve(start, 3, 1, 0, 1);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    StartProgram();
+    EXPECT_EQ(start.count, 0);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOff);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOn); // the kernel asks trimming
+    SetSurfaceTrimmingMode(kTrimmingOff);
+}
+
+} // namespace
