@@ -20,6 +20,9 @@
 #include "geometry/surface_list.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "sections/hull_section_cut.h"
+#include "sections/hull_section_set.h"
+#include "sections/section_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
@@ -136,6 +139,21 @@ void ShutDownTrimming() {
     SetTrimmingServices(nullptr);
 }
 
+// sections -----------------------------------------------------------------------------------
+void InstallSections(const TStartOptions& options) {
+    static TSectionServices own;
+    SetSectionServices(options.sections != nullptr ? options.sections : &own);
+}
+
+void StartSections() {
+    InitSectionEngine();
+    SetUpHullSectionSet();
+}
+
+void ShutDownSections() {
+    SetSectionServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -149,6 +167,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallGeometry, StartGeometry, ShutDownGeometry},
     {InstallDesign, StartDesign, ShutDownDesign},
     {InstallTrimming, StartTrimming, ShutDownTrimming},
+    {InstallSections, StartSections, ShutDownSections},
 };
 
 bool& Started() {
@@ -180,16 +199,6 @@ void ShutDownProgram() {
 
 bool ProgramStarted() {
     return Started();
-}
-
-int RunProgram(platform::Application& application) {
-    StartProgram();
-    application.ShowMainWindow();
-    InitDesignModules();
-    const int exitCode = application.Run();
-    ShutDownDesignModules();
-    ShutDownProgram();
-    return exitCode;
 }
 
 int RunProgram(platform::Application& application) {
@@ -238,6 +247,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.BrowserInvalidate", "results"},
         {"Design.BrowserUpdateRows", "results"},
         {"Trimming.DebugTrace", "framework"},
+        {"Sections.OpenProgress", "framework"},
+        {"Sections.AdvanceProgress", "framework"},
+        {"Sections.CloseProgress", "framework"},
     };
     return pending;
 }

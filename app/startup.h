@@ -12,6 +12,7 @@ class TFoundationServices;
 class TGeometryServices;
 class TDesignServices;
 class TTrimmingServices;
+class TSectionServices;
 class TEngineServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
@@ -22,10 +23,11 @@ struct TStartOptions {
     TGeometryServices* geometry = nullptr;
     TDesignServices* design = nullptr;
     TTrimmingServices* trimming = nullptr;
+    TSectionServices* sections = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library
-// in layer order (foundation, engine, geometry, design, trimming). Running it again first shuts
+// in layer order (foundation, engine, geometry, design, trimming, sections). Running it again first shuts
 // the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's

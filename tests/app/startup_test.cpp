@@ -20,6 +20,9 @@
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "sections/hull_section_set.h"
+#include "sections/section_pieces.h"
+#include "sections/section_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
@@ -48,6 +51,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(GeometryServicesInstalled());
     EXPECT_TRUE(DesignServicesInstalled());
     EXPECT_TRUE(TrimmingServicesInstalled());
+    EXPECT_TRUE(SectionServicesInstalled());
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -166,6 +170,15 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(GeometryServicesInstalled());
     EXPECT_FALSE(DesignServicesInstalled());
     EXPECT_FALSE(TrimmingServicesInstalled());
+    EXPECT_FALSE(SectionServicesInstalled());
+}
+
+TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
+    SetHullSectionCountBucket(7);
+    StartProgram();
+    EXPECT_EQ(SectionEngine().pieces.Count(), kMaxSectionPieces);
+    EXPECT_EQ(HullSectionCount(), 50);
+    EXPECT_EQ(HullSectionCapacity(), 50);
 }
 
 TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
