@@ -138,6 +138,7 @@ namespace {
 // table's region lies within |z - z0| <= 0.051 |z0| of its nearest node, where 12 Taylor terms
 // (f' = f - 1/z gives c_(n+1) = (c_n - (-1)^n / z0^(n+1)) / (n + 1)) reach 1e-16.
 constexpr double kTableStep = 0.07;
+constexpr double kTableSteps = 1.0 / kTableStep;
 constexpr double kTableLowestLog = -4.605170185988091; // ln 0.01
 constexpr int kTableRadii = 123;                       // up to 0.01 e^(122 * 0.07) = 51
 constexpr int kTableAngles = 28; // -pi .. -pi/2 + 0.32 (points a little above the waterline)
@@ -240,7 +241,7 @@ inline Complex TableExpE1(const TExpE1Node& node, double zRe, double zIm) {
 
 // The row k of the table for the ray at ln nu: -1 below the table, kTableRadii above it.
 inline int TableRow(const TExpE1Ray& ray, double logNu) {
-    const double position = (logNu + ray.logModulus - kTableLowestLog) / kTableStep + 0.5;
+    const double position = (logNu + ray.logModulus - kTableLowestLog) * kTableSteps + 0.5;
     if (!(position >= 0.0)) {
         return -1;
     }
