@@ -19,6 +19,7 @@
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
+#include "sections/stage_records.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
@@ -97,6 +98,7 @@ void StartTrimming() {
 void StartSections() {
     InitSectionEngine();
     SetUpHullSectionSet();
+    SetUpStageHydrostatics();
 }
 
 } // namespace
@@ -177,6 +179,19 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.OpenProgress", "framework"},
         {"Sections.AdvanceProgress", "framework"},
         {"Sections.CloseProgress", "framework"},
+        {"Sections.ProgressAborted", "framework"},
+        {"Sections.TankCount", "tanks"},
+        {"Sections.TankKind", "tanks"},
+        {"Sections.TankDamaged", "tanks"},
+        {"Sections.TankGeometryValid", "tanks"},
+        {"Sections.TankId", "tanks"},
+        {"Sections.BuildTankSections", "tanks"},
+        {"Sections.RefreshTankCentres", "tanks"},
+        {"Sections.ClearTankItemLoad", "tanks"},
+        {"Sections.LoadingConditionTotals", "tanks"},
+        {"Sections.ResetTankStages", "tanks"},
+        {"Sections.SetSACStationCount", "views"},
+        {"Sections.MarkCriteriaDirty", "stability"},
     };
     return pending;
 }
