@@ -18,6 +18,7 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
+#include "platform/application.h"
 #include "platform/cursor.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_pieces.h"
@@ -25,6 +26,7 @@
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
+#include "platform/window_probe.h"
 
 namespace {
 
@@ -115,7 +117,9 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         {"Engine.Progress",
          [] {
              TEngineServices fallback;
-             return typeid(EngineServices().Progress()) == typeid(fallback.Progress());
+             const TEngineProgress& installed = EngineServices().Progress();
+             const TEngineProgress& silent = fallback.Progress();
+             return typeid(installed) == typeid(silent);
          }},
     };
     for (const auto& probe : probes) {
@@ -138,6 +142,23 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
     EXPECT_EQ(KernelDesignSize(), 150.0);
     EXPECT_TRUE(FoundationServicesInstalled());
     EXPECT_TRUE(EngineServicesInstalled());
+    ShutDownProgram(); // while the double lives: the shut-down still calls it
+}
+
+TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
+    int argc = 1;
+    char name[] = "corvalind";
+    char* argv[] = {name, nullptr};
+    platform::Application application(argc, argv);
+    bool designStarted = false;
+    platform::RunOnEventLoop([&] {
+        designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
+                        ZeroPointState().fixed[0] == 1; // the cleared design
+        application.CloseMainWindow();
+    });
+    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_TRUE(designStarted);
+    EXPECT_FALSE(ProgramStarted());
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
