@@ -20,10 +20,11 @@
 #include "geometry/surface_list.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/dc.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
-#include "platform/dc.h"
+#include "sections/stage_records.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
@@ -157,6 +158,7 @@ void InstallSections(const TStartOptions& options) {
 void StartSections() {
     InitSectionEngine();
     SetUpHullSectionSet();
+    SetUpStageHydrostatics();
 }
 
 void ShutDownSections() {
@@ -258,6 +260,19 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.OpenProgress", "framework"},
         {"Sections.AdvanceProgress", "framework"},
         {"Sections.CloseProgress", "framework"},
+        {"Sections.ProgressAborted", "framework"},
+        {"Sections.TankCount", "tanks"},
+        {"Sections.TankKind", "tanks"},
+        {"Sections.TankDamaged", "tanks"},
+        {"Sections.TankGeometryValid", "tanks"},
+        {"Sections.TankId", "tanks"},
+        {"Sections.BuildTankSections", "tanks"},
+        {"Sections.RefreshTankCentres", "tanks"},
+        {"Sections.ClearTankItemLoad", "tanks"},
+        {"Sections.LoadingConditionTotals", "tanks"},
+        {"Sections.ResetTankStages", "tanks"},
+        {"Sections.SetSACStationCount", "views"},
+        {"Sections.MarkCriteriaDirty", "stability"},
     };
     return pending;
 }
