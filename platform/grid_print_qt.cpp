@@ -13,11 +13,6 @@
 namespace platform {
 namespace {
 
-// The state behind a device context: its image is where the page is painted.
-struct DcStateAccess : Dc {
-    static Dc::Impl& Of(const Dc& dc) { return (dc.*(&DcStateAccess::State))(); }
-};
-
 struct PageLayout {
     double scale = 1.0;
     int headerHeight = 0;
@@ -95,7 +90,7 @@ int GridWindow::PageCount(Dc& context, const Rect& rect) {
 
 bool GridWindow::PrintPage(int page, Dc& context, const Rect& rect) {
     Impl* d = impl_.get();
-    QImage* image = DcStateAccess::Of(context).image;
+    QImage* image = StateOf(context).image;
     d->printerDpi = context.PixelsPerInchX();
     const PageLayout layout = LayOut(*d, d->printerDpi, rect);
     if (image == nullptr || page < 1 || page > layout.Pages()) {

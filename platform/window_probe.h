@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cursor.h"
@@ -165,6 +166,18 @@ class WindowSurface;
 // What the window of a surface shows on the screen, in device pixels: the windowing system's
 // copy, where only drawing that reached the screen appears. False when it is not shown.
 bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// One element of an XML text: its name and attributes in document order.
+struct XmlElement {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
+// The elements of a well-formed XML text; false, with the reader's message, otherwise.
+bool ParseXml(const std::string& text, std::vector<XmlElement>* elements, std::string* error);
+
+// Puts bytes on the clipboard under one MIME type, replacing everything, as another program
+// would.
+void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8_t>& bytes);
 
 // Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);

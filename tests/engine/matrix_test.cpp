@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -172,6 +173,22 @@ TEST(TMatrix, SolveRefusesASolutionThatIsNotFinite) {
     ASSERT_EQ(MatrixLeastSquares(ones.get(), Full(2, 1, {1, 3}).get(), x.get()), 1);
     EXPECT_DOUBLE_EQ(Get(x.get(), 1, 1), 2.0);
     MatrixReleaseSolve();
+}
+
+// [4 2; 2 3] = L L^T with L = [2 0; 1 sqrt 2]; (1, -2) solves it for b = (0, -4). A matrix
+// that is not positive definite is refused.
+TEST(DenseCholesky, FactorsAndSolvesAPositiveDefiniteSystem) {
+    double a[4] = {4, 2, 2, 3};
+    ASSERT_EQ(DenseCholeskyDecompose(a, 2), 1);
+    EXPECT_DOUBLE_EQ(a[0], 2.0);
+    EXPECT_DOUBLE_EQ(a[2], 1.0);
+    EXPECT_DOUBLE_EQ(a[3], std::sqrt(2.0));
+    double b[2] = {0, -4};
+    DenseCholeskySolve(a, 2, b);
+    EXPECT_NEAR(b[0], 1.0, 1e-15);
+    EXPECT_NEAR(b[1], -2.0, 1e-15);
+    double indefinite[4] = {1, 2, 2, 1};
+    EXPECT_EQ(DenseCholeskyDecompose(indefinite, 2), 0);
 }
 
 TEST(TMatrix, LeastSquaresFitsKnownAnswers) {
