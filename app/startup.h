@@ -11,6 +11,8 @@ class Application;
 class TFoundationServices;
 class TGeometryServices;
 class TDesignServices;
+class TTrimmingServices;
+class TSectionServices;
 class TEngineServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
@@ -20,12 +22,16 @@ struct TStartOptions {
     TEngineServices* engine = nullptr;
     TGeometryServices* geometry = nullptr;
     TDesignServices* design = nullptr;
+    TTrimmingServices* trimming = nullptr;
+    TSectionServices* sections = nullptr;
 };
 
-// Installs the services, then starts foundation, engine, geometry and design in that order. Running
-// it again first shuts the program down.
+// Installs every library's services, then runs the modules' start-up calls library by library
+// in layer order (foundation, engine, geometry, design, trimming, sections). Running it again first shuts
+// the program down.
 void StartProgram(const TStartOptions& options = {});
-// The start-up in reverse: the modules' state released, every library's defaults restored.
+// The start-up in reverse, library by library: the modules' state released and the library's
+// default services restored. Test doubles must outlive it.
 void ShutDownProgram();
 bool ProgramStarted();
 // The program's run: StartProgram, the main window shown, the design modules started, the

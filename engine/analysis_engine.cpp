@@ -217,7 +217,11 @@ int TAnalysisEngine::GetSectionPosition(int s, double* x) {
     if (!IsInputSection(s)) {
         return Fail(kReadBadSectionIndex);
     }
-    *x = inputHull.firstSectionPosition - s * inputHull.spacing;
+    const double position = inputHull.firstSectionPosition - s * inputHull.spacing;
+    if (!std::isfinite(position)) {
+        return Fail(kReadNotFinite);
+    }
+    *x = position;
     return 1;
 }
 
@@ -242,23 +246,27 @@ int TAnalysisEngine::GetCentreOfGravity(double* x, double* y, double* z) {
     return Succeed();
 }
 
-int TAnalysisEngine::GetCentreOfGravityFromFirstSection(double* x, double* y, double* z) {
-    *x = inputHull.firstSectionPosition - ship.lcbUsed;
-    *y = ship.transverseG;
-    *z = ship.depthG;
+int TAnalysisEngine::PointAnswer(double px, double py, double pz, double* x, double* y, double* z) {
+    if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz)) {
+        return Fail(kReadNotFinite);
+    }
+    *x = px;
+    *y = py;
+    *z = pz;
     return Succeed();
+}
+
+int TAnalysisEngine::GetCentreOfGravityFromFirstSection(double* x, double* y, double* z) {
+    return PointAnswer(inputHull.firstSectionPosition - ship.lcbUsed, ship.transverseG, ship.depthG,
+                       x, y, z);
 }
 
 int TAnalysisEngine::GetCentreOfBuoyancyFromFirstSection(double* x, double* y, double* z) {
-    *x = inputHull.firstSectionPosition - ship.lcbRequired;
-    *y = ship.transverseB;
-    *z = ship.depthB;
-    return Succeed();
+    return PointAnswer(inputHull.firstSectionPosition - ship.lcbRequired, ship.transverseB,
+                       ship.depthB, x, y, z);
 }
 
 int TAnalysisEngine::GetCentreOfFlotationFromFirstSection(double* x, double* y, double* z) {
-    *x = inputHull.firstSectionPosition - ship.lcf;
-    *y = ship.transverseF;
-    *z = hull.waterlineDatum;
-    return Succeed();
+    return PointAnswer(inputHull.firstSectionPosition - ship.lcf, ship.transverseF,
+                       hull.waterlineDatum, x, y, z);
 }

@@ -59,8 +59,8 @@ public:
     int SetMappingTerms(int terms);               // below 3 raised to 3; 3..124, else 172
     int SetTrimAngle(double angle);               // rad, +-0.1745329252, else 184; H
     int SetWaterlineDatum(double datum);          // m, -50..50, else 190; H
-    int SetFirstSectionPosition(double x);        // m; status unchanged; 200 not finite
-    int SetSectionSpacing(double dx);             // m, 0.0001..100, else 180; H
+    int SetFirstSectionPosition(double x); // m; status unchanged; 200 not finite or above 1e6
+    int SetSectionSpacing(double dx);      // m, 0.0001..100, else 180; H
     // Sizes section i's offsets to m points (new points (0, 0)). With check non-zero m must be
     // 2..100; with check 0 at least 0; else 171. H
     int SetNumOffsets(int i, int m, int check);
@@ -77,7 +77,8 @@ public:
     int GetSectionSpacing(double* dx);
 
     // Ship parameters (input) -----------------------------------------------------------------
-    // Gyradii, centre of gravity and roll damping ratio have no range; NaN or infinity gives 200.
+    // Gyradii, centre of gravity and roll damping ratio have no range: NaN, infinity or a size
+    // above 1e6 gives 200.
     int SetGyradius(int a, int b, double radius); // (5, 5) pitch, (4, 4) roll, else 157
     int SetDisplacedVolume(double volume);        // m^3, -1..1e7 (-1: the hull's), else 186; H
     int SetVolumeFromHull(int flag);              // status unchanged
@@ -132,8 +133,9 @@ public:
     int IsSectionWet(int i) const;
     // Calculate RAOs: copies the inputs, sizes and clears the working per-section arrays and
     // every wave's sectional loads, computes the wave table unless it is valid (without setting
-    // the flag) and runs the motion analysis. Status 1 and result 1 on success; else 0 with
-    // the failing status (the wave table's, the drivers' or the roll model's; 159 cancelled).
+    // the flag) and runs the motion analysis. Status 1 and result 1 on success; status 201 and
+    // result 1 when all but roll was computed (GM_T not positive: the roll accessors answer
+    // 198); else 0 with the failing status (the wave table's or the drivers'; 159 cancelled).
     int CalculateRAOs();
     // 1 when wave i has results that can be read; status untouched.
     int IsWaveAvailable(int i) const;
@@ -182,7 +184,7 @@ public:
     // Amplitude per unit wave amplitude and phase (rad); a 1..6, else 157.
     int GetExcitingForce(int a, int i, double* amplitude, double* phase);
     // Heave (3), roll (4) or pitch (5) in rectangular form per unit wave amplitude; another a
-    // gives 157 and the output 0.
+    // gives 157 and the output 0; roll of a run that could not compute it gives 198.
     int GetMotionReal(int a, int i, double* value);
     int GetMotionImaginary(int a, int i, double* value);
     // Phase in -pi..pi (written for every a) and amplitude: heave per unit wave amplitude,
@@ -222,6 +224,8 @@ private:
     // value(wave i) into *out: 142 for a bad index, 155 when it is not finite.
     int WaveValue(int i, double (*value)(const TWaveRecord&), double* out);
     int MappedPointAt(int s, int j, double* y, double* z);
+    // Writes the point and succeeds when all three values are finite; else 200.
+    int PointAnswer(double px, double py, double pz, double* x, double* y, double* z);
     // Wave i's result for an accessor; nullptr after recording 142, or the wave's own status
     // when its results cannot be read.
     const TWaveResult* ResultForAccessor(int i);

@@ -30,6 +30,14 @@ bool IsName(const std::string& name, int item) {
     return !name.empty() && name == EngineListText(kEngineStatusList, item);
 }
 
+// Lengths and ratios without a range of their own: up to 1e6 in size, so that the values
+// computed from them (differences, squares, moments) stay finite.
+constexpr double kMaxUnrangedMagnitude = 1e6;
+
+bool UsableUnranged(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kMaxUnrangedMagnitude;
+}
+
 // A value truncated toward zero within low..high; NaN and infinities never are.
 bool TruncatedInRange(double value, double low, double high) {
     return std::isfinite(value) && InRangeReal(std::trunc(value), low, high) != 0;
@@ -251,7 +259,7 @@ int TAnalysisEngine::SetWaterlineDatum(double datum) {
 }
 
 int TAnalysisEngine::SetFirstSectionPosition(double x) {
-    if (!std::isfinite(x)) {
+    if (!UsableUnranged(x)) {
         return Fail(kReadNotFinite);
     }
     inputHull.firstSectionPosition = x;
@@ -367,7 +375,7 @@ int TAnalysisEngine::SetGyradius(int a, int b, double radius) {
     if (field == nullptr) {
         return Fail(kReadUnknownDof);
     }
-    if (!std::isfinite(radius)) {
+    if (!UsableUnranged(radius)) {
         return Fail(kReadNotFinite);
     }
     *field = radius;
@@ -389,7 +397,7 @@ int TAnalysisEngine::SetVolumeFromHull(int flag) {
 }
 
 int TAnalysisEngine::SetShipCentreOfGravity(double x, double y, double z) {
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+    if (!UsableUnranged(x) || !UsableUnranged(y) || !UsableUnranged(z)) {
         return Fail(kReadNotFinite);
     }
     inputShip.lcbUsed = x;
@@ -407,7 +415,7 @@ int TAnalysisEngine::SetHydrostaticsFlags(int a, int b, int c) {
 }
 
 int TAnalysisEngine::SetRollDampingRatio(double ratio) {
-    if (!std::isfinite(ratio)) {
+    if (!UsableUnranged(ratio)) {
         return Fail(kReadNotFinite);
     }
     inputShip.rollDampingRatio = ratio;

@@ -61,6 +61,9 @@ int TAnalysisEngine::CalculateRAOs() {
         }
     }
     status = RunMotionAnalysis(options, ship, hull, environment, results);
+    if (status == kNlinRollNotComputed) {
+        return 1; // the status tells that roll is missing
+    }
     if (status != kNlinOk) {
         return 0;
     }
@@ -181,6 +184,9 @@ int TAnalysisEngine::MotionComponent(int a, int i, bool imaginary, double* value
     if (a != kHeave && a != kRoll && a != kPitch) {
         *value = 0.0;
         return Fail(kReadUnknownDof);
+    }
+    if (a == kRoll && result->rollStatus != 0) {
+        return Fail(result->rollStatus);
     }
     const Complex motion = result->motions[a - 1];
     const double part = imaginary ? std::sin(motion.im) : std::cos(motion.im);

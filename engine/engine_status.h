@@ -71,6 +71,7 @@ inline constexpr int kNlinTrimFailed = 91;          // trim failed
 inline constexpr int kNlinUprightFailed = 92;       // upright hydrostatics failed
 inline constexpr int kNlinUnknownVersion = 93;      // undefined non-linear type
 inline constexpr int kNlinRollModelFailed = 198;    // roll model: GM_T zero or negative
+inline constexpr int kNlinRollNotComputed = 201;    // success without roll (GM_T not positive)
 
 // Mapping of one section by Calculate Mapped Sections.
 inline constexpr int kSectionNotMapped = 94; // dry or too small (area, breadth or draft)
@@ -100,7 +101,8 @@ inline constexpr int kReadHeading = 189;         // wave heading outside 0..2 pi
 inline constexpr int kReadWaterlineDatum = 190;  // waterline datum outside -50..50
 inline constexpr int kReadOffsetY = 191;         // half-breadth outside 0..100 (truncated)
 inline constexpr int kReadOffsetZ = 192;         // vertical offset outside -50..50 (truncated)
-inline constexpr int kReadNotFinite = 200;       // NaN or infinity for a value without a range
+inline constexpr int kReadNotFinite = 200;       // NaN, infinity or above 1e6 without a range; also
+                                                 // a computed hydrostatic value that is not finite
 
 // OD_TYPE: engine records.
 inline constexpr int kTypeOk = 151;         // "OD_TYPE:  no error"

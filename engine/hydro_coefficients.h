@@ -109,7 +109,7 @@ void SectionalWaveForces(const THydroSection& section, TSectionCoefficients& coe
                          double lever, double k, double omega, double omegaE, double density,
                          double waveAmplitude);
 
-// Froude-Krylov force, N/m, by integration of the undisturbed pressure along the mapped
-// contour at heading in rad, with integrationPoints steps over 0..pi/2; rectangular form.
+// Froude-Krylov force, N/m, by integration of the undisturbed pressure over both sides of the
+// mapped contour at heading in rad, with integrationPoints steps over 0..pi/2; rectangular form.
 Complex ContourFroudeKrylovForce(const TSectionMap& map, double lever, double k, double heading,
                                  double density, double waveAmplitude, int integrationPoints);

@@ -354,8 +354,9 @@ int RunMotionAnalysis(TUserOptions& options, TShipParameters& ship, THullRecord&
     }
     TRollModel roll;
     const int rollStatus = roll.ApplyRollModel(options, ship, hull, environment, results);
+    // Heave, pitch and added resistance stand without roll.
     if (status == kNlinOk && rollStatus != 1) {
-        return rollStatus;
+        return kNlinRollNotComputed;
     }
     return status;
 }

@@ -34,7 +34,8 @@ struct TPreviousMotions {
 // Runs the driver of the options' non-linear type (1 linear, 2 and 3 non-linear), then the
 // roll model. Returns the driver's status; 93 for another type (the roll model still runs);
 // 174 for a non-linear type with fewer than 2 wave positions (nothing is computed); the roll
-// model's 198 when the driver succeeded but GM_T is not positive.
+// 201 when the driver succeeded but GM_T is not positive (heave, pitch and added resistance
+// stand; the roll motions are marked unreadable with 198).
 int RunMotionAnalysis(TUserOptions& options, TShipParameters& ship, THullRecord& hull,
                       const TWaveEnvironment& environment, std::vector<TWaveResult>& results);
 

@@ -65,6 +65,7 @@ int TRollModel::ApplyRollModel(const TUserOptions& options, const TShipParameter
     if (!(hull.gmT > 0.0) || !(volume > 0.0)) {
         for (int j = 0; j < count; ++j) {
             results[j].motions[3] = Complex{};
+            results[j].rollStatus = kNlinRollModelFailed;
         }
         return kNlinRollModelFailed;
     }
@@ -77,6 +78,7 @@ int TRollModel::ApplyRollModel(const TUserOptions& options, const TShipParameter
     const double s = std::sin(environment.heading);
     for (int j = 0; j < count && j < static_cast<int>(environment.waves.size()); ++j) {
         TWaveResult& result = results[j];
+        result.rollStatus = 0;
         if (result.unavailableStatus != 0) {
             continue;
         }

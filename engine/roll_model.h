@@ -35,7 +35,7 @@ struct TRollModel {
     // and GM_T and the ship's roll gyradius and damping ratio, then writes the roll motion
     // (degree of freedom 4: magnification times sin(heading), phase) of every available wave.
     // Returns 1; 198 when GM_T or the volume is zero, negative or not a number, which leaves every
-    // roll motion (0, 0).
+    // roll motion (0, 0) and marks it unreadable (TWaveResult::rollStatus 198).
     int ApplyRollModel(const TUserOptions& options, const TShipParameters& ship,
                        const THullRecord& hull, const TWaveEnvironment& environment,
                        std::vector<TWaveResult>& results);

@@ -29,6 +29,9 @@ struct TWaveResult {
     // 0 when the wave's results can be read; else the status its result accessors report
     // (the wave could not be solved, or its values are not finite).
     int unavailableStatus = 0;
+    // 0 when the roll motion can be read; else the status its accessors report (198: the ship
+    // has no roll natural frequency, GM_T not positive).
+    int rollStatus = 0;
 };
 
 // Zeroes the three matrices and the seven exciting forces. 151; 153 when result is null.

@@ -223,7 +223,11 @@ bool ParseNumber(double* value) {
         SetError(kEvalNumberExpected);
         return false;
     }
-    *value = TextToReal(characters.substr(0, kMaxNumberLength));
+    if (characters.size() > kMaxNumberLength) {
+        SetError(kEvalNumberTooLong);
+        return false;
+    }
+    *value = TextToReal(characters);
     return true;
 }
 

@@ -30,6 +30,7 @@ enum TEvalError : std::int16_t {
     kEvalNameExpected = 6,   // a statement does not begin with a name
     kEvalNotFinite = 7,      // a statement's value is infinite or not a number
     kEvalTooDeep = 8,        // parentheses or function calls nested more than 100 deep
+    kEvalNumberTooLong = 9,  // a number of more than 28 characters, which is not read whole
 };
 
 // A table of named values: a binary search tree by name, ignoring case.

@@ -18,6 +18,11 @@ long long& WriteLimit() {
     return limit;
 }
 
+FileWriteCall& WriteCall() {
+    static FileWriteCall call = nullptr;
+    return call;
+}
+
 std::string FolderOf(const std::string& path) {
     const std::string::size_type slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -26,7 +31,8 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes all count bytes, honouring the test limit. 0 or an errno value.
+// Writes all count bytes, honouring the test limit. 0 or an errno value; a write that makes
+// no progress is an I/O error (EIO), never a reason to try again.
 int WriteAll(int fd, const std::uint8_t* bytes, std::uint32_t count, std::uint32_t* written) {
     *written = 0;
     std::uint32_t allowed = count;
@@ -35,12 +41,17 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::uint32_t count, std::uint32
         allowed = static_cast<std::uint32_t>(limit);
     }
     while (*written < allowed) {
-        const ssize_t n = ::write(fd, bytes + *written, allowed - *written);
+        const std::size_t rest = allowed - *written;
+        const long n = WriteCall() != nullptr ? WriteCall()(fd, bytes + *written, rest)
+                                              : ::write(fd, bytes + *written, rest);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return errno;
+        }
+        if (n == 0) {
+            return EIO;
         }
         *written += static_cast<std::uint32_t>(n);
         if (limit >= 0) {
@@ -145,6 +156,10 @@ std::string ResolvedFilePath(const std::string& path) {
 
 void SetFileWriteLimitForTest(long long bytes) {
     WriteLimit() = bytes;
+}
+
+void SetFileWriteCallForTest(FileWriteCall call) {
+    WriteCall() = call;
 }
 
 TPlatformFile::~TPlatformFile() {

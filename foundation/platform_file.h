@@ -2,6 +2,7 @@
 // for writing that lives beside its target and replaces it only on a complete close.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -86,3 +87,6 @@ private:
 // Tests: after bytes more bytes have been written by platform files, writes fail with a full
 // disk (errno ENOSPC). A negative value switches the limit off.
 void SetFileWriteLimitForTest(long long bytes);
+// Tests: the system call that platform files write with (nullptr: write(2)).
+using FileWriteCall = long (*)(int fd, const void* bytes, std::size_t count);
+void SetFileWriteCallForTest(FileWriteCall call);

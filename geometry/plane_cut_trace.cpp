@@ -542,12 +542,13 @@ int TraceCutPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0
     return status;
 }
 
-void RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, double c0, double c1,
-                       int edge, TCurve& curve, int kind, int withSecondary, int sideA, int sideB,
-                       double tolerance, int passes) {
+int RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, double c0, double c1,
+                      int edge, TCurve& curve, int kind, int withSecondary, int sideA, int sideB,
+                      double tolerance, int passes) {
     if (GetCutDiagnosticSwitch() == 1 || !curve.withParams) {
-        return;
+        return cut_status::complete;
     }
+    int status = cut_status::complete;
     const double limit = 5.0 * tolerance * tolerance;
     bool inserted = true;
     for (int pass = 0; pass < passes && inserted && curve.count > 2; ++pass) {
@@ -558,6 +559,8 @@ void RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, doubl
         const auto copyPoint = [&](int j) {
             if (AppendCurvePoint(refined) != 0) {
                 CopyCurvePointFrom(refined, curve, refined.count, j);
+            } else {
+                status |= cut_status::piecesDropped;
             }
         };
         copyPoint(1);
@@ -572,6 +575,11 @@ void RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, doubl
                 candidate = KeepCurvePoint(tolerance, pj, next, CurvePointAt(curve, j + 2)) != 0 &&
                             PointDistanceSquared(pj, next) > limit;
             }
+            // Room for the midpoint and the points j + 1..count still to come.
+            if (candidate && refined.count + 1 + (count - j) > MaxCurvePoints) {
+                status |= cut_status::piecesDropped;
+                candidate = false;
+            }
             if (candidate) {
                 const TParamPair& a = CurveParamAt(curve, j);
                 const TParamPair& b = CurveParamAt(curve, j + 1);
@@ -579,9 +587,14 @@ void RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, doubl
                 double v = (static_cast<double>(a.v) + b.v) / 2.0;
                 double value = 1.0, radius = 0.0;
                 Point3D position, secondary;
-                if (ProjectOntoCut(source, cutTemplate, c0, c1, edge, kind, &u, &v, &value, &radius,
-                                   &position, &secondary, withSecondary, 0, 0) != 0 &&
-                    AppendCurvePoint(refined) != 0) {
+                const bool projected =
+                    ProjectOntoCut(source, cutTemplate, c0, c1, edge, kind, &u, &v, &value, &radius,
+                                   &position, &secondary, withSecondary, 0, 0) != 0;
+                const bool stored = projected && AppendCurvePoint(refined) != 0;
+                if (projected && !stored) {
+                    status |= cut_status::piecesDropped;
+                }
+                if (stored) {
                     TCurvePoint& p = CurvePointAt(refined, refined.count);
                     MakeCurvePoint(&p, position.x, position.y, position.z);
                     p.w = static_cast<float>(value);
@@ -606,4 +619,5 @@ void RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, doubl
         curve.flags = flags;
         curve.kind = curveKind;
     }
+    return status;
 }

@@ -55,7 +55,9 @@ int TraceCutPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0
 // Inserts projected midpoints where the curve bends by more than tolerance and the segment is
 // longer than sqrt(5) tolerance: passes runs (each only after one that inserted a point, and
 // only while the curve has more than 2 points). Needs the curve's params; nothing under the
-// diagnostic switch. A midpoint whose projection does not converge is not inserted.
-void RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, double c0, double c1,
-                       int edge, TCurve& curve, int kind, int withSecondary, int sideA, int sideB,
-                       double tolerance, int passes);
+// diagnostic switch. A midpoint whose projection does not converge is not inserted. The curve's
+// own points are always kept: a midpoint that would leave no room for them within the 9999
+// points of a curve is left out. cut_status::piecesDropped when any point found no room.
+int RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, double c0, double c1,
+                      int edge, TCurve& curve, int kind, int withSecondary, int sideA, int sideB,
+                      double tolerance, int passes);

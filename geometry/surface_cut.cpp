@@ -132,12 +132,12 @@ int ProjectOntoCut(int surface, const TCurvePoint& cutTemplate, double c0, doubl
                           secondary, withSecondary, vFixed, uFixed);
 }
 
-void RefineTracedCurve(int surface, const TCurvePoint& cutTemplate, double c0, double c1, int edge,
-                       TCurve& curve, int kind, int withSecondary, int sideA, int sideB) {
+int RefineTracedCurve(int surface, const TCurvePoint& cutTemplate, double c0, double c1, int edge,
+                      TCurve& curve, int kind, int withSecondary, int sideA, int sideB) {
     TSurfaceCutSource source(surface);
     const int passes = GetSurfacePrecision() == kPrecisionExact ? 8 : 2;
-    RefineTracedCurve(source, cutTemplate, c0, c1, edge, curve, kind, withSecondary, sideA, sideB,
-                      ToleranceForPrecision(), passes);
+    return RefineTracedCurve(source, cutTemplate, c0, c1, edge, curve, kind, withSecondary, sideA,
+                             sideB, ToleranceForPrecision(), passes);
 }
 
 int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c0, double c1,
@@ -164,12 +164,13 @@ int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c
         return cut_status::complete;
     }
     TSurfaceCutSource source(surface);
-    const int status = TraceCutPieces(source, cutTemplate, c0, c1, curve, kind, options);
+    int status = TraceCutPieces(source, cutTemplate, c0, c1, curve, kind, options);
 
     const double t = ToleranceForPrecision();
     const auto refine = [&]() {
-        RefineTracedCurve(source, cutTemplate, c0, c1, 4, curve, kind, options.withSecondary,
-                          options.sideA, options.sideB, t, precision == kPrecisionExact ? 8 : 2);
+        status |= RefineTracedCurve(source, cutTemplate, c0, c1, 4, curve, kind,
+                                    options.withSecondary, options.sideA, options.sideB, t,
+                                    precision == kPrecisionExact ? 8 : 2);
     };
     if (precision == kPrecisionExact && !exactContours) {
         if (!DiagnosticOn() && curve.count > 0) {

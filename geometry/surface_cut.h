@@ -48,7 +48,8 @@ int CutSurfaceByPlane(int surface, const Point3D& p1, const Point3D& p2, const P
 // cleared.
 int CutSurfaceForHullSection(int surface, double x, TCurve& curve, int mode, double value);
 
-// The exact tracer (precise method): see plane_cut_trace.h.
+// The exact tracer (precise method): see plane_cut_trace.h; the status also carries the
+// refinement's.
 int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c0, double c1,
                            TCurve& curve, int kind, int withSecondary);
 // The mesh walk (fast method) with the surface's id, its edges brought up to date, thinning
@@ -68,8 +69,8 @@ int MeshEdgeCrossing(int surface, int ai, int aj, int bi, int bj, TCurvePoint& c
 int ProjectOntoCut(int surface, const TCurvePoint& cutTemplate, double c0, double c1, int edge,
                    int kind, double* u, double* v, double* value, double* radius, Point3D* point,
                    Point3D* secondary, int withSecondary, int vFixed, int uFixed);
-void RefineTracedCurve(int surface, const TCurvePoint& cutTemplate, double c0, double c1, int edge,
-                       TCurve& curve, int kind, int withSecondary, int sideA, int sideB);
+int RefineTracedCurve(int surface, const TCurvePoint& cutTemplate, double c0, double c1, int edge,
+                      TCurve& curve, int kind, int withSecondary, int sideA, int sideB);
 
 // Edge curve edge (0 v = 1, 1 u = 0, 2 u = 1, 3 v = 0) from the mesh, n + 1 points with
 // params; with flags element 0 (not for developable surfaces) each point is evaluated exactly

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_types.h"
 #include "platform/logical_font.h"
 
 namespace platform {
+
+class Dc;
+class Window;
 
 // Cell controls by their ids.
 enum GridControl : int {
@@ -99,6 +103,26 @@ struct GridRange {
     int right = 0;
 };
 
+// One sort key: a data column and its direction.
+struct GridSortKey {
+    int column = 1;
+    bool ascending = true;
+};
+
+// A block of text fields: rows of cells, each row padded to the widest.
+struct GridTextBlock {
+    int rows = 0;
+    int columns = 0;
+    std::vector<std::vector<std::string>> cells;
+};
+// Splits text into rows at CR, LF or CR LF (a final line end adds no row) and each row into
+// fields at separator; empty text gives 0 x 0.
+GridTextBlock ParseTextBlock(const std::string& text, const std::string& separator = "\t");
+
+// The locale that sorting reads numbers, dates and text with, by name ("en_GB"); "" is the
+// user's own. Process-wide; tests set one so the machine's locale cannot change outcomes.
+void SetGridLocale(const std::string& localeName);
+
 // Average character width and character height of a font on an output, in its device pixels.
 struct GridFontMetrics {
     int averageWidth = 0;
@@ -107,8 +131,9 @@ struct GridFontMetrics {
 
 class GridWindow {
 public:
-    // A top-level window (hidden until Show). The source must outlive the window.
-    explicit GridWindow(GridSource* source);
+    // A child of parent, shown, or without one a top-level window hidden until Show. The
+    // source and the parent must outlive the window.
+    explicit GridWindow(GridSource* source, Window* parent = nullptr);
     ~GridWindow();
     GridWindow(const GridWindow&) = delete;
     GridWindow& operator=(const GridWindow&) = delete;
@@ -137,6 +162,7 @@ public:
     bool IsChoiceListDropped() const;
 
     // Selection. A click selects its cell; Select makes the range's top-left cell current.
+    // Changes from code report no selectionChangeEnded.
     bool Select(const GridRange& range); // false (nothing changes) outside the data
     void ClearSelection();
     GridRange Selection() const;
@@ -146,7 +172,7 @@ public:
     // Update control.
     bool LockUpdate(bool lock); // answers the previous state; unlocking redraws
     bool IsUpdateLocked() const;
-    void Redraw();                                              // full redraw now
+    void Redraw(); // invalidates the whole window (nothing while locked)
     void RedrawRange(int top, int left, int bottom, int right); // invalidates only
     void SetLongOperation(bool on);                             // no wait cursor is shown for it
     bool InLongOperation() const;
@@ -154,11 +180,69 @@ public:
     // Fonts. The standard font starts as 9-point "Arial" (substituted where absent).
     void SetStandardFont(const LogicalFont& font);
     LogicalFont StandardFont() const;
+    // The printer's are those at the resolution of the last context paginated or printed
+    // (600 dots per inch before any).
     GridFontMetrics FontMetrics(GridOutput output) const;
     int TextWidth(const std::string& text) const; // pixels in the standard font, on screen
 
     // Palette entries (0xRRGGBB) for colours given as palette indexes.
     void SetPalette(std::vector<std::uint32_t> entries);
+
+    // Undo of the stores made through the grid (edits, paste, clear, check boxes). While
+    // recording, each successful store is kept with the cell's old and new style: grouped by
+    // the open transaction, else one step per store.
+    void SetUndoRecording(bool on);
+    bool UndoRecording() const;
+    void BeginTransaction(); // raises the nesting count by one while recording
+    bool Commit();           // closes one level; the outermost makes the group one step
+    bool Rollback();         // restores the open transaction's cells and closes it
+    bool CanRollback() const;
+    int TransactionDepth() const;
+    bool Undo(); // re-stores the old styles of one step; false when a store was refused
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void ClearUndoHistory(); // after rows or columns were inserted or removed
+
+    // The data rows first..last in sorted order (a permutation of the range); nothing moves.
+    // Up to two keys. A key compares as numbers when every non-empty value holds only
+    // 0-9 , . - e and blanks (the locale's decimal separator, the other of "." and ","
+    // grouping; such values that read as no number, like "-", sort as empty), else as dates
+    // when every one reads as a date of the locale, else as text by the locale's collation
+    // ignoring case. Empty values sort last in both directions.
+    std::vector<int> SortRows(int first, int last, const std::vector<GridSortKey>& keys) const;
+
+    // Text clipboard. Cells of a row are separated by the separator (TAB unless set), each
+    // row ends with "\r\n"; whole rows, columns or the table give the data cells they cover,
+    // columns of width 0 left out. The switches start the block at the header row or column.
+    void SetCopySeparator(const std::string& separator);
+    void SetCopyHeaders(bool headerRow, bool headerColumn);
+    std::string SelectionText() const; // "" without a selection
+    bool CanCopy() const;
+    bool Copy(); // false without a selection or when the clipboard refuses
+    bool CanPaste() const;
+    // Stores a block with its top-left field at data cell (row, column), row by row, through
+    // the store path; stops at the first refusal or a cell beyond the data. True when all
+    // were stored.
+    bool PasteBlock(int row, int column, const GridTextBlock& block);
+    bool Paste(); // the clipboard's text at the current cell
+    bool CanClear() const;
+    bool Clear(); // stores "" in each writable cell of the selection; false on a refusal
+
+    // Zoom in whole percent (10..400): the grid is shown scaled while the widths, metrics and
+    // font the source sees stay at 100 percent.
+    bool SetZoom(int percent);
+    int Zoom() const;
+
+    // The first n data columns stay in view while the rest scroll.
+    bool FreezeColumns(int n); // false when n is not 1..ColumnCount - 1
+    void UnfreezeColumns();
+    int FrozenCount() const;
+
+    // Printing into a rectangle of a printer context (its pixels): the rows and columns that
+    // fit, the header row and row numbers on every page, pages down first, solid grid lines.
+    int PageCount(Dc& context, const Rect& rect);            // 0 when nothing fits
+    bool PrintPage(int page, Dc& context, const Rect& rect); // page 1..PageCount
 
     struct Impl;
     Impl* impl() const { return impl_.get(); } // for the layer's own Qt code

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "platform/qt_grid.h"
@@ -78,11 +79,13 @@ int QtKeyOf(int keyCode) {
     }
 }
 
-// The open editor (through its focus proxies), else the table.
-QWidget* KeyTarget(GridView* view, GridDelegate* delegate) {
-    QWidget* target = delegate->openEditor;
+// The open editor (through its focus proxies), else the table with the focus.
+QWidget* KeyTarget(GridView* view, GridWindow::Impl* d) {
+    QWidget* target = d->openEditor;
     if (target == nullptr) {
-        return view;
+        const bool frozenFocused =
+            d->frozenView != nullptr && view->window()->focusWidget() == d->frozenView.data();
+        return frozenFocused ? d->frozenView.data() : view;
     }
     while (target->focusProxy() != nullptr) {
         target = target->focusProxy();
@@ -94,8 +97,8 @@ void SendKey(const GridWindow& grid, int qtKey, const QString& text,
              Qt::KeyboardModifiers modifiers) {
     GridWindow::Impl* d = grid.impl();
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
-    QApplication::sendEvent(KeyTarget(d->view, d->delegate), &press);
-    QWidget* after = KeyTarget(d->view, d->delegate);
+    QApplication::sendEvent(KeyTarget(d->view, d), &press);
+    QWidget* after = KeyTarget(d->view, d);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
     QApplication::sendEvent(after, &release);
 }
@@ -110,18 +113,36 @@ ProbeRect GridCellRect(const GridWindow& grid, int row, int column) {
         return corner != nullptr ? RectIn(view, corner, corner->rect()) : ProbeRect{};
     }
     if (row == 0) {
-        QHeaderView* header = d->columnHeader;
-        const int x = header->sectionViewportPosition(column - 1);
-        return RectIn(view, header->viewport(),
-                      QRect(x, 0, header->sectionSize(column - 1), header->height()));
+        QHeaderView* header = d->ViewOfColumn(column)->horizontalHeader();
+        if (header->isSectionHidden(column - 1)) {
+            return {};
+        }
+        const QRect cell(header->sectionViewportPosition(column - 1), 0,
+                         header->sectionSize(column - 1), header->height());
+        if (!cell.intersects(header->viewport()->rect())) {
+            return {};
+        }
+        return RectIn(view, header->viewport(), cell);
     }
     if (column == 0) {
         QHeaderView* header = d->rowHeader;
         const int y = header->sectionViewportPosition(row - 1);
         return RectIn(view, header->viewport(),
-                      QRect(0, y, header->width(), header->sectionSize(row - 1)));
+                      QRect(0, y, d->Scaled(d->rowHeaderWidth), header->sectionSize(row - 1)));
     }
-    return RectIn(view, view->viewport(), view->visualRect(d->model->index(row - 1, column - 1)));
+    GridView* owner = d->ViewOfColumn(column);
+    const QRect cell = owner->visualRect(d->model->index(row - 1, column - 1));
+    if (!cell.intersects(owner->viewport()->rect())) {
+        return {};
+    }
+    return RectIn(view, owner->viewport(), cell);
+}
+
+void ScrollGrid(GridWindow& grid, int columns, int rows) {
+    GridView* view = grid.impl()->view;
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + columns);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + rows);
+    QApplication::processEvents();
 }
 
 std::string GridShownText(const GridWindow& grid, int row, int column) {
@@ -141,12 +162,12 @@ int GridRowHeight(const GridWindow& grid, int row) {
 GridEditorView GridOpenEditor(const GridWindow& grid) {
     GridWindow::Impl* d = grid.impl();
     GridEditorView result;
-    QWidget* editor = d->delegate->openEditor;
+    QWidget* editor = d->openEditor;
     if (editor == nullptr) {
         return result;
     }
-    result.row = d->delegate->editorIndex.row() + 1;
-    result.column = d->delegate->editorIndex.column() + 1;
+    result.row = d->editorIndex.row() + 1;
+    result.column = d->editorIndex.column() + 1;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         result.kind = "choice";
         result.text = combo->currentText().toStdString();
@@ -245,8 +266,8 @@ void ProcessWindowEvents() {
     QApplication::processEvents();
 }
 
-ProbeImage GrabGrid(GridWindow& grid) {
-    const QImage image = grid.impl()->view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+ProbeImage ProbeImageOf(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     ProbeImage result;
     result.width = image.width();
     result.height = image.height();
@@ -257,6 +278,10 @@ ProbeImage GrabGrid(GridWindow& grid) {
                   result.pixels.begin() + std::ptrdiff_t(y) * image.width());
     }
     return result;
+}
+
+ProbeImage GrabGrid(GridWindow& grid) {
+    return ProbeImageOf(grid.impl()->view->grab().toImage());
 }
 
 } // namespace platform

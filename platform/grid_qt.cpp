@@ -13,15 +13,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 
 #include "platform/application.h"
 #include "platform/qt_grid.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 namespace {
@@ -294,6 +297,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // the typed text is stored; the source picks the item
         for (const std::string& choice : impl->source->CellChoices(row, column)) {
             combo->addItem(QtText(choice));
         }
@@ -302,8 +306,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             if (grid->events.controlEvent) {
                 grid->events.controlEvent(row, column);
             }
-            if (grid->view != nullptr && grid->delegate->openEditor == combo) {
-                grid->view->CommitOpenEditor();
+            if (grid->openEditor == combo) {
+                grid->CommitOpenEditor();
             }
         });
         editor = combo;
@@ -318,9 +322,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         editor = line;
     }
     editor->setFont(impl->FontFor(style, impl->zoom / 100.0));
-    openEditor = editor;
-    editorIndex = index;
-    editorControl = style.control;
+    impl->openEditor = editor;
+    impl->editorIndex = index;
     return editor;
 }
 
@@ -367,9 +370,9 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 }
 
 void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-    if (openEditor == editor) {
-        openEditor = nullptr;
-        editorIndex = QPersistentModelIndex();
+    if (impl->openEditor == editor) {
+        impl->openEditor = nullptr;
+        impl->editorIndex = QPersistentModelIndex();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
 }
@@ -388,14 +391,18 @@ void GridHeader::CellOf(int logicalIndex, int* row, int* column) const {
     *column = orientation() == Qt::Horizontal ? logicalIndex + 1 : 0;
 }
 
-void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    if (!rect.isValid() || impl->source == nullptr) {
+void GridHeader::paintSection(QPainter* painter, const QRect& sectionRect, int logicalIndex) const {
+    if (!sectionRect.isValid() || impl->source == nullptr) {
         return;
     }
     int row = 0;
     int column = 0;
     CellOf(logicalIndex, &row, &column);
     const GridCellStyle style = impl->source->CellStyle(row, column);
+    QRect rect = sectionRect;
+    if (orientation() == Qt::Vertical) { // the rest lies under the frozen columns
+        rect.setWidth(std::min(rect.width(), impl->Scaled(impl->rowHeaderWidth)));
+    }
     QStyleOptionHeader option;
     initStyleOption(&option);
     option.rect = rect;
@@ -472,21 +479,26 @@ GridView::GridView(GridWindow::Impl* impl, QWidget* parent) : QTableView(parent)
     }
 }
 
-bool GridView::CommitOpenEditor() {
-    QWidget* editor = impl->delegate->openEditor;
-    if (editor == nullptr) {
-        return true;
-    }
+bool GridView::CommitEditor(QWidget* editor) {
     impl->lastStoreOk = true;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return impl->lastStoreOk;
 }
 
-void GridView::CloseOpenEditor() {
-    if (QWidget* editor = impl->delegate->openEditor) {
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+void GridView::updateGeometries() {
+    QTableView::updateGeometries();
+    GridView* frozen = impl->frozenView;
+    if (frozen == nullptr || this != impl->view) {
+        return;
     }
+    const QRect port = viewport()->geometry();
+    const int headerHeight = horizontalHeader()->height();
+    const int width = impl->FrozenWidth();
+    frozen->setGeometry(port.left() - width, port.top() - headerHeight, width,
+                        port.height() + headerHeight);
+    frozen->horizontalHeader()->setFixedHeight(headerHeight);
+    frozen->raise();
 }
 
 bool GridView::viewportEvent(QEvent* event) {
@@ -554,6 +566,9 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     impl->changedDuringInput = false;
+    if (event->matches(QKeySequence::SelectAll)) {
+        impl->origin = GridRangeKind::kTable;
+    }
     const QModelIndex current = currentIndex();
     if ((event->key() == Qt::Key_Space) && current.isValid() && impl->source != nullptr &&
         state() != EditingState) {
@@ -570,6 +585,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
             }
             return;
         }
+    }
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
+        impl->frozenView != nullptr && current.isValid() && state() != EditingState) {
+        impl->MoveAcrossColumns(event->key() == Qt::Key_Left ? -1 : 1,
+                                (event->modifiers() & Qt::ShiftModifier) != 0);
+        impl->EndInput();
+        return;
     }
     QTableView::keyPressEvent(event);
     impl->EndInput();
@@ -683,28 +705,105 @@ void GridWindow::Impl::Sync() {
 void GridWindow::Impl::ApplyGeometry() {
     applyingWidths = true;
     const int columns = model->columnCount();
+    QHeaderView* frozenHeader = frozenView != nullptr ? frozenView->horizontalHeader() : nullptr;
     for (int c = 0; c < columns; ++c) {
         const int width = source != nullptr ? std::max(0, source->ColumnWidth(c + 1)) : 0;
-        const bool hidden = width == 0;
-        if (columnHeader->isSectionHidden(c) != hidden) {
-            columnHeader->setSectionHidden(c, hidden);
-        }
-        if (!hidden && columnHeader->sectionSize(c) != Scaled(width)) {
-            columnHeader->resizeSection(c, Scaled(width));
+        const bool isFrozen = c < frozen && frozenHeader != nullptr;
+        const auto apply = [&](QHeaderView* header, bool hidden) {
+            if (header->isSectionHidden(c) != hidden) {
+                header->setSectionHidden(c, hidden);
+            }
+            if (!hidden && header->sectionSize(c) != Scaled(width)) {
+                header->resizeSection(c, Scaled(width));
+            }
+        };
+        apply(columnHeader, width == 0 || isFrozen);
+        if (frozenHeader != nullptr) {
+            apply(frozenHeader, width == 0 || !isFrozen);
         }
     }
     applyingWidths = false;
     const int rowHeight = Scaled(DataRowHeightUnscaled());
-    if (rowHeader->defaultSectionSize() != rowHeight) {
-        rowHeader->setMinimumSectionSize(1);
-        rowHeader->setDefaultSectionSize(rowHeight);
+    const std::array<QHeaderView*, 2> rowHeaders{
+        rowHeader, frozenView != nullptr ? frozenView->verticalHeader() : nullptr};
+    for (QHeaderView* header : rowHeaders) {
+        if (header != nullptr && header->defaultSectionSize() != rowHeight) {
+            header->setMinimumSectionSize(1);
+            header->setDefaultSectionSize(rowHeight);
+        }
     }
     if (columnHeader->height() != Scaled(headerRowHeight)) {
         columnHeader->setFixedHeight(Scaled(headerRowHeight));
     }
-    if (rowHeader->width() != Scaled(rowHeaderWidth)) {
-        rowHeader->setFixedWidth(Scaled(rowHeaderWidth));
+    // With frozen columns the row headers reach under their view, which covers the rest.
+    const int rowHeaderSpan = Scaled(rowHeaderWidth) + (frozenView != nullptr ? FrozenWidth() : 0);
+    if (rowHeader->width() != rowHeaderSpan) {
+        rowHeader->setFixedWidth(rowHeaderSpan);
     }
+    if (frozenView != nullptr) {
+        view->Relayout();
+    }
+}
+
+bool GridWindow::Impl::CommitOpenEditor() {
+    QWidget* editor = openEditor;
+    if (editor == nullptr) {
+        return true;
+    }
+    QWidget* port = editor->parentWidget();
+    auto* owner = port != nullptr ? dynamic_cast<GridView*>(port->parentWidget()) : nullptr;
+    return owner != nullptr ? owner->CommitEditor(editor) : false;
+}
+
+int GridWindow::Impl::FrozenWidth() const {
+    int width = 0;
+    for (int c = 0; c < frozen && c < model->columnCount() && source != nullptr; ++c) {
+        width += Scaled(std::max(0, source->ColumnWidth(c + 1)));
+    }
+    return width;
+}
+
+GridView* GridWindow::Impl::ViewOfColumn(int column) const {
+    return column <= frozen && frozenView != nullptr ? frozenView.data() : view.data();
+}
+
+void GridWindow::Impl::ReportDraggedWidth(int logical, int size) {
+    if (!applyingWidths && events.columnWidth) {
+        events.columnWidth(logical + 1, (size * 100 + zoom / 2) / zoom); // at 100 percent
+    }
+}
+
+void GridWindow::Impl::MoveAcrossColumns(int step, bool extend) {
+    const QModelIndex current = view->currentIndex();
+    int column = current.column() + step;
+    while (column >= 0 && column < model->columnCount() && source->ColumnWidth(column + 1) <= 0) {
+        column += step;
+    }
+    if (column < 0 || column >= model->columnCount()) {
+        return;
+    }
+    const QModelIndex next = model->index(current.row(), column);
+    QItemSelectionModel* selection = view->selectionModel();
+    if (extend && range.kind == GridRangeKind::kCells) {
+        // the anchor is the corner of the range opposite the current cell
+        const int anchorRow = current.row() == range.top - 1 ? range.bottom - 1 : range.top - 1;
+        const int anchorColumn =
+            current.column() == range.left - 1 ? range.right - 1 : range.left - 1;
+        const int top = std::min(anchorRow, next.row());
+        const int bottom = std::max(anchorRow, next.row());
+        const int left = std::min(anchorColumn, column);
+        const int right = std::max(anchorColumn, column);
+        origin = GridRangeKind::kCells;
+        selection->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
+                          QItemSelectionModel::ClearAndSelect);
+        selection->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    } else {
+        origin = GridRangeKind::kCells;
+        selection->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+    }
+    GridView* owner = ViewOfColumn(column + 1);
+    owner->scrollTo(next);
+    owner->setFocus(Qt::OtherFocusReason);
 }
 
 void GridWindow::Impl::OnSelectionChanged() {
@@ -768,9 +867,27 @@ bool GridWindow::Impl::StoreValue(int row, int column, const std::string& value)
         return false;
     }
     style.value = value;
+    return StoreStyle(row, column, style);
+}
+
+bool GridWindow::Impl::StoreStyle(int row, int column, const GridCellStyle& style) {
+    const bool record = undoRecording && !replaying;
+    GridCellStyle before;
+    if (record) {
+        before = source->CellStyle(row, column);
+    }
     const bool stored = source->StoreCell(row, column, style);
-    if (view != nullptr) {
-        view->update(model->index(row - 1, column - 1));
+    if (stored && record) {
+        GridChange change{row, column, std::move(before), style};
+        if (transactionDepth > 0) {
+            openTransaction.push_back(std::move(change));
+        } else {
+            undoSteps.push_back({std::move(change)});
+        }
+        redoSteps.clear();
+    }
+    if (!locked) {
+        owner->Redraw();
     }
     return stored;
 }
@@ -794,7 +911,7 @@ void GridWindow::Impl::EndInput() {
 
 // ---- GridWindow -------------------------------------------------------------------------
 
-GridWindow::GridWindow(GridSource* source) : impl_(std::make_unique<Impl>()) {
+GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_unique<Impl>()) {
     EnsureApplication();
     Impl* d = impl_.get();
     d->owner = this;
@@ -806,7 +923,7 @@ GridWindow::GridWindow(GridSource* source) : impl_(std::make_unique<Impl>()) {
     d->font.setPixelSize(12);
     d->headerRowHeight = 2 * d->DataRowHeightUnscaled();
 
-    d->view = new GridView(d, nullptr);
+    d->view = new GridView(d, parent != nullptr ? WidgetOf(parent) : nullptr);
     d->model = new GridModel(d);
     d->delegate = new GridDelegate(d);
     d->model->setParent(d->view);
@@ -836,16 +953,15 @@ GridWindow::GridWindow(GridSource* source) : impl_(std::make_unique<Impl>()) {
                              d->events.columnWidth(logical + 1, -1);
                          }
                      });
-    QObject::connect(
-        d->columnHeader, &QHeaderView::sectionResized, d->view, [d](int logical, int, int size) {
-            if (!d->applyingWidths && d->events.columnWidth) {
-                d->events.columnWidth(logical + 1, (size * 100 + d->zoom / 2) / d->zoom);
-            }
-        });
+    QObject::connect(d->columnHeader, &QHeaderView::sectionResized, d->view,
+                     [d](int logical, int, int size) { d->ReportDraggedWidth(logical, size); });
     QObject::connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d->view,
                      [d] { d->OnSelectionChanged(); });
     d->Sync();
     d->view->resize(640, 480);
+    if (parent != nullptr) {
+        d->view->show();
+    }
 }
 
 GridWindow::~GridWindow() {
@@ -929,15 +1045,15 @@ bool GridWindow::CurrentCell(int* row, int* column) const {
 }
 
 bool GridWindow::TransferPendingEdit() {
-    return impl_->view->CommitOpenEditor();
+    return impl_->CommitOpenEditor();
 }
 
 bool GridWindow::IsEditing() const {
-    return impl_->delegate->openEditor != nullptr;
+    return impl_->openEditor != nullptr;
 }
 
 bool GridWindow::IsChoiceListDropped() const {
-    auto* combo = qobject_cast<QComboBox*>(impl_->delegate->openEditor.data());
+    auto* combo = qobject_cast<QComboBox*>(impl_->openEditor.data());
     return combo != nullptr && combo->view()->isVisible();
 }
 
@@ -1023,6 +1139,10 @@ void GridWindow::Redraw() {
     impl_->view->viewport()->update();
     impl_->columnHeader->viewport()->update();
     impl_->rowHeader->viewport()->update();
+    if (impl_->frozenView != nullptr) {
+        impl_->frozenView->viewport()->update();
+        impl_->frozenView->horizontalHeader()->viewport()->update();
+    }
 }
 
 void GridWindow::RedrawRange(int top, int left, int bottom, int right) {
@@ -1049,6 +1169,66 @@ void GridWindow::SetLongOperation(bool on) {
 }
 bool GridWindow::InLongOperation() const {
     return impl_->longOperation;
+}
+
+bool GridWindow::FreezeColumns(int n) {
+    Impl* d = impl_.get();
+    d->Sync();
+    if (n < 1 || n >= d->model->columnCount()) {
+        return false;
+    }
+    d->CommitOpenEditor();
+    if (d->frozenView == nullptr) {
+        auto* frozen = new GridView(d, d->view);
+        auto* header = new GridHeader(Qt::Horizontal, d);
+        frozen->setHorizontalHeader(header);
+        frozen->setModel(d->model);
+        frozen->setSelectionModel(d->view->selectionModel());
+        d->frozenDelegate = new GridDelegate(d);
+        d->frozenDelegate->setParent(frozen);
+        frozen->setItemDelegate(d->frozenDelegate);
+        frozen->setFont(d->view->font());
+        frozen->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        frozen->setEditTriggers(d->view->editTriggers());
+        frozen->setWordWrap(false);
+        frozen->verticalHeader()->hide();
+        frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen->setFrameShape(QFrame::NoFrame);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        QObject::connect(d->view->verticalScrollBar(), &QScrollBar::valueChanged,
+                         frozen->verticalScrollBar(), &QScrollBar::setValue);
+        QObject::connect(frozen->verticalScrollBar(), &QScrollBar::valueChanged,
+                         d->view->verticalScrollBar(), &QScrollBar::setValue);
+        QObject::connect(header, &QHeaderView::sectionResized, frozen,
+                         [d](int logical, int, int size) { d->ReportDraggedWidth(logical, size); });
+        d->frozenView = frozen;
+    }
+    d->frozen = n;
+    d->ApplyGeometry();
+    d->frozenView->verticalScrollBar()->setValue(d->view->verticalScrollBar()->value());
+    d->frozenView->show();
+    Redraw();
+    return true;
+}
+
+void GridWindow::UnfreezeColumns() {
+    Impl* d = impl_.get();
+    if (d->frozenView == nullptr) {
+        return;
+    }
+    d->CommitOpenEditor();
+    delete d->frozenView.data(); // with its delegate and header
+    d->frozenDelegate = nullptr;
+    d->frozen = 0;
+    d->ApplyGeometry();
+    d->view->Relayout();
+    Redraw();
+}
+
+int GridWindow::FrozenCount() const {
+    return impl_->frozen;
 }
 
 void GridWindow::SetStandardFont(const LogicalFont& font) {

@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/qt_application.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 namespace {
@@ -33,31 +34,11 @@ int& Beeps() {
 
 // The virtual-key code of a Qt key, 0 for keys that are not tracked.
 int KeyCodeOf(int qtKey) {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
-        return 'A' + (qtKey - Qt::Key_A);
-    }
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-        return '0' + (qtKey - Qt::Key_0);
-    }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
-        return 0x70 + (qtKey - Qt::Key_F1);
-    }
-    switch (qtKey) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return kKeyTab;
-    case Qt::Key_Escape:
-        return kKeyEscape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 0x0D;
-    case Qt::Key_Space:
-        return 0x20;
-    case Qt::Key_Backspace:
-        return 0x08;
-    default:
-        return 0;
-    }
+    const int code = VirtualKeyOfQtKey(qtKey);
+    const bool tracked = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') ||
+                         (code >= 0x70 && code <= 0x87) || code == kKeyTab || code == kKeyEscape ||
+                         code == 0x0D || code == 0x20 || code == 0x08;
+    return tracked ? code : 0;
 }
 
 class KeyTracker : public QObject {

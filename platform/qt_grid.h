@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/grid.h"
+#include "platform/window_probe.h"
 
+class QImage;
 class QPainter;
 
 namespace platform {
@@ -56,10 +58,6 @@ public:
                               const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
-    mutable QPointer<QWidget> openEditor;
-    mutable QPersistentModelIndex editorIndex;
-    mutable int editorControl = kGridEdit;
-
 private:
     GridWindow::Impl* impl;
 };
@@ -87,9 +85,9 @@ public:
 class GridView : public QTableView {
 public:
     explicit GridView(GridWindow::Impl* impl, QWidget* parent);
-    // Stores and closes an open editor; true when it stored or none was open.
-    bool CommitOpenEditor();
-    void CloseOpenEditor();
+    // Stores and closes an editor of this view; true when it stored.
+    bool CommitEditor(QWidget* editor);
+    void Relayout() { updateGeometries(); }
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -104,9 +102,18 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     bool eventFilter(QObject* watched, QEvent* event) override; // the corner button
+    void updateGeometries() override;                           // places the frozen columns' view
 
 private:
     GridWindow::Impl* impl;
+};
+
+// One store made through the grid, for undo.
+struct GridChange {
+    int row = 0;
+    int column = 0;
+    GridCellStyle before;
+    GridCellStyle after;
 };
 
 struct GridWindow::Impl {
@@ -114,8 +121,13 @@ struct GridWindow::Impl {
     GridSource* source = nullptr;
     GridEvents events;
     QPointer<GridView> view;
+    QPointer<GridView> frozenView; // the first `frozen` data columns, over the main view
+    int frozen = 0;
     GridModel* model = nullptr;
     GridDelegate* delegate = nullptr;
+    GridDelegate* frozenDelegate = nullptr; // its own, so each view commits only its editors
+    QPointer<QWidget> openEditor;           // of either view
+    QPersistentModelIndex editorIndex;
     GridHeader* columnHeader = nullptr;
     GridHeader* rowHeader = nullptr;
 
@@ -141,6 +153,16 @@ struct GridWindow::Impl {
     GridRangeKind origin = GridRangeKind::kCells; // where the last selection gesture began
     GridRange range;
 
+    bool undoRecording = true;
+    bool replaying = false; // undo and redo store without recording
+    int transactionDepth = 0;
+    std::vector<GridChange> openTransaction;
+    std::vector<std::vector<GridChange>> undoSteps;
+    std::vector<std::vector<GridChange>> redoSteps;
+    std::string copySeparator = "\t";
+    bool copyHeaderRow = false;
+    bool copyHeaderColumn = false;
+
     int Scaled(int pixels) const { return (pixels * zoom + 50) / 100; }
     QFont FontFor(const GridCellStyle& style, double scale) const;
     QColor ColourOf(const GridColour& colour, const QColor& fallback) const;
@@ -150,10 +172,24 @@ struct GridWindow::Impl {
     void ApplyGeometry();
     // Normalises Qt's selection to one range and records its kind.
     void OnSelectionChanged();
+    // Stores and closes the open editor; true when it stored or none was open.
+    bool CommitOpenEditor();
+    int FrozenWidth() const;                  // shown pixels of the frozen columns
+    GridView* ViewOfColumn(int column) const; // the view showing data column (1-based)
+    // Left or right by one shown column across frozen and scrolling columns, extending the
+    // cell selection with Shift.
+    void MoveAcrossColumns(int step, bool extend);
+    void ReportDraggedWidth(int logical, int size); // a user's drag of a column border
     bool StoreValue(int row, int column, const std::string& value);
+    // The store path: hands a whole style to the source and records it for undo.
+    bool StoreStyle(int row, int column, const GridCellStyle& style);
+    bool Replay(const std::vector<GridChange>& changes, bool backwards);
     void ToggleCheckBox(int row, int column);
     void EndInput(); // reports the end of a selection change made by the user
 };
+
+// The probe's copy of an image.
+ProbeImage ProbeImageOf(const QImage& image);
 
 // Paints one cell with its style into rect (the grid's own look, also on printed pages).
 void PaintGridCell(QPainter* painter, const QRect& rect, const GridCellStyle& style,

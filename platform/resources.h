@@ -123,4 +123,10 @@ bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSe
 // stops the program with its file and line). Empty when the program links no resources.
 const ResourceSet& LoadedResources();
 
+// Tests: parses the script file at path and adds its resources to the loaded ones, in place of
+// those with the same type and id (dialogs, strings, menus and accelerators are keyed apart).
+// A path added before is not read again. False and *error on a syntax error or an unreadable
+// file; the loaded resources then stay as they were.
+bool AddResourcesForTest(const std::string& path, std::string* error);
+
 } // namespace platform

@@ -48,6 +48,27 @@ struct Store {
     std::map<int, const AcceleratorTable*> accelerators;
 };
 
+// Indexes a set whose address stays fixed; a later set's resources take the place of
+// earlier ones with the same key.
+void IndexSet(Store* store, const ResourceSet& set) {
+    for (const Menu& m : set.menus) {
+        if (m.name.empty()) {
+            store->menusByNumber[m.number] = &m;
+        } else {
+            store->menusByName[Upper(m.name)] = &m;
+        }
+    }
+    for (const auto& [id, text] : set.strings) {
+        store->strings[id] = &text;
+    }
+    for (const DialogTemplate& d : set.dialogs) {
+        store->dialogs[d.id] = &d;
+    }
+    for (const AcceleratorTable& a : set.accelerators) {
+        store->accelerators[a.id] = &a;
+    }
+}
+
 // Fills the store in place: its maps point into its own set.
 void LoadStore(Store* storeOut) {
     Store& store = *storeOut;
@@ -73,31 +94,26 @@ void LoadStore(Store* storeOut) {
         std::fprintf(stderr, "corvalind: error in the resources: %s\n", error.c_str());
         std::exit(EXIT_FAILURE);
     }
-    for (const Menu& m : store.set.menus) {
-        if (m.name.empty()) {
-            store.menusByNumber[m.number] = &m;
-        } else {
-            store.menusByName[Upper(m.name)] = &m;
-        }
-    }
-    for (const auto& [id, text] : store.set.strings) {
-        store.strings[id] = &text;
-    }
-    for (const DialogTemplate& d : store.set.dialogs) {
-        store.dialogs[d.id] = &d;
-    }
-    for (const AcceleratorTable& a : store.set.accelerators) {
-        store.accelerators[a.id] = &a;
-    }
+    IndexSet(&store, store.set);
 }
 
-const Store& Loaded() {
-    static const Store* const store = [] {
+Store& Mutable() {
+    static Store* const store = [] {
         auto* loaded = new Store; // lives until the process ends
         LoadStore(loaded);
         return loaded;
     }();
     return *store;
+}
+
+// Scripts added by tests, by file name; the list keeps each set at its address.
+std::map<std::string, const ResourceSet*>& AddedScripts() {
+    static std::map<std::string, const ResourceSet*> added;
+    return added;
+}
+
+const Store& Loaded() {
+    return Mutable();
 }
 
 template <typename Map, typename Key>
@@ -134,6 +150,27 @@ const DialogTemplate* FindDialog(int id) {
 
 const AcceleratorTable* FindAccelerators(int id) {
     return FindIn(Loaded().accelerators, id);
+}
+
+bool AddResourcesForTest(const std::string& path, std::string* error) {
+    if (AddedScripts().count(path) != 0) {
+        return true;
+    }
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + ": cannot be read";
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    auto* set = new ResourceSet; // lives until the process ends, as the loaded resources do
+    if (!ParseResourceScript(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                             path, set, error, ReadEmbeddedInclude)) {
+        delete set;
+        return false;
+    }
+    IndexSet(&Mutable(), *set);
+    AddedScripts()[path] = set;
+    return true;
 }
 
 bool ParseResourceScript(const std::string& text, const std::string& fileName, ResourceSet* out,

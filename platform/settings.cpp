@@ -15,14 +15,15 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -39,6 +40,7 @@ struct NamedValue {
 struct Key {
     std::string path;               // components joined by '\', case as first written
     std::vector<NamedValue> values; // in the order they were first written
+    std::unordered_map<std::string, std::size_t> positions; // in values, by lower-case name
 };
 
 struct Store {
@@ -60,8 +62,34 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-    return Lower(a) == Lower(b);
+const NamedValue* FindValue(const Key& key, const std::string& name) {
+    const auto found = key.positions.find(Lower(name));
+    return found == key.positions.end() ? nullptr : &key.values[found->second];
+}
+
+// Sets the value of name: in place, keeping the first spelling, when the key holds it; else
+// appended.
+void PutValue(Key& key, const std::string& name, const SettingValue& value) {
+    const auto [found, added] = key.positions.emplace(Lower(name), key.values.size());
+    if (added) {
+        key.values.push_back(NamedValue{name, value});
+    } else {
+        key.values[found->second].value = value;
+    }
+}
+
+// False when the key does not hold name.
+bool RemoveValue(Key& key, const std::string& name) {
+    const auto found = key.positions.find(Lower(name));
+    if (found == key.positions.end()) {
+        return false;
+    }
+    key.values.erase(key.values.begin() + static_cast<std::ptrdiff_t>(found->second));
+    key.positions.clear();
+    for (std::size_t i = 0; i < key.values.size(); ++i) {
+        key.positions.emplace(Lower(key.values[i].name), i);
+    }
+    return true;
 }
 
 // Splits a key path at backslashes, dropping empty components. False when a component
@@ -319,16 +347,7 @@ bool ParseStore(const std::string& text, Store& store, int* badLine) {
         if (!ParseValue(line.substr(pos + 1), &value)) {
             return false;
         }
-        bool replaced = false;
-        for (NamedValue& v : current->values) {
-            if (SameName(v.name, name)) {
-                v.value = value; // a repeated name: the last one holds
-                replaced = true;
-            }
-        }
-        if (!replaced) {
-            current->values.push_back(NamedValue{name, value});
-        }
+        PutValue(*current, name, value); // a repeated name: the last one holds
     }
     return true;
 }
@@ -346,6 +365,30 @@ std::string KeepDamaged(const std::string& path) {
     return std::string();
 }
 
+// The whole file into text; false when a read fails (an I/O error, a folder), so that no
+// part of a file stands for all of it.
+bool ReadWholeFile(const std::string& path, std::string* text) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text->append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ok = false;
+            break;
+        }
+    }
+    close(fd);
+    return ok;
+}
+
 void Load(Store& store) {
     store = Store{};
     store.loaded = true;
@@ -355,12 +398,8 @@ void Load(Store& store) {
     if (!std::filesystem::exists(store.filePath, error)) {
         return;
     }
-    std::ifstream in(store.filePath, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    }
-    if (!in || in.bad()) {
+    std::string text;
+    if (!ReadWholeFile(store.filePath, &text)) {
         std::fprintf(stderr,
                      "corvalind: cannot read the settings file %s; the defaults are used and "
                      "changes are not saved\n",
@@ -369,7 +408,7 @@ void Load(Store& store) {
         return;
     }
     int badLine = 0;
-    if (ParseStore(text.str(), store, &badLine)) {
+    if (ParseStore(text, store, &badLine)) {
         return;
     }
     store.keys.clear();
@@ -463,14 +502,11 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 std::optional<SettingValue> ReadSetting(const std::string& keyPath, const std::string& name) {
     const Key* key = FindKey(keyPath);
-    if (key != nullptr) {
-        for (const NamedValue& v : key->values) {
-            if (SameName(v.name, name)) {
-                return v.value;
-            }
-        }
+    const NamedValue* found = key != nullptr ? FindValue(*key, name) : nullptr;
+    if (found == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found->value;
 }
 
 bool CreateSettingsKey(const std::string& keyPath) {
@@ -501,16 +537,7 @@ bool WriteSetting(const std::string& keyPath, const std::string& name, const Set
     if (stored.kind != SettingKind::kBinary) {
         stored.bytes.clear();
     }
-    bool replaced = false;
-    for (NamedValue& v : key.values) {
-        if (SameName(v.name, name)) {
-            v.value = stored;
-            replaced = true;
-        }
-    }
-    if (!replaced) {
-        key.values.push_back(NamedValue{name, stored});
-    }
+    PutValue(key, name, stored);
     return FlushSettings();
 }
 
@@ -519,13 +546,7 @@ bool DeleteSetting(const std::string& keyPath, const std::string& name) {
     if (key == nullptr) {
         return false;
     }
-    for (auto it = key->values.begin(); it != key->values.end(); ++it) {
-        if (SameName(it->name, name)) {
-            key->values.erase(it);
-            return FlushSettings();
-        }
-    }
-    return false;
+    return RemoveValue(*key, name) && FlushSettings();
 }
 
 bool DeleteSettingsKey(const std::string& keyPath) {

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/draw_types.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -55,6 +58,51 @@ struct CursorView {
 };
 CursorView WindowCursorOf(CursorHandle cursor);
 
+// A control of a dialog (or any child window) by id, as a person sees it.
+struct ControlView {
+    bool present = false; // false: no child with that id (every other field is empty)
+    std::string text;     // the window text (edits: CR LF line ends)
+    bool enabled = false;
+    bool visible = false;
+    int check = 0;   // check boxes and radio buttons: 0, 1 or 2 (indeterminate)
+    WindowRect rect; // in the parent's client coordinates
+    bool focused = false;
+    int selectionStart = 0; // edits: the selected characters start..end - 1
+    int selectionEnd = 0;
+};
+ControlView ProbeControl(const Window* parent, int id);
+
+// Gives the control the focus, selects all its text and types the text key by key, as a
+// person typing over a field; false when there is no such edit or it takes no input.
+bool TypeIntoControl(Window* parent, int id, const std::string& text);
+// Presses and releases the left button at the control's centre (width / 2, height / 2, whole
+// pixels); false when there is no such control. A disabled control takes no click.
+bool ClickControl(Window* parent, int id);
+// Moves the keyboard focus to the control (as a click or Tab would); false when there is none.
+bool FocusControl(Window* parent, int id);
+// Presses and releases a key (a code of keys.h, Return 0x0D) in the window that has the focus
+// inside the top-level window of `window`, or in that window itself.
+bool PressKeyIn(Window* window, int keyCode);
+
+// A list box or combo box by id: its items, the current one and the selected ones.
+struct ListControlView {
+    bool present = false; // false: no list or combo box with that id
+    std::vector<std::string> items;
+    int current = -1;          // 0-based; -1 none
+    std::vector<int> selected; // list boxes: the selected items, ascending
+    bool dropped = false;      // combo boxes: the list is shown
+};
+ListControlView ProbeListControl(const Window* parent, int id);
+// Clicks item index of a list box, or chooses it from a combo box's list, as a person does;
+// false when there is no such control or item.
+bool ClickListItem(Window* parent, int id, int index);
+bool DoubleClickListItem(Window* parent, int id, int index);
+// Presses the left button on the first item of path, moves over each further item with the
+// button held, and releases it on the last; false for no such list or an item outside.
+bool DragAcrossListItems(Window* parent, int id, const std::vector<int>& path);
+// Drops or closes a combo box's list; false when there is no combo box with that id.
+bool DropComboList(Window* parent, int id, bool drop);
+
 // ---- grid windows (platform/grid.h) ----
 
 class GridWindow;
@@ -81,6 +129,8 @@ struct ProbeRect {
 ProbeRect GridCellRect(const GridWindow& grid, int row, int column);
 std::string GridShownText(const GridWindow& grid, int row, int column);
 int GridRowHeight(const GridWindow& grid, int row); // row 0: the header row
+// Moves the scroll bars by whole columns and rows (negative: back), as the arrows do.
+void ScrollGrid(GridWindow& grid, int columns, int rows);
 
 // The open cell editor.
 struct GridEditorView {
@@ -111,5 +161,33 @@ void SendGridText(GridWindow& grid, const std::string& text); // types each char
 void ProcessWindowEvents();
 // The grid window as it is drawn now.
 ProbeImage GrabGrid(GridWindow& grid);
+
+class WindowSurface;
+// What the window of a surface shows on the screen, in device pixels: the windowing system's
+// copy, where only drawing that reached the screen appears. False when it is not shown.
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// One element of an XML text: its name and attributes in document order.
+struct XmlElement {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
+// The elements of a well-formed XML text; false, with the reader's message, otherwise.
+bool ParseXml(const std::string& text, std::vector<XmlElement>* elements, std::string* error);
+
+// Puts bytes on the clipboard under one MIME type, replacing everything, as another program
+// would.
+void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8_t>& bytes);
+
+// Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);
+
+// ---- tab windows (platform/tab_window.h) ----
+
+class TabWindow;
+
+void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-based position
+bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
+ProbeImage GrabTabWindow(TabWindow& window);
 
 } // namespace platform

@@ -3,18 +3,28 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QXmlStreamReader>
+
+#include <cmath>
 
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
+#include "platform/qt_dc.h"
 #include "platform/qt_probe_keys.h"
+#include "platform/qt_window_surface.h"
 
 namespace platform {
 namespace {
@@ -198,6 +208,78 @@ CursorView WindowCursorOf(CursorHandle cursor) {
 
 int QtKeyOfProbeCode(int keyCode) {
     return QtKeyOf(keyCode);
+}
+
+bool GrabShownPixels(const WindowSurface& surface, PixelImage* image) {
+    QWidget* widget = surface.State().widget;
+    if (widget == nullptr || !widget->isVisible() || image == nullptr) {
+        return false;
+    }
+    QWidget* top = widget->window();
+    QScreen* screen = top->screen();
+    if (screen == nullptr) {
+        return false;
+    }
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    const double ratio = widget->devicePixelRatioF();
+    QImage shown;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        // The offscreen screen composes each window's backing store, in device pixels, at the
+        // window's position in units; a grab of one window would cut it to its size in units.
+        const QImage all = screen->grabWindow(0).toImage();
+        const QPoint corner = top->geometry().topLeft();
+        shown = all.copy(static_cast<int>(corner.x() + std::lround(at.x() * ratio)),
+                         static_cast<int>(corner.y() + std::lround(at.y() * ratio)),
+                         static_cast<int>(std::lround(widget->width() * ratio)),
+                         static_cast<int>(std::lround(widget->height() * ratio)));
+    } else {
+        shown = screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+                    .toImage();
+    }
+    *image = PixelImageOf(shown);
+    return true;
+}
+
+bool ParseXml(const std::string& text, std::vector<XmlElement>* elements, std::string* error) {
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    std::vector<XmlElement> found;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            XmlElement e;
+            e.name = reader.name().toString().toStdString();
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                e.attributes.emplace_back(a.name().toString().toStdString(),
+                                          a.value().toString().toStdString());
+            }
+            found.push_back(std::move(e));
+        }
+    }
+    if (reader.hasError()) {
+        if (error != nullptr) {
+            *error = reader.errorString().toStdString();
+        }
+        return false;
+    }
+    if (elements != nullptr) {
+        *elements = std::move(found);
+    }
+    return true;
+}
+
+void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8_t>& bytes) {
+    EnsureApplication();
+    auto* data = new QMimeData;
+    data->setData(QString::fromStdString(mimeType),
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath) {
+    const QImage out = QtImageOf(image);
+    if (out.isNull()) {
+        return false;
+    }
+    return out.save(QString::fromStdString(pngPath), "PNG");
 }
 
 } // namespace platform

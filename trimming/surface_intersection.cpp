@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/foundation_services.h" // TickProgress
-#include "geometry/curve_array.h"     // CurveArrayRemoveAt, TIntersectionPointArray
-#include "geometry/curve_ops.h"       // CurvePointsCoincide, ReverseCurve
+#include "geometry/curve_array.h"           // CurveArrayRemoveAt, TIntersectionPointArray
+#include "geometry/curve_ops.h"             // CurvePointsCoincide, ReverseCurve
 #include "geometry/surface.h"
 #include "geometry/surface_evaluation.h" // GetSurfacePoint
 #include "geometry/surface_list.h"

@@ -1,5 +1,5 @@
-// The calls the trimming library makes upward (design switches, the debug trace), installed by
-// the program's start-up; the defaults are the silent fallbacks.
+// The calls the trimming library makes upward (the framework's debug trace), installed by the
+// program's start-up; the defaults are the silent fallbacks.
 #pragma once
 
 #include <string>
@@ -7,9 +7,6 @@
 class TTrimmingServices {
 public:
     virtual ~TTrimmingServices() = default;
-    // The design's intersections display switch. Off by default, so that every trimming
-    // rebuild recomputes the intersections it uses.
-    virtual bool IntersectionsDisplayed() { return false; }
     // One line of the debug trace; nothing in the released program.
     virtual void DebugTrace(const std::string& /*line*/) {}
 };

@@ -153,6 +153,49 @@ TEST(CalculateRAOs, AddedResistanceOfTheThreeMethodsHasTheExpectedOrder) {
     }
 }
 
+// The wave-force versions in head seas: version 2 sums the sectional Froude-Krylov and
+// diffraction forces with their speed terms, the same strip forces as version 1; version 3
+// takes the Froude-Krylov force from the pressure over the contour in place of the
+// mean-draft attenuation, a few per cent apart on the Wigley sections, and like the others
+// tends to the hydrostatic force zeta C33 in long waves.
+TEST(CalculateRAOs, WaveForceVersionsAgreeInHeadSeas) {
+    std::vector<double> omegas = WaveLengthSweep(20.0, 0.6, 11);
+    omegas.insert(omegas.begin(), FrequencyOfWaveLength(200.0 * kWigleyLength));
+    double forces[3][12][2][2]; // version, wave, heave or pitch, amplitude or phase
+    double c33 = 0.0;
+    for (int version = 0; version < 3; ++version) {
+        SCOPED_TRACE(version + 1);
+        TTestProgress progress;
+        TAnalysisEngine engine;
+        ASSERT_TRUE(PrepareWigley(engine, 0.2, omegas));
+        ASSERT_EQ(engine.SetWaveForceChoice(version), 1);
+        ASSERT_EQ(engine.CalculateRAOs(), 1);
+        ASSERT_EQ(engine.GetRestoring(3, 3, 0, &c33), 1);
+        for (int i = 0; i < 12; ++i) {
+            for (int dof : {0, 1}) {
+                ASSERT_EQ(engine.GetExcitingForce(dof == 0 ? 3 : 5, i, &forces[version][i][dof][0],
+                                                  &forces[version][i][dof][1]),
+                          1);
+            }
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        for (int dof : {0, 1}) {
+            const double size = forces[0][i][dof][0];
+            const std::complex<double> v1 = std::polar(size, forces[0][i][dof][1]);
+            const std::complex<double> v2 = std::polar(forces[1][i][dof][0], forces[1][i][dof][1]);
+            const std::complex<double> v3 = std::polar(forces[2][i][dof][0], forces[2][i][dof][1]);
+            EXPECT_LT(std::abs(v2 - v1), 1e-9 * size);
+            EXPECT_LT(std::abs(v3 - v1), 0.05 * size);
+            EXPECT_GT(std::abs(v3 - v1), 0.0);
+        }
+    }
+    for (int version = 0; version < 3; ++version) {
+        EXPECT_NEAR(forces[version][0][0][0], c33, 0.01 * c33); // lambda = 200 L, 1 m amplitude
+    }
+}
+
 TEST(CalculateRAOs, EscapeEndsTheRunWithStatus159) {
     TTestProgress progress;
     progress.abortAfterTexts = 6; // two step messages, then the driver polls before each wave
@@ -300,25 +343,37 @@ TEST(CalculateRAOs, WaveWithoutAmplitudeHasNoPerUnitValues) {
     EXPECT_EQ(resistance, 0.0);
 }
 
-// G above the metacentre: no roll natural frequency. The run fails with a status that says
-// so, heave and pitch are solved, and no roll value is NaN.
-TEST(CalculateRAOs, ShipWithoutStabilityFailsInTheRollModel) {
-    TTestProgress progress;
-    TAnalysisEngine engine;
-    ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.4, 0.8}, 8.0));
-    engine.SetWaveHeading(kEngineHalfPi); // beam seas, where the roll model would respond
-    EXPECT_EQ(engine.CalculateRAOs(), 0);
-    EXPECT_EQ(engine.GetEngineStatus(), kNlinRollModelFailed);
-    EXPECT_LT(engine.WorkingHull().gmT, 0.0);
-    std::string text;
-    engine.GetEngineStatusText(&text);
-    EXPECT_NE(text.find("GM_T"), std::string::npos);
-    for (int i = 0; i < 2; ++i) {
-        double roll = -1.0, phase = -1.0, heave = -1.0;
-        ASSERT_EQ(engine.GetMotionRAO(4, i, &roll, &phase), 1);
-        EXPECT_EQ(roll, 0.0);
-        ASSERT_EQ(engine.GetMotionRAO(3, i, &heave, &phase), 1);
-        EXPECT_GT(heave, 0.0);
+// G above the metacentre: no roll natural frequency. Heave, pitch and added resistance do not
+// depend on it: the run succeeds with a status that says roll was not computed, and only the
+// roll accessors answer 198.
+TEST(CalculateRAOs, ShipWithoutStabilityHasEverythingButRoll) {
+    for (double heading : {kEnginePi, kEngineHalfPi}) {
+        SCOPED_TRACE(heading);
+        TTestProgress progress;
+        TAnalysisEngine engine;
+        ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.4, 0.8}, 8.0));
+        engine.SetWaveHeading(heading);
+        EXPECT_EQ(engine.CalculateRAOs(), 1);
+        EXPECT_EQ(engine.GetEngineStatus(), kNlinRollNotComputed);
+        EXPECT_LT(engine.WorkingHull().gmT, 0.0);
+        std::string text;
+        engine.GetEngineStatusText(&text);
+        EXPECT_NE(text.find("roll was not computed"), std::string::npos);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            double roll = -1.0, phase = -1.0, heave = -1.0, pitch = -1.0, resistance = -1.0;
+            EXPECT_EQ(engine.GetMotionRAO(4, i, &roll, &phase), 0);
+            EXPECT_EQ(engine.GetEngineStatus(), kNlinRollModelFailed);
+            EXPECT_EQ(roll, -1.0);
+            EXPECT_EQ(engine.GetMotionReal(4, i, &roll), 0);
+            EXPECT_EQ(engine.GetEngineStatus(), kNlinRollModelFailed);
+            ASSERT_EQ(engine.GetMotionRAO(3, i, &heave, &phase), 1);
+            EXPECT_GT(heave, 0.0);
+            ASSERT_EQ(engine.GetMotionRAO(5, i, &pitch, &phase), 1);
+            EXPECT_GT(pitch, 0.0);
+            ASSERT_EQ(engine.GetAddedResistance(i, &resistance), 1);
+            EXPECT_TRUE(std::isfinite(resistance));
+        }
     }
 }
 

@@ -171,6 +171,13 @@ const InputCase kInputCases[] = {
      [](TAnalysisEngine& e) { return e.SetShipCentreOfGravity(5.0, 0.1, 1.0); }, 1},
     {"roll damping 0.2", [](TAnalysisEngine& e) { return e.SetRollDampingRatio(0.2); }, 1},
     {"roll damping NaN", [](TAnalysisEngine& e) { return e.SetRollDampingRatio(kNaN); }, 200},
+    {"first position 1e6", [](TAnalysisEngine& e) { return e.SetFirstSectionPosition(1e6); }, 1},
+    {"first position 1e308", [](TAnalysisEngine& e) { return e.SetFirstSectionPosition(1e308); },
+     200},
+    {"centre of gravity x -1e308",
+     [](TAnalysisEngine& e) { return e.SetShipCentreOfGravity(-1e308, 0.0, -3.0); }, 200},
+    {"gyradius (4, 4) 2e6", [](TAnalysisEngine& e) { return e.SetGyradius(4, 4, 2e6); }, 200},
+    {"roll damping 1e300", [](TAnalysisEngine& e) { return e.SetRollDampingRatio(1e300); }, 200},
     {"volume -1", [](TAnalysisEngine& e) { return e.SetDisplacedVolume(-1.0); }, 1},
     {"volume 1e7", [](TAnalysisEngine& e) { return e.SetDisplacedVolume(1e7); }, 1},
     {"volume -1.5", [](TAnalysisEngine& e) { return e.SetDisplacedVolume(-1.5); }, 186},
@@ -236,6 +243,24 @@ TEST(TAnalysisEngineInputs, StoredValues) {
     EXPECT_EQ(engine.InputShip().lcbLcfFromHull, 1);
     EXPECT_EQ(engine.InputShip().furtherFlag1, 3);
     EXPECT_EQ(engine.InputShip().furtherFlag2, 2);
+}
+
+// Positions far beyond any ship would give infinite centres measured from the first section.
+TEST(TAnalysisEngineInputs, CentresFromTheFirstSectionAreFinite) {
+    TAnalysisEngine engine;
+    Prepare(engine);
+    ASSERT_EQ(engine.SetFirstSectionPosition(50.0), 1);
+    ASSERT_EQ(engine.SetShipCentreOfGravity(2.0, 0.0, -3.0), 1);
+    EXPECT_EQ(engine.SetFirstSectionPosition(1e308), 0);
+    EXPECT_EQ(engine.SetShipCentreOfGravity(-1e308, 0.0, -3.0), 0);
+    EXPECT_EQ(engine.InputShip().lcbUsed, 2.0);
+    double x = 0.0, y = 0.0, z = 0.0;
+    ASSERT_EQ(engine.GetSectionPosition(0, &x), 1);
+    EXPECT_EQ(x, 50.0);
+    ASSERT_EQ(engine.GetCentreOfGravityFromFirstSection(&x, &y, &z), 1);
+    EXPECT_TRUE(std::isfinite(x));
+    ASSERT_EQ(engine.GetCentreOfBuoyancyFromFirstSection(&x, &y, &z), 1);
+    EXPECT_TRUE(std::isfinite(x));
 }
 
 TEST(TAnalysisEngineInputs, OperationsThatLeaveTheStatus) {

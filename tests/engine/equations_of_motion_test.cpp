@@ -129,6 +129,32 @@ TEST(CalcEquationsOfMotion, WithoutSpeedCrossTermsAreSymmetric) {
     EXPECT_EQ(transom.result.motions[2].re, p.motions[2].re);
 }
 
+// With speed the sectional added mass and damping change along the hull; integrated by parts,
+// their speed terms leave end terms at the transom (the flow leaves the hull there). For added
+// mass and damping growing linearly from 0 at the bow to a_e and d_e at the transom,
+// B33 = int (d - U da/dx) dx = int d dx + U a_e and A33 = int (a + (U / omegaE^2) dd/dx) dx
+// = int a dx - (U / omegaE^2) d_e, x forward; without transom terms the end terms are lost.
+TEST(CalcEquationsOfMotion, TransomTermsCompleteTheSpeedTermsOfTheHeaveCoefficients) {
+    const double u = 6.0, ae = 4000.0, de = 2400.0, length = 40.0;
+    EomRecords plain = MakeRecords(0.9, u);
+    for (int i = 0; i < 5; ++i) {
+        plain.hull.coefficients[i].reals[kCoefHeaveAddedMass] = ae * i / 4.0;
+        plain.hull.coefficients[i].reals[kCoefHeaveDamping] = de * i / 4.0;
+    }
+    EomRecords transom = plain;
+    transom.options.transomTerms = 7;
+    ASSERT_EQ(Solve(plain), kEomOk);
+    ASSERT_EQ(Solve(transom), kEomOk);
+    const double we = plain.environment.waves[0].circularEncounterFrequency;
+    const double slopeA = -ae / length, slopeD = -de / length; // d/dx, x forward
+    const double integralA = ae * length / 2.0, integralD = de * length / 2.0;
+    EXPECT_NEAR(transom.result.damping[3][3], integralD - u * slopeA * length, 1e-9 * integralD);
+    EXPECT_NEAR(transom.result.addedMass[3][3], integralA + u / (we * we) * slopeD * length,
+                1e-9 * integralA);
+    EXPECT_NEAR(plain.result.damping[3][3], integralD, 1e-9 * integralD);
+    EXPECT_NEAR(plain.result.addedMass[3][3], integralA, 1e-9 * integralA);
+}
+
 // In a long wave the pressure is hydrostatic: the exciting force tends to ζa C33 and the
 // moment to ζa C53, for every wave-force version.
 TEST(CalcEquationsOfMotion, LongWaveExcitationIsHydrostatic) {

@@ -13,6 +13,7 @@
 
 #include "engine/conformal_mapping.h"
 #include "engine/engine_status.h"
+#include "tests/engine/gauss_legendre.h"
 
 namespace {
 
@@ -155,12 +156,8 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
         nx[i] = (py[i + 1] - py[i]) / len[i]; // out of the body, into the fluid
         ny[i] = -(px[i + 1] - px[i]) / len[i];
     }
-    static const double kGx[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                  -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                  0.7966664774136267,  0.9602898564975363};
-    static const double kGw[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                  0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                  0.2223810344533745, 0.1012285362903763};
+    const auto node = [](int q) { return static_cast<double>(kGaussNodes8[q]); };
+    const auto weight8 = [](int q) { return static_cast<double>(kGaussWeights8[q]); };
     // Potential and normal derivative at midpoint i of panel j (mirror: its image x -> -x).
     auto panel = [&](int i, int j, bool mirror, Cd* potential, Cd* normal) {
         const double s = mirror ? -1.0 : 1.0;
@@ -170,10 +167,10 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
         *normal = 0.0;
         for (int p = 0; p < parts; ++p) {
             for (int q = 0; q < 8; ++q) {
-                const double t = (p + 0.5 * (kGx[q] + 1.0)) / parts;
+                const double t = (p + 0.5 * (node(q) + 1.0)) / parts;
                 const double xi = s * (px[j] + t * (px[j + 1] - px[j]));
                 const double eta = py[j] + t * (py[j + 1] - py[j]);
-                const double weight = kGw[q] * 0.5 / parts * len[j];
+                const double weight = weight8(q) * 0.5 / parts * len[j];
                 const TGreen g = Green(mx[i], my[i], xi, eta, nu, !self);
                 *potential += weight * g.g;
                 *normal += weight * (g.gx * nx[i] + g.gy * ny[i]);
@@ -239,10 +236,10 @@ TCloseFit CloseFit(const TLewisForm& form, double nu, int panels) {
     Cd far = 0.0;
     for (int j = 0; j < n; ++j) {
         for (int q = 0; q < 8; ++q) {
-            const double t = 0.5 * (kGx[q] + 1.0);
+            const double t = 0.5 * (node(q) + 1.0);
             const double xi = px[j] + t * (px[j + 1] - px[j]);
             const double eta = py[j] + t * (py[j + 1] - py[j]);
-            far += sigma[j] * kGw[q] * 0.5 * len[j] * 2.0 * std::exp(nu * eta) *
+            far += sigma[j] * weight8(q) * 0.5 * len[j] * 2.0 * std::exp(nu * eta) *
                    std::cos(nu * xi); // the panel and its image
         }
     }
@@ -361,21 +358,15 @@ TEST(CalcSectionCoefficients, CoefficientsAreScaleFree) {
 TEST(WaveSourceIntegral, MatchesDirectQuadrature) {
     using Ld = long double;
     auto quadrature = [](Ld y, Ld d, Ld nu) { // second + i first
-        static const Ld x[8] = {-0.9602898564975363L, -0.7966664774136267L, -0.5255324099163290L,
-                                -0.1834346424956498L, 0.1834346424956498L,  0.5255324099163290L,
-                                0.7966664774136267L,  0.9602898564975363L};
-        static const Ld w[8] = {0.1012285362903763L, 0.2223810344533745L, 0.3137066458778873L,
-                                0.3626837833783620L, 0.3626837833783620L, 0.3137066458778873L,
-                                0.2223810344533745L, 0.1012285362903763L};
         const Ld end = 45 / y;
         const Ld width = std::min({Ld(0.2) / std::max(d, Ld(1e-9)), end / 200, nu / 4});
         const int panels = static_cast<int>(end / width) + 1;
         std::complex<Ld> sum = 0;
         for (int p = 0; p < panels; ++p) {
             for (int q = 0; q < 8; ++q) {
-                const Ld t = (p + Ld(0.5) * (x[q] + 1)) * width;
-                sum += w[q] * Ld(0.5) * width * std::exp(std::complex<Ld>(-t * y, t * d)) /
-                       std::complex<Ld>(t, -nu);
+                const Ld t = (p + Ld(0.5) * (kGaussNodes8[q] + 1)) * width;
+                sum += kGaussWeights8[q] * Ld(0.5) * width *
+                       std::exp(std::complex<Ld>(-t * y, t * d)) / std::complex<Ld>(t, -nu);
             }
         }
         return sum;
@@ -604,24 +595,30 @@ Complex ExactFroudeKrylov(const TLewisForm& form, double k, double mu, double x)
     return ComplexMake(f * std::cos(k * x * std::cos(mu)), -f * std::sin(k * x * std::cos(mu)));
 }
 
-// The contour rule samples each step at its start (first order): within 2.5 % at 41 steps.
+// Both sides of a symmetric section, each of the 41 steps centred on its sample: real
+// relative to the wave at the section's centre, within 2e-3 of the fine pressure integral in
+// head, oblique and beam seas, from either side.
 TEST(ContourFroudeKrylovForce, MatchesPressureIntegralOverContour) {
-    const TLewisForm forms[] = {LewisForm(1.0, 1.0, kPi / 4), LewisForm(1.0, 2.0, 0.9),
-                                LewisForm(1.0, 0.5, 0.6)};
-    for (const TLewisForm& form : forms) {
-        for (double k : {0.1, 1.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << "a1 " << form.a1 << " k " << k);
-            const Complex head =
-                ContourFroudeKrylovForce(form.Map(), 3.0, k, kHeadSeas, kRho, 1.0, 41);
-            const Complex exact = ExactFroudeKrylov(form, k, kPi, 3.0);
-            const double size = std::hypot(exact.re, exact.im);
-            EXPECT_NEAR(head.re, exact.re, 0.025 * size);
-            EXPECT_NEAR(head.im, exact.im, 0.025 * size);
-            if (k <= 1.0) { // beam seas: the real part (the imaginary part is one-sided)
-                const Complex beam =
-                    ContourFroudeKrylovForce(form.Map(), 3.0, k, kPi / 2, kRho, 1.0, 41);
-                const double exactBeam = ExactFroudeKrylov(form, k, kPi / 2, 3.0).re;
-                EXPECT_NEAR(beam.re, exactBeam, 0.025 * exactBeam);
+    const struct {
+        const char* name;
+        TLewisForm form;
+    } forms[] = {{"semicircle", LewisForm(1.0, 1.0, kPi / 4)},
+                 {"box", LewisForm(1.0, 1.0, 0.95)},
+                 {"wide box", LewisForm(1.0, 2.0, 0.95)}};
+    const double headings[] = {kHeadSeas, 0.75 * kPi, kPi / 2, kPi / 4, 1.5 * kPi, 0.0};
+    for (const auto& f : forms) {
+        for (double k : {0.05, 0.3, 0.6, 1.0}) { // b = 1
+            for (double mu : headings) {
+                SCOPED_TRACE(testing::Message() << f.name << ", k " << k << ", mu " << mu);
+                const Complex exact = ExactFroudeKrylov(f.form, k, mu, 3.0);
+                const double size = std::hypot(exact.re, exact.im);
+                const Complex contour =
+                    ContourFroudeKrylovForce(f.form.Map(), 3.0, k, mu, kRho, 1.0, 41);
+                EXPECT_NEAR(contour.re, exact.re, 2e-3 * size);
+                EXPECT_NEAR(contour.im, exact.im, 2e-3 * size);
+                const Complex centred =
+                    ContourFroudeKrylovForce(f.form.Map(), 0.0, k, mu, kRho, 1.0, 41);
+                EXPECT_EQ(centred.im, 0.0);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -156,6 +157,42 @@ TEST(TMatrix, SolveFailsOnAZeroRowWithoutAnErrorText) {
     TMatrixPtr notSquare = Make(2, 3);
     EXPECT_EQ(MatrixSolve(notSquare.get(), b.get()), 0);
     MatrixReleaseSolve();
+}
+
+// A system that factors but whose solution overflows (x = 1e300 / 1e-300) is a failure, not
+// a solution of infinities.
+TEST(TMatrix, SolveRefusesASolutionThatIsNotFinite) {
+    TMatrixPtr a = Full(2, 2, {1e-300, 0, 0, 1});
+    TMatrixPtr b = Full(2, 1, {1e300, 1});
+    EXPECT_EQ(MatrixSolve(a.get(), b.get()), 0);
+    TMatrixPtr ones = Full(2, 1, {1, 1});
+    TMatrixPtr x = Make(1, 1);
+    TMatrixPtr huge = Full(2, 1, {1e300, 1e300});
+    TMatrixPtr tiny = Full(2, 1, {1e-160, 1e-160});
+    EXPECT_EQ(MatrixLeastSquares(tiny.get(), huge.get(), x.get()), 0);
+    ASSERT_EQ(MatrixLeastSquares(ones.get(), Full(2, 1, {1, 3}).get(), x.get()), 1);
+    EXPECT_DOUBLE_EQ(Get(x.get(), 1, 1), 2.0);
+    MatrixReleaseSolve();
+}
+
+// [4 2; 2 3] = L L^T with L = [2 0; 1 sqrt 2]; (1, -2) and (1.25, 1.5) solve it for
+// b = (0, -4) and (8, 7). A matrix that is not positive definite is refused.
+TEST(DenseCholesky, FactorsAndSolvesAPositiveDefiniteSystem) {
+    double a[4] = {4, 2, 2, 3};
+    double inverse[2] = {0, 0};
+    ASSERT_EQ(DenseCholeskyDecompose(a, 2, inverse), 1);
+    EXPECT_DOUBLE_EQ(a[0], 2.0);
+    EXPECT_DOUBLE_EQ(a[2], 1.0);
+    EXPECT_DOUBLE_EQ(a[3], std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(inverse[1], 1.0 / std::sqrt(2.0));
+    double b1[2] = {0, -4}, b2[2] = {8, 7}; // (1, -2) and (1.25, 1.5)
+    DenseCholeskySolve(a, 2, inverse, b1, b2);
+    EXPECT_NEAR(b1[0], 1.0, 1e-15);
+    EXPECT_NEAR(b1[1], -2.0, 1e-15);
+    EXPECT_NEAR(b2[0], 1.25, 1e-15);
+    EXPECT_NEAR(b2[1], 1.5, 1e-15);
+    double indefinite[4] = {1, 2, 2, 1};
+    EXPECT_EQ(DenseCholeskyDecompose(indefinite, 2, inverse), 0);
 }
 
 TEST(TMatrix, LeastSquaresFitsKnownAnswers) {

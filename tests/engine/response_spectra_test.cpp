@@ -26,9 +26,9 @@ double Encounter(double w, double uCos) {
 
 // An environment with an ITTC sea (Hs 4 m, Tp 10 s) over 0.02 rad/s to the limit frequency,
 // and RAO tables over the engine's waves 0.02..9 rad/s in ascending wave frequency: heave
-// heaveOf(w), roll and pitch 0, added resistance 1.
-TEnvironmentData MakeEnvironment(double mu, double u,
-                                 const std::function<double(double)>& heaveOf) {
+// heaveOf(w), roll and pitch the constants given (per unit wave slope), added resistance 1.
+TEnvironmentData MakeEnvironment(double mu, double u, const std::function<double(double)>& heaveOf,
+                                 double roll = 0.0, double pitch = 0.0) {
     TEnvironmentData env;
     env.spectrum.significantHeight = 4.0;
     env.spectrum.modalPeriod = 10.0;
@@ -42,8 +42,8 @@ TEnvironmentData MakeEnvironment(double mu, double u,
         const double w = 0.02 + i * 0.02;
         const double we = Encounter(w, uCos);
         env.heaveRao.Append(we, heaveOf(w), 0.0);
-        env.rollRao.Append(we, 0.0, 0.0);
-        env.pitchRao.Append(we, 0.0, 0.0);
+        env.rollRao.Append(we, roll, 0.3);
+        env.pitchRao.Append(we, pitch, -0.4);
         env.addedResistanceRao.Append(we, 1.0, 0.0);
     }
     return env;
@@ -132,6 +132,21 @@ TEST(TEnvironmentData, UnitHeaveRaoGivesTheEncounterSpectrum) {
         EXPECT_NEAR(v[kMeanAddedResistance], 2.0 * m0, 0.02 * m0);
         EXPECT_EQ(v[kM0Roll], 0.0);
         EXPECT_EQ(v[kM0Pitch], 0.0);
+    }
+}
+
+// Roll and pitch RAOs are per unit wave slope k zeta: their spectra are RAO^2 k^2 S(w) with
+// k = w^2 / g, so constant RAOs give m0 = RAO^2 times the fourth moment of S over g^2.
+TEST(TEnvironmentData, RollAndPitchSpectraScaleWithTheWaveSlope) {
+    for (const SeaCase& sea : kSeas) {
+        SCOPED_TRACE(sea.name);
+        TEnvironmentData env = MakeEnvironment(sea.mu, sea.u, Unit, 0.8, 1.5);
+        std::string report;
+        env.ComputeResponseSpectra(&report, 0);
+        const double slope2 = WaveIntegral(env, [](double w) { return std::pow(w * w / kG, 2); });
+        const double* v = env.integratedValues;
+        EXPECT_NEAR(v[kM0Roll], 0.64 * slope2, 0.01 * 0.64 * slope2);
+        EXPECT_NEAR(v[kM0Pitch], 2.25 * slope2, 0.01 * 2.25 * slope2);
     }
 }
 

@@ -181,9 +181,12 @@ TEST_F(Evaluator, RefusesNestingDeeperThanItsBound) {
     EXPECT_EQ(EvaluateNumberText(fifty), 6.0);
 }
 
-TEST_F(Evaluator, CutsNumbersAndNamesToTheirLimits) {
-    // 31 digits: the first 28 make 1e27.
-    EXPECT_EQ(EvaluateNumberText("1000000000000000000000000000000"), 1e27);
+TEST_F(Evaluator, RefusesNumbersLongerThanItReadsAndCutsNames) {
+    EXPECT_EQ(EvaluateNumberText("1" + std::string(27, '0')), 1e27);         // 28 characters: whole
+    EXPECT_TRUE(std::isnan(EvaluateNumberText("1" + std::string(30, '0')))); // 31: refused
+    EXPECT_EQ(EvaluatorError(), kEvalNumberTooLong);
+    EXPECT_TRUE(std::isnan(EvaluateNumberText("2*0." + std::string(27, '0') + "1")));
+    EXPECT_EQ(EvaluatorError(), kEvalNumberTooLong);
     DefineValue(&NamedValues(), std::string(31, 'A'), 5.0);
     EXPECT_EQ(EvaluateNumberText(std::string(35, 'a') + "*2"), 10.0);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -147,6 +148,7 @@ class TFileTest : public TempFolderTest {
 protected:
     void TearDown() override {
         SetFileWriteLimitForTest(-1);
+        SetFileWriteCallForTest(nullptr);
         TempFolderTest::TearDown();
     }
 
@@ -350,6 +352,25 @@ TEST_F(TFileTest, FailedSaveOfANewFileLeavesNothing) {
     SetFileWriteLimitForTest(10);
     file.WriteZeroLongs(5);
     EXPECT_EQ(file.Close(), kDiskFull);
+    EXPECT_TRUE(Entries().empty());
+}
+
+// A write that answers 0 bytes (no error, no progress) must end the save, not repeat forever.
+TEST_F(TFileTest, WriteWithoutProgressFailsTheSave) {
+    static int calls = 0;
+    calls = 0;
+    SetFileWriteCallForTest([](int, const void*, std::size_t) -> long {
+        if (++calls > 1000) { // a bound for this test only: endless before the mend
+            errno = ENOSPC;
+            return -1;
+        }
+        return 0;
+    });
+    TFile file(PathOf("new.qvd"));
+    ASSERT_EQ(file.Open(1, 0, 0, 0, 0), 0);
+    file.WriteZeroLongs(5);
+    EXPECT_EQ(file.Close(), kWriteFault);
+    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Entries().empty());
 }
 

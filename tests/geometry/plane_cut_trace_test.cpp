@@ -331,4 +331,34 @@ TEST_F(PlaneCutTrace, RefinementInsertsProjectedMidpointsWhereTheCutBends) {
     EXPECT_EQ(curve.count, refined);
 }
 
+// A station of 9000 points that all bend by more than the tolerance: the refinement wants a
+// midpoint in every segment, more than a curve holds. The station's own points stay, in order,
+// and the status says that points were left out.
+TEST_F(PlaneCutTrace, RefinementThatRunsOutOfRoomKeepsTheCurveAndSaysSo) {
+    TWigleySource source(8);
+    const wigley::THull& h = source.hull;
+    StationPlane(30.0);
+    constexpr int kPoints = 9000;
+    const double u = (30.0 + h.length / 2.0) / h.length;
+    TCurve curve;
+    SetupCurve(curve, kPoints, 1, 0, 1);
+    for (int k = 1; k <= kPoints; ++k) {
+        const double v = static_cast<double>(k - 1) / (kPoints - 1);
+        const Point3D p = h.Point(u, v);
+        MakeCurvePoint(&CurvePointAt(curve, k), p.x, p.y, p.z);
+        SetCurvePointFlag(CurvePointAt(curve, k), curve_flag::segment, k > 1);
+        CurveParamAt(curve, k) = TParamPair{static_cast<float>(u), static_cast<float>(v)};
+    }
+    const TCurvePoint last = CurvePointAt(curve, kPoints);
+    const int status =
+        RefineTracedCurve(source, MakeCutTemplate(0, 30.0), 0, 0, 4, curve, 0, 0, 1, 0, 1e-9, 8);
+    EXPECT_EQ(status & cut_status::piecesDropped, cut_status::piecesDropped);
+    ASSERT_GT(curve.count, kPoints);
+    ASSERT_LE(curve.count, MaxCurvePoints);
+    EXPECT_EQ(CurvePointAt(curve, curve.count).z, last.z); // the keel end is still there
+    for (int i = 2; i <= curve.count; ++i) {
+        EXPECT_GT(CurvePointAt(curve, i).z, CurvePointAt(curve, i - 1).z) << i;
+    }
+}
+
 } // namespace

@@ -112,6 +112,8 @@ public:
                 style.background = {true, false, 255, 0, 0, 0};
             } else if (row == 2) {
                 style.text = {true, false, 0, 0, 255, 0};
+            } else if (row == 3) {
+                style.background = {true, true, 0, 0, 0, 1}; // palette entry 1
             }
             break;
         case kStyled:

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/clipboard.h"
+#include "platform/dc.h"
 #include "platform/window_probe.h"
 #include "tests/platform/grid_demo_source.h"
 
@@ -59,6 +61,7 @@ protected:
             events.push_back("width " + std::to_string(c) + " " + std::to_string(w));
         };
         e.beforeEdit = [this](int r, int c) { events.push_back(Cell("edit", r, c)); };
+        e.controlEvent = [this](int r, int c) { events.push_back(Cell("control", r, c)); };
         grid.SetEvents(e);
         grid.SetGeometry(0, 0, 900, 400);
         grid.Show(true);
@@ -103,6 +106,7 @@ TEST_F(GridWindowTest, HeaderRowIsTwoDataRowsHighWithBothLinesInked) {
 }
 
 TEST_F(GridWindowTest, CellsPaintTheirStyles) {
+    grid.SetPalette({0x000000, 0x00C000});
     const ProbeImage image = platform::GrabGrid(grid);
     auto corner = [&](int row, int column) {
         const ProbeRect r = platform::GridCellRect(grid, row, column);
@@ -116,6 +120,10 @@ TEST_F(GridWindowTest, CellsPaintTheirStyles) {
     EXPECT_EQ(Red(red), 255);
     EXPECT_EQ(Green(red), 0);
     EXPECT_EQ(Blue(red), 0);
+    const std::uint32_t green = corner(3, demo::kColour);
+    EXPECT_EQ(Red(green), 0);
+    EXPECT_EQ(Green(green), 0xC0);
+    EXPECT_EQ(Blue(green), 0);
 
     const ProbeRect bold = platform::GridCellRect(grid, 1, demo::kStyled);
     const ProbeRect plain = platform::GridCellRect(grid, 3, demo::kStyled);
@@ -242,6 +250,11 @@ TEST_F(GridWindowTest, CellControls) {
     platform::SendGridKey(grid, kF4);
     EXPECT_TRUE(grid.IsChoiceListDropped());
     grid.TransferPendingEdit();
+    Mouse(ProbeMouse::kDoubleClick, 2, demo::kChoice);
+    platform::SendGridKey(grid, kDown); // picks the next choice, which stores at once
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(platform::GridShownText(grid, 2, demo::kChoice), "Beta");
+    EXPECT_EQ(Count("control 2,5"), 1);
 
     Mouse(ProbeMouse::kClick, 3, demo::kText); // away from the check box itself
     ASSERT_TRUE(grid.SetCurrentCell(3, demo::kCheck));
@@ -249,6 +262,9 @@ TEST_F(GridWindowTest, CellControls) {
     EXPECT_EQ(platform::GridShownText(grid, 3, demo::kCheck), "1");
     platform::SendGridKey(grid, kSpace);
     EXPECT_EQ(platform::GridShownText(grid, 3, demo::kCheck), "0");
+    EXPECT_EQ(Count("control 3,4"), 2);
+    Mouse(ProbeMouse::kClick, 6, demo::kCheck); // on the box
+    EXPECT_EQ(platform::GridShownText(grid, 6, demo::kCheck), "1");
 
     Mouse(ProbeMouse::kClick, 4, demo::kButton);
     EXPECT_EQ(Count("button 4,9"), 1);
@@ -261,6 +277,31 @@ TEST_F(GridWindowTest, CellControls) {
     EXPECT_TRUE(grid.IsEditing()) << "Enter is a line end here";
     EXPECT_TRUE(grid.TransferPendingEdit());
     EXPECT_EQ(platform::GridShownText(grid, 5, demo::kNote), "a\nb");
+}
+
+TEST_F(GridWindowTest, MouseEventsNameTheCellAndModifiers) {
+    platform::GridEvents e;
+    e.click = [this](int r, int c, int m) {
+        events.push_back(Cell("click", r, c) + " " + std::to_string(m));
+    };
+    e.rightPress = [this](int r, int c, int m) {
+        events.push_back(Cell("press", r, c) + " " + std::to_string(m));
+    };
+    e.rightRelease = [this](int r, int c, int m) {
+        events.push_back(Cell("release", r, c) + " " + std::to_string(m));
+    };
+    e.doubleClick = [this](int r, int c, int m) {
+        events.push_back(Cell("double", r, c) + " " + std::to_string(m));
+    };
+    grid.SetEvents(e);
+    Mouse(ProbeMouse::kClick, 3, 2, platform::kGridCtrl);
+    Mouse(ProbeMouse::kClick, 0, 4, 0, ProbeButton::kRight);
+    Mouse(ProbeMouse::kClick, 5, 0, platform::kGridShift, ProbeButton::kRight);
+    Mouse(ProbeMouse::kDoubleClick, 0, 3);
+    const std::vector<std::string> expected{"click 3,2 2", "press 0,4 0",   "release 0,4 0",
+                                            "press 5,0 1", "release 5,0 1", "click 0,3 0",
+                                            "double 0,3 0"};
+    EXPECT_EQ(events, expected);
 }
 
 TEST_F(GridWindowTest, BorderDragReportsWidthAndDoubleClickMinusOne) {
@@ -316,6 +357,340 @@ TEST(GridWindowFont, MetricsScaleWithFontAndOutput) {
     EXPECT_NEAR(printer.averageWidth, screen.averageWidth * 600.0 / 96.0,
                 0.1 * printer.averageWidth);
     EXPECT_EQ(grid.HeaderRowHeight(), 2 * grid.DataRowHeight());
+}
+
+} // namespace
+
+namespace {
+
+class GridCommandsTest : public GridWindowTest {
+protected:
+    void SetValues(int column, const std::vector<std::string>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            source.values[{int(i) + 1, column}] = values[i];
+        }
+    }
+    std::vector<std::string> Column(int column, int rows) const {
+        std::vector<std::string> result;
+        for (int row = 1; row <= rows; ++row) {
+            result.push_back(source.Value(row, column));
+        }
+        return result;
+    }
+};
+
+TEST_F(GridCommandsTest, TransactionsUndoAndRedoInOneStep) {
+    const std::vector<std::string> before = Column(demo::kText, 5);
+    const platform::GridTextBlock five = platform::ParseTextBlock("1\r\n2\r\n3\r\n4\r\n5\r\n");
+    grid.BeginTransaction();
+    grid.BeginTransaction();
+    EXPECT_EQ(grid.TransactionDepth(), 2);
+    ASSERT_TRUE(grid.PasteBlock(1, demo::kText, five));
+    EXPECT_TRUE(grid.Commit());
+    EXPECT_FALSE(grid.CanUndo()) << "the outer transaction is still open";
+    EXPECT_TRUE(grid.Commit());
+    EXPECT_EQ(grid.TransactionDepth(), 0);
+    const std::size_t stores = source.stores.size();
+
+    ASSERT_TRUE(grid.Undo());
+    EXPECT_EQ(Column(demo::kText, 5), before);
+    EXPECT_FALSE(grid.CanUndo()) << "one step, and undoing recorded nothing";
+    ASSERT_TRUE(grid.Redo());
+    EXPECT_EQ(Column(demo::kText, 5), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(source.stores.size(), stores + 10);
+
+    // Without a transaction each store is its own step.
+    Mouse(ProbeMouse::kDoubleClick, 8, demo::kNumber);
+    platform::SendGridText(grid, "1");
+    platform::SendGridKey(grid, kReturn);
+    Mouse(ProbeMouse::kDoubleClick, 9, demo::kNumber);
+    platform::SendGridText(grid, "2");
+    platform::SendGridKey(grid, kReturn);
+    ASSERT_TRUE(grid.Undo());
+    EXPECT_EQ(source.Value(9, demo::kNumber), "90");
+    EXPECT_EQ(source.Value(8, demo::kNumber), "1");
+
+    grid.ClearUndoHistory();
+    EXPECT_FALSE(grid.CanUndo());
+    EXPECT_FALSE(grid.CanRedo());
+    EXPECT_FALSE(grid.Undo());
+}
+
+TEST_F(GridCommandsTest, RollbackRestoresTheOpenTransaction) {
+    grid.BeginTransaction();
+    EXPECT_TRUE(grid.CanRollback());
+    ASSERT_TRUE(grid.PasteBlock(2, demo::kNumber, platform::ParseTextBlock("x\ty")));
+    EXPECT_TRUE(grid.Rollback());
+    EXPECT_EQ(source.Value(2, demo::kNumber), "20");
+    EXPECT_EQ(source.Value(2, demo::kText), "r2");
+    EXPECT_FALSE(grid.CanRollback());
+    EXPECT_FALSE(grid.CanUndo());
+
+    grid.SetUndoRecording(false);
+    grid.BeginTransaction();
+    EXPECT_EQ(grid.TransactionDepth(), 0) << "no nesting while not recording";
+    ASSERT_TRUE(grid.PasteBlock(3, demo::kText, platform::ParseTextBlock("z")));
+    EXPECT_FALSE(grid.CanUndo());
+}
+
+TEST_F(GridCommandsTest, SortReadsNumbersDatesAndText) {
+    struct SortCase {
+        const char* name;
+        const char* locale;
+        std::vector<std::string> first;
+        std::vector<std::string> second; // empty: one key
+        bool ascending;
+        std::vector<int> rows;
+    };
+    const SortCase cases[] = {
+        {"numbers", "en_GB", {"100", "9", "10"}, {}, true, {2, 3, 1}},
+        {"a dash sorts with the empty values", "en_GB", {"10", "-", "9"}, {}, true, {3, 1, 2}},
+        {"one text value makes text", "en_GB", {"100", "9", "ten"}, {}, true, {1, 2, 3}},
+        {"text ignores case", "en_GB", {"beta", "Alpha", "alpha2"}, {}, true, {2, 3, 1}},
+        {"dates of the locale",
+         "en_GB",
+         {"25/12/2023", "03/02/2024", "01/01/2023"},
+         {},
+         true,
+         {3, 1, 2}},
+        {"grouped numbers of the locale", "de_DE", {"1.000,5", "2,5", "-3"}, {}, true, {3, 2, 1}},
+        {"empty values last, descending too", "en_GB", {"5", "", "7"}, {}, false, {3, 1, 2}},
+        {"ties follow the second key", "en_GB", {"a", "b", "a"}, {"2", "1", "1"}, true, {3, 1, 2}},
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::SetGridLocale(c.locale);
+        SetValues(demo::kText, c.first);
+        std::vector<platform::GridSortKey> keys{{demo::kText, c.ascending}};
+        if (!c.second.empty()) {
+            SetValues(demo::kNumber, c.second);
+            keys.push_back({demo::kNumber, true});
+        }
+        const auto values = source.values;
+        EXPECT_EQ(grid.SortRows(1, 3, keys), c.rows);
+        EXPECT_EQ(source.values, values) << "the source is untouched";
+    }
+    platform::SetGridLocale("");
+    EXPECT_TRUE(source.stores.empty());
+}
+
+TEST_F(GridCommandsTest, CopyPutsTabbedRowsOnTheClipboard) {
+    SetValues(demo::kText, {"a", "c", "e"});
+    SetValues(demo::kFixed, {"b", "d", "f"});
+    ASSERT_TRUE(grid.Select({GridRangeKind::kCells, 1, demo::kText, 3, demo::kFixed}));
+    ASSERT_TRUE(grid.Copy());
+    std::string text;
+    ASSERT_TRUE(platform::GetClipboardText(&text));
+    EXPECT_EQ(text, "a\tb\r\nc\td\r\ne\tf\r\n");
+
+    grid.SetCopyHeaders(true, false);
+    EXPECT_EQ(grid.SelectionText(), "Name\tFixed\r\na\tb\r\nc\td\r\ne\tf\r\n");
+    grid.SetCopyHeaders(false, true);
+    grid.SetCopySeparator(";");
+    EXPECT_EQ(grid.SelectionText(), "1;a;b\r\n2;c;d\r\n3;e;f\r\n");
+
+    source.widths[demo::kFixed] = 0; // a column that is not shown is not copied
+    grid.SetCopyHeaders(false, false);
+    EXPECT_EQ(grid.SelectionText(), "a\r\nc\r\ne\r\n");
+
+    platform::FailNextClipboardOpenForTest();
+    EXPECT_FALSE(grid.Copy());
+    platform::FailNextClipboardOpenForTest();
+    EXPECT_FALSE(platform::GetClipboardText(&text));
+    EXPECT_TRUE(text.empty());
+}
+
+TEST(ParseTextBlock, LineEndsAndFields) {
+    struct ParseCase {
+        const char* name;
+        const char* text;
+        std::vector<std::vector<std::string>> cells;
+    };
+    const ParseCase cases[] = {
+        {"CR", "a\tb\rc\td", {{"a", "b"}, {"c", "d"}}},
+        {"LF", "a\tb\nc\td", {{"a", "b"}, {"c", "d"}}},
+        {"CR LF", "a\tb\r\nc\td", {{"a", "b"}, {"c", "d"}}},
+        {"a final line end adds no row", "a\tb\r\nc\td\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"empty field", "a\t\tb", {{"a", "", "b"}}},
+        {"short rows padded", "a\tb\r\nc", {{"a", "b"}, {"c", ""}}},
+        {"an empty line is a row", "a\r\n\r\nb", {{"a"}, {""}, {"b"}}},
+        {"UTF-8 kept", "12 \xC2\xB0\t3 \xC2\xB5m", {{"12 \xC2\xB0", "3 \xC2\xB5m"}}},
+        {"nothing", "", {}},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::GridTextBlock block = platform::ParseTextBlock(c.text);
+        EXPECT_EQ(block.cells, c.cells);
+        EXPECT_EQ(block.rows, int(c.cells.size()));
+        EXPECT_EQ(block.columns, c.cells.empty() ? 0 : int(c.cells[0].size()));
+    }
+}
+
+TEST_F(GridCommandsTest, PasteStopsAtTheFirstRefusal) {
+    source.refusing.insert({5, demo::kText});
+    EXPECT_FALSE(grid.PasteBlock(4, demo::kText, platform::ParseTextBlock("x\ny\nz\n")));
+    EXPECT_EQ(Column(demo::kText, 6),
+              (std::vector<std::string>{"r1", "r2", "r3", "x", "r5", "r6"}));
+    EXPECT_FALSE(grid.PasteBlock(1, demo::kText, platform::ParseTextBlock("p\tq")))
+        << "a read-only cell refuses";
+    EXPECT_FALSE(grid.PasteBlock(60, demo::kText, platform::ParseTextBlock("p\nq")))
+        << "beyond the last row";
+
+    ASSERT_EQ(platform::SetClipboardText("p\tq\r\n"), platform::kClipboardOk);
+    ASSERT_TRUE(grid.SetCurrentCell(7, demo::kNumber));
+    EXPECT_TRUE(grid.CanPaste());
+    EXPECT_TRUE(grid.Paste());
+    EXPECT_EQ(source.Value(7, demo::kNumber), "p");
+    EXPECT_EQ(source.Value(7, demo::kText), "q");
+
+    ASSERT_TRUE(grid.Select({GridRangeKind::kCells, 8, demo::kNumber, 8, demo::kFixed}));
+    EXPECT_TRUE(grid.CanClear());
+    EXPECT_TRUE(grid.Clear());
+    EXPECT_EQ(source.Value(8, demo::kText), "");
+    EXPECT_EQ(source.Value(8, demo::kFixed), "fixed") << "read-only cells are left";
+    ASSERT_TRUE(grid.Select({GridRangeKind::kCells, 8, demo::kFixed, 8, demo::kFixed}));
+    EXPECT_FALSE(grid.CanClear());
+}
+
+TEST_F(GridCommandsTest, ZoomScalesTheViewNotTheSource) {
+    const ProbeRect normal = platform::GridCellRect(grid, 2, 2);
+    const ProbeImage before = platform::GrabGrid(grid);
+    const platform::GridFontMetrics metrics = grid.FontMetrics(platform::GridOutput::kScreen);
+    const int header = platform::GridRowHeight(grid, 0);
+    ASSERT_TRUE(grid.SetZoom(150));
+    platform::ProcessWindowEvents();
+    const ProbeRect zoomed = platform::GridCellRect(grid, 2, 2);
+    const ProbeRect column = platform::GridCellRect(grid, 0, 2);
+    EXPECT_EQ(column.right - column.left, 105);
+    EXPECT_NEAR(zoomed.bottom - zoomed.top, 1.5 * (normal.bottom - normal.top), 1.0);
+    EXPECT_NEAR(platform::GridRowHeight(grid, 0), 1.5 * header, 1.0);
+    EXPECT_EQ(source.widths[2], 70);
+    EXPECT_EQ(grid.FontMetrics(platform::GridOutput::kScreen).height, metrics.height);
+    const ProbeImage image = platform::GrabGrid(grid);
+    EXPECT_GT(InkIn(image, zoomed, zoomed.top, zoomed.bottom),
+              InkIn(before, normal, normal.top, normal.bottom) * 3 / 2)
+        << "the text is drawn larger";
+    EXPECT_TRUE(std::none_of(events.begin(), events.end(),
+                             [](const std::string& e) { return e.rfind("width", 0) == 0; }));
+    EXPECT_FALSE(grid.SetZoom(5));
+    EXPECT_EQ(grid.Zoom(), 150);
+}
+
+TEST_F(GridCommandsTest, FrozenColumnsStayWhileTheRestScrolls) {
+    grid.SetGeometry(0, 0, 420, 300);
+    platform::ProcessWindowEvents();
+    const ProbeRect rowHeader = platform::GridCellRect(grid, 1, 0);
+    ASSERT_TRUE(grid.FreezeColumns(2));
+    EXPECT_EQ(grid.FrozenCount(), 2);
+    platform::ProcessWindowEvents();
+    platform::ScrollGrid(grid, 4, 0);
+    platform::ProcessWindowEvents();
+    const ProbeRect first = platform::GridCellRect(grid, 1, 1);
+    const ProbeRect second = platform::GridCellRect(grid, 0, 2);
+    EXPECT_EQ(first.left, rowHeader.right) << "data column 1 at the left edge";
+    EXPECT_EQ(second.left, first.left + 70);
+    EXPECT_EQ(platform::GridCellRect(grid, 0, 3).right, 0) << "scrolled out of view";
+    EXPECT_EQ(platform::GridCellRect(grid, 0, 7).left, second.right);
+    const ProbeImage image = platform::GrabGrid(grid);
+    EXPECT_GT(InkIn(image, first, first.top, first.bottom), 0) << "\"10\" is drawn";
+
+    Mouse(ProbeMouse::kDoubleClick, 2, 1);
+    ASSERT_EQ(platform::GridOpenEditor(grid).kind, "edit");
+    platform::SendGridText(grid, "5");
+    platform::SendGridKey(grid, kReturn);
+    EXPECT_EQ(source.Value(2, 1), "5");
+    Mouse(ProbeMouse::kClick, 0, 1);
+    EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kColumns, 1, 1, 60, 1));
+
+    // Arrow keys cross between the frozen and the scrolling columns.
+    ASSERT_TRUE(grid.SetCurrentCell(5, 3));
+    platform::SendGridKey(grid, 0x25); // left
+    int row = 0;
+    int column = 0;
+    ASSERT_TRUE(grid.CurrentCell(&row, &column));
+    EXPECT_EQ(column, 2);
+    platform::SendGridKey(grid, 0x27, platform::kGridShift); // right
+    EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kCells, 5, 2, 5, 3));
+    EXPECT_GT(platform::GridCellRect(grid, 5, 3).right, 0) << "scrolled back into view";
+
+    EXPECT_FALSE(grid.FreezeColumns(demo::kColumnCount));
+    grid.UnfreezeColumns();
+    EXPECT_EQ(grid.FrozenCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An A4 page at 300 dots per inch with 0.5-inch margins.
+constexpr int kPageWidth = 2480;
+constexpr int kPageHeight = 3508;
+const platform::Rect kPrintRect{150, 150, kPageWidth - 150, kPageHeight - 150};
+
+bool Dark(std::uint32_t pixel) {
+    return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 200;
+}
+
+TEST(GridPrinting, PagesRunDownFirstWithHeadersAndUnbrokenLines) {
+    demo::DemoSource source;
+    source.rows = 200;
+    platform::GridWindow grid(&source);
+    platform::PrinterImageDevice page1(kPageWidth, kPageHeight, 300);
+    platform::PrinterImageDevice page2(kPageWidth, kPageHeight, 300);
+    const int pages = grid.PageCount(page1, kPrintRect);
+    ASSERT_GT(pages, 2);
+    // Half the rows need no more pages.
+    source.rows = 100;
+    EXPECT_LE(grid.PageCount(page1, kPrintRect), pages);
+    source.rows = 200;
+
+    ASSERT_TRUE(grid.PrintPage(1, page1, kPrintRect));
+    ASSERT_TRUE(grid.PrintPage(2, page2, kPrintRect));
+    EXPECT_FALSE(grid.PrintPage(pages + 1, page2, kPrintRect));
+    EXPECT_FALSE(grid.PrintPage(0, page2, kPrintRect));
+    EXPECT_EQ(source.paints.back(), platform::GridOutput::kPrinter);
+    platform::PixelImage one;
+    platform::PixelImage two;
+    ASSERT_TRUE(page1.ReadPixels(&one));
+    ASSERT_TRUE(page2.ReadPixels(&two));
+
+    // Page 2 continues the rows of page 1 under the same header row (pages go down first).
+    const int headerBottom = kPrintRect.top + 2 * grid.DataRowHeight() * 300 / 96 - 2;
+    int headerDiffers = 0;
+    int bodyDiffers = 0;
+    for (int y = kPrintRect.top; y < kPrintRect.bottom; y += 2) {
+        for (int x = kPrintRect.left; x < kPrintRect.right; x += 2) {
+            const bool differs = one.At(x, y) != two.At(x, y);
+            (y < headerBottom ? headerDiffers : bodyDiffers) += differs ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(headerDiffers, 0);
+    EXPECT_GT(bodyDiffers, 0);
+
+    // The line right of the row numbers runs unbroken from the top of the table down to the
+    // last printed row; nothing is drawn outside the rectangle.
+    const int lineX = kPrintRect.left + 40 * 300 / 96;
+    int firstDark = -1;
+    int lastDark = -1;
+    for (int y = 0; y < kPageHeight; ++y) {
+        if (Dark(two.At(lineX, y))) {
+            firstDark = firstDark < 0 ? y : firstDark;
+            lastDark = y;
+        }
+    }
+    ASSERT_EQ(firstDark, kPrintRect.top);
+    EXPECT_GT(lastDark, kPrintRect.bottom - grid.DataRowHeight() * 300 / 96 - 4);
+    for (int y = firstDark; y <= lastDark; ++y) {
+        ASSERT_TRUE(Dark(two.At(lineX, y))) << "broken at y = " << y;
+    }
+    for (int x = 0; x < kPageWidth; x += 7) {
+        EXPECT_FALSE(Dark(two.At(x, kPrintRect.top - 1)));
+        EXPECT_FALSE(Dark(two.At(x, kPrintRect.bottom)));
+    }
+    const platform::GridFontMetrics screen = grid.FontMetrics(platform::GridOutput::kScreen);
+    const platform::GridFontMetrics printer = grid.FontMetrics(platform::GridOutput::kPrinter);
+    EXPECT_NEAR(printer.height, screen.height * 300.0 / 96.0, 0.1 * printer.height)
+        << "metrics of the printer that printed";
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -239,3 +241,48 @@ TEST_F(SettingsStore, SecondDamagedFileDoesNotOverwriteTheFirst) {
 }
 
 } // namespace
+
+// A file whose every read fails with an I/O error (EIO): the link reads /proc/self/mem from
+// address 0, which is never mapped.
+TEST_F(SettingsStore, UnreadableFileGivesDefaultsOneWarningAndIsNeverReplaced) {
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("/proc/self/mem", file);
+    platform::ReloadSettings();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(platform::ReadSetting("Settings", "Window State").has_value());
+    EXPECT_FALSE(platform::WriteSetting("Settings", "Window State", Dword(3)));
+    EXPECT_FALSE(platform::FlushSettings());
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find("cannot read"), std::string::npos) << warning;
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::read_symlink(file), "/proc/self/mem");
+}
+
+TEST_F(SettingsStore, ManyValuesOfOneKeyKeepTheirOrderAndFirstSpelling) {
+    constexpr int kValues = 30000;
+    fs::create_directories(file.parent_path());
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Recent]\n";
+        for (int i = 0; i < kValues; ++i) {
+            out << "\"Item" << i << "\"=dword:" << std::hex << std::setw(8) << std::setfill('0')
+                << i << std::dec << "\n";
+        }
+        out << "\"ITEM7\"=dword:ffffffff\n"; // a repeated name in another case: the last holds
+    }
+    platform::ReloadSettings();
+    const std::vector<std::string> names = platform::SettingNames("Recent");
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(kValues));
+    EXPECT_EQ(names[7], "Item7");
+    EXPECT_EQ(names[kValues - 1], "Item" + std::to_string(kValues - 1));
+    EXPECT_EQ(platform::ReadSetting("recent", "item7")->dword, 0xffffffffu);
+    EXPECT_EQ(platform::ReadSetting("Recent", "Item29999")->dword, 29999u);
+
+    ASSERT_TRUE(platform::DeleteSetting("Recent", "item0"));
+    EXPECT_FALSE(platform::ReadSetting("Recent", "Item0").has_value());
+    EXPECT_EQ(platform::ReadSetting("Recent", "Item1")->dword, 1u); // positions after it moved
+    ASSERT_TRUE(platform::WriteSetting("Recent", "item1", Dword(5)));
+    EXPECT_EQ(platform::SettingNames("Recent").front(), "Item1");
+    EXPECT_EQ(platform::ReadSetting("Recent", "ITEM1")->dword, 5u);
+}

@@ -10,6 +10,7 @@
 
 #include "geometry/curve_ops.h"
 #include "geometry/surface_evaluation.h"
+#include "tests/design/design_fixtures.h"
 #include "tests/trimming/trimming_fixture.h"
 
 namespace {
@@ -225,6 +226,29 @@ TEST_F(SurfaceIntersection, UpdateIntersectsVisiblePairsOnlyWhenOneIsDirty) {
     for (int s : {a, b, c}) {
         EXPECT_EQ(GetSurface(s)->intersectionsDirty, 0);
     }
+}
+
+// The six bonded patches of the hull meet only along their common edges and corners: a plate
+// at x = 20 (global u = 0.7, inside the forward patches 3 and 6) is all that gives curves.
+TEST_F(SurfaceIntersection, SixPatchHullAndPlateGiveCurvesOnlyWhereThePlateCuts) {
+    design_fixtures::BuildWigleySixPatchDesign();
+    const int plate = AddQuad({20, -1, -1}, {20, 8, -1}, {20, -1, 8}, {20, 8, 8});
+    EXPECT_EQ(UpdateIntersections(), 0);
+    for (int s = 1; s <= 6; ++s) {
+        SCOPED_TRACE(s);
+        const int expected = s == 3 || s == 6 ? 1 : 0;
+        ASSERT_EQ(GetSurface(s)->intersectionCount, expected);
+        if (expected != 0) {
+            EXPECT_EQ(Curve(s, 1).surfaceId, plate);
+            // From z = 0 down to the patches' common edge at half draught, or on to the keel.
+            const double z0 = s == 3 ? 0.0 : hull.draft / 2.0;
+            const TCurve& c = Curve(s, 1);
+            const double za = CurvePointAt(c, 1).z, zb = CurvePointAt(c, c.count).z;
+            EXPECT_NEAR(std::min(za, zb), z0, 1e-4);
+            EXPECT_NEAR(std::max(za, zb), z0 + hull.draft / 2.0, 1e-4);
+        }
+    }
+    EXPECT_EQ(GetSurface(plate)->intersectionCount, 2);
 }
 
 TEST_F(SurfaceIntersection, GetIntersectionCurveCopiesTheFirstCurveOfThePair) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design/design_state.h"
 #include "foundation/tolerance.h"
 #include "geometry/control_net.h"
 #include "geometry/surface.h"
@@ -22,9 +23,11 @@ protected:
         platform::ClearKeysForTest();
         SetEqualityTolerance(1e-6);
         InitSurfaceModule();
+        DisplaySwitches() = TDisplaySwitches{};
     }
     void TearDown() override {
         SetTrimmingServices(nullptr);
+        DisplaySwitches() = TDisplaySwitches{};
         platform::ClearKeysForTest();
         InitSurfaceModule();
     }
@@ -73,12 +76,10 @@ protected:
     static inline const wigley::THull hull{};
 };
 
-// Services answering the intersections display switch as the test sets it.
+// Services recording the debug trace.
 class TTestTrimmingServices : public TTrimmingServices {
 public:
-    bool IntersectionsDisplayed() override { return displayed; }
     void DebugTrace(const std::string& line) override { lines.push_back(line); }
 
-    bool displayed = true;
     std::vector<std::string> lines;
 };

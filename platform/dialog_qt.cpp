@@ -1,0 +1,790 @@
+// Template dialogs over QWidget: a top-level widget with one Qt control per template control.
+#include "platform/dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+#include "platform/answers.h"
+#include "platform/list_control.h"
+#include "platform/qt_application.h"
+#include "platform/qt_window.h"
+#include "platform/resources.h"
+
+namespace platform {
+namespace {
+
+struct DialogData {
+    int templateId = 0;
+    DialogBaseUnits units;
+    bool modal = false;
+    bool ended = false;
+    int result = 0;
+    QEventLoop* loop = nullptr;
+};
+
+DialogData* DataOf(const Window* window) {
+    return IsWindow(window) ? static_cast<DialogData*>(window->impl()->dialogData.get()) : nullptr;
+}
+
+// Halves rounded away from zero, with a 64-bit intermediate.
+int MulDiv(int value, int numerator, int denominator) {
+    if (denominator == 0) {
+        return -1;
+    }
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = (denominator < 0 ? -denominator : denominator) / 2;
+    const bool negative = (product < 0) != (denominator < 0);
+    const long long magnitude = (product < 0 ? -product : product) + half;
+    const long long quotient = magnitude / (denominator < 0 ? -denominator : denominator);
+    return static_cast<int>(negative ? -quotient : quotient);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// The 8-point sans-serif font of dialogs; faces Linux lacks become the sans-serif face.
+QFont DialogFont(const std::string& fontName, int pointSize) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    (void)fontName;
+    font.setPixelSize(MulDiv(pointSize > 0 ? pointSize : 8, 96, 72));
+    return font;
+}
+
+DialogBaseUnits MeasureFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+// Style terms by name; the numbers are the classic ones.
+std::uint32_t StyleOfName(const std::string& name) {
+    static const std::map<std::string, std::uint32_t> kNames = {
+        {"WS_POPUP", kWsPopup},
+        {"WS_CHILD", kWsChild},
+        {"WS_VISIBLE", kWsVisible},
+        {"WS_DISABLED", kWsDisabled},
+        {"WS_CAPTION", kWsCaption},
+        {"WS_BORDER", kWsBorder},
+        {"WS_VSCROLL", kWsVScroll},
+        {"WS_HSCROLL", kWsHScroll},
+        {"WS_SYSMENU", kWsSysMenu},
+        {"WS_GROUP", kWsGroup},
+        {"WS_TABSTOP", kWsTabStop},
+        {"BS_PUSHBUTTON", kBsPushButton},
+        {"BS_DEFPUSHBUTTON", kBsDefPushButton},
+        {"BS_CHECKBOX", kBsCheckBox},
+        {"BS_AUTOCHECKBOX", kBsAutoCheckBox},
+        {"BS_RADIOBUTTON", kBsRadioButton},
+        {"BS_3STATE", kBs3State},
+        {"BS_AUTO3STATE", kBsAuto3State},
+        {"BS_GROUPBOX", kBsGroupBox},
+        {"BS_AUTORADIOBUTTON", kBsAutoRadioButton},
+        {"BS_NOTIFY", kBsNotify},
+        {"ES_LEFT", 0},
+        {"ES_CENTER", kEsCenter},
+        {"ES_RIGHT", kEsRight},
+        {"ES_MULTILINE", kEsMultiline},
+        {"ES_AUTOHSCROLL", kEsAutoHScroll},
+        {"ES_READONLY", kEsReadOnly},
+        {"ES_WANTRETURN", kEsWantReturn},
+        {"ES_NUMBER", kEsNumber},
+        {"SS_LEFT", 0},
+        {"SS_CENTER", kSsCenter},
+        {"SS_RIGHT", kSsRight},
+        {"DS_MODALFRAME", kDsModalFrame},
+        {"LBS_NOTIFY", kLbsNotify},
+        {"LBS_SORT", kLbsSort},
+        {"LBS_MULTIPLESEL", kLbsMultipleSel},
+        {"LBS_OWNERDRAWFIXED", kLbsOwnerDrawFixed},
+        {"LBS_OWNERDRAWVARIABLE", kLbsOwnerDrawVariable},
+        {"LBS_HASSTRINGS", kLbsHasStrings},
+        {"LBS_NOINTEGRALHEIGHT", kLbsNoIntegralHeight},
+        {"LBS_EXTENDEDSEL", kLbsExtendedSel},
+        {"CBS_SIMPLE", kCbsSimple},
+        {"CBS_DROPDOWN", kCbsDropDown},
+        {"CBS_DROPDOWNLIST", kCbsDropDownList},
+        {"CBS_OWNERDRAWFIXED", kCbsOwnerDrawFixed},
+        {"CBS_AUTOHSCROLL", kCbsAutoHScroll},
+        {"CBS_SORT", kCbsSort},
+        {"CBS_HASSTRINGS", kCbsHasStrings},
+    };
+    const auto found = kNames.find(Upper(name));
+    return found == kNames.end() ? 0 : found->second;
+}
+
+// The style of a template control: the kind's default, the numeric terms, the named terms
+// ("NOT name" removes).
+std::uint32_t ControlStyle(const DialogControl& c, std::string* className) {
+    struct KindDefault {
+        const char* kind;
+        const char* className;
+        std::uint32_t style;
+    };
+    static const KindDefault kKinds[] = {
+        {"LTEXT", "Static", kWsGroup},
+        {"CTEXT", "Static", kWsGroup | kSsCenter},
+        {"RTEXT", "Static", kWsGroup | kSsRight},
+        {"ICON", "Static", 0},
+        {"EDITTEXT", "Edit", kWsBorder | kWsTabStop},
+        {"PUSHBUTTON", "Button", kWsTabStop | kBsPushButton},
+        {"PUSHBOX", "Button", kWsTabStop | kBsPushButton},
+        {"DEFPUSHBUTTON", "Button", kWsTabStop | kBsDefPushButton},
+        {"CHECKBOX", "Button", kWsTabStop | kBsCheckBox},
+        {"AUTOCHECKBOX", "Button", kWsTabStop | kBsAutoCheckBox},
+        {"RADIOBUTTON", "Button", kBsRadioButton},
+        {"AUTORADIOBUTTON", "Button", kBsAutoRadioButton},
+        {"STATE3", "Button", kWsTabStop | kBs3State},
+        {"AUTO3STATE", "Button", kWsTabStop | kBsAuto3State},
+        {"GROUPBOX", "Button", kBsGroupBox},
+        {"LISTBOX", "ListBox", kWsBorder | kLbsNotify},
+        {"COMBOBOX", "ComboBox", kWsTabStop | kCbsSimple},
+        {"SCROLLBAR", "ScrollBar", 0},
+    };
+    std::uint32_t style = kWsChild | kWsVisible;
+    *className = c.className;
+    for (const KindDefault& k : kKinds) {
+        if (c.kind == k.kind) {
+            style |= k.style;
+            *className = k.className;
+        }
+    }
+    style |= static_cast<std::uint32_t>(c.style);
+    for (const std::string& term : c.styleNames) {
+        if (term.rfind("NOT ", 0) == 0) {
+            style &= ~StyleOfName(term.substr(4));
+        } else {
+            style |= StyleOfName(term);
+        }
+    }
+    return style;
+}
+
+void Notify(Window* control, int code) {
+    NotifyParent(control, code);
+}
+
+// The radio buttons of a control's group: from the control with WS_GROUP at or before it to
+// the next one with WS_GROUP.
+std::vector<Window*> GroupOf(Window* control) {
+    std::vector<Window*> group;
+    if (control->Parent() == nullptr) {
+        return {control};
+    }
+    for (Window* sibling : control->Parent()->Children()) {
+        if (sibling->Style() & kWsGroup) {
+            if (std::find(group.begin(), group.end(), control) != group.end()) {
+                break;
+            }
+            group.clear();
+        }
+        group.push_back(sibling);
+    }
+    return group;
+}
+
+bool IsRadio(const Window* w) {
+    const int type = ButtonType(w);
+    return type == kBsRadioButton || type == kBsAutoRadioButton;
+}
+
+// Check boxes and radio buttons that change their state only when they are automatic.
+class CheckButton : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    // Automatic three-state boxes go unchecked, checked, indeterminate.
+    void nextCheckState() override {
+        const int type = ButtonType(WindowOfWidget(this));
+        if (type == kBsAutoCheckBox) {
+            QCheckBox::nextCheckState();
+        } else if (type == kBsAuto3State) {
+            setCheckState(checkState() == Qt::Unchecked ? Qt::Checked
+                          : checkState() == Qt::Checked ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
+        }
+    }
+};
+
+class RadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override {
+        Window* self = WindowOfWidget(this);
+        if (ButtonType(self) != kBsAutoRadioButton) {
+            return;
+        }
+        for (Window* peer : GroupOf(self)) {
+            if (peer != self && IsRadio(peer)) {
+                SetCheckState(peer, kUnchecked);
+            }
+        }
+        setChecked(true);
+    }
+};
+
+// Enter and Escape of a dialog: the events reach the dialog's widget when no control took them.
+class DialogWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        Window* dialog = WindowOfWidget(this);
+        if (event->key() == Qt::Key_Escape) {
+            Window* cancel = DialogItem(dialog, kIdCancel);
+            SendMessageTo(dialog, kWmCommand, MakeWParam(kIdCancel, kBnClicked),
+                          reinterpret_cast<std::intptr_t>(cancel));
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            Window* button = FocusWindow();
+            if (button == nullptr || button->Parent() != dialog ||
+                !(ButtonType(button) == kBsPushButton || ButtonType(button) == kBsDefPushButton)) {
+                button = nullptr;
+                for (Window* child : dialog->Children()) {
+                    if (ButtonType(child) == kBsDefPushButton) {
+                        button = child;
+                        break;
+                    }
+                }
+            }
+            if (button != nullptr && !button->IsEnabled()) {
+                return;
+            }
+            const int id = button != nullptr ? button->Id() : kIdOk;
+            SendMessageTo(dialog, kWmCommand, MakeWParam(id, kBnClicked),
+                          reinterpret_cast<std::intptr_t>(button));
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+// Edits, statics and buttons answer their focus with notifications to the dialog.
+std::intptr_t ControlProcedure(Window* control, unsigned code, std::uintptr_t wParam,
+                               std::intptr_t lParam) {
+    if (code == kWmSetFocus || code == kWmKillFocus) {
+        const bool in = code == kWmSetFocus;
+        if (IsEdit(control)) {
+            Notify(control, in ? kEnSetFocus : kEnKillFocus);
+        } else if (IsButton(control) && (control->Style() & kBsNotify)) {
+            Notify(control, in ? kBnSetFocus : kBnKillFocus);
+        } else if (IsListBox(control) && (control->Style() & kLbsNotify)) {
+            Notify(control, in ? kLbnSetFocus : kLbnKillFocus);
+        } else if (IsComboBox(control)) {
+            Notify(control, in ? kCbnSetFocus : kCbnKillFocus);
+        }
+    }
+    return DefaultWindowProcedure(control, code, wParam, lParam);
+}
+
+QWidget* MakeEdit(std::uint32_t style, QWidget* parent) {
+    if (style & kEsMultiline) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(style & kEsReadOnly);
+        edit->setFrameShape((style & kWsBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(style & kEsReadOnly);
+    edit->setFrame(style & kWsBorder);
+    if (style & kEsNumber) {
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    if (style & kEsCenter) {
+        edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    } else if (style & kEsRight) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return edit;
+}
+
+std::string WithCrLf(const QString& text) {
+    std::string out;
+    for (char c : text.toStdString()) {
+        if (c == '\n') {
+            out += '\r';
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString WithoutCr(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '\r') {
+            out += c;
+        }
+    }
+    return QString::fromStdString(out);
+}
+
+// Connects a control's widget to its window: text, notifications.
+void WireControl(Window* window, QWidget* widget, int kind) {
+    Window::Impl* impl = window->impl();
+    impl->controlKind = kind;
+    window->SetProcedure(ControlProcedure);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        impl->showText = [edit](const std::string& text) {
+            edit->setText(QString::fromStdString(text));
+        };
+        impl->readText = [edit] { return edit->text().toStdString(); };
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [window] { Notify(window, kEnChange); });
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        impl->showText = [multi](const std::string& text) { multi->setPlainText(WithoutCr(text)); };
+        impl->readText = [multi] { return WithCrLf(multi->toPlainText()); };
+        QObject::connect(multi, &QPlainTextEdit::textChanged, multi,
+                         [window] { Notify(window, kEnChange); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        impl->showText = [button](const std::string& text) {
+            button->setText(QString::fromStdString(text));
+        };
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [window] { Notify(window, kBnClicked); });
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        impl->showText = [group](const std::string& text) { group->setTitle(DisplayTextOf(text)); };
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        impl->showText = [label](const std::string& text) { label->setText(DisplayTextOf(text)); };
+    }
+    if (impl->showText) {
+        impl->showText(impl->text);
+    }
+}
+
+// The widget of a standard control class, or nullptr for another class.
+QWidget* MakeStandardControl(const std::string& className, std::uint32_t style, QWidget* parent,
+                             int* kind) {
+    const std::string cls = Upper(className);
+    if (cls == "STATIC") {
+        auto* label = new QLabel(parent);
+        label->setAlignment((style & kSsCenter)  ? Qt::AlignHCenter | Qt::AlignTop
+                            : (style & kSsRight) ? Qt::AlignRight | Qt::AlignTop
+                                                 : Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        *kind = kStaticControl;
+        return label;
+    }
+    if (cls == "EDIT") {
+        *kind = kEditControl;
+        return MakeEdit(style, parent);
+    }
+    if (cls == "BUTTON") {
+        *kind = kButtonControl;
+        switch (style & kBsTypeMask) {
+        case kBsCheckBox:
+        case kBsAutoCheckBox:
+            return new CheckButton(parent);
+        case kBs3State:
+        case kBsAuto3State: {
+            auto* box = new CheckButton(parent);
+            box->setTristate(true);
+            return box;
+        }
+        case kBsRadioButton:
+        case kBsAutoRadioButton: {
+            auto* radio = new RadioButton(parent);
+            radio->setAutoExclusive(false);
+            return radio;
+        }
+        case kBsGroupBox:
+            return new QGroupBox(parent);
+        default: {
+            auto* push = new QPushButton(parent);
+            push->setAutoDefault(false);
+            push->setDefault((style & kBsTypeMask) == kBsDefPushButton);
+            return push;
+        }
+        }
+    }
+    return MakeListControl(cls, style, parent, kind);
+}
+
+// A control of a standard or registered class; an unknown class gives an empty window and one
+// line on stderr.
+Window* MakeControlWindow(const WindowCreation& creation) {
+    int kind = kNoControl;
+    QWidget* widget =
+        MakeStandardControl(creation.className, creation.style, WidgetOf(creation.parent), &kind);
+    if (widget == nullptr) {
+        if (!IsWindowClassRegistered(creation.className)) {
+            std::fprintf(stderr, "corvalind: dialog %d: control %d of unknown class \"%s\"\n",
+                         DialogTemplateId(creation.parent), creation.id,
+                         creation.className.c_str());
+        }
+        return CreateWindowOfClass(creation);
+    }
+    const std::uint32_t style = creation.style;
+    widget->setFocusPolicy(kind == kStaticControl || kind == kProgressControl ||
+                                   (kind == kButtonControl && (style & kBsTypeMask) == kBsGroupBox)
+                               ? Qt::NoFocus
+                               : Qt::StrongFocus);
+    Window* window = WindowFactory::Make(widget, creation);
+    WireControl(window, widget, kind);
+    WireListControl(window, widget);
+    window->Move(creation.rect, false);
+    widget->setVisible(style & kWsVisible);
+    return window;
+}
+
+void MakeControl(Window* dialog, const DialogControl& c, const DialogBaseUnits& units) {
+    WindowCreation creation;
+    creation.style = ControlStyle(c, &creation.className);
+    creation.text = c.text;
+    creation.id = c.id;
+    creation.parent = dialog;
+    creation.rect.left = MulDiv(c.x, units.x, 4);
+    creation.rect.top = MulDiv(c.y, units.y, 8);
+    creation.rect.right = creation.rect.left + MulDiv(c.width, units.x, 4);
+    creation.rect.bottom = creation.rect.top + MulDiv(c.height, units.y, 8);
+    MakeControlWindow(creation);
+}
+
+Window* BuildDialog(const DialogTemplate& t, Window* owner) {
+    QtApplication();
+    auto* widget = new DialogWidget(nullptr, Qt::Dialog);
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QFont font = DialogFont(t.fontName, t.fontSize);
+    widget->setFont(font);
+    widget->setAutoFillBackground(true);
+    WindowCreation creation;
+    creation.className = "#dialog";
+    creation.text = t.caption;
+    creation.style = static_cast<std::uint32_t>(t.style);
+    for (const std::string& term : t.styleNames) {
+        creation.style |= StyleOfName(term);
+    }
+    Window* dialog = WindowFactory::Make(widget, creation);
+    auto data = std::make_shared<DialogData>();
+    data->templateId = t.id;
+    data->units = MeasureFont(font);
+    dialog->impl()->dialogData = data;
+    dialog->SetProcedure(DefaultDialogProcedure);
+    dialog->SetOwner(owner);
+    widget->setWindowTitle(QString::fromStdString(t.caption));
+    widget->setFixedSize(MulDiv(t.width, data->units.x, 4), MulDiv(t.height, data->units.y, 8));
+    for (const DialogControl& c : t.controls) {
+        MakeControl(dialog, c, data->units);
+    }
+    return dialog;
+}
+
+Window* FirstTabStop(const Window* dialog) {
+    for (Window* child : dialog->Children()) {
+        if ((child->Style() & kWsTabStop) && child->IsShown() && child->IsEnabled()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void InitialiseDialog(Window* dialog, const DialogCreated& created) {
+    if (created) {
+        created(dialog);
+    }
+    Window* first = FirstTabStop(dialog);
+    const std::intptr_t focus =
+        SendMessageTo(dialog, kWmInitDialog, reinterpret_cast<std::uintptr_t>(first));
+    if (focus != 0 && IsWindow(first) && !DataOf(dialog)->ended) {
+        first->SetFocus();
+    }
+}
+
+void ShowDialog(Window* dialog) {
+    QWidget* widget = WidgetOf(dialog);
+    widget->show();
+    widget->activateWindow();
+    ProcessPendingEvents();
+}
+
+void PressAnswerButton(Window* dialog, int button) {
+    Window* control = DialogItem(dialog, button);
+    SendMessageTo(dialog, kWmCommand, MakeWParam(button, kBnClicked),
+                  reinterpret_cast<std::intptr_t>(control));
+}
+
+} // namespace
+
+void NotifyParent(Window* control, int code) {
+    if (IsWindow(control) && control->Parent() != nullptr) {
+        SendMessageTo(control->Parent(), kWmCommand, MakeWParam(control->Id(), code),
+                      reinterpret_cast<std::intptr_t>(control));
+    }
+}
+
+DialogBaseUnits BaseUnitsOfDialog(const Window* dialog) {
+    const DialogData* data = DataOf(dialog);
+    return data != nullptr ? data->units : DialogBaseUnits{};
+}
+
+DialogBaseUnits MeasureDialogBaseUnits(const std::string& fontName, int pointSize) {
+    QtApplication();
+    return MeasureFont(DialogFont(fontName, pointSize));
+}
+
+Window* CreateDialogFromTemplate(int templateId, Window* owner, const DialogCreated& created) {
+    const DialogTemplate* t = FindDialog(templateId);
+    if (t == nullptr) {
+        return nullptr;
+    }
+    Window* dialog = BuildDialog(*t, owner);
+    InitialiseDialog(dialog, created);
+    if (IsWindow(dialog) && (dialog->Style() & kWsVisible)) {
+        ShowDialog(dialog);
+    }
+    return IsWindow(dialog) ? dialog : nullptr;
+}
+
+int RunModalDialog(int templateId, Window* owner, const DialogCreated& created) {
+    const DialogTemplate* t = FindDialog(templateId);
+    if (t == nullptr) {
+        return -1;
+    }
+    if (owner == nullptr) {
+        owner = MainWindow();
+    }
+    Window* dialog = BuildDialog(*t, owner);
+    std::shared_ptr<DialogData> data =
+        std::static_pointer_cast<DialogData>(dialog->impl()->dialogData);
+    data->modal = true;
+    const bool disableOwner = IsWindow(owner) && owner->IsEnabled();
+    if (disableOwner) {
+        owner->Enable(false);
+    }
+    InitialiseDialog(dialog, created);
+    if (IsWindow(dialog) && !data->ended) {
+        dialog->CentreOver(nullptr);
+        ShowDialog(dialog);
+    }
+    const std::string text = std::to_string(templateId);
+    while (IsWindow(dialog) && !data->ended) {
+        ModalAnswer answer;
+        if (TakeAnswer("dialog", text, &answer)) {
+            if (answer.fill) {
+                answer.fill(dialog);
+            }
+            if (!IsWindow(dialog) || data->ended) {
+                break;
+            }
+            if (answer.button == 0) { // the neutral answer of an unexpected dialog
+                EndDialog(dialog, kIdCancel);
+                break;
+            }
+            PressAnswerButton(dialog, answer.button);
+            continue;
+        }
+        QEventLoop loop;
+        data->loop = &loop;
+        loop.exec();
+        data->loop = nullptr;
+    }
+    if (disableOwner && IsWindow(owner)) {
+        owner->Enable(true);
+    }
+    DestroyWindow(dialog);
+    return data->result;
+}
+
+void EndDialog(Window* dialog, int result) {
+    DialogData* data = DataOf(dialog);
+    if (data == nullptr) {
+        return;
+    }
+    data->result = result;
+    data->ended = true;
+    if (data->loop != nullptr) {
+        data->loop->quit();
+    }
+    if (!data->modal) {
+        dialog->Show(kSwHide);
+    }
+}
+
+bool IsDialog(const Window* window) {
+    return DataOf(window) != nullptr;
+}
+
+int DialogTemplateId(const Window* dialog) {
+    const DialogData* data = DataOf(dialog);
+    return data != nullptr ? data->templateId : 0;
+}
+
+std::intptr_t DefaultDialogProcedure(Window* dialog, unsigned code, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
+    switch (code) {
+    case kWmInitDialog:
+        return 1;
+    case kWmCommand:
+        if (HighWord(wParam) == kBnClicked &&
+            (LowWord(wParam) == kIdOk || LowWord(wParam) == kIdCancel)) {
+            EndDialog(dialog, LowWord(wParam));
+        }
+        return 0;
+    case kWmClose:
+        SendMessageTo(dialog, kWmCommand, MakeWParam(kIdCancel, kBnClicked),
+                      reinterpret_cast<std::intptr_t>(DialogItem(dialog, kIdCancel)));
+        return 0;
+    default:
+        return DefaultWindowProcedure(dialog, code, wParam, lParam);
+    }
+}
+
+Window* CreateControl(const WindowCreation& creation) {
+    if (!IsWindow(creation.parent)) {
+        return nullptr;
+    }
+    return MakeControlWindow(creation);
+}
+
+void SetButtonType(Window* button, std::uint32_t type) {
+    if (!IsButton(button)) {
+        return;
+    }
+    button->impl()->style = (button->Style() & ~kBsTypeMask) | (type & kBsTypeMask);
+    if (auto* box = qobject_cast<QCheckBox*>(WidgetOf(button))) {
+        box->setTristate(type == kBs3State || type == kBsAuto3State);
+    }
+}
+
+Window* DialogItem(const Window* dialog, int id) {
+    return IsWindow(dialog) ? dialog->ChildById(id) : nullptr;
+}
+
+int ButtonType(const Window* control) {
+    if (!IsButton(control)) {
+        return -1;
+    }
+    return static_cast<int>(control->Style() & kBsTypeMask);
+}
+
+bool IsButton(const Window* control) {
+    return IsWindow(control) && control->impl()->controlKind == kButtonControl;
+}
+
+int CheckStateOf(const Window* control) {
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control));
+    if (button == nullptr || !button->isCheckable()) {
+        return kUnchecked;
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        switch (box->checkState()) {
+        case Qt::Checked:
+            return kChecked;
+        case Qt::PartiallyChecked:
+            return kIndeterminate;
+        default:
+            return kUnchecked;
+        }
+    }
+    return button->isChecked() ? kChecked : kUnchecked;
+}
+
+void SetCheckState(Window* control, int state) {
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control));
+    if (button == nullptr || !button->isCheckable()) {
+        return;
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        box->setCheckState(state == kChecked                              ? Qt::Checked
+                           : state == kIndeterminate && box->isTristate() ? Qt::PartiallyChecked
+                                                                          : Qt::Unchecked);
+        return;
+    }
+    button->setChecked(state == kChecked);
+}
+
+bool IsEdit(const Window* control) {
+    return IsWindow(control) && control->impl()->controlKind == kEditControl;
+}
+
+void SelectEditText(Window* control, int start, int end) {
+    QWidget* widget = WidgetOf(control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget = combo->lineEdit();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        const int length = static_cast<int>(edit->text().size());
+        const int to = end < 0 || end > length ? length : end;
+        const int from = std::min(std::max(start, 0), to);
+        edit->setSelection(from, to - from);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = multi->textCursor();
+        const int length = static_cast<int>(multi->toPlainText().size());
+        const int to = end < 0 || end > length ? length : end;
+        cursor.setPosition(std::min(std::max(start, 0), to));
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        multi->setTextCursor(cursor);
+        multi->ensureCursorVisible();
+    }
+}
+
+void EditSelection(const Window* control, int* start, int* end) {
+    *start = 0;
+    *end = 0;
+    QWidget* widget = WidgetOf(control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget = combo->lineEdit();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->hasSelectedText()) {
+            *start = static_cast<int>(edit->selectionStart());
+            *end = *start + static_cast<int>(edit->selectedText().size());
+        } else {
+            *start = *end = static_cast<int>(edit->cursorPosition());
+        }
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        *start = multi->textCursor().selectionStart();
+        *end = multi->textCursor().selectionEnd();
+    }
+}
+
+void LimitEditText(Window* control, int maxChars) {
+    QWidget* widget = WidgetOf(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setMaxLength(maxChars > 0 ? maxChars : 32767);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        multi->setProperty("corvalindLimit", maxChars);
+        static const char kConnected[] = "corvalindLimitConnected";
+        if (!multi->property(kConnected).isValid()) {
+            multi->setProperty(kConnected, true);
+            QObject::connect(multi, &QPlainTextEdit::textChanged, multi, [multi] {
+                const int limit = multi->property("corvalindLimit").toInt();
+                const QString text = multi->toPlainText();
+                if (limit > 0 && text.size() > limit) {
+                    multi->setPlainText(text.left(limit));
+                    multi->moveCursor(QTextCursor::End);
+                }
+            });
+        }
+    }
+}
+
+} // namespace platform

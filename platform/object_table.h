@@ -1,0 +1,42 @@
+// For the layer's own sources: the records behind drawing-object handles.
+#pragma once
+
+#include "platform/draw_objects.h"
+#include "platform/logical_font.h"
+#include "platform/spans.h"
+
+namespace platform {
+
+struct PenRecord {
+    std::int32_t style = kPenSolid;
+    std::int32_t width = 1;
+    Colour colour = 0;
+    bool geometric = false;
+    bool insideFrame = false;
+    bool patterned = false; // drawn in pattern, not colour
+    Pattern pattern{};
+};
+
+struct BrushRecord {
+    enum Kind { kSolid, kHollow, kHatch, kPattern } kind = kSolid;
+    Colour colour = 0;
+    Pattern pattern{}; // kPattern: the pattern; kHatch: 1 bits are hatch lines
+};
+
+struct ObjectRecord {
+    ObjectKind kind = ObjectKind::kNone;
+    bool stock = false;
+    int selections = 0; // devices that have it selected
+    PenRecord pen;
+    BrushRecord brush;
+    LogicalFont font;
+    SpanSet region;
+};
+
+ObjectRecord* FindObject(ObjectHandle object); // null for an unknown or deleted handle
+ObjectRecord* FindObject(ObjectHandle object, ObjectKind kind); // null for another kind too
+ObjectHandle AddObject(ObjectRecord record);
+// The stock number of a stock object's handle, -1 for any other handle.
+std::int32_t StockNumberOf(ObjectHandle object);
+
+} // namespace platform

@@ -1,0 +1,95 @@
+// For the layer's own *_qt.cpp files only: the state behind a device context, its pixel
+// painting and devices over images that others own (window surfaces).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/dc.h"
+#include "platform/spans.h"
+
+namespace platform {
+
+struct Dc::Impl {
+    QImage* image = nullptr; // where pixels go; null: draws nowhere
+    std::unique_ptr<QImage> ownedImage;
+    int width = 0;
+    int height = 0;
+    int ppiX = 96;
+    int ppiY = 96;
+    std::int32_t technology = kTechRasterDisplay;
+
+    Colour textColour = 0;
+    Colour backColour = MakeColour(255, 255, 255);
+    std::int32_t backgroundMode = kBackOpaque;
+    std::int32_t rasterMode = kModeCopyPen;
+    Point position;
+    Point brushOrigin;
+    std::int32_t fillMode = kFillAlternate;
+    std::int32_t arcDirection = kArcCounterClockwise;
+    std::uint32_t textAlign = kAlignLeft | kAlignTop;
+
+    ObjectHandle pen = 0;
+    ObjectHandle brush = 0;
+    ObjectHandle font = 0;
+
+    std::optional<SpanSet> clip; // none: the whole device
+
+    // The path being recorded: figures in continuous device coordinates.
+    struct Figure {
+        std::vector<PointF> points;
+        bool closed = false;
+    };
+    bool pathOpen = false;
+    bool pathEnded = false;
+    std::vector<Figure> path;
+    bool figureOpen = false; // the last figure takes further lines
+
+    Rect DeviceRect() const { return {0, 0, width, height}; }
+};
+
+// The state behind any device context, for the layer's sources.
+inline Dc::Impl& StateOf(const Dc& dc) {
+    return dc.State();
+}
+
+// What covered pixels are painted with: one colour, or a pattern whose 0 bits take fore and
+// 1 bits back (a masked pattern leaves its 0 bits alone). Colours are pixel words 0x00RRGGBB.
+struct PaintSource {
+    enum Kind { kNone, kSolid, kPattern, kMasked } kind = kNone;
+    std::uint32_t fore = 0;
+    std::uint32_t back = 0;
+    Pattern pattern{};
+    Point origin;
+};
+
+std::uint32_t PixelWord(Colour colour); // 0x00BBGGRR to 0x00RRGGBB
+QColor QtColour(Colour colour);
+// Pixels of the layer (0x00RRGGBB words) as a 32-bit image and back; a null image for
+// pixels whose count does not match their size.
+QImage QtImageOf(const PixelImage& pixels);
+PixelImage PixelImageOf(const QImage& image);
+Colour ColourOfPixel(std::uint32_t pixel);
+
+// The brush's source at this moment (text and back colours as they are now).
+PaintSource BrushSource(const Dc::Impl& dc, ObjectHandle brush);
+// Paints the pixels of coverage within the device and its clip, under the raster mode.
+void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSource& source,
+                   std::int32_t mode);
+// Where scan conversion needs to look: the device, cut to the clip's box.
+Rect DrawGuard(const Dc::Impl& dc);
+
+// The state of a device of that size and resolution, drawing nowhere (recorders).
+std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int ppiY,
+                                         std::int32_t technology);
+
+// A device drawing on an image owned elsewhere, which must outlive it.
+std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology);
+// Points a device of MakeDeviceOnImage at another image (a resized one); its state is kept.
+void RetargetDevice(Dc& device, QImage* image);
+
+} // namespace platform

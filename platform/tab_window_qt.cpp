@@ -1,0 +1,229 @@
+// The tab window over QTabWidget. A user's pick is vetoed after the tab bar changed: the
+// previous tab is put back before anything is painted.
+#include "platform/tab_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/qt_grid.h"
+#include "platform/qt_window.h"
+#include "platform/window_probe.h"
+
+namespace platform {
+
+struct TabPage::Impl {
+    QPointer<QWidget> widget;
+    QVBoxLayout* layout = nullptr;
+};
+
+TabPage::TabPage() : impl_(std::make_unique<Impl>()) {
+    EnsureApplication();
+    impl_->widget = new QWidget;
+    impl_->layout = new QVBoxLayout(impl_->widget);
+    impl_->layout->setContentsMargins(0, 0, 0, 0);
+}
+
+TabPage::~TabPage() {
+    if (impl_->widget != nullptr) {
+        delete impl_->widget.data();
+    }
+}
+
+void TabPage::HostGrid(GridWindow& grid) {
+    QWidget* view = grid.impl()->view;
+    view->setParent(impl_->widget);
+    impl_->layout->addWidget(view);
+    view->show();
+}
+
+struct TabWindow::Impl {
+    QPointer<QTabWidget> tabs;
+    std::vector<std::unique_ptr<TabPage>> pages; // in tab order
+    std::function<bool(int)> veto;
+    int previous = -1;
+    bool fromCode = false;
+
+    void Focus(int index) {
+        if (index >= 0 && std::size_t(index) < pages.size()) {
+            QWidget* page = pages[std::size_t(index)]->impl()->widget;
+            QWidget* target = page->nextInFocusChain();
+            (page->isAncestorOf(target) ? target : page)->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+    void OnCurrentChanged(int index) {
+        if (fromCode || index < 0) {
+            previous = index;
+            return;
+        }
+        if (index == previous) {
+            return;
+        }
+        if (veto && !veto(index)) {
+            fromCode = true;
+            tabs->setCurrentIndex(previous);
+            fromCode = false;
+            Focus(previous);
+            return;
+        }
+        previous = index;
+        Focus(index);
+        pages[std::size_t(index)]->Activated();
+    }
+};
+
+namespace {
+
+// Keeps a child filling its parent.
+class FillParent : public QObject {
+public:
+    FillParent(QWidget* child, QWidget* parent) : QObject(child), child(child) {
+        parent->installEventFilter(this);
+        child->setGeometry(parent->rect());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            child->setGeometry(static_cast<QWidget*>(watched)->rect());
+        }
+        return false;
+    }
+
+private:
+    QWidget* child;
+};
+
+} // namespace
+
+TabWindow::TabWindow(Window* parent) : impl_(std::make_unique<Impl>()) {
+    EnsureApplication();
+    QWidget* parentWidget = parent != nullptr ? WidgetOf(parent) : nullptr;
+    impl_->tabs = new QTabWidget(parentWidget);
+    if (parentWidget != nullptr) {
+        new FillParent(impl_->tabs, parentWidget);
+        impl_->tabs->show();
+    } else {
+        impl_->tabs->resize(640, 480);
+    }
+    Impl* d = impl_.get();
+    QObject::connect(impl_->tabs, &QTabWidget::currentChanged, impl_->tabs,
+                     [d](int index) { d->OnCurrentChanged(index); });
+}
+
+TabWindow::~TabWindow() {
+    if (impl_->tabs != nullptr) {
+        impl_->fromCode = true;
+        while (impl_->tabs->count() > 0) {
+            impl_->tabs->removeTab(impl_->tabs->count() - 1);
+        }
+    }
+    impl_->pages.clear(); // the pages' widgets go with them
+    if (impl_->tabs != nullptr) {
+        delete impl_->tabs.data();
+    }
+}
+
+void TabWindow::Show(bool show) {
+    impl_->tabs->setVisible(show);
+}
+
+void TabWindow::SetGeometry(int x, int y, int width, int height) {
+    impl_->tabs->setGeometry(x, y, width, height);
+}
+
+int TabWindow::AddTab(const std::string& name, const TabPageFactory& factory) {
+    std::unique_ptr<TabPage> page = factory ? factory() : nullptr;
+    if (page == nullptr) {
+        return -1;
+    }
+    QWidget* widget = page->impl()->widget;
+    impl_->pages.push_back(std::move(page));
+    impl_->fromCode = true;
+    const int index = impl_->tabs->addTab(widget, QString::fromStdString(name));
+    impl_->fromCode = false;
+    impl_->previous = impl_->tabs->currentIndex();
+    return index;
+}
+
+bool TabWindow::RenameTab(int index, const std::string& name) {
+    if (index < 0 || index >= TabCount()) {
+        return false;
+    }
+    impl_->tabs->setTabText(index, QString::fromStdString(name));
+    return true;
+}
+
+std::string TabWindow::TabName(int index) const {
+    if (index < 0 || index >= TabCount()) {
+        return {};
+    }
+    return impl_->tabs->tabText(index).toStdString();
+}
+
+int TabWindow::TabCount() const {
+    return int(impl_->pages.size());
+}
+
+TabPage* TabWindow::PageAt(int index) const {
+    return index >= 0 && index < TabCount() ? impl_->pages[std::size_t(index)].get() : nullptr;
+}
+
+TabPage* TabWindow::ActivePage() const {
+    return PageAt(ActiveIndex());
+}
+
+int TabWindow::ActiveIndex() const {
+    return impl_->tabs->currentIndex();
+}
+
+bool TabWindow::Activate(int index) {
+    if (index < 0 || index >= TabCount()) {
+        return false;
+    }
+    impl_->fromCode = true;
+    impl_->tabs->setCurrentIndex(index);
+    impl_->fromCode = false;
+    impl_->previous = index;
+    return true;
+}
+
+void TabWindow::SetVeto(std::function<bool(int index)> veto) {
+    impl_->veto = std::move(veto);
+}
+
+// ---- window probe -----------------------------------------------------------------------
+
+void ClickTab(TabWindow& window, int index) {
+    QTabBar* bar = window.impl()->tabs->tabBar();
+    const QPoint point = bar->tabRect(index).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(point), QPointF(bar->mapTo(bar->window(), point)),
+                          QPointF(bar->mapToGlobal(point)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    }
+    QApplication::processEvents();
+}
+
+bool TabPageHasFocus(const TabWindow& window, int index) {
+    TabPage* page = window.PageAt(index);
+    if (page == nullptr) {
+        return false;
+    }
+    QWidget* focus = window.impl()->tabs->window()->focusWidget();
+    QWidget* widget = page->impl()->widget;
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+ProbeImage GrabTabWindow(TabWindow& window) {
+    return ProbeImageOf(window.impl()->tabs->grab().toImage());
+}
+
+} // namespace platform

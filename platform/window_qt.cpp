@@ -1,0 +1,785 @@
+// Platform windows over QWidget; the pump turns the widgets' events into messages.
+#include "platform/window.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "platform/application.h"
+#include "platform/draw_objects.h"
+#include "platform/keys.h"
+#include "platform/qt_application.h"
+#include "platform/qt_window.h"
+#include "platform/qt_window_surface.h"
+#include "platform/window_surface.h"
+
+namespace platform {
+namespace {
+
+std::set<const Window*>& LiveWindows() {
+    static std::set<const Window*> windows;
+    return windows;
+}
+
+std::map<std::string, WindowClass>& Classes() {
+    static std::map<std::string, WindowClass> classes;
+    return classes;
+}
+
+Message& Current() {
+    static Message message;
+    return message;
+}
+
+Window*& TheMainWindow() {
+    static Window* window = nullptr;
+    return window;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// Qt keys and their classic virtual-key codes, beyond letters, digits and F1..F24.
+const std::map<int, int>& Keys() {
+    static const std::map<int, int> keys = {
+        {Qt::Key_Backspace, 0x08},
+        {Qt::Key_Tab, 0x09},
+        {Qt::Key_Return, 0x0D},
+        {Qt::Key_Shift, kKeyShift},
+        {Qt::Key_Control, kKeyControl},
+        {Qt::Key_Alt, kKeyAlt},
+        {Qt::Key_Escape, 0x1B},
+        {Qt::Key_Space, 0x20},
+        {Qt::Key_PageUp, 0x21},
+        {Qt::Key_PageDown, 0x22},
+        {Qt::Key_End, 0x23},
+        {Qt::Key_Home, 0x24},
+        {Qt::Key_Left, 0x25},
+        {Qt::Key_Up, 0x26},
+        {Qt::Key_Right, 0x27},
+        {Qt::Key_Down, 0x28},
+        {Qt::Key_Insert, 0x2D},
+        {Qt::Key_Delete, 0x2E},
+    };
+    return keys;
+}
+
+} // namespace
+
+int VirtualKeyOfQtKey(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return 'A' + (qtKey - Qt::Key_A);
+    }
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return '0' + (qtKey - Qt::Key_0);
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        return 0x70 + (qtKey - Qt::Key_F1);
+    }
+    if (qtKey == Qt::Key_Backtab) {
+        return 0x09;
+    }
+    if (qtKey == Qt::Key_Enter) {
+        return 0x0D;
+    }
+    const auto found = Keys().find(qtKey);
+    return found == Keys().end() ? 0 : found->second;
+}
+
+namespace {
+
+// Mouse key flags of a message's wParam: left 1, right 2, shift 4, control 8, middle 16.
+std::uintptr_t MouseFlagsOf(const QMouseEvent* event) {
+    std::uintptr_t flags = 0;
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton) {
+        flags |= 0x01;
+    }
+    if (buttons & Qt::RightButton) {
+        flags |= 0x02;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        flags |= 0x04;
+    }
+    if (event->modifiers() & Qt::ControlModifier) {
+        flags |= 0x08;
+    }
+    if (buttons & Qt::MiddleButton) {
+        flags |= 0x10;
+    }
+    return flags;
+}
+
+void DispatchPaint(Window* window) {
+    if (!IsWindow(window) || window->UpdateRect().IsEmpty()) {
+        return;
+    }
+    if (window->ErasePending()) {
+        window->impl()->surface->State().erase = false;
+        SendMessageTo(window, kWmEraseBackground);
+    }
+    SendMessageTo(window, kWmPaint);
+}
+
+// The widget of a plain window: it dispatches the window's paint, then shows its surface.
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        Window* window = WindowOfWidget(this);
+        if (window == nullptr || WidgetOf(window) != this) {
+            return;
+        }
+        DispatchPaint(window);
+        if (IsWindow(window)) {
+            PaintSurface(window->Surface(), this);
+        }
+    }
+};
+
+// Sends a message made from an event, with the event's time and the cursor position.
+std::intptr_t SendEventMessage(Window* window, unsigned code, std::uintptr_t wParam,
+                               std::intptr_t lParam, const QInputEvent* input) {
+    const Message saved = Current();
+    Current().time =
+        input != nullptr ? static_cast<std::uint32_t>(input->timestamp()) : MillisecondTicks();
+    const QPoint cursor = QCursor::pos();
+    Current().point = {cursor.x(), cursor.y()};
+    const std::intptr_t result = SendMessageTo(window, code, wParam, lParam);
+    Current() = saved;
+    return result;
+}
+
+// Sends an input message; answers whether it reached the window's own handling (the default
+// procedure at the end of its chain). A control's widget handles the event only then.
+bool SendInput(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam,
+               const QInputEvent* input) {
+    const bool saved = window->impl()->ownReached;
+    window->impl()->ownReached = false;
+    SendEventMessage(window, code, wParam, lParam, input);
+    if (!IsWindow(window)) {
+        return false;
+    }
+    const bool reached = window->impl()->ownReached;
+    window->impl()->ownReached = saved;
+    return reached;
+}
+
+// Turns the events of every window's widget into messages. Plain windows consume their input
+// events; a control's widget handles one as usual when its message reached the control's own
+// procedure.
+class MessagePump : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        Window* window = widget != nullptr ? WindowOfWidget(widget) : nullptr;
+        if (window == nullptr || window->impl()->destroying) {
+            return false;
+        }
+        if (WidgetOf(window) != widget) {
+            // an inner widget that forwards its mouse input to the control
+            if (!widget->property("corvalindForwardsMouse").toBool()) {
+                return false;
+            }
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                break;
+            default:
+                return false;
+            }
+        }
+        const bool plain = dynamic_cast<WindowWidget*>(widget) != nullptr;
+        if (!widget->isEnabled() && dynamic_cast<QInputEvent*>(event) != nullptr) {
+            return plain; // a disabled window takes no input
+        }
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = widget->mapTo(WidgetOf(window), mouse->position().toPoint());
+            const std::intptr_t lParam = MakeLParam(at.x(), at.y());
+            unsigned code = kWmMouseMove;
+            const bool right = mouse->button() == Qt::RightButton;
+            if (event->type() == QEvent::MouseButtonPress) {
+                code = right ? kWmRButtonDown : kWmLButtonDown;
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                code = right ? kWmRButtonUp : kWmLButtonUp;
+            } else if (event->type() == QEvent::MouseButtonDblClick) {
+                code = right ? kWmRButtonDown : kWmLButtonDoubleClick;
+            }
+            const bool own = SendInput(window, code, MouseFlagsOf(mouse), lParam, mouse);
+            return plain || !own;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int code = VirtualKeyOfQtKey(key->key());
+            const bool press = event->type() == QEvent::KeyPress;
+            bool own = true;
+            if (code != 0) {
+                own = SendInput(window, press ? kWmKeyDown : kWmKeyUp,
+                                static_cast<std::uintptr_t>(code), 1, key);
+            }
+            if (press && plain && !key->text().isEmpty()) {
+                SendEventMessage(window, kWmChar, key->text().at(0).unicode(), 1, key);
+            }
+            return plain || !own;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            // Qt moves the focus before it tells the old widget, so a handler of the loss
+            // already sees the new focus.
+            Window* other = FocusWindow();
+            const bool in = event->type() == QEvent::FocusIn;
+            SendMessageTo(window, in ? kWmSetFocus : kWmKillFocus,
+                          reinterpret_cast<std::uintptr_t>(in ? nullptr : other));
+            return false;
+        }
+        case QEvent::Resize:
+            ResizeSurface(window->Surface()); // keeps the overlap, invalidates the new strips
+            SendMessageTo(window, kWmSize, 0, MakeLParam(widget->width(), widget->height()));
+            return false;
+        case QEvent::Show:
+            window->Invalidate(true); // a window that becomes visible paints all of itself
+            return false;
+        case QEvent::Move:
+            SendMessageTo(window, kWmMove, 0, MakeLParam(widget->x(), widget->y()));
+            return false;
+        case QEvent::Close:
+            event->ignore();
+            SendMessageTo(window, kWmClose);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+MessagePump* Pump() {
+    static MessagePump* const pump = new MessagePump(QtApplication());
+    return pump;
+}
+
+Window* ParentOrOwner(const Window* window) {
+    return window->Parent() != nullptr ? window->Parent() : window->Owner();
+}
+
+} // namespace
+
+int QtKeyOfVirtualKey(int keyCode) {
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) {
+        return keyCode; // Qt's letter and digit keys carry their character codes
+    }
+    if (keyCode >= 0x70 && keyCode <= 0x87) {
+        return Qt::Key_F1 + (keyCode - 0x70);
+    }
+    for (const auto& [qtKey, code] : Keys()) {
+        if (code == keyCode) {
+            return qtKey;
+        }
+    }
+    return 0;
+}
+
+void ForwardMouseInput(QWidget* inner, Window* window) {
+    (void)window; // found again from the widget's parents
+    inner->setProperty("corvalindForwardsMouse", true);
+    inner->installEventFilter(Pump());
+}
+
+QString DisplayTextOf(const std::string& text) {
+    QString shown;
+    const QString source = QString::fromStdString(text);
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (source[i] == '&') {
+            if (i + 1 < source.size() && source[i + 1] == '&') {
+                shown += '&';
+                ++i;
+            }
+            continue;
+        }
+        shown += source[i];
+    }
+    return shown;
+}
+
+Window* WindowOfWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant value = w->property("corvalindWindow");
+        if (value.isValid()) {
+            auto* window = static_cast<Window*>(value.value<void*>());
+            return IsWindow(window) ? window : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* WidgetOf(const Window* window) {
+    return IsWindow(window) ? window->impl()->widget.data() : nullptr;
+}
+
+Window* WindowFactory::Make(QWidget* widget, const WindowCreation& creation) {
+    auto* impl = new Window::Impl;
+    auto* window = new Window(impl);
+    impl->self = window;
+    impl->widget = widget;
+    impl->parent = IsWindow(creation.parent) ? creation.parent : nullptr;
+    impl->id = creation.id;
+    impl->className = creation.className;
+    impl->text = creation.text;
+    impl->style = creation.style;
+    LiveWindows().insert(window);
+    if (impl->parent != nullptr) {
+        impl->parent->impl()->children.push_back(window);
+    }
+    impl->surface = std::make_unique<WindowSurface>();
+    AttachSurface(*impl->surface, widget);
+    impl->surface->Validate(nullptr); // a new window waits for its first show
+    widget->setProperty("corvalindWindow", QVariant::fromValue(static_cast<void*>(window)));
+    widget->installEventFilter(Pump());
+    if (creation.style & kWsDisabled) {
+        widget->setEnabled(false);
+    }
+    return window;
+}
+
+Window::Window(Impl* impl) : implementation(impl) {}
+
+Window::~Window() {
+    delete implementation;
+}
+
+std::intptr_t DefaultWindowProcedure(Window* window, unsigned code, std::uintptr_t, std::intptr_t) {
+    if (IsWindow(window)) {
+        window->impl()->ownReached = true;
+    }
+    switch (code) {
+    case kWmPaint:
+        window->Validate();
+        return 0;
+    case kWmEraseBackground: {
+        const WindowRect box = window->UpdateRect();
+        const OwnedObject brush(CreateSolidBrush(window->Background()));
+        window->Surface().Device().FillRect({box.left, box.top, box.right, box.bottom},
+                                            brush.Get());
+        return 1;
+    }
+    case kWmClose:
+        DestroyWindow(window);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+std::intptr_t CallWindowProcedure(WindowProcedure procedure, Window* window, unsigned code,
+                                  std::uintptr_t wParam, std::intptr_t lParam) {
+    if (procedure == nullptr || !IsWindow(window)) {
+        return 0;
+    }
+    const Message saved = Current();
+    Current().window = window;
+    Current().code = code;
+    Current().wParam = wParam;
+    Current().lParam = lParam;
+    const std::intptr_t result = procedure(window, code, wParam, lParam);
+    Current() = saved;
+    return result;
+}
+
+std::intptr_t SendMessageTo(Window* window, unsigned code, std::uintptr_t wParam,
+                            std::intptr_t lParam) {
+    if (!IsWindow(window)) {
+        return 0;
+    }
+    return CallWindowProcedure(window->Procedure(), window, code, wParam, lParam);
+}
+
+const Message& CurrentMessage() {
+    return Current();
+}
+
+bool IsWindow(const Window* window) {
+    return window != nullptr && LiveWindows().count(window) != 0;
+}
+
+bool RegisterWindowClass(const WindowClass& windowClass) {
+    if (windowClass.name.empty()) {
+        return false;
+    }
+    Classes()[Lower(windowClass.name)] = windowClass;
+    return true;
+}
+
+bool IsWindowClassRegistered(const std::string& name) {
+    return Classes().count(Lower(name)) != 0;
+}
+
+Window* CreateWindowOfClass(const WindowCreation& creation) {
+    QtApplication();
+    QWidget* parentWidget = WidgetOf(creation.parent);
+    auto* widget = new WindowWidget(parentWidget);
+    if (parentWidget == nullptr) {
+        widget->setWindowFlag(Qt::Window, true);
+    }
+    Window* window = WindowFactory::Make(widget, creation);
+    const auto found = Classes().find(Lower(creation.className));
+    if (found != Classes().end()) {
+        if (found->second.procedure != nullptr) {
+            window->impl()->procedure = found->second.procedure;
+        }
+        window->impl()->background = found->second.background;
+    }
+    window->Surface().SetBackgroundColour(window->impl()->background);
+    widget->setWindowTitle(QString::fromStdString(creation.text));
+    window->Move(creation.rect, false);
+    if (found != Classes().end() && found->second.created) {
+        found->second.created(window);
+    }
+    SendMessageTo(window, kWmCreate);
+    if (IsWindow(window) && (creation.style & kWsVisible)) {
+        window->Show(kSwShow);
+    }
+    return IsWindow(window) ? window : nullptr;
+}
+
+void DestroyWindow(Window* window) {
+    if (!IsWindow(window) || window->impl()->destroying) {
+        return;
+    }
+    Window::Impl* impl = window->impl();
+    impl->destroying = true;
+    SendMessageTo(window, kWmDestroy);
+    const std::vector<Window*> children = impl->children;
+    for (Window* child : children) {
+        DestroyWindow(child);
+    }
+    SendMessageTo(window, kWmNcDestroy);
+    if (impl->parent != nullptr && IsWindow(impl->parent)) {
+        auto& siblings = impl->parent->impl()->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
+    }
+    for (const Window* other : LiveWindows()) {
+        if (other->impl()->owner == window) {
+            other->impl()->owner = nullptr;
+        }
+    }
+    if (TheMainWindow() == window) {
+        TheMainWindow() = nullptr;
+    }
+    LiveWindows().erase(window);
+    if (impl->widget != nullptr) {
+        impl->widget->removeEventFilter(Pump());
+        impl->widget->hide();
+        delete impl->widget.data();
+    }
+    delete window;
+}
+
+Window* MainWindow() {
+    return IsWindow(TheMainWindow()) ? TheMainWindow() : nullptr;
+}
+
+void SetMainWindow(Window* window) {
+    TheMainWindow() = window;
+}
+
+Window* Window::Parent() const {
+    return implementation->parent;
+}
+
+std::vector<Window*> Window::Children() const {
+    return implementation->children;
+}
+
+Window* Window::ChildById(int id) const {
+    for (Window* child : implementation->children) {
+        if (child->Id() == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+int Window::Id() const {
+    return implementation->id;
+}
+
+void Window::SetId(int id) {
+    implementation->id = id;
+}
+
+const std::string& Window::ClassName() const {
+    return implementation->className;
+}
+
+std::string Window::Text() const {
+    return implementation->readText ? implementation->readText() : implementation->text;
+}
+
+void Window::SetText(const std::string& text) {
+    implementation->text = text;
+    if (implementation->showText) {
+        implementation->showText(text);
+    } else if (implementation->widget != nullptr && implementation->widget->isWindow()) {
+        implementation->widget->setWindowTitle(QString::fromStdString(text));
+    }
+}
+
+WindowRect Window::ClientRect() const {
+    const QWidget* w = implementation->widget;
+    const int height = implementation->logicalHeight >= 0 ? implementation->logicalHeight
+                       : w != nullptr                     ? w->height()
+                                                          : 0;
+    return w == nullptr ? WindowRect{} : WindowRect{0, 0, w->width(), height};
+}
+
+WindowRect Window::ScreenRect() const {
+    const QWidget* w = implementation->widget;
+    if (w == nullptr) {
+        return {};
+    }
+    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+    const WindowRect client = ClientRect();
+    return {origin.x(), origin.y(), origin.x() + client.right, origin.y() + client.bottom};
+}
+
+WindowPoint Window::ClientToScreen(WindowPoint point) const {
+    const QWidget* w = implementation->widget;
+    if (w == nullptr) {
+        return point;
+    }
+    const QPoint p = w->mapToGlobal(QPoint(point.x, point.y));
+    return {p.x(), p.y()};
+}
+
+WindowPoint Window::ScreenToClient(WindowPoint point) const {
+    const QWidget* w = implementation->widget;
+    if (w == nullptr) {
+        return point;
+    }
+    const QPoint p = w->mapFromGlobal(QPoint(point.x, point.y));
+    return {p.x(), p.y()};
+}
+
+void Window::Move(const WindowRect& rect, bool repaint) {
+    QWidget* w = implementation->widget;
+    if (w == nullptr) {
+        return;
+    }
+    if (implementation->place) {
+        implementation->place(rect);
+    } else {
+        w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    }
+    if (repaint) {
+        Invalidate(true);
+    }
+}
+
+void Window::CentreOver(const Window* other) {
+    QWidget* w = implementation->widget;
+    if (w == nullptr) {
+        return;
+    }
+    if (other == nullptr) {
+        other = ParentOrOwner(this);
+    }
+    QRect area;
+    if (IsWindow(other) && other->IsVisible()) {
+        const WindowRect r = other->ScreenRect();
+        area = QRect(r.left, r.top, r.Width(), r.Height());
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    QPoint topLeft(area.center().x() - w->width() / 2, area.center().y() - w->height() / 2);
+    if (!w->isWindow()) {
+        topLeft = w->parentWidget()->mapFromGlobal(topLeft);
+    }
+    w->move(topLeft);
+}
+
+void Window::Show(int showCommand) {
+    QWidget* w = implementation->widget;
+    if (w == nullptr) {
+        return;
+    }
+    switch (showCommand) {
+    case kSwHide:
+        w->hide();
+        implementation->style &= ~kWsVisible;
+        return;
+    case kSwShowMinimized:
+    case kSwMinimize:
+        w->showMinimized();
+        break;
+    case kSwShowMaximized:
+        w->showMaximized();
+        break;
+    case kSwRestore:
+        w->showNormal();
+        break;
+    default:
+        w->show();
+        break;
+    }
+    implementation->style |= kWsVisible;
+    if (w->isWindow() && showCommand != kSwShowNoActivate) {
+        w->activateWindow();
+    }
+}
+
+bool Window::IsVisible() const {
+    return implementation->widget != nullptr && implementation->widget->isVisible();
+}
+
+bool Window::IsShown() const {
+    return implementation->widget != nullptr && !implementation->widget->isHidden();
+}
+
+void Window::Enable(bool enable) {
+    QWidget* w = implementation->widget;
+    if (w == nullptr || w->isEnabledTo(nullptr) == enable) {
+        return;
+    }
+    w->setEnabled(enable);
+    implementation->style =
+        enable ? (implementation->style & ~kWsDisabled) : (implementation->style | kWsDisabled);
+    SendMessageTo(this, kWmEnable, enable ? 1 : 0);
+}
+
+bool Window::IsEnabled() const {
+    return implementation->widget != nullptr && implementation->widget->isEnabledTo(nullptr);
+}
+
+std::uint32_t Window::Style() const {
+    return implementation->style;
+}
+
+void Window::SetStyle(std::uint32_t style) {
+    const std::uint32_t old = implementation->style;
+    implementation->style = style;
+    if ((old ^ style) & kWsDisabled) {
+        Enable(!(style & kWsDisabled));
+    }
+    if ((old ^ style) & kWsVisible) {
+        Show((style & kWsVisible) ? kSwShowNoActivate : kSwHide);
+    }
+}
+
+Window* Window::Owner() const {
+    return IsWindow(implementation->owner) ? implementation->owner : nullptr;
+}
+
+void Window::SetOwner(Window* owner) {
+    implementation->owner = owner;
+}
+
+WindowSurface& Window::Surface() const {
+    return *implementation->surface;
+}
+
+void Window::Invalidate(bool erase) {
+    implementation->surface->Invalidate(nullptr, erase);
+}
+
+void Window::InvalidateRect(const WindowRect& rect, bool erase) {
+    const Rect area{rect.left, rect.top, rect.right, rect.bottom};
+    implementation->surface->Invalidate(&area, erase);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(implementation->widget.data())) {
+        area->viewport()->update(); // a list shows its items in its viewport
+    }
+}
+
+void Window::Validate() {
+    implementation->surface->Validate(nullptr);
+}
+
+WindowRect Window::UpdateRect() const {
+    const Rect box = implementation->surface->UpdateBox();
+    return {box.left, box.top, box.right, box.bottom};
+}
+
+bool Window::ErasePending() const {
+    return implementation->surface->ErasePending();
+}
+
+void Window::UpdateNow() {
+    DispatchPaint(this);
+}
+
+void Window::SetFocus() {
+    if (implementation->widget != nullptr) {
+        implementation->widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool Window::HasFocus() const {
+    return implementation->widget != nullptr && implementation->widget->hasFocus();
+}
+
+WindowProcedure Window::Procedure() const {
+    return implementation->procedure;
+}
+
+WindowProcedure Window::SetProcedure(WindowProcedure procedure) {
+    const WindowProcedure previous = implementation->procedure;
+    implementation->procedure = procedure != nullptr ? procedure : DefaultWindowProcedure;
+    return previous;
+}
+
+void* Window::UserData() const {
+    return implementation->userData;
+}
+
+void Window::SetUserData(void* data) {
+    implementation->userData = data;
+}
+
+std::uint32_t Window::Background() const {
+    return implementation->background;
+}
+
+bool Window::Grab(const std::string& pngPath) const {
+    QWidget* w = implementation->widget;
+    return w != nullptr && w->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+Window* FocusWindow() {
+    return HasApplication() ? WindowOfWidget(QApplication::focusWidget()) : nullptr;
+}
+
+void ProcessPendingEvents() {
+    QtApplication();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace platform

@@ -1,0 +1,301 @@
+// Window surfaces over QImage and the widget that shows them.
+#include "platform/window_surface.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWindow>
+
+#include <cmath>
+
+#include "platform/application.h"
+#include "platform/object_table.h"
+#include "platform/qt_application.h"
+#include "platform/qt_cursor.h"
+#include "platform/qt_dc.h"
+#include "platform/qt_window_surface.h"
+
+namespace platform {
+namespace {
+
+double RatioOf(const QWidget* widget) {
+    if (widget != nullptr) {
+        return widget->devicePixelRatioF();
+    }
+    return qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+}
+
+// Gives the surface an image of width x height device pixels, keeping what overlaps.
+void SizeImage(WindowSurface::Impl& s, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (!s.image.isNull() && s.image.width() == width && s.image.height() == height) {
+        return;
+    }
+    QImage next(width, height, QImage::Format_RGB32);
+    next.fill(QtColour(s.background));
+    const int oldWidth = s.image.isNull() ? 0 : s.image.width();
+    const int oldHeight = s.image.isNull() ? 0 : s.image.height();
+    if (!s.image.isNull()) {
+        QPainter painter(&next);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, s.image);
+    }
+    s.image = std::move(next);
+    if (s.device) {
+        RetargetDevice(*s.device, &s.image);
+    } else {
+        s.device = MakeDeviceOnImage(&s.image, static_cast<int>(std::lround(96.0 * s.ratio)),
+                                     kTechRasterDisplay);
+    }
+    // The new strips wait for painting; the update region stays within the client area.
+    SpanSet fresh = SpanSet::Combine(SpanSet::FromRect({0, 0, width, height}),
+                                     SpanSet::FromRect({0, 0, oldWidth, oldHeight}), SetOp::kDiff);
+    s.update = SpanSet::Combine(s.update, fresh, SetOp::kOr).ClippedTo({0, 0, width, height});
+    if (!fresh.Empty()) {
+        s.erase = true;
+    }
+}
+
+void ScheduleShow(const WindowSurface::Impl& s) {
+    if (s.widget) {
+        s.widget->update();
+    }
+}
+
+class SurfaceWidget : public QWidget {
+public:
+    explicit SurfaceWidget(WindowSurface* shown) : surface(shown) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { PaintSurface(*surface, this); }
+    void resizeEvent(QResizeEvent*) override { ResizeSurface(*surface); }
+
+private:
+    WindowSurface* surface;
+};
+
+} // namespace
+
+void AttachSurface(WindowSurface& surface, QWidget* widget) {
+    WindowSurface::Impl& s = surface.State();
+    s.widget = widget;
+    ResizeSurface(surface);
+}
+
+void ResizeSurface(WindowSurface& surface) {
+    WindowSurface::Impl& s = surface.State();
+    if (!s.widget) {
+        return;
+    }
+    s.ratio = RatioOf(s.widget);
+    SizeImage(s, static_cast<int>(std::lround(s.widget->width() * s.ratio)),
+              static_cast<int>(std::lround(s.widget->height() * s.ratio)));
+}
+
+void PaintSurface(WindowSurface& surface, QWidget* widget) {
+    WindowSurface::Impl& s = surface.State();
+    if (std::fabs(RatioOf(widget) - s.ratio) > 1e-9) {
+        ResizeSurface(surface);
+    }
+    QPainter painter(widget);
+    QImage shown = s.image; // shares the pixels
+    shown.setDevicePixelRatio(s.ratio);
+    painter.drawImage(QPointF(0.0, 0.0), shown);
+}
+
+WindowSurface::WindowSurface() : impl(std::make_unique<Impl>()) {
+    EnsureApplication();
+    impl->ratio = RatioOf(nullptr);
+    SizeImage(*impl, 1, 1);
+    impl->update = SpanSet();
+    impl->erase = false;
+}
+
+WindowSurface::~WindowSurface() = default;
+
+int WindowSurface::Width() const {
+    return impl->image.width();
+}
+int WindowSurface::Height() const {
+    return impl->image.height();
+}
+double WindowSurface::DevicePixelRatio() const {
+    return impl->ratio;
+}
+
+Dc& WindowSurface::Device() {
+    return *impl->device;
+}
+
+void WindowSurface::ReleaseDevice() {
+    ScheduleShow(*impl);
+}
+
+void WindowSurface::Flush() {
+    if (impl->widget && impl->widget->isVisible()) {
+        impl->widget->repaint();
+    }
+}
+
+void WindowSurface::SetBackgroundColour(Colour colour) {
+    impl->background = colour;
+}
+Colour WindowSurface::BackgroundColour() const {
+    return impl->background;
+}
+
+void WindowSurface::Invalidate(const Rect* rect, bool erase) {
+    const Rect client{0, 0, Width(), Height()};
+    const SpanSet area =
+        rect == nullptr ? SpanSet::FromRect(client) : SpanSet::FromRect(*rect).ClippedTo(client);
+    if (area.Empty()) {
+        return;
+    }
+    impl->update = SpanSet::Combine(impl->update, area, SetOp::kOr);
+    impl->erase = impl->erase || erase;
+    ScheduleShow(*impl);
+}
+
+void WindowSurface::InvalidateRegion(ObjectHandle region, bool erase) {
+    const ObjectRecord* r = FindObject(region, ObjectKind::kRegion);
+    if (r == nullptr) {
+        return;
+    }
+    const SpanSet area = r->region.ClippedTo({0, 0, Width(), Height()});
+    if (area.Empty()) {
+        return;
+    }
+    impl->update = SpanSet::Combine(impl->update, area, SetOp::kOr);
+    impl->erase = impl->erase || erase;
+    ScheduleShow(*impl);
+}
+
+void WindowSurface::Validate(const Rect* rect) {
+    if (rect == nullptr) {
+        impl->update = SpanSet();
+    } else {
+        impl->update = SpanSet::Combine(impl->update, SpanSet::FromRect(*rect), SetOp::kDiff);
+    }
+    if (impl->update.Empty()) {
+        impl->erase = false;
+    }
+}
+
+bool WindowSurface::HasUpdate() const {
+    return !impl->update.Empty();
+}
+Rect WindowSurface::UpdateBox() const {
+    return impl->update.Bounds();
+}
+std::vector<Rect> WindowSurface::UpdateRectangles() const {
+    return impl->update.Rectangles();
+}
+bool WindowSurface::GetUpdateRegion(ObjectHandle region) const {
+    ObjectRecord* r = FindObject(region, ObjectKind::kRegion);
+    if (r == nullptr) {
+        return false;
+    }
+    r->region = impl->update;
+    return true;
+}
+bool WindowSurface::ErasePending() const {
+    return impl->erase;
+}
+
+namespace {
+
+Point ToDevice(const QPoint& p, double ratio) {
+    return {static_cast<std::int32_t>(std::lround(p.x() * ratio)),
+            static_cast<std::int32_t>(std::lround(p.y() * ratio))};
+}
+
+QPoint FromDevice(Point p, double ratio) {
+    return {static_cast<int>(std::lround(p.x / ratio)), static_cast<int>(std::lround(p.y / ratio))};
+}
+
+} // namespace
+
+Point WindowSurface::ClientToScreen(Point client) const {
+    if (!impl->widget) {
+        return client;
+    }
+    return ToDevice(impl->widget->mapToGlobal(FromDevice(client, impl->ratio)), impl->ratio);
+}
+
+Point WindowSurface::ScreenToClient(Point screen) const {
+    if (!impl->widget) {
+        return screen;
+    }
+    return ToDevice(impl->widget->mapFromGlobal(FromDevice(screen, impl->ratio)), impl->ratio);
+}
+
+Point WindowSurface::CursorPosition() const {
+    const QPoint global = QCursor::pos();
+    if (!impl->widget) {
+        return ToDevice(global, impl->ratio);
+    }
+    return ToDevice(impl->widget->mapFromGlobal(global), impl->ratio);
+}
+
+void WindowSurface::SetCursor(CursorHandle cursor) {
+    impl->cursor = cursor;
+    if (impl->widget) {
+        impl->widget->setCursor(QtCursor(cursor));
+    }
+}
+
+CursorHandle WindowSurface::Cursor() const {
+    return impl->cursor;
+}
+
+void WindowSurface::SetFocus() {
+    if (impl->widget) {
+        impl->widget->setFocusPolicy(Qt::StrongFocus);
+        impl->widget->activateWindow();
+        impl->widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool WindowSurface::HasFocus() const {
+    return impl->widget && impl->widget->hasFocus();
+}
+
+struct PlainSurfaceWindow::Impl {
+    WindowSurface surface;
+    std::unique_ptr<SurfaceWidget> widget;
+};
+
+PlainSurfaceWindow::PlainSurfaceWindow(int clientWidth, int clientHeight, const std::string& title)
+    : impl(std::make_unique<Impl>()) {
+    impl->widget = std::make_unique<SurfaceWidget>(&impl->surface);
+    impl->widget->setWindowTitle(QString::fromStdString(title));
+    impl->widget->resize(clientWidth, clientHeight);
+    AttachSurface(impl->surface, impl->widget.get());
+}
+
+PlainSurfaceWindow::~PlainSurfaceWindow() = default;
+
+WindowSurface& PlainSurfaceWindow::Surface() {
+    return impl->surface;
+}
+
+void PlainSurfaceWindow::Show() {
+    impl->widget->show();
+    ResizeSurface(impl->surface); // the ratio of the screen it went to
+}
+
+void PlainSurfaceWindow::ResizeClient(int clientWidth, int clientHeight) {
+    impl->widget->resize(clientWidth, clientHeight);
+    ResizeSurface(impl->surface); // also when hidden (no resize event then)
+}
+
+void PlainSurfaceWindow::ProcessEvents() {
+    EnsureApplication();
+    QApplication::processEvents();
+}
+
+} // namespace platform

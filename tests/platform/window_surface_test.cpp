@@ -1,0 +1,154 @@
+// Window backing images: drawing outside paint, flush, resizing and the update region.
+#include "platform/window_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/window_probe.h"
+#include "tests/support/pixels.h"
+
+namespace {
+
+using platform::MakeColour;
+using platform::PixelImage;
+using platform::Rect;
+using testsupport::ColourBounds;
+using testsupport::CountColour;
+
+constexpr std::uint32_t kRed = 0xFF0000;
+
+void DrawRedSquare(platform::Dc& dc, const Rect& rect) {
+    platform::OwnedObject red(platform::CreateSolidBrush(MakeColour(255, 0, 0)));
+    dc.FillRect(rect, red.Get());
+}
+
+TEST(WindowSurface, DrawingOutsidePaintShowsAtTheSameDevicePixels) {
+    platform::PlainSurfaceWindow window(100, 80, "surface");
+    window.Show();
+    platform::WindowSurface& surface = window.Surface();
+    const double ratio = surface.DevicePixelRatio();
+    // 100 x 80 client units are 100 x 80 times the ratio in device pixels (200 x 160 at 2).
+    EXPECT_EQ(surface.Width(), static_cast<int>(std::lround(100 * ratio)));
+    EXPECT_EQ(surface.Height(), static_cast<int>(std::lround(80 * ratio)));
+    EXPECT_EQ(surface.Device().Width(), surface.Width());
+    EXPECT_EQ(surface.Device().PixelsPerInchX(), static_cast<int>(std::lround(96 * ratio)));
+
+    DrawRedSquare(surface.Device(), {10, 20, 30, 40});
+    surface.ReleaseDevice();
+    platform::PlainSurfaceWindow::ProcessEvents();
+    PixelImage shown;
+    ASSERT_TRUE(platform::GrabShownPixels(surface, &shown));
+    EXPECT_EQ(shown.width, surface.Width()); // shown one to one
+    EXPECT_EQ(shown.height, surface.Height());
+    EXPECT_EQ(ColourBounds(shown, kRed), (Rect{10, 20, 30, 40}));
+    EXPECT_EQ(CountColour(shown, kRed), 400);
+}
+
+TEST(WindowSurface, FlushShowsDrawingWithoutTheEventLoop) {
+    platform::PlainSurfaceWindow window(60, 40);
+    window.Show();
+    platform::PlainSurfaceWindow::ProcessEvents();
+    platform::WindowSurface& surface = window.Surface();
+    DrawRedSquare(surface.Device(), {5, 5, 15, 15});
+    PixelImage shown;
+    ASSERT_TRUE(platform::GrabShownPixels(surface, &shown));
+    EXPECT_EQ(CountColour(shown, kRed), 0); // not shown yet: the grab is the screen's copy
+    surface.Flush();
+    ASSERT_TRUE(platform::GrabShownPixels(surface, &shown));
+    EXPECT_EQ(ColourBounds(shown, kRed), (Rect{5, 5, 15, 15}));
+}
+
+TEST(WindowSurface, ResizingKeepsTheOverlapAndInvalidatesTheNewStrip) {
+    platform::PlainSurfaceWindow window(50, 40);
+    platform::WindowSurface& surface = window.Surface();
+    surface.SetBackgroundColour(MakeColour(0, 0, 255));
+    const int w = surface.Width();
+    const int h = surface.Height();
+    surface.Validate(nullptr);
+    DrawRedSquare(surface.Device(), {2, 2, 12, 12});
+    window.ResizeClient(70, 40);
+    const int w2 = surface.Width();
+    ASSERT_GT(w2, w);
+    PixelImage pixels;
+    ASSERT_TRUE(surface.Device().ReadPixels(&pixels));
+    EXPECT_EQ(pixels.width, w2);
+    EXPECT_EQ(ColourBounds(pixels, kRed), (Rect{2, 2, 12, 12}));
+    EXPECT_EQ(ColourBounds(pixels, 0x0000FF), (Rect{w, 0, w2, h}));
+    EXPECT_EQ(surface.UpdateBox(), (Rect{w, 0, w2, h}));
+    EXPECT_TRUE(surface.ErasePending());
+
+    window.ResizeClient(30, 20); // shrinking adds nothing and cuts the update region
+    EXPECT_EQ(surface.Width(), static_cast<int>(std::lround(30 * surface.DevicePixelRatio())));
+    EXPECT_FALSE(surface.HasUpdate());
+}
+
+TEST(WindowSurface, UpdateRegionBookkeeping) {
+    platform::PlainSurfaceWindow window(100, 100);
+    platform::WindowSurface& surface = window.Surface();
+    surface.Validate(nullptr);
+    const Rect a{10, 10, 30, 30};
+    const Rect b{20, 20, 50, 40};
+    const Rect whole{0, 0, surface.Width(), surface.Height()};
+    struct Step {
+        const char* name;
+        char op; // 'i' invalidate, 'e' invalidate with erase, 'v' validate, 'w' validate all
+        const Rect* rect;
+        Rect box;
+        bool erase;
+    };
+    const Step steps[] = {
+        {"invalidate without erase", 'i', &a, a, false},
+        {"a second rectangle joins", 'i', &b, {10, 10, 50, 40}, false},
+        {"erase requested", 'e', &a, {10, 10, 50, 40}, true},
+        {"validate a part", 'v', &b, a, true},
+        {"validate the rest", 'v', &a, {}, false},
+        {"invalidate all", 'i', nullptr, whole, false},
+        {"outside the client area is cut", 'i', nullptr, whole, false},
+        {"validate all", 'w', nullptr, {}, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        switch (s.op) {
+        case 'i':
+        case 'e':
+            surface.Invalidate(s.rect, s.op == 'e');
+            break;
+        case 'v':
+            surface.Validate(s.rect);
+            break;
+        default:
+            surface.Validate(nullptr);
+            break;
+        }
+        EXPECT_EQ(surface.UpdateBox(), s.box);
+        EXPECT_EQ(surface.ErasePending(), s.erase);
+    }
+    surface.Invalidate(&a, false);
+    surface.Invalidate(&b, false);
+    EXPECT_EQ(surface.UpdateRectangles().size(), 3u); // two rows of bands and their overlap
+    const Rect outside{-50, -50, -10, -10};
+    surface.Validate(nullptr);
+    surface.Invalidate(&outside, true);
+    EXPECT_FALSE(surface.HasUpdate());
+    EXPECT_FALSE(surface.ErasePending());
+}
+
+TEST(WindowSurface, CoordinatesCursorAndFocus) {
+    platform::PlainSurfaceWindow window(80, 60);
+    window.Show();
+    platform::WindowSurface& surface = window.Surface();
+    const platform::Point origin = surface.ClientToScreen({0, 0});
+    const platform::Point p = surface.ClientToScreen({20, 10});
+    EXPECT_EQ(p.x - origin.x, 20);
+    EXPECT_EQ(p.y - origin.y, 10);
+    EXPECT_EQ(surface.ScreenToClient(p), (platform::Point{20, 10}));
+    const platform::CursorHandle cross = platform::LoadCursor(2);
+    surface.SetCursor(cross);
+    EXPECT_EQ(surface.Cursor(), cross);
+    surface.SetFocus();
+    platform::PlainSurfaceWindow::ProcessEvents();
+    EXPECT_TRUE(surface.HasFocus());
+}
+
+} // namespace
