@@ -118,6 +118,8 @@ public:
         ::WriteTrimBlock(trim, writer);
         return true;
     }
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -256,6 +258,34 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.TableWindowOpen", "results"},
         {"Design.BrowserInvalidate", "results"},
         {"Design.BrowserUpdateRows", "results"},
+        {"Design.BrowserSetColumnTitles", "results"},
+        {"Design.BrowserGetSelection", "results"},
+        {"Design.BrowserSelectCells", "results"},
+        {"Design.SelectTool", "views"},
+        {"Design.EditControlPointValue", "views"},
+        {"Design.BeginBusy", "framework"},
+        {"Design.EndBusy", "framework"},
+        {"Design.OpenProgress", "framework"},
+        {"Design.AdvanceProgress", "framework"},
+        {"Design.SetProgressMessage", "framework"},
+        {"Design.CloseProgress", "framework"},
+        {"Design.SetProgressPosition", "framework"},
+        {"Design.ProgressAborted", "framework"},
+        {"Design.InvalidateFrontWindow", "framework"},
+        {"Design.InvalidateAllWindows", "framework"},
+        {"Design.ClearDesignOffset", "document"},
+        {"Design.IsTrimParamVisible", "trimming"},
+        {"Design.RunChooseSurfacesDialog", "document"},
+        {"Design.SaveElementColours", "framework"},
+        {"Design.InitDesignDrawing", "drawing"},
+        {"Design.InitIntersectionLists", "trimming"},
+        {"Design.InitViewTools", "views"},
+        {"Design.InitMouseTools", "views"},
+        {"Design.InitSectionEngine", "sections"},
+        {"Design.ResetTankList", "tanks"},
+        {"Design.InitHullSectionSet", "sections"},
+        {"Design.InitStageHydrostatics", "sections"},
+        {"Design.InitViewTransform", "drawing"},
         {"Trimming.DebugTrace", "framework"},
         {"Sections.OpenProgress", "framework"},
         {"Sections.AdvanceProgress", "framework"},
