@@ -109,15 +109,8 @@ void ShutDownGeometry() {
 }
 
 // design -------------------------------------------------------------------------------------
-class TProgramDesignServices final : public TDesignServices {
+class TProgramDesignServices final : public TTrimBlockDesignServices {
 public:
-    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
-        return ::ReadTrimBlock(reader, store);
-    }
-    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
-        ::WriteTrimBlock(trim, writer);
-        return true;
-    }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
     void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
 };
