@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "design/byte_stream.h"
@@ -256,6 +257,13 @@ bool FileExists(const std::string& path) {
     return false;
 }
 
+// The folder of the running executable, with a closing '/'; "" when it cannot be told.
+std::string ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.parent_path().string() + "/";
+}
+
 } // namespace
 
 TBackupEnvironment& BackupEnvironment() {
@@ -270,7 +278,7 @@ TBackupEnvironment& BackupEnvironment() {
                                               }
                                               return error;
                                           },
-                                          ""};
+                                          ProgramFolder()};
     return environment;
 }
 
