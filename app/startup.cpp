@@ -18,6 +18,7 @@
 #include "platform/cursor.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
+#include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -38,6 +39,9 @@ public:
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
     int MarkerCount() override { return ::MarkerCount(); }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
+        TrimContourCurve(trim, curve);
+    }
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
@@ -138,7 +142,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ClipCurveByTrim", "trimming"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},
         {"Geometry.EndBusy", "framework"},
