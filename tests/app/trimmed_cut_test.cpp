@@ -1,55 +1,82 @@
-// The program's plane cuts through its trimming: the Wigley hull with a plate at x = 20, its
-// forward face hidden, loses that face from every cut once trimming is on and rebuilt.
+// The program's plane cuts through its trimming: a version-604 design file holding the Wigley
+// hull and a plate at x = 20, the hull's forward region stored hidden, is read, trimming is
+// switched on and rebuilt, and the forward face drops out of every cut of the hull.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "app/startup.h"
+#include "design/byte_stream.h"
+#include "design/design_file.h"
 #include "geometry/surface_cut.h"
 #include "geometry/surface_list.h"
-#include "tests/geometry/wigley_nets.h"
+#include "tests/design/design_file_fixture.h"
 #include "trimming/boundary_loops.h"
+#include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trim_rebuild.h"
 
 namespace {
 
+namespace fx = design_file_fixture;
+
+// The hull's two faces as the trimming stores them, by curve identifier: the edges -1 (v = 1),
+// -2 (u = 0, aft), -3 (u = 1, forward), -4 (v = 0) and the plate's run (file surface 2) at
+// u = 0.7; each piece with the curves meeting its ends.
+std::vector<std::uint8_t> HullBlock(int aftVisible, int foreVisible) {
+    return fx::KindFourBlock({{aftVisible, 1, 4}, {foreVisible, 5, 4}}, {1, 2, 3, 4, 5, 6, 7, 8},
+                             {{-2, -4, -1, 0, 0},
+                              {-1, -2, 2, 0, 0},
+                              {-4, -2, 2, 0, 0},
+                              {2, -4, -1, 0, 0},
+                              {-3, -4, -1, 0, 0},
+                              {-1, -3, 2, 0, 0},
+                              {-4, -3, 2, 0, 0},
+                              {2, -4, -1, 0, 0}});
+}
+
+fx::TDesignFile TrimmedFile(const std::vector<std::uint8_t>& hullBlock) {
+    fx::TDesignFile f = fx::WigleyFile(false);
+    f.version = 604;
+    f.surfaces[0].trimBlock = hullBlock;
+    fx::TSurfaceFile plate;
+    plate.name = "Plate";
+    plate.id = 8;
+    plate.maxRow = plate.maxCol = 1;
+    plate.uOrder = plate.vOrder = 2;
+    for (const double y : {-1.0, 8.0}) {
+        for (const double z : {-1.0, 8.0}) {
+            plate.net.push_back(fx::TPoint{20.0, y, z});
+        }
+    }
+    f.surfaces.push_back(plate);
+    return f;
+}
+
 class TrimmedCut : public testing::Test {
 protected:
-    void SetUp() override {
-        StartProgram();
-        TControlRowArray net;
-        hull = wigley::AddNetSurface(net, wigley::BuildNet4(wigley::THull{}, &net),
-                                     surface_type::bSpline);
-        TControlRowArray plateNet;
-        SizeControlRowArray(plateNet, 1, 1);
-        for (int i = 0; i < 2; ++i) {
-            for (int j = 0; j < 2; ++j) {
-                TControlPoint& c = NetPoint(plateNet, i, j);
-                InitControlPoint(c);
-                c.x = 20.0;
-                c.y = i == 0 ? -1.0 : 8.0;
-                c.z = j == 0 ? -1.0 : 8.0;
-            }
-        }
-        wigley::AddNetSurface(plateNet, TNetShape{1, 1, 2, 2, false}, surface_type::bSpline);
-    }
+    void SetUp() override { StartProgram(); }
     void TearDown() override { ShutDownProgram(); }
 
-    TSurfaceTrim& HullTrim() { return *GetSurface(hull)->trim; }
-    // Trimming on and rebuilt from a stored region that matches nothing (both faces shown),
-    // then the forward face (x > 20) hidden.
-    void TrimForwardFace() {
-        TRegionRecord* region = nullptr;
-        ASSERT_EQ(HullTrim().regionStore.regions.Append(&region), 1);
-        region->visible = 1;
+    // Reads the file into an empty design, switches trimming on and rebuilds it.
+    void ReadAndTrim(const fx::TDesignFile& file) {
+        design_fixtures::ResetDesignModel();
+        const std::vector<std::uint8_t> bytes = fx::Build(file);
+        const std::string path = testing::TempDir() + "trimmed.tld";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        ASSERT_EQ(ReadDesign(path, {}), 1);
+        ASSERT_EQ(SurfaceCount(), 2);
         SetSurfaceTrimmingMode(kTrimmingOn);
         MarkAllTrimmingDirty();
         EXPECT_EQ(RebuildAllSurfaceTrim(), 0);
-        const int fore = LocateLoop(HullTrim().loopTable, 0.9, 0.5);
-        ASSERT_NE(fore, 0);
-        ASSERT_NE(fore, LocateLoop(HullTrim().loopTable, 0.5, 0.5));
-        HullTrim().loopTable.loops.At(fore).visible = 0;
-        HullTrim().gridDirty = 1;
+        EXPECT_EQ(HullTrim().rebuild, 0u);
     }
+    static TSurfaceTrim& HullTrim() { return *GetSurface(1)->trim; }
+    static int ForeFace() { return LocateLoop(HullTrim().loopTable, 0.9, 0.5); }
     static int HiddenSegments(const TCurve& c) {
         int n = 0;
         for (int i = 2; i <= c.count; ++i) {
@@ -57,12 +84,16 @@ protected:
         }
         return n;
     }
-
-    int hull = 0;
 };
 
-TEST_F(TrimmedCut, StationsForwardOfThePlateAreHidden) {
-    TrimForwardFace();
+TEST_F(TrimmedCut, StoredHiddenRegionHidesTheForwardFaceFromTheCuts) {
+    ReadAndTrim(TrimmedFile(HullBlock(1, 0)));
+    const int aft = LocateLoop(HullTrim().loopTable, 0.5, 0.5);
+    ASSERT_NE(ForeFace(), 0);
+    ASSERT_NE(aft, ForeFace());
+    EXPECT_EQ(HullTrim().loopTable.loops.At(ForeFace()).visible, 0);
+    EXPECT_EQ(HullTrim().loopTable.loops.At(aft).visible, 1);
+
     struct Case {
         const char* name;
         double x;
@@ -72,22 +103,20 @@ TEST_F(TrimmedCut, StationsForwardOfThePlateAreHidden) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TCurve station;
-        CutSurfaceAtSection(hull, c.x, station);
+        CutSurfaceAtSection(1, c.x, station);
         ASSERT_GE(station.count, 2);
         EXPECT_EQ(HiddenSegments(station), c.hidden ? station.count - 1 : 0);
         TCurve section;
-        CutSurfaceForHullSection(hull, c.x, section, 0, 0.0);
+        CutSurfaceForHullSection(1, c.x, section, 0, 0.0);
         ASSERT_GE(section.count, 2);
         EXPECT_EQ(HiddenSegments(section), c.hidden ? section.count - 1 : 0);
     }
-}
 
-TEST_F(TrimmedCut, WaterlineGetsABoundaryPointAtThePlate) {
-    TrimForwardFace();
+    // A waterline gets one boundary point, at the plate within the mesh step; the segments aft
+    // of it are drawn and those forward of it hidden.
     TCurve waterline;
-    CutSurfaceAtWaterline(hull, 3.0, waterline);
+    CutSurfaceAtWaterline(1, 3.0, waterline);
     ASSERT_GE(waterline.count, 3);
-    // The boundary point: the segments ending at it and after it are marked differently.
     int boundary = 0;
     for (int i = 2; i < waterline.count; ++i) {
         if (HasCurvePointFlag(CurvePointAt(waterline, i), curve_flag::trimmed) !=
@@ -97,21 +126,33 @@ TEST_F(TrimmedCut, WaterlineGetsABoundaryPointAtThePlate) {
         }
     }
     ASSERT_NE(boundary, 0);
-    const double meshStep = 100.0 / SurfaceMeshResolution();
-    EXPECT_NEAR(CurvePointAt(waterline, boundary).x, 20.0, meshStep);
-    // Every segment aft of the boundary is drawn and every one forward of it hidden.
+    EXPECT_NEAR(CurvePointAt(waterline, boundary).x, 20.0, 100.0 / SurfaceMeshResolution());
     for (int i = 2; i <= waterline.count; ++i) {
         const double mid = (CurvePointAt(waterline, i - 1).x + CurvePointAt(waterline, i).x) / 2;
         EXPECT_EQ(HasCurvePointFlag(CurvePointAt(waterline, i), curve_flag::trimmed), mid > 20.0)
             << i;
     }
-}
 
-TEST_F(TrimmedCut, WithTrimmingOffNothingIsHidden) {
-    TrimForwardFace();
+    // With trimming off nothing is hidden.
     SetSurfaceTrimmingMode(kTrimmingOff);
     TCurve station;
-    CutSurfaceAtSection(hull, 30.0, station);
+    CutSurfaceAtSection(1, 30.0, station);
+    EXPECT_EQ(HiddenSegments(station), 0);
+}
+
+// The forward face shown again and its block written: read back, it stays shown.
+TEST_F(TrimmedCut, FaceMadeVisibleComesBackVisible) {
+    ReadAndTrim(TrimmedFile(HullBlock(1, 0)));
+    ASSERT_NE(ForeFace(), 0);
+    HullTrim().loopTable.loops.At(ForeFace()).visible = 1;
+    TByteWriter writer;
+    WriteTrimBlock(HullTrim(), writer);
+
+    ReadAndTrim(TrimmedFile(writer.Bytes()));
+    ASSERT_NE(ForeFace(), 0);
+    EXPECT_EQ(HullTrim().loopTable.loops.At(ForeFace()).visible, 1);
+    TCurve station;
+    CutSurfaceAtSection(1, 30.0, station);
     ASSERT_GE(station.count, 2);
     EXPECT_EQ(HiddenSegments(station), 0);
 }
