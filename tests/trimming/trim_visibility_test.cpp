@@ -178,6 +178,41 @@ TEST_F(TrimVisibility, PenUpSegmentIsMarkedButNeverSplit) {
     EXPECT_FALSE(Hidden(contour, 3));
 }
 
+TEST_F(TrimVisibility, SplitAtBoundaryInsertsBetweenTwoFacesOnly) {
+    AddWall(0.5);
+    ASSERT_EQ(Build(), 0);
+    SetFaceVisible(0.75, 0.5, 0);
+    struct Case {
+        const char* name;
+        UVList uv;
+        bool penUp; // no segment leads to point 3
+        int result;
+    };
+    const Case cases[] = {{"across the wall", {{0.1, 0.2}, {0.3, 0.2}, {0.7, 0.6}}, false, 1},
+                          {"within one face", {{0.1, 0.2}, {0.3, 0.2}, {0.4, 0.6}}, false, 0},
+                          {"pen up", {{0.1, 0.2}, {0.3, 0.2}, {0.7, 0.6}}, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCurve contour = Contour(c.uv);
+        SetCurvePointFlag(CurvePointAt(contour, 3), curve_flag::segment, !c.penUp);
+        int k = 2;
+        EXPECT_EQ(SplitContourAtBoundary(Trim(), contour, &k, CurveParamAt(contour, 2),
+                                         CurveParamAt(contour, 3), 1),
+                  c.result);
+        ASSERT_EQ(contour.count, 3 + c.result);
+        EXPECT_EQ(k, 2 + c.result);
+        if (c.result == 1) {
+            // On the wall a quarter of the way from (0.3, 0.2) to (0.7, 0.6).
+            EXPECT_NEAR(CurveParamAt(contour, 3).u, 0.5, 1e-6);
+            EXPECT_NEAR(CurveParamAt(contour, 3).v, 0.4, 1e-6);
+            EXPECT_NEAR(CurvePointAt(contour, 3).y, 0.4, 1e-6);
+            EXPECT_FALSE(Hidden(contour, 3));
+            EXPECT_TRUE(Hidden(contour, 4));
+            EXPECT_NEAR(CurveParamAt(contour, 4).u, 0.7, 1e-6);
+        }
+    }
+}
+
 TEST_F(TrimVisibility, ClipParamSegment) {
     AddWall(0.3);
     AddWall(0.6);
