@@ -28,6 +28,7 @@
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
+#include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -88,6 +89,9 @@ public:
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
     int MarkerCount() override { return ::MarkerCount(); }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
+        TrimContourCurve(trim, curve);
+    }
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
@@ -235,7 +239,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ClipCurveByTrim", "trimming"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},
         {"Geometry.EndBusy", "framework"},
