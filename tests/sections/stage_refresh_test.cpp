@@ -303,6 +303,26 @@ TEST_F(StageRefresh, ConditionOfEachAnalysisKind) {
     EXPECT_EQ(SetAnalysisCondition(1), 0);
 }
 
+// Tanks turned with the hull: all on the upright refresh; with kind 7 at a chosen stage the
+// intact tanks are left out, damaged ones, compartments and non-buoyant volumes are not.
+TEST_F(StageRefresh, TankSectionsFollowTheStage) {
+    services.tanks = {
+        {0, false, true, 11}, {0, true, true, 12}, {1, false, true, 13}, {4, false, true, 14}};
+    THydroStage record{};
+    BuildImmersedSections(record, 1);
+    EXPECT_EQ(services.builtTanks, (std::vector<int>{1, 2, 3, 4}));
+    services.builtTanks.clear();
+    SetAnalysisKind(7);
+    BuildImmersedSections(record, 0);
+    EXPECT_EQ(services.builtTanks, (std::vector<int>{2, 3, 4}));
+    services.builtTanks.clear();
+    SetAnalysisKind(4);
+    SetSimulateFluids(1);
+    BuildImmersedSections(record, 0);
+    EXPECT_EQ(services.builtTanks.size(), 4u);
+    SetSimulateFluids(0);
+}
+
 TEST_F(StageRefresh, IntactTankLoadsAreClearedForKindSeven) {
     services.tanks = {{0, false, true, 11}, {0, true, true, 12}, {1, false, true, 13}};
     services.totalsOk = true;
