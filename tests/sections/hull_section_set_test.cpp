@@ -103,6 +103,17 @@ TEST_F(HullSectionSetTest, WigleyHullGivesNineteenSymmetricSections) {
     ExpectNineteenWigleySections(progress);
 }
 
+// The same hull in two and in six bonded patches: the pieces of each half join into one outline.
+TEST_F(HullSectionSetTest, PatchedWigleyHullsGiveTheSameSections) {
+    for (auto build : {BuildWigleyTwoPatchDesign, BuildWigleySixPatchDesign}) {
+        build();
+        SetSurfacePrecision(4);
+        SetUpHullSectionSet();
+        progress = TRecordingSectionServices();
+        ExpectNineteenWigleySections(progress);
+    }
+}
+
 // The reader's trimming blocks go to the trimming library, as in the program.
 struct TTrimBlockReader final : TDesignServices {
     bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
