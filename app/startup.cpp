@@ -20,6 +20,7 @@
 #include "geometry/surface_list.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/dc.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
@@ -39,6 +40,14 @@ class TProgramFoundationServices final : public TFoundationServices {
 public:
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
+    }
+    void ReadColours(TSystemInfo* info) override {
+        info->colourButtonFace = platform::SystemColour(platform::kColourButtonFace);
+        info->colourButtonShadow = platform::SystemColour(platform::kColourButtonShadow);
+        info->colourButtonHighlight = platform::SystemColour(platform::kColourButtonHighlight);
+        info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
+        info->colourMenu = platform::SystemColour(platform::kColourMenu);
+        info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
     }
 };
 
@@ -227,7 +236,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ResetBusyState", "framework"},
         {"Foundation.ReadMetrics", "platform"},
-        {"Foundation.ReadColours", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},

@@ -87,6 +87,23 @@ void TWindowItem::NotifyParentCommand() {
     }
 }
 
+bool TWindowItem::CreateAndAttach(const std::string& className, const std::string& text,
+                                  std::uint32_t style, const platform::WindowRect& rect,
+                                  platform::Window* parent, int id) {
+    if (GetSafeHwnd() != nullptr) {
+        return false;
+    }
+    platform::WindowCreation creation;
+    creation.className = className;
+    creation.text = text;
+    creation.style = style | platform::kWsChild;
+    creation.rect = rect;
+    creation.parent = parent;
+    creation.id = id;
+    platform::Window* window = platform::CreateControl(creation);
+    return window != nullptr && Attach(window);
+}
+
 void ExchangeControl(TDataExchange* dx, int id, TWindowObject* item) {
     if (item->GetSafeHwnd() != nullptr) {
         return;
@@ -99,21 +116,11 @@ void ExchangeControl(TDataExchange* dx, int id, TWindowObject* item) {
 bool TValueButton::CreateButton(int kind, std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom, bool threeState, platform::Window* parent,
                                 const std::string& text, int id) {
-    if (GetSafeHwnd() != nullptr) {
-        return false;
-    }
-    platform::WindowCreation creation;
-    creation.className = "Button";
-    creation.text = text;
-    creation.style = platform::kWsChild | platform::kWsVisible |
-                     (kind == kCreateRadio      ? platform::kBsAutoRadioButton
-                      : kind == kCreateCheckBox ? platform::kBsAutoCheckBox
-                                                : platform::kBsPushButton);
-    creation.rect = {left, top, right, bottom};
-    creation.parent = parent;
-    creation.id = id;
-    platform::Window* button = platform::CreateControl(creation);
-    if (button == nullptr || !Attach(button)) {
+    const std::uint32_t type = kind == kCreateRadio      ? platform::kBsAutoRadioButton
+                               : kind == kCreateCheckBox ? platform::kBsAutoCheckBox
+                                                         : platform::kBsPushButton;
+    if (!CreateAndAttach("Button", text, platform::kWsVisible | type, {left, top, right, bottom},
+                         parent, id)) {
         return false;
     }
     if (threeState) {
@@ -248,17 +255,7 @@ const std::int32_t kNativeRange = 2000;
 
 bool TProgressItem::Create(std::uint32_t style, const platform::WindowRect& rect,
                            platform::Window* parent, int id) {
-    if (GetSafeHwnd() != nullptr) {
-        return false;
-    }
-    platform::WindowCreation creation;
-    creation.className = "msctls_progress32";
-    creation.style = style | platform::kWsChild;
-    creation.rect = rect;
-    creation.parent = parent;
-    creation.id = id;
-    platform::Window* bar = platform::CreateControl(creation);
-    if (bar == nullptr || !Attach(bar)) {
+    if (!CreateAndAttach("msctls_progress32", "", style, rect, parent, id)) {
         return false;
     }
     SetRange(0, 100);

@@ -46,6 +46,10 @@ public:
 protected:
     // Sends the control's command (its id, notification 0) to its parent.
     void NotifyParentCommand();
+    // Makes a child control of the class (kWsChild added to style) and attaches the item to
+    // it; false when the item has a window already or none could be made.
+    bool CreateAndAttach(const std::string& className, const std::string& text, std::uint32_t style,
+                         const platform::WindowRect& rect, platform::Window* parent, int id);
 };
 
 // Binds the item to the dialog's control with the id (once; later passes leave it bound).

@@ -86,7 +86,7 @@ bool ClickControl(Window* parent, int id) {
     if (widget == nullptr) {
         return false;
     }
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    const QPointF centre(widget->width() / 2, widget->height() / 2); // whole pixels
     const QPointF global = widget->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

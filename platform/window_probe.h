@@ -75,8 +75,8 @@ ControlView ProbeControl(const Window* parent, int id);
 // Gives the control the focus, selects all its text and types the text key by key, as a
 // person typing over a field; false when there is no such edit or it takes no input.
 bool TypeIntoControl(Window* parent, int id, const std::string& text);
-// Presses and releases the left button over the control's centre; false when there is no
-// such control. A disabled control takes no click.
+// Presses and releases the left button at the control's centre (width / 2, height / 2, whole
+// pixels); false when there is no such control. A disabled control takes no click.
 bool ClickControl(Window* parent, int id);
 // Moves the keyboard focus to the control (as a click or Tab would); false when there is none.
 bool FocusControl(Window* parent, int id);

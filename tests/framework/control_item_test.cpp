@@ -181,6 +181,30 @@ TEST_F(ControlItemTest, PressButtonAndClickStaticSendTheirCommandOnThePress) {
     });
 }
 
+TEST_F(ControlItemTest, ItemsMakeTheirOwnControls) {
+    RunItems([](TItemsDialog&, platform::Window* w) {
+        TCheckBoxItem box;
+        ASSERT_TRUE(box.CreateButton(kCreateCheckBox, 5, 150, 60, 162, true, w, "Made", 601));
+        EXPECT_FALSE(box.CreateButton(kCreateCheckBox, 5, 150, 60, 162, false, w, "Again", 602));
+        EXPECT_EQ(platform::DialogItem(w, 601), box.GetSafeHwnd());
+        EXPECT_EQ(box.GetText(), "Made");
+        EXPECT_TRUE(box.IsThreeState());
+        EXPECT_EQ(box.ButtonKind(), 1);
+        EXPECT_EQ(box.GetBounds(), (platform::WindowRect{5, 150, 60, 162}));
+
+        TProgressItem bar;
+        ASSERT_TRUE(bar.Create(platform::kWsVisible, {5, 170, 205, 180}, w, 603));
+        std::int32_t low = 0;
+        std::int32_t high = 0;
+        bar.GetRange(&low, &high);
+        EXPECT_EQ(high, 100);
+        EXPECT_TRUE(bar.SetPos(50));
+        EXPECT_EQ(platform::ProgressPosition(bar.GetSafeHwnd()), 1000); // of 0..2000
+        box.Detach();
+        bar.Detach();
+    });
+}
+
 TEST_F(ControlItemTest, SpinAndTreeItems) {
     RunItems([](TItemsDialog& d, platform::Window* w) {
         EXPECT_EQ(d.spin.SetBuddy(316), nullptr);
