@@ -122,6 +122,9 @@ public:
         ::WriteTrimBlock(trim, writer);
         return true;
     }
+    void InitSectionEngine() override { ::InitSectionEngine(); }
+    void InitHullSectionSet() override { SetUpHullSectionSet(); }
+    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -159,6 +162,8 @@ void InstallSections(const TStartOptions& options) {
     SetSectionServices(options.sections != nullptr ? options.sections : &own);
 }
 
+// The design modules' start-up runs these again in its order; here they give the programs and
+// tests that start without it a usable section engine.
 void StartSections() {
     InitSectionEngine();
     SetUpHullSectionSet();
