@@ -292,11 +292,34 @@ std::intptr_t ControlProcedure(Window* control, unsigned code, std::uintptr_t wP
     return DefaultWindowProcedure(control, code, wParam, lParam);
 }
 
+// Enter in a multi-line edit without kEsWantReturn goes to the dialog (its default button).
+class ReturnToDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        auto* edit = static_cast<QWidget*>(watched);
+        QApplication::sendEvent(edit->window(), event);
+        return true;
+    }
+};
+
 QWidget* MakeEdit(std::uint32_t style, QWidget* parent) {
     if (style & kEsMultiline) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setReadOnly(style & kEsReadOnly);
         edit->setFrameShape((style & kWsBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+        if (!(style & kEsWantReturn)) {
+            edit->installEventFilter(new ReturnToDialog(edit));
+        }
         return edit;
     }
     auto* edit = new QLineEdit(parent);

@@ -337,8 +337,13 @@ TEST_F(DialogTest, ControlKindsOfTheTemplate) {
 
             platform::ClickControl(w, 212); // not automatic: the program sets its state
             EXPECT_EQ(platform::ProbeControl(w, 212).check, platform::kUnchecked);
+
+            // Without ES_WANTRETURN, Enter in a multi-line edit presses the default button.
+            platform::FocusControl(w, 204);
+            platform::PressKeyIn(w, 0x0D);
+            EXPECT_EQ(platform::ProbeControl(w, 204).text, "");
         },
-        platform::kIdOk);
+        platform::kIdCancel); // not pressed: Enter ended the dialog
     EXPECT_EQ(dialog.DoModal(), platform::kIdOk);
 }
 
