@@ -43,6 +43,7 @@ enum MessageCode : unsigned {
     kWmPaint = 0x000F,
     kWmClose = 0x0010,
     kWmEraseBackground = 0x0014,
+    kWmSetCursor = 0x0020, // before a mouse move: wParam the window under the cursor
     kWmShowWindow = 0x0018,
     kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
     kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*
