@@ -73,7 +73,9 @@ configure_sanitized() {
 
 # run_fuzz <seconds> <forks per target> <work folder>: every target of the sanitized build at
 # once, each from its seed corpus (new inputs go to <work folder>/<name>, findings beside
-# them); prints each target's executions; fails when one of them did.
+# them); prints each target's executions; fails when one of them did. An input counts as
+# hanging after 300 s: the targets run in well under a second, and a shorter wall-clock limit
+# would take a stall of the whole machine for a finding.
 run_fuzz() {
     local seconds=$1 forks=$2 work=$3 failed=0 pids=() names=() root binaries
     root=$(pwd)
@@ -85,7 +87,7 @@ run_fuzz() {
         local fork=()
         [ "$forks" -gt 1 ] && fork=(-fork="$forks")
         (cd "$work" && exec "$binaries/$name" "${fork[@]}" -max_total_time="$seconds" \
-            -timeout=60 -print_final_stats=1 -artifact_prefix="$work/$name-" \
+            -timeout=300 -print_final_stats=1 -artifact_prefix="$work/$name-" \
             "$work/$name" "$root/fuzz/corpus/$name" >"$work/$name.log" 2>&1) &
         pids+=($!)
         names+=("$name")

@@ -20,9 +20,11 @@
 #include "geometry/surface_list.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/dc.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
+#include "sections/stage_records.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
@@ -38,6 +40,14 @@ class TProgramFoundationServices final : public TFoundationServices {
 public:
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
+    }
+    void ReadColours(TSystemInfo* info) override {
+        info->colourButtonFace = platform::SystemColour(platform::kColourButtonFace);
+        info->colourButtonShadow = platform::SystemColour(platform::kColourButtonShadow);
+        info->colourButtonHighlight = platform::SystemColour(platform::kColourButtonHighlight);
+        info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
+        info->colourMenu = platform::SystemColour(platform::kColourMenu);
+        info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
     }
 };
 
@@ -148,6 +158,7 @@ void InstallSections(const TStartOptions& options) {
 void StartSections() {
     InitSectionEngine();
     SetUpHullSectionSet();
+    SetUpStageHydrostatics();
 }
 
 void ShutDownSections() {
@@ -220,7 +231,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ResetBusyState", "framework"},
         {"Foundation.ReadMetrics", "platform"},
-        {"Foundation.ReadColours", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
@@ -250,6 +260,19 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.OpenProgress", "framework"},
         {"Sections.AdvanceProgress", "framework"},
         {"Sections.CloseProgress", "framework"},
+        {"Sections.ProgressAborted", "framework"},
+        {"Sections.TankCount", "tanks"},
+        {"Sections.TankKind", "tanks"},
+        {"Sections.TankDamaged", "tanks"},
+        {"Sections.TankGeometryValid", "tanks"},
+        {"Sections.TankId", "tanks"},
+        {"Sections.BuildTankSections", "tanks"},
+        {"Sections.RefreshTankCentres", "tanks"},
+        {"Sections.ClearTankItemLoad", "tanks"},
+        {"Sections.LoadingConditionTotals", "tanks"},
+        {"Sections.ResetTankStages", "tanks"},
+        {"Sections.SetSACStationCount", "views"},
+        {"Sections.MarkCriteriaDirty", "stability"},
     };
     return pending;
 }

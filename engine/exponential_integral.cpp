@@ -138,6 +138,7 @@ namespace {
 // table's region lies within |z - z0| <= 0.051 |z0| of its nearest node, where 12 Taylor terms
 // (f' = f - 1/z gives c_(n+1) = (c_n - (-1)^n / z0^(n+1)) / (n + 1)) reach 1e-16.
 constexpr double kTableStep = 0.07;
+constexpr double kTableSteps = 1.0 / kTableStep;
 constexpr double kTableLowestLog = -4.605170185988091; // ln 0.01
 constexpr int kTableRadii = 123;                       // up to 0.01 e^(122 * 0.07) = 51
 constexpr int kTableAngles = 28; // -pi .. -pi/2 + 0.32 (points a little above the waterline)
@@ -240,7 +241,7 @@ inline Complex TableExpE1(const TExpE1Node& node, double zRe, double zIm) {
 
 // The row k of the table for the ray at ln nu: -1 below the table, kTableRadii above it.
 inline int TableRow(const TExpE1Ray& ray, double logNu) {
-    const double position = (logNu + ray.logModulus - kTableLowestLog) / kTableStep + 0.5;
+    const double position = (logNu + ray.logModulus - kTableLowestLog) * kTableSteps + 0.5;
     if (!(position >= 0.0)) {
         return -1;
     }
@@ -258,20 +259,66 @@ Complex ExpE1OnRay(const TExpE1Ray& ray, double nu, double logNu) {
     return TableExpE1(Table()[static_cast<std::size_t>(ray.angle) * kTableRadii + k], zRe, zIm);
 }
 
+namespace {
+
+// Two doubles that the compiler keeps in one vector register; every operation is the scalar
+// one lane by lane, so two rays evaluated together give what each gives alone.
+typedef double TLanes __attribute__((vector_size(16)));
+
+// TableExpE1 of two rays at once.
+inline void TableExpE1Pair(const TExpE1Node& a, const TExpE1Node& b, TLanes zRe, TLanes zIm,
+                           Complex* outA, Complex* outB) {
+    const TLanes hRe = zRe - TLanes{a.z0Re, b.z0Re}, hIm = zIm - TLanes{a.z0Im, b.z0Im};
+    const TLanes uRe = hRe * hRe - hIm * hIm, uIm = 2.0 * hRe * hIm;
+    TLanes eRe = {a.re[kTableTerms - 2], b.re[kTableTerms - 2]};
+    TLanes eIm = {a.im[kTableTerms - 2], b.im[kTableTerms - 2]};
+    TLanes oRe = {a.re[kTableTerms - 1], b.re[kTableTerms - 1]};
+    TLanes oIm = {a.im[kTableTerms - 1], b.im[kTableTerms - 1]};
+    for (int n = kTableTerms - 4; n >= 0; n -= 2) {
+        const TLanes re = eRe * uRe - eIm * uIm + TLanes{a.re[n], b.re[n]};
+        eIm = eRe * uIm + eIm * uRe + TLanes{a.im[n], b.im[n]};
+        eRe = re;
+        const TLanes ro = oRe * uRe - oIm * uIm + TLanes{a.re[n + 1], b.re[n + 1]};
+        oIm = oRe * uIm + oIm * uRe + TLanes{a.im[n + 1], b.im[n + 1]};
+        oRe = ro;
+    }
+    const TLanes sRe = eRe + (oRe * hRe - oIm * hIm), sIm = eIm + (oRe * hIm + oIm * hRe);
+    *outA = {sRe[0], sIm[0]};
+    *outB = {sRe[1], sIm[1]};
+}
+
+} // namespace
+
 void ExpE1OnRays(const TExpE1Ray* rays, int count, double nu, double logNu, const Complex* expZ,
                  Complex* out) {
     const TExpE1Node* table = Table().data();
+    const auto node = [table](const TExpE1Ray& ray, int k) -> const TExpE1Node& {
+        return table[static_cast<std::size_t>(ray.angle) * kTableRadii + k];
+    };
+    int waiting = -1; // a ray on the table waiting for a second one
+    int waitingRow = 0;
     for (int i = 0; i < count; ++i) {
         const TExpE1Ray& ray = rays[i];
         const double zRe = nu * ray.wRe, zIm = nu * ray.wIm;
         const int k = ray.angle < 0 ? kTableRadii : TableRow(ray, logNu);
         if (k >= 0 && k < kTableRadii) {
-            out[i] =
-                TableExpE1(table[static_cast<std::size_t>(ray.angle) * kTableRadii + k], zRe, zIm);
+            if (waiting < 0) {
+                waiting = i;
+                waitingRow = k;
+                continue;
+            }
+            const TExpE1Ray& first = rays[waiting];
+            TableExpE1Pair(node(first, waitingRow), node(ray, k), TLanes{nu * first.wRe, zRe},
+                           TLanes{nu * first.wIm, zIm}, &out[waiting], &out[i]);
+            waiting = -1;
         } else if (k < 0 && nu > 0.0) {
             out[i] = SmallExpE1(ray, zRe, zIm, logNu, expZ[i]);
         } else {
             out[i] = ExpE1({zRe, zIm});
         }
+    }
+    if (waiting >= 0) {
+        const TExpE1Ray& ray = rays[waiting];
+        out[waiting] = TableExpE1(node(ray, waitingRow), nu * ray.wRe, nu * ray.wIm);
     }
 }

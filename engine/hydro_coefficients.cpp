@@ -250,7 +250,7 @@ struct THcoefWork {
     std::vector<TWaveSourceIntegrals> integrals;
     std::vector<double> normal;  // Nm x Nm, the LU factors after a fit that needs them
     std::vector<double> factors; // Nm x Nm, the Cholesky factor
-    std::vector<double> scale;   // Nm, the factorisation's work space
+    std::vector<double> scale;   // Nm: LU work space, or the Cholesky factor's inverse diagonal
     std::vector<int> pivots;     // Nm
     std::vector<double> regularSide;
     std::vector<double> waveSide;
@@ -487,7 +487,6 @@ int FitTwoSides(const THcoefSectionContour& c, double s, THcoefWork& work) {
         for (std::size_t j = 0; j <= i; ++j) {
             const std::size_t at = i * n + j;
             normal[at] = c.normal0[at] + s * (c.normal1[at] + s * c.normal2[at]);
-            normal[j * n + i] = normal[at];
         }
     }
     double* regular = work.regularFit.data();
@@ -502,13 +501,17 @@ int FitTwoSides(const THcoefSectionContour& c, double s, THcoefWork& work) {
             wave[i] += q * r2;
         }
     }
-    // Cholesky for the positive definite normal matrix; LU with row exchanges when rounding
-    // leaves it short of that.
+    // Cholesky for the positive definite normal matrix (its lower triangle); LU with row
+    // exchanges when rounding leaves it short of that.
     work.factors = work.normal;
-    if (DenseCholeskyDecompose(work.factors.data(), columns)) {
-        DenseCholeskySolve(work.factors.data(), columns, regular);
-        DenseCholeskySolve(work.factors.data(), columns, wave);
+    if (DenseCholeskyDecompose(work.factors.data(), columns, work.scale.data())) {
+        DenseCholeskySolve(work.factors.data(), columns, work.scale.data(), regular, wave);
     } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                normal[j * n + i] = normal[i * n + j];
+            }
+        }
         double sign = 1.0;
         if (!DenseLUDecompose(normal, columns, work.pivots.data(), work.scale.data(), &sign)) {
             return kHcoefMatrixFailed;

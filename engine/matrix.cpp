@@ -347,7 +347,7 @@ void DenseLUBackSubstitute(const double* lu, int n, const int* pivots, double* b
     }
 }
 
-int DenseCholeskyDecompose(double* a, int n) {
+int DenseCholeskyDecompose(double* a, int n, double* inverseDiagonal) {
     for (int j = 0; j < n; ++j) {
         double* rowJ = a + static_cast<std::size_t>(j) * n;
         double pivot = rowJ[j];
@@ -357,36 +357,42 @@ int DenseCholeskyDecompose(double* a, int n) {
         if (!(pivot > 0.0)) {
             return 0;
         }
-        const double diagonal = std::sqrt(pivot);
-        rowJ[j] = diagonal;
+        rowJ[j] = std::sqrt(pivot);
+        const double inverse = 1.0 / rowJ[j];
+        inverseDiagonal[j] = inverse;
         for (int i = j + 1; i < n; ++i) {
             double* rowI = a + static_cast<std::size_t>(i) * n;
             double sum = rowI[j];
             for (int k = 0; k < j; ++k) {
                 sum -= rowI[k] * rowJ[k];
             }
-            rowI[j] = sum / diagonal;
+            rowI[j] = sum * inverse;
         }
     }
     return 1;
 }
 
-void DenseCholeskySolve(const double* l, int n, double* b) {
+void DenseCholeskySolve(const double* l, int n, const double* inverseDiagonal, double* b1,
+                        double* b2) {
     for (int i = 0; i < n; ++i) {
         const double* row = l + static_cast<std::size_t>(i) * n;
-        double sum = b[i];
+        double sum1 = b1[i], sum2 = b2[i];
         for (int k = 0; k < i; ++k) {
-            sum -= row[k] * b[k];
+            sum1 -= row[k] * b1[k];
+            sum2 -= row[k] * b2[k];
         }
-        b[i] = sum / row[i];
+        b1[i] = sum1 * inverseDiagonal[i];
+        b2[i] = sum2 * inverseDiagonal[i];
     }
     // L^T x = y by columns of L^T, that is along the rows of L.
     for (int i = n - 1; i >= 0; --i) {
         const double* row = l + static_cast<std::size_t>(i) * n;
-        const double x = b[i] / row[i];
-        b[i] = x;
+        const double x1 = b1[i] * inverseDiagonal[i], x2 = b2[i] * inverseDiagonal[i];
+        b1[i] = x1;
+        b2[i] = x2;
         for (int k = 0; k < i; ++k) {
-            b[k] -= row[k] * x;
+            b1[k] -= row[k] * x1;
+            b2[k] -= row[k] * x2;
         }
     }
 }

@@ -1,4 +1,5 @@
-// The resource-script parser on any text. Property: a refused script names its error.
+// The resource-script parser on any text, with one header to include. Property: a refused
+// script names the file and line of its error.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     };
     if (!platform::ParseResourceScript(text, "fuzz.rc", &set, &error, includes)) {
-        fuzz::Check(error.rfind("fuzz.rc:", 0) == 0, "a refused script names its file and line");
+        const bool named = error.rfind("fuzz.rc:", 0) == 0 || error.rfind("fuzz.h:", 0) == 0;
+        fuzz::Check(named, "a refused script names its file (or the included one) and line");
     }
     return 0;
 }

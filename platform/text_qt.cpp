@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/dc.h"
@@ -64,6 +65,13 @@ QRegion QtRegion(const SpanSet& set) {
     return region;
 }
 
+// Whether text within reach pixels of its point can touch the device; far text is not handed
+// to the painter, whose fixed-point coordinates do not reach that far.
+bool Reaches(const Dc::Impl& dc, Point at, std::int64_t reach) {
+    return at.x + reach >= 0 && at.x - reach <= dc.width && at.y + reach >= 0 &&
+           at.y - reach <= dc.height;
+}
+
 } // namespace
 
 std::uint32_t Dc::SetTextAlign(std::uint32_t flags) {
@@ -116,7 +124,7 @@ bool Dc::TextOut(Point point, const std::string& text) {
             dc.path.push_back(std::move(figure));
         }
         dc.figureOpen = false;
-    } else if (dc.image != nullptr) {
+    } else if (dc.image != nullptr && Reaches(dc, at, l.width + l.ascent + l.descent)) {
         QPainter painter(dc.image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -139,8 +147,12 @@ bool Dc::TextOut(Point point, const std::string& text) {
                             : (align & kAlignCentre) == kAlignRight ? -l.width
                                                                     : 0;
         const double radians = degrees * 3.14159265358979323846 / 180.0;
-        dc.position = {at.x + static_cast<std::int32_t>(std::lround(advance * std::cos(radians))),
-                       at.y - static_cast<std::int32_t>(std::lround(advance * std::sin(radians)))};
+        auto moved = [](std::int32_t from, double by) { // saturating at the 32-bit range
+            const double to = static_cast<double>(from) + std::round(by);
+            return static_cast<std::int32_t>(std::clamp(to, -2147483648.0, 2147483647.0));
+        };
+        dc.position = {moved(at.x, advance * std::cos(radians)),
+                       moved(at.y, -advance * std::sin(radians))};
     }
     return true;
 }

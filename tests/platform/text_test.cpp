@@ -260,6 +260,13 @@ TEST_F(Text, TextIgnoresTheRasterModeAndHonoursTheClip) {
     EXPECT_EQ(testsupport::DifferingPixels(once, PixelsOf(*s.dc)), 0);
     EXPECT_GT(testsupport::CountColour(once, kBlack), 50);
 
+    // Text far outside draws nothing and still moves the position.
+    s.dc->SetTextAlign(platform::kAlignUpdatePosition);
+    s.dc->MoveTo({2000000000, -2000000000});
+    s.dc->TextOut({0, 0}, "Pitch");
+    EXPECT_EQ(testsupport::DifferingPixels(once, PixelsOf(*s.dc)), 0);
+    EXPECT_GT(s.dc->CurrentPosition().x, 2000000000);
+
     FontScene clipped(Record("Arial", -40));
     platform::Region clip(Rect{0, 0, 300, 120});
     platform::Region hole(Rect{40, 0, 80, 120});
