@@ -28,6 +28,7 @@
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
+#include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -88,6 +89,9 @@ public:
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
     int MarkerCount() override { return ::MarkerCount(); }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
+        TrimContourCurve(trim, curve);
+    }
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
@@ -113,6 +117,10 @@ class TProgramDesignServices final : public TTrimBlockDesignServices {
 public:
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
     void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
+    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
+    void InitSectionEngine() override { ::InitSectionEngine(); }
+    void InitHullSectionSet() override { SetUpHullSectionSet(); }
+    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -150,6 +158,8 @@ void InstallSections(const TStartOptions& options) {
     SetSectionServices(options.sections != nullptr ? options.sections : &own);
 }
 
+// The design modules' start-up runs these again in its order; here they give the programs and
+// tests that start without it a usable section engine.
 void StartSections() {
     InitSectionEngine();
     SetUpHullSectionSet();
@@ -230,7 +240,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ClipCurveByTrim", "trimming"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},
         {"Geometry.EndBusy", "framework"},
@@ -271,13 +280,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.RunChooseSurfacesDialog", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
-        {"Design.InitIntersectionLists", "trimming"},
         {"Design.InitViewTools", "views"},
         {"Design.InitMouseTools", "views"},
-        {"Design.InitSectionEngine", "sections"},
         {"Design.ResetTankList", "tanks"},
-        {"Design.InitHullSectionSet", "sections"},
-        {"Design.InitStageHydrostatics", "sections"},
         {"Design.InitViewTransform", "drawing"},
         {"Trimming.DebugTrace", "framework"},
         {"Sections.OpenProgress", "framework"},
