@@ -117,6 +117,10 @@ class TProgramDesignServices final : public TTrimBlockDesignServices {
 public:
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
     void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
+    bool IsTrimParamVisible(int surface, double u, double v) override {
+        TSurface* s = GetSurface(surface);
+        return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
+    }
     void InitIntersectionLists() override { ClearIntersectionBuffers(); }
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
@@ -276,7 +280,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InvalidateFrontWindow", "framework"},
         {"Design.InvalidateAllWindows", "framework"},
         {"Design.ClearDesignOffset", "document"},
-        {"Design.IsTrimParamVisible", "trimming"},
         {"Design.RunChooseSurfacesDialog", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
