@@ -186,7 +186,7 @@ bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rec
     if (dc.image == nullptr) {
         return true;
     }
-    SpanSet cover = SpanSet::FromRect(destination).ClippedTo(dc.DeviceRect());
+    SpanSet cover = SpanSet::FromRect(destination, dc.DeviceRect());
     if (dc.clip) {
         cover = SpanSet::Combine(cover, *dc.clip, SetOp::kAnd);
     }
