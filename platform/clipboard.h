@@ -14,6 +14,7 @@ enum ClipboardError : int {
     kClipboardOk = 0,
     kClipboardCannotOpen = 1, // the clipboard is held elsewhere (or a test made it fail)
     kClipboardNoData = 2,     // nothing to put on it (an empty image)
+    kClipboardNoText = 3,     // the clipboard holds no text
 };
 
 // Replaces the clipboard's contents with text; 0 or a ClipboardError.
@@ -39,6 +40,8 @@ bool GetClipboardImage(PixelImage* image);
 // The MIME types the clipboard holds now.
 std::vector<std::string> ClipboardFormats();
 
+// The same as 0 or a ClipboardError, telling an empty clipboard from one that cannot be opened.
+int ReadClipboardText(std::string* text);
 // Tests: the next SetClipboardText or GetClipboardText finds the clipboard held elsewhere.
 void FailNextClipboardOpenForTest();
 

@@ -37,16 +37,20 @@ int SetClipboardText(const std::string& text) {
 }
 
 bool GetClipboardText(std::string* text) {
+    return ReadClipboardText(text) == kClipboardOk;
+}
+
+int ReadClipboardText(std::string* text) {
     text->clear();
     if (!Open()) {
-        return false;
+        return kClipboardCannotOpen;
     }
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) {
-        return false;
+        return kClipboardNoText;
     }
     *text = data->text().toUtf8().toStdString();
-    return true;
+    return kClipboardOk;
 }
 
 void FailNextClipboardOpenForTest() {

@@ -297,6 +297,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // the typed text is stored; the source picks the item
         for (const std::string& choice : impl->source->CellChoices(row, column)) {
             combo->addItem(QtText(choice));
         }

@@ -75,8 +75,8 @@ ControlView ProbeControl(const Window* parent, int id);
 // Gives the control the focus, selects all its text and types the text key by key, as a
 // person typing over a field; false when there is no such edit or it takes no input.
 bool TypeIntoControl(Window* parent, int id, const std::string& text);
-// Presses and releases the left button over the control's centre; false when there is no
-// such control. A disabled control takes no click.
+// Presses and releases the left button at the control's centre (width / 2, height / 2, whole
+// pixels); false when there is no such control. A disabled control takes no click.
 bool ClickControl(Window* parent, int id);
 // Moves the keyboard focus to the control (as a click or Tab would); false when there is none.
 bool FocusControl(Window* parent, int id);
@@ -97,9 +97,9 @@ ListControlView ProbeListControl(const Window* parent, int id);
 // false when there is no such control or item.
 bool ClickListItem(Window* parent, int id, int index);
 bool DoubleClickListItem(Window* parent, int id, int index);
-// Presses the left button on item from, moves over each item to item to with the button held,
-// and releases it there.
-bool DragAcrossListItems(Window* parent, int id, int from, int to);
+// Presses the left button on the first item of path, moves over each further item with the
+// button held, and releases it on the last; false for no such list or an item outside.
+bool DragAcrossListItems(Window* parent, int id, const std::vector<int>& path);
 // Drops or closes a combo box's list; false when there is no combo box with that id.
 bool DropComboList(Window* parent, int id, bool drop);
 

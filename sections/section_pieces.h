@@ -53,7 +53,7 @@ int SectionPieceCount();
 
 // Makes a new last piece holding a copy of source's points with the given tag. The new piece
 // number; 0 and cut status 0 when 100 pieces are in use or memory ran out.
-int AddSectionPiece(const TCurve& source, int tag);
+int NewSectionPiece(const TCurve& source, int tag);
 // Deletes piece k (empties it, moves the later pieces down). Outside 1..count nothing happens.
 void DeleteSectionPiece(int k);
 // Deletes every piece without points.
@@ -67,7 +67,7 @@ int FindClosestEnds(int i, int j, double* best, int* mode);
 // Appends piece j to piece i, reversing as mode asks so that i's last point meets j's first,
 // then deletes j. The first appended point is drawn when segment is set. i takes the larger
 // absolute tag. When i cannot grow, cut status 0 (j is deleted all the same).
-void AppendPiece(int i, int j, int mode, int segment);
+void AppendSectionPiece(int i, int j, int mode, int segment);
 
 // Half the sum of y_i z_(i-1) - y_(i-1) z_i over i = 2..n, no closing term; 0 below 2 points.
 double SignedSectionArea(const TCurve& curve);

@@ -1,0 +1,108 @@
+// TBrowserWnd: the grid window. A child platform window filled by a grid whose counts, cell
+// looks and widths come from a row source through the table model; edits go back to it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/window_object.h"
+#include "platform/grid.h"
+#include "platform/logical_font.h"
+#include "results/browser_data.h"
+#include "results/browser_types.h"
+
+class TBrowserWnd : public TWindowObject, public platform::GridSource {
+public:
+    // A visible child of parent at rect (parent's client coordinates) with the control id.
+    TBrowserWnd(platform::Window* parent, const platform::WindowRect& rect, int id);
+    ~TBrowserWnd() override;
+
+    // Keeps the first source attached (not owned; it must outlive the window). With the
+    // caption switch: whether the caption strip is shown (none yet), else 1.
+    int AttachSource(TGridDataSource* source, int captionSwitch);
+    TGridDataSource* Source() const { return source; }
+
+    platform::GridWindow& Grid() { return *grid; }
+    TBrowserData& Data() { return data; }
+    const TBrowserData& Data() const { return data; }
+
+    // The source's RowCount; 0 without a source.
+    int SourceRowCount() const;
+
+    // Switches of the owner.
+    void SetBrowserRowSorting(bool enabled, bool lastRowSorts);
+    bool RowSortingEnabled() const { return rowSorting != 0; }
+    void SetColumnHidingEnabled(bool enabled) { columnHiding = enabled ? 1 : 0; }
+    bool ColumnHidingEnabled() const { return columnHiding != 0; }
+    void SetFillEnabled(bool enabled) { fill = enabled ? 1 : 0; }
+    bool FillEnabled() const { return fill != 0; }
+    bool RowsComplete() const { return rowsComplete != 0; }
+    int BulkChange() const { return bulkChange; }
+    void SetBulkChange(bool on) { bulkChange = on ? 1 : 0; }
+
+    // Appends a column: a negative width becomes the larger of its size and the title's and
+    // units' text widths, a width below 10 becomes 10. The new column count.
+    int AddColumn(const BrowserColumn& column);
+    // The size-to-text width of a column index: 10, then the widest title line and shown text
+    // of the data rows, plus 20. 0 for an invalid index.
+    int SizeToTextWidth(int columnIndex);
+    // A data column's new width from the grid: -1 is the size-to-text width; below 10 is
+    // ignored.
+    void SetDisplayedColumnWidth(int displayedColumn, int width);
+
+    // Cells through the maps; outside the data the text is empty and the answers 0.
+    std::string CellText(int displayedRow, int displayedColumn);
+    int GetCellAt(int displayedRow, int displayedColumn, BrowserCell* cell);
+    int SetCellAt(int displayedRow, int displayedColumn, BrowserCell* cell);
+
+    // The grid's standard font; column widths follow at the next paint.
+    void SetGridFont(const platform::LogicalFont& font);
+
+    // Redraws (requests while the redraw tracker runs are noted).
+    void RedrawWindow();
+    void RedrawRow(int displayedRow);
+    void RedrawColumn(int displayedColumn);
+    // The redraw tracker; the stop answers whether a redraw was requested or the selection
+    // changed while it ran.
+    void StartRedrawTracker();
+    bool StopRedrawTracker();
+    bool Tracking() const { return tracking != 0; }
+
+    // Stores the open editor's text; skipped (true) while the model resizes the grid.
+    bool TransferPendingEdit();
+
+    // GridSource: what the grid asks.
+    int RowCount() override;
+    int ColumnCount() override;
+    platform::GridCellStyle CellStyle(int row, int column) override;
+    int ColumnWidth(int column) override;
+    std::vector<std::string> CellChoices(int row, int column) override;
+    bool StoreCell(int row, int column, const platform::GridCellStyle& style) override;
+    void BeforePaint(platform::GridOutput output) override;
+
+protected:
+    void OnSize(int width, int height) override;
+
+private:
+    bool InData(int displayedRow, int displayedColumn) const;
+    // A cell of the kind of its column, filled by the source when the cell lies in its data.
+    bool FetchCell(int displayedRow, int displayedColumn, BrowserCell* cell);
+    // Choices of a data cell: the source's, else the column's; false when there are none.
+    bool Choices(int displayedRow, int displayedColumn, StringArray* choices);
+    platform::GridCellStyle DataCellStyle(int row, int column);
+    platform::GridCellStyle HeaderCellStyle(int column);
+    platform::GridCellStyle RowHeaderStyle(int row);
+
+    TGridDataSource* source = nullptr;
+    std::int32_t rowSorting = 0;
+    std::int32_t columnHiding = 0;
+    std::int32_t fill = 0;
+    std::int32_t rowsComplete = 1;
+    std::int32_t bulkChange = 0;
+    std::int32_t tracking = 0;
+    std::int32_t redrawRequested = 0;
+    TBrowserData data{this};
+    std::unique_ptr<platform::GridWindow> grid;
+};
