@@ -945,7 +945,8 @@ bool Dc::Rectangle(const Rect& rect) {
     ThinStroke stroke;
     WalkThin(&stroke, pen->style, corners, 4, true, guard);
     SpanSet on = stroke.on.Take();
-    if (r.right - r.left == 1 || r.bottom - r.top == 1) {
+    if (static_cast<std::int64_t>(r.right) - r.left == 1 ||
+        static_cast<std::int64_t>(r.bottom) - r.top == 1) {
         on = SpanSet::Combine(on, area, SetOp::kOr); // a one-pixel figure is all outline
     }
     PaintFigure(*impl, area, std::move(on), stroke.gaps.Take(), pen);
