@@ -28,6 +28,7 @@
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
+#include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -88,6 +89,9 @@ public:
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
     int MarkerCount() override { return ::MarkerCount(); }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
+        TrimContourCurve(trim, curve);
+    }
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
@@ -109,15 +113,18 @@ void ShutDownGeometry() {
 }
 
 // design -------------------------------------------------------------------------------------
-class TProgramDesignServices final : public TDesignServices {
+class TProgramDesignServices final : public TTrimBlockDesignServices {
 public:
-    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
-        return ::ReadTrimBlock(reader, store);
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
+    bool IsTrimParamVisible(int surface, double u, double v) override {
+        TSurface* s = GetSurface(surface);
+        return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
     }
-    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
-        ::WriteTrimBlock(trim, writer);
-        return true;
-    }
+    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
+    void InitSectionEngine() override { ::InitSectionEngine(); }
+    void InitHullSectionSet() override { SetUpHullSectionSet(); }
+    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -155,6 +162,8 @@ void InstallSections(const TStartOptions& options) {
     SetSectionServices(options.sections != nullptr ? options.sections : &own);
 }
 
+// The design modules' start-up runs these again in its order; here they give the programs and
+// tests that start without it a usable section engine.
 void StartSections() {
     InitSectionEngine();
     SetUpHullSectionSet();
@@ -235,7 +244,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ClipCurveByTrim", "trimming"},
         {"Geometry.AdvanceProgress", "framework"},
         {"Geometry.BeginBusy", "framework"},
         {"Geometry.EndBusy", "framework"},
@@ -256,6 +264,29 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.TableWindowOpen", "results"},
         {"Design.BrowserInvalidate", "results"},
         {"Design.BrowserUpdateRows", "results"},
+        {"Design.BrowserSetColumnTitles", "results"},
+        {"Design.BrowserGetSelection", "results"},
+        {"Design.BrowserSelectCells", "results"},
+        {"Design.SelectTool", "views"},
+        {"Design.EditControlPointValue", "views"},
+        {"Design.BeginBusy", "framework"},
+        {"Design.EndBusy", "framework"},
+        {"Design.OpenProgress", "framework"},
+        {"Design.AdvanceProgress", "framework"},
+        {"Design.SetProgressMessage", "framework"},
+        {"Design.CloseProgress", "framework"},
+        {"Design.SetProgressPosition", "framework"},
+        {"Design.ProgressAborted", "framework"},
+        {"Design.InvalidateFrontWindow", "framework"},
+        {"Design.InvalidateAllWindows", "framework"},
+        {"Design.ClearDesignOffset", "document"},
+        {"Design.RunChooseSurfacesDialog", "document"},
+        {"Design.SaveElementColours", "framework"},
+        {"Design.InitDesignDrawing", "drawing"},
+        {"Design.InitViewTools", "views"},
+        {"Design.InitMouseTools", "views"},
+        {"Design.ResetTankList", "tanks"},
+        {"Design.InitViewTransform", "drawing"},
         {"Trimming.DebugTrace", "framework"},
         {"Sections.OpenProgress", "framework"},
         {"Sections.AdvanceProgress", "framework"},

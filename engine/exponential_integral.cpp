@@ -259,20 +259,66 @@ Complex ExpE1OnRay(const TExpE1Ray& ray, double nu, double logNu) {
     return TableExpE1(Table()[static_cast<std::size_t>(ray.angle) * kTableRadii + k], zRe, zIm);
 }
 
+namespace {
+
+// Two doubles that the compiler keeps in one vector register; every operation is the scalar
+// one lane by lane, so two rays evaluated together give what each gives alone.
+typedef double TLanes __attribute__((vector_size(16)));
+
+// TableExpE1 of two rays at once.
+inline void TableExpE1Pair(const TExpE1Node& a, const TExpE1Node& b, TLanes zRe, TLanes zIm,
+                           Complex* outA, Complex* outB) {
+    const TLanes hRe = zRe - TLanes{a.z0Re, b.z0Re}, hIm = zIm - TLanes{a.z0Im, b.z0Im};
+    const TLanes uRe = hRe * hRe - hIm * hIm, uIm = 2.0 * hRe * hIm;
+    TLanes eRe = {a.re[kTableTerms - 2], b.re[kTableTerms - 2]};
+    TLanes eIm = {a.im[kTableTerms - 2], b.im[kTableTerms - 2]};
+    TLanes oRe = {a.re[kTableTerms - 1], b.re[kTableTerms - 1]};
+    TLanes oIm = {a.im[kTableTerms - 1], b.im[kTableTerms - 1]};
+    for (int n = kTableTerms - 4; n >= 0; n -= 2) {
+        const TLanes re = eRe * uRe - eIm * uIm + TLanes{a.re[n], b.re[n]};
+        eIm = eRe * uIm + eIm * uRe + TLanes{a.im[n], b.im[n]};
+        eRe = re;
+        const TLanes ro = oRe * uRe - oIm * uIm + TLanes{a.re[n + 1], b.re[n + 1]};
+        oIm = oRe * uIm + oIm * uRe + TLanes{a.im[n + 1], b.im[n + 1]};
+        oRe = ro;
+    }
+    const TLanes sRe = eRe + (oRe * hRe - oIm * hIm), sIm = eIm + (oRe * hIm + oIm * hRe);
+    *outA = {sRe[0], sIm[0]};
+    *outB = {sRe[1], sIm[1]};
+}
+
+} // namespace
+
 void ExpE1OnRays(const TExpE1Ray* rays, int count, double nu, double logNu, const Complex* expZ,
                  Complex* out) {
     const TExpE1Node* table = Table().data();
+    const auto node = [table](const TExpE1Ray& ray, int k) -> const TExpE1Node& {
+        return table[static_cast<std::size_t>(ray.angle) * kTableRadii + k];
+    };
+    int waiting = -1; // a ray on the table waiting for a second one
+    int waitingRow = 0;
     for (int i = 0; i < count; ++i) {
         const TExpE1Ray& ray = rays[i];
         const double zRe = nu * ray.wRe, zIm = nu * ray.wIm;
         const int k = ray.angle < 0 ? kTableRadii : TableRow(ray, logNu);
         if (k >= 0 && k < kTableRadii) {
-            out[i] =
-                TableExpE1(table[static_cast<std::size_t>(ray.angle) * kTableRadii + k], zRe, zIm);
+            if (waiting < 0) {
+                waiting = i;
+                waitingRow = k;
+                continue;
+            }
+            const TExpE1Ray& first = rays[waiting];
+            TableExpE1Pair(node(first, waitingRow), node(ray, k), TLanes{nu * first.wRe, zRe},
+                           TLanes{nu * first.wIm, zIm}, &out[waiting], &out[i]);
+            waiting = -1;
         } else if (k < 0 && nu > 0.0) {
             out[i] = SmallExpE1(ray, zRe, zIm, logNu, expZ[i]);
         } else {
             out[i] = ExpE1({zRe, zIm});
         }
+    }
+    if (waiting >= 0) {
+        const TExpE1Ray& ray = rays[waiting];
+        out[waiting] = TableExpE1(node(ray, waitingRow), nu * ray.wRe, nu * ray.wIm);
     }
 }

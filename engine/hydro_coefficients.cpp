@@ -250,7 +250,7 @@ struct THcoefWork {
     std::vector<TWaveSourceIntegrals> integrals;
     std::vector<double> normal;  // Nm x Nm, the LU factors after a fit that needs them
     std::vector<double> factors; // Nm x Nm, the Cholesky factor
-    std::vector<double> scale;   // Nm, the factorisation's work space
+    std::vector<double> scale;   // Nm: LU work space, or the Cholesky factor's inverse diagonal
     std::vector<int> pivots;     // Nm
     std::vector<double> regularSide;
     std::vector<double> waveSide;

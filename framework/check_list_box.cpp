@@ -81,8 +81,15 @@ void TCheckListBox::DrawItem(platform::DrawItemRequest* request) {
         DrawLines(dc, padlock, shackle, 7);
         savedText = dc.SetTextColour(kLockedTextColour);
     }
-    // The text goes into (left + 22, top + 2, right - 2, bottom - 2), bottom-aligned, once
-    // the devices draw text.
+    // The text rectangle (left + 22, top + 2, right - 2, bottom - 2); a bottom flag without
+    // single-line layout puts the text at the rectangle's top.
+    const std::uint32_t savedAlign = dc.SetTextAlign(platform::kAlignLeft | platform::kAlignTop);
+    const std::int32_t savedMode = dc.SetBackgroundMode(platform::kBackTransparent);
+    dc.IntersectClipRect({r.left + 22, r.top + 2, r.right - 2, r.bottom - 2});
+    dc.TextOut({r.left + 22, r.top + 2}, item->text);
+    dc.SelectClipRegion(0);
+    dc.SetBackgroundMode(savedMode);
+    dc.SetTextAlign(savedAlign);
     dc.SetTextColour(savedText);
 }
 

@@ -72,6 +72,16 @@ std::intptr_t TUserControl::WindowProc(unsigned code, std::uintptr_t wParam, std
         }
         return Default();
     }
+    case platform::kWmSetCursor: {
+        platform::Window* w = GetSafeHwnd();
+        if (reinterpret_cast<platform::Window*>(wParam) == w) {
+            const platform::WindowPoint at = w->ScreenToClient(platform::CurrentMessage().point);
+            if (CursorAt(at.x, at.y)) {
+                return 1;
+            }
+        }
+        return Default();
+    }
     case platform::kWmKeyDown:
         if (Key(static_cast<int>(wParam & 0xFF), 0,
                 static_cast<unsigned>(platform::HighWord(static_cast<std::uintptr_t>(lParam))) &

@@ -97,6 +97,16 @@ bool ClickControl(Window* parent, int id) {
     return true;
 }
 
+bool MoveMouseOver(Window* parent, int id, int x, int y) {
+    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    QWidget* widget = WidgetOf(control);
+    if (widget == nullptr) {
+        return false;
+    }
+    SendMouse(widget, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
+    return true;
+}
+
 bool FocusControl(Window* parent, int id) {
     Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
     QWidget* widget = WidgetOf(control);

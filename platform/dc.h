@@ -209,7 +209,7 @@ public:
     // The device's pixels as 0x00RRGGBB words; false for a device without pixels.
     bool ReadPixels(PixelImage* image) const;
 
-    struct Impl; // the layer's own sources only
+    struct Impl;                        // the layer's own sources only
     friend Impl& StateOf(const Dc& dc); // platform/qt_dc.h
 
 protected:

@@ -22,6 +22,7 @@
 #include <map>
 
 #include "platform/answers.h"
+#include "platform/font.h" // MulDiv
 #include "platform/list_control.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
@@ -41,19 +42,6 @@ struct DialogData {
 
 DialogData* DataOf(const Window* window) {
     return IsWindow(window) ? static_cast<DialogData*>(window->impl()->dialogData.get()) : nullptr;
-}
-
-// Halves rounded away from zero, with a 64-bit intermediate.
-int MulDiv(int value, int numerator, int denominator) {
-    if (denominator == 0) {
-        return -1;
-    }
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = (denominator < 0 ? -denominator : denominator) / 2;
-    const bool negative = (product < 0) != (denominator < 0);
-    const long long magnitude = (product < 0 ? -product : product) + half;
-    const long long quotient = magnitude / (denominator < 0 ? -denominator : denominator);
-    return static_cast<int>(negative ? -quotient : quotient);
 }
 
 std::string Upper(std::string text) {
@@ -304,11 +292,34 @@ std::intptr_t ControlProcedure(Window* control, unsigned code, std::uintptr_t wP
     return DefaultWindowProcedure(control, code, wParam, lParam);
 }
 
+// Enter in a multi-line edit without kEsWantReturn goes to the dialog (its default button).
+class ReturnToDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        auto* edit = static_cast<QWidget*>(watched);
+        QApplication::sendEvent(edit->window(), event);
+        return true;
+    }
+};
+
 QWidget* MakeEdit(std::uint32_t style, QWidget* parent) {
     if (style & kEsMultiline) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setReadOnly(style & kEsReadOnly);
         edit->setFrameShape((style & kWsBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+        if (!(style & kEsWantReturn)) {
+            edit->installEventFilter(new ReturnToDialog(edit));
+        }
         return edit;
     }
     auto* edit = new QLineEdit(parent);

@@ -72,7 +72,8 @@ struct DrawItemRequest {
     unsigned itemAction = kOdaDrawEntire;
     unsigned itemState = 0; // kOdsSelected, kOdsFocus
     Window* control = nullptr;
-    Dc* dc = nullptr; // the control's surface device; draw inside itemRect
+    Dc* dc = nullptr; // the control's surface device, with the default interface font and
+                      // the window text and window colours; draw inside itemRect
     Rect itemRect;    // the control's client coordinates
     std::uintptr_t itemData = 0;
 };

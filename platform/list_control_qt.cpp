@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include "platform/dc.h"
+#include "platform/draw_objects.h"
 #include "platform/qt_window.h"
 #include "platform/qt_window_surface.h"
 #include "platform/window_surface.h"
@@ -142,12 +144,20 @@ public:
         request.itemState = ((option.state & QStyle::State_Selected) ? kOdsSelected : 0u) |
                             ((option.state & QStyle::State_HasFocus) ? kOdsFocus : 0u);
         request.control = window;
-        request.dc = &window->Surface().Device();
+        Dc& dc = window->Surface().Device();
+        request.dc = &dc;
         request.itemRect = {inList.left(), inList.top(), inList.left() + inList.width(),
                             inList.top() + inList.height()};
         request.itemData = static_cast<std::uintptr_t>(index.data(kDataRole).toULongLong());
+        // the device as the list hands it over: its font, window text on the window colour
+        const ObjectHandle font = dc.SelectObject(GetStockObject(kStockDefaultGuiFont));
+        const Colour text = dc.SetTextColour(SystemColour(kColourWindowText));
+        const Colour back = dc.SetBackColour(SystemColour(kColourWindow));
         SendMessageTo(window->Parent(), kWmDrawItem, static_cast<std::uintptr_t>(window->Id()),
                       reinterpret_cast<std::intptr_t>(&request));
+        dc.SetBackColour(back);
+        dc.SetTextColour(text);
+        dc.SelectObject(font);
         const QImage& image = window->Surface().State().image;
         painter->drawImage(option.rect, image, inList);
     }

@@ -2,7 +2,9 @@
 // the update region with its paint dispatch, replaceable window procedures, window classes
 // registered by name, and the message pump that turns the toolkit's events into messages.
 // A Window is a handle: made by CreateWindowOfClass or by a dialog, ended by DestroyWindow.
-// Only standard types cross this header.
+// Only standard types cross this header. Window rectangles and message points are in the
+// windowing system's units, the surface in device pixels: the two agree at a device pixel
+// ratio of 1 (owner-drawn items and user controls assume they do).
 #pragma once
 
 #include <cstdint>
@@ -43,6 +45,7 @@ enum MessageCode : unsigned {
     kWmPaint = 0x000F,
     kWmClose = 0x0010,
     kWmEraseBackground = 0x0014,
+    kWmSetCursor = 0x0020, // before a mouse move: wParam the window under the cursor
     kWmShowWindow = 0x0018,
     kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
     kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*

@@ -78,6 +78,9 @@ bool TypeIntoControl(Window* parent, int id, const std::string& text);
 // Presses and releases the left button at the control's centre (width / 2, height / 2, whole
 // pixels); false when there is no such control. A disabled control takes no click.
 bool ClickControl(Window* parent, int id);
+// Moves the mouse, no button held, to (x, y) in the control's client coordinates; false
+// when there is no such control.
+bool MoveMouseOver(Window* parent, int id, int x, int y);
 // Moves the keyboard focus to the control (as a click or Tab would); false when there is none.
 bool FocusControl(Window* parent, int id);
 // Presses and releases a key (a code of keys.h, Return 0x0D) in the window that has the focus

@@ -162,7 +162,8 @@ std::intptr_t SendEventMessage(Window* window, unsigned code, std::uintptr_t wPa
     const Message saved = Current();
     Current().time =
         input != nullptr ? static_cast<std::uint32_t>(input->timestamp()) : MillisecondTicks();
-    const QPoint cursor = QCursor::pos();
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(input);
+    const QPoint cursor = mouse != nullptr ? mouse->globalPosition().toPoint() : QCursor::pos();
     Current().point = {cursor.x(), cursor.y()};
     const std::intptr_t result = SendMessageTo(window, code, wParam, lParam);
     Current() = saved;
@@ -233,6 +234,14 @@ protected:
                 code = right ? kWmRButtonUp : kWmLButtonUp;
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 code = right ? kWmRButtonDown : kWmLButtonDoubleClick;
+            }
+            if (code == kWmMouseMove) {
+                // the window under the cursor may set it (hit test 1: the client area)
+                SendEventMessage(window, kWmSetCursor, reinterpret_cast<std::uintptr_t>(window),
+                                 MakeLParam(1, static_cast<int>(kWmMouseMove)), mouse);
+                if (!IsWindow(window)) {
+                    return true;
+                }
             }
             const bool own = SendInput(window, code, MouseFlagsOf(mouse), lParam, mouse);
             return plain || !own;
@@ -311,6 +320,7 @@ int QtKeyOfVirtualKey(int keyCode) {
 void ForwardMouseInput(QWidget* inner, Window* window) {
     (void)window; // found again from the widget's parents
     inner->setProperty("corvalindForwardsMouse", true);
+    inner->setMouseTracking(true);
     inner->installEventFilter(Pump());
 }
 
@@ -364,6 +374,7 @@ Window* WindowFactory::Make(QWidget* widget, const WindowCreation& creation) {
     impl->surface->Validate(nullptr); // a new window waits for its first show
     widget->setProperty("corvalindWindow", QVariant::fromValue(static_cast<void*>(window)));
     widget->installEventFilter(Pump());
+    widget->setMouseTracking(true); // every window hears the mouse move over it
     if (creation.style & kWsDisabled) {
         widget->setEnabled(false);
     }

@@ -11,12 +11,13 @@
 
 #include "geometry/curve.h"
 #include "geometry/curve_array.h"
+#include "geometry/curve_point.h" // curve_flag
 
 // Point flag elements the engine reads and writes (see geometry/curve_point.h for the others).
 namespace section_flag {
-inline constexpr int segment = 3;   // the segment from the previous point is drawn
-inline constexpr int hidden = 10;   // the segment ending here lies in a trimmed-away region
-inline constexpr int immersed = 11; // the point lies below the water surface
+inline constexpr int segment = curve_flag::segment; // the segment from the previous point is drawn
+inline constexpr int hidden = curve_flag::trimmed;  // the segment ending here is trimmed away
+inline constexpr int immersed = 11;                 // the point lies below the water surface
 } // namespace section_flag
 
 inline constexpr int kMaxSectionPieces = 100;

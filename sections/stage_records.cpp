@@ -141,7 +141,7 @@ void ResetAnalysisSettings() {
 
 void SetUpStageHydrostatics() {
     TStageModule& m = StageModule();
-    m.surfaceMeshCopies = 0;
+    m.surfaceMeshCopies.clear();
     m.conditionCentreOfGravity = Point3D{0.0, 0.0, 0.0};
     m.referenceZeroPoint = m.conditionCentreOfGravity;
     m.datumPoints[1] = m.conditionCentreOfGravity;

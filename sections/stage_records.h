@@ -8,6 +8,10 @@
 
 #include "foundation/dyn_array.h"
 #include "foundation/vectors.h" // Point3D
+#include "geometry/curve_array.h"
+#include "geometry/surface.h" // TSurfaceMesh
+
+#include <vector>
 
 inline constexpr int kStageValues = 52; // T[0]..T[51]
 inline constexpr int kKNDisplacements = 50;
@@ -91,6 +95,18 @@ struct TGroundingState {
     double further = 0.0;
 };
 
+// The saved evaluation mesh of one hull surface for a heeled hull display.
+struct TSurfaceMeshCopy {
+    TSurfaceMesh mesh; // rows 1..n + 1 of points 1..n + 1
+    std::int32_t symmetric = 0;
+};
+
+// Copied contour curves (1-based) and their stage-position twins.
+struct TContourCopies {
+    CurveArray curves;
+    CurveArray twins;
+};
+
 struct TStageModule {
     std::int32_t analysisKind = 2;
     std::int32_t simulateFluids = 0;
@@ -114,7 +130,8 @@ struct TStageModule {
     Point3D referenceZeroPoint;
     Point3D datumPoints[4];       // AP, midships, FP on the baseline; the depth vector
     double waterlineEnds[2] = {}; // aft, forward
-    std::int32_t surfaceMeshCopies = 0;
+    std::vector<TSurfaceMeshCopy> surfaceMeshCopies; // written into the live surfaces
+    TContourCopies contourCopies[2];
     std::int32_t sectionsCurrent = 0;
     std::int32_t knFlag = 1;
     std::int32_t limitKGFlag = 1;

@@ -7,6 +7,8 @@
 #include "design/zero_point.h"              // DisplayExtents, FindWaterlineEnds, zero point
 #include "foundation/foundation_services.h" // TickProgress
 #include "geometry/curve_ops.h"
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
 #include "sections/down_flooding.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_clipping.h"
@@ -109,6 +111,8 @@ void BuildImmersedSections(THydroStage& stage, int upright) {
             TransformByStageMatrix(matrices.trimSink, Point3D{set.position[i - 1], 0.0, 0.0});
         set.stagePosition[i - 1] = static_cast<float>(LineCrossingHeight(0.0, p, vertical));
     }
+    TransformSurfaceMeshCopies();
+    TransformContourCopies();
     TransformGroundingPoints();
     TransformDownFloodingPoints();
     TransformZeroPoint(stage);
@@ -210,6 +214,49 @@ void TransformSectionOutlines() {
     THullSectionSet& set = HullSectionSet();
     for (int k = 0; k < 4; ++k) {
         TransformCurveByStageMatrix(StageMatrices().stage, set.lines[k], set.stageLines[k]);
+    }
+}
+
+void TransformContourCopies() {
+    for (TContourCopies& copies : StageModule().contourCopies) {
+        copies.twins.SetSize(copies.curves.Count());
+        for (int k = 1; k <= copies.curves.Count(); ++k) {
+            TransformCurveByStageMatrix(StageMatrices().stage, copies.curves.At(k),
+                                        copies.twins.At(k));
+        }
+    }
+}
+
+void TransformSurfaceMeshCopies() {
+    const std::vector<TSurfaceMeshCopy>& copies = StageModule().surfaceMeshCopies;
+    const int count = static_cast<int>(copies.size());
+    const int n = SurfaceMeshResolution();
+    int mirrors = 0;
+    for (int k = 1; k <= count; ++k) {
+        const TSurfaceMeshCopy& copy = copies[static_cast<std::size_t>(k - 1)];
+        for (int pass = 1; pass <= (copy.symmetric != 0 ? 2 : 1); ++pass) {
+            TSurface* s = GetSurface(pass == 1 ? k : count + ++mirrors);
+            if (s == nullptr) {
+                continue;
+            }
+            for (int i = 0; i <= n; ++i) {
+                for (int j = 0; j <= n; ++j) {
+                    const TCurvePoint& saved = copy.mesh.At(i + 1).At(j + 1);
+                    const double y = pass == 2 ? -double(saved.y) : double(saved.y);
+                    const Point3D q =
+                        TransformByStageMatrix(StageMatrices().stage, Point3D{saved.x, y, saved.z});
+                    TCurvePoint& live = MeshPoint(*s, i, j);
+                    live.x = static_cast<float>(q.x);
+                    live.y = static_cast<float>(q.y);
+                    live.z = static_cast<float>(q.z);
+                    SetCurvePointFlag(live, curve_flag::valid, true);
+                    SetCurvePointFlag(live, curve_flag::inRegion, true);
+                }
+            }
+            s->sectionsDirty = s->buttocksDirty = s->waterlinesDirty = s->diagonalsDirty = 1;
+            s->featureLinesDirty = s->inclinedDirty = s->stringersDirty = 1;
+            s->edgesDirty = s->intersectionsDirty = 0;
+        }
     }
 }
 

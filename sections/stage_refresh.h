@@ -22,6 +22,10 @@ int SetAnalysisCondition(int checkTanks);
 double StageSinkage(double draft, double trim, double heel);
 
 void TransformSectionOutlines();
+void TransformContourCopies();
+// The saved surface meshes turned into the live surfaces (mirrored halves of symmetric entries
+// into the surfaces after the copies), their contours marked for recomputation.
+void TransformSurfaceMeshCopies();
 void TransformCentreOfGravity(THydroStage& stage);
 // The datum points re-derived and turned, then the reference zero point turned into the stage's
 // zero point; the design zero point is set to it only when it differs.

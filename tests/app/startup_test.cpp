@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "design/design_grid.h"
+#include "design/design_lifecycle.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
@@ -20,13 +21,14 @@
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/window_probe.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
+#include "sections/stage_records.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
-#include "platform/window_probe.h"
 
 namespace {
 
@@ -179,6 +181,16 @@ TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
     EXPECT_EQ(SectionEngine().pieces.Count(), kMaxSectionPieces);
     EXPECT_EQ(HullSectionCount(), 50);
     EXPECT_EQ(HullSectionCapacity(), 50);
+    EXPECT_EQ(AnalysisKind(), 2);
+
+    // The design modules' start-up sets the three up again in its order.
+    SetHullSectionCountBucket(7);
+    SectionEngine().joinMode = 0;
+    SetAnalysisKind(5);
+    InitDesignModules();
+    EXPECT_EQ(HullSectionCount(), 50);
+    EXPECT_EQ(SectionEngine().joinMode, 1);
+    EXPECT_EQ(AnalysisKind(), 2);
 }
 
 TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {

@@ -111,6 +111,17 @@ TEST_F(CheckListBoxTest, TicksPadlocksAndItemHeight) {
             EXPECT_GT(testsupport::CountColour(shown, row(2), padlock), 20);
             EXPECT_GT(testsupport::CountColour(shown, row(3), tick), 10);
             EXPECT_EQ(testsupport::CountColour(shown, row(3), padlock), 0);
+            // Texts from 22 pixels in: grey for the locked item, the window text otherwise.
+            const auto text = [&](int index) {
+                const platform::Rect r = row(index);
+                return platform::Rect{r.left + 22, r.top + 2, r.right - 2, r.bottom - 2};
+            };
+            const std::uint32_t grey = testsupport::Rgb(160, 160, 160);
+            const std::uint32_t black = testsupport::Rgb(0, 0, 0);
+            EXPECT_GT(testsupport::CountColour(shown, text(2), grey), 10);
+            EXPECT_EQ(testsupport::CountColour(shown, text(2), black), 0);
+            EXPECT_GT(testsupport::CountColour(shown, text(0), black), 10);
+            EXPECT_EQ(testsupport::CountColour(shown, text(0), grey), 0);
 
             // A click redraws the item without its tick.
             platform::ClickListItem(w, 401, 1);

@@ -1,4 +1,4 @@
-// Shared pieces of the framework tests: the test templates, queued dialog answers and the
+// Shared parts of the framework tests: the test templates, queued dialog answers and the
 // dialog of template 2400 with one member per kind of exchange.
 #pragma once
 

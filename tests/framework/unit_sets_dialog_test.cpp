@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 
 #include "foundation/unit_sets.h"
 #include "framework/unit_sets_dialog.h"
 #include "framework_fixture.h"
+#include "platform/window_surface.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ int SelectedUnit(platform::Window* w, int quantity) {
 
 TEST_F(UnitSetsDialogTest, LabelsAndCombosShowTheQuantitiesAndTheirUnits) {
     const std::string png = testing::TempDir() + "units_2100.png";
+    double ratio = 1.0; // device pixels per unit: the grab is in device pixels
     TUnitSetsDialog dialog;
     QueueDialogAnswer(
         2100,
@@ -64,6 +67,7 @@ TEST_F(UnitSetsDialogTest, LabelsAndCombosShowTheQuantitiesAndTheirUnits) {
             EXPECT_EQ(sets.current, 0);
             EXPECT_FALSE(platform::ProbeControl(w, 2103).visible);
             EXPECT_EQ(w->Text(), "Units");
+            ratio = w->Surface().DevicePixelRatio();
             ASSERT_TRUE(w->Grab(png));
         },
         platform::kIdCancel);
@@ -72,8 +76,8 @@ TEST_F(UnitSetsDialogTest, LabelsAndCombosShowTheQuantitiesAndTheirUnits) {
     int height = 0;
     ASSERT_TRUE(platform::ReadPngSize(png, &width, &height));
     const platform::DialogBaseUnits units = platform::MeasureDialogBaseUnits("", 8);
-    EXPECT_EQ(width, (375 * units.x + 2) / 4);
-    EXPECT_EQ(height, (206 * units.y + 4) / 8);
+    EXPECT_EQ(width, std::lround((375 * units.x + 2) / 4 * ratio));
+    EXPECT_EQ(height, std::lround((206 * units.y + 4) / 8 * ratio));
     std::filesystem::remove(png);
 }
 

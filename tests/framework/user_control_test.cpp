@@ -26,6 +26,10 @@ public:
         Device().FillRect({0, 0, client.right, client.bottom}, red.Get());
         Events().push_back("draw");
     }
+    bool CursorAt(int x, int y) override {
+        Events().push_back("cursor " + std::to_string(x) + "," + std::to_string(y));
+        return true;
+    }
     bool Click(int x, int y, bool shift) override {
         Events().push_back("click " + std::to_string(x) + "," + std::to_string(y) +
                            (shift ? " shift" : ""));
@@ -69,6 +73,9 @@ TEST_F(UserControlTest, InitOnceDrawOnPaintAndTheCommandBeforeClick) {
                                                           "click " + std::to_string(r.right / 2) +
                                                               "," + std::to_string(r.bottom / 2)}));
             EXPECT_TRUE(control->HasFocus());
+            Events().clear();
+            platform::MoveMouseOver(w, 501, 7, 9);
+            EXPECT_EQ(Events(), std::vector<std::string>{"cursor 7,9"});
         },
         platform::kIdOk);
     EXPECT_EQ(dialog.DoModal(), platform::kIdOk);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design/design_grid.h"
 #include "geometry/surface_list.h"
 #include "sections/section_pieces.h"
 #include "tests/design/design_fixtures.h"
@@ -108,6 +109,21 @@ TEST_F(HullSectionCutTest, SurfacesQualifyByUseVisibilityAndKey) {
         EXPECT_EQ(CurvePointAt(w, i).w, 0.25f) << i;
     }
     EXPECT_EQ(SectionPieceCount(), 0); // the cut leaves the piece list empty
+}
+
+// Below z = T/2 the Wigley section holds 2 (B/2)(1 - (2x/L)^2) T (1/2 - 7/24): 5/24 B T (1 - ...).
+TEST_F(HullSectionCutTest, SectionAreaBelowTheWaterline) {
+    using namespace design_fixtures;
+    SetSurfacePrecision(4);
+    SetFrameOfReference(-kLength / 2.0, 0.0, kDraft / 2.0, kLength / 2.0, kDraft);
+    for (double x : {-30.0, 0.0, 20.0}) {
+        SCOPED_TRACE(x);
+        const double a = 2.0 * x / kLength;
+        const double whole = kBeam * 2.0 * kDraft / 3.0 * (1.0 - a * a);
+        const double below = kBeam * kDraft * 5.0 / 24.0 * (1.0 - a * a);
+        EXPECT_NEAR(SectionAreaAt(x, 0), whole, 0.005 * whole);
+        EXPECT_NEAR(SectionAreaAt(x, 1), below, 0.005 * below);
+    }
 }
 
 } // namespace

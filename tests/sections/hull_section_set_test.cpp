@@ -5,14 +5,18 @@
 #include <cmath>
 #include <string>
 
+#include "design/design_file.h"
 #include "design/design_grid.h"
+#include "design/design_services.h"
 #include "design/zero_point.h"
 #include "foundation/tolerance.h"
 #include "geometry/curve_ops.h"
 #include "sections/hull_section_cut.h"
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
+#include "tests/design/design_file_fixture.h"
 #include "tests/design/design_fixtures.h"
+#include "trimming/trim_block.h"
 
 namespace {
 
@@ -43,25 +47,23 @@ protected:
     }
     void TearDown() override {
         SetSectionServices(nullptr);
+        SetDesignServices(nullptr);
         SetSurfacePrecision(savedPrecision);
         ResetDesignModel();
         SetUpHullSectionSet();
-    }
-
-    // The full Wigley section at x: B (2T/3) (1 - (2x/L)^2).
-    static double WigleyArea(double x) {
-        const double a = 2.0 * x / kLength;
-        return kBeam * 2.0 * kDraft / 3.0 * (1.0 - a * a);
     }
 
     TRecordingSectionServices progress;
     int savedPrecision = 0;
 };
 
-TEST_F(HullSectionSetTest, WigleyHullGivesNineteenSymmetricSections) {
+// GenerateHullSections(21) on the Wigley hull (AP -50, FP 50): 19 sections at -45 .. 45 (the
+// end cuts have no area), each closed from the starboard deck edge, symmetric, on its plane,
+// of area B (2T/3) (1 - (2x/L)^2).
+void ExpectNineteenWigleySections(const TRecordingSectionServices& progress) {
     ASSERT_NEAR(DesignSize(), kLength, 1e-9);
     const THullSectionsMade made = GenerateHullSections(21);
-    EXPECT_EQ(made.stored, 19); // the end cuts at -50 and 50 have no area
+    EXPECT_EQ(made.stored, 19);
     EXPECT_TRUE(made.allComplete);
     ASSERT_EQ(HullSectionCount(), 19);
     EXPECT_EQ(StationCount(), 19);
@@ -91,8 +93,48 @@ TEST_F(HullSectionSetTest, WigleyHullGivesNineteenSymmetricSections) {
             }
             ASSERT_LE(nearest, 1e-6) << k; // its mirror image is a point of the section
         }
-        EXPECT_NEAR(SignedSectionArea(c), WigleyArea(x), 0.005 * WigleyArea(x));
+        const double a = 2.0 * x / kLength;
+        const double area = kBeam * 2.0 * kDraft / 3.0 * (1.0 - a * a);
+        EXPECT_NEAR(SignedSectionArea(c), area, 0.005 * area);
     }
+}
+
+TEST_F(HullSectionSetTest, WigleyHullGivesNineteenSymmetricSections) {
+    ExpectNineteenWigleySections(progress);
+}
+
+// The same hull in two and in six bonded patches: the pieces of each half join into one outline.
+TEST_F(HullSectionSetTest, PatchedWigleyHullsGiveTheSameSections) {
+    for (auto build : {BuildWigleyTwoPatchDesign, BuildWigleySixPatchDesign}) {
+        build();
+        SetSurfacePrecision(4);
+        SetUpHullSectionSet();
+        progress = TRecordingSectionServices();
+        ExpectNineteenWigleySections(progress);
+    }
+}
+
+// The reader's trimming blocks go to the trimming library, as in the program.
+struct TTrimBlockReader final : TDesignServices {
+    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
+        return ::ReadTrimBlock(reader, store);
+    }
+};
+
+TEST_F(HullSectionSetTest, WigleyHullReadFromADesignFile) {
+    TTrimBlockReader reader;
+    SetDesignServices(&reader);
+    ResetDesignModel();
+    const std::vector<std::uint8_t> bytes =
+        design_file_fixture::Build(design_file_fixture::WigleyFile(false));
+    TDesignImage image;
+    TDesignFileError error;
+    ASSERT_EQ(ParseDesignImage(bytes.data(), bytes.size(), false, &image, &error), kDesignFileOk);
+    std::int32_t first = 0, second = 0;
+    ASSERT_EQ(ApplyDesignImage(image, {}, "wigley.tld", &first, &second), 1);
+    SetDesignServices(nullptr);
+    SetSurfacePrecision(4);
+    ExpectNineteenWigleySections(progress);
 }
 
 TEST_F(HullSectionSetTest, PositionsRunFromApToFp) {

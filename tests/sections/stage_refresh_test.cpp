@@ -10,6 +10,7 @@
 #include "design/zero_point.h"
 #include "foundation/tolerance.h"
 #include "geometry/curve_ops.h"
+#include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "sections/down_flooding.h"
 #include "sections/hull_section_cut.h"
@@ -301,6 +302,71 @@ TEST_F(StageRefresh, ConditionOfEachAnalysisKind) {
     EXPECT_EQ(SetAnalysisCondition(1), 2);
     services.abortAfter = 1; // the user stops the check after the first tank
     EXPECT_EQ(SetAnalysisCondition(1), 0);
+}
+
+// Tanks turned with the hull: all on the upright refresh; with kind 7 at a chosen stage the
+// intact tanks are left out, damaged ones, compartments and non-buoyant volumes are not.
+TEST_F(StageRefresh, TankSectionsFollowTheStage) {
+    services.tanks = {
+        {0, false, true, 11}, {0, true, true, 12}, {1, false, true, 13}, {4, false, true, 14}};
+    THydroStage record{};
+    BuildImmersedSections(record, 1);
+    EXPECT_EQ(services.builtTanks, (std::vector<int>{1, 2, 3, 4}));
+    services.builtTanks.clear();
+    SetAnalysisKind(7);
+    BuildImmersedSections(record, 0);
+    EXPECT_EQ(services.builtTanks, (std::vector<int>{2, 3, 4}));
+    services.builtTanks.clear();
+    SetAnalysisKind(4);
+    SetSimulateFluids(1);
+    BuildImmersedSections(record, 0);
+    EXPECT_EQ(services.builtTanks.size(), 4u);
+    SetSimulateFluids(0);
+}
+
+// A saved mesh of points (i, j, 1) turned by a pure heel of 90 degrees about the origin:
+// (x, y, z) goes to (x, z, -y); the mirrored half of a symmetric entry lands in the surface
+// after the copies.
+TEST_F(StageRefresh, SurfaceMeshAndContourCopiesAreTurned) {
+    ResetDesignModel();
+    ASSERT_NE(AddSurface(), 0);
+    ASSERT_NE(AddSurface(), 0);
+    const int n = SurfaceMeshResolution();
+    TSurfaceMeshCopy copy;
+    copy.symmetric = 1;
+    copy.mesh.SetSize(n + 1);
+    for (int i = 1; i <= n + 1; ++i) {
+        copy.mesh.At(i).SetSize(n + 1);
+        for (int j = 1; j <= n + 1; ++j) {
+            MakeCurvePoint(&copy.mesh.At(i).At(j), i - 1, j - 1, 1.0);
+        }
+    }
+    StageModule().surfaceMeshCopies.push_back(copy);
+    TContourCopies& contours = StageModule().contourCopies[1];
+    contours.curves.SetSize(1);
+    SetupCurve(contours.curves.At(1), 1, 0, 0, 0);
+    MakeCurvePoint(&CurvePointAt(contours.curves.At(1), 1), 4, 2, 3);
+    GetSurface(1)->edgesDirty = 1;
+
+    LoadStageMatrices(90.0, 0.0, Point3D{0, 0, 0}, 0.0);
+    TransformSurfaceMeshCopies();
+    TransformContourCopies();
+    const TCurvePoint& p = MeshPoint(*GetSurface(1), 2, 3);
+    EXPECT_NEAR(p.x, 2.0, 1e-6);
+    EXPECT_NEAR(p.y, 1.0, 1e-6);
+    EXPECT_NEAR(p.z, -3.0, 1e-6);
+    EXPECT_TRUE(HasCurvePointFlag(p, curve_flag::valid));
+    EXPECT_TRUE(HasCurvePointFlag(p, curve_flag::inRegion));
+    const TCurvePoint& q = MeshPoint(*GetSurface(2), 2, 3); // from (2, -3, 1)
+    EXPECT_NEAR(q.y, 1.0, 1e-6);
+    EXPECT_NEAR(q.z, 3.0, 1e-6);
+    EXPECT_EQ(GetSurface(1)->sectionsDirty, 1);
+    EXPECT_EQ(GetSurface(1)->stringersDirty, 1);
+    EXPECT_EQ(GetSurface(1)->edgesDirty, 0);
+    ASSERT_EQ(contours.twins.Count(), 1);
+    const TCurvePoint& c = CurvePointAt(contours.twins.At(1), 1);
+    EXPECT_NEAR(c.y, 3.0, 1e-6);
+    EXPECT_NEAR(c.z, -2.0, 1e-6);
 }
 
 TEST_F(StageRefresh, IntactTankLoadsAreClearedForKindSeven) {
