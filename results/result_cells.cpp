@@ -9,6 +9,7 @@
 #include "foundation/string_list.h"
 #include "foundation/utilities.h"
 #include "foundation/value_text.h"
+#include "results/msi_criteria.h"
 #include "results/results_reader.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kTitles = 300;
 constexpr int kCgSpectraTitles = 310;
 constexpr int kRemoteSpectraTitles = 311;
+constexpr int kMsiTitles = 312;
 constexpr std::int16_t kDecimals = 2;
 
 // ---- units lines ------------------------------------------------------------------------
@@ -197,7 +199,20 @@ const std::vector<ColumnHeader>& Headers(int kind) {
         {W({21, 24}), "", kForceTimesLength, kNone, 1},
         {W({21, 24, 10}), "", kAngle, kNone, 1},
     };
+    static const std::vector<ColumnHeader> msi{
+        {W({8}), "", kFreq, kNone, 0},
+        {{{kMsiTitles, 1}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 2}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 3}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 4}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 5}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 6}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 7}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 8}}, "", kNoUnits, {0, 1, -2}, 1},
+    };
     switch (kind) {
+    case kMsiSheet:
+        return msi;
     case kRaoSheet:
         return raos;
     case kCgSpectraSheet:
@@ -527,6 +542,30 @@ void LoadsCell(TResultsReader& r, int column, int section, int wave, const Cell&
     }
 }
 
+// Criteria (columns 2..8) and the remote location's band acceleration (column 9), m/s^2;
+// outside a criterion's range "--" with the curve's end value.
+void MsiCell(TResultsReader& r, int column, int wave, const Cell& cell) {
+    double encounter = 0.0;
+    if (!r.EncounterFrequency(wave, &encounter)) {
+        return;
+    }
+    if (column == 1) {
+        cell.Freq(encounter);
+        return;
+    }
+    double v = 0.0;
+    bool inside = true;
+    if (column <= 8) {
+        inside = MsiLimitAt(encounter, column, &v) == 1;
+    } else {
+        v = r.Spectrum(TResultSpectrum::msiBand, encounter);
+    }
+    cell.Composite(v, 0, 1, -2);
+    if (!inside) {
+        cell.Label("--");
+    }
+}
+
 bool Valid(int kind, const TResultsState& state) {
     switch (kind) {
     case kRaoSheet:
@@ -577,14 +616,7 @@ bool SectionRow(TResultsReader& r, const TResultsState& state, int row, int* sec
 } // namespace
 
 int ResultColumnCount(std::int32_t kind) {
-    switch (kind) {
-    case kSummarySheet:
-        return 4;
-    case kMsiSheet:
-        return 9;
-    default:
-        return static_cast<int>(Headers(kind).size());
-    }
+    return kind == kSummarySheet ? 4 : static_cast<int>(Headers(kind).size());
 }
 
 std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::string* title,
@@ -647,6 +679,9 @@ std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32
         break;
     case kGlobalCoefficientsSheet:
         GlobalCell(*reader, column, wave, cell);
+        break;
+    case kMsiSheet:
+        MsiCell(*reader, column, wave, cell);
         break;
     default:
         break;

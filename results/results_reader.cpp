@@ -150,6 +150,8 @@ double TEngineResultsReader::Spectrum(TResultSpectrum spectrum, double omega) {
         return e.RelVerticalVelocitySpectrumAt(omega);
     case TResultSpectrum::relVerticalAcceleration:
         return e.RelVerticalAccelerationSpectrumAt(omega);
+    case TResultSpectrum::msiBand:
+        return e.MsiBandValueAt(omega);
     }
     return 0.0;
 }

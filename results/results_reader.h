@@ -33,6 +33,7 @@ enum class TResultSpectrum {
     relVertical,
     relVerticalVelocity,
     relVerticalAcceleration,
+    msiBand, // RMS vertical acceleration at the remote location in the band around omega, m/s^2
 };
 
 // Waves and sections are 0-based; degrees of freedom 1..6. Every accessor answers 1 with its
