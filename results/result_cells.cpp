@@ -18,6 +18,10 @@ constexpr int kTitles = 300;
 constexpr int kCgSpectraTitles = 310;
 constexpr int kRemoteSpectraTitles = 311;
 constexpr int kMsiTitles = 312;
+constexpr int kSummaryColumnTitles = 305;
+constexpr int kSummaryRowTitles = 306;
+constexpr int kTimeUnitTitles = 303;
+constexpr int kSummaryRows = 33;
 constexpr std::int16_t kDecimals = 2;
 
 // ---- units lines ------------------------------------------------------------------------
@@ -238,6 +242,7 @@ struct Cell {
     double* display;
     double* si;
     bool strip;
+    bool withUnits = false; // the Summary's unit names
 
     void Set(const std::string& shown, double displayValue, double siValue) const {
         if (!std::isfinite(displayValue) || !std::isfinite(siValue)) {
@@ -252,28 +257,28 @@ struct Cell {
     // Format U of each quantity.
     void Freq(double v) const {
         const int u = GetFreqUnit();
-        Set(FreqToString(v, u, kDecimals, strip, false, false), FreqToUnit(v, u), v);
+        Set(FreqToString(v, u, kDecimals, strip, withUnits, false), FreqToUnit(v, u), v);
     }
     void Length(double v) const {
         const int u = GetLengthUnit();
-        Set(LengthToString(v, u, kDecimals, strip, false, false), LengthToUnit(v, u), v);
+        Set(LengthToString(v, u, kDecimals, strip, withUnits, false), LengthToUnit(v, u), v);
     }
     void Angle(double v) const {
         const int u = GetAngleUnit();
-        Set(AngleToString(v, u, kDecimals, strip, false, false), AngleToUnit(v, u), v);
+        Set(AngleToString(v, u, kDecimals, strip, withUnits, false), AngleToUnit(v, u), v);
     }
     void Area(double v) const {
         const int u = GetLengthUnit();
-        Set(AreaToString(v, u, kDecimals, strip, false, false), AreaToUnit(v, u), v);
+        Set(AreaToString(v, u, kDecimals, strip, withUnits, false), AreaToUnit(v, u), v);
     }
     void Mass(double v) const {
         const int u = GetMassUnit();
-        Set(MassToString(v, u, kDecimals, strip, false, false), MassToUnit(v, u), v);
+        Set(MassToString(v, u, kDecimals, strip, withUnits, false), MassToUnit(v, u), v);
     }
     // U force of a value derived from the SI value si.
     void Force(double v, double siValue) const {
         const int u = GetForceUnit();
-        Set(ForceToString(v, u, kDecimals, strip, false, false), ForceToUnit(v, u), siValue);
+        Set(ForceToString(v, u, kDecimals, strip, withUnits, false), ForceToUnit(v, u), siValue);
     }
     // Format P: no unit, no conversion, the strip switch not consulted.
     void Plain(double displayValue, double siValue) const {
@@ -284,7 +289,7 @@ struct Cell {
         const int mass = GetMassUnit();
         const int length = GetLengthUnit();
         const int time = GetTimeUnit();
-        Set(CompositeToString(v, a, mass, b, length, c, time, kDecimals, strip, false, false),
+        Set(CompositeToString(v, a, mass, b, length, c, time, kDecimals, strip, withUnits, false),
             CompositeToUnit(v, a, mass, b, length, c, time), v);
     }
     // Format N of a composite display value.
@@ -566,6 +571,194 @@ void MsiCell(TResultsReader& r, int column, int wave, const Cell& cell) {
     }
 }
 
+// The Summary's quantity column of a sheet column: 2 m0, 3 RMS, 4 significant amplitude.
+int SummaryQuantity(int column) {
+    return (column + 1) % 3 + 2;
+}
+
+// A statistic: m0, its root (RMS) or twice the root (significant amplitude) of quantity k.
+double Statistic(double m0, int k) {
+    return k == 2 ? m0 : k == 3 ? std::sqrt(m0) : 2.0 * std::sqrt(m0);
+}
+
+void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
+    if (row < 1 || row > kSummaryRows) {
+        cell.Label("");
+        return;
+    }
+    if (column == 1) {
+        cell.Label(GetIndString(kSummaryRowTitles, row));
+        return;
+    }
+    const int k = SummaryQuantity(column);
+    const auto dashes = [&] { cell.Label("--"); };
+    const std::string freq = Freq();
+    double v = 0.0;
+    std::string name;
+    switch (row) {
+    case 1: {
+        if (k != 2) {
+            return dashes();
+        }
+        v = r.SummaryValue(TSummaryValue::modalPeriod);
+        std::string text = NumToStr(v, DefaultLengthDecimals(), cell.strip);
+        if (cell.withUnits) {
+            text += " " + GetIndString(kTimeUnitTitles, 1);
+        }
+        return cell.Set(text, v, v);
+    }
+    case 2:
+        return k == 2 ? cell.Length(r.SummaryValue(TSummaryValue::waveHeight)) : dashes();
+    case 3:
+        return k == 2 ? cell.Set(r.SpectrumTypeName(), r.SpectrumType(), r.SpectrumType())
+                      : dashes();
+    case 4:
+        return k == 2 ? cell.Angle(r.SummaryValue(TSummaryValue::heading)) : dashes();
+    case 5: {
+        if (k != 2) {
+            return dashes();
+        }
+        v = r.SummaryValue(TSummaryValue::speed);
+        const int u = GetSpeedUnit();
+        return cell.Set(SpeedToString(v, u, kDecimals, cell.strip, cell.withUnits, false),
+                        SpeedToUnit(v, u), v);
+    }
+    case 6: {
+        if (k != 2) {
+            return dashes();
+        }
+        if (r.Displacement(&v)) {
+            const int u = GetLengthUnit();
+            cell.Set(VolumeToString(v, u, kDecimals, cell.strip, cell.withUnits, false),
+                     VolumeToUnit(v, u), v);
+        }
+        return;
+    }
+    case 7:
+        if (k != 2) {
+            return dashes();
+        }
+        if (r.Trim(&v)) {
+            cell.Angle(v);
+        }
+        return;
+    case 8:
+    case 9:
+    case 10: {
+        if (k != 2) {
+            return dashes();
+        }
+        const TMethodName method = row == 8   ? TMethodName::transom
+                                   : row == 9 ? TMethodName::waveForce
+                                              : TMethodName::addedResistance;
+        if (r.MethodName(method, &name)) {
+            cell.Label(name);
+        }
+        return;
+    }
+    case 11:
+    case 12:
+    case 13: {
+        if (k == 4) {
+            return dashes();
+        }
+        double xyz[3] = {0.0, 0.0, 0.0};
+        if (k == 2) {
+            r.RemoteLocation(xyz);
+        } else {
+            r.RemoteFromCentreOfGravity(xyz);
+        }
+        return cell.Length(xyz[row - 11]);
+    }
+    case 14:
+    case 15:
+        if (k != 2) {
+            return dashes();
+        }
+        if (r.Gyradius(row == 14 ? 5 : 4, &v)) {
+            cell.Length(v);
+        }
+        return;
+    case 18:
+        if (k != 2) {
+            return dashes();
+        }
+        v = r.SummaryValue(TSummaryValue::meanAddedResistance);
+        return cell.Force(v, v);
+    default:
+        break;
+    }
+    // Rows 16, 17, 19..33: the statistics of a response spectrum.
+    static const struct {
+        int row;
+        TSummaryValue value;
+        int time; // time exponent of m0's root: 0 motion, -1 velocity, -2 acceleration
+        bool rotation;
+    } spectra[] = {
+        {16, TSummaryValue::m0Wave, 0, false},
+        {17, TSummaryValue::m0Encounter, 0, false},
+        {19, TSummaryValue::m0Heave, 0, false},
+        {20, TSummaryValue::m0Roll, 0, true},
+        {21, TSummaryValue::m0Pitch, 0, true},
+        {22, TSummaryValue::m0HeaveVelocity, -1, false},
+        {23, TSummaryValue::m0RollVelocity, -1, true},
+        {24, TSummaryValue::m0PitchVelocity, -1, true},
+        {25, TSummaryValue::m0HeaveAcceleration, -2, false},
+        {26, TSummaryValue::m0RollAcceleration, -2, true},
+        {27, TSummaryValue::m0PitchAcceleration, -2, true},
+        {28, TSummaryValue::m0AbsVertical, 0, false},
+        {29, TSummaryValue::m0RelVertical, 0, false},
+        {30, TSummaryValue::m0AbsVerticalVelocity, -1, false},
+        {31, TSummaryValue::m0RelVerticalVelocity, -1, false},
+        {32, TSummaryValue::m0AbsVerticalAcceleration, -2, false},
+        {33, TSummaryValue::m0RelVerticalAcceleration, -2, false},
+    };
+    for (const auto& s : spectra) {
+        if (s.row != row) {
+            continue;
+        }
+        const double m0 = r.SummaryValue(s.value);
+        if (m0 < 0.0) {
+            return;
+        }
+        v = Statistic(m0, k);
+        if (!s.rotation) {
+            const int power = k == 2 ? 2 : 1;
+            return cell.Composite(v, 0, power, power * s.time);
+        }
+        if (s.time == 0) {
+            if (k != 2) {
+                return cell.Angle(v);
+            }
+            const int u = GetAngleUnit();
+            const double once = AngleToUnit(v, u);
+            std::string text = AngleToString(once, u, kDecimals, cell.strip, false, false);
+            if (cell.withUnits) {
+                text += " " + Angle() + "^2";
+            }
+            return cell.Set(text, AngleToUnit(once, u), v);
+        }
+        const int u = GetFreqUnit();
+        const bool velocity = s.time == -1;
+        if (k == 2) {
+            const double once = FreqToUnit(v, u);
+            std::string text = FreqToString(once, u, kDecimals, cell.strip, false, false);
+            if (cell.withUnits) {
+                text += " (" + freq + (velocity ? ")^2" : "/s)^2");
+            }
+            return cell.Set(text, FreqToUnit(once, u), v);
+        }
+        if (velocity) {
+            return cell.Freq(v);
+        }
+        std::string text = FreqToString(v, u, kDecimals, cell.strip, false, false);
+        if (cell.withUnits) {
+            text += " " + freq + "/s";
+        }
+        return cell.Set(text, FreqToUnit(v, u), v);
+    }
+}
+
 bool Valid(int kind, const TResultsState& state) {
     switch (kind) {
     case kRaoSheet:
@@ -621,6 +814,11 @@ int ResultColumnCount(std::int32_t kind) {
 
 std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::string* title,
                                 std::string* units) {
+    if (kind == kSummarySheet) {
+        *title = GetIndString(kSummaryColumnTitles, column == 1 ? 1 : SummaryQuantity(column));
+        units->clear();
+        return 0;
+    }
     const std::vector<ColumnHeader>& headers = Headers(kind);
     if (column < 1 || column > static_cast<int>(headers.size())) {
         return 1;
@@ -638,12 +836,19 @@ std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::str
 std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32_t row,
                               std::string* text, double* displayValue, double* siValue,
                               std::int32_t strip, std::int32_t withUnits) {
-    (void)withUnits; // only the Summary carries unit names
     *text = "-";
     *displayValue = 0.0;
     *siValue = 0.0;
     TResultsReader* reader = ResultsReader();
-    if (reader == nullptr || Headers(kind).empty()) {
+    if (reader == nullptr) {
+        return 1;
+    }
+    if (kind == kSummarySheet) {
+        Cell summary{text, displayValue, siValue, strip != 0, withUnits != 0};
+        SummaryCell(*reader, column, row, summary);
+        return 1;
+    }
+    if (Headers(kind).empty()) {
         return 1;
     }
     const TResultsState state = reader->State();

@@ -155,3 +155,66 @@ double TEngineResultsReader::Spectrum(TResultSpectrum spectrum, double omega) {
     }
     return 0.0;
 }
+
+static_assert(int(TSummaryValue::m0Roll) - int(TSummaryValue::m0Wave) == kM0Roll);
+static_assert(int(TSummaryValue::m0RelVerticalAcceleration) - int(TSummaryValue::m0Wave) ==
+              kM0RelVerticalAcceleration);
+
+double TEngineResultsReader::SummaryValue(TSummaryValue value) {
+    const TEnvironmentData& e = *environment;
+    switch (value) {
+    case TSummaryValue::modalPeriod:
+        return e.spectrum.GetModalPeriod();
+    case TSummaryValue::waveHeight:
+        return e.spectrum.significantHeight;
+    case TSummaryValue::heading:
+        return e.heading;
+    case TSummaryValue::speed:
+        return e.speed;
+    default:
+        break;
+    }
+    // The statistics follow the environment record's integrated values in order.
+    const int index = static_cast<int>(value) - static_cast<int>(TSummaryValue::m0Wave);
+    return index >= 0 && index < kIntegratedValueCount ? e.integratedValues[index] : 0.0;
+}
+
+int TEngineResultsReader::SpectrumType() {
+    return environment->spectrum.GetSpectrumType();
+}
+
+std::string TEngineResultsReader::SpectrumTypeName() {
+    return environment->spectrum.GetSpectrumTypeName();
+}
+
+int TEngineResultsReader::Displacement(double* volume) {
+    return engine->GetVesselDisplacement(volume);
+}
+
+int TEngineResultsReader::Trim(double* angle) {
+    return engine->GetVesselTrim(angle);
+}
+
+int TEngineResultsReader::MethodName(TMethodName method, std::string* name) {
+    switch (method) {
+    case TMethodName::transom:
+        return engine->GetTransomMethodName(name);
+    case TMethodName::waveForce:
+        return engine->GetWaveForceMethodName(name);
+    case TMethodName::addedResistance:
+        return engine->GetAddedResistanceMethodName(name);
+    }
+    return 0;
+}
+
+int TEngineResultsReader::Gyradius(int dof, double* radius) {
+    return engine->GetGyradius(dof, dof, radius);
+}
+
+void TEngineResultsReader::RemoteLocation(double* xyz) {
+    environment->GetRemoteLocation(0, &xyz[0], &xyz[1], &xyz[2]);
+}
+
+void TEngineResultsReader::RemoteFromCentreOfGravity(double* xyz) {
+    environment->GetRemoteOffset(&xyz[0], &xyz[1], &xyz[2]);
+}

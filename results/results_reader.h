@@ -36,6 +36,35 @@ enum class TResultSpectrum {
     msiBand, // RMS vertical acceleration at the remote location in the band around omega, m/s^2
 };
 
+// The settings and response statistics of the Summary sheet (SI units; zeroth moments m0).
+enum class TSummaryValue {
+    modalPeriod,         // s
+    waveHeight,          // characteristic wave height, m
+    heading,             // rad
+    speed,               // m/s
+    m0Wave,              // m^2
+    m0Encounter,         // m^2
+    meanAddedResistance, // N
+    m0Heave,
+    m0Roll, // rad^2
+    m0Pitch,
+    m0HeaveVelocity, // m^2/s^2
+    m0RollVelocity,  // rad^2/s^2
+    m0PitchVelocity,
+    m0HeaveAcceleration, // m^2/s^4
+    m0RollAcceleration,  // rad^2/s^4
+    m0PitchAcceleration,
+    m0AbsVertical, // at the remote location, m^2
+    m0RelVertical,
+    m0AbsVerticalVelocity,
+    m0RelVerticalVelocity,
+    m0AbsVerticalAcceleration,
+    m0RelVerticalAcceleration,
+};
+
+// Method names of the Summary sheet.
+enum class TMethodName { transom, waveForce, addedResistance };
+
 // Waves and sections are 0-based; degrees of freedom 1..6. Every accessor answers 1 with its
 // outputs set, or 0 when the analysis refuses (bad index, value not available).
 class TResultsReader {
@@ -67,6 +96,18 @@ public:
     virtual int SectionLoad(int section, int kind, int wave, double* modulus, double* phase) = 0;
     virtual int SectionMappingText(int section, std::string* text) = 0;
     virtual double Spectrum(TResultSpectrum spectrum, double omega) = 0;
+
+    // The Summary's settings and statistics.
+    virtual double SummaryValue(TSummaryValue value) = 0;
+    virtual int SpectrumType() = 0; // 1..5
+    virtual std::string SpectrumTypeName() = 0;
+    virtual int Displacement(double* volume) = 0; // m^3
+    virtual int Trim(double* angle) = 0;          // rad
+    virtual int MethodName(TMethodName method, std::string* name) = 0;
+    virtual int Gyradius(int dof, double* radius) = 0; // 5 pitch, 4 roll; m
+    // The remote location (x, y, z) and the same relative to the centre of gravity, m.
+    virtual void RemoteLocation(double* xyz) = 0;
+    virtual void RemoteFromCentreOfGravity(double* xyz) = 0;
 };
 
 // The reader over an engine and an environment record (not owned); the state is the caller's.
@@ -95,6 +136,15 @@ public:
     int SectionLoad(int section, int kind, int wave, double* modulus, double* phase) override;
     int SectionMappingText(int section, std::string* text) override;
     double Spectrum(TResultSpectrum spectrum, double omega) override;
+    double SummaryValue(TSummaryValue value) override;
+    int SpectrumType() override;
+    std::string SpectrumTypeName() override;
+    int Displacement(double* volume) override;
+    int Trim(double* angle) override;
+    int MethodName(TMethodName method, std::string* name) override;
+    int Gyradius(int dof, double* radius) override;
+    void RemoteLocation(double* xyz) override;
+    void RemoteFromCentreOfGravity(double* xyz) override;
 
 private:
     TAnalysisEngine* engine;

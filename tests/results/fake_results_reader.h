@@ -81,6 +81,42 @@ public:
     std::map<TResultSpectrum, double> spectra;
     double lastOmega = -1.0;
 
+    std::map<TSummaryValue, double> summary;
+    int spectrumType = 3;
+    std::string spectrumName = "ITTC";
+    double remote[3] = {0.0, 0.0, 0.0};
+    double remoteFromCg[3] = {0.0, 0.0, 0.0};
+    double SummaryValue(TSummaryValue value) override {
+        const auto found = summary.find(value);
+        return found != summary.end() ? found->second : 0.0;
+    }
+    int SpectrumType() override { return spectrumType; }
+    std::string SpectrumTypeName() override { return spectrumName; }
+    int Displacement(double* v) override { return Get("displacement", 0, v); }
+    int Trim(double* v) override { return Get("trim", 0, v); }
+    int MethodName(TMethodName method, std::string* name) override {
+        if (refuse) {
+            return 0;
+        }
+        *name = method == TMethodName::transom     ? "Transom"
+                : method == TMethodName::waveForce ? "Wave force"
+                                                   : "Added resistance";
+        return 1;
+    }
+    int Gyradius(int dof, double* v) override {
+        return Get("gyradius" + std::to_string(dof), 0, v);
+    }
+    void RemoteLocation(double* xyz) override {
+        for (int i = 0; i < 3; ++i) {
+            xyz[i] = remote[i];
+        }
+    }
+    void RemoteFromCentreOfGravity(double* xyz) override {
+        for (int i = 0; i < 3; ++i) {
+            xyz[i] = remoteFromCg[i];
+        }
+    }
+
 private:
     static std::string Pair(int a, int b) { return std::to_string(a) + std::to_string(b); }
     int Get(const std::string& name, int w, double* v) {

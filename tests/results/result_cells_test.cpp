@@ -378,3 +378,130 @@ TEST_F(ResultCellsTest, AChangeOfUnitsShowsInTheNextHeaderAndCell) {
 }
 
 } // namespace
+
+namespace {
+
+class SummarySheetTest : public ResultCellsTest {
+protected:
+    static std::string Text(int column, int row, double* display = nullptr, double* si = nullptr) {
+        std::string text;
+        double d = -1.0, s = -1.0;
+        FormatResultCell(kSummarySheet, static_cast<std::int16_t>(column), row, &text, &d, &s, 1,
+                         1);
+        if (display != nullptr) {
+            *display = d;
+        }
+        if (si != nullptr) {
+            *si = s;
+        }
+        return text;
+    }
+};
+
+TEST_F(SummarySheetTest, StatisticsCarryTheirUnits) {
+    const struct {
+        const char* name;
+        int row;
+        TSummaryValue value;
+        double m0;
+        Units units;
+        const char* texts[3]; // m0, RMS, significant amplitude
+    } cases[] = {
+        {"wave spectrum", 16, TSummaryValue::m0Wave, 0.25, kMetric, {"0.25 m^2", "0.5 m", "1 m"}},
+        {"roll motion in degrees",
+         20,
+         TSummaryValue::m0Roll,
+         0.01,
+         {0, 0, 0, 1, 0},
+         {"32.83 deg^2", "5.73 deg", "11.46 deg"}},
+        {"roll velocity in rad/s",
+         23,
+         TSummaryValue::m0RollVelocity,
+         0.04,
+         kMetric,
+         {"0.04 (rad/s)^2", "0.2 rad/s", "0.4 rad/s"}},
+        {"roll acceleration in Hz",
+         26,
+         TSummaryValue::m0RollAcceleration,
+         1.0,
+         {0, 0, 0, 0, 1},
+         {"0.03 (Hz/s)^2", "0.16 Hz/s", "0.32 Hz/s"}},
+        {"heave velocity in feet",
+         22,
+         TSummaryValue::m0HeaveVelocity,
+         1.0,
+         {3, 0, 0, 0, 0},
+         {"10.76 ft^2/s^2", "3.28 ft/s", "6.56 ft/s"}},
+        {"relative acceleration at the remote location",
+         33,
+         TSummaryValue::m0RelVerticalAcceleration,
+         4.0,
+         kMetric,
+         {"4 m^2/s^4", "2 m/s^2", "4 m/s^2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.units.Apply();
+        reader.summary[c.value] = c.m0;
+        for (int column = 2; column <= 4; ++column) {
+            EXPECT_EQ(Text(column, c.row), c.texts[column - 2]);
+        }
+        EXPECT_EQ(Text(5, c.row), c.texts[0]) << "column 5 repeats column 2";
+    }
+    double display = 0.0, si = 0.0;
+    SetAngleUnit(1);
+    Text(2, 20, &display, &si);
+    EXPECT_NEAR(display, 0.01 * (180 / pi) * (180 / pi), 1e-9);
+    EXPECT_EQ(si, 0.01);
+    Text(4, 20, &display, &si);
+    EXPECT_NEAR(display, 0.2 * 180 / pi, 1e-9);
+    EXPECT_NEAR(si, 0.2, 1e-15);
+}
+
+TEST_F(SummarySheetTest, SettingsLabelsAndDashes) {
+    reader.summary[TSummaryValue::modalPeriod] = 8.0;
+    reader.summary[TSummaryValue::waveHeight] = 4.0;
+    reader.values["trim"] = 0.01;
+    reader.values["gyradius5"] = 25.0;
+    reader.remote[0] = 40.0;
+    reader.remoteFromCg[0] = -10.0;
+    reader.summary[TSummaryValue::meanAddedResistance] = 3000.0;
+    SetForceUnit(1);
+    double display = 0.0, si = 0.0;
+    EXPECT_EQ(Text(1, 1), "Modal period");
+    EXPECT_EQ(Text(2, 1, &display), "8 s");
+    EXPECT_EQ(display, 8.0);
+    EXPECT_EQ(Text(3, 1, &display, &si), "--");
+    EXPECT_EQ(display, 0.0);
+    EXPECT_EQ(si, 0.0);
+    EXPECT_EQ(Text(2, 2), "4 m");
+    EXPECT_EQ(Text(2, 3, &display), "ITTC");
+    EXPECT_EQ(display, 3.0) << "the type number";
+    EXPECT_EQ(Text(2, 8), "Transom");
+    EXPECT_EQ(Text(4, 8), "--");
+    EXPECT_EQ(Text(2, 11), "40 m");
+    EXPECT_EQ(Text(3, 11), "-10 m") << "relative to the centre of gravity";
+    EXPECT_EQ(Text(4, 11), "--");
+    EXPECT_EQ(Text(2, 14), "25 m");
+    EXPECT_EQ(Text(2, 18), "3 kN");
+    EXPECT_EQ(Text(1, 33), "Relative vertical acceleration at specified point");
+    for (int column = 1; column <= 4; ++column) {
+        EXPECT_EQ(Text(column, 34), "") << column;
+        EXPECT_EQ(Text(column, 0), "") << column;
+    }
+
+    reader.state = TResultsState{};
+    EXPECT_EQ(Text(2, 2), "4 m") << "no flag is tested";
+
+    std::string title, unitsLine = "kept";
+    const char* titles[] = {"Item", "m0", "RMS", "Significant amplitude", "m0"};
+    for (int column = 1; column <= 5; ++column) {
+        EXPECT_EQ(BuildResultHeaders(kSummarySheet, static_cast<std::int16_t>(column), &title,
+                                     &unitsLine),
+                  0);
+        EXPECT_EQ(title, titles[column - 1]);
+        EXPECT_EQ(unitsLine, "");
+    }
+}
+
+} // namespace
