@@ -261,13 +261,49 @@ void TBrowserWnd::RedrawWindow() {
 }
 
 void TBrowserWnd::RedrawRow(int displayedRow) {
-    redrawRequested |= tracking;
-    grid->RedrawRange(displayedRow, 1, displayedRow, std::max(1, data.DisplayedColumns()));
+    RedrawBlock(displayedRow, 1, displayedRow, std::max(1, data.DisplayedColumns()));
 }
 
 void TBrowserWnd::RedrawColumn(int displayedColumn) {
+    RedrawBlock(1, displayedColumn, std::max(1, data.DisplayedRows()), displayedColumn);
+}
+
+void TBrowserWnd::RedrawBlock(int top, int left, int bottom, int right) {
     redrawRequested |= tracking;
-    grid->RedrawRange(1, displayedColumn, std::max(1, data.DisplayedRows()), displayedColumn);
+    grid->RedrawRange(top, left, bottom, right);
+}
+
+bool TBrowserWnd::SelectedBlock(platform::GridRange* block) const {
+    platform::GridRange range = grid->Selection();
+    const int rows = data.DisplayedRows();
+    const int columns = data.DisplayedColumns();
+    switch (range.kind) {
+    case platform::GridRangeKind::kNone: {
+        int row = 0;
+        int column = 0;
+        if (!grid->CurrentCell(&row, &column)) {
+            return false;
+        }
+        range = {platform::GridRangeKind::kCells, row, column, row, column};
+        break;
+    }
+    case platform::GridRangeKind::kRows:
+        range.left = 1;
+        range.right = columns;
+        break;
+    case platform::GridRangeKind::kColumns:
+        range.top = 1;
+        range.bottom = rows;
+        break;
+    case platform::GridRangeKind::kTable:
+        range = {platform::GridRangeKind::kCells, 1, 1, rows, columns};
+        break;
+    case platform::GridRangeKind::kCells:
+        break;
+    }
+    range.kind = platform::GridRangeKind::kCells;
+    *block = range;
+    return true;
 }
 
 void TBrowserWnd::StartRedrawTracker() {

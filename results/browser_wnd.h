@@ -64,6 +64,10 @@ public:
     void RedrawWindow();
     void RedrawRow(int displayedRow);
     void RedrawColumn(int displayedColumn);
+    void RedrawBlock(int top, int left, int bottom, int right);
+    // The single selection as a block of data cells (whole rows, columns or the table
+    // widened to the data), or the current cell; false when there is neither.
+    bool SelectedBlock(platform::GridRange* block) const;
     // The redraw tracker; the stop answers whether a redraw was requested or the selection
     // changed while it ran.
     void StartRedrawTracker();
