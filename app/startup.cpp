@@ -16,6 +16,8 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/cursor.h"
+#include "results/browser_functions.h"
+#include "results/table_grids.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trimming_services.h"
 
@@ -41,7 +43,14 @@ public:
     }
 };
 
-class TProgramDesignServices final : public TDesignServices {};
+class TProgramDesignServices final : public TDesignServices {
+public:
+    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
+    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
+    void BrowserUpdateRows(TableWindow window) override {
+        ::BrowserUpdateRows(0, TableGrid(window));
+    }
+};
 
 class TProgramTrimmingServices final : public TTrimmingServices {};
 
@@ -154,9 +163,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.TableWindowOpen", "results"},
-        {"Design.BrowserInvalidate", "results"},
-        {"Design.BrowserUpdateRows", "results"},
         {"Trimming.DebugTrace", "framework"},
     };
     return pending;

@@ -19,6 +19,9 @@
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
 #include "platform/cursor.h"
+#include "platform/window.h"
+#include "results/browser_wnd.h"
+#include "results/table_grids.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trimming_services.h"
 
@@ -151,6 +154,42 @@ TEST_F(Startup, EmptiesTheIntersectionSegmentBuffer) {
     SetupCurve(start, 3, 1, 0, 1);
     StartProgram();
     EXPECT_EQ(start.count, 0);
+}
+
+} // namespace
+
+namespace {
+
+class ThreeRows final : public TGridDataSource {
+public:
+    std::int32_t RowCount() override { return rows; }
+    int rows = 0;
+};
+
+// The design model's table refreshes reach the table window's grid once it exists.
+TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
+    StartProgram();
+    EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::markers));
+    DesignServices().BrowserUpdateRows(TableWindow::markers); // no grid: nothing
+
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {0, 0, 300, 200};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    {
+        ThreeRows source;
+        TBrowserWnd grid(parent, {0, 0, 300, 200}, 1);
+        grid.AttachSource(&source, 0);
+        TableGrid(TableWindow::markers) = &grid;
+        EXPECT_TRUE(DesignServices().TableWindowOpen(TableWindow::markers));
+        EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::offsets));
+        source.rows = 3;
+        DesignServices().BrowserUpdateRows(TableWindow::markers);
+        EXPECT_EQ(grid.Data().DisplayedRows(), 3);
+        DesignServices().BrowserInvalidate(TableWindow::markers);
+        TableGrid(TableWindow::markers) = nullptr;
+    }
+    platform::DestroyWindow(parent);
 }
 
 } // namespace
