@@ -255,6 +255,6 @@ void BrowserRedrawColumn(std::int32_t column, TBrowserWnd* grid) {
 void BrowserSetCopyHeaders(std::int32_t withHeaderRows, std::int32_t withHeaderColumns,
                            TBrowserWnd* grid) {
     if (grid != nullptr) {
-        grid->Grid().SetCopyHeaders(withHeaderRows != 0, withHeaderColumns != 0);
+        grid->SetCopyHeaders(withHeaderRows != 0, withHeaderColumns != 0);
     }
 }

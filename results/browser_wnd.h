@@ -77,6 +77,37 @@ public:
     // Stores the open editor's text; skipped (true) while the model resizes the grid.
     bool TransferPendingEdit();
 
+    // Commands (browser_commands.cpp); each does nothing when its query answers false.
+    bool CanHideColumns() const; // the selection is whole columns
+    void HideColumns();
+    bool CanShowColumns() const; // hidden columns lie between the selected ones
+    void ShowColumns();
+    void ShowAllColumns();
+    // Sorting by the clicked column (Data().clickedColumn, displayed), which is then cleared.
+    bool CanSortRows() const;
+    bool SortChecked(bool ascending) const;
+    void SortRows(bool ascending);
+    bool CanUnsortRows() const { return data.Sorted(); }
+    void UnsortRows();
+    bool CanSizeColumnsToText() const; // whole columns or the table, with data
+    void SizeColumnsToText();
+    bool CanFill(bool down) const;
+    bool FillDown() { return Fill(true); }
+    bool FillRight() { return Fill(false); }
+    // Copy: with Shift held the header lines in use come first. Paste: the clipboard's text
+    // at the selected cell, or tiled over a larger selection.
+    bool Copy();
+    bool CanPaste() const;
+    bool Paste();
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+    void ZoomIn();
+    void ZoomOut();
+    bool Undo();
+    bool Redo();
+    // The grid's copy switches, kept so that a copy with headers can put them back.
+    void SetCopyHeaders(bool headerRow, bool headerColumn);
+
     // GridSource: what the grid asks.
     int RowCount() override;
     int ColumnCount() override;
@@ -99,7 +130,19 @@ private:
     platform::GridCellStyle HeaderCellStyle(int column);
     platform::GridCellStyle RowHeaderStyle(int row);
 
+    bool Fill(bool down);
+    bool HasReadOnlyCell(int top, int left, int bottom, int right) const; // displayed cells
+    // Whether undo can record a bulk change: unsorted, every row shown, rows complete.
+    bool BulkChangeUndoable() const;
+    // The selected columns (displayed) of a whole-column or table selection; false otherwise.
+    bool SelectedColumns(int* first, int* last) const;
+    // Marks of the column indexes behind displayed columns first..last; the gap flag tells
+    // whether an unmarked index lies between the lowest and highest marked ones.
+    void MarkColumns(int first, int last, ByteArray* marks, bool* gap) const;
+
     TGridDataSource* source = nullptr;
+    bool copyHeaderRow = false;
+    bool copyHeaderColumn = false;
     std::int32_t rowSorting = 0;
     std::int32_t columnHiding = 0;
     std::int32_t fill = 0;
