@@ -66,6 +66,20 @@ std::int32_t BrowserInvalidate(TBrowserWnd* grid) {
     return 1;
 }
 
+void BrowserSetCaption(std::string caption, TBrowserWnd* grid) {
+    if (grid != nullptr) {
+        grid->SetCaption(caption);
+    }
+}
+
+std::string& BrowserGetCaption(std::string* text, TBrowserWnd* grid) {
+    text->clear();
+    if (grid != nullptr) {
+        *text = grid->Caption();
+    }
+    return *text;
+}
+
 void BrowserAddColumn(const std::string& title, const std::string& units,
                       std::int16_t justification, std::int16_t width, std::int32_t editable,
                       TBrowserWnd* grid, std::int32_t cellKind) {

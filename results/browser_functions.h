@@ -24,6 +24,8 @@ void DeleteBrowserWnd(TBrowserWnd** grid);
 void ShowBrowser(TBrowserWnd* grid);
 void HideBrowser(TBrowserWnd* grid);
 std::int32_t BrowserInvalidate(TBrowserWnd* grid);
+void BrowserSetCaption(std::string caption, TBrowserWnd* grid);
+std::string& BrowserGetCaption(std::string* text, TBrowserWnd* grid);
 
 // Columns.
 void BrowserAddColumn(const std::string& title, const std::string& units,

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMinimumWidth = 10;
 constexpr int kSizeToTextMargin = 20;
+constexpr int kNotifyControlEvent = 1;
+constexpr int kNotifyBeforeEdit = 2;
 
 platform::GridColour GridColourOf(const RGBColour16& colour) {
     platform::GridColour result;
@@ -109,6 +111,11 @@ TBrowserWnd::TBrowserWnd(platform::Window* parent, const platform::WindowRect& r
     GridUndoSwitch undoOff(this, 1);
     platform::GridEvents events;
     events.columnWidth = [this](int column, int width) { SetDisplayedColumnWidth(column, width); };
+    events.click = [this](int row, int column, int) { OnCellClick(row, column); };
+    events.doubleClick = [this](int row, int column, int) { OnCellDoubleClick(row, column); };
+    events.rightPress = [this](int row, int column, int) { OnRightPress(row, column); };
+    events.beforeEdit = [this](int, int) { NotifyParent(kNotifyBeforeEdit); };
+    events.controlEvent = [this](int, int) { NotifyParent(kNotifyControlEvent); };
     grid->SetEvents(events);
     const platform::WindowRect client =
         window != nullptr ? window->ClientRect() : platform::WindowRect{};

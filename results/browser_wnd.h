@@ -108,6 +108,19 @@ public:
     // The grid's copy switches, kept so that a copy with headers can put them back.
     void SetCopyHeaders(bool headerRow, bool headerColumn);
 
+    // Mouse rules (browser_mouse.cpp), as the grid reports the events; rows and columns are
+    // displayed ones, 0 the headers.
+    void OnCellClick(int row, int column);
+    void OnCellDoubleClick(int row, int column);
+    void OnRightPress(int row, int column);
+    // The popup menu for a right-button release at the recorded cell (1521..1527), and
+    // whether the Fill popup (1528) is appended.
+    int PopupMenuFor(bool* withFill) const;
+
+    // The caption text (the strip itself is not drawn yet).
+    void SetCaption(const std::string& text) { caption = text; }
+    const std::string& Caption() const { return caption; }
+
     // GridSource: what the grid asks.
     int RowCount() override;
     int ColumnCount() override;
@@ -140,6 +153,13 @@ private:
     // whether an unmarked index lies between the lowest and highest marked ones.
     void MarkColumns(int first, int last, ByteArray* marks, bool* gap) const;
 
+    // WM_COMMAND to the parent with the notification code and this window's id.
+    void NotifyParent(int code);
+    // Whether displayed column c lies in a whole-column (or table) selection; row likewise.
+    bool ColumnSelected(int column) const;
+    bool RowSelected(int row) const;
+
+    std::string caption;
     TGridDataSource* source = nullptr;
     bool copyHeaderRow = false;
     bool copyHeaderColumn = false;

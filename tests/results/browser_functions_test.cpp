@@ -18,6 +18,9 @@ TEST(BrowserFunctions, ANullGridChangesNothing) {
     ShowBrowser(none);
     HideBrowser(none);
     EXPECT_EQ(BrowserInvalidate(none), 0);
+    BrowserSetCaption("c", none);
+    std::string caption = "old";
+    EXPECT_EQ(BrowserGetCaption(&caption, none), "");
     BrowserAddColumn("t", "u", 0, 50, 1, none, 0);
     BrowserSetColumnTitles("t", "u", 1, none);
     BrowserRemoveColumn(1, none);
