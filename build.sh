@@ -2,18 +2,26 @@
 # Builds Corvalind on Debian 12.
 #   ./build.sh run [args...]   configure, build and start corvalind
 #   ./build.sh test            configure, build everything (benchmarks too) and run the tests
-#                              headless, in parallel; exits non-zero when a test fails
+#                              headless, in parallel; then the same suite built with clang under
+#                              AddressSanitizer and UndefinedBehaviorSanitizer, and a short smoke
+#                              run of every fuzz target from its corpus; exits non-zero when a
+#                              test, a sanitizer or a fuzz target fails
+#   ./build.sh fuzz [seconds]  the sanitized build, then every fuzz target for `seconds` (600)
+#                              on all cores (FUZZ_JOBS overrides the count); prints each
+#                              target's executions
 # Missing packages are installed when running as root or with password-less sudo; otherwise
-# the apt-get line is printed and the script stops. BUILD_DIR overrides the folder "build".
+# the apt-get line is printed and the script stops. BUILD_DIR overrides the folder "build";
+# the sanitized build goes to "$BUILD_DIR-sanitize". FUZZ_SMOKE_SECONDS sets the smoke (20).
 set -euo pipefail
 
 cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
+SANITIZE_DIR="$BUILD_DIR-sanitize"
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core)
+          libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev)
 
 usage() {
-    echo "usage: $0 run [args...] | test" >&2
+    echo "usage: $0 run [args...] | test | fuzz [seconds]" >&2
     exit 2
 }
 
@@ -52,6 +60,52 @@ configure() {
     fi
 }
 
+# The suite and the fuzz targets built with clang under the sanitizers.
+configure_sanitized() {
+    if [ ! -f "$SANITIZE_DIR/CMakeCache.txt" ]; then
+        CC=clang CXX=clang++ cmake -S . -B "$SANITIZE_DIR" -G Ninja \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALIND_FUZZ=ON -DCORVALIND_BENCH=OFF
+    else
+        cmake -S . -B "$SANITIZE_DIR"
+    fi
+    cmake --build "$SANITIZE_DIR"
+}
+
+# run_fuzz <seconds> <forks per target> <work folder>: every target of the sanitized build at
+# once, each from its seed corpus (new inputs go to <work folder>/<name>, findings beside
+# them); prints each target's executions; fails when one of them did. An input counts as
+# hanging after 300 s: the targets run in well under a second, and a shorter wall-clock limit
+# would take a stall of the whole machine for a finding.
+run_fuzz() {
+    local seconds=$1 forks=$2 work=$3 failed=0 pids=() names=() root binaries
+    root=$(pwd)
+    binaries=$(cd "$SANITIZE_DIR/fuzz" && pwd)
+    mkdir -p "$work"
+    while read -r name; do
+        [ -n "$name" ] || continue
+        mkdir -p "$work/$name"
+        local fork=()
+        [ "$forks" -gt 1 ] && fork=(-fork="$forks")
+        (cd "$work" && exec "$binaries/$name" "${fork[@]}" -max_total_time="$seconds" \
+            -timeout=300 -print_final_stats=1 -artifact_prefix="$work/$name-" \
+            "$work/$name" "$root/fuzz/corpus/$name" >"$work/$name.log" 2>&1) &
+        pids+=($!)
+        names+=("$name")
+    done <"$SANITIZE_DIR/fuzz_targets.txt"
+    for i in "${!pids[@]}"; do
+        local log="$work/${names[$i]}.log" runs
+        if ! wait "${pids[$i]}"; then
+            failed=1
+            echo "FAILED: ${names[$i]} (see $log)" >&2
+            grep -E 'ERROR|property failed|check failed|runtime error' "$log" | head -5 >&2
+        fi
+        runs=$(grep -oE '^(#[0-9]+|stat::number_of_executed_units: [0-9]+|Done [0-9]+)' "$log" |
+            grep -oE '[0-9]+' | tail -1)
+        printf '%-24s %12s executions\n' "${names[$i]}" "${runs:-?}"
+    done
+    return $failed
+}
+
 [ $# -ge 1 ] || usage
 command=$1
 shift
@@ -74,6 +128,21 @@ test)
     cmake --build "$BUILD_DIR"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure \
         --no-tests=error --timeout 300 -j "$(nproc)"
+    configure_sanitized
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$SANITIZE_DIR" --output-on-failure \
+        --no-tests=error --timeout 300 -j "$(nproc)"
+    rm -rf "$SANITIZE_DIR/fuzz-smoke"
+    run_fuzz "${FUZZ_SMOKE_SECONDS:-20}" 1 "$(cd "$SANITIZE_DIR" && pwd)/fuzz-smoke"
+    ;;
+fuzz)
+    [ $# -le 1 ] || usage
+    seconds=${1:-600}
+    install_missing
+    configure_sanitized
+    targets=$(grep -c . "$SANITIZE_DIR/fuzz_targets.txt")
+    jobs=${FUZZ_JOBS:-$(nproc)}
+    forks=$(( jobs / targets > 1 ? jobs / targets : 1 ))
+    run_fuzz "$seconds" "$forks" "$(cd "$SANITIZE_DIR" && pwd)/fuzz-campaign"
     ;;
 *)
     usage

@@ -5,9 +5,5 @@
 
 int main(int argc, char** argv) {
     platform::Application application(argc, argv);
-    StartProgram();
-    application.ShowMainWindow();
-    const int exitCode = application.Run();
-    ShutDownProgram();
-    return exitCode;
+    return RunProgram(application);
 }

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Application;
+}
 class TFoundationServices;
 class TGeometryServices;
 class TDesignServices;
 class TTrimmingServices;
+class TSectionServices;
 class TEngineServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
@@ -19,14 +23,20 @@ struct TStartOptions {
     TGeometryServices* geometry = nullptr;
     TDesignServices* design = nullptr;
     TTrimmingServices* trimming = nullptr;
+    TSectionServices* sections = nullptr;
 };
 
-// Installs the services, then starts foundation, engine, geometry, design and trimming in that
-// order. Running it again first shuts the program down.
+// Installs every library's services, then runs the modules' start-up calls library by library
+// in layer order (foundation, engine, geometry, design, trimming, sections). Running it again first shuts
+// the program down.
 void StartProgram(const TStartOptions& options = {});
-// The start-up in reverse: the modules' state released, every library's defaults restored.
+// The start-up in reverse, library by library: the modules' state released and the library's
+// default services restored. Test doubles must outlive it.
 void ShutDownProgram();
 bool ProgramStarted();
+// The program's run: StartProgram, the main window shown, the design modules started, the
+// event loop, the design modules and the program shut down. The event loop's exit code.
+int RunProgram(platform::Application& application);
 
 // A service operation the program does not provide yet: it keeps its library's fallback until
 // the subsystem named arrives.

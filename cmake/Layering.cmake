@@ -36,7 +36,7 @@ function(corvalind_check_layering)
     endif()
 
     set(globs ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/app/*.cpp)
-    foreach(top ${order} tests bench)
+    foreach(top ${order} tests bench fuzz)
         list(APPEND globs ${CMAKE_SOURCE_DIR}/${top}/*.h ${CMAKE_SOURCE_DIR}/${top}/*.cpp)
     endforeach()
     file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${globs})

@@ -15,6 +15,7 @@ struct TDesignPrefValues {
     std::int32_t refreshType = 2;      // 1 or 2: a view invalidation redraws every window
     std::int32_t useSurfaceColour = 1; // surfaces drawn in their own colour
     std::int32_t undoLevels = 10;
+    std::int32_t surfacePrecision = 2; // the mesh precision a cleared design takes
 };
 
 TDesignPrefValues& DesignPrefValues();

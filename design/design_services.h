@@ -9,6 +9,11 @@
 
 #include "foundation/rgb_colour.h"
 
+class TByteReader;
+class TByteWriter;
+struct TRegionStore;
+struct TSurfaceTrim;
+
 // The table windows of the design data: offsets (view 13), markers, control points, surfaces.
 enum class TableWindow { offsets, markers, controlPoints, surfaces };
 
@@ -47,11 +52,71 @@ public:
     virtual void ClearPickedPoints() {}
     virtual void ResizeSelectionSets() {}
 
+    // Tool `tool` of the view-tool state selected.
+    virtual void SelectTool(int /*tool*/) {}
+    // Applies an edited control-point table value (columns 4..6 position, 7 weight) to the
+    // point and the points edited with it and reports the change. 0 while no views exist.
+    virtual int EditControlPointValue(int /*surface*/, int /*i*/, int /*j*/, int /*column*/,
+                                      double /*value*/) {
+        return 0;
+    }
+
     // Table windows: false while not open; the operations do nothing without a window.
     virtual bool TableWindowOpen(TableWindow /*window*/) { return false; }
     virtual void BrowserInvalidate(TableWindow /*window*/) {}
     // Re-reads the row count and row visibility, keeps the current cell, redraws.
     virtual void BrowserUpdateRows(TableWindow /*window*/) {}
+    // The title and units lines of a column (1-based); its third line cleared.
+    virtual void BrowserSetColumnTitles(TableWindow /*window*/, const std::string& /*title*/,
+                                        const std::string& /*units*/, int /*column*/) {}
+    // The selected block; false without a window.
+    virtual bool BrowserGetSelection(TableWindow /*window*/, int* /*firstColumn*/,
+                                     int* /*lastColumn*/, int* /*firstRow*/, int* /*lastRow*/) {
+        return false;
+    }
+    // Selects a block; -1 for every bound clears the selection.
+    virtual void BrowserSelectCells(TableWindow /*window*/, int /*firstColumn*/, int /*lastColumn*/,
+                                    int /*firstRow*/, int /*lastRow*/) {}
+
+    // Busy periods and the progress display.
+    virtual void BeginBusy(int /*kind*/) {}
+    virtual void EndBusy() {}
+    virtual void OpenProgress(const std::string& /*title*/, const std::string& /*message*/,
+                              int /*steps*/) {}
+    virtual void AdvanceProgress(int /*steps*/) {}
+    virtual void SetProgressMessage(const std::string& /*message*/) {}
+    virtual void CloseProgress() {}
+    virtual void SetProgressPosition(int /*position*/) {}
+    virtual bool ProgressAborted() { return false; }
+    // Redraws of the front window and of every window.
+    virtual void InvalidateFrontWindow() {}
+    virtual void InvalidateAllWindows() {}
+
+    // The analysis document's design offset set to zero.
+    virtual void ClearDesignOffset() {}
+    // Surface trimming: the mode (1 off, 3 on) and whether (u, v) of a surface lies in a
+    // visible trimmed region.
+    virtual int SurfaceTrimmingMode() { return 1; }
+    virtual void SetSurfaceTrimmingMode(int /*mode*/) {}
+    virtual bool IsTrimParamVisible(int /*surface*/, double /*u*/, double /*v*/) { return true; }
+    // One surface's trimming block of the design file (versions 604 on): read into a region
+    // store with its stretches checked, or written from the record. false for a damaged
+    // block, and while no trimming library provides the blocks.
+    virtual bool ReadTrimBlock(TByteReader& /*reader*/, TRegionStore* /*store*/) { return false; }
+    virtual bool WriteTrimBlock(TSurfaceTrim& /*trim*/, TByteWriter& /*writer*/) { return false; }
+    // The 37 element colours written to the registry section "Palette".
+    virtual void SaveElementColours() {}
+
+    // Start-up steps of the modules above, in the order the design start-up runs them.
+    virtual void InitDesignDrawing() {}
+    virtual void InitIntersectionLists() {}
+    virtual void InitViewTools() {}
+    virtual void InitMouseTools() {}
+    virtual void InitSectionEngine() {}
+    virtual void ResetTankList() {}
+    virtual void InitHullSectionSet() {}
+    virtual void InitStageHydrostatics() {}
+    virtual void InitViewTransform() {}
 };
 
 // The installed services, or the defaults.

@@ -44,24 +44,47 @@ int OffsetsRowCount() {
            EdgeRowCount() + 1;
 }
 
+namespace {
+
+// Edge e of visible surface s is an offsets row: unbonded, bonded to an invisible partner, or
+// (with bonded edges shown) bonded to a lower-numbered one.
+bool FreeEdgeRow(int s, int e) {
+    const TEdgeBond& bond = GetSurface(s)->bonds[e];
+    if (bond.partner == 0) {
+        return true;
+    }
+    if (DisplaySwitches().ShowBondedEdges != 0 && bond.partner < s) {
+        return true;
+    }
+    return !Visible(bond.partner);
+}
+
+} // namespace
+
 int EdgeRowCount() {
-    const bool showBonded = DisplaySwitches().ShowBondedEdges != 0;
     int rows = 0;
     for (int s = 1; s <= SurfaceCount(); ++s) {
-        if (!Visible(s)) {
-            continue;
-        }
-        for (const TEdgeBond& bond : GetSurface(s)->bonds) {
-            if (bond.partner == 0) {
-                ++rows;
-            } else if (showBonded && bond.partner < s) {
-                ++rows;
-            } else if (!Visible(bond.partner)) {
-                ++rows;
-            }
+        for (int e = 0; Visible(s) && e < 4; ++e) {
+            rows += FreeEdgeRow(s, e) ? 1 : 0;
         }
     }
     return rows;
+}
+
+bool FindFreeEdge(int n, int* surface, int* edge) {
+    static constexpr int kEdgeOrder[4] = {edge_code::top, edge_code::bottom, edge_code::left,
+                                          edge_code::right};
+    int k = 0;
+    for (int s = 1; s <= SurfaceCount(); ++s) {
+        for (int e = 0; Visible(s) && e < 4; ++e) {
+            if (FreeEdgeRow(s, kEdgeOrder[e]) && ++k == n) {
+                *surface = s;
+                *edge = kEdgeOrder[e];
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 int FeatureLineRowCount() {

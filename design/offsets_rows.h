@@ -34,6 +34,9 @@ int OffsetsRowCount();
 // bonded edges shown, bonded to a lower-numbered partner.
 int EdgeRowCount();
 int FeatureLineRowCount();
+// The n-th free edge (1-based): visible surfaces in order, each one's edges "Top", "Bottom",
+// "Left", "Right". false beyond the last.
+bool FindFreeEdge(int n, int* surface, int* edge);
 // The contour of a row: surface (feature lines; 0 otherwise), index and kind. false beyond
 // the last row.
 bool OffsetsRowContour(int row, int* surface, int* index, int* kind);

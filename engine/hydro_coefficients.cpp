@@ -80,14 +80,6 @@ struct TWaveSourceIntegrals {
     double second = 0.0;
 };
 
-TWaveSourceIntegrals WaveSourceIntegrals(double y, double d, double nu) {
-    if (nu == 0.0) { // the integrals of e^(-ty) sin(td) / t and e^(-ty) cos(td)
-        return {std::atan2(d, y), y / (y * y + d * d)};
-    }
-    const Complex f = ExpE1(ComplexMake(-nu * d, -nu * y));
-    return {f.im, f.re};
-}
-
 // A point of the contour.
 struct TSourcePoint {
     double y = 0.0;
@@ -96,6 +88,35 @@ struct TSourcePoint {
 
 TSourcePoint MakeSourcePoint(double y, double d) {
     return {y, d};
+}
+
+// nu and ln nu of one wave.
+struct TFrequency {
+    double nu = 0.0;
+    double logNu = 0.0;
+};
+
+TFrequency MakeFrequency(double nu) {
+    return {nu, nu > 0.0 ? std::log(nu) : 0.0};
+}
+
+// The integrals without frequency: those of e^(-ty) sin(td) / t and e^(-ty) cos(td).
+TWaveSourceIntegrals StaticWaveSourceIntegrals(double y, double d) {
+    return {std::atan2(d, y), y / (y * y + d * d)};
+}
+
+TWaveSourceIntegrals WaveSourceIntegrals(const TSourcePoint& point, const TFrequency& f) {
+    if (f.nu == 0.0) {
+        return StaticWaveSourceIntegrals(point.y, point.d);
+    }
+    const Complex e = ExpE1(ComplexMake(-f.nu * point.d, -f.nu * point.y));
+    return {e.im, e.re};
+}
+
+// The wave source's potential at a point without half-breadth.
+double AxisWaveSourcePotential(const TSourcePoint& point, double regularStream, double nu) {
+    return regularStream - std::exp(-nu * std::sqrt(point.y * point.y + point.d * point.d)) *
+                               (kEngineHalfPi - kEngineHalfPi / nu);
 }
 
 // The regular source at a point for one nu: stream function and potential.
@@ -110,16 +131,17 @@ TRegularSource RegularSource(const TSourcePoint& point, double nu) {
 }
 
 // Wave source stream function and potential from the regular source at the same point.
-double WaveSourceStream(const TSourcePoint& point, const TRegularSource& regular, double nu) {
-    return WaveSourceIntegrals(point.y, point.d, nu).first - regular.potential;
+double WaveSourceStream(const TSourcePoint& point, const TRegularSource& regular,
+                        const TFrequency& f) {
+    return WaveSourceIntegrals(point, f).first - regular.potential;
 }
 
-double WaveSourcePotentialAt(const TSourcePoint& point, const TRegularSource& regular, double nu) {
+double WaveSourcePotentialAt(const TSourcePoint& point, const TRegularSource& regular,
+                             const TFrequency& f) {
     if (point.y > 0.0) {
-        return regular.stream - WaveSourceIntegrals(point.y, point.d, nu).second;
+        return regular.stream - WaveSourceIntegrals(point, f).second;
     }
-    return regular.stream - std::exp(-nu * std::sqrt(point.y * point.y + point.d * point.d)) *
-                                (kEngineHalfPi - kEngineHalfPi / nu);
+    return AxisWaveSourcePotential(point, regular.stream, f.nu);
 }
 
 // One step of the contour Froude-Krylov integral: the point, the length of contour it stands
@@ -201,13 +223,35 @@ struct THcoefSectionContour {
     std::vector<TSourcePoint> integration;
     std::vector<double> widthRates; // W(theta) M / b
     std::vector<double> integrationHarmonics;
+    // The e^z E1(z) rays of every point: contour points, the waterline, integration points.
+    std::vector<TExpE1Ray> rays;
+    // The fit's matrix is q = base + s slope with s = M nu (P x Nm, row by row), so that its
+    // normal matrix is normal0 + s normal1 + s^2 normal2 (Nm x Nm).
+    std::vector<double> fitBase;
+    std::vector<double> fitSlope;
+    std::vector<double> normal0;
+    std::vector<double> normal1;
+    std::vector<double> normal2;
     std::vector<double> integrationWaveTerms;
+    // The two integration tables order by order (Nm x Ns), for the sums over the points.
+    std::vector<double> integrationHarmonicsByOrder;
+    std::vector<double> integrationWaveTermsByOrder;
     std::vector<TFroudeKrylovStrip> froudeKrylovStrips; // made on first use
 };
 
 // Work arrays of one wave's fit and integrals, reused from section to section.
 struct THcoefWork {
-    std::vector<double> fitMatrix;
+    // Per point, in the order of THcoefSectionContour::rays: the regular source's stream
+    // function and potential, e^z and the wave source's two integrals (first, second).
+    std::vector<double> regularStream;
+    std::vector<double> regularPotential;
+    std::vector<Complex> expZ;
+    std::vector<Complex> expE1;
+    std::vector<TWaveSourceIntegrals> integrals;
+    std::vector<double> normal;  // Nm x Nm, the LU factors after a fit that needs them
+    std::vector<double> factors; // Nm x Nm, the Cholesky factor
+    std::vector<double> scale;   // Nm: LU work space, or the Cholesky factor's inverse diagonal
+    std::vector<int> pivots;     // Nm
     std::vector<double> regularSide;
     std::vector<double> waveSide;
     std::vector<double> regularFit;      // p_m
@@ -227,17 +271,63 @@ THcoefContourCache::~THcoefContourCache() = default;
 
 namespace {
 
-// One multipole table: trig(2 m theta) and MultipoleWaveTerm for every point and order m.
-template <typename Trig>
+// One multipole table: trig(2 m theta) and MultipoleWaveTerm for every point and order m,
+// with sin k theta and cos k theta of each point by rotation through the multiples of theta.
 void FillMultipoleTable(const TSectionMap& map, const std::vector<double>& thetas, int terms,
-                        Trig trig, std::vector<double>* harmonics, std::vector<double>* waveTerms) {
+                        bool sine, std::vector<double>* harmonics, std::vector<double>* waveTerms) {
+    const int n = TermCount(map);
+    const int highest = 2 * terms + 2 * std::max(n - 1, 0);
+    std::vector<double> trig(static_cast<std::size_t>(highest) + 1);
     harmonics->resize(thetas.size() * terms);
     waveTerms->resize(thetas.size() * terms);
     for (std::size_t j = 0; j < thetas.size(); ++j) {
+        const double c1 = std::cos(thetas[j]), s1 = std::sin(thetas[j]);
+        double c = 1.0, s = 0.0;
+        for (int k = 0; k <= highest; ++k) {
+            trig[k] = sine ? s : c;
+            const double next = c * c1 - s * s1;
+            s = s * c1 + c * s1;
+            c = next;
+        }
         for (int m = 1; m <= terms; ++m) {
             const std::size_t at = j * terms + (m - 1);
-            (*harmonics)[at] = trig(2 * m * thetas[j]);
-            (*waveTerms)[at] = MultipoleWaveTerm(map, m, thetas[j], trig);
+            (*harmonics)[at] = trig[2 * m];
+            const double first = 2 * m - 1;
+            double sum = trig[2 * m - 1] / first;
+            for (int i = 1; i < n; ++i) {
+                const int harmonic = 2 * m + 2 * i - 1;
+                sum += TermSign(i) * (2 * i - 1) * map.coefficients[i] * trig[harmonic] / harmonic;
+            }
+            (*waveTerms)[at] = sum;
+        }
+    }
+}
+
+// The wave-independent parts of the fit's matrix and of its normal matrix.
+void MakeFitProducts(THcoefSectionContour& c) {
+    const int rows = c.contourPoints;
+    const std::size_t n = static_cast<std::size_t>(c.multipoleTerms);
+    c.fitBase.resize(rows * n);
+    c.fitSlope.resize(rows * n);
+    for (int j = 0; j < rows; ++j) {
+        for (std::size_t m = 0; m < n; ++m) {
+            const std::size_t at = j * n + m;
+            c.fitBase[at] = c.contourRatios[j] * c.waterlineHarmonics[m] - c.contourHarmonics[at];
+            c.fitSlope[at] = c.contourRatios[j] * c.waterlineWaveTerms[m] - c.contourWaveTerms[at];
+        }
+    }
+    c.normal0.assign(n * n, 0.0);
+    c.normal1.assign(n * n, 0.0);
+    c.normal2.assign(n * n, 0.0);
+    for (int l = 0; l < rows; ++l) {
+        const double* base = c.fitBase.data() + l * n;
+        const double* slope = c.fitSlope.data() + l * n;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j <= i; ++j) {
+                c.normal0[i * n + j] += base[i] * base[j];
+                c.normal1[i * n + j] += base[i] * slope[j] + slope[i] * base[j];
+                c.normal2[i * n + j] += slope[i] * slope[j];
+            }
         }
     }
 }
@@ -272,7 +362,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         c.contour[j] = MakeSourcePoint(y, d);
         c.contourRatios[j] = y / halfBreadth;
     }
-    FillMultipoleTable(map, thetas, terms, Sine, &c.contourHarmonics, &c.contourWaveTerms);
+    FillMultipoleTable(map, thetas, terms, true, &c.contourHarmonics, &c.contourWaveTerms);
     double yw = 0.0;
     double dw = 0.0;
     if (MappedPoint(map, kEngineHalfPi, &yw, &dw) != kConfOk) {
@@ -282,7 +372,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         c.contourStatus = kHcoefZeroPointBeam;
     }
     c.waterline = MakeSourcePoint(yw, dw);
-    FillMultipoleTable(map, {kEngineHalfPi}, terms, Sine, &c.waterlineHarmonics,
+    FillMultipoleTable(map, {kEngineHalfPi}, terms, true, &c.waterlineHarmonics,
                        &c.waterlineWaveTerms);
 
     // Integration points at the midpoints of the Simpson steps (the angle accumulated).
@@ -304,8 +394,64 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
         c.widthRates[i] = MappedWidthRate(map, theta) * c.scale / halfBreadth;
         theta += h;
     }
-    FillMultipoleTable(map, thetas, terms, Cosine, &c.integrationHarmonics,
-                       &c.integrationWaveTerms);
+    FillMultipoleTable(map, thetas, terms, false, &c.integrationHarmonics, &c.integrationWaveTerms);
+    c.integrationHarmonicsByOrder.resize(c.integrationHarmonics.size());
+    c.integrationWaveTermsByOrder.resize(c.integrationWaveTerms.size());
+    for (int i = 0; i < integrationPoints; ++i) {
+        for (int m = 0; m < terms; ++m) {
+            const std::size_t from = static_cast<std::size_t>(i) * terms + m;
+            const std::size_t to = static_cast<std::size_t>(m) * integrationPoints + i;
+            c.integrationHarmonicsByOrder[to] = c.integrationHarmonics[from];
+            c.integrationWaveTermsByOrder[to] = c.integrationWaveTerms[from];
+        }
+    }
+    MakeFitProducts(c);
+    c.rays.clear();
+    const auto addRay = [&c](const TSourcePoint& p) {
+        c.rays.push_back(MakeExpE1Ray(ComplexMake(-p.d, -p.y)));
+    };
+    std::for_each(c.contour.begin(), c.contour.end(), addRay);
+    addRay(c.waterline);
+    std::for_each(c.integration.begin(), c.integration.end(), addRay);
+}
+
+// The point of index k in the order of THcoefSectionContour::rays.
+const TSourcePoint& PointAt(const THcoefSectionContour& c, int k) {
+    const int points = c.contourPoints;
+    if (k < points) {
+        return c.contour[k];
+    }
+    return k == points ? c.waterline : c.integration[k - points - 1];
+}
+
+// The regular source and the wave source's integrals at every point of the section.
+void SourceValues(const THcoefSectionContour& c, const TFrequency& f, THcoefWork& work) {
+    const int count = static_cast<int>(c.rays.size());
+    const double nu = f.nu;
+    work.regularStream.resize(count);
+    work.regularPotential.resize(count);
+    work.expZ.resize(count);
+    work.expE1.resize(count);
+    work.integrals.resize(count);
+    for (int k = 0; k < count; ++k) {
+        const TSourcePoint& point = PointAt(c, k);
+        const double decay = std::exp(-nu * point.d);
+        const double cosine = std::cos(nu * point.y), sine = std::sin(nu * point.y);
+        work.regularStream[k] = kEnginePi * decay * sine;
+        work.regularPotential[k] = kEnginePi * decay * cosine;
+        work.expZ[k] = ComplexMake(decay * cosine, -decay * sine);
+    }
+    if (nu == 0.0) {
+        for (int k = 0; k < count; ++k) {
+            const TSourcePoint& point = PointAt(c, k);
+            work.integrals[k] = StaticWaveSourceIntegrals(point.y, point.d);
+        }
+        return;
+    }
+    ExpE1OnRays(c.rays.data(), count, nu, f.logNu, work.expZ.data(), work.expE1.data());
+    for (int k = 0; k < count; ++k) {
+        work.integrals[k] = {work.expE1[k].im, work.expE1[k].re};
+    }
 }
 
 // Section index's wave-independent values, made when missing or made for other inputs.
@@ -324,10 +470,68 @@ THcoefSectionContour& SectionContour(THcoefCacheData& cache, int index, const TS
     return c;
 }
 
+// The least-squares solutions of q x ~ r1 and q x ~ r2 (r1, r2 in work.regularSide and
+// work.waveSide, q = base + s slope) by the normal equations, factored once for both. 48, or
+// 46 when the factorisation fails or a solution is not finite.
+int FitTwoSides(const THcoefSectionContour& c, double s, THcoefWork& work) {
+    const int rows = c.contourPoints;
+    const int columns = c.multipoleTerms;
+    const std::size_t n = static_cast<std::size_t>(columns);
+    work.normal.resize(n * n);
+    work.regularFit.assign(n, 0.0);
+    work.waveFit.assign(n, 0.0);
+    work.scale.resize(n);
+    work.pivots.resize(n);
+    double* normal = work.normal.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j <= i; ++j) {
+            const std::size_t at = i * n + j;
+            normal[at] = c.normal0[at] + s * (c.normal1[at] + s * c.normal2[at]);
+        }
+    }
+    double* regular = work.regularFit.data();
+    double* wave = work.waveFit.data();
+    for (int l = 0; l < rows; ++l) {
+        const double* base = c.fitBase.data() + l * n;
+        const double* slope = c.fitSlope.data() + l * n;
+        const double r1 = work.regularSide[l], r2 = work.waveSide[l];
+        for (std::size_t i = 0; i < n; ++i) {
+            const double q = base[i] + s * slope[i];
+            regular[i] += q * r1;
+            wave[i] += q * r2;
+        }
+    }
+    // Cholesky for the positive definite normal matrix (its lower triangle); LU with row
+    // exchanges when rounding leaves it short of that.
+    work.factors = work.normal;
+    if (DenseCholeskyDecompose(work.factors.data(), columns, work.scale.data())) {
+        DenseCholeskySolve(work.factors.data(), columns, work.scale.data(), regular, wave);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                normal[j * n + i] = normal[i * n + j];
+            }
+        }
+        double sign = 1.0;
+        if (!DenseLUDecompose(normal, columns, work.pivots.data(), work.scale.data(), &sign)) {
+            return kHcoefMatrixFailed;
+        }
+        DenseLUBackSubstitute(normal, columns, work.pivots.data(), regular);
+        DenseLUBackSubstitute(normal, columns, work.pivots.data(), wave);
+    }
+    for (std::size_t m = 0; m < n; ++m) {
+        if (!std::isfinite(regular[m]) || !std::isfinite(wave[m])) {
+            return kHcoefMatrixFailed;
+        }
+    }
+    return kHcoefOk;
+}
+
 // Makes the stream function of each source plus its multipoles proportional to y on the
 // contour points: coefficients p (regular source) into work.regularFit and q (wave source)
 // into work.waveFit, a_m into work.waterlineValues. 48, or 44 when a fit fails.
-int FitMultipoles(const THcoefSectionContour& c, double nu, THcoefWork& work) {
+int FitMultipoles(const THcoefSectionContour& c, const TFrequency& f, THcoefWork& work) {
+    const double nu = f.nu;
     const int rows = c.contourPoints;
     const int terms = c.multipoleTerms;
     const double scaledNu = c.scale * nu;
@@ -335,30 +539,17 @@ int FitMultipoles(const THcoefSectionContour& c, double nu, THcoefWork& work) {
     for (int m = 0; m < terms; ++m) {
         work.waterlineValues[m] = c.waterlineHarmonics[m] + scaledNu * c.waterlineWaveTerms[m];
     }
-    work.fitMatrix.resize(static_cast<std::size_t>(rows) * terms);
     work.regularSide.resize(rows);
     work.waveSide.resize(rows);
-    const TRegularSource regularAtWaterline = RegularSource(c.waterline, nu);
-    const double regularStreamAtWaterline = regularAtWaterline.stream;
-    const double waveStreamAtWaterline = WaveSourceStream(c.waterline, regularAtWaterline, nu);
+    const double regularStreamAtWaterline = work.regularStream[rows];
+    const double waveStreamAtWaterline = work.integrals[rows].first - work.regularPotential[rows];
     for (int j = 0; j < rows; ++j) {
         const double ratio = c.contourRatios[j];
-        for (int m = 0; m < terms; ++m) {
-            const std::size_t at = static_cast<std::size_t>(j) * terms + m;
-            const double stream = c.contourHarmonics[at] + scaledNu * c.contourWaveTerms[at];
-            work.fitMatrix[at] = ratio * work.waterlineValues[m] - stream;
-        }
-        const TRegularSource regular = RegularSource(c.contour[j], nu);
-        work.regularSide[j] = regular.stream - ratio * regularStreamAtWaterline;
+        work.regularSide[j] = work.regularStream[j] - ratio * regularStreamAtWaterline;
         work.waveSide[j] =
-            WaveSourceStream(c.contour[j], regular, nu) - ratio * waveStreamAtWaterline;
+            (work.integrals[j].first - work.regularPotential[j]) - ratio * waveStreamAtWaterline;
     }
-    if (LeastSquaresFit(work.fitMatrix, work.regularSide, &work.regularFit, rows, terms) !=
-            kHcoefOk ||
-        LeastSquaresFit(work.fitMatrix, work.waveSide, &work.waveFit, rows, terms) != kHcoefOk) {
-        return kHcoefLeastSquaresFailed;
-    }
-    return kHcoefOk;
+    return FitTwoSides(c, scaledNu, work) == kHcoefOk ? kHcoefOk : kHcoefLeastSquaresFailed;
 }
 
 double WaterlineSum(const std::vector<double>& coefficients,
@@ -398,7 +589,9 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     }
 
     THcoefWork& work = cache.work;
-    const int fitStatus = FitMultipoles(contour, nu, work);
+    const TFrequency frequency = MakeFrequency(nu);
+    SourceValues(contour, frequency, work);
+    const int fitStatus = FitMultipoles(contour, frequency, work);
     if (fitStatus != kHcoefOk) {
         return fitStatus;
     }
@@ -409,32 +602,42 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     // Pressure of each source with its multipoles, integrated over the horizontal projection.
     const int terms = multipoleTerms;
     const double scaledNu = contour.scale * nu;
-    work.u.resize(ns);
-    work.v.resize(ns);
+    // The multipoles' potentials summed order by order over all points at once.
+    work.u.assign(ns, 0.0);
+    work.v.assign(ns, 0.0);
+    double* __restrict waveSums = work.u.data();
+    double* __restrict regularSums = work.v.data();
+    for (int m = 0; m < terms; ++m) {
+        const double* __restrict harmonics =
+            contour.integrationHarmonicsByOrder.data() + static_cast<std::size_t>(m) * ns;
+        const double* __restrict waveTerms =
+            contour.integrationWaveTermsByOrder.data() + static_cast<std::size_t>(m) * ns;
+        const double q = work.waveFit[m], p = work.regularFit[m];
+        for (int i = 0; i < ns; ++i) {
+            const double potential = harmonics[i] + scaledNu * waveTerms[i];
+            waveSums[i] += q * potential;
+            regularSums[i] += p * potential;
+        }
+    }
     for (int i = 0; i < ns; ++i) {
         const TSourcePoint& point = contour.integration[i];
-        const TRegularSource regular = RegularSource(point, nu);
-        double waveSum = 0.0;
-        double regularSum = 0.0;
-        for (int m = 0; m < terms; ++m) {
-            const std::size_t at = static_cast<std::size_t>(i) * terms + m;
-            const double potential =
-                contour.integrationHarmonics[at] + scaledNu * contour.integrationWaveTerms[at];
-            waveSum += work.waveFit[m] * potential;
-            regularSum += work.regularFit[m] * potential;
-        }
+        const int k = contour.contourPoints + 1 + i;
+        const double regularStream = work.regularStream[k];
+        const double wavePotential = point.y > 0.0
+                                         ? regularStream - work.integrals[k].second
+                                         : AxisWaveSourcePotential(point, regularStream, nu);
         const double widthRate = contour.widthRates[i];
-        work.u[i] = (WaveSourcePotentialAt(point, regular, nu) + waveSum) * widthRate;
-        work.v[i] = (regular.potential + regularSum) * widthRate;
+        work.u[i] = (wavePotential + waveSums[i]) * widthRate;
+        work.v[i] = (work.regularPotential[k] + regularSums[i]) * widthRate;
     }
     const double iu = SimpsonQuadrant(work.u.data(), ns);
     const double iv = SimpsonQuadrant(work.v.data(), ns);
 
-    const TRegularSource regularAtWaterline = RegularSource(contour.waterline, nu);
-    const double uw = WaveSourceStream(contour.waterline, regularAtWaterline, nu) +
+    const int waterline = contour.contourPoints;
+    const double uw = (work.integrals[waterline].first - work.regularPotential[waterline]) +
                       WaterlineSum(work.waveFit, work.waterlineValues);
     const double vw =
-        regularAtWaterline.stream + WaterlineSum(work.regularFit, work.waterlineValues);
+        work.regularStream[waterline] + WaterlineSum(work.regularFit, work.waterlineValues);
 
     const double r = density * b * b / (uw * uw + vw * vw);
     double addedMass = 2.0 * r * (vw * iv + uw * iu);
@@ -595,18 +798,19 @@ double WaveSourceIntegral(double y, double d, double nu, int kind) {
     if (!first && kind != 1 && kind != 2) {
         return 0.0;
     }
-    const TWaveSourceIntegrals integrals = WaveSourceIntegrals(y, d, nu);
+    const TWaveSourceIntegrals integrals =
+        WaveSourceIntegrals(MakeSourcePoint(y, d), MakeFrequency(nu));
     return first ? integrals.first : integrals.second;
 }
 
 double WaveSourceStreamFunction(double y, double d, double nu) {
     const TSourcePoint point = MakeSourcePoint(y, d);
-    return WaveSourceStream(point, RegularSource(point, nu), nu);
+    return WaveSourceStream(point, RegularSource(point, nu), MakeFrequency(nu));
 }
 
 double WaveSourcePotential(double y, double d, double nu) {
     const TSourcePoint point = MakeSourcePoint(y, d);
-    return WaveSourcePotentialAt(point, RegularSource(point, nu), nu);
+    return WaveSourcePotentialAt(point, RegularSource(point, nu), MakeFrequency(nu));
 }
 
 double MappedWidthRate(const TSectionMap& map, double theta) {

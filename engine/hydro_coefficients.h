@@ -24,9 +24,9 @@ inline constexpr double kHcoefNoDamping = -999.99;
 struct THcoefCacheData; // defined in hydro_coefficients.cpp
 
 // What the coefficients of a section need that does not change with the wave (contour,
-// waterline and integration points, their multipole and Laguerre terms, the strips of the
-// contour Froude-Krylov force), plus work arrays; one cache serves one motion run over all
-// its waves. A section's values are made on first use and made again whenever its map or
+// waterline and integration points, their multipole terms and wave-source rays, the fit's
+// normal-matrix products, the strips of the contour Froude-Krylov force), plus work arrays;
+// one cache serves one motion run over all its waves. A section's values are made on first use and made again whenever its map or
 // half-breadth differs from the one they were made for, so results equal those computed
 // without a cache.
 class THcoefContourCache {

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "foundation/check.h"
 
@@ -260,43 +261,39 @@ int MatrixTranspose(TMatrix* source, TMatrix* target) {
     return 1;
 }
 
-int MatrixLUDecompose(TMatrix* a, TMatrix* pivots, double* sign) {
-    const int n = a->rows;
-    if (a->type != kMatrixFull || a->columns != n || pivots->rows != n) {
-        return 0;
-    }
-    const TMatrixPtr scale = MatrixMakeOwned(n, 1, kMatrixFull);
-    if (!scale) {
-        return 0;
-    }
+int DenseLUDecompose(double* a, int n, int* pivots, double* scale, double* sign) {
+    const auto at = [a, n](int i, int j) -> double& {
+        return a[static_cast<std::size_t>(i - 1) * n + (j - 1)];
+    };
     *sign = 1.0;
     for (int i = 1; i <= n; ++i) {
         double big = 0.0;
         for (int j = 1; j <= n; ++j) {
-            big = std::fmax(big, std::fabs(Full(a, i, j)));
+            const double size = std::fabs(at(i, j));
+            big = size > big ? size : big;
         }
         if (big == 0.0) {
             return 0;
         }
-        Full(scale.get(), i, 1) = 1.0 / big;
+        scale[i - 1] = 1.0 / big;
     }
     for (int j = 1; j <= n; ++j) {
         for (int i = 1; i < j; ++i) {
-            double sum = Full(a, i, j);
+            double sum = at(i, j);
             for (int k = 1; k < i; ++k) {
-                sum -= Full(a, i, k) * Full(a, k, j);
+                sum -= at(i, k) * at(k, j);
             }
-            Full(a, i, j) = sum;
+            at(i, j) = sum;
         }
         double big = 0.0;
         int imax = j;
         for (int i = j; i <= n; ++i) {
-            double sum = Full(a, i, j);
+            double sum = at(i, j);
             for (int k = 1; k < j; ++k) {
-                sum -= Full(a, i, k) * Full(a, k, j);
+                sum -= at(i, k) * at(k, j);
             }
-            Full(a, i, j) = sum;
-            const double figure = Full(scale.get(), i, 1) * std::fabs(sum);
+            at(i, j) = sum;
+            const double figure = scale[i - 1] * std::fabs(sum);
             if (figure >= big) {
                 big = figure;
                 imax = i;
@@ -304,21 +301,115 @@ int MatrixLUDecompose(TMatrix* a, TMatrix* pivots, double* sign) {
         }
         if (imax != j) {
             for (int k = 1; k <= n; ++k) {
-                std::swap(Full(a, imax, k), Full(a, j, k));
+                std::swap(at(imax, k), at(j, k));
             }
             *sign = -*sign;
-            Full(scale.get(), imax, 1) = Full(scale.get(), j, 1);
+            scale[imax - 1] = scale[j - 1];
         }
-        At(pivots, j, 1) = static_cast<double>(imax);
-        if (Full(a, j, j) == 0.0) {
-            Full(a, j, j) = 1.0e-20;
+        pivots[j - 1] = imax;
+        if (at(j, j) == 0.0) {
+            at(j, j) = 1.0e-20;
         }
         if (j != n) {
-            const double factor = 1.0 / Full(a, j, j);
+            const double factor = 1.0 / at(j, j);
             for (int i = j + 1; i <= n; ++i) {
-                Full(a, i, j) *= factor;
+                at(i, j) *= factor;
             }
         }
+    }
+    return 1;
+}
+
+void DenseLUBackSubstitute(const double* lu, int n, const int* pivots, double* b) {
+    const auto at = [lu, n](int i, int j) {
+        return lu[static_cast<std::size_t>(i - 1) * n + (j - 1)];
+    };
+    int ii = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int p = pivots[i - 1];
+        double sum = b[p - 1];
+        b[p - 1] = b[i - 1];
+        if (ii > 0) {
+            for (int j = ii; j < i; ++j) {
+                sum -= at(i, j) * b[j - 1];
+            }
+        } else if (sum != 0.0) {
+            ii = i;
+        }
+        b[i - 1] = sum;
+    }
+    for (int i = n; i >= 1; --i) {
+        double sum = b[i - 1];
+        for (int j = i + 1; j <= n; ++j) {
+            sum -= at(i, j) * b[j - 1];
+        }
+        b[i - 1] = sum / at(i, i);
+    }
+}
+
+int DenseCholeskyDecompose(double* a, int n, double* inverseDiagonal) {
+    for (int j = 0; j < n; ++j) {
+        double* rowJ = a + static_cast<std::size_t>(j) * n;
+        double pivot = rowJ[j];
+        for (int k = 0; k < j; ++k) {
+            pivot -= rowJ[k] * rowJ[k];
+        }
+        if (!(pivot > 0.0)) {
+            return 0;
+        }
+        rowJ[j] = std::sqrt(pivot);
+        const double inverse = 1.0 / rowJ[j];
+        inverseDiagonal[j] = inverse;
+        for (int i = j + 1; i < n; ++i) {
+            double* rowI = a + static_cast<std::size_t>(i) * n;
+            double sum = rowI[j];
+            for (int k = 0; k < j; ++k) {
+                sum -= rowI[k] * rowJ[k];
+            }
+            rowI[j] = sum * inverse;
+        }
+    }
+    return 1;
+}
+
+void DenseCholeskySolve(const double* l, int n, const double* inverseDiagonal, double* b1,
+                        double* b2) {
+    for (int i = 0; i < n; ++i) {
+        const double* row = l + static_cast<std::size_t>(i) * n;
+        double sum1 = b1[i], sum2 = b2[i];
+        for (int k = 0; k < i; ++k) {
+            sum1 -= row[k] * b1[k];
+            sum2 -= row[k] * b2[k];
+        }
+        b1[i] = sum1 * inverseDiagonal[i];
+        b2[i] = sum2 * inverseDiagonal[i];
+    }
+    // L^T x = y by columns of L^T, that is along the rows of L.
+    for (int i = n - 1; i >= 0; --i) {
+        const double* row = l + static_cast<std::size_t>(i) * n;
+        const double x1 = b1[i] * inverseDiagonal[i], x2 = b2[i] * inverseDiagonal[i];
+        b1[i] = x1;
+        b2[i] = x2;
+        for (int k = 0; k < i; ++k) {
+            b1[k] -= row[k] * x1;
+            b2[k] -= row[k] * x2;
+        }
+    }
+}
+
+int MatrixLUDecompose(TMatrix* a, TMatrix* pivots, double* sign) {
+    const int n = a->rows;
+    if (a->type != kMatrixFull || a->columns != n || pivots->rows != n) {
+        return 0;
+    }
+    std::vector<double> scale(static_cast<std::size_t>(n));
+    std::vector<int> exchanged(static_cast<std::size_t>(n), 0);
+    const int done = DenseLUDecompose(a->elements.data(), n, exchanged.data(), scale.data(), sign);
+    if (!done) {
+        return 0;
+    }
+    for (int j = 1; j <= n; ++j) {
+        At(pivots, j, 1) = static_cast<double>(exchanged[j - 1]);
     }
     return 1;
 }
@@ -328,27 +419,12 @@ void MatrixLUBackSubstitute(TMatrix* lu, TMatrix* pivots, TMatrix* b) {
     CORVALIND_CHECK(lu->type == kMatrixFull && lu->columns == n && b->type == kMatrixFull &&
                         b->rows == n && b->columns == 1,
                     "back substitution with factors and right-hand side of other orders");
-    int ii = 0;
+    std::vector<int> exchanged(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
-        const int p = static_cast<int>(At(pivots, i, 1));
-        double sum = At(b, p, 1);
-        At(b, p, 1) = Full(b, i, 1);
-        if (ii > 0) {
-            for (int j = ii; j < i; ++j) {
-                sum -= Full(lu, i, j) * Full(b, j, 1);
-            }
-        } else if (sum != 0.0) {
-            ii = i;
-        }
-        Full(b, i, 1) = sum;
+        exchanged[i - 1] = static_cast<int>(At(pivots, i, 1));
+        CORVALIND_CHECK(exchanged[i - 1] >= 1 && exchanged[i - 1] <= n, "pivot outside the matrix");
     }
-    for (int i = n; i >= 1; --i) {
-        double sum = Full(b, i, 1);
-        for (int j = i + 1; j <= n; ++j) {
-            sum -= Full(lu, i, j) * Full(b, j, 1);
-        }
-        Full(b, i, 1) = sum / Full(lu, i, i);
-    }
+    DenseLUBackSubstitute(lu->elements.data(), n, exchanged.data(), b->elements.data());
 }
 
 void MatrixReleaseSolve() {

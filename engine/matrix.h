@@ -50,6 +50,22 @@ int MatrixTranspose(TMatrix* source, TMatrix* target);
 int MatrixLUDecompose(TMatrix* a, TMatrix* pivots, double* sign);
 // Solves with the factors; b (n x 1) is overwritten by the solution.
 void MatrixLUBackSubstitute(TMatrix* lu, TMatrix* pivots, TMatrix* b);
+
+// The same two steps on contiguous storage, for hot loops: a holds n x n reals row by row and
+// is factored in place, pivots receives the 1-based row exchanged into each position, scale
+// is n reals of work space. 0 for a row of zeros.
+int DenseLUDecompose(double* a, int n, int* pivots, double* scale, double* sign);
+// b (n reals) is overwritten by the solution.
+void DenseLUBackSubstitute(const double* lu, int n, const int* pivots, double* b);
+// Cholesky factorisation a = L L^T of a symmetric positive definite a (n x n row by row, the
+// lower triangle read) in place: L in the lower triangle, 1 / L(j, j) into inverseDiagonal
+// (n reals). 0, with a partly overwritten, when a pivot is not positive (a is not positive
+// definite to working precision).
+int DenseCholeskyDecompose(double* a, int n, double* inverseDiagonal);
+// Solves L L^T x = b1 and L L^T x = b2 with the factor; b1 and b2 (n reals each) are
+// overwritten by their solutions.
+void DenseCholeskySolve(const double* l, int n, const double* inverseDiagonal, double* b1,
+                        double* b2);
 // Solves a x = b; b (n x 1) is overwritten by x. The factorisation is kept until the next
 // solve or MatrixReleaseSolve. Fails for wrong orders, a failed decomposition or a solution
 // that is not finite.

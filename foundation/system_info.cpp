@@ -16,6 +16,8 @@
 
 #include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
+#include "platform/draw_objects.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -294,4 +296,27 @@ int GetFreeDiskSpaceParts(const std::string& path, std::uint32_t* low, std::uint
     *low = static_cast<std::uint32_t>(bytes & 0xFFFFFFFFu);
     *high = static_cast<std::uint32_t>(bytes >> 32);
     return ok;
+}
+
+bool GetStockGuiFont(LogicalFont* font) {
+    platform::LogicalFont stock;
+    if (font == nullptr ||
+        !platform::GetFontRecord(platform::GetStockObject(GetTheSystemInfo().guiFontId), &stock)) {
+        return false;
+    }
+    font->height = stock.height;
+    font->width = stock.width;
+    font->escapement = stock.escapement;
+    font->orientation = stock.orientation;
+    font->weight = stock.weight;
+    font->italic = stock.italic;
+    font->underline = stock.underline;
+    font->strikeOut = stock.strikeOut;
+    font->charSet = stock.charSet;
+    font->outPrecision = stock.outPrecision;
+    font->clipPrecision = stock.clipPrecision;
+    font->quality = stock.quality;
+    font->pitchAndFamily = stock.pitchAndFamily;
+    font->faceName = stock.faceName;
+    return true;
 }

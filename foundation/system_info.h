@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/font_record.h"
+
 // Operating-system kinds of osKind; Linux reports kNT50 (the NT family: no 16-bit clamps).
 enum TOSKind : std::int32_t {
     kOSKindNT351 = 1,
@@ -57,6 +59,10 @@ int CreateSystemInfo();   // 1, or 0 when the record could not be made
 void UpdateSystemInfo();  // refresh when the record exists, else create it
 void RefreshSystemInfo(); // re-reads locale flags, colours and the default printer
 void DestroySystemInfo(); // at exit; the next GetTheSystemInfo creates a new record
+
+// Fills font with the stock font guiFontId of the record (13 the system font, 17 the default
+// interface font); false, font untouched, when that stock font does not exist.
+bool GetStockGuiFont(LogicalFont* font);
 
 // "NT 3.51", "NT 4.0", "Windows 95", "Windows 98", "NT 5.0" for kinds 1..5; "" otherwise.
 std::string GetOSName(std::int32_t osKind);

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "framework/data_exchange.h"
+#include "framework/list_item.h"
 #include "platform/dialog.h"
+#include "platform/list_control.h"
 
 TBaseDialog::TBaseDialog(int id, platform::Window* parentWindow)
     : templateId(id), parent(parentWindow) {}
@@ -81,6 +83,23 @@ bool TBaseDialog::UpdateData(bool saveAndValidate) {
 std::intptr_t TBaseDialog::WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
     if (code == platform::kWmInitDialog) {
         return OnInitDialog() ? 1 : 0;
+    }
+    if (code == platform::kWmDrawItem || code == platform::kWmMeasureItem ||
+        code == platform::kWmCompareItem) {
+        // owner-drawn controls draw, measure and compare their own items
+        auto* item = dynamic_cast<TOwnerDrawItem*>(
+            TWindowObject::FromHandle(GetDlgItem(static_cast<int>(wParam))));
+        if (item != nullptr) {
+            if (code == platform::kWmDrawItem) {
+                item->DrawItem(reinterpret_cast<platform::DrawItemRequest*>(lParam));
+            } else if (code == platform::kWmMeasureItem) {
+                item->MeasureItem(reinterpret_cast<platform::MeasureItemRequest*>(lParam));
+            } else {
+                return item->CompareItem(
+                    reinterpret_cast<const platform::CompareItemRequest*>(lParam));
+            }
+            return 1;
+        }
     }
     if (code == platform::kWmCommand && platform::HighWord(wParam) == platform::kBnClicked) {
         if (platform::LowWord(wParam) == platform::kIdOk) {

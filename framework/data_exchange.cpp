@@ -11,6 +11,7 @@
 #include "foundation/string_list.h"
 #include "framework/base_dialog.h"
 #include "platform/dialog.h"
+#include "platform/list_control.h"
 
 namespace {
 
@@ -175,6 +176,23 @@ void ExchangeText(TDataExchange* dx, int id, double* value) {
     }
     if (!ParseReal(control->Text(), value)) {
         dx->FailWith(kDxEnterNumber);
+    }
+}
+
+void ExchangeComboString(TDataExchange* dx, int id, std::string* value) {
+    platform::Window* combo = dx->PrepareControl(id);
+    if (combo == nullptr) {
+        return;
+    }
+    if (dx->IsSaving()) {
+        *value = combo->Text();
+        return;
+    }
+    const int found = platform::FindItemPrefix(combo, -1, *value);
+    if (found >= 0) {
+        platform::SetCurrentItem(combo, found);
+    } else if (platform::ComboKind(combo) != platform::kCbsDropDownList) {
+        combo->SetText(*value);
     }
 }
 

@@ -54,6 +54,9 @@ void ExchangeText(TDataExchange* dx, int id, std::int16_t* value);
 void ExchangeText(TDataExchange* dx, int id, std::int32_t* value);
 // Reals written with "%.15g"; a text that is no finite number is refused.
 void ExchangeText(TDataExchange* dx, int id, double* value);
+// A combo box's text. Writing selects the first item that begins with the text, case ignored
+// (an editable box with no such item shows the text); reading gives the box's text.
+void ExchangeComboString(TDataExchange* dx, int id, std::string* value);
 // Check box state 0, 1 or 2.
 void ExchangeCheck(TDataExchange* dx, int id, int* value);
 // The index of the checked radio button in the group that starts at control id (counted in

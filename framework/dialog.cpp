@@ -7,6 +7,10 @@ bool TDialogRef::RunModal() {
     return dialog->DoModal() == platform::kIdOk;
 }
 
+std::int16_t TDialogRef::DialogHook() {
+    return dialog->DialogHook();
+}
+
 TDialog::TDialog(int templateId, platform::Window* parent) : TBaseDialog(templateId, parent) {}
 
 TDialog::TDialog(const std::string& templateName, platform::Window* parent)

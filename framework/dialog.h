@@ -18,7 +18,7 @@ public:
     virtual bool RunModal() = 0; // true exactly when the dialog ended with 1 (OK)
     virtual bool ItemQuery(std::int32_t argument) = 0;
     virtual bool DialogQuery() = 0;
-    virtual void DialogHook() {}
+    virtual std::int16_t DialogHook() { return 0; }
 };
 
 // The interface every TDialog embeds; it acts on that dialog.
@@ -29,6 +29,7 @@ public:
     bool RunModal() override;
     bool ItemQuery(std::int32_t) override { return true; }
     bool DialogQuery() override { return true; }
+    std::int16_t DialogHook() override; // the dialog's own DialogHook
 
 private:
     friend class TDialog;
@@ -46,6 +47,8 @@ public:
     bool OnInitDialog() override;
 
     TDialogRef& Ref() { return ref; }
+    // What the dialog interface's DialogHook answers; 0 unless a dialog says otherwise.
+    virtual std::int16_t DialogHook() { return 0; }
 
 private:
     TDialogRef ref{this};

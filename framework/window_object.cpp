@@ -27,6 +27,7 @@ bool TWindowObject::Attach(platform::Window* w) {
     window = w;
     Attached()[w] = this;
     previous = w->SetProcedure(ObjectProcedure);
+    PreSubclassWindow();
     return true;
 }
 

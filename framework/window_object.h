@@ -47,6 +47,8 @@ public:
     virtual void OnDestroy();
     // After the window's last message; the object is detached by then.
     virtual void PostNcDestroy() {}
+    // Once the object has been attached to its window.
+    virtual void PreSubclassWindow() {}
 
     // Window helpers.
     platform::Window* GetDlgItem(int id) const;

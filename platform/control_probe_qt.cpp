@@ -86,7 +86,7 @@ bool ClickControl(Window* parent, int id) {
     if (widget == nullptr) {
         return false;
     }
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    const QPointF centre(widget->width() / 2, widget->height() / 2); // whole pixels
     const QPointF global = widget->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -94,6 +94,16 @@ bool ClickControl(Window* parent, int id) {
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+    return true;
+}
+
+bool MoveMouseOver(Window* parent, int id, int x, int y) {
+    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    QWidget* widget = WidgetOf(control);
+    if (widget == nullptr) {
+        return false;
+    }
+    SendMouse(widget, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
     return true;
 }
 
@@ -160,19 +170,24 @@ bool DoubleClickListItem(Window* parent, int id, int index) {
     return true;
 }
 
-bool DragAcrossListItems(Window* parent, int id, int from, int to) {
+bool DragAcrossListItems(Window* parent, int id, const std::vector<int>& path) {
     QListWidget* list = ListWidget(parent, id);
-    if (list == nullptr || from < 0 || to < 0 || from >= list->count() || to >= list->count()) {
+    if (list == nullptr || path.empty()) {
         return false;
     }
-    QWidget* viewport = list->viewport();
-    SendMouse(viewport, QEvent::MouseButtonPress, ItemCentre(list, from), Qt::LeftButton,
-              Qt::LeftButton);
-    const int step = to >= from ? 1 : -1;
-    for (int i = from + step; i != to + step; i += step) {
-        SendMouse(viewport, QEvent::MouseMove, ItemCentre(list, i), Qt::NoButton, Qt::LeftButton);
+    for (int index : path) {
+        if (index < 0 || index >= list->count()) {
+            return false;
+        }
     }
-    SendMouse(viewport, QEvent::MouseButtonRelease, ItemCentre(list, to), Qt::LeftButton,
+    QWidget* viewport = list->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, ItemCentre(list, path.front()), Qt::LeftButton,
+              Qt::LeftButton);
+    for (std::size_t k = 1; k < path.size(); ++k) {
+        SendMouse(viewport, QEvent::MouseMove, ItemCentre(list, path[k]), Qt::NoButton,
+                  Qt::LeftButton);
+    }
+    SendMouse(viewport, QEvent::MouseButtonRelease, ItemCentre(list, path.back()), Qt::LeftButton,
               Qt::NoButton);
     return true;
 }

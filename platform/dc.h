@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/draw_objects.h"
 #include "platform/draw_types.h"
@@ -86,6 +87,20 @@ enum SystemColourIndex : std::int32_t {
 // Black for an index not listed.
 Colour SystemColour(std::int32_t index);
 
+// Text alignment flags: horizontal left 0, right 2, centre 6; vertical top 0, bottom 8,
+// baseline 24; update of the current position 1 (draw there, then advance by the width).
+enum TextAlignFlag : std::uint32_t {
+    kAlignLeft = 0,
+    kAlignUpdatePosition = 1,
+    kAlignRight = 2,
+    kAlignCentre = 6,
+    kAlignTop = 0,
+    kAlignBottom = 8,
+    kAlignBaseline = 24,
+};
+
+struct TextMetrics;
+
 class Dc {
 public:
     virtual ~Dc();
@@ -109,7 +124,7 @@ public:
 
     // Objects: selecting returns the object of that kind selected before, 0 when refused
     // (unknown or deleted handle, a region).
-    ObjectHandle SelectObject(ObjectHandle object);
+    virtual ObjectHandle SelectObject(ObjectHandle object);
     ObjectHandle CurrentObject(ObjectKind kind) const;
 
     // State; setters return the previous value.
@@ -142,6 +157,16 @@ public:
     Colour GetPixel(Point point) const;                  // kInvalidColour outside or no pixels
     virtual bool FillRect(const Rect& rect, ObjectHandle brush); // left..right-1, top..bottom-1
     virtual bool InvertRect(const Rect& rect);
+
+    // Text (UTF-8) in the selected font (platform/font.h): drawn in the text colour without
+    // antialiasing, the cell filled with the back colour when the background is opaque, at the
+    // font's escapement; the raster mode does not apply. In an open path the glyph outlines are
+    // added to it instead. The width is the sum of the integer advances drawing uses.
+    virtual std::uint32_t SetTextAlign(std::uint32_t flags); // the previous flags
+    std::uint32_t TextAlign() const;
+    virtual bool TextOut(Point point, const std::string& text);
+    bool GetTextExtent(const std::string& text, int* width, int* height) const;
+    bool GetTextMetrics(TextMetrics* metrics) const;
 
     // Regions (platform/region.h): fill and frame in copy mode with a brush, paint with the
     // selected brush under the raster mode, invert. A frame of width w and height h is the
@@ -184,7 +209,7 @@ public:
     // The device's pixels as 0x00RRGGBB words; false for a device without pixels.
     bool ReadPixels(PixelImage* image) const;
 
-    struct Impl; // the layer's own sources only
+    struct Impl;                        // the layer's own sources only
     friend Impl& StateOf(const Dc& dc); // platform/qt_dc.h
 
 protected:

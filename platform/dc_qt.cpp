@@ -469,6 +469,42 @@ std::uint32_t PixelWord(Colour colour) {
     return ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
 }
 
+QColor QtColour(Colour c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+QImage QtImageOf(const PixelImage& pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.pixels.size() != static_cast<std::size_t>(pixels.width) * pixels.height) {
+        return QImage();
+    }
+    QImage out(pixels.width, pixels.height, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < pixels.width; ++x) {
+            line[x] = 0xFF000000u | pixels.At(x, y);
+        }
+    }
+    return out;
+}
+
+PixelImage PixelImageOf(const QImage& image) {
+    const QImage in = image.convertToFormat(QImage::Format_RGB32);
+    PixelImage out;
+    out.width = in.width();
+    out.height = in.height();
+    out.pixels.resize(static_cast<std::size_t>(in.width()) * static_cast<std::size_t>(in.height()));
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(in.constScanLine(y));
+        for (int x = 0; x < in.width(); ++x) {
+            out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(in.width()) +
+                       static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
+        }
+    }
+    return out;
+}
+
 Colour ColourOfPixel(std::uint32_t pixel) {
     return PixelWord(pixel & 0xFFFFFFu);
 }
@@ -547,6 +583,13 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
             }
         }
     }
+}
+
+std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int ppiY,
+                                         std::int32_t technology) {
+    std::unique_ptr<Dc::Impl> state = NewState(width, height, ppiX, technology, false);
+    state->ppiY = ppiY;
+    return state;
 }
 
 std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology) {
@@ -1101,17 +1144,7 @@ bool Dc::ReadPixels(PixelImage* image) const {
     if (impl->image == nullptr || image == nullptr) {
         return false;
     }
-    image->width = impl->width;
-    image->height = impl->height;
-    image->pixels.resize(static_cast<std::size_t>(impl->width) *
-                         static_cast<std::size_t>(impl->height));
-    for (int y = 0; y < impl->height; ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(impl->image->constScanLine(y));
-        for (int x = 0; x < impl->width; ++x) {
-            image->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(impl->width) +
-                          static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
-        }
-    }
+    *image = PixelImageOf(impl->image->copy(0, 0, impl->width, impl->height));
     return true;
 }
 

@@ -93,6 +93,14 @@ int DialogTemplateId(const Window* dialog); // 0 for a window that is no dialog
 std::intptr_t DefaultDialogProcedure(Window* dialog, unsigned code, std::uintptr_t wParam,
                                      std::intptr_t lParam);
 
+// Makes one control in a parent (a dialog or any window): the standard classes "Static",
+// "Edit", "Button", "ListBox", "ComboBox", "msctls_progress32", "msctls_updown32", or a
+// registered class; style holds the control's style bits. nullptr without a parent.
+Window* CreateControl(const WindowCreation& creation);
+
+// Changes a button's type (the style's low bits): check boxes become three-state and back.
+void SetButtonType(Window* button, std::uint32_t type);
+
 // A direct child of the dialog with the id, or nullptr.
 Window* DialogItem(const Window* dialog, int id);
 

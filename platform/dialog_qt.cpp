@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <map>
 
 #include "platform/answers.h"
+#include "platform/font.h" // MulDiv
 #include "platform/list_control.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
@@ -40,19 +42,6 @@ struct DialogData {
 
 DialogData* DataOf(const Window* window) {
     return IsWindow(window) ? static_cast<DialogData*>(window->impl()->dialogData.get()) : nullptr;
-}
-
-// Halves rounded away from zero, with a 64-bit intermediate.
-int MulDiv(int value, int numerator, int denominator) {
-    if (denominator == 0) {
-        return -1;
-    }
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = (denominator < 0 ? -denominator : denominator) / 2;
-    const bool negative = (product < 0) != (denominator < 0);
-    const long long magnitude = (product < 0 ? -product : product) + half;
-    const long long quotient = magnitude / (denominator < 0 ? -denominator : denominator);
-    return static_cast<int>(negative ? -quotient : quotient);
 }
 
 std::string Upper(std::string text) {
@@ -303,11 +292,34 @@ std::intptr_t ControlProcedure(Window* control, unsigned code, std::uintptr_t wP
     return DefaultWindowProcedure(control, code, wParam, lParam);
 }
 
+// Enter in a multi-line edit without kEsWantReturn goes to the dialog (its default button).
+class ReturnToDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        auto* edit = static_cast<QWidget*>(watched);
+        QApplication::sendEvent(edit->window(), event);
+        return true;
+    }
+};
+
 QWidget* MakeEdit(std::uint32_t style, QWidget* parent) {
     if (style & kEsMultiline) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setReadOnly(style & kEsReadOnly);
         edit->setFrameShape((style & kWsBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+        if (!(style & kEsWantReturn)) {
+            edit->installEventFilter(new ReturnToDialog(edit));
+        }
         return edit;
     }
     auto* edit = new QLineEdit(parent);
@@ -427,30 +439,23 @@ QWidget* MakeStandardControl(const std::string& className, std::uint32_t style, 
     return MakeListControl(cls, style, parent, kind);
 }
 
-void MakeControl(Window* dialog, const DialogControl& c, const DialogBaseUnits& units) {
-    std::string className;
-    const std::uint32_t style = ControlStyle(c, &className);
-    WindowCreation creation;
-    creation.className = className;
-    creation.text = c.text;
-    creation.style = style;
-    creation.id = c.id;
-    creation.parent = dialog;
-    creation.rect.left = MulDiv(c.x, units.x, 4);
-    creation.rect.top = MulDiv(c.y, units.y, 8);
-    creation.rect.right = creation.rect.left + MulDiv(c.width, units.x, 4);
-    creation.rect.bottom = creation.rect.top + MulDiv(c.height, units.y, 8);
+// A control of a standard or registered class; an unknown class gives an empty window and one
+// line on stderr.
+Window* MakeControlWindow(const WindowCreation& creation) {
     int kind = kNoControl;
-    QWidget* widget = MakeStandardControl(className, style, WidgetOf(dialog), &kind);
+    QWidget* widget =
+        MakeStandardControl(creation.className, creation.style, WidgetOf(creation.parent), &kind);
     if (widget == nullptr) {
-        if (!IsWindowClassRegistered(className)) {
+        if (!IsWindowClassRegistered(creation.className)) {
             std::fprintf(stderr, "corvalind: dialog %d: control %d of unknown class \"%s\"\n",
-                         DialogTemplateId(dialog), c.id, className.c_str());
+                         DialogTemplateId(creation.parent), creation.id,
+                         creation.className.c_str());
         }
-        CreateWindowOfClass(creation);
-        return;
+        return CreateWindowOfClass(creation);
     }
-    widget->setFocusPolicy(kind == kStaticControl || (style & kBsTypeMask) == kBsGroupBox
+    const std::uint32_t style = creation.style;
+    widget->setFocusPolicy(kind == kStaticControl || kind == kProgressControl ||
+                                   (kind == kButtonControl && (style & kBsTypeMask) == kBsGroupBox)
                                ? Qt::NoFocus
                                : Qt::StrongFocus);
     Window* window = WindowFactory::Make(widget, creation);
@@ -458,6 +463,20 @@ void MakeControl(Window* dialog, const DialogControl& c, const DialogBaseUnits& 
     WireListControl(window, widget);
     window->Move(creation.rect, false);
     widget->setVisible(style & kWsVisible);
+    return window;
+}
+
+void MakeControl(Window* dialog, const DialogControl& c, const DialogBaseUnits& units) {
+    WindowCreation creation;
+    creation.style = ControlStyle(c, &creation.className);
+    creation.text = c.text;
+    creation.id = c.id;
+    creation.parent = dialog;
+    creation.rect.left = MulDiv(c.x, units.x, 4);
+    creation.rect.top = MulDiv(c.y, units.y, 8);
+    creation.rect.right = creation.rect.left + MulDiv(c.width, units.x, 4);
+    creation.rect.bottom = creation.rect.top + MulDiv(c.height, units.y, 8);
+    MakeControlWindow(creation);
 }
 
 Window* BuildDialog(const DialogTemplate& t, Window* owner) {
@@ -649,6 +668,23 @@ std::intptr_t DefaultDialogProcedure(Window* dialog, unsigned code, std::uintptr
     }
 }
 
+Window* CreateControl(const WindowCreation& creation) {
+    if (!IsWindow(creation.parent)) {
+        return nullptr;
+    }
+    return MakeControlWindow(creation);
+}
+
+void SetButtonType(Window* button, std::uint32_t type) {
+    if (!IsButton(button)) {
+        return;
+    }
+    button->impl()->style = (button->Style() & ~kBsTypeMask) | (type & kBsTypeMask);
+    if (auto* box = qobject_cast<QCheckBox*>(WidgetOf(button))) {
+        box->setTristate(type == kBs3State || type == kBsAuto3State);
+    }
+}
+
 Window* DialogItem(const Window* dialog, int id) {
     return IsWindow(dialog) ? dialog->ChildById(id) : nullptr;
 }
@@ -702,6 +738,9 @@ bool IsEdit(const Window* control) {
 
 void SelectEditText(Window* control, int start, int end) {
     QWidget* widget = WidgetOf(control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget = combo->lineEdit();
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         const int length = static_cast<int>(edit->text().size());
         const int to = end < 0 || end > length ? length : end;
@@ -722,6 +761,9 @@ void EditSelection(const Window* control, int* start, int* end) {
     *start = 0;
     *end = 0;
     QWidget* widget = WidgetOf(control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget = combo->lineEdit();
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (edit->hasSelectedText()) {
             *start = static_cast<int>(edit->selectionStart());

@@ -69,7 +69,7 @@ Table& TheTable() {
         t.records[StockHandle(kStockFixedAnsiFont)] = MakeStockFont("Courier New", -13, 0x31);
         t.records[StockHandle(kStockVariableAnsiFont)] = MakeStockFont("Arial", -13, 0x22);
         t.records[StockHandle(kStockSystemFont)] = MakeStockFont("System", -16, 0x22);
-        t.records[StockHandle(kStockDefaultGuiFont)] = MakeStockFont("MS Sans Serif", -11, 0x22);
+        t.records[StockHandle(kStockDefaultGuiFont)] = MakeStockFont("Arial", -11, 0x22);
         return t;
     }();
     return table;
@@ -129,6 +129,11 @@ ObjectHandle AddObject(ObjectRecord record) {
     record.selections = 0;
     t.records.emplace(h, std::move(record));
     return h;
+}
+
+std::int32_t StockNumberOf(ObjectHandle object) {
+    const ObjectRecord* r = FindObject(object);
+    return r != nullptr && r->stock ? static_cast<std::int32_t>(object) - 1 : -1;
 }
 
 ObjectHandle CreatePen(std::int32_t style, std::int32_t width, Colour colour) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/draw_types.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -43,6 +44,50 @@ enum ListNotification {
     kCbnCloseUp = 8,
 };
 
+// Owner-drawn list boxes (kLbsOwnerDrawFixed or kLbsOwnerDrawVariable) ask their parent to
+// measure, draw and (when sorted) compare items, with kWmMeasureItem, kWmDrawItem and
+// kWmCompareItem (wParam the control id, lParam the request). A fixed-height list measures
+// once, for item -1, when it first lays out its items; a variable one measures each item as
+// it is added. A
+// parent that leaves the height at 0 gets the font's line height.
+inline constexpr int kOwnerDrawListBox = 2;
+inline constexpr unsigned kOdaDrawEntire = 1;
+inline constexpr unsigned kOdsSelected = 0x0001;
+inline constexpr unsigned kOdsFocus = 0x0010;
+
+struct MeasureItemRequest {
+    int controlType = kOwnerDrawListBox;
+    int controlId = 0;
+    int itemId = -1; // 0-based; -1 for a fixed-height list's one measure
+    int itemWidth = 0;
+    int itemHeight = 0; // set by the parent
+    std::uintptr_t itemData = 0;
+};
+
+class Dc;
+struct DrawItemRequest {
+    int controlType = kOwnerDrawListBox;
+    int controlId = 0;
+    int itemId = -1;
+    unsigned itemAction = kOdaDrawEntire;
+    unsigned itemState = 0; // kOdsSelected, kOdsFocus
+    Window* control = nullptr;
+    Dc* dc = nullptr; // the control's surface device, with the default interface font and
+                      // the window text and window colours; draw inside itemRect
+    Rect itemRect;    // the control's client coordinates
+    std::uintptr_t itemData = 0;
+};
+
+struct CompareItemRequest {
+    int controlType = kOwnerDrawListBox;
+    int controlId = 0;
+    Window* control = nullptr;
+    int itemId1 = -1;
+    std::uintptr_t itemData1 = 0;
+    int itemId2 = -1;
+    std::uintptr_t itemData2 = 0;
+};
+
 bool IsListBox(const Window* control);
 bool IsComboBox(const Window* control);
 bool IsProgressBar(const Window* control);
@@ -50,7 +95,10 @@ bool IsUpDown(const Window* control);
 
 // List boxes and combo boxes alike.
 int ItemCount(const Window* control);
-int AddItem(Window* control, const std::string& text); // at the end or the sorted place
+// At the end or the sorted place (an owner-drawn sorted list asks its parent to compare).
+int AddItem(Window* control, const std::string& text);
+// The same with the item's data word set before a sorted owner-drawn list compares it.
+int AddItemWithData(Window* control, const std::string& text, std::uintptr_t data);
 int InsertItem(Window* control, int index, const std::string& text); // -1: at the end
 int DeleteItem(Window* control, int index);                          // the count left
 void ResetItems(Window* control);
@@ -77,11 +125,17 @@ int ComboKind(const Window* combo); // kCbsSimple, kCbsDropDown or kCbsDropDownL
 void ShowComboList(Window* combo, bool show);
 bool IsComboListShown(const Window* combo);
 
-// Progress bars (range 0..100 until set).
+// Progress bars (range 0..100 until set). The calls send the bar its messages, which its
+// procedure handles: kPbmSetPos (wParam the position; answers the previous one),
+// kPbmSetRange32 (wParam low, lParam high), kPbmGetPos.
+enum ProgressMessage : unsigned {
+    kPbmSetPos = kWmUser + 2,
+    kPbmSetRange32 = kWmUser + 6,
+    kPbmGetPos = kWmUser + 8,
+};
 void SetProgressRange(Window* bar, int low, int high);
 int SetProgressPosition(Window* bar, int position); // answers the previous position
 int ProgressPosition(const Window* bar);
-int ProgressSetCount(const Window* bar); // how often the position was set (tests)
 
 // Up-down controls: a buddy window, a position and a range.
 Window* SetUpDownBuddy(Window* upDown, Window* buddy); // answers the previous buddy

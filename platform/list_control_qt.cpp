@@ -6,12 +6,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
+#include "platform/dc.h"
+#include "platform/draw_objects.h"
 #include "platform/qt_window.h"
+#include "platform/qt_window_surface.h"
+#include "platform/window_surface.h"
 
 namespace platform {
 namespace {
@@ -56,11 +62,30 @@ public:
     bool shown = false;
 };
 
-class ProgressBar : public QProgressBar {
-public:
-    using QProgressBar::QProgressBar;
-    int sets = 0;
-};
+// The progress bar's own procedure: its messages, then the default handling.
+std::intptr_t ProgressProcedure(Window* bar, unsigned code, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+    auto* b = qobject_cast<QProgressBar*>(WidgetOf(bar));
+    if (b != nullptr) {
+        switch (code) {
+        case kPbmSetPos: {
+            const int previous = b->value();
+            b->setValue(std::clamp(static_cast<int>(static_cast<std::intptr_t>(wParam)),
+                                   b->minimum(), b->maximum()));
+            return previous;
+        }
+        case kPbmSetRange32:
+            b->setRange(static_cast<int>(static_cast<std::intptr_t>(wParam)),
+                        static_cast<int>(lParam));
+            return 0;
+        case kPbmGetPos:
+            return b->value();
+        default:
+            break;
+        }
+    }
+    return DefaultWindowProcedure(bar, code, wParam, lParam);
+}
 
 class UpDown : public QWidget {
 public:
@@ -69,6 +94,79 @@ public:
     int position = 0;
     int low = 0;
     int high = 100;
+};
+
+bool IsOwnerDrawn(const Window* w) {
+    return (w->Style() & (kLbsOwnerDrawFixed | kLbsOwnerDrawVariable)) != 0;
+}
+
+// The height the parent gives an item (-1: the fixed height of every item).
+int MeasuredHeight(Window* list, int item, std::uintptr_t data) {
+    MeasureItemRequest request;
+    request.controlId = list->Id();
+    request.itemId = item;
+    request.itemWidth = list->ClientRect().Width();
+    request.itemData = data;
+    if (list->Parent() != nullptr) {
+        SendMessageTo(list->Parent(), kWmMeasureItem, static_cast<std::uintptr_t>(list->Id()),
+                      reinterpret_cast<std::intptr_t>(&request));
+    }
+    return request.itemHeight > 0 ? request.itemHeight : WidgetOf(list)->fontMetrics().height();
+}
+
+const int kHeightRole = Qt::UserRole + 2;
+
+// Owner-drawn items: the parent draws each into the list's surface at the item's place, and
+// the delegate shows that part of the surface.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    OwnerDrawDelegate(Window* listWindow, QListWidget* list)
+        : QStyledItemDelegate(list), window(listWindow), view(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant height = index.data(kHeightRole);
+        if (!height.isValid() && fixedHeight == 0 && IsWindow(window)) {
+            fixedHeight = MeasuredHeight(window, -1, 0); // once the parent is ready to answer
+        }
+        return QSize(option.rect.width(), height.isValid() ? height.toInt() : fixedHeight);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!IsWindow(window) || window->Parent() == nullptr) {
+            return;
+        }
+        const QPoint offset = view->viewport()->mapTo(view, QPoint(0, 0));
+        const QRect inList = option.rect.translated(offset);
+        DrawItemRequest request;
+        request.controlId = window->Id();
+        request.itemId = index.row();
+        request.itemState = ((option.state & QStyle::State_Selected) ? kOdsSelected : 0u) |
+                            ((option.state & QStyle::State_HasFocus) ? kOdsFocus : 0u);
+        request.control = window;
+        Dc& dc = window->Surface().Device();
+        request.dc = &dc;
+        request.itemRect = {inList.left(), inList.top(), inList.left() + inList.width(),
+                            inList.top() + inList.height()};
+        request.itemData = static_cast<std::uintptr_t>(index.data(kDataRole).toULongLong());
+        // the device as the list hands it over: its font, window text on the window colour
+        const ObjectHandle font = dc.SelectObject(GetStockObject(kStockDefaultGuiFont));
+        const Colour text = dc.SetTextColour(SystemColour(kColourWindowText));
+        const Colour back = dc.SetBackColour(SystemColour(kColourWindow));
+        SendMessageTo(window->Parent(), kWmDrawItem, static_cast<std::uintptr_t>(window->Id()),
+                      reinterpret_cast<std::intptr_t>(&request));
+        dc.SetBackColour(back);
+        dc.SetTextColour(text);
+        dc.SelectObject(font);
+        const QImage& image = window->Surface().State().image;
+        painter->drawImage(option.rect, image, inList);
+    }
+
+    mutable int fixedHeight = 0;
+
+private:
+    Window* window;
+    QListWidget* view;
 };
 
 QListWidget* ListOf(const Window* w) {
@@ -119,7 +217,7 @@ QWidget* MakeListControl(const std::string& cls, std::uint32_t style, QWidget* p
         return combo;
     }
     if (cls == "MSCTLS_PROGRESS32") {
-        auto* bar = new ProgressBar(parent);
+        auto* bar = new QProgressBar(parent);
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setTextVisible(false);
@@ -136,6 +234,11 @@ QWidget* MakeListControl(const std::string& cls, std::uint32_t style, QWidget* p
 void WireListControl(Window* window, QWidget* widget) {
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         ForwardMouseInput(list->viewport(), window);
+        if (IsOwnerDrawn(window)) {
+            auto* delegate = new OwnerDrawDelegate(window, list);
+            list->setUniformItemSizes((window->Style() & kLbsOwnerDrawVariable) == 0);
+            list->setItemDelegate(delegate);
+        }
         QObject::connect(list, &QListWidget::itemSelectionChanged, list, [window, list] {
             if (!Quiet(list) && (window->Style() & kLbsNotify)) {
                 NotifyParent(window, kLbnSelChange);
@@ -146,6 +249,8 @@ void WireListControl(Window* window, QWidget* widget) {
                 NotifyParent(window, kLbnDoubleClick);
             }
         });
+    } else if (qobject_cast<QProgressBar*>(widget) != nullptr) {
+        window->SetProcedure(ProgressProcedure);
     } else if (auto* combo = dynamic_cast<ComboBox*>(widget)) {
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [window, combo] {
             if (!Quiet(combo)) {
@@ -198,11 +303,32 @@ int ItemCount(const Window* control) {
 }
 
 int AddItem(Window* control, const std::string& text) {
+    return AddItemWithData(control, text, 0);
+}
+
+int AddItemWithData(Window* control, const std::string& text, std::uintptr_t data) {
     if (!IsListBox(control) && !IsComboBox(control)) {
         return -1;
     }
     int index = CountOf(control);
-    if (IsSorted(control)) {
+    if (IsSorted(control) && IsListBox(control) && IsOwnerDrawn(control) &&
+        control->Parent() != nullptr) {
+        index = 0;
+        while (index < CountOf(control)) {
+            CompareItemRequest request;
+            request.controlId = control->Id();
+            request.control = control;
+            request.itemId1 = index;
+            request.itemData1 = ItemData(control, index);
+            request.itemData2 = data;
+            if (SendMessageTo(control->Parent(), kWmCompareItem,
+                              static_cast<std::uintptr_t>(control->Id()),
+                              reinterpret_cast<std::intptr_t>(&request)) > 0) {
+                break;
+            }
+            ++index;
+        }
+    } else if (IsSorted(control)) {
         const QString q = QString::fromStdString(text);
         index = 0;
         while (index < CountOf(control) &&
@@ -211,7 +337,14 @@ int AddItem(Window* control, const std::string& text) {
             ++index;
         }
     }
-    return InsertItem(control, index, text);
+    index = InsertItem(control, index, text);
+    if (index >= 0 && data != 0) {
+        SetItemData(control, index, data);
+    }
+    if (index >= 0 && IsListBox(control) && (control->Style() & kLbsOwnerDrawVariable)) {
+        ListOf(control)->item(index)->setData(kHeightRole, MeasuredHeight(control, index, data));
+    }
+    return index;
 }
 
 int InsertItem(Window* control, int index, const std::string& text) {
@@ -411,8 +544,7 @@ int ComboItemHeight(const Window* combo) {
     if (c == nullptr) {
         return 0;
     }
-    const int row = c->view()->sizeHintForRow(0);
-    return row > 0 ? row : c->fontMetrics().height() + 2;
+    return c->fontMetrics().height() + 2;
 }
 
 int ComboKind(const Window* combo) {
@@ -436,7 +568,7 @@ bool IsComboListShown(const Window* combo) {
 
 void SetProgressRange(Window* bar, int low, int high) {
     if (IsProgressBar(bar)) {
-        static_cast<ProgressBar*>(WidgetOf(bar))->setRange(low, high);
+        SendMessageTo(bar, kPbmSetRange32, static_cast<std::uintptr_t>(low), high);
     }
 }
 
@@ -444,19 +576,15 @@ int SetProgressPosition(Window* bar, int position) {
     if (!IsProgressBar(bar)) {
         return 0;
     }
-    auto* b = static_cast<ProgressBar*>(WidgetOf(bar));
-    const int previous = b->value();
-    b->setValue(std::clamp(position, b->minimum(), b->maximum()));
-    ++b->sets;
-    return previous;
+    return static_cast<int>(
+        SendMessageTo(bar, kPbmSetPos, static_cast<std::uintptr_t>(position), 0));
 }
 
 int ProgressPosition(const Window* bar) {
-    return IsProgressBar(bar) ? static_cast<ProgressBar*>(WidgetOf(bar))->value() : 0;
-}
-
-int ProgressSetCount(const Window* bar) {
-    return IsProgressBar(bar) ? static_cast<ProgressBar*>(WidgetOf(bar))->sets : 0;
+    if (!IsProgressBar(bar)) {
+        return 0;
+    }
+    return static_cast<int>(SendMessageTo(const_cast<Window*>(bar), kPbmGetPos));
 }
 
 Window* SetUpDownBuddy(Window* upDown, Window* buddy) {

@@ -36,5 +36,7 @@ struct ObjectRecord {
 ObjectRecord* FindObject(ObjectHandle object); // null for an unknown or deleted handle
 ObjectRecord* FindObject(ObjectHandle object, ObjectKind kind); // null for another kind too
 ObjectHandle AddObject(ObjectRecord record);
+// The stock number of a stock object's handle, -1 for any other handle.
+std::int32_t StockNumberOf(ObjectHandle object);
 
 } // namespace platform

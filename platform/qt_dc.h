@@ -2,6 +2,7 @@
 // painting and devices over images that others own (window surfaces).
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 #include <memory>
@@ -30,6 +31,7 @@ struct Dc::Impl {
     Point brushOrigin;
     std::int32_t fillMode = kFillAlternate;
     std::int32_t arcDirection = kArcCounterClockwise;
+    std::uint32_t textAlign = kAlignLeft | kAlignTop;
 
     ObjectHandle pen = 0;
     ObjectHandle brush = 0;
@@ -66,6 +68,11 @@ struct PaintSource {
 };
 
 std::uint32_t PixelWord(Colour colour); // 0x00BBGGRR to 0x00RRGGBB
+QColor QtColour(Colour colour);
+// Pixels of the layer (0x00RRGGBB words) as a 32-bit image and back; a null image for
+// pixels whose count does not match their size.
+QImage QtImageOf(const PixelImage& pixels);
+PixelImage PixelImageOf(const QImage& image);
 Colour ColourOfPixel(std::uint32_t pixel);
 
 // The brush's source at this moment (text and back colours as they are now).
@@ -75,6 +82,10 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
                    std::int32_t mode);
 // Where scan conversion needs to look: the device, cut to the clip's box.
 Rect DrawGuard(const Dc::Impl& dc);
+
+// The state of a device of that size and resolution, drawing nowhere (recorders).
+std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int ppiY,
+                                         std::int32_t technology);
 
 // A device drawing on an image owned elsewhere, which must outlive it.
 std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology);

@@ -38,9 +38,12 @@ struct Window::Impl {
     WindowProcedure procedure = DefaultWindowProcedure;
     void* userData = nullptr;
     std::uint32_t background = 0x00FFFFFF;
-    WindowRect updateRect; // bounding rectangle of the update region
-    bool erasePending = false;
+    // The backing image with the update region (destroyed in window_qt.cpp, which sees the
+    // whole type); shown by plain windows, whose paint draws
+    // into it. Controls draw themselves and keep it for the update region.
+    std::unique_ptr<WindowSurface> surface;
     bool destroying = false;
+    bool ownReached = false; // the input message being sent reached DefaultWindowProcedure
     // Controls: how the text reaches the widget and is read back from it.
     std::function<void(const std::string&)> showText;
     std::function<std::string()> readText;

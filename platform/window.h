@@ -2,7 +2,9 @@
 // the update region with its paint dispatch, replaceable window procedures, window classes
 // registered by name, and the message pump that turns the toolkit's events into messages.
 // A Window is a handle: made by CreateWindowOfClass or by a dialog, ended by DestroyWindow.
-// Only standard types cross this header.
+// Only standard types cross this header. Window rectangles and message points are in the
+// windowing system's units, the surface in device pixels: the two agree at a device pixel
+// ratio of 1 (owner-drawn items and user controls assume they do).
 #pragma once
 
 #include <cstdint>
@@ -43,7 +45,11 @@ enum MessageCode : unsigned {
     kWmPaint = 0x000F,
     kWmClose = 0x0010,
     kWmEraseBackground = 0x0014,
+    kWmSetCursor = 0x0020, // before a mouse move: wParam the window under the cursor
     kWmShowWindow = 0x0018,
+    kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
+    kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*
+    kWmCompareItem = 0x0039, // lParam: CompareItemRequest*; answers -1, 0 or 1
     kWmNcDestroy = 0x0082,
     kWmKeyDown = 0x0100,
     kWmKeyUp = 0x0101,
@@ -108,6 +114,7 @@ constexpr int SignedHighWord(std::intptr_t value) {
 }
 
 class Window;
+class WindowSurface; // platform/window_surface.h
 
 // A message as the window procedures see it: mouse messages carry the client point in
 // lParam (x low, y high); point is the cursor in screen coordinates, time in milliseconds.
@@ -125,7 +132,8 @@ using WindowProcedure = std::intptr_t (*)(Window* window, unsigned code, std::ui
                                           std::intptr_t lParam);
 
 // The default handling of every message (the end of every procedure chain): paint validates,
-// erase-background fills the client area with the window's background colour and answers 1,
+// erase-background fills the update region's bounds with the window's background colour on
+// its surface and answers 1,
 // close destroys a plain window, anything else answers 0. A control's own behaviour on a
 // mouse or key message (a button's press, typing into an edit) runs only when the message
 // reaches this procedure.
@@ -217,12 +225,16 @@ public:
     Window* Owner() const;
     void SetOwner(Window* owner);
 
-    // The update region (kept as its bounding rectangle) and the paint dispatch: a pending
-    // update gives kWmEraseBackground (when an erase is pending), then kWmPaint.
+    // The window's backing image: its device draws at any time, also outside paint; its
+    // update region, coordinates, cursor and focus are the window's.
+    WindowSurface& Surface() const;
+    // The update region (the surface's) and the paint dispatch: a pending update gives
+    // kWmEraseBackground (when an erase is pending), then kWmPaint; plain windows then show
+    // their surface. Rectangles in client pixels.
     void Invalidate(bool erase);
     void InvalidateRect(const WindowRect& rect, bool erase);
     void Validate();
-    WindowRect UpdateRect() const; // empty when nothing is to be painted
+    WindowRect UpdateRect() const; // the update region's bounds; empty when nothing waits
     bool ErasePending() const;
     void UpdateNow(); // dispatches a pending update at once
 

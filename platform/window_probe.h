@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cursor.h"
@@ -74,9 +75,12 @@ ControlView ProbeControl(const Window* parent, int id);
 // Gives the control the focus, selects all its text and types the text key by key, as a
 // person typing over a field; false when there is no such edit or it takes no input.
 bool TypeIntoControl(Window* parent, int id, const std::string& text);
-// Presses and releases the left button over the control's centre; false when there is no
-// such control. A disabled control takes no click.
+// Presses and releases the left button at the control's centre (width / 2, height / 2, whole
+// pixels); false when there is no such control. A disabled control takes no click.
 bool ClickControl(Window* parent, int id);
+// Moves the mouse, no button held, to (x, y) in the control's client coordinates; false
+// when there is no such control.
+bool MoveMouseOver(Window* parent, int id, int x, int y);
 // Moves the keyboard focus to the control (as a click or Tab would); false when there is none.
 bool FocusControl(Window* parent, int id);
 // Presses and releases a key (a code of keys.h, Return 0x0D) in the window that has the focus
@@ -96,9 +100,9 @@ ListControlView ProbeListControl(const Window* parent, int id);
 // false when there is no such control or item.
 bool ClickListItem(Window* parent, int id, int index);
 bool DoubleClickListItem(Window* parent, int id, int index);
-// Presses the left button on item from, moves over each item to item to with the button held,
-// and releases it there.
-bool DragAcrossListItems(Window* parent, int id, int from, int to);
+// Presses the left button on the first item of path, moves over each further item with the
+// button held, and releases it on the last; false for no such list or an item outside.
+bool DragAcrossListItems(Window* parent, int id, const std::vector<int>& path);
 // Drops or closes a combo box's list; false when there is no combo box with that id.
 bool DropComboList(Window* parent, int id, bool drop);
 
@@ -165,6 +169,18 @@ class WindowSurface;
 // What the window of a surface shows on the screen, in device pixels: the windowing system's
 // copy, where only drawing that reached the screen appears. False when it is not shown.
 bool GrabShownPixels(const WindowSurface& surface, PixelImage* image);
+
+// One element of an XML text: its name and attributes in document order.
+struct XmlElement {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
+// The elements of a well-formed XML text; false, with the reader's message, otherwise.
+bool ParseXml(const std::string& text, std::vector<XmlElement>* elements, std::string* error);
+
+// Puts bytes on the clipboard under one MIME type, replacing everything, as another program
+// would.
+void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8_t>& bytes);
 
 // Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);

@@ -3,15 +3,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -19,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
+#include "platform/qt_dc.h"
 #include "platform/qt_probe_keys.h"
 #include "platform/qt_window_surface.h"
 
@@ -232,30 +236,48 @@ bool GrabShownPixels(const WindowSurface& surface, PixelImage* image) {
         shown = screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
                     .toImage();
     }
-    shown = shown.convertToFormat(QImage::Format_RGB32);
-    image->width = shown.width();
-    image->height = shown.height();
-    image->pixels.assign(static_cast<std::size_t>(shown.width()) * shown.height(), 0);
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            image->pixels[static_cast<std::size_t>(y) * shown.width() + x] = line[x] & 0xFFFFFFu;
+    *image = PixelImageOf(shown);
+    return true;
+}
+
+bool ParseXml(const std::string& text, std::vector<XmlElement>* elements, std::string* error) {
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    std::vector<XmlElement> found;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            XmlElement e;
+            e.name = reader.name().toString().toStdString();
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                e.attributes.emplace_back(a.name().toString().toStdString(),
+                                          a.value().toString().toStdString());
+            }
+            found.push_back(std::move(e));
         }
+    }
+    if (reader.hasError()) {
+        if (error != nullptr) {
+            *error = reader.errorString().toStdString();
+        }
+        return false;
+    }
+    if (elements != nullptr) {
+        *elements = std::move(found);
     }
     return true;
 }
 
+void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8_t>& bytes) {
+    EnsureApplication();
+    auto* data = new QMimeData;
+    data->setData(QString::fromStdString(mimeType),
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+}
+
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
+    const QImage out = QtImageOf(image);
+    if (out.isNull()) {
         return false;
-    }
-    QImage out(image.width, image.height, QImage::Format_RGB32);
-    for (int y = 0; y < image.height; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < image.width; ++x) {
-            line[x] = 0xFF000000u | image.At(x, y);
-        }
     }
     return out.save(QString::fromStdString(pngPath), "PNG");
 }

@@ -1,6 +1,7 @@
 // Platform windows over QWidget; the pump turns the widgets' events into messages.
 #include "platform/window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -16,9 +17,12 @@
 #include <set>
 
 #include "platform/application.h"
+#include "platform/draw_objects.h"
 #include "platform/keys.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
+#include "platform/qt_window_surface.h"
+#include "platform/window_surface.h"
 
 namespace platform {
 namespace {
@@ -48,11 +52,6 @@ std::string Lower(std::string text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return text;
-}
-
-QColor ColourOf(std::uint32_t value) {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
 }
 
 // Qt keys and their classic virtual-key codes, beyond letters, digits and F1..F24.
@@ -130,20 +129,31 @@ void DispatchPaint(Window* window) {
     if (!IsWindow(window) || window->UpdateRect().IsEmpty()) {
         return;
     }
-    if (window->impl()->erasePending) {
-        window->impl()->erasePending = false;
+    if (window->ErasePending()) {
+        window->impl()->surface->State().erase = false;
         SendMessageTo(window, kWmEraseBackground);
     }
     SendMessageTo(window, kWmPaint);
 }
 
-// The widget of a plain window: it shows the window's background and dispatches its paint.
+// The widget of a plain window: it dispatches the window's paint, then shows its surface.
 class WindowWidget : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit WindowWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override { DispatchPaint(WindowOfWidget(this)); }
+    void paintEvent(QPaintEvent*) override {
+        Window* window = WindowOfWidget(this);
+        if (window == nullptr || WidgetOf(window) != this) {
+            return;
+        }
+        DispatchPaint(window);
+        if (IsWindow(window)) {
+            PaintSurface(window->Surface(), this);
+        }
+    }
 };
 
 // Sends a message made from an event, with the event's time and the cursor position.
@@ -152,15 +162,32 @@ std::intptr_t SendEventMessage(Window* window, unsigned code, std::uintptr_t wPa
     const Message saved = Current();
     Current().time =
         input != nullptr ? static_cast<std::uint32_t>(input->timestamp()) : MillisecondTicks();
-    const QPoint cursor = QCursor::pos();
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(input);
+    const QPoint cursor = mouse != nullptr ? mouse->globalPosition().toPoint() : QCursor::pos();
     Current().point = {cursor.x(), cursor.y()};
     const std::intptr_t result = SendMessageTo(window, code, wParam, lParam);
     Current() = saved;
     return result;
 }
 
+// Sends an input message; answers whether it reached the window's own handling (the default
+// procedure at the end of its chain). A control's widget handles the event only then.
+bool SendInput(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam,
+               const QInputEvent* input) {
+    const bool saved = window->impl()->ownReached;
+    window->impl()->ownReached = false;
+    SendEventMessage(window, code, wParam, lParam, input);
+    if (!IsWindow(window)) {
+        return false;
+    }
+    const bool reached = window->impl()->ownReached;
+    window->impl()->ownReached = saved;
+    return reached;
+}
+
 // Turns the events of every window's widget into messages. Plain windows consume their input
-// events; the layer's controls see the messages and then handle the event as usual.
+// events; a control's widget handles one as usual when its message reached the control's own
+// procedure.
 class MessagePump : public QObject {
 public:
     using QObject::QObject;
@@ -208,22 +235,31 @@ protected:
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 code = right ? kWmRButtonDown : kWmLButtonDoubleClick;
             }
-            SendEventMessage(window, code, MouseFlagsOf(mouse), lParam, mouse);
-            return plain;
+            if (code == kWmMouseMove) {
+                // the window under the cursor may set it (hit test 1: the client area)
+                SendEventMessage(window, kWmSetCursor, reinterpret_cast<std::uintptr_t>(window),
+                                 MakeLParam(1, static_cast<int>(kWmMouseMove)), mouse);
+                if (!IsWindow(window)) {
+                    return true;
+                }
+            }
+            const bool own = SendInput(window, code, MouseFlagsOf(mouse), lParam, mouse);
+            return plain || !own;
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
             const int code = VirtualKeyOfQtKey(key->key());
             const bool press = event->type() == QEvent::KeyPress;
+            bool own = true;
             if (code != 0) {
-                SendEventMessage(window, press ? kWmKeyDown : kWmKeyUp,
-                                 static_cast<std::uintptr_t>(code), 1, key);
+                own = SendInput(window, press ? kWmKeyDown : kWmKeyUp,
+                                static_cast<std::uintptr_t>(code), 1, key);
             }
             if (press && plain && !key->text().isEmpty()) {
                 SendEventMessage(window, kWmChar, key->text().at(0).unicode(), 1, key);
             }
-            return plain;
+            return plain || !own;
         }
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
@@ -236,10 +272,11 @@ protected:
             return false;
         }
         case QEvent::Resize:
-            if (plain) {
-                window->Invalidate(true);
-            }
+            ResizeSurface(window->Surface()); // keeps the overlap, invalidates the new strips
             SendMessageTo(window, kWmSize, 0, MakeLParam(widget->width(), widget->height()));
+            return false;
+        case QEvent::Show:
+            window->Invalidate(true); // a window that becomes visible paints all of itself
             return false;
         case QEvent::Move:
             SendMessageTo(window, kWmMove, 0, MakeLParam(widget->x(), widget->y()));
@@ -283,6 +320,7 @@ int QtKeyOfVirtualKey(int keyCode) {
 void ForwardMouseInput(QWidget* inner, Window* window) {
     (void)window; // found again from the widget's parents
     inner->setProperty("corvalindForwardsMouse", true);
+    inner->setMouseTracking(true);
     inner->installEventFilter(Pump());
 }
 
@@ -331,8 +369,12 @@ Window* WindowFactory::Make(QWidget* widget, const WindowCreation& creation) {
     if (impl->parent != nullptr) {
         impl->parent->impl()->children.push_back(window);
     }
+    impl->surface = std::make_unique<WindowSurface>();
+    AttachSurface(*impl->surface, widget);
+    impl->surface->Validate(nullptr); // a new window waits for its first show
     widget->setProperty("corvalindWindow", QVariant::fromValue(static_cast<void*>(window)));
     widget->installEventFilter(Pump());
+    widget->setMouseTracking(true); // every window hears the mouse move over it
     if (creation.style & kWsDisabled) {
         widget->setEnabled(false);
     }
@@ -346,12 +388,20 @@ Window::~Window() {
 }
 
 std::intptr_t DefaultWindowProcedure(Window* window, unsigned code, std::uintptr_t, std::intptr_t) {
+    if (IsWindow(window)) {
+        window->impl()->ownReached = true;
+    }
     switch (code) {
     case kWmPaint:
         window->Validate();
         return 0;
-    case kWmEraseBackground:
-        return 1; // the widget fills its background
+    case kWmEraseBackground: {
+        const WindowRect box = window->UpdateRect();
+        const OwnedObject brush(CreateSolidBrush(window->Background()));
+        window->Surface().Device().FillRect({box.left, box.top, box.right, box.bottom},
+                                            brush.Get());
+        return 1;
+    }
     case kWmClose:
         DestroyWindow(window);
         return 0;
@@ -410,7 +460,6 @@ Window* CreateWindowOfClass(const WindowCreation& creation) {
     if (parentWidget == nullptr) {
         widget->setWindowFlag(Qt::Window, true);
     }
-    widget->setAutoFillBackground(true);
     Window* window = WindowFactory::Make(widget, creation);
     const auto found = Classes().find(Lower(creation.className));
     if (found != Classes().end()) {
@@ -419,9 +468,7 @@ Window* CreateWindowOfClass(const WindowCreation& creation) {
         }
         window->impl()->background = found->second.background;
     }
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ColourOf(window->impl()->background));
-    widget->setPalette(palette);
+    window->Surface().SetBackgroundColour(window->impl()->background);
     widget->setWindowTitle(QString::fromStdString(creation.text));
     window->Move(creation.rect, false);
     if (found != Classes().end() && found->second.created) {
@@ -666,43 +713,33 @@ void Window::SetOwner(Window* owner) {
     implementation->owner = owner;
 }
 
+WindowSurface& Window::Surface() const {
+    return *implementation->surface;
+}
+
 void Window::Invalidate(bool erase) {
-    InvalidateRect(ClientRect(), erase);
+    implementation->surface->Invalidate(nullptr, erase);
 }
 
 void Window::InvalidateRect(const WindowRect& rect, bool erase) {
-    const WindowRect client = ClientRect();
-    const WindowRect clipped{std::max(rect.left, client.left), std::max(rect.top, client.top),
-                             std::min(rect.right, client.right),
-                             std::min(rect.bottom, client.bottom)};
-    if (clipped.IsEmpty()) {
-        return;
-    }
-    WindowRect& update = implementation->updateRect;
-    if (update.IsEmpty()) {
-        update = clipped;
-    } else {
-        update = {std::min(update.left, clipped.left), std::min(update.top, clipped.top),
-                  std::max(update.right, clipped.right), std::max(update.bottom, clipped.bottom)};
-    }
-    implementation->erasePending = implementation->erasePending || erase;
-    if (implementation->widget != nullptr) {
-        implementation->widget->update(clipped.left, clipped.top, clipped.Width(),
-                                       clipped.Height());
+    const Rect area{rect.left, rect.top, rect.right, rect.bottom};
+    implementation->surface->Invalidate(&area, erase);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(implementation->widget.data())) {
+        area->viewport()->update(); // a list shows its items in its viewport
     }
 }
 
 void Window::Validate() {
-    implementation->updateRect = {};
-    implementation->erasePending = false;
+    implementation->surface->Validate(nullptr);
 }
 
 WindowRect Window::UpdateRect() const {
-    return implementation->updateRect;
+    const Rect box = implementation->surface->UpdateBox();
+    return {box.left, box.top, box.right, box.bottom};
 }
 
 bool Window::ErasePending() const {
-    return implementation->erasePending;
+    return implementation->surface->ErasePending();
 }
 
 void Window::UpdateNow() {

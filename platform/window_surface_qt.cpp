@@ -19,11 +19,6 @@
 namespace platform {
 namespace {
 
-QColor QtColour(Colour c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
 double RatioOf(const QWidget* widget) {
     if (widget != nullptr) {
         return widget->devicePixelRatioF();

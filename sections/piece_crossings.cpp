@@ -150,8 +150,8 @@ void UniteCurves(TCurve& result, const TCurve& a, const TCurve& b, int joinMode)
         DeleteSectionPiece(e.pieceCount);
     }
     e.joinMode = joinMode;
-    AddSectionPiece(a, 0);
-    AddSectionPiece(b, 0);
+    NewSectionPiece(a, 0);
+    NewSectionPiece(b, 0);
     for (int k = 1; k <= e.pieceCount; ++k) {
         CloseCurve(SectionPiece(k), e.tolerance, 1, 0);
     }
@@ -461,7 +461,7 @@ void ExtractBetween(int piece, int a, int b) {
     TCurve head;
     CopyCurve(head, c);
     KeepRange(head, 1, b);
-    if (AddSectionPiece(head, c.surfaceId) == 0) {
+    if (NewSectionPiece(head, c.surfaceId) == 0) {
         return; // no free slot: the piece stays whole, the cut is not complete
     }
     KeepRange(c, a, c.count);

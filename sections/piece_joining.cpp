@@ -70,7 +70,7 @@ void JoinBottomEnds(double yTolerance) {
             }
         }
         if (partner != 0) {
-            AppendPiece(i, partner, piece_pairing::lastLast, 1);
+            AppendSectionPiece(i, partner, piece_pairing::lastLast, 1);
         } else {
             ++i;
         }
@@ -156,7 +156,7 @@ void JoinSectionPieces(TCurve& section, int forceOffset, int side, int closed) {
             BuildTouchLists();
         }
         for (int q = e.pieceCount; q >= 2; --q) {
-            AppendPiece(1, q, piece_pairing::lastFirst, 0);
+            AppendSectionPiece(1, q, piece_pairing::lastFirst, 0);
             CloseCurve(SectionPiece(1), e.tolerance, 1, 1);
         }
     }

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "design/zero_point.h"              // DesignSize
 #include "foundation/foundation_services.h" // TickProgress
-#include "foundation/tolerance.h"     // EqualityTolerance
+#include "foundation/tolerance.h"           // EqualityTolerance
 #include "geometry/curve_ops.h"
-#include "geometry/geometry_services.h" // KernelDesignSize
 
 TSectionEngine& SectionEngine() {
     static TSectionEngine engine;
@@ -29,7 +29,7 @@ int SetUpSectionPieceList() {
 }
 
 double SectionDesignSize() {
-    return KernelDesignSize();
+    return DesignSize();
 }
 
 TCurve& SectionPiece(int k) {
@@ -40,7 +40,7 @@ int SectionPieceCount() {
     return SectionEngine().pieceCount;
 }
 
-int AddSectionPiece(const TCurve& source, int tag) {
+int NewSectionPiece(const TCurve& source, int tag) {
     TSectionEngine& e = SectionEngine();
     if (e.pieceCount >= kMaxSectionPieces || e.pieces.Count() < e.pieceCount + 1) {
         e.cutStatus = 0;
@@ -146,13 +146,13 @@ int JoinNearbyEnds(double tolerance, int tagMode) {
         if (bi == 0) {
             break;
         }
-        AppendPiece(bi, bj, bmode, 1);
+        AppendSectionPiece(bi, bj, bmode, 1);
         joined = 1;
     }
     return joined;
 }
 
-void AppendPiece(int i, int j, int mode, int segment) {
+void AppendSectionPiece(int i, int j, int mode, int segment) {
     TSectionEngine& e = SectionEngine();
     if (i < 1 || i > e.pieceCount || j < 1 || j > e.pieceCount || i == j) {
         return;

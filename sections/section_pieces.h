@@ -11,12 +11,13 @@
 
 #include "geometry/curve.h"
 #include "geometry/curve_array.h"
+#include "geometry/curve_point.h" // curve_flag
 
 // Point flag elements the engine reads and writes (see geometry/curve_point.h for the others).
 namespace section_flag {
-inline constexpr int segment = 3;   // the segment from the previous point is drawn
-inline constexpr int hidden = 10;   // the segment ending here lies in a trimmed-away region
-inline constexpr int immersed = 11; // the point lies below the water surface
+inline constexpr int segment = curve_flag::segment; // the segment from the previous point is drawn
+inline constexpr int hidden = curve_flag::trimmed;  // the segment ending here is trimmed away
+inline constexpr int immersed = 11;                 // the point lies below the water surface
 } // namespace section_flag
 
 inline constexpr int kMaxSectionPieces = 100;
@@ -53,7 +54,7 @@ int SectionPieceCount();
 
 // Makes a new last piece holding a copy of source's points with the given tag. The new piece
 // number; 0 and cut status 0 when 100 pieces are in use or memory ran out.
-int AddSectionPiece(const TCurve& source, int tag);
+int NewSectionPiece(const TCurve& source, int tag);
 // Deletes piece k (empties it, moves the later pieces down). Outside 1..count nothing happens.
 void DeleteSectionPiece(int k);
 // Deletes every piece without points.
@@ -67,7 +68,7 @@ int FindClosestEnds(int i, int j, double* best, int* mode);
 // Appends piece j to piece i, reversing as mode asks so that i's last point meets j's first,
 // then deletes j. The first appended point is drawn when segment is set. i takes the larger
 // absolute tag. When i cannot grow, cut status 0 (j is deleted all the same).
-void AppendPiece(int i, int j, int mode, int segment);
+void AppendSectionPiece(int i, int j, int mode, int segment);
 
 // Half the sum of y_i z_(i-1) - y_(i-1) z_i over i = 2..n, no closing term; 0 below 2 points.
 double SignedSectionArea(const TCurve& curve);

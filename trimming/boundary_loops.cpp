@@ -136,12 +136,14 @@ private:
     TLoopTable& table;
     TTrimList<TTrimPiece>& pieces;
     bool lastForward = true;
+    bool closed = false; // the last traced path came back to its first piece
     int status = 0;
 };
 
 void TLoopFormer::TracePath(int start, int turn) {
     table.paths.Clear();
     lastForward = true;
+    closed = false;
     int current = start;
     for (;;) {
         if (table.paths.count >= kMaxPathPieces) {
@@ -152,6 +154,7 @@ void TLoopFormer::TracePath(int start, int turn) {
         bool forward = true;
         const int next = NextPiece(turn, &forward);
         if (next == 0 || (next == start && forward)) {
+            closed = next != 0;
             return;
         }
         current = next;
@@ -208,8 +211,9 @@ TParamPair PieceMidpoint(const TTrimPiece& piece) {
                       static_cast<float>(p.v + f * (q.v - p.v))};
 }
 
+// A path that ended in a dead end or at its 40 pieces is no loop.
 int TLoopFormer::ClassifyPath(bool face) const {
-    if (table.paths.count == 0) {
+    if (table.paths.count == 0 || !closed) {
         return kClassOther;
     }
     const std::vector<int> path = PathPieces(table);

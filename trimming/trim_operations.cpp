@@ -21,6 +21,11 @@ template <class F> void ForEachSurfaceTrim(F f) {
     }
 }
 
+int& TrimmingMode() {
+    static int mode = kTrimmingOff;
+    return mode;
+}
+
 template <class... Args> std::string Format(const char* format, Args... args) {
     char line[160];
     std::snprintf(line, sizeof line, format, args...);
@@ -74,6 +79,14 @@ void TranslateTrimPieces(TSurfaceTrim& trim, double dx, double dy, double dz) {
 
 void TranslateAllTrimming(double dx, double dy, double dz) {
     ForEachSurfaceTrim([&](TSurfaceTrim& trim) { TranslateTrimPieces(trim, -dx, -dy, -dz); });
+}
+
+int SurfaceTrimmingMode() {
+    return TrimmingMode();
+}
+
+void SetSurfaceTrimmingMode(int mode) {
+    TrimmingMode() = mode;
 }
 
 int TrimOwnerSurface(const TSurfaceTrim& trim) {

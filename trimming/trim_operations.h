@@ -16,6 +16,12 @@ void ClearAllTrimRebuild();
 void TranslateTrimPieces(TSurfaceTrim& trim, double dx, double dy, double dz);
 // TranslateTrimPieces(-dx, -dy, -dz) on every surface's trimming.
 void TranslateAllTrimming(double dx, double dy, double dz);
+// The surface trimming mode of the program: 1 off (the start value), 3 on.
+inline constexpr int kTrimmingOff = 1;
+inline constexpr int kTrimmingOn = 3;
+int SurfaceTrimmingMode();
+void SetSurfaceTrimmingMode(int mode);
+
 // The 1-based index of the surface whose id is the owner; 0 when none.
 int TrimOwnerSurface(const TSurfaceTrim& trim);
 // 1 when the loop table holds more than one loop.

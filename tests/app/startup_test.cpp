@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "design/design_grid.h"
+#include "design/design_lifecycle.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
@@ -18,11 +19,18 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "geometry/geometry_services.h"
+#include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
+#include "platform/window_probe.h"
 #include "results/browser_wnd.h"
 #include "results/table_grids.h"
+#include "sections/hull_section_set.h"
+#include "sections/section_pieces.h"
+#include "sections/section_services.h"
+#include "sections/stage_records.h"
 #include "trimming/surface_intersection.h"
+#include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 
 namespace {
@@ -48,6 +56,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(GeometryServicesInstalled());
     EXPECT_TRUE(DesignServicesInstalled());
     EXPECT_TRUE(TrimmingServicesInstalled());
+    EXPECT_TRUE(SectionServicesInstalled());
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -113,7 +122,9 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         {"Engine.Progress",
          [] {
              TEngineServices fallback;
-             return typeid(EngineServices().Progress()) == typeid(fallback.Progress());
+             const TEngineProgress& installed = EngineServices().Progress();
+             const TEngineProgress& silent = fallback.Progress();
+             return typeid(installed) == typeid(silent);
          }},
     };
     for (const auto& probe : probes) {
@@ -136,6 +147,23 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
     EXPECT_EQ(KernelDesignSize(), 150.0);
     EXPECT_TRUE(FoundationServicesInstalled());
     EXPECT_TRUE(EngineServicesInstalled());
+    ShutDownProgram(); // while the double lives: the shut-down still calls it
+}
+
+TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
+    int argc = 1;
+    char name[] = "corvalind";
+    char* argv[] = {name, nullptr};
+    platform::Application application(argc, argv);
+    bool designStarted = false;
+    platform::RunOnEventLoop([&] {
+        designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
+                        ZeroPointState().fixed[0] == 1; // the cleared design
+        application.CloseMainWindow();
+    });
+    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_TRUE(designStarted);
+    EXPECT_FALSE(ProgramStarted());
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
@@ -147,13 +175,37 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(GeometryServicesInstalled());
     EXPECT_FALSE(DesignServicesInstalled());
     EXPECT_FALSE(TrimmingServicesInstalled());
+    EXPECT_FALSE(SectionServicesInstalled());
 }
 
-TEST_F(Startup, EmptiesTheIntersectionSegmentBuffer) {
+TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
+    SetHullSectionCountBucket(7);
+    StartProgram();
+    EXPECT_EQ(SectionEngine().pieces.Count(), kMaxSectionPieces);
+    EXPECT_EQ(HullSectionCount(), 50);
+    EXPECT_EQ(HullSectionCapacity(), 50);
+    EXPECT_EQ(AnalysisKind(), 2);
+
+    // The design modules' start-up sets the three up again in its order.
+    SetHullSectionCountBucket(7);
+    SectionEngine().joinMode = 0;
+    SetAnalysisKind(5);
+    InitDesignModules();
+    EXPECT_EQ(HullSectionCount(), 50);
+    EXPECT_EQ(SectionEngine().joinMode, 1);
+    EXPECT_EQ(AnalysisKind(), 2);
+}
+
+TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
     TCurve& start = IntersectionSegmentBuffer().startA;
     SetupCurve(start, 3, 1, 0, 1);
+    SetSurfaceTrimmingMode(kTrimmingOn);
     StartProgram();
     EXPECT_EQ(start.count, 0);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOff);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOn); // the kernel asks trimming
+    SetSurfaceTrimmingMode(kTrimmingOff);
 }
 
 } // namespace

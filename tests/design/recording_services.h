@@ -46,6 +46,67 @@ public:
         calls.push_back("browser rows " + std::to_string(static_cast<int>(window)));
     }
 
+    void SelectTool(int tool) override { calls.push_back("select " + std::to_string(tool)); }
+    int EditControlPointValue(int surface, int i, int j, int column, double value) override {
+        edits.push_back({surface, i, j, column, value});
+        return editAnswer;
+    }
+    void BrowserSetColumnTitles(TableWindow window, const std::string& title,
+                                const std::string& units, int column) override {
+        columnTitles.push_back(std::to_string(static_cast<int>(window)) + ":" +
+                               std::to_string(column) + ":" + title + "|" + units);
+    }
+    bool BrowserGetSelection(TableWindow window, int* firstColumn, int* lastColumn, int* firstRow,
+                             int* lastRow) override {
+        if (!open[static_cast<int>(window)]) {
+            return false;
+        }
+        *firstColumn = 1;
+        *lastColumn = 4;
+        *firstRow = *lastRow = selectedRow;
+        return true;
+    }
+    void BrowserSelectCells(TableWindow window, int, int, int, int) override {
+        calls.push_back("select cells " + std::to_string(static_cast<int>(window)));
+    }
+    void BeginBusy(int kind) override { calls.push_back("begin busy " + std::to_string(kind)); }
+    void EndBusy() override { calls.push_back("end busy"); }
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        progress.push_back("open " + title + "|" + message + "|" + std::to_string(steps));
+    }
+    void AdvanceProgress(int steps) override { advanced += steps; }
+    void SetProgressMessage(const std::string& message) override { progress.push_back(message); }
+    void CloseProgress() override { progress.push_back("close"); }
+    bool ProgressAborted() override { return ++abortPolls >= abortAfter; }
+    void InvalidateFrontWindow() override { calls.push_back("front window"); }
+    void InvalidateAllWindows() override { calls.push_back("all windows"); }
+    void ClearDesignOffset() override { calls.push_back("design offset 0"); }
+    int SurfaceTrimmingMode() override { return trimmingMode; }
+    void SetSurfaceTrimmingMode(int mode) override { trimmingMode = mode; }
+    void SaveElementColours() override { calls.push_back("save colours"); }
+    void InitDesignDrawing() override { calls.push_back("drawing"); }
+    void InitIntersectionLists() override { calls.push_back("intersection lists"); }
+    void InitViewTools() override { calls.push_back("view tools"); }
+    void InitMouseTools() override { calls.push_back("mouse tools"); }
+    void InitSectionEngine() override { calls.push_back("section engine"); }
+    void ResetTankList() override { calls.push_back("tanks"); }
+    void InitHullSectionSet() override { calls.push_back("hull sections"); }
+    void InitStageHydrostatics() override { calls.push_back("stage hydrostatics"); }
+    void InitViewTransform() override { calls.push_back("view transform"); }
+
+    struct TEdit {
+        int surface, i, j, column;
+        double value;
+    };
+    std::vector<TEdit> edits;
+    int editAnswer = 1;
+    int selectedRow = 0;
+    std::vector<std::string> columnTitles; // window:column:title|units
+    std::vector<std::string> progress;
+    int advanced = 0;
+    int abortPolls = 0;
+    int abortAfter = 1 << 30;
+    int trimmingMode = 3;
     int currentView = 0;
     bool open[4] = {false, false, false, false}; // by TableWindow
     bool pickerAnswer = true;

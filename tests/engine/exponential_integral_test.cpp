@@ -44,3 +44,31 @@ TEST(ExpE1, MatchesItsIntegralOverTheQuadrant) {
 }
 
 } // namespace
+
+namespace {
+
+// Along rays over the table's region, and below and beyond it, the table agrees with the
+// direct sums; a batch of rays gives the same as one ray at a time.
+TEST(ExpE1OnRay, AgreesWithExpE1AlongRays) {
+    for (double phi = -3.14; phi < -1.23; phi += 0.0913) {
+        const Complex w{std::cos(phi), std::sin(phi)};
+        const TExpE1Ray ray = MakeExpE1Ray(w);
+        for (double nu = 0.004; nu < 80.0; nu *= 1.173) {
+            SCOPED_TRACE(testing::Message() << "arg " << phi << ", |z| " << nu);
+            const Complex direct = ExpE1({nu * w.re, nu * w.im});
+            const Complex expZ{std::exp(nu * w.re) * std::cos(nu * w.im),
+                               std::exp(nu * w.re) * std::sin(nu * w.im)};
+            Complex batch{};
+            ExpE1OnRays(&ray, 1, nu, std::log(nu), &expZ, &batch);
+            const Complex single = ExpE1OnRay(ray, nu, std::log(nu));
+            const double size = std::hypot(direct.re, direct.im);
+            EXPECT_LT(std::hypot(batch.re - direct.re, batch.im - direct.im), 3e-15 * size);
+            if (nu >= 0.01) { // below the table one ray alone takes the direct sums
+                EXPECT_EQ(single.re, batch.re);
+                EXPECT_EQ(single.im, batch.im);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -172,6 +173,26 @@ TEST(TMatrix, SolveRefusesASolutionThatIsNotFinite) {
     ASSERT_EQ(MatrixLeastSquares(ones.get(), Full(2, 1, {1, 3}).get(), x.get()), 1);
     EXPECT_DOUBLE_EQ(Get(x.get(), 1, 1), 2.0);
     MatrixReleaseSolve();
+}
+
+// [4 2; 2 3] = L L^T with L = [2 0; 1 sqrt 2]; (1, -2) and (1.25, 1.5) solve it for
+// b = (0, -4) and (8, 7). A matrix that is not positive definite is refused.
+TEST(DenseCholesky, FactorsAndSolvesAPositiveDefiniteSystem) {
+    double a[4] = {4, 2, 2, 3};
+    double inverse[2] = {0, 0};
+    ASSERT_EQ(DenseCholeskyDecompose(a, 2, inverse), 1);
+    EXPECT_DOUBLE_EQ(a[0], 2.0);
+    EXPECT_DOUBLE_EQ(a[2], 1.0);
+    EXPECT_DOUBLE_EQ(a[3], std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(inverse[1], 1.0 / std::sqrt(2.0));
+    double b1[2] = {0, -4}, b2[2] = {8, 7}; // (1, -2) and (1.25, 1.5)
+    DenseCholeskySolve(a, 2, inverse, b1, b2);
+    EXPECT_NEAR(b1[0], 1.0, 1e-15);
+    EXPECT_NEAR(b1[1], -2.0, 1e-15);
+    EXPECT_NEAR(b2[0], 1.25, 1e-15);
+    EXPECT_NEAR(b2[1], 1.5, 1e-15);
+    double indefinite[4] = {1, 2, 2, 1};
+    EXPECT_EQ(DenseCholeskyDecompose(indefinite, 2, inverse), 0);
 }
 
 TEST(TMatrix, LeastSquaresFitsKnownAnswers) {

@@ -12,6 +12,8 @@
 
 #include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
+#include "platform/draw_objects.h"
+#include "platform/font.h"
 #include "tests/support/scoped_services.h"
 
 namespace {
@@ -177,4 +179,19 @@ TEST(GetFreeDiskSpace, MeasuresTheNearestExistingFolderIn64Bits) {
     ASSERT_EQ(GetFreeDiskSpaceParts(folder.string(), &low, &high), 1);
     const std::uint64_t joined = (std::uint64_t(high) << 32) | low;
     EXPECT_NEAR(static_cast<double>(joined), static_cast<double>(expected), 64.0 * 1024 * 1024);
+}
+
+TEST(GetStockGuiFont, FillsTheRecordOfTheInterfaceFont) {
+    LogicalFont font;
+    font.faceName[0] = 'x';
+    ASSERT_TRUE(GetStockGuiFont(&font));
+    // The stock font of the record's id: 17 on every kind but the oldest.
+    const std::int32_t id = GetTheSystemInfo().guiFontId;
+    platform::LogicalFont stock;
+    ASSERT_TRUE(platform::GetFontRecord(platform::GetStockObject(id), &stock));
+    EXPECT_EQ(font.height, stock.height);
+    EXPECT_LT(font.height, 0);
+    EXPECT_EQ(font.weight, 400);
+    EXPECT_EQ(std::string(font.faceName.data()), std::string(stock.faceName.data()));
+    EXPECT_FALSE(GetStockGuiFont(nullptr));
 }

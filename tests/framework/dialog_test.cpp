@@ -2,6 +2,7 @@
 // item handle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "foundation/string_list.h"
 #include "framework_fixture.h"
 #include "platform/message_box.h"
+#include "platform/window_surface.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ TEST_F(DialogTest, ControlsLieAtTheirScaledRectangles) {
                               {1, 40, 100, 50, 14},
                               {130, 260, 7, 40, 12}};
     const std::string png = testing::TempDir() + "dialog_2400.png";
+    double ratio = 1.0; // device pixels per unit: the grab is in device pixels
     TExchangeDialog dialog;
     QueueDialogAnswer(
         2400,
@@ -60,6 +63,7 @@ TEST_F(DialogTest, ControlsLieAtTheirScaledRectangles) {
             EXPECT_EQ(outside->Text(), "kept");
             EXPECT_EQ(w->Text(), "Exchange Test");
             EXPECT_EQ(platform::ProbeControl(w, 101).text, "7");
+            ratio = w->Surface().DevicePixelRatio();
             ASSERT_TRUE(w->Grab(png));
         },
         platform::kIdCancel);
@@ -68,8 +72,8 @@ TEST_F(DialogTest, ControlsLieAtTheirScaledRectangles) {
     int height = 0;
     ASSERT_TRUE(platform::ReadPngSize(png, &width, &height));
     const platform::DialogBaseUnits units = platform::MeasureDialogBaseUnits("", 8);
-    EXPECT_EQ(width, Scale(200, units.x, 4));
-    EXPECT_EQ(height, Scale(120, units.y, 8));
+    EXPECT_EQ(width, std::lround(Scale(200, units.x, 4) * ratio));
+    EXPECT_EQ(height, std::lround(Scale(120, units.y, 8) * ratio));
     std::filesystem::remove(png);
 }
 
@@ -337,8 +341,13 @@ TEST_F(DialogTest, ControlKindsOfTheTemplate) {
 
             platform::ClickControl(w, 212); // not automatic: the program sets its state
             EXPECT_EQ(platform::ProbeControl(w, 212).check, platform::kUnchecked);
+
+            // Without ES_WANTRETURN, Enter in a multi-line edit presses the default button.
+            platform::FocusControl(w, 204);
+            platform::PressKeyIn(w, 0x0D);
+            EXPECT_EQ(platform::ProbeControl(w, 204).text, "");
         },
-        platform::kIdOk);
+        platform::kIdCancel); // not pressed: Enter ended the dialog
     EXPECT_EQ(dialog.DoModal(), platform::kIdOk);
 }
 

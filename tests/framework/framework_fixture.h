@@ -1,12 +1,14 @@
-// Shared pieces of the framework tests: the test templates, queued dialog answers and the
+// Shared parts of the framework tests: the test templates, queued dialog answers and the
 // dialog of template 2400 with one member per kind of exchange.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/data_exchange.h"
 #include "framework/dialog.h"
@@ -71,6 +73,22 @@ public:
     int mode = 1;
 };
 using TExchangeDialog = TRecordingOk<TExchangeFields>;
+
+// A dialog that logs the commands it receives as "id:code", leaving out the codes in skip.
+class TCommandLogDialog : public TDialog {
+public:
+    using TDialog::TDialog;
+    bool OnCommand(std::uintptr_t wParam, std::intptr_t) override {
+        const int code = platform::HighWord(wParam);
+        if (std::find(skip.begin(), skip.end(), code) == skip.end()) {
+            commands.push_back(std::to_string(platform::LowWord(wParam)) + ":" +
+                               std::to_string(code));
+        }
+        return false;
+    }
+    std::vector<std::string> commands;
+    std::vector<int> skip;
+};
 
 // A test's own main window, the owner of dialogs that name none.
 class MainWindowFixture : public testing::Test {

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_objects.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "platform/window_surface.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -187,6 +190,54 @@ TEST(Window, ADisabledWindowTakesNoInput) {
     EXPECT_FALSE(child->IsShown());
     EXPECT_FALSE(child->IsVisible());
     platform::DestroyWindow(parent);
+}
+
+std::intptr_t RedSquareOnPaint(platform::Window* window, unsigned code, std::uintptr_t wParam,
+                               std::intptr_t lParam) {
+    if (code == platform::kWmPaint) {
+        const platform::OwnedObject red(
+            platform::CreateSolidBrush(platform::MakeColour(255, 0, 0)));
+        window->Surface().Device().FillRect({10, 10, 20, 20}, red.Get());
+    }
+    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
+}
+
+TEST(Window, EachWindowOwnsItsSurface) {
+    platform::WindowClass cls;
+    cls.name = "SurfaceTestWindow";
+    cls.procedure = RedSquareOnPaint;
+    cls.background = platform::MakeColour(0, 0, 255);
+    platform::RegisterWindowClass(cls);
+    platform::WindowCreation creation;
+    creation.className = cls.name;
+    creation.rect = {0, 0, 60, 40};
+    creation.style = platform::kWsVisible;
+    platform::Window* w = platform::CreateWindowOfClass(creation);
+    platform::ProcessPendingEvents();
+    w->UpdateNow();
+
+    // The erase filled the blue background, the paint drew the square into the surface.
+    platform::PixelImage shown;
+    ASSERT_TRUE(platform::GrabShownPixels(w->Surface(), &shown));
+    EXPECT_EQ(shown.width, 60);
+    EXPECT_EQ(testsupport::CountColour(shown, testsupport::Rgb(255, 0, 0)), 100);
+    EXPECT_EQ(testsupport::ColourBounds(shown, testsupport::Rgb(255, 0, 0)),
+              (platform::Rect{10, 10, 20, 20}));
+    EXPECT_EQ(testsupport::CountColour(shown, testsupport::Rgb(0, 0, 255)), 60 * 40 - 100);
+
+    // Drawing outside paint stays in the surface.
+    const platform::OwnedObject green(platform::CreateSolidBrush(platform::MakeColour(0, 255, 0)));
+    w->Surface().Device().FillRect({30, 5, 35, 10}, green.Get());
+    w->Surface().Flush();
+    ASSERT_TRUE(platform::GrabShownPixels(w->Surface(), &shown));
+    EXPECT_EQ(testsupport::CountColour(shown, testsupport::Rgb(0, 255, 0)), 25);
+
+    // Growing keeps the drawing and waits to paint the new strip.
+    w->Validate();
+    w->Move({0, 0, 80, 40}, false);
+    EXPECT_EQ(w->UpdateRect(), (platform::WindowRect{60, 0, 80, 40}));
+    EXPECT_TRUE(w->ErasePending());
+    platform::DestroyWindow(w);
 }
 
 } // namespace

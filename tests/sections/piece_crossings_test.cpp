@@ -45,9 +45,9 @@ TEST(SegmentIntersection2D, CrossingsOfSegmentPairs) {
 
 TEST_F(PieceCrossings, CrossingPointsAreInsertedIntoBothPieces) {
     // A vertical side crossing a flat bottom and a crossing exactly at an existing point.
-    AddSectionPiece(Polyline({{0, 0}, {4, 0}}), 0);
-    AddSectionPiece(Polyline({{1, -1}, {1, 1}}), 0);
-    AddSectionPiece(Polyline({{3, -1}, {3, 0}, {3, 1}}), 0);
+    NewSectionPiece(Polyline({{0, 0}, {4, 0}}), 0);
+    NewSectionPiece(Polyline({{1, -1}, {1, 1}}), 0);
+    NewSectionPiece(Polyline({{3, -1}, {3, 0}, {3, 1}}), 0);
     EXPECT_EQ(InsertPieceCrossings(), 1);
     const TCurve& bottom = SectionPiece(1);
     ASSERT_EQ(bottom.count, 4);
@@ -64,9 +64,9 @@ TEST_F(PieceCrossings, CrossingPointsAreInsertedIntoBothPieces) {
 }
 
 TEST_F(PieceCrossings, EndPointsNeverTouch) {
-    AddSectionPiece(Polyline({{0, 0}, {1, 1}, {2, 0}}), 0);
-    AddSectionPiece(Polyline({{2, 0}, {3, 1}, {4, 0}}), 0);
-    AddSectionPiece(Polyline({{4, 0}, {2, -2}, {0, 0}}), 0);
+    NewSectionPiece(Polyline({{0, 0}, {1, 1}, {2, 0}}), 0);
+    NewSectionPiece(Polyline({{2, 0}, {3, 1}, {4, 0}}), 0);
+    NewSectionPiece(Polyline({{4, 0}, {2, -2}, {0, 0}}), 0);
     BuildTouchLists();
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(PieceIndex(k).touchCount, 0);
@@ -85,8 +85,8 @@ TEST_F(PieceCrossings, TouchListsKeepTheFirstTen) {
     }
     TCurvePoint end;
     AppendCurvePointValue(MakeCurvePoint(&end, 0, 16, 5), b);
-    AddSectionPiece(a, 0);
-    AddSectionPiece(b, 0);
+    NewSectionPiece(a, 0);
+    NewSectionPiece(b, 0);
     BuildTouchLists();
     const PieceIndexRecord& r = PieceIndex(1);
     ASSERT_EQ(r.touchCount, kMaxPieceTouches);
@@ -121,8 +121,8 @@ TEST_F(PieceCrossings, UniteSectionCurvesKeepsTheLens) {
 // A piece crossed once keeps only an end stretch of at most a fifth of its length; crossed
 // once in its middle it stays whole.
 TEST_F(PieceCrossings, SingleTouchKeepsTheShortEndStretch) {
-    AddSectionPiece(Polyline({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {10, 0}}), 0);
-    AddSectionPiece(Polyline({{1, -1}, {1, 0}, {1, 1}}), 0);
+    NewSectionPiece(Polyline({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {10, 0}}), 0);
+    NewSectionPiece(Polyline({{1, -1}, {1, 0}, {1, 1}}), 0);
     BuildTouchLists();
     ASSERT_EQ(PieceIndex(1).touchCount, 1);
     EXPECT_EQ(CutAtSingleTouch(1, 2), 1);
@@ -131,8 +131,8 @@ TEST_F(PieceCrossings, SingleTouchKeepsTheShortEndStretch) {
 
     DeleteSectionPiece(1);
     DeleteSectionPiece(1);
-    AddSectionPiece(Polyline({{0, 0}, {5, 0}, {10, 0}}), 0);
-    AddSectionPiece(Polyline({{5, -1}, {5, 0}, {5, 1}}), 0);
+    NewSectionPiece(Polyline({{0, 0}, {5, 0}, {10, 0}}), 0);
+    NewSectionPiece(Polyline({{5, -1}, {5, 0}, {5, 1}}), 0);
     BuildTouchLists();
     EXPECT_EQ(CutAtSingleTouch(1, 2), 0);
     EXPECT_EQ(SectionPiece(1).count, 3);
@@ -141,13 +141,13 @@ TEST_F(PieceCrossings, SingleTouchKeepsTheShortEndStretch) {
 TEST_F(PieceCrossings, ExtractBetweenWithoutAFreeSlotKeepsThePieceWhole) {
     const TCurve line = Polyline({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
     ExtractBetween(0, 1, 1); // no such piece: nothing
-    AddSectionPiece(line, 0);
+    NewSectionPiece(line, 0);
     ExtractBetween(1, 4, 2);
     ASSERT_EQ(SectionPieceCount(), 2);
     EXPECT_EQ(SectionPiece(1).count, 2); // points 4..5
     EXPECT_EQ(SectionPiece(2).count, 2); // points 1..2
     while (SectionPieceCount() < kMaxSectionPieces) {
-        AddSectionPiece(line, 0);
+        NewSectionPiece(line, 0);
     }
     ExtractBetween(3, 4, 2);
     EXPECT_EQ(SectionPiece(3).count, 5);

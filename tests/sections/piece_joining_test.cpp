@@ -33,8 +33,8 @@ TEST_F(PieceJoining, CrossingCirclesBecomeTheirUnion) {
         TCurve b = Circle(d, 0, 1, 360, start + 1.0);
         CloseCurve(a, 0.0, 1, 0);
         CloseCurve(b, 0.0, 1, 0);
-        AddSectionPiece(a, 1);
-        AddSectionPiece(b, 2);
+        NewSectionPiece(a, 1);
+        NewSectionPiece(b, 2);
         TCurve section;
         JoinSectionPieces(section, 0, 0, 1);
         EXPECT_EQ(SectionEngine().cutStatus, 1);
@@ -53,9 +53,9 @@ TEST_F(PieceJoining, CrossingCirclesBecomeTheirUnion) {
 // inner skin.
 TEST_F(PieceJoining, BoxHalvesJoinAtTheKeelIntoOneSection) {
     const double half = 0.05 * kDesignSize / 2.0;
-    AddSectionPiece(Polyline({{5, 0}, {5, 4}, {half, 4}}), 1);
-    AddSectionPiece(Polyline({{-5, 0}, {-5, 4}, {-half, 4}}), 1);
-    AddSectionPiece(Polyline({{-4, 1}, {4, 1}, {4, 3}, {-4, 3}, {-4, 1}}), 2);
+    NewSectionPiece(Polyline({{5, 0}, {5, 4}, {half, 4}}), 1);
+    NewSectionPiece(Polyline({{-5, 0}, {-5, 4}, {-half, 4}}), 1);
+    NewSectionPiece(Polyline({{-4, 1}, {4, 1}, {4, 3}, {-4, 3}, {-4, 1}}), 2);
     TCurve section;
     JoinSectionPieces(section, 0, 0, 1);
     EXPECT_EQ(SectionEngine().cutStatus, 1);
@@ -79,11 +79,11 @@ TEST_F(PieceJoining, BoxHalvesJoinAtTheKeelIntoOneSection) {
 }
 
 TEST_F(PieceJoining, LeftoverTwoPointAndShortThreePointPiecesGo) {
-    AddSectionPiece(Polyline({{1, 0}, {3, 0}, {3, 2}, {1, 2}, {1, 0}}), 1);
-    AddSectionPiece(Polyline({{-12, 10}, {-12, 12}}), 3);
+    NewSectionPiece(Polyline({{1, 0}, {3, 0}, {3, 2}, {1, 2}, {1, 0}}), 1);
+    NewSectionPiece(Polyline({{-12, 10}, {-12, 12}}), 3);
     // 0.001 is below the section tolerance of 0.004.
-    AddSectionPiece(Polyline({{10, 10}, {10.001, 10}, {11, 11}}), 4);
-    AddSectionPiece(Polyline({{-10, 15}, {-9, 15}, {-9, 16}}), 5);
+    NewSectionPiece(Polyline({{10, 10}, {10.001, 10}, {11, 11}}), 4);
+    NewSectionPiece(Polyline({{-10, 15}, {-9, 15}, {-9, 16}}), 5);
     TCurve section;
     JoinSectionPieces(section, 0, 0, 1);
     EXPECT_FALSE(HasPointAt(section, -12, 10));
@@ -94,8 +94,8 @@ TEST_F(PieceJoining, LeftoverTwoPointAndShortThreePointPiecesGo) {
 
 // Two separate outlines: the higher first, a jump to the other and a jump back.
 TEST_F(PieceJoining, SeparateOutlinesAreStrungWithJumps) {
-    AddSectionPiece(Polyline({{-3, 1}, {-1, 1}, {-1, 2}, {-3, 2}, {-3, 1}}), 1);
-    AddSectionPiece(Polyline({{1, 0}, {3, 0}, {3, 2}, {1, 2}, {1, 0}}), 2);
+    NewSectionPiece(Polyline({{-3, 1}, {-1, 1}, {-1, 2}, {-3, 2}, {-3, 1}}), 1);
+    NewSectionPiece(Polyline({{1, 0}, {3, 0}, {3, 2}, {1, 2}, {1, 0}}), 2);
     TCurve section;
     JoinSectionPieces(section, 0, 0, 1);
     ASSERT_GE(section.count, 11);
@@ -146,7 +146,7 @@ TEST_F(PieceJoining, RandomCrossingPolylinesEndWithoutNaN) {
             if (coin(random) == 1) {
                 CloseCurve(c, 0.0, 1, 0);
             }
-            AddSectionPiece(c, k % 3);
+            NewSectionPiece(c, k % 3);
         }
         TCurve section;
         JoinSectionPieces(section, 0, 0, coin(random));

@@ -10,10 +10,10 @@
 #include <numbers>
 #include <utility>
 
+#include "design/zero_point.h"
 #include "foundation/tolerance.h"
 #include "geometry/curve.h"
 #include "geometry/curve_ops.h"
-#include "geometry/geometry_services.h"
 #include "sections/section_pieces.h"
 
 class SectionFixture : public ::testing::Test {
@@ -22,11 +22,12 @@ protected:
 
     void SetUp() override {
         SetEqualityTolerance(1e-6);
-        SetGeometryServices(nullptr);
+        SetDesignSize(kDesignSize);
         ASSERT_EQ(SetUpSectionPieceList(), 1);
         SectionEngine().tolerance = kDesignSize / 5000.0;
     }
     void TearDown() override {
+        SetDesignSize(kClearedDesignSize);
         while (SectionPieceCount() > 0) {
             DeleteSectionPiece(SectionPieceCount());
         }

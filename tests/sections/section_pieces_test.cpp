@@ -11,17 +11,17 @@ using SectionPieces = SectionFixture;
 TEST_F(SectionPieces, ListHoldsAtMostOneHundredPieces) {
     const TCurve line = Polyline({{0, 0}, {1, 1}});
     for (int k = 1; k <= kMaxSectionPieces; ++k) {
-        ASSERT_EQ(AddSectionPiece(line, k), k);
+        ASSERT_EQ(NewSectionPiece(line, k), k);
     }
     EXPECT_EQ(SectionEngine().cutStatus, 1);
-    EXPECT_EQ(AddSectionPiece(line, 101), 0);
+    EXPECT_EQ(NewSectionPiece(line, 101), 0);
     EXPECT_EQ(SectionPieceCount(), kMaxSectionPieces);
     EXPECT_EQ(SectionEngine().cutStatus, 0); // the lost piece makes the cut incomplete
 }
 
 TEST_F(SectionPieces, DeleteMovesLaterPiecesDownAndIgnoresOtherNumbers) {
     for (int k = 1; k <= 3; ++k) {
-        AddSectionPiece(Polyline({{0, 0}, {double(k), 1}}), k);
+        NewSectionPiece(Polyline({{0, 0}, {double(k), 1}}), k);
     }
     for (int outside : {0, -1, 4, 100}) {
         SCOPED_TRACE(outside);
@@ -33,7 +33,7 @@ TEST_F(SectionPieces, DeleteMovesLaterPiecesDownAndIgnoresOtherNumbers) {
     EXPECT_EQ(SectionPiece(1).surfaceId, 1);
     EXPECT_EQ(SectionPiece(2).surfaceId, 3);
     EXPECT_EQ(SectionPiece(3).count, 0);
-    AddSectionPiece(TCurve(), 9);
+    NewSectionPiece(TCurve(), 9);
     RemoveEmptyPieces();
     EXPECT_EQ(SectionPieceCount(), 2);
 }
@@ -45,9 +45,9 @@ TEST_F(SectionPieces, JoinNearbyEndsJoinsClosestEndsWithADrawnSegment) {
     TCurve a = Polyline({{0, 0}, {1, 0}, {2, 0}});
     TCurve b = Polyline({{2 + gap, 0}, {3, 1}});
     SetCurvePointFlag(CurvePointAt(b, 1), section_flag::segment, false);
-    AddSectionPiece(a, -7);
-    AddSectionPiece(Polyline({{0, 0.5 + gap}, {-1, 2}}), 0); // its start meets nothing close
-    AddSectionPiece(b, 3);
+    NewSectionPiece(a, -7);
+    NewSectionPiece(Polyline({{0, 0.5 + gap}, {-1, 2}}), 0); // its start meets nothing close
+    NewSectionPiece(b, 3);
     EXPECT_EQ(JoinNearbyEnds(kDesignSize / 100000.0, 0), 1);
     ASSERT_EQ(SectionPieceCount(), 2);
     const TCurve& joined = SectionPiece(1);
@@ -60,8 +60,8 @@ TEST_F(SectionPieces, JoinNearbyEndsJoinsClosestEndsWithADrawnSegment) {
     // Start meets start: piece 1 is reversed, so the result runs from (2, 0) to (-1, 2).
     DeleteSectionPiece(1);
     DeleteSectionPiece(1);
-    AddSectionPiece(Polyline({{0, 0}, {2, 0}}), 1);
-    AddSectionPiece(Polyline({{0, gap}, {-1, 2}}), 1);
+    NewSectionPiece(Polyline({{0, 0}, {2, 0}}), 1);
+    NewSectionPiece(Polyline({{0, gap}, {-1, 2}}), 1);
     EXPECT_EQ(JoinNearbyEnds(kDesignSize / 100000.0, 0), 1);
     ASSERT_EQ(SectionPieceCount(), 1);
     EXPECT_FLOAT_EQ(CurvePointAt(SectionPiece(1), 1).y, 2.0f);
@@ -69,9 +69,9 @@ TEST_F(SectionPieces, JoinNearbyEndsJoinsClosestEndsWithADrawnSegment) {
 }
 
 TEST_F(SectionPieces, TagModeJoinsOnlyEqualAbsoluteTags) {
-    AddSectionPiece(Polyline({{0, 0}, {1, 0}}), 2);
-    AddSectionPiece(Polyline({{1, 0}, {2, 1}}), 5);
-    AddSectionPiece(Polyline({{2, 1}, {3, 3}}), -5);
+    NewSectionPiece(Polyline({{0, 0}, {1, 0}}), 2);
+    NewSectionPiece(Polyline({{1, 0}, {2, 1}}), 5);
+    NewSectionPiece(Polyline({{2, 1}, {3, 3}}), -5);
     EXPECT_EQ(JoinNearbyEnds(0.01, 1), 1);
     ASSERT_EQ(SectionPieceCount(), 2);
     EXPECT_EQ(SectionPiece(1).count, 2);
@@ -84,8 +84,8 @@ TEST_F(SectionPieces, TagModeJoinsOnlyEqualAbsoluteTags) {
 TEST_F(SectionPieces, ClosedPiecesAreNotJoined) {
     TCurve ring = Circle(0, 0, 1, 12);
     CloseCurve(ring, 0.0, 1, 0);
-    AddSectionPiece(ring, 0);
-    AddSectionPiece(Polyline({{1, 0}, {3, 0}}), 0);
+    NewSectionPiece(ring, 0);
+    NewSectionPiece(Polyline({{1, 0}, {3, 0}}), 0);
     EXPECT_EQ(JoinNearbyEnds(0.01, 0), 0);
     EXPECT_EQ(SectionPieceCount(), 2);
 }

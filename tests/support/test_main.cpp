@@ -46,6 +46,12 @@ private:
 
 } // namespace
 
+// Leaks LeakSanitizer finds in a system library the tests reach through Qt (the font cache,
+// kept for the life of the process); leaks of our own code still fail a test.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0); // ctest sets it; also when run by hand
     const ConfigFolder configFolder;

@@ -158,6 +158,20 @@ TEST_F(BoundaryLoops, FullLoopListStopsLoopFormingAndKeepsTheLoopsFound) {
     EXPECT_EQ(Loops().loops.At(3).numberInGroup, 3);
 }
 
+// Twenty-one curves across the square cut its outer boundary into 44 pieces: no traced path
+// can hold it, so the group gets no loops (rather than a loop that does not close) and the
+// status says so.
+TEST_F(BoundaryLoops, OuterBoundaryOfMoreThanFortyPiecesIsReported) {
+    for (int k = 0; k < 21; ++k) {
+        const double u = (k + 0.5) / 21.0;
+        AddCurve({{u, 0.0}, {u, 0.5}, {u, 1.0}});
+    }
+    const int status = Build();
+    EXPECT_NE(status & trim_status::pathLimit, 0);
+    EXPECT_NE(status & trim_status::noOuterLoop, 0);
+    EXPECT_EQ(Loops().loops.count, 0);
+}
+
 TEST_F(BoundaryLoops, SixCurvesThroughTheCentreFormTwelveFaces) {
     for (int k = 0; k < 6; ++k) {
         const double a = M_PI * k / 6.0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "geometry/curve_ops.h"
 #include "tests/trimming/trim_topology_fixture.h"
 
 namespace {
@@ -117,6 +118,30 @@ TEST_F(TrimPieces, DanglingPiecesArePrunedUntilNoneIsLeft) {
     EXPECT_EQ(FaceCount(), 2);
 }
 
+// Two curves crossing at a point of both: every piece ends on its crossing points, none runs on
+// past them along its curve.
+TEST_F(TrimPieces, PiecesEndOnTheirCrossingPoints) {
+    AddCurve({{0.0, 0.5}, {0.25, 0.5}, {0.5, 0.5}, {0.75, 0.5}, {1.0, 0.5}});
+    AddCurve({{0.5, 0.0}, {0.5, 0.5}, {0.5, 1.0}});
+    EXPECT_EQ(Build(), 0);
+    EXPECT_EQ(FaceCount(), 4);
+    for (int i = 1; i <= Trim().pieces.count; ++i) {
+        SCOPED_TRACE(i);
+        TTrimPiece& piece = Trim().pieces.At(i);
+        const TCrossingPoint& a = Trim().crossingPoints.At(piece.startPoint);
+        const TCrossingPoint& b = Trim().crossingPoints.At(piece.endPoint);
+        TTrimCurve& g = piece.geometry;
+        EXPECT_NEAR(TrimCurveParamAt(g, 1).u, a.u, 1e-6);
+        EXPECT_NEAR(TrimCurveParamAt(g, 1).v, a.v, 1e-6);
+        EXPECT_NEAR(TrimCurveParamAt(g, g.count).u, b.u, 1e-6);
+        EXPECT_NEAR(TrimCurveParamAt(g, g.count).v, b.v, 1e-6);
+        // The end angle looks back along the piece's own last segment.
+        const TParamPair& p = TrimCurveParamAt(g, g.count - 1);
+        const TParamPair& q = TrimCurveParamAt(g, g.count);
+        EXPECT_NEAR(piece.endAngle, DirectionAngle(q.u, q.v, p.u, p.v), 1e-3);
+    }
+}
+
 TEST_F(TrimPieces, TwoPenUpPointsMakeThreeTrimCurves) {
     AddCurve({{0.1, 0.2}, {0.2, 0.3}, {0.3, 0.4}, {0.4, 0.5}, {0.5, 0.6}, {0.6, 0.7}}, {3, 5});
     int limits = -1;
@@ -151,9 +176,13 @@ TEST_F(TrimPieces, IntersectionsAreRecomputedOnlyWhenStaleOrNotDisplayed) {
     EXPECT_EQ(GetSurface(square)->intersectionsDirty, 0);
 }
 
-TEST_F(TrimPieces, UnknownOwnerLeavesTheListEmpty) {
+TEST_F(TrimPieces, UnknownOwnerOrNoMemoryLeavesTheListEmpty) {
     Build();
     EXPECT_EQ(BuildTrimCurves(Trim().trimCurves, 0, nullptr), kTrimNoOwner);
+    EXPECT_EQ(Trim().trimCurves.count, 0);
+    Trim().trimCurves.Release();
+    TDynArray<TTrimCurve>::FailNextAllocation();
+    EXPECT_EQ(BuildTrimCurves(Trim().trimCurves, Trim().owner, nullptr), kTrimNoMemory);
     EXPECT_EQ(Trim().trimCurves.count, 0);
 }
 

@@ -57,7 +57,8 @@ protected:
     TSurfaceTrim& Trim() { return *GetSurface(square)->trim; }
     TLoopTable& Loops() { return Trim().loopTable; }
 
-    // Every stage of the build; the OR of their limit bits (BuildTrimCurves' result too).
+    // Every stage of the build, the grid then dirty; the OR of their limit bits (BuildTrimCurves'
+    // result too).
     int Build() {
         TSurfaceTrim& trim = Trim();
         int status = IntersectWithAllSurfaces(trim);
@@ -67,6 +68,7 @@ protected:
         status |= FindCrossings(trim);
         status |= BuildPieces(trim);
         status |= BuildLoops(trim.loopTable, trim.pieces);
+        trim.gridDirty = 1; // as a rebuild leaves it
         return status;
     }
     int FaceCount() {

@@ -1,0 +1,241 @@
+#include "sections/hull_section_cut.h"
+
+#include "geometry/curve_ops.h"
+#include "geometry/plane_cut.h" // cut_status
+#include "geometry/surface.h"
+#include "geometry/surface_cut.h"
+#include "geometry/surface_list.h"
+#include "sections/piece_joining.h"
+#include "sections/section_clipping.h"
+#include "sections/section_pieces.h"
+#include "sections/water_surface.h"
+
+namespace {
+
+constexpr int kHullShell = 0; // surface use
+constexpr int kInternalStructure = 1;
+
+struct TCutSurfaces {
+    std::array<std::int32_t, 16> ids{};
+    std::int32_t ownerKey = 0;
+};
+
+TCutSurfaces& CutSurfaces() {
+    static TCutSurfaces registered;
+    return registered;
+}
+
+bool Hidden(const TCurvePoint& p) {
+    return HasCurvePointFlag(p, section_flag::hidden);
+}
+
+bool IsGap(const TCurvePoint& p) {
+    return Hidden(p) || !HasCurvePointFlag(p, section_flag::segment);
+}
+
+bool Registered(std::int16_t id) {
+    for (std::int32_t entry : CutSurfaces().ids) {
+        if (entry == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlatingSideMatches(const TSurface& s, const TSectionCutSettings& settings) {
+    if (settings.kind == 4) {
+        return true;
+    }
+    if (s.thickness == 0.0) {
+        return false;
+    }
+    return settings.inside != 0 ? (s.direction == 1 || s.direction == 2)
+                                : (s.direction == 1 || s.direction == 0);
+}
+
+void DeleteAllPieces() {
+    while (SectionPieceCount() > 0) {
+        DeleteSectionPiece(SectionPieceCount());
+    }
+}
+
+// The points first..last of curve as a new piece with the given tag; its number or 0.
+int NewPieceFromRange(const TCurve& curve, int first, int last, int tag) {
+    TCurve part;
+    SetupCurve(part, last - first + 1, 0, 0, 0);
+    if (part.count != last - first + 1) {
+        SectionEngine().cutStatus = 0;
+        return 0;
+    }
+    for (int i = first; i <= last; ++i) {
+        CurvePointAt(part, i - first + 1) = CurvePointAt(curve, i);
+    }
+    return NewSectionPiece(part, tag);
+}
+
+void MarkFirstPointVisible(TCurve& c) {
+    SetCurvePointFlag(CurvePointAt(c, 1), section_flag::segment, true);
+    SetCurvePointFlag(CurvePointAt(c, 1), section_flag::hidden, false);
+}
+
+} // namespace
+
+void RemoveShortCutPieces() {
+    for (int k = SectionPieceCount(); k >= 1; --k) {
+        TCurve& piece = SectionPiece(k);
+        RemoveDuplicateCurvePoints(piece);
+        if (piece.count < 2 || (piece.count <= 3 && IsCurveClosed(piece))) {
+            DeleteSectionPiece(k);
+        }
+    }
+}
+
+void SplitPieceAtGaps(int k) {
+    if (k < 1 || k > SectionPieceCount()) {
+        return;
+    }
+    {
+        const TCurve& c = SectionPiece(k);
+        bool allHidden = true;
+        for (int i = 2; i <= c.count && allHidden; ++i) {
+            allHidden = Hidden(CurvePointAt(c, i));
+        }
+        if (allHidden) {
+            DeleteSectionPiece(k);
+            return;
+        }
+    }
+    for (int j = 2; j <= SectionPiece(k).count; ++j) {
+        if (!IsGap(CurvePointAt(SectionPiece(k), j))) {
+            continue;
+        }
+        if (SectionPieceCount() >= kMaxSectionPieces) {
+            SectionEngine().cutStatus = 0; // the gap stays: the section is not complete
+            break;
+        }
+        TCurve& c = SectionPiece(k);
+        const int n = c.count;
+        int m = j;
+        while (m < n && IsGap(CurvePointAt(c, m + 1))) {
+            ++m;
+        }
+        if (m < n) {
+            const int added = NewPieceFromRange(c, m, n, c.surfaceId);
+            if (added != 0) {
+                MarkFirstPointVisible(SectionPiece(added));
+                SplitPieceAtGaps(added);
+            }
+        }
+        TCurve& shortened = SectionPiece(k);
+        if (ResizeCurve(shortened, j - 1 < 2 ? 0 : j - 1) == 0) {
+            SectionEngine().cutStatus = 0;
+        }
+        break;
+    }
+    TCurve& c = SectionPiece(k);
+    if (c.count > 1) {
+        MarkFirstPointVisible(c);
+    }
+}
+
+void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settings,
+                    std::int32_t* status) {
+    TSectionEngine& e = SectionEngine();
+    ClearCurve(section);
+    DeleteAllPieces();
+    e.joinMode = 1;
+    e.tolerance = SectionDesignSize() / 5000.0;
+    e.cutStatus = 1;
+    const int surfaces = SurfaceCount();
+    const int half = surfaces / 2;
+    TCurve work;
+    for (int i = 1; i <= surfaces; ++i) {
+        const TSurface* s = GetSurface(i);
+        if (s == nullptr || s->visible == 0) {
+            continue;
+        }
+        const bool tankCut = settings.hullMode == 0 &&
+                             settings.ownerKey == CutSurfaces().ownerKey && Registered(s->id) &&
+                             s->use == kInternalStructure;
+        const bool hullCut = settings.hullMode == 1 && s->use == kHullShell;
+        if (!tankCut && !hullCut) {
+            continue;
+        }
+        const bool plated = hullCut &&
+                            (settings.kind == 1 || settings.kind == 3 || settings.kind == 4) &&
+                            PlatingSideMatches(*s, settings);
+        ClearCurve(work);
+        const int cut = CutSurfaceForHullSection(i, x, work, plated ? settings.kind : 0,
+                                                 plated ? settings.value : 0.0);
+        if ((cut & cut_status::piecesDropped) != 0) {
+            e.cutStatus = 0;
+        }
+        if (work.count > 1) {
+            int tag = work.surfaceId;
+            if (s->symmetrical == 0 && i > half) {
+                tag = i - half <= SectionPieceCount() ? SectionPiece(i - half).surfaceId : 0;
+            }
+            NewSectionPiece(work, tag); // at 100 pieces: none made, status 0
+            if (s->symmetrical != 0) {
+                const int mirror = NewSectionPiece(work, work.surfaceId);
+                if (mirror != 0) {
+                    TCurve& m = SectionPiece(mirror);
+                    for (int p = 1; p <= m.count; ++p) {
+                        CurvePointAt(m, p).y = -CurvePointAt(m, p).y;
+                    }
+                }
+            }
+        }
+    }
+    ClearCurve(work);
+    RemoveShortCutPieces();
+    for (int k = SectionPieceCount(); k >= 1; --k) {
+        SplitPieceAtGaps(k);
+    }
+    RemoveEmptyPieces();
+    int points = 0;
+    for (int k = 1; k <= SectionPieceCount(); ++k) {
+        points += SectionPiece(k).count;
+    }
+    ClearCurve(section);
+    if (points >= 1) {
+        JoinSectionPieces(section, settings.kind == 1 ? 1 : 0, settings.inside, settings.closed);
+        if (settings.clipAtWater != 0) {
+            TCurvePoint inner{}, outer{};
+            std::int32_t crossed = 0;
+            ClipSectionBelowWaterline(static_cast<float>(WaterHeightAtSection(section)), section,
+                                      &inner, &outer, &crossed);
+        }
+        if (section.count > 1) {
+            SetCurvePointFlag(CurvePointAt(section, 1), section_flag::segment, true);
+        }
+    }
+    DeleteAllPieces();
+    for (int i = 1; i <= surfaces; ++i) {
+        if (TSurface* s = GetSurface(i)) {
+            s->sectionsDirty = 1;
+        }
+    }
+    *status = e.cutStatus;
+}
+
+void SetCutSurfaceIds(const std::array<std::int32_t, 16>& ids, std::int32_t ownerKey) {
+    CutSurfaces().ids = ids;
+    CutSurfaces().ownerKey = ownerKey;
+}
+
+double SectionAreaAt(double x, int clipAtWater) {
+    TSectionCutSettings settings;
+    settings.clipAtWater = clipAtWater;
+    TCurve section;
+    std::int32_t status = 0;
+    CutHullSection(section, x, settings, &status);
+    const double area = SignedSectionArea(section);
+    ClearCurve(section);
+    return area;
+}
+
+void InitSectionEngine() {
+    SetUpSectionPieceList();
+    ResetWaterSurface();
+}

@@ -1,0 +1,179 @@
+// The stage records of the loading-condition hydrostatics: THydroStage and its array, the
+// settings record of each analysis kind (1..8, and a second one for the KN displacements), the
+// specified condition, the further state of the analyses and their resets. Lengths in design
+// units, angles in degrees.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/dyn_array.h"
+#include "foundation/vectors.h" // Point3D
+#include "geometry/curve_array.h"
+#include "geometry/surface.h" // TSurfaceMesh
+
+#include <vector>
+
+inline constexpr int kStageValues = 52; // T[0]..T[51]
+inline constexpr int kKNDisplacements = 50;
+inline constexpr int kLimitKGEntries = 100;
+
+// Indices of the stage values used here (the others are the stage hydrostatics' results).
+namespace stage_value {
+inline constexpr int appliedHeel = 0;
+inline constexpr int appliedTrim = 1;
+inline constexpr int draftMidships = 9;
+inline constexpr int sinkage = 19;
+inline constexpr int heel = 20;
+inline constexpr int trim = 21;
+inline constexpr int buoyancyX = 22;
+inline constexpr int flotationX = 29;
+inline constexpr int pivotX = 35;
+inline constexpr int pivotY = 36;
+inline constexpr int pivotZ = 37;
+inline constexpr int zeroPoint = 52;     // T[52..54]
+inline constexpr int heeledGravity = 55; // T[55..57]
+inline constexpr int stageGravity = 58;  // T[58..60]
+} // namespace stage_value
+
+struct THydroStage {
+    float sectionValues[200]; // immersed area per hull section 1..200 at [i - 1]
+    double T[61];             // stage values T[0..51], then the three stage points
+};
+using THydroStageArray = TDynArray<THydroStage>; // 1-based, new records zero
+
+struct AnalysisSettings {
+    std::int32_t currentEntry = 1;
+    std::int32_t currentStage = 0; // 0 none
+    std::int32_t word3 = 0;
+    std::int32_t computedStages = 0;
+    std::int32_t stageCount = 0;
+    float trimInput = 0.0f; // trim over the length between perpendiculars
+    std::int32_t state = 0;
+    std::int32_t word8 = 1;
+    std::int32_t word9 = 0;
+    std::int32_t freeSinkage = 0;
+    std::int32_t freeTrim = 0;
+    std::int32_t freeHeel = 0;
+};
+
+inline constexpr int kKNDisplacementRecord = 9; // the ninth settings record
+
+// The specified condition (the inputs of kind 4).
+struct TSpecifiedCondition {
+    double displacement = 0.0, heel = 0.0, further1 = 0.0, further2 = 0.0;
+    double draft = 0.0, lcg = 0.0, vcg = 0.0, tcg = 0.0;
+};
+
+struct TLimitKGSearch {
+    std::int16_t index = 0;
+    double real = 0.256;
+    double lower = -10000.0;
+    double upper = 10000.0;
+    std::int32_t flag1 = 0, flag2 = 0;
+    double kg[kLimitKGEntries + 1] = {};           // 1..100
+    std::int32_t values[kLimitKGEntries + 1] = {}; // 1..100
+};
+
+struct TEquilibriumState {
+    std::int32_t accumulator = 0;
+    double sums[6] = {};
+    std::int32_t counts[3] = {};
+    double moreSums[6] = {};
+    double stepLimits[3] = {};
+    Point3D pivot;
+    std::int32_t firstFlag = 0;
+    std::int32_t secondFlag = 0;
+    std::int32_t moduleWord = 0;
+    std::int32_t iterationFlag = 0; // SetEquilibriumFlag
+};
+
+struct TGroundingState {
+    std::int32_t mode = 0; // 0 no grounding
+    double values[8] = {};
+    Point3D points[6];      // reference points
+    Point3D stagePoints[6]; // their stage positions
+    double further = 0.0;
+};
+
+// The saved evaluation mesh of one hull surface for a heeled hull display.
+struct TSurfaceMeshCopy {
+    TSurfaceMesh mesh; // rows 1..n + 1 of points 1..n + 1
+    std::int32_t symmetric = 0;
+};
+
+// Copied contour curves (1-based) and their stage-position twins.
+struct TContourCopies {
+    CurveArray curves;
+    CurveArray twins;
+};
+
+struct TStageModule {
+    std::int32_t analysisKind = 2;
+    std::int32_t simulateFluids = 0;
+    AnalysisSettings settings[10]; // kinds 1..8 at [kind], the KN displacements at [9]
+    THydroStageArray stages[8];    // kinds 1..7 at [kind]
+    THydroStage upright{};         // kind 8
+    TSpecifiedCondition specified;
+    std::int32_t timeStepSwitch = 1;
+    double kind1Vcg = 0.0;
+    double knDisplacements[kKNDisplacements + 1] = {}; // 1..50
+    double knLongitudinalCentre = 0.0;
+    RealArray knResults[kKNDisplacements + 1]; // 1..50
+    double limitKGDisplacements[kLimitKGEntries + 1] = {};
+    double limitKGLongitudinalCentre = 0.0;
+    TLimitKGSearch limitKG;
+    TEquilibriumState equilibrium;
+    TGroundingState grounding;
+    double aftLimit = -100.0, forwardLimit = 100.0;
+    Point3D conditionCentreOfGravity;
+    double conditionDisplacement = 0.0;
+    Point3D referenceZeroPoint;
+    Point3D datumPoints[4];       // AP, midships, FP on the baseline; the depth vector
+    double waterlineEnds[2] = {}; // aft, forward
+    std::vector<TSurfaceMeshCopy> surfaceMeshCopies; // written into the live surfaces
+    TContourCopies contourCopies[2];
+    std::int32_t sectionsCurrent = 0;
+    std::int32_t knFlag = 1;
+    std::int32_t limitKGFlag = 1;
+};
+
+// The one module state.
+TStageModule& StageModule();
+int AnalysisKind();
+void SetAnalysisKind(int kind);
+int SimulateFluids();
+void SetSimulateFluids(int on);
+// The settings record of kind 1..8, or 9 for the KN displacements; a scratch record otherwise.
+AnalysisSettings& AnalysisSettingsOf(int record);
+// The stage array of kind 1..7; a scratch array otherwise.
+THydroStageArray& StageArrayOf(int kind);
+
+// Start-up state (see the resets); called once by the design modules' start-up.
+void SetUpStageHydrostatics();
+void ResetAnalysisSettings();
+void ResetAnalysisSettingsRecord(AnalysisSettings& record);
+// The hull section count (negative counts 0, above 200 200), the sectional-area curve's station
+// count and the resets of kinds 2, 5, 1, 3, 7 and 4.
+void SetHullSectionCount(int n);
+// atan(trim input / (FP x - AP x)) in degrees times cos(heel); 0 with free trim or when the
+// perpendiculars are not more than 0.001 apart.
+double StageTrimAngle(const AnalysisSettings& settings, double heel);
+
+void ResetKind1Stages();
+void ResetStabStages();
+void ResetEquilStages();
+void ResetStages();
+void ResetLimitKGStages();
+void ResetKNStages();
+void ResetKind7Stages();
+void ResetUprightStage();
+void ResetStageResultLists();
+void ResetLimitKGAnalysis();
+void ResetEquilibriumState();
+void ResetGroundingState();
+
+// FP x - AP x, or 20 when that exceeds 500.
+double PerpendicularsLength();
+void SetEquilibriumFlag();
+// 1 when x lies between a and b (either order) widened by 0.001 on both sides.
+int WithinRange(double x, double a, double b);

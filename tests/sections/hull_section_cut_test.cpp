@@ -1,0 +1,129 @@
+#include "sections/hull_section_cut.h"
+
+#include <gtest/gtest.h>
+
+#include "design/design_grid.h"
+#include "geometry/surface_list.h"
+#include "sections/section_pieces.h"
+#include "tests/design/design_fixtures.h"
+#include "tests/sections/section_fixture.h"
+
+namespace {
+
+using HullSectionPieces = SectionFixture;
+
+TCurve WithHidden(TCurve c, std::initializer_list<int> hidden) {
+    for (int i : hidden) {
+        SetCurvePointFlag(CurvePointAt(c, i), section_flag::hidden, true);
+    }
+    return c;
+}
+
+TEST_F(HullSectionPieces, GapSplitsThePieceAndDropsHiddenPoints) {
+    TCurve c = Polyline({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}});
+    NewSectionPiece(WithHidden(c, {4, 5}), 3);
+    SplitPieceAtGaps(1);
+    ASSERT_EQ(SectionPieceCount(), 2);
+    EXPECT_EQ(SectionPiece(1).count, 3); // points 1..3
+    const TCurve& rest = SectionPiece(2);
+    ASSERT_EQ(rest.count, 4); // from point 5 on: the segment 5-6 is visible again
+    EXPECT_EQ(CurvePointAt(rest, 1).y, 4.0f);
+    EXPECT_FALSE(HasCurvePointFlag(CurvePointAt(rest, 1), section_flag::hidden));
+    EXPECT_TRUE(Drawn(rest, 1));
+    EXPECT_EQ(rest.surfaceId, 3);
+
+    // A jump (no segment flag) is a gap too; a piece hidden from point 2 on goes.
+    TCurve jump = Polyline({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+    SetCurvePointFlag(CurvePointAt(jump, 3), section_flag::segment, false);
+    NewSectionPiece(jump, 0);
+    NewSectionPiece(WithHidden(Polyline({{0, 2}, {1, 2}, {2, 2}}), {2, 3}), 0);
+    SplitPieceAtGaps(4);
+    SplitPieceAtGaps(3);
+    ASSERT_EQ(SectionPieceCount(), 4);
+    EXPECT_EQ(SectionPiece(3).count, 2);
+    EXPECT_EQ(SectionPiece(4).count, 2);
+}
+
+TEST_F(HullSectionPieces, ShortAndClosedSmallPiecesAreRemoved) {
+    NewSectionPiece(Polyline({{0, 0}}), 1);
+    NewSectionPiece(Polyline({{0, 0}, {1, 1}, {0, 0}}), 2);         // closed, 3 points
+    NewSectionPiece(Polyline({{0, 0}, {0, 0}}), 3);                 // closed, 2 points
+    NewSectionPiece(Polyline({{0, 0}, {1, 1}, {2, 0}}), 4);         // open, kept
+    NewSectionPiece(Polyline({{0, 0}, {1, 1}, {2, 0}, {0, 0}}), 5); // closed, 4 points, kept
+    RemoveShortCutPieces();
+    ASSERT_EQ(SectionPieceCount(), 2);
+    EXPECT_EQ(SectionPiece(1).surfaceId, 4);
+    EXPECT_EQ(SectionPiece(2).surfaceId, 5);
+}
+
+class HullSectionCutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetEqualityTolerance(1e-6);
+        InitSectionEngine();
+        design_fixtures::BuildWigleyDesign();
+    }
+    void TearDown() override { design_fixtures::ResetDesignModel(); }
+
+    static TCurve Cut(const TSectionCutSettings& settings, std::int32_t* status) {
+        TCurve section;
+        CutHullSection(section, 10.0, settings, status);
+        return section;
+    }
+};
+
+TEST_F(HullSectionCutTest, SurfacesQualifyByUseVisibilityAndKey) {
+    TSurface& s = *GetSurface(1);
+    TSectionCutSettings hull;
+    std::int32_t status = -1;
+    const TCurve moulded = Cut(hull, &status);
+    EXPECT_EQ(status, 1);
+    ASSERT_GT(moulded.count, 10);
+    EXPECT_EQ(GetSurface(1)->sectionsDirty, 1);
+
+    std::array<std::int32_t, 16> ids{};
+    ids[5] = s.id;
+    SetCutSurfaceIds(ids, 7);
+    s.use = 1; // internal structure
+    TSectionCutSettings tank;
+    tank.hullMode = 0;
+    tank.inside = 1;
+    tank.ownerKey = 7;
+    EXPECT_EQ(Cut(tank, &status).count, moulded.count);
+    tank.ownerKey = 8;
+    EXPECT_EQ(Cut(tank, &status).count, 0);
+    EXPECT_EQ(Cut(hull, &status).count, 0);
+    EXPECT_EQ(status, 1);
+
+    s.use = 0;
+    s.visible = 0;
+    EXPECT_EQ(Cut(hull, &status).count, 0);
+    s.visible = 1;
+
+    TSectionCutSettings weighted;
+    weighted.kind = 4;
+    weighted.value = 0.25;
+    const TCurve w = Cut(weighted, &status);
+    ASSERT_GT(w.count, 10);
+    for (int i = 1; i <= w.count; ++i) {
+        EXPECT_EQ(CurvePointAt(w, i).w, 0.25f) << i;
+    }
+    EXPECT_EQ(SectionPieceCount(), 0); // the cut leaves the piece list empty
+}
+
+// Below z = T/2 the Wigley section holds 2 (B/2)(1 - (2x/L)^2) T (1/2 - 7/24): 5/24 B T (1 - ...).
+TEST_F(HullSectionCutTest, SectionAreaBelowTheWaterline) {
+    using namespace design_fixtures;
+    SetSurfacePrecision(4);
+    SetFrameOfReference(-kLength / 2.0, 0.0, kDraft / 2.0, kLength / 2.0, kDraft);
+    for (double x : {-30.0, 0.0, 20.0}) {
+        SCOPED_TRACE(x);
+        const double a = 2.0 * x / kLength;
+        const double whole = kBeam * 2.0 * kDraft / 3.0 * (1.0 - a * a);
+        const double below = kBeam * kDraft * 5.0 / 24.0 * (1.0 - a * a);
+        EXPECT_NEAR(SectionAreaAt(x, 0), whole, 0.005 * whole);
+        EXPECT_NEAR(SectionAreaAt(x, 1), below, 0.005 * below);
+    }
+}
+
+} // namespace
