@@ -5,6 +5,7 @@
 
 #include "foundation/alerts.h"
 #include "platform/clipboard.h"
+#include "resources/resource_ids.h"
 #include "results/browser_wnd.h"
 #include "results/byte_text_buffer.h"
 #include "results/grid_scopes.h"
@@ -17,6 +18,23 @@ constexpr int kOutOfRange = 5;
 constexpr int kReadOnlyTarget = 6;
 constexpr int kZoomInLimit = 200;
 constexpr int kZoomOutLimit = 50;
+
+// Command ids of the grid window.
+enum GridCommand {
+    kHideColumns = IDM_GRID_HIDE_COLUMNS,
+    kShowColumns = IDM_GRID_SHOW_COLUMNS,
+    kShowAllColumns = IDM_GRID_SHOW_ALL_COLUMNS,
+    kSortAscending = IDM_GRID_SORT_ASCENDING,
+    kSortDescending = IDM_GRID_SORT_DESCENDING,
+    kUnsort = IDM_GRID_UNSORT,
+    kSizeToText = IDM_GRID_SIZE_TO_TEXT,
+    kFillDown = IDM_GRID_FILL_DOWN,
+    kFillRight = IDM_GRID_FILL_RIGHT,
+    kCopy = IDM_GRID_COPY,
+    kPaste = IDM_GRID_PASTE,
+    kZoomIn = 32776,
+    kZoomOut = 32778,
+};
 
 bool ReadOnly(const platform::GridCellStyle& style) {
     return style.readOnly || !style.enabled;
@@ -342,4 +360,80 @@ bool TBrowserWnd::Redo() {
         RedrawWindow();
     }
     return done;
+}
+
+bool TBrowserWnd::CommandEnabled(int id, bool* checked) const {
+    *checked = false;
+    switch (id) {
+    case kHideColumns:
+        return CanHideColumns();
+    case kShowColumns:
+        return CanShowColumns();
+    case kShowAllColumns:
+        return true;
+    case kSortAscending:
+    case kSortDescending:
+        *checked = SortChecked(id == kSortAscending);
+        return CanSortRows();
+    case kUnsort:
+        return CanUnsortRows();
+    case kSizeToText:
+        return CanSizeColumnsToText();
+    case kFillDown:
+    case kFillRight:
+        return CanFill(id == kFillDown);
+    case kCopy:
+        return grid->CanCopy();
+    case kPaste:
+        return CanPaste();
+    case kZoomIn:
+        return CanZoomIn();
+    case kZoomOut:
+        return CanZoomOut();
+    default:
+        return false;
+    }
+}
+
+bool TBrowserWnd::RunCommand(int id) {
+    bool checked = false;
+    if (!CommandEnabled(id, &checked)) {
+        return false;
+    }
+    switch (id) {
+    case kHideColumns:
+        HideColumns();
+        return true;
+    case kShowColumns:
+        ShowColumns();
+        return true;
+    case kShowAllColumns:
+        ShowAllColumns();
+        return true;
+    case kSortAscending:
+    case kSortDescending:
+        SortRows(id == kSortAscending);
+        return true;
+    case kUnsort:
+        UnsortRows();
+        return true;
+    case kSizeToText:
+        SizeColumnsToText();
+        return true;
+    case kFillDown:
+    case kFillRight:
+        return Fill(id == kFillDown);
+    case kCopy:
+        return Copy();
+    case kPaste:
+        return Paste();
+    case kZoomIn:
+        ZoomIn();
+        return true;
+    case kZoomOut:
+        ZoomOut();
+        return true;
+    default:
+        return false;
+    }
 }

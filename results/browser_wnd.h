@@ -108,6 +108,11 @@ public:
     // The grid's copy switches, kept so that a copy with headers can put them back.
     void SetCopyHeaders(bool headerRow, bool headerColumn);
 
+    // The commands by id (resources/resource_ids.h IDM_GRID_* and the zoom ids 32776, 32778):
+    // whether a command is enabled (and checked), and running it; false for another id.
+    bool CommandEnabled(int id, bool* checked) const;
+    bool RunCommand(int id);
+
     // Mouse rules (browser_mouse.cpp), as the grid reports the events; rows and columns are
     // displayed ones, 0 the headers.
     void OnCellClick(int row, int column);

@@ -190,4 +190,30 @@ TEST_F(BrowserCommandsTest, PasteTilesTheBlockOrSaysWhyNot) {
     EXPECT_EQ(source.setCellCount, stores) << "nothing changed";
 }
 
+TEST_F(BrowserCommandsTest, CommandsByIdFollowTheirQueries) {
+    browser->SetBrowserRowSorting(true, true);
+    bool checked = true;
+    EXPECT_FALSE(browser->CommandEnabled(34905, &checked)) << "no clicked column";
+    EXPECT_FALSE(checked);
+    browser->OnRightPress(0, kNumber);
+    ASSERT_TRUE(browser->CommandEnabled(34905, &checked));
+    EXPECT_FALSE(checked);
+    ASSERT_TRUE(browser->RunCommand(34906));
+    EXPECT_FALSE(Data().Ascending());
+    EXPECT_EQ(Data().clickedColumn, -1) << "the record is cleared";
+    browser->OnRightPress(0, kNumber);
+    browser->CommandEnabled(34906, &checked);
+    EXPECT_TRUE(checked) << "sorted descending by the clicked column";
+    EXPECT_TRUE(browser->RunCommand(34907));
+    EXPECT_FALSE(Data().Sorted());
+    EXPECT_FALSE(browser->RunCommand(34907)) << "not sorted any more";
+
+    EXPECT_TRUE(browser->CommandEnabled(34902, &checked));
+    ASSERT_TRUE(browser->RunCommand(32776));
+    EXPECT_EQ(Grid().Zoom(), 110);
+    ASSERT_TRUE(browser->RunCommand(32778));
+    EXPECT_EQ(Grid().Zoom(), 100);
+    EXPECT_FALSE(browser->RunCommand(57635)) << "Cut is never offered";
+}
+
 } // namespace
