@@ -173,6 +173,9 @@ bool Dc::RectVisible(const Rect& rect) const {
 
 bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rect& sourceRect,
                     std::uint32_t rop) {
+    if (rop == kOpPatCopy) {
+        return FillRect(destination, State().brush);
+    }
     std::uint32_t probe = 0;
     const std::int64_t dw = static_cast<std::int64_t>(destination.right) - destination.left;
     const std::int64_t dh = static_cast<std::int64_t>(destination.bottom) - destination.top;
@@ -209,10 +212,27 @@ bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rec
     return true;
 }
 
+namespace {
+// A monochrome source's pixels in the destination's text (black) and back (white) colours.
+bool ReadSourcePixels(const Dc& destination, const Dc& source, PixelImage* pixels) {
+    if (!source.ReadPixels(pixels)) {
+        return false;
+    }
+    if (source.IsMonochrome()) {
+        const std::uint32_t fore = PixelWord(destination.TextColour());
+        const std::uint32_t back = PixelWord(destination.BackColour());
+        for (std::uint32_t& p : pixels->pixels) {
+            p = MonochromeBit(p) ? back : fore;
+        }
+    }
+    return true;
+}
+} // namespace
+
 bool Dc::BitBlt(Point destination, int width, int height, const Dc& source, Point sourceAt,
                 std::uint32_t rop) {
     PixelImage pixels;
-    if (!source.ReadPixels(&pixels)) {
+    if (!ReadSourcePixels(*this, source, &pixels)) {
         return false;
     }
     return DrawPixels({destination.x, destination.y, destination.x + width, destination.y + height},
@@ -223,7 +243,7 @@ bool Dc::BitBlt(Point destination, int width, int height, const Dc& source, Poin
 bool Dc::StretchBlt(const Rect& destination, const Dc& source, const Rect& sourceRect,
                     std::uint32_t rop) {
     PixelImage pixels;
-    if (!source.ReadPixels(&pixels)) {
+    if (!ReadSourcePixels(*this, source, &pixels)) {
         return false;
     }
     return DrawPixels(destination, pixels, sourceRect, rop);

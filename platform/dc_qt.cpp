@@ -679,7 +679,22 @@ std::int32_t Dc::Technology() const {
     return impl->technology;
 }
 std::uint32_t Dc::RasterCaps() const {
-    return kRasterCapBitBlt | kRasterCapDiBitmap | kRasterCapStretchBlt;
+    return impl->rasterCaps;
+}
+void RemoveRasterCaps(Dc& device, std::uint32_t caps) {
+    StateOf(device).rasterCaps &= ~caps;
+}
+std::int32_t Dc::SetStretchMode(std::int32_t mode) {
+    if (mode < kStretchBlackOnWhite || mode > kStretchHalftone) {
+        return 0;
+    }
+    return std::exchange(impl->stretchMode, mode);
+}
+std::int32_t Dc::StretchMode() const {
+    return impl->stretchMode;
+}
+bool Dc::IsMonochrome() const {
+    return impl->monochrome;
 }
 int Dc::Width() const {
     return impl->width;
