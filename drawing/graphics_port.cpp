@@ -737,3 +737,24 @@ void TDrawStateSaver::SaveColours() {
     back = RGBColour16{};
     GetPortColours(&fore, &back);
 }
+
+void EndPortStateGuard(TClipSaver* saver) {
+    saver->Restore();
+}
+
+TRasterModeSaver::TRasterModeSaver(platform::Dc* const* contextRef) : context(contextRef) {
+    if (*context != nullptr) {
+        saved = (*context)->RasterMode();
+    }
+}
+
+TRasterModeSaver::~TRasterModeSaver() {
+    if (*context != nullptr && saved != 0) {
+        (*context)->SetRasterMode(saved);
+    }
+}
+
+TTextStyle* GetPortFontRecord(const TGraphicsPort& port, TTextStyle* out) {
+    *out = port.Font().Style();
+    return out;
+}

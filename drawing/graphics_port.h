@@ -115,6 +115,7 @@ public:
     // True when this call closed the last level; false, and nothing done, at depth 0.
     bool EndDrawing();
     platform::Dc* Context() const { return context; }
+    platform::Dc* const* ContextRef() const { return &context; }
     platform::WindowSurface* Window() const { return window; }
     std::int32_t DrawingDepth() const { return depth; }
     bool IsDoubleBuffered() const { return buffer != nullptr; }
@@ -267,3 +268,24 @@ private:
     RGBColour16 fore;
     RGBColour16 back;
 };
+
+// Ends a clip scope: the saver's clip, when it holds one, back into the current port.
+void EndPortStateGuard(TClipSaver* saver);
+
+// Saves the raster mode of a port's present context (0 without one) and sets it back at the
+// end of the scope; a saved mode of 0 changes nothing.
+class TRasterModeSaver {
+public:
+    explicit TRasterModeSaver(platform::Dc* const* contextRef);
+    ~TRasterModeSaver();
+    TRasterModeSaver(const TRasterModeSaver&) = delete;
+    TRasterModeSaver& operator=(const TRasterModeSaver&) = delete;
+    std::int32_t SavedMode() const { return saved; }
+
+private:
+    platform::Dc* const* context;
+    std::int32_t saved = 0;
+};
+
+// Copies the port's text style into out and returns out.
+TTextStyle* GetPortFontRecord(const TGraphicsPort& port, TTextStyle* out);

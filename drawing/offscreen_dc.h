@@ -11,6 +11,7 @@
 namespace platform {
 class WindowSurface;
 }
+class TGraphicsPort;
 
 struct TSize {
     std::int32_t width = 0;
@@ -50,6 +51,16 @@ public:
     // The context's rectangle into the buffer at bufferAt.
     int CopyFromDC(const platform::Rect& source, platform::Point bufferAt,
                    platform::Dc* dc = nullptr);
+    // Window areas through a port's context (the current port when null); 0 when the buffer
+    // is invalid or the port has no context. The buffer side is clipped to the bitmap, and a
+    // copy stretches where the two rectangles then differ in size.
+    int SaveFromPort(const platform::Rect& rect, const TGraphicsPort* port = nullptr);
+    int SaveWholeFromPort(const TGraphicsPort* port = nullptr);
+    int RestoreToPort(const platform::Rect& rect, const TGraphicsPort* port = nullptr);
+    int RestoreWholeToPort(const TGraphicsPort* port = nullptr);
+    int RestoreToPortClipped(const platform::Rect& bufferRect, const platform::Rect& portRect,
+                             const TGraphicsPort* port = nullptr);
+
     platform::ObjectHandle CopyBitmap() const; // 0 when invalid
     bool GetBitmapInfo(platform::BitmapInfo* info) const;
     std::size_t GetBitmapByteSize() const;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "drawing/fill_patterns.h"
 #include "platform/dc.h"
 #include "platform/window_surface.h"
@@ -354,6 +356,36 @@ TEST_F(GraphicsPortTest, ATemporaryPortCopiesTheCurrentPortsState) {
     EXPECT_EQ(copy->Pattern(), 5);
     temp.Close();
     EXPECT_EQ(CurrentPort(), &port);
+}
+
+TEST_F(GraphicsPortTest, ScopeEndsRestoreClipRasterModeAndCopyTheStyle) {
+    platform::ImageDevice device(20, 20);
+    TGraphicsPort port;
+    TPortGuard guard(&port, &device, true, false);
+    port.SetClipRect({1, 2, 3, 4});
+    TClipSaver saver;
+    saver.SetClip({5, 5, 9, 9});
+    EndPortStateGuard(&saver);
+    EXPECT_EQ(port.ClipRect(), (platform::Rect{1, 2, 3, 4}));
+
+    {
+        TRasterModeSaver mode(port.ContextRef());
+        EXPECT_EQ(mode.SavedMode(), 13);
+        port.SetPenMode(7);
+    }
+    EXPECT_EQ(device.RasterMode(), 13);
+    TGraphicsPort idle; // no context: nothing saved, nothing restored
+    {
+        TRasterModeSaver mode(idle.ContextRef());
+        EXPECT_EQ(mode.SavedMode(), 0);
+    }
+
+    port.Font().SetTextStyle(TTextStyle(5, 11, 2));
+    TTextStyle copy;
+    EXPECT_EQ(GetPortFontRecord(port, &copy), &copy);
+    EXPECT_EQ(copy.pointSize, 11);
+    EXPECT_EQ(copy.logFont.italic, 1);
+    EXPECT_EQ(std::string(copy.logFont.faceName.data()), "Courier New");
 }
 
 } // namespace
