@@ -8,6 +8,7 @@
 #include "drawing/fill_patterns.h"
 #include "foundation/system_info.h"
 #include "platform/bitmap.h"
+#include "platform/palette.h"
 #include "platform/window_surface.h"
 
 namespace {
@@ -39,6 +40,11 @@ platform::ObjectHandle SelectOrFallback(platform::Dc& dc, platform::ObjectHandle
                                         platform::ObjectKind kind, std::int32_t stock) {
     const bool usable = platform::KindOfObject(previous) == kind;
     return dc.SelectObject(usable ? previous : platform::GetStockObject(stock));
+}
+
+// Palette indices and palette-relative colours keep their mode: they resolve at draw time.
+platform::Colour Nearest(const platform::Dc& dc, platform::Colour value) {
+    return (value >> 24) != 0 ? value : dc.NearestColour(value);
 }
 
 } // namespace
@@ -279,6 +285,7 @@ TGraphicsPort::~TGraphicsPort() {
     if (CurrentPort() == this) {
         SetCurrentPort(nullptr);
     }
+    paletteSelection.Release();
     font.ReleaseFont();
     pen.Release();
     brush.Release();
@@ -431,7 +438,7 @@ void TGraphicsPort::SetForeColourRef(platform::Colour value) {
         foreColour = RGBColour16Of(value);
         return;
     }
-    const platform::Colour nearest = context->NearestColour(value);
+    const platform::Colour nearest = Nearest(*context, value);
     foreColour = RGBColour16Of(nearest);
     const platform::Colour previous = context->SetTextColour(value);
     if (previous == nearest) {
@@ -451,7 +458,7 @@ void TGraphicsPort::SetBackColourRef(platform::Colour value) {
         backColour = RGBColour16Of(value);
         return;
     }
-    backColour = RGBColour16Of(context->NearestColour(value));
+    backColour = RGBColour16Of(Nearest(*context, value));
     context->SetBackColour(value);
 }
 
@@ -461,6 +468,61 @@ void TGraphicsPort::SetForePaletteIndex(std::uint16_t index) {
 
 void TGraphicsPort::SetBackPaletteIndex(std::uint16_t index) {
     SetBackColourRef(kPaletteIndexFlag | index);
+}
+
+bool TPaletteSelection::Select(platform::ObjectHandle newPalette, bool background) {
+    platform::Dc* dc = *context;
+    if (dc == nullptr || newPalette == 0) {
+        return false;
+    }
+    const platform::ObjectHandle replaced = platform::SelectPalette(*dc, newPalette, background);
+    if (replaced == platform::kInvalidPaletteSelection) {
+        return false;
+    }
+    if (!selected) {
+        previous = replaced;
+    }
+    palette = newPalette;
+    selected = true;
+    return true;
+}
+
+void TPaletteSelection::Release() {
+    platform::Dc* dc = *context;
+    if (selected && dc != nullptr) {
+        platform::SelectPalette(*dc, previous, false);
+    }
+    selected = false;
+    palette = 0;
+    previous = 0;
+}
+
+int TPaletteSelection::Realize() {
+    platform::Dc* dc = *context;
+    return dc != nullptr && selected ? platform::RealizePalette(*dc) : 0;
+}
+
+bool TGraphicsPort::SelectPalette(platform::ObjectHandle palette, bool background) {
+    return paletteSelection.Select(palette, background);
+}
+
+void TGraphicsPort::ReleasePalette() {
+    paletteSelection.Release();
+}
+
+int TGraphicsPort::RealizePalette() {
+    return paletteSelection.Realize();
+}
+
+void TGraphicsPort::GetCurrentPaletteEntry(const platform::Dc* dc, int index, TPaletteRGB* out) {
+    *out = TPaletteRGB{};
+    if (dc == nullptr) {
+        return;
+    }
+    platform::PaletteEntry entry;
+    if (platform::GetPaletteEntries(platform::SelectedPalette(*dc), index, 1, &entry) == 1) {
+        *out = {entry.red, entry.green, entry.blue};
+    }
 }
 
 void TGraphicsPort::ResetClip() {

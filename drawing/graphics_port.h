@@ -102,6 +102,33 @@ private:
     platform::ObjectHandle previous = 0;
 };
 
+// Red, green and blue of a palette entry, each 0..255.
+struct TPaletteRGB {
+    std::uint16_t red = 0;
+    std::uint16_t green = 0;
+    std::uint16_t blue = 0;
+};
+
+// The palette a port selected into its present context, and the one it replaced.
+class TPaletteSelection {
+public:
+    explicit TPaletteSelection(platform::Dc* const* contextRef) : context(contextRef) {}
+    ~TPaletteSelection() { Release(); }
+    TPaletteSelection(const TPaletteSelection&) = delete;
+    TPaletteSelection& operator=(const TPaletteSelection&) = delete;
+
+    bool Select(platform::ObjectHandle palette, bool background);
+    void Release();
+    int Realize();
+    platform::ObjectHandle Palette() const { return palette; }
+
+private:
+    platform::Dc* const* context;
+    platform::ObjectHandle palette = 0;
+    platform::ObjectHandle previous = 0;
+    bool selected = false;
+};
+
 class TGraphicsPort {
 public:
     explicit TGraphicsPort(platform::WindowSurface* window = nullptr);
@@ -145,6 +172,13 @@ public:
     const RGBColour16& ForeColour() const { return foreColour; }
     const RGBColour16& BackColour() const { return backColour; }
 
+    // True when a palette is selected into the context (not owned).
+    bool SelectPalette(platform::ObjectHandle palette, bool background);
+    void ReleasePalette();
+    int RealizePalette(); // entries realised: 0 on these true-colour devices
+    // The entry of the palette selected into the context; all zero without one.
+    static void GetCurrentPaletteEntry(const platform::Dc* dc, int index, TPaletteRGB* out);
+
     // Clip rectangles; an empty one clips all drawing away and is stored.
     void ResetClip();
     void SetClipRect(const platform::Rect& rect);
@@ -179,6 +213,7 @@ private:
     TPortBrush brush{&context};
     TPortPen pen{&context};
     TPortFont font{&context};
+    TPaletteSelection paletteSelection{&context};
     std::int32_t depth = 0;
     RGBColour16 foreColour;
     RGBColour16 backColour;

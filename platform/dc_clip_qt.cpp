@@ -219,8 +219,10 @@ bool ReadSourcePixels(const Dc& destination, const Dc& source, PixelImage* pixel
         return false;
     }
     if (source.IsMonochrome()) {
-        const std::uint32_t fore = PixelWord(destination.TextColour());
-        const std::uint32_t back = PixelWord(destination.BackColour());
+        const std::uint32_t fore =
+            PixelWord(ResolvedColour(StateOf(destination), destination.TextColour()));
+        const std::uint32_t back =
+            PixelWord(ResolvedColour(StateOf(destination), destination.BackColour()));
         for (std::uint32_t& p : pixels->pixels) {
             p = MonochromeBit(p) ? back : fore;
         }

@@ -42,6 +42,7 @@ struct ObjectRecord {
     LogicalFont font;
     SpanSet region;
     BitmapRecord bitmap;
+    std::vector<std::uint32_t> palette; // entries 0xFFBBGGRR: flags on top
 };
 
 ObjectRecord* FindObject(ObjectHandle object); // null for an unknown or deleted handle

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "drawing/fill_patterns.h"
 #include "platform/dc.h"
+#include "platform/palette.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
 
@@ -386,6 +388,47 @@ TEST_F(GraphicsPortTest, ScopeEndsRestoreClipRasterModeAndCopyTheStyle) {
     EXPECT_EQ(copy.pointSize, 11);
     EXPECT_EQ(copy.logFont.italic, 1);
     EXPECT_EQ(std::string(copy.logFont.faceName.data()), "Courier New");
+}
+
+TEST_F(GraphicsPortTest, APaletteIndexTravelsInRedAndGreenAndResolvesAtDrawTime) {
+    platform::ImageDevice device(10, 10);
+    TGraphicsPort port;
+    TPortGuard guard(&port, &device, true, false);
+    TPaletteRGB entry{9, 9, 9};
+    TGraphicsPort::GetCurrentPaletteEntry(&device, 0x0102, &entry);
+    EXPECT_EQ(entry.red + entry.green + entry.blue, 0); // no palette selected
+
+    std::vector<platform::PaletteEntry> entries(300);
+    entries[0x0102] = {10, 20, 30, 0};
+    entries[0] = {1, 2, 3, 0};
+    platform::OwnedObject palette(platform::CreatePalette(entries));
+    ASSERT_TRUE(port.SelectPalette(palette.Get(), false));
+    EXPECT_EQ(port.RealizePalette(), 0);
+    port.SetForePaletteIndex(0x0102);
+    EXPECT_EQ(port.ForeColour().red, 0x0200);
+    EXPECT_EQ(port.ForeColour().green, 0x0100);
+    EXPECT_EQ(port.ForeColour().mode, 1);
+    device.MoveTo({0, 4});
+    device.LineTo({10, 4});
+    EXPECT_EQ(testsupport::CountColour(testsupport::PixelsOf(device), Rgb(10, 20, 30)), 10);
+    TGraphicsPort::GetCurrentPaletteEntry(&device, 0x0102, &entry);
+    EXPECT_EQ(entry.red, 10);
+    EXPECT_EQ(entry.green, 20);
+    EXPECT_EQ(entry.blue, 30);
+
+    port.SetForePaletteIndex(400); // past the end: entry 0
+    device.MoveTo({0, 6});
+    device.LineTo({10, 6});
+    EXPECT_EQ(testsupport::CountColour(testsupport::PixelsOf(device), Rgb(1, 2, 3)), 10);
+    port.SetForeColourRef(0x02000000u | platform::MakeColour(7, 8, 9)); // palette-relative
+    device.MoveTo({0, 8});
+    device.LineTo({10, 8});
+    EXPECT_EQ(testsupport::CountColour(testsupport::PixelsOf(device), Rgb(7, 8, 9)), 10);
+
+    port.ReleasePalette();
+    EXPECT_EQ(platform::SelectedPalette(device), 0u);
+    platform::OwnedObject halftone(platform::CreateHalftonePalette());
+    EXPECT_EQ(platform::PaletteSize(halftone.Get()), 256);
 }
 
 } // namespace
