@@ -8,6 +8,9 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "drawing/drawing_services.h"
+#include "drawing/fill_patterns.h"
+#include "drawing/text_style.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -41,6 +44,7 @@ namespace {
 // foundation ---------------------------------------------------------------------------------
 class TProgramFoundationServices final : public TFoundationServices {
 public:
+    void InitPatternTable() override { InitPatterns(); }
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
     }
@@ -181,6 +185,22 @@ void ShutDownSections() {
     SetSectionServices(nullptr);
 }
 
+// drawing ------------------------------------------------------------------------------------
+void InstallDrawing(const TStartOptions& options) {
+    static TDrawingServices own;
+    SetDrawingServices(options.drawing != nullptr ? options.drawing : &own);
+}
+
+void StartDrawing() {
+    BuildStandardTextStyles();
+}
+
+void ShutDownDrawing() {
+    FreeStandardTextStyles();
+    FreePatterns();
+    SetDrawingServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -195,6 +215,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDesign, StartDesign, ShutDownDesign},
     {InstallTrimming, StartTrimming, ShutDownTrimming},
     {InstallSections, StartSections, ShutDownSections},
+    {InstallDrawing, StartDrawing, ShutDownDrawing},
 };
 
 bool& Started() {
@@ -242,7 +263,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Foundation.ProgressTick", "framework"},
         {"Foundation.OfferRecentFile", "framework"},
-        {"Foundation.InitPatternTable", "drawing"},
         {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ResetBusyState", "framework"},
