@@ -15,6 +15,9 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
+#include "framework/busy_state.h"
+#include "framework/debug_trace.h"
+#include "framework/status_bar.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
@@ -50,6 +53,8 @@ public:
         info->colourMenu = platform::SystemColour(platform::kColourMenu);
         info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
     }
+    void ProgressTick() override { ::ProgressTick(); }
+    void ResetBusyState() override { ::ResetBusyState(); }
 };
 
 void InstallFoundation(const TStartOptions& options) {
@@ -95,6 +100,9 @@ public:
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -125,6 +133,21 @@ public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    void SetStatusFieldMarker(bool on) override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->SetPaneMark(1, on);
+        }
+    }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void SetProgressMessage(const std::string& message) override { ::SetProgressMessage(message); }
+    void CloseProgress() override { ::CloseProgress(); }
+    void SetProgressPosition(int position) override { ::SetProgressPosition(position); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -142,8 +165,13 @@ void ShutDownDesign() {
 }
 
 // trimming -----------------------------------------------------------------------------------
+class TProgramTrimmingServices final : public TTrimmingServices {
+public:
+    void DebugTrace(const std::string& line) override { DebugTraceLine(line); }
+};
+
 void InstallTrimming(const TStartOptions& options) {
-    static TTrimmingServices own;
+    static TProgramTrimmingServices own;
     SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own);
 }
 
@@ -157,8 +185,18 @@ void ShutDownTrimming() {
 }
 
 // sections -----------------------------------------------------------------------------------
+class TProgramSectionServices final : public TSectionServices {
+public:
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress() override { ::AdvanceProgress(1); }
+    void CloseProgress() override { ::CloseProgress(); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
+};
+
 void InstallSections(const TStartOptions& options) {
-    static TSectionServices own;
+    static TProgramSectionServices own;
     SetSectionServices(options.sections != nullptr ? options.sections : &own);
 }
 
@@ -172,6 +210,18 @@ void StartSections() {
 
 void ShutDownSections() {
     SetSectionServices(nullptr);
+}
+
+// framework ----------------------------------------------------------------------------------
+// Its busy state, progress and status-pane mark stand behind the lower libraries' services.
+void InstallFramework(const TStartOptions& /*options*/) {}
+
+void StartFramework() {
+    ::ResetBusyState();
+}
+
+void ShutDownFramework() {
+    ::ResetBusyState();
 }
 
 struct TLibraryStart {
@@ -188,6 +238,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDesign, StartDesign, ShutDownDesign},
     {InstallTrimming, StartTrimming, ShutDownTrimming},
     {InstallSections, StartSections, ShutDownSections},
+    {InstallFramework, StartFramework, ShutDownFramework},
 };
 
 bool& Started() {
@@ -233,26 +284,20 @@ int RunProgram(platform::Application& application) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.ProgressTick", "framework"},
         {"Foundation.OfferRecentFile", "framework"},
         {"Foundation.InitPatternTable", "drawing"},
         {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
-        {"Foundation.ResetBusyState", "framework"},
         {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
         {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.AdvanceProgress", "framework"},
-        {"Geometry.BeginBusy", "framework"},
-        {"Geometry.EndBusy", "framework"},
         {"Geometry.TransformPoint3D", "drawing"},
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.InvalidateView", "framework"},
         {"Design.SetViewTitle", "framework"},
         {"Design.CurrentViewNumber", "framework"},
-        {"Design.SetStatusFieldMarker", "framework"},
         {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
@@ -264,11 +309,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.TableWindowOpen", "results"},
         {"Design.BrowserInvalidate", "results"},
         {"Design.BrowserUpdateRows", "results"},
-        {"Trimming.DebugTrace", "framework"},
-        {"Sections.OpenProgress", "framework"},
-        {"Sections.AdvanceProgress", "framework"},
-        {"Sections.CloseProgress", "framework"},
-        {"Sections.ProgressAborted", "framework"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},

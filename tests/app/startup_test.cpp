@@ -18,6 +18,7 @@
 #include "foundation/system_info.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
+#include "framework/busy_state.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
@@ -115,6 +116,14 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().GetMarker(1, &p, &tag);
              DeleteMarker(1);
              return !(p.x == 4.0 && tag == 9);
+         }},
+        {"Sections.ProgressAborted",
+         [] {
+             GeometryServices().BeginBusy(1);
+             SetProgressAborted(1);
+             const bool fallback = !SectionServices().ProgressAborted();
+             GeometryServices().EndBusy();
+             return fallback;
          }},
         {"Engine.Progress",
          [] {
