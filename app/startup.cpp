@@ -8,6 +8,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/engine_progress_hooks.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -76,8 +77,13 @@ void ShutDownFoundation() {
 }
 
 // engine -------------------------------------------------------------------------------------
+class TProgramEngineServices final : public TEngineServices {
+public:
+    TEngineProgress& Progress() override { return EngineProgressHooks(); }
+};
+
 void InstallEngine(const TStartOptions& options) {
-    static TEngineServices own;
+    static TProgramEngineServices own;
     SetEngineServices(options.engine != nullptr ? options.engine : &own);
 }
 
@@ -290,7 +296,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
-        {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.TransformPoint3D", "drawing"},

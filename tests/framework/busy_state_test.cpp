@@ -19,6 +19,7 @@
 #include "platform/thread_priority.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "tests/framework/status_window.h"
 
 namespace {
 
@@ -60,31 +61,16 @@ protected:
         targetClass.name = "busy_test_target";
         targetClass.procedure = &RecordingProcedure;
         platform::RegisterWindowClass(targetClass);
-        platform::WindowCreation creation;
-        creation.text = "Main";
-        creation.rect = {0, 0, 500, 300};
-        creation.style = platform::kWsVisible;
-        main = platform::CreateWindowOfClass(creation);
-        platform::WindowCreation child;
-        child.className = "busy_test_target";
-        child.style = platform::kWsVisible | platform::kWsChild;
-        child.rect = {10, 10, 200, 100};
-        child.parent = main;
-        target = platform::CreateWindowOfClass(child);
-        ASSERT_TRUE(bar.CreateBar(main, platform::kWsVisible, kStatusBarId));
-        SetMainStatusBar(&bar);
-        platform::ProcessPendingEvents();
-        target->SetFocus();
-        platform::ProcessPendingEvents();
+        ASSERT_NO_FATAL_FAILURE(window.Create("busy_test_target"));
+        main = window.main;
+        target = window.target;
         Received().clear();
     }
     void TearDown() override {
         ResetBusyState();
         SetProgressDialogMode(0);
         platform::ClearKeysForTest();
-        platform::ProcessPendingEvents();
-        SetMainStatusBar(nullptr);
-        platform::DestroyWindow(main);
+        window.Destroy();
         SetBusyClockForTest(nullptr);
     }
     // Lets posted input arrive (held while busy).
@@ -93,9 +79,10 @@ protected:
         gClockMs += static_cast<std::uint32_t>(ticks * 1000 / 60 + 1);
     }
 
+    TStatusWindow window;
     platform::Window* main = nullptr;
     platform::Window* target = nullptr;
-    TStatusBar bar;
+    TStatusBar& bar = window.bar;
 };
 
 TEST_F(BusyFixture, TickActsOnlyAfterMoreThanTwentyTicksAndOnlyOnHeldInput) {
