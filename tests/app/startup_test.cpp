@@ -20,6 +20,7 @@
 #include "foundation/system_info.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
+#include "framework/busy_state.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
@@ -128,6 +129,14 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              FreePatterns();
              FoundationServices().InitPatternTable();
              return PatternCount() == 0;
+         }},
+        {"Sections.ProgressAborted",
+         [] {
+             GeometryServices().BeginBusy(1);
+             SetProgressAborted(1);
+             const bool fallback = !SectionServices().ProgressAborted();
+             GeometryServices().EndBusy();
+             return fallback;
          }},
         {"Engine.Progress",
          [] {
