@@ -21,6 +21,8 @@
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"
+#include "results/browser_functions.h"
+#include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
@@ -113,18 +115,23 @@ void ShutDownGeometry() {
 }
 
 // design -------------------------------------------------------------------------------------
-class TProgramDesignServices final : public TDesignServices {
+class TProgramDesignServices final : public TTrimBlockDesignServices {
 public:
-    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
-        return ::ReadTrimBlock(reader, store);
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
+    bool IsTrimParamVisible(int surface, double u, double v) override {
+        TSurface* s = GetSurface(surface);
+        return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
     }
-    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
-        ::WriteTrimBlock(trim, writer);
-        return true;
-    }
+    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
+    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
+    void BrowserUpdateRows(TableWindow window) override {
+        ::BrowserUpdateRows(0, TableGrid(window));
+    }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -261,9 +268,29 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.TableWindowOpen", "results"},
-        {"Design.BrowserInvalidate", "results"},
-        {"Design.BrowserUpdateRows", "results"},
+        {"Design.BrowserSetColumnTitles", "results"},
+        {"Design.BrowserGetSelection", "results"},
+        {"Design.BrowserSelectCells", "results"},
+        {"Design.SelectTool", "views"},
+        {"Design.EditControlPointValue", "views"},
+        {"Design.BeginBusy", "framework"},
+        {"Design.EndBusy", "framework"},
+        {"Design.OpenProgress", "framework"},
+        {"Design.AdvanceProgress", "framework"},
+        {"Design.SetProgressMessage", "framework"},
+        {"Design.CloseProgress", "framework"},
+        {"Design.SetProgressPosition", "framework"},
+        {"Design.ProgressAborted", "framework"},
+        {"Design.InvalidateFrontWindow", "framework"},
+        {"Design.InvalidateAllWindows", "framework"},
+        {"Design.ClearDesignOffset", "document"},
+        {"Design.RunChooseSurfacesDialog", "document"},
+        {"Design.SaveElementColours", "framework"},
+        {"Design.InitDesignDrawing", "drawing"},
+        {"Design.InitViewTools", "views"},
+        {"Design.InitMouseTools", "views"},
+        {"Design.ResetTankList", "tanks"},
+        {"Design.InitViewTransform", "drawing"},
         {"Trimming.DebugTrace", "framework"},
         {"Sections.OpenProgress", "framework"},
         {"Sections.AdvanceProgress", "framework"},

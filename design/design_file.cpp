@@ -461,7 +461,8 @@ bool ApplySurface(const TDesignImage& image, const TFileSurface& f, int k,
             s.id = static_cast<std::int16_t>(k);
         }
         if (v >= 604) {
-            s.transparency = static_cast<std::int32_t>(f.transparency);
+            // Percent, truncated; kept within 0..100 so that any stored float converts.
+            s.transparency = static_cast<std::int32_t>(std::clamp(f.transparency, 0.0f, 100.0f));
             s.colour.red = f.colour[0];
             s.colour.green = f.colour[1];
             s.colour.blue = f.colour[2];

@@ -1,14 +1,18 @@
 #include "design/design_lifecycle.h"
 
+#include "design/design_file.h"
 #include "design/design_grid.h"
+#include "design/design_opening.h"
 #include "design/design_prefs.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/design_tables.h"
+#include "design/design_writer.h"
 #include "design/offsets_calculation.h"
 #include "design/undo_manager.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
+#include "foundation/file.h"
 #include "foundation/units_module.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_evaluation.h"
@@ -73,7 +77,9 @@ void InitDesignModules() {
     services.InitIntersectionLists();
     InitSurfaceModule();
     InitDesignGrid();
-    // The design-file state has no start values yet.
+    DesignFileObject().Reset(); // the design-file state
+    SetDesignTrimmingInUse(0);
+    ResetDesignBackup();
     services.InitViewTools();
     services.InitMouseTools();
     InitSplineFitModule();

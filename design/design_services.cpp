@@ -1,6 +1,7 @@
 #include "design/design_services.h"
 
 #include "foundation/service_seam.h"
+#include "platform/answers.h"
 
 namespace {
 TServiceSeam<TDesignServices>& Seam() {
@@ -19,4 +20,16 @@ void SetDesignServices(TDesignServices* services) {
 
 bool DesignServicesInstalled() {
     return Seam().IsInstalled();
+}
+
+int TDesignServices::RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) {
+    platform::ModalAnswer answer;
+    if (!platform::TakeAnswer("dialog", "Choose Surfaces", &answer)) {
+        platform::ReportUnexpectedModal("dialog", "Choose Surfaces");
+        return 2;
+    }
+    if (answer.fill) {
+        answer.fill(&dialog);
+    }
+    return answer.button;
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/rgb_colour.h"
 
+class ChooseSurfacesDialog;
 class TByteReader;
 class TByteWriter;
 struct TRegionStore;
@@ -104,6 +105,11 @@ public:
     // block, and while no trimming library provides the blocks.
     virtual bool ReadTrimBlock(TByteReader& /*reader*/, TRegionStore* /*store*/) { return false; }
     virtual bool WriteTrimBlock(TSurfaceTrim& /*trim*/, TByteWriter& /*writer*/) { return false; }
+    // Shows the Choose Surfaces dialog over `dialog` and answers its button: 1 OK, 2 Cancel.
+    // The default takes the next queued answer of kind "dialog" captioned "Choose Surfaces"
+    // from the platform's answer queue, lets its fill act on the dialog and answers its
+    // button; with none queued it reports the unexpected window and cancels.
+    virtual int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog);
     // The 37 element colours written to the registry section "Palette".
     virtual void SaveElementColours() {}
 

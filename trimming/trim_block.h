@@ -4,6 +4,7 @@
 #pragma once
 
 #include "design/byte_stream.h"
+#include "design/design_services.h"
 #include "geometry/surface_trim.h"
 
 inline constexpr std::uint32_t kTrimBlockKind = 4; // the only kind written
@@ -19,3 +20,15 @@ void WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer);
 // With more than one loop: face i (the i-th loop not first in its group) gives its visible
 // flag to region record i, while the store has one.
 void StoreVisibleFlags(TSurfaceTrim& trim, TRegionStore& store);
+
+// Design services that read and write the design file's trimming blocks with this library.
+class TTrimBlockDesignServices : public TDesignServices {
+public:
+    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
+        return ::ReadTrimBlock(reader, store);
+    }
+    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
+        ::WriteTrimBlock(trim, writer);
+        return true;
+    }
+};

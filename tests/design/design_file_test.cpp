@@ -293,6 +293,12 @@ TEST(DesignFile, VersionGates) {
              EXPECT_EQ(GetSurface(1)->colour.green, 40000);
              EXPECT_EQ(GetSurface(1)->colour.red, 0);
          }},
+        {"604 transparency truncated and kept within 0..100", 604,
+         [](fx::TDesignFile& f) { f.surfaces[0].transparency = 1e30; },
+         [] { EXPECT_EQ(GetSurface(1)->transparency, 100); }},
+        {"604 transparency 40.7 is 40", 604,
+         [](fx::TDesignFile& f) { f.surfaces[0].transparency = 40.7; },
+         [] { EXPECT_EQ(GetSurface(1)->transparency, 40); }},
         {"606 reads as 604", 606,
          [](fx::TDesignFile& f) {
              f.surfaces[0].colour[0] = f.surfaces[0].colour[1] = f.surfaces[0].colour[2] = 0;

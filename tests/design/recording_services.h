@@ -77,6 +77,7 @@ public:
     void AdvanceProgress(int steps) override { advanced += steps; }
     void SetProgressMessage(const std::string& message) override { progress.push_back(message); }
     void CloseProgress() override { progress.push_back("close"); }
+    void SetProgressPosition(int position) override { positions.push_back(position); }
     bool ProgressAborted() override { return ++abortPolls >= abortAfter; }
     void InvalidateFrontWindow() override { calls.push_back("front window"); }
     void InvalidateAllWindows() override { calls.push_back("all windows"); }
@@ -103,6 +104,7 @@ public:
     int selectedRow = 0;
     std::vector<std::string> columnTitles; // window:column:title|units
     std::vector<std::string> progress;
+    std::vector<int> positions;
     int advanced = 0;
     int abortPolls = 0;
     int abortAfter = 1 << 30;

@@ -16,17 +16,10 @@ namespace fx = design_file_fixture;
 using Bytes = std::vector<std::uint8_t>;
 
 // The design model reading its trimming blocks through this library, as the program does.
-class TBlockServices : public TDesignServices {
+class TBlockServices : public TTrimBlockDesignServices {
 public:
     TBlockServices() { SetDesignServices(this); }
     ~TBlockServices() override { SetDesignServices(nullptr); }
-    bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
-        return ::ReadTrimBlock(reader, store);
-    }
-    bool WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer) override {
-        ::WriteTrimBlock(trim, writer);
-        return true;
-    }
 };
 
 bool Read(const Bytes& bytes, TRegionStore* store, std::size_t* end = nullptr) {
