@@ -21,6 +21,8 @@
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"
+#include "results/browser_functions.h"
+#include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
@@ -125,6 +127,11 @@ public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
+    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
+    void BrowserUpdateRows(TableWindow window) override {
+        ::BrowserUpdateRows(0, TableGrid(window));
+    }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -261,9 +268,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.TableWindowOpen", "results"},
-        {"Design.BrowserInvalidate", "results"},
-        {"Design.BrowserUpdateRows", "results"},
         {"Design.BrowserSetColumnTitles", "results"},
         {"Design.BrowserGetSelection", "results"},
         {"Design.BrowserSelectCells", "results"},

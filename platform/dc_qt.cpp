@@ -921,12 +921,11 @@ bool Dc::Rectangle(const Rect& rect) {
     const Rect guard = DrawGuard(*impl);
     const PenRecord* pen = PenOf(*impl);
     if (!HasPen(*impl)) {
-        const SpanSet fill =
-            SpanSet::FromRect({r.left, r.top, r.right - 1, r.bottom - 1}).ClippedTo(guard);
+        const SpanSet fill = SpanSet::FromRect({r.left, r.top, r.right - 1, r.bottom - 1}, guard);
         PaintCoverage(*impl, fill, BrushSource(*impl, impl->brush), impl->rasterMode);
         return true;
     }
-    const SpanSet area = SpanSet::FromRect(r).ClippedTo(guard);
+    const SpanSet area = SpanSet::FromRect(r, guard);
     if (IsWide(*pen)) {
         const double inset = pen->insideFrame ? pen->width / 2.0 : 0.5;
         const double l = r.left + inset;
@@ -946,7 +945,8 @@ bool Dc::Rectangle(const Rect& rect) {
     ThinStroke stroke;
     WalkThin(&stroke, pen->style, corners, 4, true, guard);
     SpanSet on = stroke.on.Take();
-    if (r.right - r.left == 1 || r.bottom - r.top == 1) {
+    if (static_cast<std::int64_t>(r.right) - r.left == 1 ||
+        static_cast<std::int64_t>(r.bottom) - r.top == 1) {
         on = SpanSet::Combine(on, area, SetOp::kOr); // a one-pixel figure is all outline
     }
     PaintFigure(*impl, area, std::move(on), stroke.gaps.Take(), pen);
@@ -1129,14 +1129,13 @@ bool Dc::FillRect(const Rect& rect, ObjectHandle brush) {
     if (FindObject(brush, ObjectKind::kBrush) == nullptr) {
         return false;
     }
-    PaintCoverage(*impl, SpanSet::FromRect(rect).ClippedTo(DrawGuard(*impl)),
-                  BrushSource(*impl, brush), kModeCopyPen);
+    PaintCoverage(*impl, SpanSet::FromRect(rect, DrawGuard(*impl)), BrushSource(*impl, brush),
+                  kModeCopyPen);
     return true;
 }
 
 bool Dc::InvertRect(const Rect& rect) {
-    PaintCoverage(*impl, SpanSet::FromRect(rect).ClippedTo(DrawGuard(*impl)), SolidSource(0),
-                  kModeNot);
+    PaintCoverage(*impl, SpanSet::FromRect(rect, DrawGuard(*impl)), SolidSource(0), kModeNot);
     return true;
 }
 

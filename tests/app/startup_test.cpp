@@ -21,7 +21,10 @@
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/window.h"
 #include "platform/window_probe.h"
+#include "results/browser_wnd.h"
+#include "results/table_grids.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
@@ -203,6 +206,42 @@ TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
     SetSurfaceTrimmingMode(kTrimmingOn);
     EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOn); // the kernel asks trimming
     SetSurfaceTrimmingMode(kTrimmingOff);
+}
+
+} // namespace
+
+namespace {
+
+class ThreeRows final : public TGridDataSource {
+public:
+    std::int32_t RowCount() override { return rows; }
+    int rows = 0;
+};
+
+// The design model's table refreshes reach the table window's grid once it exists.
+TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
+    StartProgram();
+    EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::markers));
+    DesignServices().BrowserUpdateRows(TableWindow::markers); // no grid: nothing
+
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {0, 0, 300, 200};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    {
+        ThreeRows source;
+        TBrowserWnd grid(parent, {0, 0, 300, 200}, 1);
+        grid.AttachSource(&source, 0);
+        TableGrid(TableWindow::markers) = &grid;
+        EXPECT_TRUE(DesignServices().TableWindowOpen(TableWindow::markers));
+        EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::offsets));
+        source.rows = 3;
+        DesignServices().BrowserUpdateRows(TableWindow::markers);
+        EXPECT_EQ(grid.Data().DisplayedRows(), 3);
+        DesignServices().BrowserInvalidate(TableWindow::markers);
+        TableGrid(TableWindow::markers) = nullptr;
+    }
+    platform::DestroyWindow(parent);
 }
 
 } // namespace
