@@ -10,6 +10,7 @@
 #include "design/zero_point.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
@@ -42,6 +43,7 @@ namespace {
 class TProgramFoundationServices final : public TFoundationServices {
 public:
     void InitPatternTable() override { InitPatterns(); }
+    void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
     }
@@ -247,7 +249,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Foundation.ProgressTick", "framework"},
         {"Foundation.OfferRecentFile", "framework"},
-        {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ResetBusyState", "framework"},
         {"Foundation.ReadMetrics", "platform"},

@@ -4,6 +4,7 @@
 // restore port state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -172,6 +173,41 @@ public:
     const RGBColour16& ForeColour() const { return foreColour; }
     const RGBColour16& BackColour() const { return backColour; }
 
+    // Lines and pixels on the present context (nothing without one).
+    platform::Point MoveTo(std::int32_t h, std::int32_t v);
+    void Move(std::int32_t dh, std::int32_t dv);
+    // Pens of width 3 and more draw (w - 1) / 2 pixels right of and below the path.
+    void LineTo(std::int32_t h, std::int32_t v);
+    void Line(std::int32_t dh, std::int32_t dv);
+    void GetPenPosition(platform::Point* out) const;
+    void SetPixel(std::int32_t h, std::int32_t v, const RGBColour16& colour);
+
+    // Shapes. Outline kinds: 0 a width-1 pen of the pattern, 1 a one-pixel fore-colour pen,
+    // 2 none; any other keeps the port pen. Erasing draws in copy mode.
+    void FrameRect(const platform::Rect& r);
+    void PaintRect(const platform::Rect& r); // (l, t, r+1, b+1), null pen: pixels l..r-1
+    void EraseRect(const platform::Rect& r); // pixels l..r, t..b in the back colour
+    void FillRect(const platform::Rect& r, std::int32_t pattern, int outlineKind);
+    void FillRectColour(const platform::Rect& r, const RGBColour16& colour);
+    void InvertRect(const platform::Rect& r);
+    void FrameOval(const platform::Rect& r);
+    void PaintOval(const platform::Rect& r);
+    void EraseOval(const platform::Rect& r);
+    void FillOval(const platform::Rect& r, std::int32_t pattern, int outlineKind);
+    // Arcs and wedges: angles in degrees, 0 at the top, clockwise, measured as on a square.
+    void FrameArc(const platform::Rect& r, std::int32_t start, std::int32_t arc);
+    void EraseArc(const platform::Rect& r, std::int32_t start, std::int32_t arc);
+    void PaintArc(const platform::Rect& r, std::int32_t start, std::int32_t arc);
+    void FillArc(const platform::Rect& r, std::int32_t start, std::int32_t arc,
+                 std::int32_t pattern, int outlineKind);
+    using Quad = std::array<platform::Point, 4>;
+    void FrameQuad(const Quad& q); // the current position is kept
+    void PaintQuad(const Quad& q);
+    void FillQuad(const Quad& q, std::int32_t pattern, int outlineKind);
+    void PaintQuadOutlined(const Quad& q, const RGBColour16& colour);
+    void EraseQuad(const Quad& q);
+    void EmptyQuadOp(const Quad& q);
+
     // True when a palette is selected into the context (not owned).
     bool SelectPalette(platform::ObjectHandle palette, bool background);
     void ReleasePalette();
@@ -324,3 +360,15 @@ private:
 
 // Copies the port's text style into out and returns out.
 TTextStyle* GetPortFontRecord(const TGraphicsPort& port, TTextStyle* out);
+
+// The point of an arc angle on a rectangle (0 top, clockwise, as on a square).
+platform::Point ArcAnglePoint(const platform::Rect& rect, std::int32_t angle);
+
+// The pen calls on the current port; nothing without one.
+void PortMoveTo(std::int32_t h, std::int32_t v);
+void PortMove(std::int32_t dh, std::int32_t dv);
+void PortLineTo(std::int32_t h, std::int32_t v);
+void PortLine(std::int32_t dh, std::int32_t dv);
+void GetPenPosition(platform::Point* out);
+platform::CursorHandle LoadPortCursor(std::int32_t cursorId);
+void SetPortCursor(platform::CursorHandle cursor, bool force);
