@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "drawing/offscreen_dc.h"
 #include "drawing/text_style.h"
@@ -130,6 +131,16 @@ private:
     bool selected = false;
 };
 
+// A text box: justification -1 right, 0 left, 1 centre (low 16 bits; others left).
+struct TextBoxRecord {
+    platform::Rect rect;
+    std::string text;
+    std::int32_t justification = 0;
+    std::int32_t unused = 0;
+    bool clip = false;
+    bool vertical = false;
+};
+
 class TGraphicsPort {
 public:
     explicit TGraphicsPort(platform::WindowSurface* window = nullptr);
@@ -207,6 +218,19 @@ public:
     void PaintQuadOutlined(const Quad& q, const RGBColour16& colour);
     void EraseQuad(const Quad& q);
     void EmptyQuadOp(const Quad& q);
+
+    // Text in the port font (UTF-8).
+    std::int32_t StringWidth(const std::string& text) const;
+    void DrawString(const std::string& text); // at the pen, which advances by its width
+    void DrawChars(const char* characters, int count);
+    void DrawStringAt(std::int32_t h, std::int32_t v, const std::string& text);
+    void DrawVerticalStringAtPen(const std::string& text);
+    void DrawTextItem(const TextBoxRecord& record);
+    void GetFontMetrics(platform::TextMetrics* out) const;
+
+    // True while drawing for export; else the clamped shape against the context's clip.
+    bool RectVisible(const platform::Rect& rect) const;
+    bool PtVisible(platform::Point point) const;
 
     // True when a palette is selected into the context (not owned).
     bool SelectPalette(platform::ObjectHandle palette, bool background);
@@ -372,3 +396,28 @@ void PortLine(std::int32_t dh, std::int32_t dv);
 void GetPenPosition(platform::Point* out);
 platform::CursorHandle LoadPortCursor(std::int32_t cursorId);
 void SetPortCursor(platform::CursorHandle cursor, bool force);
+
+// Text reading upward with its baseline start at (h, v) in the context's font's size.
+void DrawVerticalText(platform::Dc& dc, std::int32_t h, std::int32_t v, const std::string& text);
+// A text box on any context; the context's clip is put back exactly.
+void DrawTextBox(platform::Dc& dc, const TextBoxRecord& record);
+// Where a text box's text starts (baseline start; upward for vertical text).
+platform::Point TextBoxPosition(const platform::Dc& dc, const TextBoxRecord& record);
+
+// Device pixels per point while the current port prints, else 1 (at least 1).
+std::int32_t PrinterPixelsPerPointH();
+std::int32_t PrinterPixelsPerPointV();
+std::int32_t ScaleForPrinter(std::int32_t n);
+std::int32_t UnscaleForPrinter(std::int32_t n); // the inverse of ScaleForPrinter
+// Linear map between rectangles, halves away from zero; a side of zero length maps to the
+// target's left or top.
+void MapPointBetweenRects(platform::Point* point, const platform::Rect& from,
+                          const platform::Rect& to);
+// 0 at the top, 90 right, 180 bottom, 270 left, seen from the centre with the aspect corrected.
+std::int16_t PointAngleInRect(const platform::Rect& rect, platform::Point point);
+void SetNormalisedRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                       platform::Rect* out);
+std::string ColourComponentToHex(std::uint16_t value);
+std::uint16_t HexToColourComponent(const std::string& text);
+std::string ColourToHexText(const RGBColour16& colour);
+RGBColour16 HexTextToColour(const std::string& text);
