@@ -421,3 +421,15 @@ std::string ColourComponentToHex(std::uint16_t value);
 std::uint16_t HexToColourComponent(const std::string& text);
 std::string ColourToHexText(const RGBColour16& colour);
 RGBColour16 HexTextToColour(const std::string& text);
+
+// The drawing layer's module start: nothing to do.
+void InitDrawingLayer();
+platform::CursorHandle GetArrowCursor();
+// Hide or show the cursor, the display count kept within -1..0.
+void HideCursorOnce();
+void ShowCursorOnce();
+// The colour dialog on the colour: 1 and the chosen colour (mode from the top byte) on OK,
+// 0 and the colour unchanged on Cancel.
+int PickColour(RGBColour16* colour, bool fullOpen);
+int PickColourFrom(const RGBColour16& initial, RGBColour16* out, bool fullOpen);
+void GetPortFontMetrics(platform::TextMetrics* out); // all zero without a current port
