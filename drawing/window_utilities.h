@@ -50,3 +50,20 @@ bool CurrentPortIsColour();
 void SetLineWidthStub(double width); // does nothing
 void DrawHorizontalLineInRect(platform::Point point, const platform::Rect& rect);
 void DrawVerticalLineInRect(platform::Point point, const platform::Rect& rect);
+
+// The text in a white-backed box beside the point, placed by the direction sector 1..16;
+// nothing when the point does not fit the device coordinates.
+void DrawPointLabel(std::int32_t x, std::int32_t y, std::int32_t sector, const std::string& text);
+void DrawLabelTowards(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                      const std::string& text);
+// Eight frames between the rectangles, drawn twice in NOT-XOR mode (so the image is left as
+// it was), the window's image flushed to the screen before each delay of one tick.
+void ZoomRectAnimation(const platform::Rect& r1, const platform::Rect& r2, bool fromFirst);
+
+// Drag constraints about the anchor (ax, ay).
+void ConstrainToAxis(std::int32_t ax, std::int32_t ay, platform::Point* point);
+void ConstrainToEightDirections(std::int32_t ax, std::int32_t ay, platform::Point* point);
+void ConstrainRectToRatio(std::int32_t x, std::int32_t y, std::int32_t ax, std::int32_t ay,
+                          platform::Rect* out, double ratio);
+void FitRectToShape(platform::Rect* shape, std::int32_t left, std::int32_t top, std::int32_t right,
+                    std::int32_t bottom);
