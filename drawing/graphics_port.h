@@ -192,6 +192,8 @@ public:
     void Line(std::int32_t dh, std::int32_t dv);
     void GetPenPosition(platform::Point* out) const;
     void SetPixel(std::int32_t h, std::int32_t v, const RGBColour16& colour);
+    // Clips the segment in place to GetPortRect; true when a part lies inside.
+    bool ClipLineToPortRect(platform::Point* p1, platform::Point* p2) const;
 
     // Shapes. Outline kinds: 0 a width-1 pen of the pattern, 1 a one-pixel fore-colour pen,
     // 2 none; any other keeps the port pen. Erasing draws in copy mode.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawing/graphics_port.h"
+#include "foundation/segments.h"
 #include "platform/colour_dialog.h"
 #include "platform/font.h"
 
@@ -137,6 +138,19 @@ void TGraphicsPort::SetPixel(std::int32_t h, std::int32_t v, const RGBColour16& 
     if (context != nullptr) {
         context->SetPixel({h, v}, ColourRefOf(colour));
     }
+}
+
+bool TGraphicsPort::ClipLineToPortRect(platform::Point* p1, platform::Point* p2) const {
+    platform::Rect r;
+    GetPortRect(&r);
+    IntPoint a{p1->x, p1->y};
+    IntPoint b{p2->x, p2->y};
+    if (!ClipSegmentToRect(a, b, r.left, r.top, r.right, r.bottom)) {
+        return false;
+    }
+    *p1 = {a.x, a.y};
+    *p2 = {b.x, b.y};
+    return true;
 }
 
 void TGraphicsPort::FrameRect(const platform::Rect& r) {

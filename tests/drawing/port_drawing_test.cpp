@@ -208,6 +208,19 @@ TEST_F(PortDrawingTest, PenCallsActOnTheCurrentPortOnly) {
     EXPECT_EQ(LoadPortCursor(4), platform::LoadCursor(4));
 }
 
+TEST_F(PortDrawingTest, LinesClipToThePortRectangle) {
+    platform::Point a{-20, 20};
+    platform::Point b{60, 20};
+    ASSERT_TRUE(port.ClipLineToPortRect(&a, &b));
+    EXPECT_GE(a.x, 0);
+    EXPECT_LE(b.x, 40);
+    EXPECT_EQ(a.y, 20);
+    platform::Point c{-20, -5};
+    platform::Point d{60, -5};
+    EXPECT_FALSE(port.ClipLineToPortRect(&c, &d));
+    EXPECT_EQ(c, (platform::Point{-20, -5}));
+}
+
 TEST(PortCalls, PickColourTakesOKAndLeavesTheColourOnCancel) {
     RGBColour16 colour;
     colour.red = 0x1200;
