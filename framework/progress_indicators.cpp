@@ -1,9 +1,13 @@
 // The progress displays and busy indicators.
 #include "framework/progress_indicators.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
+#include "foundation/alerts.h"
+#include "foundation/file.h"
 #include "framework/control_item.h"
 #include "framework/status_bar.h"
 
@@ -149,6 +153,24 @@ void TStatusBarProgress::ClosePane() {
         AnimateToEnd(1);
         bar->ShowProgress(false, 0);
     }
+}
+
+TFileProgress::TFileProgress(const std::string& message, TFile* progressFile, bool substitute)
+    : TStatusBarProgress(std::string(), 0), file(progressFile) {
+    file->SetProgress(true);
+    std::string text = message;
+    if (substitute) {
+        ParamSubstitute(&text, file->GetFullPath(), "", "", "");
+    }
+    SetBusyTitle(text);
+    TFileStatus status;
+    if (file->GetStatus(&status) != 0) {
+        ShowPane(static_cast<int>(std::min<std::uint32_t>(status.size, INT32_MAX)));
+    }
+}
+
+TFileProgress::~TFileProgress() {
+    file->SetProgress(false);
 }
 
 TDialogProgress::TDialogProgress(const std::string& /*title*/, const std::string& message,

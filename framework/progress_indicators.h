@@ -7,6 +7,8 @@
 
 #include "framework/busy_state.h"
 
+class TFile;
+
 class TProgressItem;
 
 class TBusyTitle {
@@ -66,6 +68,17 @@ public:
 protected:
     void ShowPane(int steps); // 180 pixels wide, range 0..steps; nothing for steps <= 0
     void ClosePane();
+};
+
+// The status-bar bar following a file: its reads and writes advance the bar by the bytes
+// moved. "^0" in the message becomes the file's full path when substitute is set.
+class TFileProgress : public TStatusBarProgress {
+public:
+    TFileProgress(const std::string& message, TFile* file, bool substitute);
+    ~TFileProgress() override;
+
+private:
+    TFile* file;
 };
 
 // The bar of the Progress dialog; the title goes to the dialog, not the status bar.

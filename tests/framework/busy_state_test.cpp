@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "foundation/file.h"
+#include "foundation/foundation_services.h"
 #include "framework/control_item.h"
 #include "framework/progress_indicators.h"
 #include "framework/status_bar.h"
@@ -20,6 +26,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "tests/framework/status_window.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -409,6 +416,54 @@ TEST_F(BusyFixture, StatusPaneMarkIsAppendedOnceAndCutAtTheFirstMark) {
     std::int32_t high = 0;
     bar.GetProgressItem().GetRange(&low, &high);
     EXPECT_EQ(high, 10);
+}
+
+} // namespace
+
+namespace {
+
+struct TFileProgressServices final : ScopedServices<TFoundationServices, SetFoundationServices> {
+    void AdvanceFileProgress(std::int64_t bytes) override {
+        ++calls;
+        AdvanceStatusProgress(bytes);
+    }
+    int calls = 0;
+};
+
+TEST_F(BusyFixture, FileProgressFollowsTheBytesReadAndNamesTheFile) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("corvalind-progress-" + std::to_string(::getpid()) + ".bin"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << std::string(1000, 'x');
+    TFileProgressServices services;
+    SetStatusText("Ready");
+    TFile file;
+    file.SetFullPath(path);
+    ASSERT_EQ(file.Open(0, 1, 0, 0, 0), 0);
+    {
+        TFileProgress progress("Reading ^0", &file, true);
+        EXPECT_EQ(GetStatusText(), "Reading " + path);
+        ASSERT_TRUE(bar.ProgressShown());
+        EXPECT_EQ(progress.Steps(), 1000);
+        char bytes[400];
+        std::uint32_t count = sizeof bytes;
+        file.ReadBytes(&count, bytes);
+        EXPECT_EQ(bar.GetProgressItem().Value(), 400);
+        count = 100;
+        file.ReadBytes(&count, bytes);
+        EXPECT_EQ(bar.GetProgressItem().Value(), 500);
+    }
+    EXPECT_FALSE(file.ProgressOn());
+    EXPECT_FALSE(bar.ProgressShown());
+    EXPECT_EQ(GetStatusText(), "Ready");
+    EXPECT_EQ(bar.GetProgressItem().Value(), 1000) << "20 steps of 25 to the end";
+    const int calls = services.calls;
+    char byte = 0;
+    std::uint32_t one = 1;
+    file.ReadBytes(&one, &byte);
+    EXPECT_EQ(services.calls, calls) << "the flag cleared: reads no longer advance";
+    file.Close();
+    std::filesystem::remove(path);
 }
 
 } // namespace
