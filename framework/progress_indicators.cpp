@@ -10,6 +10,7 @@
 #include "foundation/file.h"
 #include "framework/control_item.h"
 #include "framework/status_bar.h"
+#include "framework/update_dialogs.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kCloseSteps = 20;
 
 struct TIndicatorState {
     int live = 0;
-    bool waitDialogShown = false;
+    std::unique_ptr<TWaitDialog> waitDialog;
     int openingCount = 0;
 };
 
@@ -56,6 +57,10 @@ void TBusyTitle::SetRootTitle(const std::string& text) {
         return;
     }
     SetStatusText(text);
+    if (waitDialog && WaitDialogShown()) {
+        WaitDialog()->SetLine(text);
+        WaitDialog()->PumpMessages();
+    }
     title = text;
 }
 
@@ -173,28 +178,45 @@ TFileProgress::~TFileProgress() {
     file->SetProgress(false);
 }
 
-TDialogProgress::TDialogProgress(const std::string& /*title*/, const std::string& message,
-                                 int /*steps*/)
-    : TProgressIndicator(message, false) {}
+TDialogProgress::TDialogProgress(const std::string& title, const std::string& message, int steps)
+    : TProgressIndicator(message, false) {
+    dialog = std::make_unique<TProgressDialog>(title, message, steps);
+    if (dialog->DoModal() == 0) {
+        dialog.reset();
+    }
+}
 
-TDialogProgress::~TDialogProgress() = default;
+TDialogProgress::~TDialogProgress() {
+    if (dialog != nullptr) {
+        AnimateToEnd(1);
+        dialog->CloseModeless();
+        dialog.reset();
+    }
+}
 
-void TDialogProgress::SetBusyTitle(const std::string& /*text*/) {}
+void TDialogProgress::SetBusyTitle(const std::string& text) {
+    if (dialog != nullptr) {
+        dialog->SetProgressText(text);
+    }
+}
 
 std::string TDialogProgress::GetBusyTitle() const {
-    return std::string();
+    return dialog != nullptr ? dialog->GetProgressText() : std::string();
 }
 
 void TDialogProgress::RefreshBusy() {
     RefreshWaitDialog();
+    if (dialog != nullptr) {
+        dialog->PumpMessages();
+    }
 }
 
 const TProgressItem* TDialogProgress::GetProgressItem() const {
-    return nullptr;
+    return dialog != nullptr ? &dialog->Bar() : nullptr;
 }
 
 TProgressItem* TDialogProgress::GetProgressItem() {
-    return nullptr;
+    return dialog != nullptr ? &dialog->Bar() : nullptr;
 }
 
 TBusyPeriod::TBusyPeriod(int periodKind) : kind(periodKind) {
@@ -235,15 +257,37 @@ void TBusyPeriodIndicator::RefreshBusy() {
 }
 
 bool ShowWaitDialog() {
-    return WaitDialogShown();
+    TIndicatorState& state = Indicators();
+    if (state.waitDialog == nullptr) {
+        state.openingCount = state.live;
+        state.waitDialog = std::make_unique<TWaitDialog>(GetProgressDialogMode());
+        if (state.waitDialog->DoModal() == 0) {
+            state.waitDialog.reset();
+        }
+    }
+    return state.waitDialog != nullptr;
 }
 
-void CloseWaitDialog() {}
+void CloseWaitDialog() {
+    TIndicatorState& state = Indicators();
+    if (state.waitDialog != nullptr && state.live == state.openingCount) {
+        state.waitDialog->CloseModeless();
+        state.waitDialog.reset();
+    }
+}
 
-void RefreshWaitDialog() {}
+void RefreshWaitDialog() {
+    if (TWaitDialog* dialog = WaitDialog()) {
+        dialog->PumpMessages();
+    }
+}
 
 bool WaitDialogShown() {
-    return Indicators().waitDialogShown;
+    return Indicators().waitDialog != nullptr;
+}
+
+TWaitDialog* WaitDialog() {
+    return Indicators().waitDialog.get();
 }
 
 int BusyTitleCount() {

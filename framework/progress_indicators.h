@@ -3,11 +3,14 @@
 // dialog that runs to its end when the object goes.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/busy_state.h"
 
 class TFile;
+class TProgressDialog;
+class TWaitDialog;
 
 class TProgressItem;
 
@@ -91,6 +94,10 @@ public:
     void RefreshBusy() override;
     const TProgressItem* GetProgressItem() const override;
     TProgressItem* GetProgressItem() override;
+    TProgressDialog* Dialog() const { return dialog.get(); }
+
+private:
+    std::unique_ptr<TProgressDialog> dialog;
 };
 
 // A busy period of its own for a scope; kind -1 is none.
@@ -122,4 +129,5 @@ bool ShowWaitDialog();
 void CloseWaitDialog();
 void RefreshWaitDialog();
 bool WaitDialogShown();
-int BusyTitleCount(); // the indicators alive
+TWaitDialog* WaitDialog(); // the shown wait dialog, or nullptr
+int BusyTitleCount();      // the indicators alive
