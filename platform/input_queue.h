@@ -23,5 +23,7 @@ void SetInputExemptWindow(Window* window);
 bool DispatchPendingEvents();
 // Drops one pending key press (never a system key); true when there was one.
 bool DropPendingKeyDown();
+// Posts the program's quit request to the event loop.
+void PostQuitRequest();
 
 } // namespace platform

@@ -187,3 +187,12 @@ bool DropPendingKeyDown() {
 }
 
 } // namespace platform
+
+namespace platform {
+
+void PostQuitRequest() {
+    QtApplication();
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+}
+
+} // namespace platform
