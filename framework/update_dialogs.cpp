@@ -18,19 +18,25 @@ constexpr int kWaitLineId = 1033;
 
 bool TUpdateDialog::OnInitDialog() {
     const bool result = TDialog::OnInitDialog();
-    UpdateControls(GetSafeHwnd(), disableWithoutHandler);
+    UpdateControls(this, disableWithoutHandler);
     return result;
 }
 
 bool TUpdateDialog::UpdateControlsOnIdle(int idleCount) {
     platform::Window* window = GetSafeHwnd();
     if (idleCount == 0 && window != nullptr && window->IsVisible()) {
-        UpdateControls(window, disableWithoutHandler);
+        UpdateControls(this, disableWithoutHandler);
     }
     return false;
 }
 
-void TUpdateDialog::UpdateControls(platform::Window* /*target*/, bool /*disableWithoutHandler*/) {}
+void TUpdateDialog::UpdateControls(TCmdTarget* target, bool disableWithoutHandler) {
+    UpdateWindowControls(GetSafeHwnd(), target, disableWithoutHandler);
+}
+
+bool TUpdateDialog::HandlesCommand(int id) {
+    return id == platform::kIdOk || id == platform::kIdCancel;
+}
 
 TModelessUpdateDialog::TModelessUpdateDialog(int templateId, platform::Window* parent, int mode)
     : TUpdateDialog(templateId, parent), pumpMode(mode) {}
@@ -52,19 +58,22 @@ int TModelessUpdateDialog::DoModal() {
         modalResult = -1;
         return 0;
     }
-    if (!Running()) {
+    started = true;
+    if (!Running()) { // its initialisation ended it
         return 0;
     }
     platform::SetInputExemptWindow(GetSafeHwnd());
     GetSafeHwnd()->Show(platform::kSwShowNormal);
+    displayed = true;
     GetSafeHwnd()->UpdateNow();
     PumpMessages();
     return Running() ? 1 : 0;
 }
 
 bool TModelessUpdateDialog::Running() const {
+    // Ended dialogs are hidden (EndDialog on a modeless dialog).
     const platform::Window* window = GetSafeHwnd();
-    return window != nullptr && window->IsShown();
+    return window != nullptr && started && (!displayed || window->IsShown());
 }
 
 bool TModelessUpdateDialog::PumpMessages() {
@@ -98,6 +107,8 @@ void TModelessUpdateDialog::CloseModeless() {
     DestroyWindow();
     owner = nullptr;
     ownerWasEnabled = false;
+    started = false;
+    displayed = false;
 }
 
 TPassiveProgressDialog::TPassiveProgressDialog(int templateId, platform::Window* parent,

@@ -5,17 +5,22 @@
 
 #include <string>
 
+#include "framework/command_target.h"
 #include "framework/control_item.h"
 #include "framework/dialog.h"
 
-class TUpdateDialog : public TDialog {
+// A dialog whose controls take their state from its command-update handlers while it idles.
+class TUpdateDialog : public TDialog, public TCmdTarget {
 public:
     using TDialog::TDialog;
     bool OnInitDialog() override;
-    // The first idle pass (count 0) of a shown dialog updates its controls.
+    // The first idle pass (count 0) of a shown dialog updates its controls; false: no more
+    // idle time wanted.
     virtual bool UpdateControlsOnIdle(int idleCount);
-    // The controls' state from the target's update handlers; none exist yet, so nothing.
-    virtual void UpdateControls(platform::Window* target, bool disableWithoutHandler);
+    // Each control with an id from the target's update handlers.
+    virtual void UpdateControls(TCmdTarget* target, bool disableWithoutHandler);
+    // OK and Cancel are the dialog's own.
+    bool HandlesCommand(int id) override;
     bool DisableWithoutHandler() const { return disableWithoutHandler; }
 
 private:
@@ -46,6 +51,8 @@ private:
     int pumpMode;
     int modalResult = 0;
     int idlePasses = 0;
+    bool started = false;
+    bool displayed = false;
 };
 
 // A modeless update dialog with one progress bar.
