@@ -8,6 +8,10 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "drawing/drawing_services.h"
+#include "drawing/fill_patterns.h"
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
 #include "document/engine_progress_hooks.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
@@ -45,6 +49,8 @@ namespace {
 // foundation ---------------------------------------------------------------------------------
 class TProgramFoundationServices final : public TFoundationServices {
 public:
+    void InitPatternTable() override { InitPatterns(); }
+    void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
     }
@@ -226,6 +232,22 @@ void ShutDownSections() {
     SetSectionServices(nullptr);
 }
 
+// drawing ------------------------------------------------------------------------------------
+void InstallDrawing(const TStartOptions& options) {
+    static TDrawingServices own;
+    SetDrawingServices(options.drawing != nullptr ? options.drawing : &own);
+}
+
+void StartDrawing() {
+    BuildStandardTextStyles();
+}
+
+void ShutDownDrawing() {
+    FreeStandardTextStyles();
+    FreePatterns();
+    SetDrawingServices(nullptr);
+}
+
 // framework ----------------------------------------------------------------------------------
 // Its busy state, progress and status-pane mark stand behind the lower libraries' services.
 void InstallFramework(const TStartOptions& /*options*/) {}
@@ -252,6 +274,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDesign, StartDesign, ShutDownDesign},
     {InstallTrimming, StartTrimming, ShutDownTrimming},
     {InstallSections, StartSections, ShutDownSections},
+    {InstallDrawing, StartDrawing, ShutDownDrawing},
     {InstallFramework, StartFramework, ShutDownFramework},
 };
 
@@ -299,8 +322,6 @@ int RunProgram(platform::Application& application) {
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Foundation.OfferRecentFile", "framework"},
-        {"Foundation.InitPatternTable", "drawing"},
-        {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
@@ -334,6 +355,18 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitMouseTools", "views"},
         {"Design.ResetTankList", "tanks"},
         {"Design.InitViewTransform", "drawing"},
+        {"Design.FrontWindowNumber", "framework"},
+        {"Design.ViewPortRect", "framework"},
+        {"Design.SetStatusFieldText", "framework"},
+        {"Design.ClearStatusField", "framework"},
+        {"Design.PortPrinting", "drawing"},
+        {"Design.SavePortState", "drawing"},
+        {"Design.RestorePortState", "drawing"},
+        {"Design.SetPortTextFont", "drawing"},
+        {"Design.PixelsToPointsY", "drawing"},
+        {"Design.EraseRectInColours", "drawing"},
+        {"Design.DrawTextClipped", "drawing"},
+        {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},
