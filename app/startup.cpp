@@ -63,6 +63,7 @@ public:
         info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
     }
     void ProgressTick() override { ::ProgressTick(); }
+    void AdvanceFileProgress(std::int64_t bytes) override { AdvanceStatusProgress(bytes); }
     void ResetBusyState() override { ::ResetBusyState(); }
 };
 
