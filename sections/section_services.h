@@ -31,6 +31,14 @@ public:
     virtual bool TankDamaged(int /*tank*/) { return false; }
     virtual bool TankGeometryValid(int /*tank*/) { return true; }
     virtual std::int32_t TankId(int /*tank*/) { return 0; }
+    // A tank's section i (1-based): design and stage positions, bottom and top z in the stage
+    // frame; its intact and effective (damage case) permeabilities.
+    virtual double TankSectionPosition(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankStageSectionPosition(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankSectionBottomZ(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankSectionTopZ(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankPermeability(int /*tank*/) { return 0.0; }
+    virtual double TankEffectivePermeability(int /*tank*/) { return 0.0; }
     // Turns the tank's sections into stage position (noCut) or also cuts them at the sea
     // surface.
     virtual void BuildTankSections(int /*tank*/, double /*fluidLevel*/,
