@@ -316,7 +316,14 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
+        {"Sections.TankSectionCount", "tanks"},
+        {"Sections.TankSectionContour", "tanks"},
+        {"Sections.SeaWaterDensity", "tanks"},
+        {"Sections.HeelToPort", "stability"},
         {"Sections.SetSACStationCount", "views"},
+        {"Sections.SetSACRange", "views"},
+        {"Sections.SetSACStation", "views"},
+        {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
     };
     return pending;

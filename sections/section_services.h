@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/vectors.h" // Point3D
+#include "geometry/curve.h"
 
 class TFile;
 struct TStageMatrix;
@@ -39,6 +40,14 @@ public:
     virtual double TankSectionTopZ(int /*tank*/, int /*i*/) { return 0.0; }
     virtual double TankPermeability(int /*tank*/) { return 0.0; }
     virtual double TankEffectivePermeability(int /*tank*/) { return 0.0; }
+    // The tank's sections in heeled position as the stage build cut them (1-based; nullptr
+    // outside 1..TankSectionCount).
+    virtual int TankSectionCount(int /*tank*/) { return 0; }
+    virtual const TCurve* TankSectionContour(int /*tank*/, int /*k*/) { return nullptr; }
+    // The fluid table's sea water density, kg/m^3.
+    virtual double SeaWaterDensity() { return 1025.2; }
+    // The analyses heel to port.
+    virtual bool HeelToPort() { return false; }
     // Turns the tank's sections into stage position (noCut) or also cuts them at the sea
     // surface.
     virtual void BuildTankSections(int /*tank*/, double /*fluidLevel*/,
@@ -68,8 +77,13 @@ public:
     // Applies (true) or drops (false) what the two readers staged.
     virtual void FinishStagedTankData(bool /*apply*/) {}
 
-    // The station count of the sectional-area curve; the stability criteria's dirty mark.
+    // The sectional-area curve: its station count, its range ends, station i (1-based) and the
+    // quantity shown (0 area, 1 area / largest area, 2 area per cent of the volume).
     virtual void SetSACStationCount(int /*n*/) {}
+    virtual void SetSACRange(double /*aftEnd*/, double /*forwardEnd*/) {}
+    virtual void SetSACStation(int /*i*/, double /*position*/, double /*value*/) {}
+    virtual int GetSACQuantity() { return 0; }
+    // The stability criteria's dirty mark.
     virtual void MarkCriteriaDirty() {}
 };
 
