@@ -244,3 +244,23 @@ void IntegrateWaterplane(TWaterplaneIntegrals* out, const TWaterlineTable& t) {
         }
     }
 }
+
+void TabulateSections(int n, const std::function<const TCurve&(int)>& section, bool wantGirth,
+                      TSectionTable* volume, TWaterlineTable* waterline,
+                      const std::function<void(int, const TSectionProperties&)>& each) {
+    n = std::clamp(n, 0, kMaxHullSections);
+    for (int i = 1; i <= n; ++i) {
+        const TSectionProperties p = SectionProperties(section(i), wantGirth);
+        volume->area[i - 1] = p.area;
+        volume->centroidZ[i - 1] = p.centroidZ;
+        volume->centroidY[i - 1] = p.centroidY;
+        volume->girth[i - 1] = p.girth;
+        waterline->breadth[i - 1] = p.waterlineWidth;
+        waterline->centre[i - 1] = p.waterlineCentre;
+        waterline->moment[i - 1] = p.waterlineMoment;
+        if (each) {
+            each(i, p);
+        }
+    }
+    volume->count = waterline->count = n;
+}

@@ -6,8 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "sections/hull_section_set.h" // kMaxHullSections
+#include "geometry/curve.h"
+
+#include "sections/hull_section_set.h"   // kMaxHullSections
+#include "sections/section_properties.h" // TSectionProperties
 
 // Where positions and extremes come from, and the factor on every strip.
 namespace integration_mode {
@@ -69,3 +73,9 @@ double QuadraticEndEstimate(double x, double x1, double x2, double x3, double y1
 // Where the chord (x1, z1)-(x2, z2) crosses the water surface between x1 and x2: 1 with *x,
 // else 0 with *x = x1.
 int StrikeWaterSurface(double x1, double x2, double z1, double z2, double* x);
+
+// Fills both tables (count n, the mode and tank left) from the SectionProperties of sections
+// 1..n; each (optional) is called with every section's properties.
+void TabulateSections(int n, const std::function<const TCurve&(int)>& section, bool wantGirth,
+                      TSectionTable* volume, TWaterlineTable* waterline,
+                      const std::function<void(int, const TSectionProperties&)>& each = {});

@@ -36,31 +36,6 @@ struct TSectionExtremes {
     double depthOf[kMaxHullSections] = {};
 };
 
-// Fills the two tables from the properties of sections 1..n.
-template <class Section>
-void TabulateSections(int n, Section section, TSectionTable* volume, TWaterlineTable* waterline,
-                      TSectionExtremes* extremes) {
-    for (int i = 1; i <= n; ++i) {
-        const TSectionProperties p = SectionProperties(section(i), true);
-        volume->area[i - 1] = p.area;
-        volume->centroidZ[i - 1] = p.centroidZ;
-        volume->centroidY[i - 1] = p.centroidY;
-        volume->girth[i - 1] = p.girth;
-        waterline->breadth[i - 1] = p.waterlineWidth;
-        waterline->centre[i - 1] = p.waterlineCentre;
-        waterline->moment[i - 1] = p.waterlineMoment;
-        if (extremes != nullptr) {
-            extremes->area.Offer(i, p.area);
-            extremes->beam.Offer(i, p.waterlineExtent);
-            extremes->breadth.Offer(i, p.waterlineWidth);
-            extremes->depth.Offer(i, p.depth);
-            extremes->breadthOf[i - 1] = p.waterlineWidth;
-            extremes->depthOf[i - 1] = p.depth;
-        }
-    }
-    volume->count = waterline->count = n;
-}
-
 bool LeverFlipsToPort(int kind) {
     return kind == 2 || kind == 5 || kind == 6;
 }
@@ -122,8 +97,16 @@ void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
     x.area.section = n / 2;
     x.beam.section = x.breadth.section = x.depth.section = 1;
     TabulateSections(
-        n, [](int i) -> const TCurve& { return HullStageImmersedCurve(i); }, &volume, &waterline,
-        &x);
+        n, [](int i) -> const TCurve& { return HullStageImmersedCurve(i); }, true, &volume,
+        &waterline,
+        [&x](int i, const TSectionProperties& p) {
+            x.area.Offer(i, p.area);
+            x.beam.Offer(i, p.waterlineExtent);
+            x.breadth.Offer(i, p.waterlineWidth);
+            x.depth.Offer(i, p.depth);
+            x.breadthOf[i - 1] = p.waterlineWidth;
+            x.depthOf[i - 1] = p.depth;
+        });
     for (int i = 1; i <= n; ++i) {
         stage.sectionValues[i - 1] = static_cast<float>(volume.area[i - 1]);
     }
@@ -153,7 +136,7 @@ void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
                 const TCurve* c = services.TankSectionContour(tank, k);
                 return c != nullptr ? *c : empty;
             },
-            &tankVolume, &tankWaterline, nullptr);
+            true, &tankVolume, &tankWaterline);
         tankVolume.mode = tankWaterline.mode =
             nonBuoyant ? integration_mode::nonBuoyant : integration_mode::flooded;
         tankVolume.tank = tankWaterline.tank = tank;
