@@ -8,6 +8,10 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "drawing/drawing_services.h"
+#include "drawing/fill_patterns.h"
+#include "drawing/text_style.h"
+#include "document/engine_progress_hooks.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -15,12 +19,17 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
+#include "framework/busy_state.h"
+#include "framework/debug_trace.h"
+#include "framework/status_bar.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"
+#include "results/browser_functions.h"
+#include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
@@ -39,6 +48,7 @@ namespace {
 // foundation ---------------------------------------------------------------------------------
 class TProgramFoundationServices final : public TFoundationServices {
 public:
+    void InitPatternTable() override { InitPatterns(); }
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
     }
@@ -50,6 +60,8 @@ public:
         info->colourMenu = platform::SystemColour(platform::kColourMenu);
         info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
     }
+    void ProgressTick() override { ::ProgressTick(); }
+    void ResetBusyState() override { ::ResetBusyState(); }
 };
 
 void InstallFoundation(const TStartOptions& options) {
@@ -71,8 +83,13 @@ void ShutDownFoundation() {
 }
 
 // engine -------------------------------------------------------------------------------------
+class TProgramEngineServices final : public TEngineServices {
+public:
+    TEngineProgress& Progress() override { return EngineProgressHooks(); }
+};
+
 void InstallEngine(const TStartOptions& options) {
-    static TEngineServices own;
+    static TProgramEngineServices own;
     SetEngineServices(options.engine != nullptr ? options.engine : &own);
 }
 
@@ -95,6 +112,9 @@ public:
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -125,6 +145,26 @@ public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    void SetStatusFieldMarker(bool on) override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->SetPaneMark(1, on);
+        }
+    }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void SetProgressMessage(const std::string& message) override { ::SetProgressMessage(message); }
+    void CloseProgress() override { ::CloseProgress(); }
+    void SetProgressPosition(int position) override { ::SetProgressPosition(position); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
+    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
+    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
+    void BrowserUpdateRows(TableWindow window) override {
+        ::BrowserUpdateRows(0, TableGrid(window));
+    }
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -142,8 +182,13 @@ void ShutDownDesign() {
 }
 
 // trimming -----------------------------------------------------------------------------------
+class TProgramTrimmingServices final : public TTrimmingServices {
+public:
+    void DebugTrace(const std::string& line) override { DebugTraceLine(line); }
+};
+
 void InstallTrimming(const TStartOptions& options) {
-    static TTrimmingServices own;
+    static TProgramTrimmingServices own;
     SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own);
 }
 
@@ -157,8 +202,18 @@ void ShutDownTrimming() {
 }
 
 // sections -----------------------------------------------------------------------------------
+class TProgramSectionServices final : public TSectionServices {
+public:
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress() override { ::AdvanceProgress(1); }
+    void CloseProgress() override { ::CloseProgress(); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
+};
+
 void InstallSections(const TStartOptions& options) {
-    static TSectionServices own;
+    static TProgramSectionServices own;
     SetSectionServices(options.sections != nullptr ? options.sections : &own);
 }
 
@@ -172,6 +227,34 @@ void StartSections() {
 
 void ShutDownSections() {
     SetSectionServices(nullptr);
+}
+
+// drawing ------------------------------------------------------------------------------------
+void InstallDrawing(const TStartOptions& options) {
+    static TDrawingServices own;
+    SetDrawingServices(options.drawing != nullptr ? options.drawing : &own);
+}
+
+void StartDrawing() {
+    BuildStandardTextStyles();
+}
+
+void ShutDownDrawing() {
+    FreeStandardTextStyles();
+    FreePatterns();
+    SetDrawingServices(nullptr);
+}
+
+// framework ----------------------------------------------------------------------------------
+// Its busy state, progress and status-pane mark stand behind the lower libraries' services.
+void InstallFramework(const TStartOptions& /*options*/) {}
+
+void StartFramework() {
+    ::ResetBusyState();
+}
+
+void ShutDownFramework() {
+    ::ResetBusyState();
 }
 
 struct TLibraryStart {
@@ -188,6 +271,8 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDesign, StartDesign, ShutDownDesign},
     {InstallTrimming, StartTrimming, ShutDownTrimming},
     {InstallSections, StartSections, ShutDownSections},
+    {InstallDrawing, StartDrawing, ShutDownDrawing},
+    {InstallFramework, StartFramework, ShutDownFramework},
 };
 
 bool& Started() {
@@ -233,26 +318,18 @@ int RunProgram(platform::Application& application) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.ProgressTick", "framework"},
         {"Foundation.OfferRecentFile", "framework"},
-        {"Foundation.InitPatternTable", "drawing"},
         {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
-        {"Foundation.ResetBusyState", "framework"},
         {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
-        {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.AdvanceProgress", "framework"},
-        {"Geometry.BeginBusy", "framework"},
-        {"Geometry.EndBusy", "framework"},
         {"Geometry.TransformPoint3D", "drawing"},
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.InvalidateView", "framework"},
         {"Design.SetViewTitle", "framework"},
         {"Design.CurrentViewNumber", "framework"},
-        {"Design.SetStatusFieldMarker", "framework"},
         {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
@@ -261,22 +338,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.TableWindowOpen", "results"},
-        {"Design.BrowserInvalidate", "results"},
-        {"Design.BrowserUpdateRows", "results"},
         {"Design.BrowserSetColumnTitles", "results"},
         {"Design.BrowserGetSelection", "results"},
         {"Design.BrowserSelectCells", "results"},
         {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
-        {"Design.BeginBusy", "framework"},
-        {"Design.EndBusy", "framework"},
-        {"Design.OpenProgress", "framework"},
-        {"Design.AdvanceProgress", "framework"},
-        {"Design.SetProgressMessage", "framework"},
-        {"Design.CloseProgress", "framework"},
-        {"Design.SetProgressPosition", "framework"},
-        {"Design.ProgressAborted", "framework"},
         {"Design.InvalidateFrontWindow", "framework"},
         {"Design.InvalidateAllWindows", "framework"},
         {"Design.ClearDesignOffset", "document"},
@@ -287,11 +353,18 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitMouseTools", "views"},
         {"Design.ResetTankList", "tanks"},
         {"Design.InitViewTransform", "drawing"},
-        {"Trimming.DebugTrace", "framework"},
-        {"Sections.OpenProgress", "framework"},
-        {"Sections.AdvanceProgress", "framework"},
-        {"Sections.CloseProgress", "framework"},
-        {"Sections.ProgressAborted", "framework"},
+        {"Design.FrontWindowNumber", "framework"},
+        {"Design.ViewPortRect", "framework"},
+        {"Design.SetStatusFieldText", "framework"},
+        {"Design.ClearStatusField", "framework"},
+        {"Design.PortPrinting", "drawing"},
+        {"Design.SavePortState", "drawing"},
+        {"Design.RestorePortState", "drawing"},
+        {"Design.SetPortTextFont", "drawing"},
+        {"Design.PixelsToPointsY", "drawing"},
+        {"Design.EraseRectInColours", "drawing"},
+        {"Design.DrawTextClipped", "drawing"},
+        {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},

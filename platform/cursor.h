@@ -47,3 +47,15 @@ struct CursorPicture {
 bool GetCursorPicture(CursorHandle cursor, CursorPicture* picture);
 
 } // namespace platform
+
+namespace platform {
+
+// The application wait cursor, counted: shown over every window of the program while the count
+// is above 0. Ending below 0 does nothing.
+void BeginWaitCursor();
+void EndWaitCursor();
+void RestoreWaitCursor(); // shows it again (after a window set its own cursor)
+int WaitCursorCount();
+int WaitCursorRestores(); // tests: RestoreWaitCursor calls while counted
+
+} // namespace platform

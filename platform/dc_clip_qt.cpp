@@ -1,6 +1,7 @@
 // Device contexts: painting regions, the clip, and pixel transfers.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/dc.h"
 #include "platform/object_table.h"
@@ -173,6 +174,9 @@ bool Dc::RectVisible(const Rect& rect) const {
 
 bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rect& sourceRect,
                     std::uint32_t rop) {
+    if (rop == kOpPatCopy) {
+        return FillRect(destination, State().brush);
+    }
     std::uint32_t probe = 0;
     const std::int64_t dw = static_cast<std::int64_t>(destination.right) - destination.left;
     const std::int64_t dh = static_cast<std::int64_t>(destination.bottom) - destination.top;
@@ -186,7 +190,7 @@ bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rec
     if (dc.image == nullptr) {
         return true;
     }
-    SpanSet cover = SpanSet::FromRect(destination).ClippedTo(dc.DeviceRect());
+    SpanSet cover = SpanSet::FromRect(destination, dc.DeviceRect());
     if (dc.clip) {
         cover = SpanSet::Combine(cover, *dc.clip, SetOp::kAnd);
     }
@@ -209,21 +213,44 @@ bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rec
     return true;
 }
 
+namespace {
+// A monochrome source's pixels in the destination's text (black) and back (white) colours.
+bool ReadSourcePixels(const Dc& destination, const Dc& source, PixelImage* pixels) {
+    if (!source.ReadPixels(pixels)) {
+        return false;
+    }
+    if (source.IsMonochrome()) {
+        const std::uint32_t fore =
+            PixelWord(ResolvedColour(StateOf(destination), destination.TextColour()));
+        const std::uint32_t back =
+            PixelWord(ResolvedColour(StateOf(destination), destination.BackColour()));
+        for (std::uint32_t& p : pixels->pixels) {
+            p = MonochromeBit(p) ? back : fore;
+        }
+    }
+    return true;
+}
+} // namespace
+
 bool Dc::BitBlt(Point destination, int width, int height, const Dc& source, Point sourceAt,
                 std::uint32_t rop) {
     PixelImage pixels;
-    if (!source.ReadPixels(&pixels)) {
+    if (width <= 0 || height <= 0 || !ReadSourcePixels(*this, source, &pixels)) {
         return false;
     }
-    return DrawPixels({destination.x, destination.y, destination.x + width, destination.y + height},
-                      pixels, {sourceAt.x, sourceAt.y, sourceAt.x + width, sourceAt.y + height},
-                      rop);
+    auto end = [](std::int32_t from, int size) { // saturating at the 32-bit range
+        return static_cast<std::int32_t>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(from) + size, std::numeric_limits<std::int32_t>::max()));
+    };
+    return DrawPixels(
+        {destination.x, destination.y, end(destination.x, width), end(destination.y, height)},
+        pixels, {sourceAt.x, sourceAt.y, end(sourceAt.x, width), end(sourceAt.y, height)}, rop);
 }
 
 bool Dc::StretchBlt(const Rect& destination, const Dc& source, const Rect& sourceRect,
                     std::uint32_t rop) {
     PixelImage pixels;
-    if (!source.ReadPixels(&pixels)) {
+    if (!ReadSourcePixels(*this, source, &pixels)) {
         return false;
     }
     return DrawPixels(destination, pixels, sourceRect, rop);

@@ -7,7 +7,8 @@
 // "Courier New", "Courier", a fixed pitch (low bits 1) or the modern family (0x30) give DejaVu
 // Sans Mono. Any other face the machine has is used as it is; the rest go by pitch and family.
 // Heights: < 0 the character height in device pixels, > 0 the cell height, 0 a default of
-// 9 points at the device's resolution. Weight 600 and above draws bold.
+// 9 points at the device's resolution; character heights are kept within 1..16384 pixels.
+// Weight 600 and above draws bold.
 #pragma once
 
 #include <cstdint>

@@ -25,6 +25,7 @@ namespace {
 
 const char* const kSans = "DejaVu Sans";
 const char* const kMono = "DejaVu Sans Mono";
+constexpr int kMaxCharacterPixels = 16384; // beyond any page; stored records can hold anything
 
 // Files of one style of a family, as fontconfig lists them.
 std::vector<std::string> FontFiles(const char* family, const char* style) {
@@ -129,19 +130,20 @@ std::string ResolvedFamily(const LogicalFont& font) {
 }
 
 int CharacterPixels(const LogicalFont& font, int pixelsPerInchY) {
+    double pixels = 0.0;
     if (font.height < 0) {
-        return std::max(1, -font.height);
+        pixels = -static_cast<double>(font.height);
+    } else if (font.height == 0) {
+        pixels = MulDiv(9, pixelsPerInchY, 72);
+    } else {
+        // A cell height: scaled by the face's character height per cell.
+        QFont probe(QString::fromStdString(ResolvedFamily(font)));
+        probe.setPixelSize(1000);
+        probe.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(probe);
+        pixels = font.height * 1000.0 / (metrics.ascent() + metrics.descent());
     }
-    if (font.height == 0) {
-        return std::max(1, MulDiv(9, pixelsPerInchY, 72));
-    }
-    // A cell height: scale by the face's cell per character height.
-    QFont probe(QString::fromStdString(ResolvedFamily(font)));
-    probe.setPixelSize(1000);
-    probe.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(probe);
-    const double cell = metrics.ascent() + metrics.descent();
-    return std::max(1, static_cast<int>(std::lround(font.height * 1000.0 / cell)));
+    return static_cast<int>(std::lround(std::clamp(pixels, 1.0, double(kMaxCharacterPixels))));
 }
 
 QFont RealiseFont(const LogicalFont& font, int pixelsPerInchY) {

@@ -238,7 +238,7 @@ bool EnumeratePicture(const Picture& picture, Dc& device, const Rect& rect,
 // Forms for other programs: PNG played at the reference resolution into a white image of the
 // bounds' size, raster modes drawn as copy; SVG of the same size in millimetres with a view box
 // in reference pixels, one element per primitive. Empty for an empty picture; the PNG also
-// for bounds of more than 2^26 pixels.
+// for bounds of more than 2^24 pixels.
 std::vector<std::uint8_t> PictureAsPng(const Picture& picture);
 std::vector<std::uint8_t> PictureAsSvg(const Picture& picture);
 

@@ -1195,7 +1195,7 @@ std::vector<std::uint8_t> PictureAsPng(const Picture& picture) {
     const Rect b = picture.Bounds();
     const std::int64_t w = static_cast<std::int64_t>(b.right) - b.left;
     const std::int64_t h = static_cast<std::int64_t>(b.bottom) - b.top;
-    if (picture.Empty() || w <= 0 || h <= 0 || w > 32768 || h > 32768 || w * h > (1 << 26)) {
+    if (picture.Empty() || w <= 0 || h <= 0 || w > 32768 || h > 32768 || w * h > (1 << 24)) {
         return {};
     }
     ImageDevice image(static_cast<int>(w), static_cast<int>(h), picture.PixelsPerInchX());

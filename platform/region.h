@@ -3,7 +3,8 @@
 //
 // A polygon region holds exactly the pixels the polygon fills with the null pen, and its point
 // test answers true for exactly those. Polygons are scan converted within a guard rectangle
-// (kDefaultRegionGuard unless the caller passes one); nothing outside it is held.
+// (kDefaultRegionGuard unless the caller passes one); nothing outside it is held. No region
+// holds pixels beyond +-65536 (a rectangle region is cut there).
 #pragma once
 
 #include <cstdint>

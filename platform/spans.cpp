@@ -87,13 +87,21 @@ const std::vector<Run> kNoRuns;
 } // namespace
 
 SpanSet SpanSet::FromRect(const Rect& rect) {
+    return FromRect(rect, {-kSpanLimit, -kSpanLimit, kSpanLimit, kSpanLimit});
+}
+
+SpanSet SpanSet::FromRect(const Rect& rect, const Rect& within) {
+    const Rect r{std::max({rect.left, within.left, -kSpanLimit}),
+                 std::max({rect.top, within.top, -kSpanLimit}),
+                 std::min({rect.right, within.right, kSpanLimit}),
+                 std::min({rect.bottom, within.bottom, kSpanLimit})};
     SpanSet set;
-    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+    if (r.right <= r.left || r.bottom <= r.top) {
         return set;
     }
-    set.rows.reserve(static_cast<std::size_t>(rect.bottom - rect.top));
-    for (std::int32_t y = rect.top; y < rect.bottom; ++y) {
-        set.rows.push_back({y, {{rect.left, rect.right}}});
+    set.rows.reserve(static_cast<std::size_t>(r.bottom - r.top));
+    for (std::int32_t y = r.top; y < r.bottom; ++y) {
+        set.rows.push_back({y, {{r.left, r.right}}});
     }
     return set;
 }
@@ -513,10 +521,15 @@ void WalkLine(Point a, Point b, const Rect& guard,
     }
 }
 
-SpanSet PixelCollector::Take() {
+void PixelCollector::Compact() {
     std::sort(pixels.begin(), pixels.end(),
               [](const Point& p, const Point& q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
     pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    compactAt = std::max<std::size_t>(compactAt, 2 * pixels.size());
+}
+
+SpanSet PixelCollector::Take() {
+    Compact();
     SpanSet out;
     std::size_t i = 0;
     while (i < pixels.size()) {

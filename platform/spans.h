@@ -25,10 +25,15 @@ struct SpanRow {
 
 enum class SetOp { kAnd, kOr, kDiff, kXor };
 
+// Every set holds pixels within +-kSpanLimit only: rows are stored one by one.
+constexpr std::int32_t kSpanLimit = 65536;
+
 class SpanSet {
 public:
     SpanSet() = default;
-    static SpanSet FromRect(const Rect& rect); // empty when right <= left or bottom <= top
+    // The pixels of rect within +-kSpanLimit; empty when right <= left or bottom <= top.
+    static SpanSet FromRect(const Rect& rect);
+    static SpanSet FromRect(const Rect& rect, const Rect& within); // cut to within as well
 
     const std::vector<SpanRow>& Rows() const { return rows; }
     bool Empty() const { return rows.empty(); }
@@ -79,13 +84,22 @@ void WalkLine(Point a, Point b, const Rect& guard,
               const std::function<void(std::int32_t x, std::int32_t y, std::int64_t step)>& visit);
 
 // Collects pixels given one at a time into a set.
+// Collects pixels given one at a time into a set; repeated pixels are merged as it goes, so
+// memory stays bounded by the distinct pixels however many are given.
 class PixelCollector {
 public:
-    void Add(std::int32_t x, std::int32_t y) { pixels.push_back({x, y}); }
+    void Add(std::int32_t x, std::int32_t y) {
+        pixels.push_back({x, y});
+        if (pixels.size() >= compactAt) {
+            Compact();
+        }
+    }
     SpanSet Take();
 
 private:
+    void Compact();
     std::vector<Point> pixels;
+    std::size_t compactAt = 1u << 16;
 };
 
 } // namespace platform

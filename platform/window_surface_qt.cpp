@@ -151,7 +151,7 @@ Colour WindowSurface::BackgroundColour() const {
 void WindowSurface::Invalidate(const Rect* rect, bool erase) {
     const Rect client{0, 0, Width(), Height()};
     const SpanSet area =
-        rect == nullptr ? SpanSet::FromRect(client) : SpanSet::FromRect(*rect).ClippedTo(client);
+        rect == nullptr ? SpanSet::FromRect(client) : SpanSet::FromRect(*rect, client);
     if (area.Empty()) {
         return;
     }

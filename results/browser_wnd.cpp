@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMinimumWidth = 10;
 constexpr int kSizeToTextMargin = 20;
+constexpr int kNotifyControlEvent = 1;
+constexpr int kNotifyBeforeEdit = 2;
 
 platform::GridColour GridColourOf(const RGBColour16& colour) {
     platform::GridColour result;
@@ -109,6 +111,11 @@ TBrowserWnd::TBrowserWnd(platform::Window* parent, const platform::WindowRect& r
     GridUndoSwitch undoOff(this, 1);
     platform::GridEvents events;
     events.columnWidth = [this](int column, int width) { SetDisplayedColumnWidth(column, width); };
+    events.click = [this](int row, int column, int) { OnCellClick(row, column); };
+    events.doubleClick = [this](int row, int column, int) { OnCellDoubleClick(row, column); };
+    events.rightPress = [this](int row, int column, int) { OnRightPress(row, column); };
+    events.beforeEdit = [this](int, int) { NotifyParent(kNotifyBeforeEdit); };
+    events.controlEvent = [this](int, int) { NotifyParent(kNotifyControlEvent); };
     grid->SetEvents(events);
     const platform::WindowRect client =
         window != nullptr ? window->ClientRect() : platform::WindowRect{};
@@ -261,13 +268,49 @@ void TBrowserWnd::RedrawWindow() {
 }
 
 void TBrowserWnd::RedrawRow(int displayedRow) {
-    redrawRequested |= tracking;
-    grid->RedrawRange(displayedRow, 1, displayedRow, std::max(1, data.DisplayedColumns()));
+    RedrawBlock(displayedRow, 1, displayedRow, std::max(1, data.DisplayedColumns()));
 }
 
 void TBrowserWnd::RedrawColumn(int displayedColumn) {
+    RedrawBlock(1, displayedColumn, std::max(1, data.DisplayedRows()), displayedColumn);
+}
+
+void TBrowserWnd::RedrawBlock(int top, int left, int bottom, int right) {
     redrawRequested |= tracking;
-    grid->RedrawRange(1, displayedColumn, std::max(1, data.DisplayedRows()), displayedColumn);
+    grid->RedrawRange(top, left, bottom, right);
+}
+
+bool TBrowserWnd::SelectedBlock(platform::GridRange* block) const {
+    platform::GridRange range = grid->Selection();
+    const int rows = data.DisplayedRows();
+    const int columns = data.DisplayedColumns();
+    switch (range.kind) {
+    case platform::GridRangeKind::kNone: {
+        int row = 0;
+        int column = 0;
+        if (!grid->CurrentCell(&row, &column)) {
+            return false;
+        }
+        range = {platform::GridRangeKind::kCells, row, column, row, column};
+        break;
+    }
+    case platform::GridRangeKind::kRows:
+        range.left = 1;
+        range.right = columns;
+        break;
+    case platform::GridRangeKind::kColumns:
+        range.top = 1;
+        range.bottom = rows;
+        break;
+    case platform::GridRangeKind::kTable:
+        range = {platform::GridRangeKind::kCells, 1, 1, rows, columns};
+        break;
+    case platform::GridRangeKind::kCells:
+        break;
+    }
+    range.kind = platform::GridRangeKind::kCells;
+    *block = range;
+    return true;
 }
 
 void TBrowserWnd::StartRedrawTracker() {

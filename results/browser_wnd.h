@@ -64,6 +64,10 @@ public:
     void RedrawWindow();
     void RedrawRow(int displayedRow);
     void RedrawColumn(int displayedColumn);
+    void RedrawBlock(int top, int left, int bottom, int right);
+    // The single selection as a block of data cells (whole rows, columns or the table
+    // widened to the data), or the current cell; false when there is neither.
+    bool SelectedBlock(platform::GridRange* block) const;
     // The redraw tracker; the stop answers whether a redraw was requested or the selection
     // changed while it ran.
     void StartRedrawTracker();
@@ -72,6 +76,55 @@ public:
 
     // Stores the open editor's text; skipped (true) while the model resizes the grid.
     bool TransferPendingEdit();
+
+    // Commands (browser_commands.cpp); each does nothing when its query answers false.
+    bool CanHideColumns() const; // the selection is whole columns
+    void HideColumns();
+    bool CanShowColumns() const; // hidden columns lie between the selected ones
+    void ShowColumns();
+    void ShowAllColumns();
+    // Sorting by the clicked column (Data().clickedColumn, displayed), which is then cleared.
+    bool CanSortRows() const;
+    bool SortChecked(bool ascending) const;
+    void SortRows(bool ascending);
+    bool CanUnsortRows() const { return data.Sorted(); }
+    void UnsortRows();
+    bool CanSizeColumnsToText() const; // whole columns or the table, with data
+    void SizeColumnsToText();
+    bool CanFill(bool down) const;
+    bool FillDown() { return Fill(true); }
+    bool FillRight() { return Fill(false); }
+    // Copy: with Shift held the header lines in use come first. Paste: the clipboard's text
+    // at the selected cell, or tiled over a larger selection.
+    bool Copy();
+    bool CanPaste() const;
+    bool Paste();
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+    void ZoomIn();
+    void ZoomOut();
+    bool Undo();
+    bool Redo();
+    // The grid's copy switches, kept so that a copy with headers can put them back.
+    void SetCopyHeaders(bool headerRow, bool headerColumn);
+
+    // The commands by id (resources/resource_ids.h IDM_GRID_* and the zoom ids 32776, 32778):
+    // whether a command is enabled (and checked), and running it; false for another id.
+    bool CommandEnabled(int id, bool* checked) const;
+    bool RunCommand(int id);
+
+    // Mouse rules (browser_mouse.cpp), as the grid reports the events; rows and columns are
+    // displayed ones, 0 the headers.
+    void OnCellClick(int row, int column);
+    void OnCellDoubleClick(int row, int column);
+    void OnRightPress(int row, int column);
+    // The popup menu for a right-button release at the recorded cell (1521..1527), and
+    // whether the Fill popup (1528) is appended.
+    int PopupMenuFor(bool* withFill) const;
+
+    // The caption text (the strip itself is not drawn yet).
+    void SetCaption(const std::string& text) { caption = text; }
+    const std::string& Caption() const { return caption; }
 
     // GridSource: what the grid asks.
     int RowCount() override;
@@ -95,7 +148,26 @@ private:
     platform::GridCellStyle HeaderCellStyle(int column);
     platform::GridCellStyle RowHeaderStyle(int row);
 
+    bool Fill(bool down);
+    bool HasReadOnlyCell(int top, int left, int bottom, int right) const; // displayed cells
+    // Whether undo can record a bulk change: unsorted, every row shown, rows complete.
+    bool BulkChangeUndoable() const;
+    // The selected columns (displayed) of a whole-column or table selection; false otherwise.
+    bool SelectedColumns(int* first, int* last) const;
+    // Marks of the column indexes behind displayed columns first..last; the gap flag tells
+    // whether an unmarked index lies between the lowest and highest marked ones.
+    void MarkColumns(int first, int last, ByteArray* marks, bool* gap) const;
+
+    // WM_COMMAND to the parent with the notification code and this window's id.
+    void NotifyParent(int code);
+    // Whether displayed column c lies in a whole-column (or table) selection; row likewise.
+    bool ColumnSelected(int column) const;
+    bool RowSelected(int row) const;
+
+    std::string caption;
     TGridDataSource* source = nullptr;
+    bool copyHeaderRow = false;
+    bool copyHeaderColumn = false;
     std::int32_t rowSorting = 0;
     std::int32_t columnHiding = 0;
     std::int32_t fill = 0;

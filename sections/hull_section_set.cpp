@@ -109,13 +109,17 @@ void SetHullSectionCountBucket(int n) {
     s.capacityClass = n <= 25 ? 25 : n <= 50 ? 50 : n <= 100 ? 100 : 200;
 }
 
+TSectionCutSettings HullSectionCutSettings() {
+    TSectionCutSettings settings;
+    settings.kind = HullSectionSet().includePlating != 0 ? 1 : 0;
+    return settings;
+}
+
 int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus) {
     THullSectionSet& s = HullSectionSet();
-    TSectionCutSettings settings;
-    settings.kind = s.includePlating != 0 ? 1 : 0;
     TCurve cut;
     std::int32_t status = 0;
-    CutHullSection(cut, x, settings, &status);
+    CutHullSection(cut, x, HullSectionCutSettings(), &status);
     if (cutStatus != nullptr) {
         *cutStatus = status;
     }

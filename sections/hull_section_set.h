@@ -9,6 +9,7 @@
 #include "foundation/vectors.h" // Point3D
 #include "geometry/curve.h"
 #include "geometry/curve_array.h"
+#include "sections/hull_section_cut.h" // TSectionCutSettings
 
 inline constexpr int kMaxHullSections = 200;
 inline constexpr int kMaxMarginLinePoints = 200;
@@ -49,6 +50,8 @@ int HullSectionCapacity();
 // are not touched.
 void SetHullSectionCountBucket(int n);
 
+// The setting every hull section is cut in: the plating-thickness kind of the option.
+TSectionCutSettings HullSectionCutSettings();
 // Cuts the hull at x and stores the section when the set has room, the cut was complete and
 // its signed area is positive; sortAfter then sorts the set. 1 when stored, else 0.
 // *cutStatus (optional) receives the cut's status.

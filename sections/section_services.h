@@ -9,6 +9,7 @@
 
 #include "foundation/vectors.h" // Point3D
 
+class TFile;
 struct TStageMatrix;
 
 class TSectionServices {
@@ -44,6 +45,20 @@ public:
     virtual bool LoadingConditionTotals(double* /*weight*/, Point3D* /*centre*/) { return false; }
     // Resets the stage state of every tank and of the tank linked to it.
     virtual void ResetTankStages() {}
+
+    // Readers of the hydrostatic block's loading conditions and tank model (fields the tank
+    // model owns). Without them a block holding either is refused.
+    virtual bool HydrostaticReadersInstalled() { return false; }
+    // Reads loading condition i (1-based) whose file is `path` into staging; 0 or a file error.
+    virtual int ReadLoadingCondition(TFile& /*file*/, int /*i*/, const std::string& /*path*/,
+                                     const Point3D& /*zeroPoint*/) {
+        return 13;
+    }
+    // Reads the tank model, its tanks' sections and calibration rows into staging; 0 or a
+    // file error.
+    virtual int ReadTankModel(TFile& /*file*/, const Point3D& /*zeroPoint*/) { return 13; }
+    // Applies (true) or drops (false) what the two readers staged.
+    virtual void FinishStagedTankData(bool /*apply*/) {}
 
     // The station count of the sectional-area curve; the stability criteria's dirty mark.
     virtual void SetSACStationCount(int /*n*/) {}

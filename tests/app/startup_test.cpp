@@ -13,15 +13,21 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "drawing/drawing_services.h"
+#include "drawing/fill_patterns.h"
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
+#include "framework/busy_state.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/window.h"
 #include "platform/window_probe.h"
+#include "results/browser_wnd.h"
+#include "results/table_grids.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
@@ -54,6 +60,8 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(DesignServicesInstalled());
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
+    EXPECT_TRUE(DrawingServicesInstalled());
+    EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -115,6 +123,20 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().GetMarker(1, &p, &tag);
              DeleteMarker(1);
              return !(p.x == 4.0 && tag == 9);
+         }},
+        {"Foundation.InitPatternTable",
+         [] {
+             FreePatterns();
+             FoundationServices().InitPatternTable();
+             return PatternCount() == 0;
+         }},
+        {"Sections.ProgressAborted",
+         [] {
+             GeometryServices().BeginBusy(1);
+             SetProgressAborted(1);
+             const bool fallback = !SectionServices().ProgressAborted();
+             GeometryServices().EndBusy();
+             return fallback;
          }},
         {"Engine.Progress",
          [] {
@@ -203,6 +225,42 @@ TEST_F(Startup, StartsTrimmingWithEmptyBuffersAndTrimmingOff) {
     SetSurfaceTrimmingMode(kTrimmingOn);
     EXPECT_EQ(GeometryServices().SurfaceTrimmingMode(), kTrimmingOn); // the kernel asks trimming
     SetSurfaceTrimmingMode(kTrimmingOff);
+}
+
+} // namespace
+
+namespace {
+
+class ThreeRows final : public TGridDataSource {
+public:
+    std::int32_t RowCount() override { return rows; }
+    int rows = 0;
+};
+
+// The design model's table refreshes reach the table window's grid once it exists.
+TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
+    StartProgram();
+    EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::markers));
+    DesignServices().BrowserUpdateRows(TableWindow::markers); // no grid: nothing
+
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {0, 0, 300, 200};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    {
+        ThreeRows source;
+        TBrowserWnd grid(parent, {0, 0, 300, 200}, 1);
+        grid.AttachSource(&source, 0);
+        TableGrid(TableWindow::markers) = &grid;
+        EXPECT_TRUE(DesignServices().TableWindowOpen(TableWindow::markers));
+        EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::offsets));
+        source.rows = 3;
+        DesignServices().BrowserUpdateRows(TableWindow::markers);
+        EXPECT_EQ(grid.Data().DisplayedRows(), 3);
+        DesignServices().BrowserInvalidate(TableWindow::markers);
+        TableGrid(TableWindow::markers) = nullptr;
+    }
+    platform::DestroyWindow(parent);
 }
 
 } // namespace

@@ -269,6 +269,28 @@ TEST(HugeCoordinates, LinesCrossTheImageWithinOnePixel) {
     }
 }
 
+// Rectangles spanning the 32-bit range: the device's part is filled, regions are cut at
+// +-65536 instead of holding two thousand million rows.
+TEST(HugeCoordinates, RectanglesOverTheWholeRange) {
+    const Rect all{-2147483647, -2147483647, 2147483647, 2147483647};
+    platform::ImageDevice dc(300, 200);
+    dc.FillRect(all, platform::GetStockObject(platform::kStockBlackBrush));
+    EXPECT_EQ(CountColour(testsupport::PixelsOf(dc), kBlack), 300 * 200);
+    dc.InvertRect(all);
+    EXPECT_EQ(CountColour(testsupport::PixelsOf(dc), kWhite), 300 * 200);
+    dc.SelectObject(platform::GetStockObject(platform::kStockBlackBrush));
+    dc.Rectangle(all);
+    dc.SelectObject(platform::GetStockObject(platform::kStockWhiteBrush));
+    EXPECT_EQ(CountColour(testsupport::PixelsOf(dc), kBlack), 300 * 200);
+
+    Region huge(all);
+    Rect box;
+    EXPECT_EQ(platform::RegionBox(huge.Get(), &box), platform::kRegionSimple);
+    EXPECT_EQ(box, (Rect{-65536, -65536, 65536, 65536}));
+    EXPECT_TRUE(platform::RegionContainsPoint(huge.Get(), {65535, -65536}));
+    EXPECT_FALSE(platform::RegionContainsPoint(huge.Get(), {65536, 0}));
+}
+
 TEST(HugeCoordinates, RegionFromAFarPathIsExactInsideTheDevice) {
     platform::ImageDevice dc(500, 500);
     dc.BeginPath();

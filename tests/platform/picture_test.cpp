@@ -306,6 +306,40 @@ TEST(Picture, DamagedBytesAreRefusedAndLeaveThePicture) {
     EXPECT_EQ(testsupport::DifferingPixels(PixelsOf(a), PixelsOf(b)), 0);
 }
 
+// Damaged copies of a recorded scene: each is refused or reads and plays without harm (the
+// sanitized build watches the memory). A fixed-seed generator keeps the run repeatable.
+TEST(Picture, RandomDamageIsRefusedOrPlaysSafely) {
+    const std::vector<std::uint8_t> good = RecordScene().Bytes();
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::uint32_t>(state >> 33);
+    };
+    int accepted = 0;
+    for (int round = 0; round < 1000; ++round) {
+        std::vector<std::uint8_t> bytes = good;
+        const int changes = 1 + static_cast<int>(next() % 3);
+        for (int c = 0; c < changes; ++c) {
+            const std::size_t at = (next() % (bytes.size() / 4)) * 4;
+            const std::uint32_t value = next() % 4 == 0 ? next() : next() % 64;
+            for (int i = 0; i < 4; ++i) {
+                bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+            }
+        }
+        platform::Picture picture;
+        if (picture.ReadBytes(bytes) != platform::kPictureOk) {
+            EXPECT_TRUE(picture.Empty());
+            continue;
+        }
+        ++accepted;
+        platform::ImageDevice device(64, 48);
+        platform::PlayPicture(picture, device, {0, 0, 64, 48});
+        platform::EnumeratePicture(picture, device, {0, 0, 32, 24},
+                                   [](const platform::PictureRecordView&) { return true; });
+    }
+    EXPECT_GT(accepted, 0); // damage to values, not to sizes, is read and played
+}
+
 // A small scene of five primitives for the forms.
 platform::Picture SmallScene() {
     platform::ImageDevice reference(120, 80);

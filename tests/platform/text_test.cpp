@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/dc.h"
 #include "platform/region.h"
@@ -130,6 +131,19 @@ TEST_F(Text, SizesScaleWithTheResolution) {
     courier.dc->GetTextMetrics(&mono);
     EXPECT_EQ(mono.pitchAndFamily & 0xF1, 0x30); // modern, fixed pitch
     EXPECT_EQ(mono.averageCharWidth, mono.maxCharWidth);
+}
+
+TEST_F(Text, AbsurdHeightsStayBounded) {
+    for (const std::int32_t height :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(height);
+        FontScene s(Record("Arial", height));
+        platform::TextMetrics m;
+        ASSERT_TRUE(s.dc->GetTextMetrics(&m));
+        EXPECT_GE(m.height, 16384 / 2);
+        EXPECT_LE(m.height, 16384 * 2);
+        EXPECT_TRUE(s.dc->TextOut({0, 0}, "H"));
+    }
 }
 
 TEST(MulDiv, RoundsHalvesAwayFromZero) {

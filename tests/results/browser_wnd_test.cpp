@@ -48,6 +48,19 @@ TEST(BrowserWithoutSource, ShowsOnlyHeadersAndStoresNothing) {
     platform::DestroyWindow(parent);
 }
 
+TEST(BrowserLifetime, AParentDestroyedFirstLeavesTheWindowObjectSafe) {
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {0, 0, 300, 200};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    fake::FakeGridSource source;
+    auto browser = std::make_unique<TBrowserWnd>(parent, platform::WindowRect{0, 0, 300, 200}, 2);
+    browser->AttachSource(&source, 0);
+    platform::DestroyWindow(parent);
+    EXPECT_EQ(browser->GetSafeHwnd(), nullptr);
+    browser.reset();
+}
+
 TEST_F(BrowserTest, HiddenRowsAndColumnsLeaveTheMaps) {
     source.hidden[3] = true;
     source.hidden[7] = true;

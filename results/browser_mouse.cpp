@@ -1,0 +1,118 @@
+// The grid window's mouse rules, its notifications to the parent and the choice of popup menu.
+#include "platform/keys.h"
+#include "results/browser_wnd.h"
+
+namespace {
+
+constexpr int kNotifyClick = 3;
+
+// Popup menus of a right-button release.
+enum PopupMenu {
+    kMenuColumns = 1521,
+    kMenuTable = 1522,
+    kMenuColumnsHiding = 1523,
+    kMenuTableHiding = 1524,
+    kMenuColumnsSorting = 1525,
+    kMenuTableSorting = 1526,
+    kMenuCells = 1527,
+};
+
+} // namespace
+
+void TBrowserWnd::NotifyParent(int code) {
+    platform::Window* window = GetSafeHwnd();
+    if (window == nullptr || window->Parent() == nullptr) {
+        return;
+    }
+    platform::SendMessageTo(window->Parent(), platform::kWmCommand,
+                            platform::MakeWParam(window->Id(), code),
+                            reinterpret_cast<std::intptr_t>(window));
+}
+
+bool TBrowserWnd::ColumnSelected(int column) const {
+    const platform::GridRange range = grid->Selection();
+    return range.kind == platform::GridRangeKind::kTable ||
+           (range.kind == platform::GridRangeKind::kColumns && column >= range.left &&
+            column <= range.right);
+}
+
+bool TBrowserWnd::RowSelected(int row) const {
+    const platform::GridRange range = grid->Selection();
+    return range.kind == platform::GridRangeKind::kTable ||
+           (range.kind == platform::GridRangeKind::kRows && row >= range.top &&
+            row <= range.bottom);
+}
+
+void TBrowserWnd::OnCellClick(int row, int column) {
+    if (row == 0 && column == 0) {
+        if (grid->Selection().kind != platform::GridRangeKind::kTable) {
+            grid->Select({platform::GridRangeKind::kTable, 0, 0, 0, 0});
+        }
+        return;
+    }
+    if (!InData(row, column)) {
+        return;
+    }
+    if (source != nullptr) {
+        source->CellClicked(data.SourceRowOf(row), data.ColumnIndexOf(column));
+    }
+    NotifyParent(kNotifyClick);
+}
+
+// A header double-click cycles unsorted, ascending, descending; elsewhere the source hears of
+// it and a cell that cannot be edited beeps.
+void TBrowserWnd::OnCellDoubleClick(int row, int column) {
+    if (row <= data.HeaderRows() && column > data.HeaderColumns() && rowSorting != 0) {
+        data.clickedRow = row;
+        data.clickedColumn = column;
+        const int index = data.ColumnIndexOf(column);
+        if (!data.Sorted()) {
+            data.Sort(column, true, false);
+        } else if (data.SortColumn() == index && data.Ascending()) {
+            data.Sort(column, false, false);
+        } else {
+            data.Unsort();
+        }
+        return;
+    }
+    const bool inData = InData(row, column);
+    if (inData && source != nullptr) {
+        source->CellDoubleClicked(data.SourceRowOf(row), data.ColumnIndexOf(column));
+    }
+    if (row > data.DisplayedRows() || column > data.DisplayedColumns() ||
+        (inData && (CellStyle(row, column).readOnly || !CellStyle(row, column).enabled))) {
+        platform::Beep();
+    }
+}
+
+void TBrowserWnd::OnRightPress(int row, int column) {
+    if (row == 0 && column == 0) {
+        if (grid->Selection().kind != platform::GridRangeKind::kTable) {
+            grid->Select({platform::GridRangeKind::kTable, 0, 0, 0, 0});
+        }
+    } else if (row == 0 && !ColumnSelected(column)) {
+        grid->Select({platform::GridRangeKind::kColumns, 1, column, 1, column});
+    } else if (column == 0 && !RowSelected(row)) {
+        grid->Select({platform::GridRangeKind::kRows, row, 1, row, 1});
+    }
+    data.clickedRow = row;
+    data.clickedColumn = column;
+}
+
+int TBrowserWnd::PopupMenuFor(bool* withFill) const {
+    const platform::GridRange range = grid->Selection();
+    *withFill = fill != 0 && range.kind != platform::GridRangeKind::kNone &&
+                !(range.kind == platform::GridRangeKind::kCells && range.top == range.bottom &&
+                  range.left == range.right);
+    if (range.kind == platform::GridRangeKind::kTable) {
+        return columnHiding == 0 ? kMenuTable
+               : rowSorting != 0 ? kMenuTableSorting
+                                 : kMenuTableHiding;
+    }
+    if (ColumnSelected(data.clickedColumn)) {
+        return columnHiding == 0 ? kMenuColumns
+               : rowSorting != 0 ? kMenuColumnsSorting
+                                 : kMenuColumnsHiding;
+    }
+    return kMenuCells;
+}

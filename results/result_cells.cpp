@@ -1,0 +1,895 @@
+// The columns and cells of the per-wave and per-section results sheets.
+#include "results/result_cells.h"
+
+#include <cmath>
+#include <vector>
+
+#include "foundation/display_units.h"
+#include "foundation/number_text.h"
+#include "foundation/string_list.h"
+#include "foundation/utilities.h"
+#include "foundation/value_text.h"
+#include "results/msi_criteria.h"
+#include "results/results_reader.h"
+
+namespace {
+
+constexpr int kTitles = 300;
+constexpr int kCgSpectraTitles = 310;
+constexpr int kRemoteSpectraTitles = 311;
+constexpr int kMsiTitles = 312;
+constexpr int kSummaryColumnTitles = 305;
+constexpr int kSummaryRowTitles = 306;
+constexpr int kTimeUnitTitles = 303;
+constexpr int kSummaryRows = 33;
+constexpr std::int16_t kDecimals = 2;
+
+// ---- units lines ------------------------------------------------------------------------
+
+std::string Freq() {
+    return FreqUnitName(GetFreqUnit());
+}
+std::string Rads() {
+    return FreqUnitName(0);
+}
+std::string Len() {
+    return LengthUnitName(GetLengthUnit());
+}
+std::string Area() {
+    return AreaUnitName(GetLengthUnit());
+}
+std::string Angle() {
+    return AngleUnitName(GetAngleUnit());
+}
+std::string Force() {
+    return ForceUnitName(GetForceUnit());
+}
+std::string Mass() {
+    return MassUnitName(GetMassUnit(), true);
+}
+std::string Composite(int a, int b, int c) {
+    return BuildCompositeUnitLabel(a, GetMassUnit(), b, GetLengthUnit(), c, GetTimeUnit());
+}
+
+enum Units {
+    kNoUnits,
+    kFreq,
+    kRads,
+    kLen,
+    kAngle,
+    kForce,
+    kMass,
+    kForcePerArea,       // FORCE/AREA
+    kForcePerLength,     // FORCE/LEN
+    kForcePerLengthSq,   // FORCE/LEN^2
+    kForceTimesLength,   // FORCE LEN
+    kAreaDensity,        // AREA/(rad/s)
+    kAngleDensity,       // ANGLE^2/(rad/s)
+    kForceDensity,       // FORCE/(rad/s)
+    kVelocityDensity,    // (m/s)^2/(rad/s)
+    kAccelerationDensity // (m/s^2)^2/(rad/s)
+};
+
+struct Exponents {
+    int mass = 0;
+    int length = 0;
+    int time = 0;
+};
+
+struct ColumnHeader {
+    std::vector<std::pair<int, int>> words; // string list and item, joined by blanks
+    const char* index;                      // appended with no blank
+    Units units;
+    Exponents composite; // used when units is kNoUnits and any exponent is set
+    int curve;
+};
+
+std::string UnitsLine(const ColumnHeader& h) {
+    switch (h.units) {
+    case kFreq:
+        return Freq();
+    case kRads:
+        return Rads();
+    case kLen:
+        return Len();
+    case kAngle:
+        return Angle();
+    case kForce:
+        return Force();
+    case kMass:
+        return Mass();
+    case kForcePerArea:
+        return Force() + "/" + Area();
+    case kForcePerLength:
+        return Force() + "/" + Len();
+    case kForcePerLengthSq:
+        return Force() + "/" + Len() + "^2";
+    case kForceTimesLength:
+        return Force() + " " + Len();
+    case kAreaDensity:
+        return Area() + "/(" + Rads() + ")";
+    case kAngleDensity:
+        return Angle() + "^2/(" + Rads() + ")";
+    case kForceDensity:
+        return Force() + "/(" + Rads() + ")";
+    case kVelocityDensity:
+        return "(" + Composite(0, 1, -1) + ")^2/(" + Rads() + ")";
+    case kAccelerationDensity:
+        return "(" + Composite(0, 1, -2) + ")^2/(" + Rads() + ")";
+    case kNoUnits:
+        break;
+    }
+    const Exponents& e = h.composite;
+    return e.mass != 0 || e.length != 0 || e.time != 0 ? Composite(e.mass, e.length, e.time)
+                                                       : std::string();
+}
+
+constexpr Exponents kNone{};
+
+// Word pairs of list 300.
+std::vector<std::pair<int, int>> W(std::initializer_list<int> items) {
+    std::vector<std::pair<int, int>> words;
+    for (int item : items) {
+        words.push_back({kTitles, item});
+    }
+    return words;
+}
+
+const std::vector<ColumnHeader>& Headers(int kind) {
+    static const std::vector<ColumnHeader> none;
+    static const std::vector<ColumnHeader> raos{
+        {W({8}), "", kFreq, kNone, 0},      {W({7}), "", kFreq, kNone, 0},
+        {W({40}), "", kLen, kNone, 0},      {W({3, 9}), "", kNoUnits, kNone, 1},
+        {W({3, 10}), "", kAngle, kNone, 1}, {W({4, 9}), "", kNoUnits, kNone, 1},
+        {W({4, 10}), "", kAngle, kNone, 1}, {W({5, 9}), "", kNoUnits, kNone, 1},
+        {W({5, 10}), "", kAngle, kNone, 1}, {W({11}), "", kForcePerArea, kNone, 1},
+    };
+    static const std::vector<ColumnHeader> cgSpectra{
+        {W({8}), "", kRads, kNone, 0},
+        {W({7}), "", kRads, kNone, 0},
+        {{{kCgSpectraTitles, 1}}, "", kAreaDensity, kNone, 1},
+        {{{kCgSpectraTitles, 2}}, "", kAreaDensity, kNone, 1},
+        {{{kCgSpectraTitles, 3}}, "", kAreaDensity, kNone, 1},
+        {{{kCgSpectraTitles, 4}}, "", kAngleDensity, kNone, 1},
+        {{{kCgSpectraTitles, 5}}, "", kAngleDensity, kNone, 1},
+        {{{kCgSpectraTitles, 6}}, "", kForceDensity, kNone, 1},
+    };
+    static const std::vector<ColumnHeader> remoteSpectra{
+        {W({8}), "", kRads, kNone, 0},
+        {{{kCgSpectraTitles, 1}}, "", kAreaDensity, kNone, 1},
+        {{{kRemoteSpectraTitles, 1}}, "", kAreaDensity, kNone, 1},
+        {{{kRemoteSpectraTitles, 2}}, "", kVelocityDensity, kNone, 1},
+        {{{kRemoteSpectraTitles, 3}}, "", kAccelerationDensity, kNone, 1},
+        {{{kRemoteSpectraTitles, 4}}, "", kAreaDensity, kNone, 1},
+        {{{kRemoteSpectraTitles, 5}}, "", kVelocityDensity, kNone, 1},
+        {{{kRemoteSpectraTitles, 6}}, "", kAccelerationDensity, kNone, 1},
+    };
+    static const std::vector<ColumnHeader> global{
+        {W({8}), "", kFreq, kNone, 0},
+        {W({35}), "33", kMass, kNone, 1},
+        {W({16}), "35", kNoUnits, {1, 1, 0}, 1},
+        {W({37}), "53", kNoUnits, {1, 1, 0}, 1},
+        {W({36}), "55", kNoUnits, {1, 2, 0}, 1},
+        {W({18}), "33", kNoUnits, {1, 0, -1}, 1},
+        {W({18}), "35", kNoUnits, {1, 1, -1}, 1},
+        {W({18}), "53", kNoUnits, {1, 1, -1}, 1},
+        {W({18}), "55", kNoUnits, {1, 2, -1}, 1},
+        {W({19}), "33", kNoUnits, {1, 0, -2}, 1},
+        {W({19}), "35", kNoUnits, {1, 1, -2}, 1},
+        {W({19}), "53", kNoUnits, {1, 1, -2}, 1},
+        {W({19}), "55", kNoUnits, {1, 2, -2}, 1},
+        {W({20}), "3", kForcePerLength, kNone, 1},
+        {W({20, 10}), "3", kAngle, kNone, 1},
+        {W({20}), "5", kForce, kNone, 1},
+        {W({20, 10}), "5", kAngle, kNone, 1},
+    };
+    static const std::vector<ColumnHeader> sectional{
+        {W({33}), "", kNoUnits, kNone, 0},
+        {W({8}), "", kFreq, kNone, 0},
+        {W({34}), "", kNoUnits, kNone, 0},
+        {W({16}), "3", kNoUnits, {1, -1, 0}, 1},
+        {W({18}), "3", kNoUnits, {1, -1, -1}, 1},
+        {W({19}), "3", kNoUnits, {1, -1, -2}, 1},
+        {W({38, 20}), "3", kForcePerLengthSq, kNone, 1},
+        {W({38, 20, 10}), "3", kAngle, kNone, 1},
+        {W({39, 20}), "3", kForcePerLengthSq, kNone, 1},
+        {W({39, 20, 10}), "3", kAngle, kNone, 1},
+    };
+    static const std::vector<ColumnHeader> loads{
+        {W({33}), "", kNoUnits, kNone, 0},
+        {W({8}), "", kFreq, kNone, 0},
+        {W({21, 23}), "", kForce, kNone, 1},
+        {W({21, 23, 10}), "", kAngle, kNone, 1},
+        {W({21, 24}), "", kForceTimesLength, kNone, 1},
+        {W({21, 24, 10}), "", kAngle, kNone, 1},
+    };
+    static const std::vector<ColumnHeader> msi{
+        {W({8}), "", kFreq, kNone, 0},
+        {{{kMsiTitles, 1}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 2}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 3}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 4}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 5}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 6}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 7}}, "", kNoUnits, {0, 1, -2}, 1},
+        {{{kMsiTitles, 8}}, "", kNoUnits, {0, 1, -2}, 1},
+    };
+    switch (kind) {
+    case kMsiSheet:
+        return msi;
+    case kRaoSheet:
+        return raos;
+    case kCgSpectraSheet:
+        return cgSpectra;
+    case kRemoteSpectraSheet:
+        return remoteSpectra;
+    case kGlobalCoefficientsSheet:
+        return global;
+    case kSectionalCoefficientsSheet:
+        return sectional;
+    case kWaveLoadsSheet:
+        return loads;
+    default:
+        return none;
+    }
+}
+
+// ---- cells ------------------------------------------------------------------------------
+
+// The outputs of one cell; each setter keeps "-" and 0, 0 for a value that is not finite.
+struct Cell {
+    std::string* text;
+    double* display;
+    double* si;
+    bool strip;
+    bool withUnits = false; // the Summary's unit names
+
+    void Set(const std::string& shown, double displayValue, double siValue) const {
+        if (!std::isfinite(displayValue) || !std::isfinite(siValue)) {
+            return;
+        }
+        *text = shown;
+        *display = displayValue;
+        *si = siValue;
+    }
+    void Label(const std::string& shown) const { *text = shown; }
+
+    // Format U of each quantity.
+    void Freq(double v) const {
+        const int u = GetFreqUnit();
+        Set(FreqToString(v, u, kDecimals, strip, withUnits, false), FreqToUnit(v, u), v);
+    }
+    void Length(double v) const {
+        const int u = GetLengthUnit();
+        Set(LengthToString(v, u, kDecimals, strip, withUnits, false), LengthToUnit(v, u), v);
+    }
+    void Angle(double v) const {
+        const int u = GetAngleUnit();
+        Set(AngleToString(v, u, kDecimals, strip, withUnits, false), AngleToUnit(v, u), v);
+    }
+    void Area(double v) const {
+        const int u = GetLengthUnit();
+        Set(AreaToString(v, u, kDecimals, strip, withUnits, false), AreaToUnit(v, u), v);
+    }
+    void Mass(double v) const {
+        const int u = GetMassUnit();
+        Set(MassToString(v, u, kDecimals, strip, withUnits, false), MassToUnit(v, u), v);
+    }
+    // U force of a value derived from the SI value si.
+    void Force(double v, double siValue) const {
+        const int u = GetForceUnit();
+        Set(ForceToString(v, u, kDecimals, strip, withUnits, false), ForceToUnit(v, u), siValue);
+    }
+    // Format P: no unit, no conversion, the strip switch not consulted.
+    void Plain(double displayValue, double siValue) const {
+        Set(TrimTrailingZeros(RealToText(displayValue, kDecimals, -1)), displayValue, siValue);
+    }
+    // Format K(a, b, c).
+    void Composite(double v, int a, int b, int c) const {
+        const int mass = GetMassUnit();
+        const int length = GetLengthUnit();
+        const int time = GetTimeUnit();
+        Set(CompositeToString(v, a, mass, b, length, c, time, kDecimals, strip, withUnits, false),
+            CompositeToUnit(v, a, mass, b, length, c, time), v);
+    }
+    // Format N of a composite display value.
+    void CompositeNumber(double v, int a, int b, int c) const {
+        const double shown =
+            CompositeToUnit(v, a, GetMassUnit(), b, GetLengthUnit(), c, GetTimeUnit());
+        Set(NumToStr(shown, kDecimals, strip), shown, v);
+    }
+};
+
+double OneMetre() {
+    return LengthToUnit(1.0, GetLengthUnit());
+}
+
+void RaoCell(TResultsReader& r, int column, int wave, const Cell& cell) {
+    double v = 0.0;
+    double phase = 0.0;
+    switch (column) {
+    case 1:
+        if (r.EncounterFrequency(wave, &v)) {
+            cell.Freq(v);
+        }
+        break;
+    case 2:
+        if (r.WaveFrequency(wave, &v)) {
+            cell.Freq(v);
+        }
+        break;
+    case 3:
+        if (r.WaveLength(wave, &v)) {
+            cell.Length(v);
+        }
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+        const int dof = 3 + (column - 4) / 2;
+        if (r.MotionRao(dof, wave, &v, &phase)) {
+            if (column % 2 == 0) {
+                cell.Plain(v, v);
+            } else {
+                cell.Angle(phase);
+            }
+        }
+        break;
+    }
+    case 10:
+        if (r.AddedResistanceRao(wave, &v)) {
+            const double shown = ForceToUnit(v, GetForceUnit()) / AreaToUnit(1.0, GetLengthUnit());
+            cell.Plain(shown, v);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SpectraCell(TResultsReader& r, int kind, int column, int wave, const Cell& cell) {
+    double encounter = 0.0;
+    if (!r.EncounterFrequency(wave, &encounter)) {
+        return;
+    }
+    const auto density = [&](TResultSpectrum s, double omega) { return r.Spectrum(s, omega); };
+    if (kind == kCgSpectraSheet) {
+        double wave0 = 0.0;
+        switch (column) {
+        case 1:
+            cell.Plain(encounter, encounter);
+            break;
+        case 2:
+            if (r.WaveFrequency(wave, &wave0)) {
+                cell.Plain(wave0, wave0);
+            }
+            break;
+        case 3:
+            cell.Area(density(TResultSpectrum::waveAtEncounter, encounter));
+            break;
+        case 4:
+            if (r.WaveFrequency(wave, &wave0)) {
+                cell.Area(density(TResultSpectrum::waveAtWave, wave0));
+            }
+            break;
+        case 5:
+            cell.Area(density(TResultSpectrum::heave, encounter));
+            break;
+        case 6:
+        case 7: {
+            const double v =
+                density(column == 6 ? TResultSpectrum::roll : TResultSpectrum::pitch, encounter);
+            const int u = GetAngleUnit();
+            const double once = AngleToUnit(v, u);
+            cell.Set(AngleToString(once, u, kDecimals, cell.strip, false, false),
+                     AngleToUnit(once, u), v);
+            break;
+        }
+        case 8: {
+            const double v = density(TResultSpectrum::addedResistance, encounter);
+            cell.Force(v, v);
+            break;
+        }
+        default:
+            break;
+        }
+        return;
+    }
+    switch (column) {
+    case 1:
+        cell.Plain(encounter, encounter);
+        break;
+    case 2:
+        cell.Area(density(TResultSpectrum::waveAtEncounter, encounter));
+        break;
+    case 3:
+        cell.Area(density(TResultSpectrum::absVertical, encounter));
+        break;
+    case 4:
+        cell.CompositeNumber(density(TResultSpectrum::absVerticalVelocity, encounter), 0, 2, -2);
+        break;
+    case 5:
+        cell.CompositeNumber(density(TResultSpectrum::absVerticalAcceleration, encounter), 0, 2,
+                             -4);
+        break;
+    case 6:
+        cell.Area(density(TResultSpectrum::relVertical, encounter));
+        break;
+    case 7:
+        cell.CompositeNumber(density(TResultSpectrum::relVerticalVelocity, encounter), 0, 2, -2);
+        break;
+    case 8:
+        cell.CompositeNumber(density(TResultSpectrum::relVerticalAcceleration, encounter), 0, 2,
+                             -4);
+        break;
+    default:
+        break;
+    }
+}
+
+void GlobalCell(TResultsReader& r, int column, int wave, const Cell& cell) {
+    static const int pairs[4][2] = {{3, 3}, {3, 5}, {5, 3}, {5, 5}};
+    static const int lengths[4] = {0, 1, 1, 2};
+    double v = 0.0;
+    double phase = 0.0;
+    if (column == 1) {
+        if (r.EncounterFrequency(wave, &v)) {
+            cell.Freq(v);
+        }
+    } else if (column >= 2 && column <= 13) {
+        const int group = (column - 2) / 4; // mass, damping, stiffness
+        const int k = (column - 2) % 4;
+        const int a = pairs[k][0];
+        const int b = pairs[k][1];
+        const int ok = group == 0   ? r.MassMatrixElement(a, b, wave, &v)
+                       : group == 1 ? r.DampingMatrixElement(a, b, wave, &v)
+                                    : r.StiffnessMatrixElement(a, b, wave, &v);
+        if (ok == 0) {
+            return;
+        }
+        if (column == 2) {
+            cell.Mass(v);
+        } else {
+            cell.Composite(v, 1, lengths[k], -group);
+        }
+    } else if (column >= 14 && column <= 17) {
+        if (!r.WaveExcitation(column <= 15 ? 3 : 5, wave, &v, &phase)) {
+            return;
+        }
+        if (column == 14) {
+            cell.Force(v / OneMetre(), v);
+        } else if (column == 16) {
+            cell.Force(v, v);
+        } else {
+            cell.Angle(phase);
+        }
+    }
+}
+
+void SectionalCell(TResultsReader& r, int column, int section, int wave, const Cell& cell) {
+    double v = 0.0;
+    double phase = 0.0;
+    std::string mapping;
+    switch (column) {
+    case 1:
+        cell.Label(IntToText(section + 1));
+        break;
+    case 2:
+        if (r.EncounterFrequency(wave, &v)) {
+            cell.Freq(v);
+        }
+        break;
+    case 3:
+        if (r.SectionMappingText(section, &mapping)) {
+            cell.Label(mapping);
+        }
+        break;
+    case 4:
+        if (r.SectionAddedMass(section, wave, &v)) {
+            cell.Composite(v, 1, -1, 0);
+        }
+        break;
+    case 5:
+        if (r.SectionDamping(section, wave, &v)) {
+            cell.Composite(v, 1, -1, -1);
+        }
+        break;
+    case 6:
+        if (r.SectionStiffness(section, wave, &v)) {
+            cell.Composite(v, 1, -1, -2);
+        }
+        break;
+    case 7:
+    case 8:
+    case 9:
+    case 10: {
+        const int ok = column <= 8 ? r.SectionFroudeKrylov(section, wave, &v, &phase)
+                                   : r.SectionDiffraction(section, wave, &v, &phase);
+        if (ok == 0) {
+            return;
+        }
+        if (column % 2 == 1) {
+            const double metre = OneMetre();
+            cell.Force(v / metre / metre, v);
+        } else {
+            cell.Angle(phase);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LoadsCell(TResultsReader& r, int column, int section, int wave, const Cell& cell) {
+    double v = 0.0;
+    double phase = 0.0;
+    if (column == 1) {
+        cell.Label(IntToText(section + 1));
+    } else if (column == 2) {
+        if (r.EncounterFrequency(wave, &v)) {
+            cell.Freq(v);
+        }
+    } else if (column >= 3 && column <= 6) {
+        if (!r.SectionLoad(section, column <= 4 ? 3 : 5, wave, &v, &phase)) {
+            return;
+        }
+        if (column == 3) {
+            cell.Force(v, v);
+        } else if (column == 5) {
+            cell.Force(v * OneMetre(), v);
+        } else {
+            cell.Angle(phase);
+        }
+    }
+}
+
+// Criteria (columns 2..8) and the remote location's band acceleration (column 9), m/s^2;
+// outside a criterion's range "--" with the curve's end value.
+void MsiCell(TResultsReader& r, int column, int wave, const Cell& cell) {
+    double encounter = 0.0;
+    if (!r.EncounterFrequency(wave, &encounter)) {
+        return;
+    }
+    if (column == 1) {
+        cell.Freq(encounter);
+        return;
+    }
+    double v = 0.0;
+    bool inside = true;
+    if (column <= 8) {
+        inside = MsiLimitAt(encounter, column, &v) == 1;
+    } else {
+        v = r.Spectrum(TResultSpectrum::msiBand, encounter);
+    }
+    cell.Composite(v, 0, 1, -2);
+    if (!inside) {
+        cell.Label("--");
+    }
+}
+
+// The Summary's quantity column of a sheet column: 2 m0, 3 RMS, 4 significant amplitude.
+int SummaryQuantity(int column) {
+    return (column + 1) % 3 + 2;
+}
+
+// A statistic: m0, its root (RMS) or twice the root (significant amplitude) of quantity k.
+double Statistic(double m0, int k) {
+    return k == 2 ? m0 : k == 3 ? std::sqrt(m0) : 2.0 * std::sqrt(m0);
+}
+
+void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
+    if (row < 1 || row > kSummaryRows) {
+        cell.Label("");
+        return;
+    }
+    if (column == 1) {
+        cell.Label(GetIndString(kSummaryRowTitles, row));
+        return;
+    }
+    const int k = SummaryQuantity(column);
+    const auto dashes = [&] { cell.Label("--"); };
+    const std::string freq = Freq();
+    double v = 0.0;
+    std::string name;
+    switch (row) {
+    case 1: {
+        if (k != 2) {
+            return dashes();
+        }
+        v = r.SummaryValue(TSummaryValue::modalPeriod);
+        std::string text = NumToStr(v, DefaultLengthDecimals(), cell.strip);
+        if (cell.withUnits) {
+            text += " " + GetIndString(kTimeUnitTitles, 1);
+        }
+        return cell.Set(text, v, v);
+    }
+    case 2:
+        return k == 2 ? cell.Length(r.SummaryValue(TSummaryValue::waveHeight)) : dashes();
+    case 3:
+        return k == 2 ? cell.Set(r.SpectrumTypeName(), r.SpectrumType(), r.SpectrumType())
+                      : dashes();
+    case 4:
+        return k == 2 ? cell.Angle(r.SummaryValue(TSummaryValue::heading)) : dashes();
+    case 5: {
+        if (k != 2) {
+            return dashes();
+        }
+        v = r.SummaryValue(TSummaryValue::speed);
+        const int u = GetSpeedUnit();
+        return cell.Set(SpeedToString(v, u, kDecimals, cell.strip, cell.withUnits, false),
+                        SpeedToUnit(v, u), v);
+    }
+    case 6: {
+        if (k != 2) {
+            return dashes();
+        }
+        if (r.Displacement(&v)) {
+            const int u = GetLengthUnit();
+            cell.Set(VolumeToString(v, u, kDecimals, cell.strip, cell.withUnits, false),
+                     VolumeToUnit(v, u), v);
+        }
+        return;
+    }
+    case 7:
+        if (k != 2) {
+            return dashes();
+        }
+        if (r.Trim(&v)) {
+            cell.Angle(v);
+        }
+        return;
+    case 8:
+    case 9:
+    case 10: {
+        if (k != 2) {
+            return dashes();
+        }
+        const TMethodName method = row == 8   ? TMethodName::transom
+                                   : row == 9 ? TMethodName::waveForce
+                                              : TMethodName::addedResistance;
+        if (r.MethodName(method, &name)) {
+            cell.Label(name);
+        }
+        return;
+    }
+    case 11:
+    case 12:
+    case 13: {
+        if (k == 4) {
+            return dashes();
+        }
+        double xyz[3] = {0.0, 0.0, 0.0};
+        if (k == 2) {
+            r.RemoteLocation(xyz);
+        } else {
+            r.RemoteFromCentreOfGravity(xyz);
+        }
+        return cell.Length(xyz[row - 11]);
+    }
+    case 14:
+    case 15:
+        if (k != 2) {
+            return dashes();
+        }
+        if (r.Gyradius(row == 14 ? 5 : 4, &v)) {
+            cell.Length(v);
+        }
+        return;
+    case 18:
+        if (k != 2) {
+            return dashes();
+        }
+        v = r.SummaryValue(TSummaryValue::meanAddedResistance);
+        return cell.Force(v, v);
+    default:
+        break;
+    }
+    // Rows 16, 17, 19..33: the statistics of a response spectrum.
+    static const struct {
+        int row;
+        TSummaryValue value;
+        int time; // time exponent of m0's root: 0 motion, -1 velocity, -2 acceleration
+        bool rotation;
+    } spectra[] = {
+        {16, TSummaryValue::m0Wave, 0, false},
+        {17, TSummaryValue::m0Encounter, 0, false},
+        {19, TSummaryValue::m0Heave, 0, false},
+        {20, TSummaryValue::m0Roll, 0, true},
+        {21, TSummaryValue::m0Pitch, 0, true},
+        {22, TSummaryValue::m0HeaveVelocity, -1, false},
+        {23, TSummaryValue::m0RollVelocity, -1, true},
+        {24, TSummaryValue::m0PitchVelocity, -1, true},
+        {25, TSummaryValue::m0HeaveAcceleration, -2, false},
+        {26, TSummaryValue::m0RollAcceleration, -2, true},
+        {27, TSummaryValue::m0PitchAcceleration, -2, true},
+        {28, TSummaryValue::m0AbsVertical, 0, false},
+        {29, TSummaryValue::m0RelVertical, 0, false},
+        {30, TSummaryValue::m0AbsVerticalVelocity, -1, false},
+        {31, TSummaryValue::m0RelVerticalVelocity, -1, false},
+        {32, TSummaryValue::m0AbsVerticalAcceleration, -2, false},
+        {33, TSummaryValue::m0RelVerticalAcceleration, -2, false},
+    };
+    for (const auto& s : spectra) {
+        if (s.row != row) {
+            continue;
+        }
+        const double m0 = r.SummaryValue(s.value);
+        if (m0 < 0.0) {
+            return;
+        }
+        v = Statistic(m0, k);
+        if (!s.rotation) {
+            const int power = k == 2 ? 2 : 1;
+            return cell.Composite(v, 0, power, power * s.time);
+        }
+        if (s.time == 0) {
+            if (k != 2) {
+                return cell.Angle(v);
+            }
+            const int u = GetAngleUnit();
+            const double once = AngleToUnit(v, u);
+            std::string text = AngleToString(once, u, kDecimals, cell.strip, false, false);
+            if (cell.withUnits) {
+                text += " " + Angle() + "^2";
+            }
+            return cell.Set(text, AngleToUnit(once, u), v);
+        }
+        const int u = GetFreqUnit();
+        const bool velocity = s.time == -1;
+        if (k == 2) {
+            const double once = FreqToUnit(v, u);
+            std::string text = FreqToString(once, u, kDecimals, cell.strip, false, false);
+            if (cell.withUnits) {
+                text += " (" + freq + (velocity ? ")^2" : "/s)^2");
+            }
+            return cell.Set(text, FreqToUnit(once, u), v);
+        }
+        if (velocity) {
+            return cell.Freq(v);
+        }
+        std::string text = FreqToString(v, u, kDecimals, cell.strip, false, false);
+        if (cell.withUnits) {
+            text += " " + freq + "/s";
+        }
+        return cell.Set(text, FreqToUnit(v, u), v);
+    }
+}
+
+bool Valid(int kind, const TResultsState& state) {
+    switch (kind) {
+    case kRaoSheet:
+    case kGlobalCoefficientsSheet:
+    case kSectionalCoefficientsSheet:
+        return state.raosCalculated != 0;
+    case kWaveLoadsSheet:
+        return state.loadsCalculated != 0;
+    case kCgSpectraSheet:
+        return state.seakeepingCalculated != 0;
+    case kRemoteSpectraSheet:
+    case kMsiSheet:
+        return state.remoteCalculated != 0;
+    default:
+        return false;
+    }
+}
+
+// Section and wave of a row of kinds 6 and 9; false beyond the analysis.
+bool SectionRow(TResultsReader& r, const TResultsState& state, int row, int* section, int* wave) {
+    int waves = 0;
+    int sections = 0;
+    if (!r.NumWaves(&waves) || !r.NumSections(&sections)) {
+        return false;
+    }
+    switch (state.sectionMode) {
+    case 0:
+        *section = state.chosenSection;
+        *wave = row - 1;
+        break;
+    case 1:
+        *section = row - 1;
+        *wave = state.chosenWave;
+        break;
+    case 2:
+        if (waves <= 0) {
+            return false;
+        }
+        *section = (row - 1) / waves;
+        *wave = (row - 1) % waves;
+        break;
+    default:
+        return false;
+    }
+    return *section >= 0 && *section < sections && *wave >= 0 && *wave < waves;
+}
+
+} // namespace
+
+int ResultColumnCount(std::int32_t kind) {
+    return kind == kSummarySheet ? 4 : static_cast<int>(Headers(kind).size());
+}
+
+std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::string* title,
+                                std::string* units) {
+    if (kind == kSummarySheet) {
+        *title = GetIndString(kSummaryColumnTitles, column == 1 ? 1 : SummaryQuantity(column));
+        units->clear();
+        return 0;
+    }
+    const std::vector<ColumnHeader>& headers = Headers(kind);
+    if (column < 1 || column > static_cast<int>(headers.size())) {
+        return 1;
+    }
+    const ColumnHeader& h = headers[std::size_t(column - 1)];
+    std::string words;
+    for (const auto& [list, item] : h.words) {
+        words += (words.empty() ? "" : " ") + GetIndString(list, item);
+    }
+    *title = words + h.index;
+    *units = UnitsLine(h);
+    return h.curve;
+}
+
+std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32_t row,
+                              std::string* text, double* displayValue, double* siValue,
+                              std::int32_t strip, std::int32_t withUnits) {
+    *text = "-";
+    *displayValue = 0.0;
+    *siValue = 0.0;
+    TResultsReader* reader = ResultsReader();
+    if (reader == nullptr) {
+        return 1;
+    }
+    if (kind == kSummarySheet) {
+        Cell summary{text, displayValue, siValue, strip != 0, withUnits != 0};
+        SummaryCell(*reader, column, row, summary);
+        return 1;
+    }
+    if (Headers(kind).empty()) {
+        return 1;
+    }
+    const TResultsState state = reader->State();
+    if (!Valid(kind, state) || column < 1 || column > ResultColumnCount(kind)) {
+        return 1;
+    }
+    const Cell cell{text, displayValue, siValue, strip != 0};
+    if (kind == kSectionalCoefficientsSheet || kind == kWaveLoadsSheet) {
+        int section = 0;
+        int wave = 0;
+        if (!SectionRow(*reader, state, row, &section, &wave)) {
+            return 1;
+        }
+        if (kind == kSectionalCoefficientsSheet) {
+            SectionalCell(*reader, column, section, wave, cell);
+        } else {
+            LoadsCell(*reader, column, section, wave, cell);
+        }
+        return 1;
+    }
+    int waves = 0;
+    const int wave = row - 1;
+    if (!reader->NumWaves(&waves) || wave < 0 || wave >= waves) {
+        return 1;
+    }
+    switch (kind) {
+    case kRaoSheet:
+        RaoCell(*reader, column, wave, cell);
+        break;
+    case kCgSpectraSheet:
+    case kRemoteSpectraSheet:
+        SpectraCell(*reader, kind, column, wave, cell);
+        break;
+    case kGlobalCoefficientsSheet:
+        GlobalCell(*reader, column, wave, cell);
+        break;
+    case kMsiSheet:
+        MsiCell(*reader, column, wave, cell);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}

@@ -1,0 +1,36 @@
+// The two results functions: the title and units line of a results sheet column, and the
+// text and values of one cell, read from the installed results reader in the current display
+// units at every call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Results sheet kinds; kind 9 is complete but no sheet shows it.
+enum ResultSheetKind : std::int32_t {
+    kSummarySheet = 1,
+    kRaoSheet = 2,
+    kCgSpectraSheet = 3,
+    kRemoteSpectraSheet = 4,
+    kGlobalCoefficientsSheet = 5,
+    kSectionalCoefficientsSheet = 6,
+    kMsiSheet = 7,
+    kWaveLoadsSheet = 9,
+};
+
+// The columns a sheet of the kind shows; 0 for another kind.
+int ResultColumnCount(std::int32_t kind);
+
+// Sets the title and units line (empty for dimensionless and label columns) of a column and
+// answers 0 for abscissa and label columns, 1 for result columns. A kind or column outside the
+// tables answers 1 with both outputs untouched.
+std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::string* title,
+                                std::string* units);
+
+// The cell's text, the number it shows (in its column's units) and the analysis value in SI
+// units. "-" with both values 0 when the kind's results are not valid, the kind, column or row
+// lies outside the tables, the analysis refuses the value or it is not finite. strip removes
+// trailing zeros; withUnits adds unit names (the Summary only). Always 1.
+std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32_t row,
+                              std::string* text, double* displayValue, double* siValue,
+                              std::int32_t strip, std::int32_t withUnits);

@@ -1,0 +1,220 @@
+// The results reader over the engine's accessors and the environment record's spectra.
+#include "results/results_reader.h"
+
+#include "engine/analysis_engine.h"
+#include "engine/environment_data.h"
+
+namespace {
+constexpr int kHeave = 3;
+constexpr int kPitch = 5;
+
+TResultsReader*& Installed() {
+    static TResultsReader* reader = nullptr;
+    return reader;
+}
+} // namespace
+
+TResultsReader* ResultsReader() {
+    return Installed();
+}
+
+void SetResultsReader(TResultsReader* reader) {
+    Installed() = reader;
+}
+
+TEngineResultsReader::TEngineResultsReader(TAnalysisEngine* engine, TEnvironmentData* environment)
+    : engine(engine), environment(environment) {}
+
+int TEngineResultsReader::NumWaves(int* n) {
+    return engine->GetNumWaves(n);
+}
+
+int TEngineResultsReader::NumSections(int* n) {
+    return engine->GetNumSections(n);
+}
+
+int TEngineResultsReader::EncounterFrequency(int wave, double* omega) {
+    return engine->GetEncounterFrequency(wave, omega);
+}
+
+int TEngineResultsReader::WaveFrequency(int wave, double* omega) {
+    return engine->GetWaveFrequency(wave, omega);
+}
+
+int TEngineResultsReader::WaveLength(int wave, double* length) {
+    return engine->GetWaveLength(wave, length);
+}
+
+int TEngineResultsReader::MotionRao(int dof, int wave, double* amplitude, double* phase) {
+    return engine->GetMotionRAO(dof, wave, amplitude, phase);
+}
+
+int TEngineResultsReader::AddedResistanceRao(int wave, double* value) {
+    return engine->GetAddedResistanceRAO(wave, value);
+}
+
+// The engine keeps the added mass alone; the diagonal terms add the ship's mass (rho times
+// the displaced volume) and its pitch inertia (the mass times the pitch gyradius squared).
+int TEngineResultsReader::MassMatrixElement(int a, int b, int wave, double* value) {
+    double added = 0.0;
+    if (engine->GetAddedMass(a, b, wave, &added) == 0) {
+        return 0;
+    }
+    double own = 0.0;
+    if (a == b && (a == kHeave || a == kPitch)) {
+        double density = 0.0;
+        double volume = 0.0;
+        if (engine->GetWaterDensity(&density) == 0 || engine->GetVesselDisplacement(&volume) == 0) {
+            return 0;
+        }
+        own = density * volume;
+        if (a == kPitch) {
+            double radius = 0.0;
+            if (engine->GetGyradius(kPitch, kPitch, &radius) == 0) {
+                return 0;
+            }
+            own *= radius * radius;
+        }
+    }
+    *value = own + added;
+    return 1;
+}
+
+int TEngineResultsReader::DampingMatrixElement(int a, int b, int wave, double* value) {
+    return engine->GetDamping(a, b, wave, value);
+}
+
+int TEngineResultsReader::StiffnessMatrixElement(int a, int b, int wave, double* value) {
+    return engine->GetRestoring(a, b, wave, value);
+}
+
+int TEngineResultsReader::WaveExcitation(int dof, int wave, double* amplitude, double* phase) {
+    return engine->GetExcitingForce(dof, wave, amplitude, phase);
+}
+
+int TEngineResultsReader::SectionAddedMass(int section, int wave, double* value) {
+    return engine->GetSectionAddedMass(section, kHeave, wave, value);
+}
+
+int TEngineResultsReader::SectionDamping(int section, int wave, double* value) {
+    return engine->GetSectionDamping(section, kHeave, wave, value);
+}
+
+int TEngineResultsReader::SectionStiffness(int section, int wave, double* value) {
+    return engine->GetSectionRestoring(section, kHeave, wave, value);
+}
+
+int TEngineResultsReader::SectionFroudeKrylov(int section, int wave, double* modulus,
+                                              double* phase) {
+    return engine->GetSectionFroudeKrylovForce(section, kHeave, wave, modulus, phase);
+}
+
+int TEngineResultsReader::SectionDiffraction(int section, int wave, double* modulus,
+                                             double* phase) {
+    return engine->GetSectionDiffractionForce(section, kHeave, wave, modulus, phase);
+}
+
+int TEngineResultsReader::SectionLoad(int section, int kind, int wave, double* modulus,
+                                      double* phase) {
+    return engine->GetSectionWaveLoad(section, kind, wave, modulus, phase);
+}
+
+int TEngineResultsReader::SectionMappingText(int section, std::string* text) {
+    return engine->GetMappingCoefficientsText(section, text);
+}
+
+double TEngineResultsReader::Spectrum(TResultSpectrum spectrum, double omega) {
+    const TEnvironmentData& e = *environment;
+    switch (spectrum) {
+    case TResultSpectrum::waveAtEncounter:
+        return e.WaveSpectrumAtEncounterFrequency(omega);
+    case TResultSpectrum::waveAtWave:
+        return e.WaveSpectrumAtWaveFrequency(omega);
+    case TResultSpectrum::heave:
+        return e.HeaveSpectrumAt(omega);
+    case TResultSpectrum::roll:
+        return e.RollSpectrumAt(omega);
+    case TResultSpectrum::pitch:
+        return e.PitchSpectrumAt(omega);
+    case TResultSpectrum::addedResistance:
+        return e.AddedResistanceSpectrumAt(omega);
+    case TResultSpectrum::absVertical:
+        return e.AbsVerticalSpectrumAt(omega);
+    case TResultSpectrum::absVerticalVelocity:
+        return e.AbsVerticalVelocitySpectrumAt(omega);
+    case TResultSpectrum::absVerticalAcceleration:
+        return e.AbsVerticalAccelerationSpectrumAt(omega);
+    case TResultSpectrum::relVertical:
+        return e.RelVerticalSpectrumAt(omega);
+    case TResultSpectrum::relVerticalVelocity:
+        return e.RelVerticalVelocitySpectrumAt(omega);
+    case TResultSpectrum::relVerticalAcceleration:
+        return e.RelVerticalAccelerationSpectrumAt(omega);
+    case TResultSpectrum::msiBand:
+        return e.MsiBandValueAt(omega);
+    }
+    return 0.0;
+}
+
+static_assert(int(TSummaryValue::m0Roll) - int(TSummaryValue::m0Wave) == kM0Roll);
+static_assert(int(TSummaryValue::m0RelVerticalAcceleration) - int(TSummaryValue::m0Wave) ==
+              kM0RelVerticalAcceleration);
+
+double TEngineResultsReader::SummaryValue(TSummaryValue value) {
+    const TEnvironmentData& e = *environment;
+    switch (value) {
+    case TSummaryValue::modalPeriod:
+        return e.spectrum.GetModalPeriod();
+    case TSummaryValue::waveHeight:
+        return e.spectrum.significantHeight;
+    case TSummaryValue::heading:
+        return e.heading;
+    case TSummaryValue::speed:
+        return e.speed;
+    default:
+        break;
+    }
+    // The statistics follow the environment record's integrated values in order.
+    const int index = static_cast<int>(value) - static_cast<int>(TSummaryValue::m0Wave);
+    return index >= 0 && index < kIntegratedValueCount ? e.integratedValues[index] : 0.0;
+}
+
+int TEngineResultsReader::SpectrumType() {
+    return environment->spectrum.GetSpectrumType();
+}
+
+std::string TEngineResultsReader::SpectrumTypeName() {
+    return environment->spectrum.GetSpectrumTypeName();
+}
+
+int TEngineResultsReader::Displacement(double* volume) {
+    return engine->GetVesselDisplacement(volume);
+}
+
+int TEngineResultsReader::Trim(double* angle) {
+    return engine->GetVesselTrim(angle);
+}
+
+int TEngineResultsReader::MethodName(TMethodName method, std::string* name) {
+    switch (method) {
+    case TMethodName::transom:
+        return engine->GetTransomMethodName(name);
+    case TMethodName::waveForce:
+        return engine->GetWaveForceMethodName(name);
+    case TMethodName::addedResistance:
+        return engine->GetAddedResistanceMethodName(name);
+    }
+    return 0;
+}
+
+int TEngineResultsReader::Gyradius(int dof, double* radius) {
+    return engine->GetGyradius(dof, dof, radius);
+}
+
+void TEngineResultsReader::RemoteLocation(double* xyz) {
+    environment->GetRemoteLocation(0, &xyz[0], &xyz[1], &xyz[2]);
+}
+
+void TEngineResultsReader::RemoteFromCentreOfGravity(double* xyz) {
+    environment->GetRemoteOffset(&xyz[0], &xyz[1], &xyz[2]);
+}

@@ -1,0 +1,124 @@
+// The grid window's mouse rules driven by the mouse: header double-clicks cycle the sort, a
+// read-only cell beeps, right presses select headers, clicks notify the parent, and the
+// popup menu follows the switches.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/keys.h"
+#include "tests/results/browser_fixture.h"
+
+namespace {
+
+using fake::kFixed;
+using fake::kName;
+using fake::kNumber;
+using platform::GridRangeKind;
+using platform::ProbeButton;
+using platform::ProbeMouse;
+
+std::vector<std::uintptr_t>& Commands() {
+    static std::vector<std::uintptr_t> commands;
+    return commands;
+}
+
+std::intptr_t RecordCommands(platform::Window* window, unsigned code, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+    if (code == platform::kWmCommand) {
+        Commands().push_back(wParam);
+    }
+    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
+}
+
+class BrowserMouseTest : public BrowserTest {
+protected:
+    void SetUp() override {
+        BrowserTest::SetUp();
+        Commands().clear();
+        parent->SetProcedure(RecordCommands);
+    }
+    void Mouse(ProbeMouse action, int row, int column, ProbeButton button = ProbeButton::kLeft) {
+        const platform::ProbeRect r = platform::GridCellRect(Grid(), row, column);
+        ASSERT_LT(r.left, r.right) << row << "," << column << " not in view";
+        platform::SendGridMouse(Grid(), action, button, (r.left + r.right) / 2,
+                                (r.top + r.bottom) / 2);
+    }
+};
+
+TEST_F(BrowserMouseTest, HeaderDoubleClicksCycleTheSort) {
+    Mouse(ProbeMouse::kDoubleClick, 0, kNumber);
+    EXPECT_FALSE(Data().Sorted()) << "row sorting is off";
+    browser->SetBrowserRowSorting(true, true);
+    Mouse(ProbeMouse::kDoubleClick, 0, kNumber);
+    EXPECT_EQ(Data().SortColumn(), kNumber);
+    EXPECT_TRUE(Data().Ascending());
+    Mouse(ProbeMouse::kDoubleClick, 0, kNumber);
+    EXPECT_EQ(Data().SortColumn(), kNumber);
+    EXPECT_FALSE(Data().Ascending());
+    Mouse(ProbeMouse::kDoubleClick, 0, kNumber);
+    EXPECT_FALSE(Data().Sorted());
+    Mouse(ProbeMouse::kDoubleClick, 0, kNumber);
+    Mouse(ProbeMouse::kDoubleClick, 0, kName);
+    EXPECT_FALSE(Data().Sorted()) << "another column's header unsorts";
+}
+
+TEST_F(BrowserMouseTest, DoubleClickingAReadOnlyCellBeeps) {
+    const int beeps = platform::BeepCount();
+    Mouse(ProbeMouse::kDoubleClick, 3, kFixed);
+    EXPECT_EQ(platform::BeepCount(), beeps + 1);
+    Mouse(ProbeMouse::kDoubleClick, 3, kName);
+    EXPECT_EQ(platform::BeepCount(), beeps + 1);
+    EXPECT_TRUE(Grid().IsEditing());
+}
+
+TEST_F(BrowserMouseTest, ClicksAndEditsNotifyTheParent) {
+    Mouse(ProbeMouse::kClick, 2, kName);
+    ASSERT_FALSE(Commands().empty());
+    EXPECT_EQ(Commands().back(), platform::MakeWParam(7, 3));
+    Mouse(ProbeMouse::kDoubleClick, 2, kName);
+    EXPECT_EQ(Commands().back(), platform::MakeWParam(7, 2)) << "before editing";
+}
+
+TEST_F(BrowserMouseTest, RightPressesSelectHeadersAndChooseThePopup) {
+    const struct {
+        const char* name;
+        bool hiding;
+        bool sorting;
+        int menu;
+    } switches[] = {
+        {"plain", false, false, 1521},
+        {"hiding", true, false, 1523},
+        {"hiding and sorting", true, true, 1525},
+    };
+    for (const auto& c : switches) {
+        SCOPED_TRACE(c.name);
+        browser->SetColumnHidingEnabled(c.hiding);
+        browser->SetBrowserRowSorting(c.sorting, true);
+        Grid().ClearSelection();
+        Mouse(ProbeMouse::kPress, 0, kName, ProbeButton::kRight);
+        Mouse(ProbeMouse::kRelease, 0, kName, ProbeButton::kRight);
+        const platform::GridRange range = Grid().Selection();
+        EXPECT_EQ(range.kind, GridRangeKind::kColumns);
+        EXPECT_EQ(range.left, kName);
+        bool fill = true;
+        EXPECT_EQ(browser->PopupMenuFor(&fill), c.menu);
+        EXPECT_FALSE(fill);
+    }
+
+    ASSERT_TRUE(Grid().Select({GridRangeKind::kCells, 2, 1, 4, 2}));
+    Mouse(ProbeMouse::kPress, 3, 1, ProbeButton::kRight);
+    const platform::GridRange kept = Grid().Selection();
+    EXPECT_EQ(kept.kind, GridRangeKind::kCells) << "a press inside keeps the selection";
+    EXPECT_EQ(kept.bottom, 4);
+    bool fill = false;
+    EXPECT_EQ(browser->PopupMenuFor(&fill), 1527);
+    browser->SetFillEnabled(true);
+    browser->PopupMenuFor(&fill);
+    EXPECT_TRUE(fill) << "a block adds the Fill popup";
+
+    Mouse(ProbeMouse::kClick, 0, 0);
+    EXPECT_EQ(Grid().Selection().kind, GridRangeKind::kTable);
+    EXPECT_EQ(browser->PopupMenuFor(&fill), 1526);
+}
+
+} // namespace
