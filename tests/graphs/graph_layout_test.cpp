@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
 #include "foundation/number_text.h"
 #include "graphs/graph.h"
+#include "platform/font.h"
 #include "tests/graphs/fixed_metric_port.h"
 #include "tests/graphs/synthetic_sources.h"
 
@@ -146,6 +149,33 @@ TEST_F(LayoutTest, TickLabelsLoseTrailingZeros) {
     EXPECT_EQ(YTickLabelText(7, 1, graph), "1.2");
     EXPECT_EQ(XTickLabelText(3, 1, graph), "0.4");
     EXPECT_EQ(YLabelColumnWidth(1, graph), 3 * 6 + 5);
+}
+
+} // namespace
+
+namespace {
+
+// On a real port the metrics and sizes come from the port's device and the graph's font.
+TEST(LayoutOnAPort, SizesFromTheDevice) {
+    TGraphicsPort port;
+    TListSource source({{{0, 0}, {7.3, 100}}});
+    TGraph* graph = NewGraph(&port, 0, 0, 400, 300, 0, &source);
+    AddGraphCurve(2, 1, 1, "c", graph);
+    SetGraphRect(0, 0, 400, 300, graph);
+    platform::TextMetrics metrics;
+    {
+        TPortGuard guard(&port, nullptr, true, false);
+        ASSERT_NE(port.Context(), nullptr);
+        port.Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+        port.Font().GetMetrics(&metrics);
+    }
+    EXPECT_GT(metrics.ascent, 0);
+    EXPECT_EQ(graph->lineHeight, metrics.ascent + metrics.descent + 1);
+    const int m = PointsToPixelsX(&ScreenContext(), 3, false);
+    EXPECT_EQ(graph->plotRect.top, m + graph->lineHeight / 2);
+    EXPECT_EQ(graph->readoutArea.bottom, 300 - m);
+    EXPECT_EQ(CurrentPort(), nullptr); // the guards restored the previous port
+    DisposeGraph(&graph);
 }
 
 } // namespace
