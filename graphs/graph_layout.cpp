@@ -4,6 +4,7 @@
 
 #include "foundation/utilities.h" // RealToTrimmedText
 #include "graphs/axis_scales.h"
+#include "graphs/cross_hair.h"
 #include "graphs/graph.h"
 #include "graphs/graph_port.h"
 #include "graphs/graph_records.h"
@@ -34,8 +35,6 @@ void SetGraphRect(std::int32_t left, std::int32_t top, std::int32_t right, std::
     graph->frameRect = {left, top, right, bottom};
     LayoutGraph(graph);
 }
-
-void PlaceTracker(TGraph*) {}
 
 std::string YTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph) {
     const GraphAxis& axis = graph->axes.At(i);

@@ -14,8 +14,6 @@ void SetGraphRect(std::int32_t left, std::int32_t top, std::int32_t right, std::
                   TGraph* graph);
 // plotRect, readoutArea and, for the polar kind, polarFrom.
 void ComputePlotRect(TGraph* graph);
-// Places the cross-hair on the read-out curve; the cross-hair module fills it in.
-void PlaceTracker(TGraph* graph);
 
 // Text of vertical tick k of axis system i: (k - 1) x yTickStep + yFirstTick.
 std::string YTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph);
