@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/number_text.h"
 #include "graphs/axis_scales.h"
 #include "graphs/graph.h"
 #include "graphs/graph_layout.h"
@@ -101,6 +102,64 @@ TEST_F(CrossHairTest, StaysAtThePlotCentreWithoutACurveOfTwoPoints) {
     graph->readoutCurve = 3;
     SetGraphRect(0, 0, 400, 300, graph);
     EXPECT_EQ(graph->crossX, (graph->plotRect.left + graph->plotRect.right) / 2);
+}
+
+} // namespace
+
+namespace {
+
+class ReadoutTest : public CrossHairTest {
+protected:
+    void Name() {
+        SetGraphAxisNames(1, "Frequency", "Heave", graph);
+        SetGraphAxisUnits(1, "rad/s", "m", graph);
+        SetGraphCurveName("RAO", 1, graph);
+    }
+};
+
+TEST_F(ReadoutTest, TextsByKind) {
+    Make(kGraphCartesian, 2);
+    Name();
+    ReadoutTexts texts = TrackerReadoutTexts(graph);
+    EXPECT_EQ(texts.names[0], "RAO = ");
+    EXPECT_EQ(texts.units[0], " m");
+    EXPECT_EQ(texts.names[1], "Frequency = ");
+    EXPECT_EQ(texts.units[1], " rad/s");
+    SetGraphKind(kGraphAlongY, graph);
+    texts = TrackerReadoutTexts(graph);
+    EXPECT_EQ(texts.names[0], "Heave = ");
+    EXPECT_EQ(texts.names[1], "RAO = ");
+}
+
+TEST_F(ReadoutTest, BoxesFollowTheTextWidthsAndStopAtTheStripEnd) {
+    Make(kGraphCartesian, 2);
+    Name();
+    SetGraphRect(0, 0, 280, 300, graph); // the strip ends at 263
+    LayoutReadoutBoxes(graph);
+    // 6 px a character: v = 9 x 6 + 8 = 62.
+    const IntRect& strip = graph->readoutArea;
+    const IntRect* b = graph->readoutBoxes;
+    EXPECT_EQ(b[0].left, strip.left);
+    EXPECT_EQ(b[0].right, strip.left + 6 * 6);
+    EXPECT_EQ(b[1].left, b[0].right + 4);
+    EXPECT_EQ(b[1].right, b[1].left + 2 * 6 + 62);
+    EXPECT_EQ(b[2].left, b[1].right + 4);
+    EXPECT_EQ(b[2].right, b[2].left + 12 * 6);
+    EXPECT_EQ(b[3].left, b[2].right + 4);
+    EXPECT_EQ(b[3].right, strip.right); // 202 + 6 x 6 + 62 = 300 would pass the end
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(b[k].top, strip.top);
+        EXPECT_EQ(b[k].bottom, strip.top + graph->lineHeight);
+    }
+}
+
+TEST_F(ReadoutTest, ValueTexts) {
+    NumberFormat() = TNumberFormat{};
+    Make(kGraphCartesian, 2);
+    EXPECT_EQ(TrackerValueText(12.5, "m", 1000, graph), "12.500 m");
+    EXPECT_EQ(TrackerValueText(12.5, "m", 20, graph), RealToExpText(12.5, 3) + " m");
+    SetGraphCurveType(7, 1, graph);
+    EXPECT_EQ(TrackerValueText(3.0, "", 1000, graph), "3 ");
 }
 
 } // namespace
