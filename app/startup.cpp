@@ -10,6 +10,7 @@
 #include "design/zero_point.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
 #include "document/engine_progress_hooks.h"
 #include "engine/engine_services.h"
@@ -49,6 +50,7 @@ namespace {
 class TProgramFoundationServices final : public TFoundationServices {
 public:
     void InitPatternTable() override { InitPatterns(); }
+    void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
     }
@@ -319,7 +321,6 @@ int RunProgram(platform::Application& application) {
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Foundation.OfferRecentFile", "framework"},
-        {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
