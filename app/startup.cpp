@@ -8,10 +8,10 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/engine_progress_hooks.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/text_style.h"
-#include "document/engine_progress_hooks.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -148,6 +148,16 @@ public:
     void SetStatusFieldMarker(bool on) override {
         if (TStatusBar* bar = MainStatusBar()) {
             bar->SetPaneMark(1, on);
+        }
+    }
+    void SetStatusFieldText(const std::string& text) override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->SetPaneTextKeepMark(1, text, 0);
+        }
+    }
+    void ClearStatusField() override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->ClearPane(1);
         }
     }
     void BeginBusy(int kind) override { ::BeginBusy(kind); }
@@ -355,8 +365,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitViewTransform", "drawing"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
-        {"Design.SetStatusFieldText", "framework"},
-        {"Design.ClearStatusField", "framework"},
         {"Design.PortPrinting", "drawing"},
         {"Design.SavePortState", "drawing"},
         {"Design.RestorePortState", "drawing"},
