@@ -53,6 +53,7 @@ namespace {
 class TProgramFoundationServices final : public TFoundationServices {
 public:
     void InitPatternTable() override { InitPatterns(); }
+    void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
     }
@@ -382,7 +383,6 @@ int RunProgram(platform::Application& application) {
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Foundation.OfferRecentFile", "framework"},
-        {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
         {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},

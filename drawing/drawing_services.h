@@ -4,9 +4,17 @@
 
 #include "foundation/service_seam.h"
 
+namespace platform {
+class WindowSurface;
+}
+
 class TDrawingServices {
 public:
     virtual ~TDrawingServices() = default;
+
+    // Whether the window is a user control (the framework's marker) holding the keyboard
+    // focus. Fallback: false.
+    virtual bool IsFocusedUserControl(const platform::WindowSurface* /*window*/) { return false; }
 };
 
 TDrawingServices& DrawingServices();                 // the installed services, or the defaults

@@ -610,8 +610,13 @@ void TGraphicsPort::ValidateArea(const platform::Rect* rect) {
     }
 }
 
-void TGraphicsPort::SetWindowCursor(platform::CursorHandle cursor, bool /*force*/) {
-    // The surface's cursor is what the window shows: setting it is the forced form.
+void TGraphicsPort::SetWindowCursor(platform::CursorHandle cursor, bool force) {
+    const bool shownAtOnce =
+        force || (CurrentPort() == this && DrawingServices().IsFocusedUserControl(window));
+    if (shownAtOnce && window != nullptr && window->Cursor() == cursor) {
+        return; // already on screen
+    }
+    // The surface's cursor is the one the window shows, so both branches set it.
     SetWindowClassCursor(window, cursor);
 }
 

@@ -4,9 +4,11 @@
 // restore port state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "drawing/offscreen_dc.h"
 #include "drawing/text_style.h"
@@ -129,6 +131,16 @@ private:
     bool selected = false;
 };
 
+// A text box: justification -1 right, 0 left, 1 centre (low 16 bits; others left).
+struct TextBoxRecord {
+    platform::Rect rect;
+    std::string text;
+    std::int32_t justification = 0;
+    std::int32_t unused = 0;
+    bool clip = false;
+    bool vertical = false;
+};
+
 class TGraphicsPort {
 public:
     explicit TGraphicsPort(platform::WindowSurface* window = nullptr);
@@ -171,6 +183,54 @@ public:
     void SetBackPaletteIndex(std::uint16_t index);
     const RGBColour16& ForeColour() const { return foreColour; }
     const RGBColour16& BackColour() const { return backColour; }
+
+    // Lines and pixels on the present context (nothing without one).
+    platform::Point MoveTo(std::int32_t h, std::int32_t v);
+    void Move(std::int32_t dh, std::int32_t dv);
+    // Pens of width 3 and more draw (w - 1) / 2 pixels right of and below the path.
+    void LineTo(std::int32_t h, std::int32_t v);
+    void Line(std::int32_t dh, std::int32_t dv);
+    void GetPenPosition(platform::Point* out) const;
+    void SetPixel(std::int32_t h, std::int32_t v, const RGBColour16& colour);
+
+    // Shapes. Outline kinds: 0 a width-1 pen of the pattern, 1 a one-pixel fore-colour pen,
+    // 2 none; any other keeps the port pen. Erasing draws in copy mode.
+    void FrameRect(const platform::Rect& r);
+    void PaintRect(const platform::Rect& r); // (l, t, r+1, b+1), null pen: pixels l..r-1
+    void EraseRect(const platform::Rect& r); // pixels l..r, t..b in the back colour
+    void FillRect(const platform::Rect& r, std::int32_t pattern, int outlineKind);
+    void FillRectColour(const platform::Rect& r, const RGBColour16& colour);
+    void InvertRect(const platform::Rect& r);
+    void FrameOval(const platform::Rect& r);
+    void PaintOval(const platform::Rect& r);
+    void EraseOval(const platform::Rect& r);
+    void FillOval(const platform::Rect& r, std::int32_t pattern, int outlineKind);
+    // Arcs and wedges: angles in degrees, 0 at the top, clockwise, measured as on a square.
+    void FrameArc(const platform::Rect& r, std::int32_t start, std::int32_t arc);
+    void EraseArc(const platform::Rect& r, std::int32_t start, std::int32_t arc);
+    void PaintArc(const platform::Rect& r, std::int32_t start, std::int32_t arc);
+    void FillArc(const platform::Rect& r, std::int32_t start, std::int32_t arc,
+                 std::int32_t pattern, int outlineKind);
+    using Quad = std::array<platform::Point, 4>;
+    void FrameQuad(const Quad& q); // the current position is kept
+    void PaintQuad(const Quad& q);
+    void FillQuad(const Quad& q, std::int32_t pattern, int outlineKind);
+    void PaintQuadOutlined(const Quad& q, const RGBColour16& colour);
+    void EraseQuad(const Quad& q);
+    void EmptyQuadOp(const Quad& q);
+
+    // Text in the port font (UTF-8).
+    std::int32_t StringWidth(const std::string& text) const;
+    void DrawString(const std::string& text); // at the pen, which advances by its width
+    void DrawChars(const char* characters, int count);
+    void DrawStringAt(std::int32_t h, std::int32_t v, const std::string& text);
+    void DrawVerticalStringAtPen(const std::string& text);
+    void DrawTextItem(const TextBoxRecord& record);
+    void GetFontMetrics(platform::TextMetrics* out) const;
+
+    // True while drawing for export; else the clamped shape against the context's clip.
+    bool RectVisible(const platform::Rect& rect) const;
+    bool PtVisible(platform::Point point) const;
 
     // True when a palette is selected into the context (not owned).
     bool SelectPalette(platform::ObjectHandle palette, bool background);
@@ -324,3 +384,40 @@ private:
 
 // Copies the port's text style into out and returns out.
 TTextStyle* GetPortFontRecord(const TGraphicsPort& port, TTextStyle* out);
+
+// The point of an arc angle on a rectangle (0 top, clockwise, as on a square).
+platform::Point ArcAnglePoint(const platform::Rect& rect, std::int32_t angle);
+
+// The pen calls on the current port; nothing without one.
+void PortMoveTo(std::int32_t h, std::int32_t v);
+void PortMove(std::int32_t dh, std::int32_t dv);
+void PortLineTo(std::int32_t h, std::int32_t v);
+void PortLine(std::int32_t dh, std::int32_t dv);
+void GetPenPosition(platform::Point* out);
+platform::CursorHandle LoadPortCursor(std::int32_t cursorId);
+void SetPortCursor(platform::CursorHandle cursor, bool force);
+
+// Text reading upward with its baseline start at (h, v) in the context's font's size.
+void DrawVerticalText(platform::Dc& dc, std::int32_t h, std::int32_t v, const std::string& text);
+// A text box on any context; the context's clip is put back exactly.
+void DrawTextBox(platform::Dc& dc, const TextBoxRecord& record);
+// Where a text box's text starts (baseline start; upward for vertical text).
+platform::Point TextBoxPosition(const platform::Dc& dc, const TextBoxRecord& record);
+
+// Device pixels per point while the current port prints, else 1 (at least 1).
+std::int32_t PrinterPixelsPerPointH();
+std::int32_t PrinterPixelsPerPointV();
+std::int32_t ScaleForPrinter(std::int32_t n);
+std::int32_t UnscaleForPrinter(std::int32_t n); // the inverse of ScaleForPrinter
+// Linear map between rectangles, halves away from zero; a side of zero length maps to the
+// target's left or top.
+void MapPointBetweenRects(platform::Point* point, const platform::Rect& from,
+                          const platform::Rect& to);
+// 0 at the top, 90 right, 180 bottom, 270 left, seen from the centre with the aspect corrected.
+std::int16_t PointAngleInRect(const platform::Rect& rect, platform::Point point);
+void SetNormalisedRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                       platform::Rect* out);
+std::string ColourComponentToHex(std::uint16_t value);
+std::uint16_t HexToColourComponent(const std::string& text);
+std::string ColourToHexText(const RGBColour16& colour);
+RGBColour16 HexTextToColour(const std::string& text);

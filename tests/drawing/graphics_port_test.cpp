@@ -431,4 +431,49 @@ TEST_F(GraphicsPortTest, APaletteIndexTravelsInRedAndGreenAndResolvesAtDrawTime)
     EXPECT_EQ(platform::PaletteSize(halftone.Get()), 256);
 }
 
+TEST_F(GraphicsPortTest, ABufferThatCannotBeMadeLeavesDrawingOnTheContext) {
+    platform::ImageDevice empty(0, 0);
+    TGraphicsPort port;
+    ASSERT_TRUE(port.BeginDrawing(&empty, true));
+    EXPECT_FALSE(port.IsDoubleBuffered());
+    EXPECT_EQ(port.Context(), &empty);
+    EXPECT_TRUE(port.EndDrawing());
+}
+
+TEST_F(GraphicsPortTest, WindowServicesActOnThePortsWindow) {
+    platform::PlainSurfaceWindow window(30, 20);
+    platform::WindowSurface& surface = window.Surface();
+    TGraphicsPort port(&surface);
+    surface.Validate(nullptr);
+    const platform::Rect area{2, 3, 8, 9};
+    port.InvalidateArea(&area, true);
+    EXPECT_EQ(surface.UpdateBox(), area);
+    EXPECT_TRUE(surface.ErasePending());
+    port.ValidateArea(nullptr);
+    EXPECT_FALSE(surface.HasUpdate());
+
+    platform::Point p{4, 5};
+    port.LocalToScreen(&p);
+    EXPECT_EQ(p, surface.ClientToScreen({4, 5}));
+    port.ScreenToLocal(&p);
+    EXPECT_EQ(p, (platform::Point{4, 5}));
+    platform::Rect r{1, 2, 3, 4};
+    port.LocalToScreen(&r);
+    port.ScreenToLocal(&r);
+    EXPECT_EQ(r, (platform::Rect{1, 2, 3, 4}));
+    platform::Point mouse{-1, -1};
+    port.GetMouse(&mouse);
+    EXPECT_EQ(mouse, surface.CursorPosition());
+
+    const platform::CursorHandle cross = platform::LoadCursor(2);
+    ASSERT_NE(cross, nullptr);
+    port.SetWindowCursor(cross, false);
+    EXPECT_EQ(surface.Cursor(), cross);
+    port.SetWindowCursor(cross, true);
+    EXPECT_EQ(surface.Cursor(), cross);
+    SetWindowClassCursor(nullptr, cross); // nothing
+    SetWindowClassCursor(&surface, nullptr);
+    EXPECT_EQ(surface.Cursor(), cross);
+}
+
 } // namespace
