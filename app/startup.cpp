@@ -198,6 +198,21 @@ public:
             port->Font().SetPointSize(static_cast<std::int32_t>(std::lround(points)));
         }
     }
+    void EraseRectInColours(const IntRect& rect, const RGBColour16& fore,
+                            const RGBColour16& back) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            SetPortColours(fore, back);
+            port->EraseRect(platform::Rect{rect.left, rect.top, rect.right, rect.bottom});
+        }
+    }
+    void DrawTextClipped(const std::string& text, int x, int y, const IntRect& clip) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            TClipSaver saver;
+            saver.ClipTo(platform::Rect{clip.left, clip.top, clip.right, clip.bottom});
+            port->MoveTo(x, y);
+            port->DrawString(text);
+        }
+    }
     double PixelsToPointsY(double pixels) override {
         const TGraphicsPort* port = CurrentPort();
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
@@ -418,8 +433,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitViewTransform", "drawing"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
-        {"Design.EraseRectInColours", "drawing"},
-        {"Design.DrawTextClipped", "drawing"},
         {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},

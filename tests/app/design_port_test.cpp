@@ -7,6 +7,7 @@
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
 #include "platform/dc.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -76,6 +77,31 @@ TEST_F(DesignPort, SavedStateComesBackAfterTheReadoutFont) {
     s.RestorePortState();
     SetCurrentPort(previous);
     EXPECT_EQ(port.Font().Style().pointSize, 20);
+}
+
+// A read-out field on a grey page: erased white, the text's black ink only inside the field.
+TEST_F(DesignPort, StripTextInkStaysInItsField) {
+    TDesignServices& s = DesignServices();
+    platform::ImageDevice device(200, 40, 96);
+    TGraphicsPort port;
+    TPortGuard guard(&port, &device, true, false);
+    const std::uint32_t grey = testsupport::Rgb(128, 128, 128);
+    SetPortColours(RGBColour16{}, RGBColour16{0x8080, 0x8080, 0x8080, 0, 0});
+    port.EraseRect(platform::Rect{0, 0, 199, 39});
+    s.SetPortTextFont(0, 2, s.PixelsToPointsY(12));
+    const platform::Rect clip = port.ClipRect();
+    const IntRect field{30, 10, 60, 22};
+    s.EraseRectInColours(field, RGBColour16{}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});
+    s.DrawTextClipped("-123.456 m", field.left + 2, field.bottom - 2, field);
+    const platform::PixelImage image = testsupport::PixelsOf(device);
+    const platform::Rect inside{field.left, field.top, field.right, field.bottom};
+    const int black = testsupport::CountColour(image, inside, testsupport::Rgb(0, 0, 0));
+    EXPECT_GT(black, 10);
+    EXPECT_EQ(testsupport::CountColour(image, testsupport::Rgb(0, 0, 0)), black);
+    EXPECT_GT(testsupport::CountColour(image, inside, testsupport::Rgb(255, 255, 255)), 0);
+    // The long text is cut at the field; the page around it stays grey.
+    EXPECT_EQ(testsupport::CountColour(image, platform::Rect{62, 0, 200, 40}, grey), 138 * 40);
+    EXPECT_EQ(port.ClipRect(), clip) << "the clip is put back";
 }
 
 } // namespace
