@@ -17,13 +17,16 @@
 #include "foundation/file.h"
 #include "foundation/foundation_services.h"
 #include "framework/control_item.h"
+#include "framework/dialog.h"
 #include "framework/progress_indicators.h"
 #include "framework/status_bar.h"
 #include "framework/update_dialogs.h"
+#include "platform/answers.h"
 #include "platform/cursor.h"
 #include "platform/dialog.h"
 #include "platform/input_queue.h"
 #include "platform/keys.h"
+#include "platform/resources.h"
 #include "platform/thread_priority.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
@@ -547,6 +550,38 @@ TEST_F(BusyFixture, NestedIndicatorsShareOneWaitDialog) {
         EXPECT_EQ(WaitDialog(), shown) << "the inner one leaves it to the outer";
     }
     EXPECT_EQ(WaitDialog(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog run modally from inside busy work (an alert, say) still takes the user's keys.
+TEST_F(BusyFixture, AModalDialogInsideABusyPeriodTakesItsInput) {
+    std::string error;
+    ASSERT_TRUE(
+        platform::AddResourcesForTest(CORVALIND_FRAMEWORK_TEST_DATA "/test_dialogs.rc", &error))
+        << error;
+    BeginBusy(1);
+    // The answer's own button is OK: only an Escape that reached the dialog gives Cancel.
+    bool posted = false;
+    int heldInside = -1;
+    platform::ModalAnswer answer;
+    answer.kind = "dialog";
+    answer.text = "2406";
+    answer.button = platform::kIdOk;
+    answer.fill = [&posted, &heldInside](void*) {
+        posted = platform::PostKeyEvent(platform::kKeyEscape, true);
+        platform::ProcessPendingEvents();
+        heldInside = platform::HeldInputCount();
+    };
+    platform::QueueAnswer(std::move(answer));
+    TDialog dialog(2406, main);
+    EXPECT_EQ(dialog.DoModal(), platform::kIdCancel);
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(heldInside, 0);
+    EXPECT_TRUE(platform::InputHeld()) << "the busy period goes on holding the rest";
+    EndBusy();
 }
 
 } // namespace
