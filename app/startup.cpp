@@ -1,13 +1,21 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
+#include <cmath>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "design/design_grid.h"
 #include "design/design_lifecycle.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/engine_progress_hooks.h"
+#include "drawing/drawing_services.h"
+#include "drawing/fill_patterns.h"
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -15,6 +23,9 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
+#include "framework/busy_state.h"
+#include "framework/debug_trace.h"
+#include "framework/status_bar.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
@@ -41,6 +52,8 @@ namespace {
 // foundation ---------------------------------------------------------------------------------
 class TProgramFoundationServices final : public TFoundationServices {
 public:
+    void InitPatternTable() override { InitPatterns(); }
+    void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
     PortCursor LoadPortCursor(std::int32_t cursorId) override {
         return platform::LoadCursor(cursorId);
     }
@@ -52,6 +65,9 @@ public:
         info->colourMenu = platform::SystemColour(platform::kColourMenu);
         info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
     }
+    void ProgressTick() override { ::ProgressTick(); }
+    void AdvanceFileProgress(std::int64_t bytes) override { AdvanceStatusProgress(bytes); }
+    void ResetBusyState() override { ::ResetBusyState(); }
 };
 
 void InstallFoundation(const TStartOptions& options) {
@@ -73,8 +89,13 @@ void ShutDownFoundation() {
 }
 
 // engine -------------------------------------------------------------------------------------
+class TProgramEngineServices final : public TEngineServices {
+public:
+    TEngineProgress& Progress() override { return EngineProgressHooks(); }
+};
+
 void InstallEngine(const TStartOptions& options) {
-    static TEngineServices own;
+    static TProgramEngineServices own;
     SetEngineServices(options.engine != nullptr ? options.engine : &own);
 }
 
@@ -97,6 +118,9 @@ public:
     void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
         DesignMarkerForKernel(index, position, lastWord);
     }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -127,11 +151,100 @@ public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    void SetStatusFieldMarker(bool on) override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->SetPaneMark(1, on);
+        }
+    }
+    void SetStatusFieldText(const std::string& text) override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->SetPaneTextKeepMark(1, text, 0);
+        }
+    }
+    void ClearStatusField() override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->ClearPane(1);
+        }
+    }
+    bool PortPrinting() override { return IsPortPrinting(CurrentPort()); }
+    void SavePortState() override {
+        std::optional<TSavedPortState> state;
+        if (const TGraphicsPort* port = CurrentPort()) {
+            state.emplace();
+            port->GetPenState(&state->pen);
+            GetPortColours(&state->fore, &state->back);
+            state->clip = port->ClipRect();
+            GetPortFontRecord(*port, &state->font);
+        }
+        savedPorts.push_back(state);
+    }
+    void RestorePortState() override {
+        if (savedPorts.empty()) {
+            return;
+        }
+        const std::optional<TSavedPortState> state = savedPorts.back();
+        savedPorts.pop_back();
+        TGraphicsPort* port = CurrentPort();
+        if (state && port != nullptr) {
+            port->SetPenState(state->pen);
+            SetPortColours(state->fore, state->back);
+            port->SetClipRect(state->clip);
+            port->Font().SetTextStyle(state->font);
+        }
+    }
+    void SetPortTextFont(int face, int fontIndex, double points) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            port->Font().SetStyleBits(face);
+            port->Font().SetFontIndex(fontIndex);
+            port->Font().SetPointSize(static_cast<std::int32_t>(std::lround(points)));
+        }
+    }
+    void EraseRectInColours(const IntRect& rect, const RGBColour16& fore,
+                            const RGBColour16& back) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            SetPortColours(fore, back);
+            port->EraseRect(platform::Rect{rect.left, rect.top, rect.right, rect.bottom});
+        }
+    }
+    void DrawTextClipped(const std::string& text, int x, int y, const IntRect& clip) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            TClipSaver saver;
+            saver.ClipTo(platform::Rect{clip.left, clip.top, clip.right, clip.bottom});
+            port->MoveTo(x, y);
+            port->DrawString(text);
+        }
+    }
+    double PixelsToPointsY(double pixels) override {
+        const TGraphicsPort* port = CurrentPort();
+        return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
+                                 static_cast<std::int32_t>(std::lround(pixels)), false);
+    }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void SetProgressMessage(const std::string& message) override { ::SetProgressMessage(message); }
+    void CloseProgress() override { ::CloseProgress(); }
+    void SetProgressPosition(int position) override { ::SetProgressPosition(position); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
     bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
     void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
     void BrowserUpdateRows(TableWindow window) override {
         ::BrowserUpdateRows(0, TableGrid(window));
     }
+
+private:
+    // The pen, colours, clip and font of the current port, saved for a drawing scope.
+    struct TSavedPortState {
+        PenState pen;
+        RGBColour16 fore;
+        RGBColour16 back;
+        platform::Rect clip;
+        TTextStyle font;
+    };
+    std::vector<std::optional<TSavedPortState>> savedPorts;
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -149,8 +262,13 @@ void ShutDownDesign() {
 }
 
 // trimming -----------------------------------------------------------------------------------
+class TProgramTrimmingServices final : public TTrimmingServices {
+public:
+    void DebugTrace(const std::string& line) override { DebugTraceLine(line); }
+};
+
 void InstallTrimming(const TStartOptions& options) {
-    static TTrimmingServices own;
+    static TProgramTrimmingServices own;
     SetTrimmingServices(options.trimming != nullptr ? options.trimming : &own);
 }
 
@@ -164,8 +282,18 @@ void ShutDownTrimming() {
 }
 
 // sections -----------------------------------------------------------------------------------
+class TProgramSectionServices final : public TSectionServices {
+public:
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress() override { ::AdvanceProgress(1); }
+    void CloseProgress() override { ::CloseProgress(); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
+};
+
 void InstallSections(const TStartOptions& options) {
-    static TSectionServices own;
+    static TProgramSectionServices own;
     SetSectionServices(options.sections != nullptr ? options.sections : &own);
 }
 
@@ -179,6 +307,34 @@ void StartSections() {
 
 void ShutDownSections() {
     SetSectionServices(nullptr);
+}
+
+// drawing ------------------------------------------------------------------------------------
+void InstallDrawing(const TStartOptions& options) {
+    static TDrawingServices own;
+    SetDrawingServices(options.drawing != nullptr ? options.drawing : &own);
+}
+
+void StartDrawing() {
+    BuildStandardTextStyles();
+}
+
+void ShutDownDrawing() {
+    FreeStandardTextStyles();
+    FreePatterns();
+    SetDrawingServices(nullptr);
+}
+
+// framework ----------------------------------------------------------------------------------
+// Its busy state, progress and status-pane mark stand behind the lower libraries' services.
+void InstallFramework(const TStartOptions& /*options*/) {}
+
+void StartFramework() {
+    ::ResetBusyState();
+}
+
+void ShutDownFramework() {
+    ::ResetBusyState();
 }
 
 struct TLibraryStart {
@@ -195,6 +351,8 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDesign, StartDesign, ShutDownDesign},
     {InstallTrimming, StartTrimming, ShutDownTrimming},
     {InstallSections, StartSections, ShutDownSections},
+    {InstallDrawing, StartDrawing, ShutDownDrawing},
+    {InstallFramework, StartFramework, ShutDownFramework},
 };
 
 bool& Started() {
@@ -240,26 +398,17 @@ int RunProgram(platform::Application& application) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.ProgressTick", "framework"},
         {"Foundation.OfferRecentFile", "framework"},
-        {"Foundation.InitPatternTable", "drawing"},
-        {"Foundation.SetPortCursor", "drawing"},
         {"Foundation.ResetExportState", "exchange"},
-        {"Foundation.ResetBusyState", "framework"},
         {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
-        {"Engine.Progress", "document"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.AdvanceProgress", "framework"},
-        {"Geometry.BeginBusy", "framework"},
-        {"Geometry.EndBusy", "framework"},
         {"Geometry.TransformPoint3D", "drawing"},
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.InvalidateView", "framework"},
         {"Design.SetViewTitle", "framework"},
         {"Design.CurrentViewNumber", "framework"},
-        {"Design.SetStatusFieldMarker", "framework"},
         {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
@@ -273,14 +422,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.BrowserSelectCells", "results"},
         {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
-        {"Design.BeginBusy", "framework"},
-        {"Design.EndBusy", "framework"},
-        {"Design.OpenProgress", "framework"},
-        {"Design.AdvanceProgress", "framework"},
-        {"Design.SetProgressMessage", "framework"},
-        {"Design.CloseProgress", "framework"},
-        {"Design.SetProgressPosition", "framework"},
-        {"Design.ProgressAborted", "framework"},
         {"Design.InvalidateFrontWindow", "framework"},
         {"Design.InvalidateAllWindows", "framework"},
         {"Design.ClearDesignOffset", "document"},
@@ -291,11 +432,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitMouseTools", "views"},
         {"Design.ResetTankList", "tanks"},
         {"Design.InitViewTransform", "drawing"},
-        {"Trimming.DebugTrace", "framework"},
-        {"Sections.OpenProgress", "framework"},
-        {"Sections.AdvanceProgress", "framework"},
-        {"Sections.CloseProgress", "framework"},
-        {"Sections.ProgressAborted", "framework"},
+        {"Design.FrontWindowNumber", "framework"},
+        {"Design.ViewPortRect", "framework"},
+        {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},

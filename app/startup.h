@@ -14,6 +14,7 @@ class TDesignServices;
 class TTrimmingServices;
 class TSectionServices;
 class TEngineServices;
+class TDrawingServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
 // takes the program's services of that library.
@@ -24,11 +25,12 @@ struct TStartOptions {
     TDesignServices* design = nullptr;
     TTrimmingServices* trimming = nullptr;
     TSectionServices* sections = nullptr;
+    TDrawingServices* drawing = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library
-// in layer order (foundation, engine, geometry, design, trimming, sections). Running it again first shuts
-// the program down.
+// in layer order (foundation, engine, geometry, design, trimming, sections, drawing,
+// framework). Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's
 // default services restored. Test doubles must outlive it.

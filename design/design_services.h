@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/rectangles.h" // IntRect
 #include "foundation/rgb_colour.h"
 
 class ChooseSurfacesDialog;
@@ -34,8 +35,34 @@ public:
     // The view number of the active design view; 0 when there is none.
     virtual int CurrentViewNumber() { return 0; }
 
+    // The number of the front window of the window list; 0 when there is none.
+    virtual int FrontWindowNumber() { return 0; }
+    // The port rectangle of the view's window; false when the window does not exist.
+    virtual bool ViewPortRect(int /*view*/, IntRect* /*rect*/) { return false; }
+
     // Status pane 1: on appends "*" when the text has none, off cuts the text at its first "*".
     virtual void SetStatusFieldMarker(bool /*on*/) {}
+    // Status pane 1's text; "*" stays at its end when it was there and the text is not empty.
+    virtual void SetStatusFieldText(const std::string& /*text*/) {}
+    virtual void ClearStatusField() {}
+
+    // The current drawing port. Save keeps its pen state, colours, clipping and font record
+    // for the next Restore.
+    virtual bool PortPrinting() { return false; }
+    virtual void SavePortState() {}
+    virtual void RestorePortState() {}
+    // The port font: text face, standard font index and point size.
+    virtual void SetPortTextFont(int /*face*/, int /*fontIndex*/, double /*points*/) {}
+    // Vertical pixels of the port's device in points; without a device the number itself.
+    virtual double PixelsToPointsY(double pixels) { return pixels; }
+    // Makes fore and back the port's colours and erases rect (copy mode).
+    virtual void EraseRectInColours(const IntRect& /*rect*/, const RGBColour16& /*fore*/,
+                                    const RGBColour16& /*back*/) {}
+    // Text with the pen at (x, y) on its baseline, clipped to clip.
+    virtual void DrawTextClipped(const std::string& /*text*/, int /*x*/, int /*y*/,
+                                 const IntRect& /*clip*/) {}
+    // Icon number icon of the application's icon list with its top left at (x, y).
+    virtual void DrawIcon(int /*icon*/, int /*x*/, int /*y*/) {}
 
     // The colour picker on the list; true on OK, the items then hold the choices.
     virtual bool RunColourPicker(std::vector<TColourItem>* /*items*/) { return false; }

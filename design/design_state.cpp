@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "design/cursor_readout.h"
 #include "design/design_services.h"
 #include "design/offsets_rows.h"
 #include "design/view_tables.h"
@@ -93,10 +94,6 @@ int ModifiedLevel() {
 void ClearDesignModified() {
     ShowModifiedIndicator(0);
     Frame().modifiedLevel = 0;
-}
-
-void ShowModifiedIndicator(int on) {
-    DesignServices().SetStatusFieldMarker(on != 0);
 }
 
 void ResetDisplayFlags() {

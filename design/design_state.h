@@ -59,8 +59,6 @@ void DesignChanged(int level);
 int ModifiedLevel();
 // Indicator off, level 0.
 void ClearDesignModified();
-// The "*" at the end of status pane 1.
-void ShowModifiedIndicator(int on);
 
 void ResetDisplayFlags();
 // The first call copies every switch but OffsetsValid, ReservedDisplaySwitch, NetRowLines,

@@ -24,6 +24,15 @@ void InitViewTables() {
     t.StripShown = 1;
     t.stripWords[0] = 0;
     t.stripWords[1] = 0;
+    t.stripRect = IntRect{};
+    for (IntRect& r : t.readoutField) {
+        r = IntRect{};
+    }
+    for (IntRect& r : t.slider) {
+        r = IntRect{};
+    }
+    t.keyPlanRect = IntRect{};
+    t.keyPlanBar = IntRect{};
 }
 
 void ResetViewsToHome() {

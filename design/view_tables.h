@@ -27,6 +27,13 @@ struct TViewTables {
     std::int32_t StripShown = 1;
     std::int32_t stripWords[2] = {0, 0}; // the cursor read-out's last pixel
     std::int32_t MirrorTransverse = 0;
+    // The control strip of the view last laid out, its read-out fields 1..5 (0 unused), the
+    // perspective view's sliders (left, right, bottom) and the body plan's key plan.
+    IntRect stripRect;
+    IntRect readoutField[6];
+    IntRect slider[3];
+    IntRect keyPlanRect;
+    IntRect keyPlanBar;
 };
 
 TViewTables& ViewTables();

@@ -46,4 +46,21 @@ struct CursorPicture {
 // True and the picture for a kPicture cursor; false for the system's shapes.
 bool GetCursorPicture(CursorHandle cursor, CursorPicture* picture);
 
+// The cursor's display count, 0 at the start: showing adds 1, hiding takes 1, and the cursor
+// is hidden over the application's windows while the count is below 0. The new count.
+int ShowCursor(bool show);
+int CursorDisplayCount();
+
+} // namespace platform
+
+namespace platform {
+
+// The application wait cursor, counted: shown over every window of the program while the count
+// is above 0. Ending below 0 does nothing.
+void BeginWaitCursor();
+void EndWaitCursor();
+void RestoreWaitCursor(); // shows it again (after a window set its own cursor)
+int WaitCursorCount();
+int WaitCursorRestores(); // tests: RestoreWaitCursor calls while counted
+
 } // namespace platform

@@ -69,7 +69,16 @@ enum TransferOp : std::uint32_t {
     kOpMergePaint = 0x00BB0226,  // ~S | D
     kOpSrcCopy = 0x00CC0020,     // S
     kOpSrcPaint = 0x00EE0086,    // S | D
+    kOpPatCopy = 0x00F00021,     // the selected brush
     kOpWhiteness = 0x00FF0062,   // all ones
+};
+
+// Stretch modes; every mode stretches by nearest pixel.
+enum StretchMode : std::int32_t {
+    kStretchBlackOnWhite = 1,
+    kStretchWhiteOnBlack = 2,
+    kStretchColourOnColour = 3,
+    kStretchHalftone = 4,
 };
 
 // Interface colours by their classic indices.
@@ -144,6 +153,9 @@ public:
     std::int32_t FillMode() const;
     virtual std::int32_t SetArcDirection(std::int32_t direction); // 0 and unchanged if unknown
     std::int32_t ArcDirection() const;
+    virtual std::int32_t SetStretchMode(std::int32_t mode); // 0 and unchanged if unknown
+    std::int32_t StretchMode() const;
+    bool IsMonochrome() const; // a memory device holding a monochrome bitmap
 
     // Primitives with the selected pen and brush; false for bad arguments.
     virtual bool LineTo(Point point); // and moves there
@@ -198,7 +210,9 @@ public:
 
     // Transfers: pixels of a source rectangle onto a destination rectangle (stretched by
     // nearest pixels), combined with the destination by a raster operation code; the raster
-    // mode does not apply. Parts of the source outside it read as white.
+    // mode does not apply. Parts of the source outside it read as white. A monochrome source
+    // device gives its black pixels the destination's text colour and its white pixels the
+    // destination's back colour; kOpPatCopy fills with the selected brush.
     virtual bool DrawPixels(const Rect& destination, const PixelImage& source,
                             const Rect& sourceRect, std::uint32_t rop);
     bool BitBlt(Point destination, int width, int height, const Dc& source, Point sourceAt,
@@ -219,6 +233,9 @@ protected:
 private:
     std::unique_ptr<Impl> impl;
 };
+
+// Takes raster capabilities away from a device (tests of callers that check them).
+void RemoveRasterCaps(Dc& device, std::uint32_t caps);
 
 // A 32-bit image, filled white at the start.
 class ImageDevice : public Dc {

@@ -174,6 +174,9 @@ bool Dc::RectVisible(const Rect& rect) const {
 
 bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rect& sourceRect,
                     std::uint32_t rop) {
+    if (rop == kOpPatCopy) {
+        return FillRect(destination, State().brush);
+    }
     std::uint32_t probe = 0;
     const std::int64_t dw = static_cast<std::int64_t>(destination.right) - destination.left;
     const std::int64_t dh = static_cast<std::int64_t>(destination.bottom) - destination.top;
@@ -210,10 +213,29 @@ bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rec
     return true;
 }
 
+namespace {
+// A monochrome source's pixels in the destination's text (black) and back (white) colours.
+bool ReadSourcePixels(const Dc& destination, const Dc& source, PixelImage* pixels) {
+    if (!source.ReadPixels(pixels)) {
+        return false;
+    }
+    if (source.IsMonochrome()) {
+        const std::uint32_t fore =
+            PixelWord(ResolvedColour(StateOf(destination), destination.TextColour()));
+        const std::uint32_t back =
+            PixelWord(ResolvedColour(StateOf(destination), destination.BackColour()));
+        for (std::uint32_t& p : pixels->pixels) {
+            p = MonochromeBit(p) ? back : fore;
+        }
+    }
+    return true;
+}
+} // namespace
+
 bool Dc::BitBlt(Point destination, int width, int height, const Dc& source, Point sourceAt,
                 std::uint32_t rop) {
     PixelImage pixels;
-    if (width <= 0 || height <= 0 || !source.ReadPixels(&pixels)) {
+    if (width <= 0 || height <= 0 || !ReadSourcePixels(*this, source, &pixels)) {
         return false;
     }
     auto end = [](std::int32_t from, int size) { // saturating at the 32-bit range
@@ -228,7 +250,7 @@ bool Dc::BitBlt(Point destination, int width, int height, const Dc& source, Poin
 bool Dc::StretchBlt(const Rect& destination, const Dc& source, const Rect& sourceRect,
                     std::uint32_t rop) {
     PixelImage pixels;
-    if (!source.ReadPixels(&pixels)) {
+    if (!ReadSourcePixels(*this, source, &pixels)) {
         return false;
     }
     return DrawPixels(destination, pixels, sourceRect, rop);

@@ -69,13 +69,13 @@ PaintSource PenSource(const Dc::Impl& dc, const PenRecord& pen) {
     PaintSource s;
     if (pen.patterned) {
         s.kind = PaintSource::kPattern;
-        s.fore = PixelWord(dc.textColour);
-        s.back = PixelWord(dc.backColour);
+        s.fore = PixelWord(ResolvedColour(dc, dc.textColour));
+        s.back = PixelWord(ResolvedColour(dc, dc.backColour));
         s.pattern = pen.pattern;
         s.origin = dc.brushOrigin;
     } else {
         s.kind = PaintSource::kSolid;
-        s.fore = PixelWord(pen.colour);
+        s.fore = PixelWord(ResolvedColour(dc, pen.colour));
     }
     return s;
 }
@@ -130,7 +130,7 @@ void PaintThin(const Dc::Impl& dc, const PenRecord& pen, ThinStroke* stroke) {
     PaintCoverage(dc, stroke->on.Take(), PenSource(dc, pen), dc.rasterMode);
     SpanSet gaps = stroke->gaps.Take();
     if (dc.backgroundMode == kBackOpaque && !gaps.Empty()) {
-        PaintCoverage(dc, gaps, SolidSource(dc.backColour), dc.rasterMode);
+        PaintCoverage(dc, gaps, SolidSource(ResolvedColour(dc, dc.backColour)), dc.rasterMode);
     }
 }
 
@@ -519,7 +519,7 @@ PaintSource BrushSource(const Dc::Impl& dc, ObjectHandle brush) {
     switch (r->brush.kind) {
     case BrushRecord::kSolid:
         s.kind = PaintSource::kSolid;
-        s.fore = PixelWord(r->brush.colour);
+        s.fore = PixelWord(ResolvedColour(dc, r->brush.colour));
         break;
     case BrushRecord::kHollow:
         break;
@@ -527,14 +527,14 @@ PaintSource BrushSource(const Dc::Impl& dc, ObjectHandle brush) {
         // Pattern 1 bits are the lines; in the pattern's terms they take "back".
         s.kind = dc.backgroundMode == kBackOpaque ? PaintSource::kPattern : PaintSource::kMasked;
         s.pattern = r->brush.pattern;
-        s.back = PixelWord(r->brush.colour);
-        s.fore = PixelWord(dc.backColour);
+        s.back = PixelWord(ResolvedColour(dc, r->brush.colour));
+        s.fore = PixelWord(ResolvedColour(dc, dc.backColour));
         break;
     case BrushRecord::kPattern:
         s.kind = PaintSource::kPattern;
         s.pattern = r->brush.pattern;
-        s.fore = PixelWord(dc.textColour);
-        s.back = PixelWord(dc.backColour);
+        s.fore = PixelWord(ResolvedColour(dc, dc.textColour));
+        s.back = PixelWord(ResolvedColour(dc, dc.backColour));
         break;
     }
     return s;
@@ -679,7 +679,22 @@ std::int32_t Dc::Technology() const {
     return impl->technology;
 }
 std::uint32_t Dc::RasterCaps() const {
-    return kRasterCapBitBlt | kRasterCapDiBitmap | kRasterCapStretchBlt;
+    return impl->rasterCaps;
+}
+void RemoveRasterCaps(Dc& device, std::uint32_t caps) {
+    StateOf(device).rasterCaps &= ~caps;
+}
+std::int32_t Dc::SetStretchMode(std::int32_t mode) {
+    if (mode < kStretchBlackOnWhite || mode > kStretchHalftone) {
+        return 0;
+    }
+    return std::exchange(impl->stretchMode, mode);
+}
+std::int32_t Dc::StretchMode() const {
+    return impl->stretchMode;
+}
+bool Dc::IsMonochrome() const {
+    return impl->monochrome;
 }
 int Dc::Width() const {
     return impl->width;
@@ -885,7 +900,8 @@ bool Dc::Polygon(const Point* points, int count) {
     PaintCoverage(*impl, interior, BrushSource(*impl, impl->brush), impl->rasterMode);
     PaintCoverage(*impl, on, PenSource(*impl, *pen), impl->rasterMode);
     if (impl->backgroundMode == kBackOpaque) {
-        PaintCoverage(*impl, gaps, SolidSource(impl->backColour), impl->rasterMode);
+        PaintCoverage(*impl, gaps, SolidSource(ResolvedColour(*impl, impl->backColour)),
+                      impl->rasterMode);
     }
     return true;
 }
@@ -902,7 +918,7 @@ void PaintFigure(const Dc::Impl& dc, const SpanSet& area, SpanSet outline, SpanS
     if (pen != nullptr) {
         PaintCoverage(dc, outline, PenSource(dc, *pen), dc.rasterMode);
         if (dc.backgroundMode == kBackOpaque && !gaps.Empty()) {
-            PaintCoverage(dc, gaps, SolidSource(dc.backColour), dc.rasterMode);
+            PaintCoverage(dc, gaps, SolidSource(ResolvedColour(dc, dc.backColour)), dc.rasterMode);
         }
     }
 }
@@ -1113,8 +1129,8 @@ Colour Dc::SetPixel(Point point, Colour colour) {
         return kInvalidColour;
     }
     PaintCoverage(*impl, SpanSet::FromRect({point.x, point.y, point.x + 1, point.y + 1}),
-                  SolidSource(colour), kModeCopyPen);
-    return colour & 0xFFFFFFu;
+                  SolidSource(ResolvedColour(*impl, colour)), kModeCopyPen);
+    return ResolvedColour(*impl, colour);
 }
 
 Colour Dc::GetPixel(Point point) const {

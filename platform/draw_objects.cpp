@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "platform/bitmap.h"
 #include "platform/object_table.h"
 
 namespace platform {
@@ -70,6 +71,11 @@ Table& TheTable() {
         t.records[StockHandle(kStockVariableAnsiFont)] = MakeStockFont("Arial", -13, 0x22);
         t.records[StockHandle(kStockSystemFont)] = MakeStockFont("System", -16, 0x22);
         t.records[StockHandle(kStockDefaultGuiFont)] = MakeStockFont("Arial", -11, 0x22);
+        ObjectRecord pixel;
+        pixel.kind = ObjectKind::kBitmap;
+        pixel.stock = true;
+        pixel.bitmap = {1, 1, true, {0xFFFFFFFFu}};
+        t.records[StockHandle(kStockDefaultBitmap)] = std::move(pixel);
         return t;
     }();
     return table;

@@ -18,7 +18,7 @@ namespace platform {
 // at the moment of drawing, anchored at the device origin (moved by the brush origin).
 using Pattern = std::array<std::uint8_t, 8>;
 
-enum class ObjectKind { kNone, kPen, kBrush, kFont, kRegion };
+enum class ObjectKind { kNone, kPen, kBrush, kFont, kRegion, kBitmap, kPalette };
 
 // Cosmetic pen styles. At width 1 a dash is 5 pixels on and 3 off, a dot 1 on and 1 off;
 // gaps take the back colour when the background mode is opaque.

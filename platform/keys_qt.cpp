@@ -57,6 +57,9 @@ protected:
         } else if (type == QEvent::ApplicationDeactivate) {
             Tracked().clear(); // releases while another program has the keyboard go unseen
         }
+        if (HoldInputEvent(watched, event)) {
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 };

@@ -5,6 +5,8 @@
 #include "platform/logical_font.h"
 #include "platform/spans.h"
 
+#include <vector>
+
 namespace platform {
 
 struct PenRecord {
@@ -23,6 +25,14 @@ struct BrushRecord {
     Pattern pattern{}; // kPattern: the pattern; kHatch: 1 bits are hatch lines
 };
 
+// Pixels as 0xFFRRGGBB words, rows top-down; a monochrome bitmap holds black and white only.
+struct BitmapRecord {
+    int width = 0;
+    int height = 0;
+    bool monochrome = false;
+    std::vector<std::uint32_t> pixels;
+};
+
 struct ObjectRecord {
     ObjectKind kind = ObjectKind::kNone;
     bool stock = false;
@@ -31,6 +41,8 @@ struct ObjectRecord {
     BrushRecord brush;
     LogicalFont font;
     SpanSet region;
+    BitmapRecord bitmap;
+    std::vector<std::uint32_t> palette; // entries 0xFFBBGGRR: flags on top
 };
 
 ObjectRecord* FindObject(ObjectHandle object); // null for an unknown or deleted handle

@@ -4,6 +4,8 @@
 #include <string>
 
 class QApplication;
+class QEvent;
+class QObject;
 
 namespace platform {
 
@@ -13,5 +15,7 @@ QApplication* QtApplication();
 std::string ProgramTitle();
 // Installs the key-event tracking of keys_qt.cpp on a new application.
 void StartKeyTracking(QApplication* application);
+// Keeps an input event while input is held (input_queue_qt.cpp); true when kept.
+bool HoldInputEvent(QObject* receiver, QEvent* event);
 
 } // namespace platform

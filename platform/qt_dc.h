@@ -32,6 +32,11 @@ struct Dc::Impl {
     std::int32_t fillMode = kFillAlternate;
     std::int32_t arcDirection = kArcCounterClockwise;
     std::uint32_t textAlign = kAlignLeft | kAlignTop;
+    std::int32_t stretchMode = kStretchBlackOnWhite;
+    std::uint32_t rasterCaps = kRasterCapBitBlt | kRasterCapDiBitmap | kRasterCapStretchBlt;
+    ObjectHandle bitmap = 0;  // memory devices: the selected bitmap
+    ObjectHandle palette = 0; // not counted as a selection: palettes may be deleted
+    bool monochrome = false;
 
     ObjectHandle pen = 0;
     ObjectHandle brush = 0;
@@ -68,6 +73,15 @@ struct PaintSource {
 };
 
 std::uint32_t PixelWord(Colour colour); // 0x00BBGGRR to 0x00RRGGBB
+// The plain colour a colour value draws in on the device (palette indices resolved).
+Colour ResolvedColour(const Dc::Impl& dc, Colour colour);
+// The bit of a pixel word on a monochrome bitmap: 1 (white) when its grey level is at least half.
+inline bool MonochromeBit(std::uint32_t pixel) {
+    const std::uint32_t r = (pixel >> 16) & 0xFFu;
+    const std::uint32_t g = (pixel >> 8) & 0xFFu;
+    const std::uint32_t b = pixel & 0xFFu;
+    return r * 299 + g * 587 + b * 114 >= 128 * 1000;
+}
 QColor QtColour(Colour colour);
 // Pixels of the layer (0x00RRGGBB words) as a 32-bit image and back; a null image for
 // pixels whose count does not match their size.

@@ -107,9 +107,10 @@ Store& Mutable() {
 }
 
 // Scripts added by tests, by file name; the list keeps each set at its address.
+// Never destroyed: the sets it holds live until the process ends, as the loaded resources do.
 std::map<std::string, const ResourceSet*>& AddedScripts() {
-    static std::map<std::string, const ResourceSet*> added;
-    return added;
+    static auto* added = new std::map<std::string, const ResourceSet*>;
+    return *added;
 }
 
 const Store& Loaded() {

@@ -134,10 +134,10 @@ bool Dc::TextOut(Point point, const std::string& text) {
         painter.setTransform(transform);
         if (dc.backgroundMode == kBackOpaque) {
             painter.fillRect(QRect(startX, baseline - l.ascent, l.width, l.ascent + l.descent),
-                             QtColour(dc.backColour));
+                             QtColour(ResolvedColour(dc, dc.backColour)));
         }
         painter.setFont(l.font);
-        painter.setPen(QtColour(dc.textColour));
+        painter.setPen(QtColour(ResolvedColour(dc, dc.textColour)));
         for (std::size_t i = 0; i < l.glyphs.size(); ++i) {
             painter.drawText(QPointF(startX + l.offsets[i], baseline), l.glyphs[i]);
         }

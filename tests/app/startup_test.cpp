@@ -13,11 +13,14 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "drawing/drawing_services.h"
+#include "drawing/fill_patterns.h"
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
+#include "framework/busy_state.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
@@ -57,6 +60,8 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(DesignServicesInstalled());
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
+    EXPECT_TRUE(DrawingServicesInstalled());
+    EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
@@ -118,6 +123,20 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().GetMarker(1, &p, &tag);
              DeleteMarker(1);
              return !(p.x == 4.0 && tag == 9);
+         }},
+        {"Foundation.InitPatternTable",
+         [] {
+             FreePatterns();
+             FoundationServices().InitPatternTable();
+             return PatternCount() == 0;
+         }},
+        {"Sections.ProgressAborted",
+         [] {
+             GeometryServices().BeginBusy(1);
+             SetProgressAborted(1);
+             const bool fallback = !SectionServices().ProgressAborted();
+             GeometryServices().EndBusy();
+             return fallback;
          }},
         {"Engine.Progress",
          [] {

@@ -133,15 +133,19 @@ TEST(WriteDesign, AFailedSaveKeepsTheOldFileAndTheModifiedLevel) {
     const Bytes old = ReadAll(path);
     EXPECT_EQ(old.size(), end);
     EXPECT_EQ(ModifiedLevel(), 0);
+    ASSERT_FALSE(services.markers.empty());
+    EXPECT_FALSE(services.markers.back()); // the saved design's "*" goes
 
     AddStationIfRoom(99.0);
     DesignChanged(1);
+    EXPECT_TRUE(services.markers.back());
     SetFileWriteLimitForTest(100);
     platform::QueueMessageAnswer(1); // the file object reports the full disk
     EXPECT_EQ(SaveDesignAs(&end, SurfaceCount(), false), 0);
     SetFileWriteLimitForTest(-1);
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(ModifiedLevel(), 1);
+    EXPECT_TRUE(services.markers.back());
     std::filesystem::remove(path);
 }
 

@@ -20,6 +20,34 @@ public:
     }
     int CurrentViewNumber() override { return currentView; }
     void SetStatusFieldMarker(bool on) override { markers.push_back(on); }
+    void SetStatusFieldText(const std::string& text) override { calls.push_back("status " + text); }
+    void ClearStatusField() override { calls.push_back("status cleared"); }
+    int FrontWindowNumber() override { return frontWindow; }
+    bool ViewPortRect(int view, IntRect* rect) override {
+        if (view != portView) {
+            return false;
+        }
+        *rect = portRect;
+        return true;
+    }
+    bool PortPrinting() override { return printing; }
+    void SavePortState() override { ++portSaves; }
+    void RestorePortState() override { ++portRestores; }
+    void SetPortTextFont(int face, int fontIndex, double points) override {
+        fonts.push_back(std::to_string(face) + "," + std::to_string(fontIndex) + "," +
+                        std::to_string(points));
+    }
+    double PixelsToPointsY(double pixels) override { return pixels * 0.75; }
+    void EraseRectInColours(const IntRect& rect, const RGBColour16& fore,
+                            const RGBColour16& back) override {
+        erased.push_back(rect);
+        erasedInStripColours = erasedInStripColours && fore.red == 0 && back.red == 0xFFFF &&
+                               back.green == 0xFFFF && back.blue == 0xFFFF;
+    }
+    void DrawTextClipped(const std::string& text, int x, int y, const IntRect& clip) override {
+        texts.push_back({text, x, y, clip});
+    }
+    void DrawIcon(int icon, int x, int y) override { icons.push_back({icon, x, y}); }
     bool RunColourPicker(std::vector<TColourItem>* items) override {
         pickerItems = *items;
         for (std::size_t k = 0; k < items->size(); ++k) {
@@ -94,6 +122,26 @@ public:
     void InitHullSectionSet() override { calls.push_back("hull sections"); }
     void InitStageHydrostatics() override { calls.push_back("stage hydrostatics"); }
     void InitViewTransform() override { calls.push_back("view transform"); }
+
+    struct TText {
+        std::string text;
+        int x, y;
+        IntRect clip;
+    };
+    struct TIcon {
+        int icon, x, y;
+    };
+    int frontWindow = 0;
+    int portView = -1; // the one view whose window exists
+    IntRect portRect;
+    bool printing = false;
+    int portSaves = 0;
+    int portRestores = 0;
+    std::vector<std::string> fonts; // face,index,points
+    std::vector<IntRect> erased;
+    bool erasedInStripColours = true;
+    std::vector<TText> texts;
+    std::vector<TIcon> icons;
 
     struct TEdit {
         int surface, i, j, column;

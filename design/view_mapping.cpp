@@ -1,0 +1,333 @@
+#include "design/view_mapping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/view_tables.h"
+#include "design/zero_point.h"
+#include "geometry/curve_point.h"
+#include "geometry/geometry_services.h"
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
+
+namespace {
+
+const RGBColour16 kStripFore{0, 0, 0, 0, 0};
+const RGBColour16 kStripBack{0xFFFF, 0xFFFF, 0xFFFF, 0, 0};
+
+// Half away from zero; the value is already within the pixel range.
+std::int32_t RoundAway(double value) {
+    return static_cast<std::int32_t>(std::lround(value));
+}
+
+IntPoint OriginOf(int kind) {
+    return kind >= 0 && kind < kViewCount ? ViewTables().viewOrigin[kind] : IntPoint{};
+}
+
+std::int32_t ToPixel(double origin, double offset) {
+    const double limit = DesignServices().PortPrinting() ? kPrintPixelLimit : kScreenPixelLimit;
+    const double p = origin + offset;
+    if (std::isnan(p)) {
+        return RoundAway(origin);
+    }
+    return RoundAway(std::clamp(p, -limit, limit));
+}
+
+bool BodyPlanKind(int kind) {
+    return kind == 2 || kind == 22;
+}
+
+double SnapValue(double value, double zero, double g) {
+    return zero + g * std::round((value - zero) / g);
+}
+
+bool WholeWindowView(int view) {
+    switch (view) {
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 13:
+    case 15:
+    case 21:
+    case 36:
+        return true;
+    default:
+        return false;
+    }
+}
+
+IntRect MakeRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    return IntRect{left, top, right, bottom};
+}
+
+} // namespace
+
+TViewScale ViewScale(const IntRect& rect, int view) {
+    const TViewTables& t = ViewTables();
+    const bool known = view >= 0 && view < kViewCount;
+    std::int64_t w = static_cast<std::int64_t>(rect.right) - rect.left;
+    if (w == 0) {
+        w = 100;
+    }
+    const double d = std::clamp(static_cast<double>(w) * (known ? t.zoom[view] : 1.0), 1e-9, 1e9);
+    double s = DesignSize() / d;
+    if (!DesignServices().PortPrinting()) {
+        s /= 0.98;
+    }
+    return TViewScale{s, s / (known ? t.aspect[view] : 1.0)};
+}
+
+IntPoint ProjectToView(double x, double y, double z, int kind, const TViewScale& scale,
+                       bool otherSide) {
+    const bool mirror = ViewTables().MirrorTransverse != 0;
+    const bool planSign = mirror == otherSide; // y itself in the plan, -y in the body plan
+    double h = 0.0;
+    double v = 0.0;
+    if (kind == 0 || kind == 4) {
+        h = x;
+        v = planSign ? y : -y;
+    } else if (BodyPlanKind(kind)) {
+        h = planSign ? -y : y;
+        v = z;
+    } else if (kind == 3) {
+        h = x;
+        v = z;
+    }
+    return DesignToViewPixels(h, v, scale, kind);
+}
+
+IntPoint DesignToViewPixels(double h, double v, const TViewScale& scale, int kind) {
+    const Point3D c = ViewCentre();
+    if (kind == 0 || kind == 4 || kind == 3) {
+        h -= c.x;
+    }
+    if (kind == 2 || kind == 3) {
+        v -= c.z;
+    }
+    const double e = scale.sx == 0.0 || h == 0.0 ? 0.0 : h / scale.sx;
+    const double f = scale.sy == 0.0 || v == 0.0 ? 0.0 : v / scale.sy;
+    const IntPoint o = OriginOf(kind);
+    return IntPoint{ToPixel(o.x, e), ToPixel(o.y, f)};
+}
+
+void ViewPixelsToDesign(int px, int py, const TViewScale& scale, int kind, bool snap, double* h,
+                        double* v) {
+    const IntPoint o = OriginOf(kind);
+    *h = (static_cast<double>(px) - o.x) * scale.sx;
+    *v = (static_cast<double>(py) - o.y) * scale.sy;
+    const Point3D c = ViewCentre();
+    if (kind == 0 || kind == 4 || kind == 3) {
+        *h += c.x;
+    }
+    if (kind == 2 || kind == 3) {
+        *v += c.z;
+    }
+    if (snap) {
+        SnapToGrid(*h, *v, kind);
+    }
+}
+
+void SnapToGrid(double& h, double& v, int kind) {
+    const double g = ZeroPointState().snapSize;
+    if (!(g > 0.0) || !std::isfinite(g)) {
+        return;
+    }
+    const Point3D z = GetZeroPoint();
+    if (BodyPlanKind(kind)) {
+        h = SnapValue(h, z.y, g);
+        v = SnapValue(v, z.z, g);
+    } else if (kind == 3) {
+        h = SnapValue(h, z.x, g);
+        v = SnapValue(v, z.z, g);
+    } else if (kind == 4) {
+        h = SnapValue(h, z.x, g);
+        v = SnapValue(v, z.y, g);
+    }
+}
+
+void DesignWorldRect(int kind, DoubleRect* rect, double u, double* factor) {
+    *factor = 1.0;
+    if (DesignLoaded() == 0) {
+        SetDoubleRect(*rect, -0.1, -0.1, 0.1, 0.1);
+        return;
+    }
+    Point3D hi{-kFarExtent, -kFarExtent, -kFarExtent};
+    Point3D lo{kFarExtent, kFarExtent, kFarExtent};
+    const TDisplaySwitches& d = DisplaySwitches();
+    if (d.ShowGrid != 0) {
+        GridExtents(hi, lo);
+    }
+    TCurvePoint max, min;
+    MakeCurvePoint(&max, hi.x, hi.y, hi.z);
+    MakeCurvePoint(&min, lo.x, lo.y, lo.z);
+    for (int s = 1; s <= SurfaceCount(); ++s) {
+        if (GetSurface(s)->visible != 0) {
+            ExtendExtentsBySurface(max, min, s);
+        }
+    }
+    const Point3D c = ViewCentre();
+    hi = Point3D{max.x - c.x, max.y - c.y, max.z - c.z};
+    lo = Point3D{min.x - c.x, min.y - c.y, min.z - c.z};
+    const double b = std::max(hi.y, std::fabs(lo.y));
+    const double t = DesignSize();
+    const bool labels = d.ShowGrid != 0 && d.ShowGridLabels != 0;
+    const double m1 = labels ? t * u / 40.0 : 0.0;
+    const double m2 = labels ? t * u / 60.0 : 0.0;
+    switch (kind) {
+    case 1: {
+        const TViewTables& v = ViewTables();
+        const double rad = std::numbers::pi / 180.0;
+        const double p = v.pitch * rad, r = v.roll * rad, y = v.yaw * rad;
+        const double sP = std::fabs(std::sin(p)), cP = std::cos(p);
+        const double sR = std::fabs(std::sin(r)), cR = std::cos(r);
+        const double sY = std::fabs(std::sin(y)), cY = std::fabs(std::cos(y));
+        rect->top = -u * (t * sP + (2 * b * sR - 2 * lo.z * cR) * cP) / 2;
+        rect->bottom = u * (t * sP + (2 * b * sR + 2 * hi.z * cR) * cP) / 2;
+        if (std::sin(r) >= 0) {
+            rect->left = -u * (t * sY + (-2 * lo.z * sR + 2 * b * cR) * cY) / 2;
+            rect->right = u * (t * sY + (2 * hi.z * sR + 2 * b * cR) * cY) / 2;
+        } else {
+            rect->left = -u * (t * sY + (2 * hi.z * sR + 2 * b * cR) * cY) / 2;
+            rect->right = u * (t * sY + (-2 * lo.z * sR + 2 * b * cR) * cY) / 2;
+        }
+        *factor = (u * t / 2) / (rect->right * 1.1);
+        break;
+    }
+    case 2:
+        SetDoubleRect(*rect, u * lo.z, -u * hi.y, u * hi.z + m2, u * hi.y + m1);
+        *factor = u * t / (2 * u * (hi.y - lo.y) + m1);
+        break;
+    case 3:
+        SetDoubleRect(*rect, u * lo.z, u * lo.x, u * hi.z + m2, u * hi.x + m1);
+        *factor = u * t / (u * t + m1);
+        break;
+    case 4:
+        SetDoubleRect(*rect, -u * hi.y, u * lo.x, d.SplitDisplaySwitch != 0 ? m2 : u * hi.y + m2,
+                      u * hi.x + m1);
+        *factor = u * t / (u * t + m1);
+        break;
+    default:
+        break;
+    }
+}
+
+int DominantViewAxis() {
+    static constexpr double kFar = 10000.0;
+    static constexpr struct {
+        double x, y, z;
+        int axis;
+    } probes[] = {{0, 0, kFar, 0},  {0, kFar, 0, 2},  {kFar, 0, 0, 1},
+                  {0, 0, -kFar, 0}, {0, -kFar, 0, 2}, {-kFar, 0, 0, 1}};
+    double best = 1e8;
+    int axis = 0;
+    for (const auto& p : probes) {
+        const Point3D q = GeometryServices().TransformPoint3D(p.x, p.y, p.z);
+        const double length = q.x * q.x + q.y * q.y;
+        if (length < best) {
+            best = length;
+            axis = p.axis;
+        }
+    }
+    return axis;
+}
+
+void ComputeViewOrigin(int view) {
+    IntRect r;
+    if (view < 0 || view >= kViewCount || !DesignServices().ViewPortRect(view, &r)) {
+        return;
+    }
+    TViewTables& t = ViewTables();
+    const double w = static_cast<double>(r.right) - r.left;
+    const double h = static_cast<double>(r.bottom) - r.top;
+    t.viewOrigin[view] =
+        IntPoint{RoundAway(w * t.originFractionX[view]), RoundAway(h * t.originFractionY[view])};
+}
+
+void LayoutView(int view) {
+    IntRect r;
+    if (view < 0 || view >= kViewCount || !DesignServices().ViewPortRect(view, &r)) {
+        return;
+    }
+    TViewTables& t = ViewTables();
+    IntRect& vr = t.viewRect[view];
+    vr = MakeRect(r.left, r.top, r.right, r.bottom - kStripHeight);
+    t.bottomBand[view] = MakeRect(r.left, r.bottom - kStripHeight, r.right, r.bottom);
+    if (DesignLoaded() != 0) {
+        if (view == 1) {
+            vr.left += 15;
+            vr.right -= 15;
+            t.slider[0] = MakeRect(r.left - 1, vr.top - 1, vr.left, vr.bottom + 1);
+            t.slider[1] = MakeRect(vr.right, vr.top - 1, r.right + 1, vr.bottom + 1);
+            t.slider[2] = MakeRect(r.left + 15, vr.bottom, r.right - 14, r.bottom + 1);
+        } else if (view == 2) {
+            const std::int32_t k = RoundAway((vr.right - vr.left) * 0.27);
+            IntRect& key = t.keyPlanRect;
+            key =
+                MakeRect(vr.right - k, vr.top + 3, vr.right - 3, vr.top + RoundAway((k - 3) / 2.0));
+            t.keyPlanBar = MakeRect(key.left, key.bottom - 2, key.right, key.bottom + 9);
+            t.viewOrigin[0] = IntPoint{key.left + (key.right - key.left) / 2,
+                                       key.top + (key.bottom - key.top) / 2 + 2};
+        } else if (WholeWindowView(view)) {
+            vr = r;
+            t.bottomBand[view] =
+                MakeRect(r.right - kStripHeight, r.bottom - kStripHeight, r.right, r.bottom);
+        }
+    }
+    const IntRect strip = MakeRect(r.left, r.bottom - kStripHeight, r.right - 16, r.bottom);
+    t.stripRect = strip;
+    const std::int32_t shift = view == 22 ? 45 : 0;
+    for (int i = 1; i <= 5; ++i) {
+        IntRect& f = t.readoutField[i];
+        f.left = r.left + 30 + 85 * (i - 1) + shift;
+        f.right = f.left + 65;
+        f.top = r.bottom - 14;
+        f.bottom = r.bottom - 2;
+        f.right = f.left > strip.right ? f.left : std::min(f.right, strip.right);
+    }
+    IntRect& f5 = t.readoutField[5];
+    f5.right = std::max(f5.left, strip.right - 17);
+    if (view == 1) {
+        f5 = MakeRect(strip.left + 20, strip.top - 16, 0, strip.bottom - 16);
+        f5.right = std::max(f5.left, strip.right - 96);
+    }
+}
+
+void DrawViewControlStrip(int view) {
+    TDesignServices& port = DesignServices();
+    TViewTables& t = ViewTables();
+    port.SavePortState();
+    if (DesignLoaded() == 0) {
+        t.StripShown = 0;
+    } else if (view == port.CurrentViewNumber()) {
+        if (view == 2 || view == 3 || view == 4 || view == 22) {
+            t.StripShown = 1;
+            const IntRect& vr = t.viewRect[view];
+            port.EraseRectInColours(
+                MakeRect(vr.left, vr.bottom, vr.right, vr.bottom + kStripHeight), kStripFore,
+                kStripBack);
+            const IntRect* f = t.readoutField;
+            DrawIconAt(38, f[1].left - 20, f[1].bottom - 13);
+            DrawIconAt(39, f[2].left - 16, f[2].bottom - 13);
+            DrawIconAt(41, f[3].left - 16, f[3].bottom - 12);
+            DrawIconAt(43, f[4].left - 16, f[4].bottom - 13);
+        } else {
+            t.StripShown = 0;
+        }
+    }
+    port.RestorePortState();
+}
+
+void DrawStripText(const IntRect& rect, const std::string& text) {
+    TDesignServices& port = DesignServices();
+    port.EraseRectInColours(rect, kStripFore, kStripBack);
+    port.DrawTextClipped(text, rect.left + 2, rect.bottom - 2, rect);
+}
+
+void DrawIconAt(int icon, int x, int y) {
+    DesignServices().DrawIcon(icon, x, y);
+}

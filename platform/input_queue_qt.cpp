@@ -1,0 +1,198 @@
+// Held user input: the key tracker's application event filter hands each input event to
+// HoldInputEvent, which keeps it while holding is on.
+#include "platform/input_queue.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <deque>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/qt_application.h"
+#include "platform/qt_window.h"
+
+namespace platform {
+namespace {
+
+struct THeldEvent {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+
+struct THoldState {
+    bool holding = false;
+    std::deque<THeldEvent> held;
+    Window* exempt = nullptr;
+};
+
+THoldState& State() {
+    static THoldState state;
+    return state;
+}
+
+// Whether the receiver lies in the exempt window (the widget or its top-level window).
+bool IsExempt(QObject* receiver) {
+    QWidget* exempt = WidgetOf(State().exempt);
+    if (exempt == nullptr) {
+        return false;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) {
+        return widget == exempt || exempt->isAncestorOf(widget);
+    }
+    return exempt->windowHandle() != nullptr && receiver == exempt->windowHandle();
+}
+
+bool IsHeldKind(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::Close:
+        return event.spontaneous(); // the user's close request, not the program's own close
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool HoldInputEvent(QObject* receiver, QEvent* event) {
+    THoldState& state = State();
+    if (!state.holding || !IsHeldKind(*event)) {
+        return false;
+    }
+    if (qobject_cast<QWidget*>(receiver) == nullptr &&
+        qobject_cast<QWindow*>(receiver) == nullptr) {
+        return false;
+    }
+    if (IsExempt(receiver)) {
+        return false;
+    }
+    state.held.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
+    return true;
+}
+
+void HoldInput(bool hold) {
+    THoldState& state = State();
+    if (hold == state.holding) {
+        return;
+    }
+    state.holding = hold;
+    if (hold) {
+        return;
+    }
+    std::deque<THeldEvent> held;
+    held.swap(state.held);
+    for (THeldEvent& entry : held) {
+        if (!entry.receiver.isNull()) {
+            QCoreApplication::postEvent(entry.receiver.data(), entry.event.release());
+        }
+    }
+}
+
+bool InputHeld() {
+    return State().holding;
+}
+
+int TakeHeldKeyDown() {
+    if (HasApplication()) {
+        QCoreApplication::processEvents();
+    }
+    std::deque<THeldEvent>& held = State().held;
+    for (auto entry = held.begin(); entry != held.end(); ++entry) {
+        if (entry->event->type() != QEvent::KeyPress) {
+            continue;
+        }
+        const auto* key = static_cast<const QKeyEvent*>(entry->event.get());
+        if (key->modifiers().testFlag(Qt::AltModifier)) {
+            continue;
+        }
+        const int code = VirtualKeyOfQtKey(key->key());
+        held.erase(entry);
+        return code;
+    }
+    return 0;
+}
+
+bool HasHeldLeftPress() {
+    for (const THeldEvent& entry : State().held) {
+        if (entry.event->type() == QEvent::MouseButtonPress &&
+            static_cast<const QMouseEvent*>(entry.event.get())->button() == Qt::LeftButton) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int HeldInputCount() {
+    return static_cast<int>(State().held.size());
+}
+
+void SetInputExemptWindow(Window* window) {
+    State().exempt = window;
+}
+
+namespace {
+
+// Keeps a quit request from ending anything inside the pump; it is posted again after.
+class QuitWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit) {
+            seen = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+bool DispatchPendingEvents() {
+    if (!HasApplication()) {
+        return true;
+    }
+    QuitWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    if (watch.seen) {
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    }
+    return !watch.seen;
+}
+
+bool DropPendingKeyDown() {
+    if (HasApplication()) {
+        QCoreApplication::sendPostedEvents();
+    }
+    const bool holding = State().holding;
+    if (!holding) {
+        return false;
+    }
+    return TakeHeldKeyDown() != 0;
+}
+
+} // namespace platform
+
+namespace platform {
+
+void PostQuitRequest() {
+    QtApplication();
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+}
+
+} // namespace platform
