@@ -251,3 +251,22 @@ void PlotGraph(TGraph* graph) {
     DrawGraphAxes(graph);
     DrawAxisNames(graph);
 }
+
+void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (graph == nullptr || port == nullptr) {
+        return;
+    }
+    TTextStyle saved;
+    GetPortFontRecord(*port, &saved);
+    port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+    UpdateGraphFontMetrics(graph);
+    const IntRect frame = graph->frameRect;
+    SetGraphPrintFlag(true);
+    SetGraphRect(left, top, right, bottom, graph);
+    DrawGraphAxes(graph);
+    DrawAxisNames(graph);
+    SetGraphPrintFlag(false);
+    SetGraphRect(frame.left, frame.top, frame.right, frame.bottom, graph);
+    port->Font().SetTextStyle(saved);
+}
