@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 #include "drawing/graphics_port.h"
@@ -149,6 +150,47 @@ TEST_F(PlotTest, PrintRectangleIsDrawnAndTheFrameComesBack) {
     }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 100 * 75 / 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlotTest, PolarRaysEndAtTheirAngles) {
+    source = TListSource({{{0, 5}, {180, 5}}});
+    ASSERT_TRUE(port.BeginDrawing(&device, false));
+    graph = NewGraph(&port, 0, 0, 400, 300, kGraphPolar, &source);
+    AddGraphCurve(2, 1, 1, "c", graph);
+    const RGBColour16 white{0xFFFF, 0xFFFF, 0xFFFF, 0, 0};
+    SetGraphColours(0, white, white, graph); // only the grid is light grey
+    SetCurrentPort(&port);
+    PlotGraph(graph);
+    const IntRect& plot = graph->plotRect;
+    const int cx = plot.left;
+    const int cy = (plot.top + plot.bottom) / 2;
+    // Between two radius circles, each ray is light grey at its angle and the disc is white
+    // 15 degrees beside it.
+    const double radius = 0.45 * (plot.right - plot.left);
+    const auto greyNear = [&](double degrees) {
+        const double r = degrees * 3.14159265358979323846 / 180.0;
+        const int x = cx + static_cast<int>(std::lround(std::sin(r) * radius));
+        const int y = cy - static_cast<int>(std::lround(std::cos(r) * radius));
+        bool grey = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                grey = grey || Grey223(At(x + dx, y + dy));
+            }
+        }
+        return grey;
+    };
+    for (double a : {30.0, 60.0, 120.0, 150.0}) {
+        SCOPED_TRACE(a);
+        EXPECT_TRUE(greyNear(a));
+        EXPECT_FALSE(greyNear(a + 15.0));
+    }
+    // The vertical axis through the centre is drawn in the fore colour.
+    EXPECT_FALSE(Grey223(At(cx, cy - 10)));
+    EXPECT_FALSE(Grey223(At(cx, cy + 10)));
 }
 
 } // namespace
