@@ -27,11 +27,24 @@ struct THeldEvent {
 struct THoldState {
     bool holding = false;
     std::deque<THeldEvent> held;
+    Window* exempt = nullptr;
 };
 
 THoldState& State() {
     static THoldState state;
     return state;
+}
+
+// Whether the receiver lies in the exempt window (the widget or its top-level window).
+bool IsExempt(QObject* receiver) {
+    QWidget* exempt = WidgetOf(State().exempt);
+    if (exempt == nullptr) {
+        return false;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) {
+        return widget == exempt || exempt->isAncestorOf(widget);
+    }
+    return exempt->windowHandle() != nullptr && receiver == exempt->windowHandle();
 }
 
 bool IsHeldKind(const QEvent& event) {
@@ -60,6 +73,9 @@ bool HoldInputEvent(QObject* receiver, QEvent* event) {
     }
     if (qobject_cast<QWidget*>(receiver) == nullptr &&
         qobject_cast<QWindow*>(receiver) == nullptr) {
+        return false;
+    }
+    if (IsExempt(receiver)) {
         return false;
     }
     state.held.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
@@ -120,6 +136,63 @@ bool HasHeldLeftPress() {
 
 int HeldInputCount() {
     return static_cast<int>(State().held.size());
+}
+
+void SetInputExemptWindow(Window* window) {
+    State().exempt = window;
+}
+
+namespace {
+
+// Keeps a quit request from ending anything inside the pump; it is posted again after.
+class QuitWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit) {
+            seen = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+bool DispatchPendingEvents() {
+    if (!HasApplication()) {
+        return true;
+    }
+    QuitWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    if (watch.seen) {
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    }
+    return !watch.seen;
+}
+
+bool DropPendingKeyDown() {
+    if (HasApplication()) {
+        QCoreApplication::sendPostedEvents();
+    }
+    const bool holding = State().holding;
+    if (!holding) {
+        return false;
+    }
+    return TakeHeldKeyDown() != 0;
+}
+
+} // namespace platform
+
+namespace platform {
+
+void PostQuitRequest() {
+    QtApplication();
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
 }
 
 } // namespace platform
