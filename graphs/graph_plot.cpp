@@ -1,10 +1,14 @@
 #include "graphs/graph_plot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 #include <string>
 
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
+#include "foundation/number_text.h"
 #include "foundation/utilities.h"
 #include "graphs/axis_scales.h"
 #include "graphs/graph.h"
@@ -155,6 +159,113 @@ void DrawHorizontalAxis(TGraphicsPort* port, TGraph* graph, std::int32_t i, std:
     }
 }
 
+constexpr RGBColour16 kPolarGrey{223 * 256, 223 * 256, 223 * 256, 0, 0};
+
+// A polar label: 10 decimals in the global style, trimmed in the fixed style.
+std::string PolarLabelText(double value) {
+    std::string text = RealToText(value, 10);
+    if (NumberFormat().style != 0 && text.find_first_of(".,") != std::string::npos) {
+        while (!text.empty() && text.back() == '0') {
+            text.pop_back();
+        }
+        if (!text.empty() && (text.back() == '.' || text.back() == ',')) {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
+void DrawPolarRadiusLabel(TGraphicsPort* port, std::int32_t x, std::int32_t y, double value,
+                          const TGraph* graph) {
+    const std::int32_t t = GraphTickLength(graph);
+    const GraphFontMetrics& m = graph->fontMetrics;
+    Line(x, y, x - t, y);
+    TextBoxRecord box;
+    const std::int32_t top = y - m.ascent / 2;
+    box.rect = {graph->frameRect.left, top, x - t, top + m.ascent + m.descent};
+    box.text = PolarLabelText(value);
+    box.justification = -1;
+    port->DrawTextItem(box);
+}
+
+void DrawPolarGrid(TGraphicsPort* port, TGraph* graph) {
+    const GraphAxis& axis = graph->axes.At(1);
+    const IntRect& plot = graph->plotRect;
+    const GraphFontMetrics& m = graph->fontMetrics;
+    const platform::Point c{plot.left, (plot.top + plot.bottom) / 2};
+    RGBColour16 fore;
+    RGBColour16 back;
+    GetPortColours(&fore, &back);
+    const auto radiusOf = [&](double v) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        PolarToPixel(0.0, v, graph, &x, &y);
+        return std::abs(y - c.y);
+    };
+    const auto square = [&](std::int32_t r) {
+        return platform::Rect{c.x - r, c.y - r, c.x + r, c.y + r};
+    };
+    const std::int32_t outer = radiusOf(axis.yMax);
+    SetPortBackColour(graph->background);
+    port->EraseArc(square(outer), 0, 180);
+    SetPortColours(kPolarGrey, back);
+    port->FrameArc(square(outer), 0, 180);
+    const std::int32_t radii = std::min(axis.yTickCount, kMaxAxisTicks);
+    for (std::int32_t k = radii; k >= 1; --k) {
+        const double v = (k - 1) * axis.yTickStep + axis.yMin;
+        if (axis.yMin <= v && v < axis.yMax) {
+            port->FrameArc(square(radiusOf(v)), 0, 180);
+        }
+    }
+    const double length = plot.right - plot.left;
+    const std::int32_t rays = std::min(axis.xTickCount, kMaxAxisTicks);
+    for (std::int32_t k = 1; k <= rays; ++k) {
+        const double a = (k - 1) * axis.xTickStep + axis.xMin;
+        if (a > axis.xMax) {
+            continue;
+        }
+        const double radians = a * std::numbers::pi / 180.0;
+        const platform::Point e{
+            c.x + static_cast<std::int32_t>(std::lround(std::sin(radians) * length)),
+            c.y - static_cast<std::int32_t>(std::lround(std::cos(radians) * length))};
+        SetPortColours(kPolarGrey, back);
+        Line(c.x, c.y, e.x, e.y);
+        SetPortColours(fore, back);
+        TextBoxRecord box;
+        box.text = PolarLabelText(a);
+        box.rect = a > 90.0 ? platform::Rect{e.x, e.y, e.x + 1000, e.y + m.ascent + m.descent}
+                            : platform::Rect{e.x, e.y - m.ascent, e.x + 1000, e.y + m.descent};
+        port->DrawTextItem(box);
+    }
+    SetPortColours(fore, back);
+    Line(c.x, plot.top, c.x, plot.bottom - 1);
+    Line(c.x, c.y, plot.right - 1, c.y);
+    for (std::int32_t k = 1; k <= radii; ++k) {
+        const double v = (k - 1) * axis.yTickStep + axis.yMin;
+        if (v > axis.yMax) {
+            continue;
+        }
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        PolarToPixel(0.0, v, graph, &x, &y);
+        DrawPolarRadiusLabel(port, x, y, v, graph);
+        if (k > 1) {
+            PolarToPixel(180.0, v, graph, &x, &y);
+            DrawPolarRadiusLabel(port, x, y - 1, v, graph);
+        }
+    }
+    if (axis.yNoMinorTicks == 0 && axis.yMinorStep > 0.0) {
+        for (std::int32_t j = 1; j <= kMaxAxisTicks; ++j) {
+            const double v = axis.yMin + j * axis.yMinorStep;
+            if (!(v < axis.yMax)) {
+                break;
+            }
+            const std::int32_t p = YToPixel(v, 1, graph);
+            Line(plot.left - 3, p, plot.left, p);
+        }
+    }
+}
+
 } // namespace
 
 void DrawGraphAxes(TGraph* graph) {
@@ -180,7 +291,8 @@ void DrawGraphAxes(TGraph* graph) {
         return;
     }
     if (graph->kind == kGraphPolar) {
-        return; // the half-disc grid is drawn by the polar step
+        DrawPolarGrid(port, graph);
+        return;
     }
     std::int32_t offset = 0;
     std::int32_t below = 0;
@@ -250,4 +362,23 @@ void PlotGraph(TGraph* graph) {
     LayoutGraph(graph);
     DrawGraphAxes(graph);
     DrawAxisNames(graph);
+}
+
+void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (graph == nullptr || port == nullptr) {
+        return;
+    }
+    TTextStyle saved;
+    GetPortFontRecord(*port, &saved);
+    port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+    UpdateGraphFontMetrics(graph);
+    const IntRect frame = graph->frameRect;
+    SetGraphPrintFlag(true);
+    SetGraphRect(left, top, right, bottom, graph);
+    DrawGraphAxes(graph);
+    DrawAxisNames(graph);
+    SetGraphPrintFlag(false);
+    SetGraphRect(frame.left, frame.top, frame.right, frame.bottom, graph);
+    port->Font().SetTextStyle(saved);
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <limits>
+
 #include "drawing/graphics_port.h"
 #include "graphs/axis_scales.h"
 #include "graphs/graph.h"
@@ -83,6 +87,110 @@ TEST_F(PlotTest, GridLinesAreHalfDark) {
     }
     EXPECT_GT(dark, n / 4);
     EXPECT_LT(dark, 3 * n / 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlotTest, WithoutCurvesOnlyTheMidHeightAndLeftLines) {
+    ASSERT_TRUE(port.BeginDrawing(&device, false));
+    graph = NewGraph(&port, 0, 0, 400, 300, 0, &source);
+    SetCurrentPort(&port);
+    PlotGraph(graph);
+    const IntRect& plot = graph->plotRect;
+    const int mid = (plot.top + plot.bottom) / 2;
+    int dark = 0;
+    for (int x = plot.left; x < plot.right; ++x) {
+        for (int y = plot.top; y < plot.bottom; ++y) {
+            if (!Grey223(At(x, y))) {
+                ++dark;
+                EXPECT_TRUE(y == mid || x == plot.left) << x << ", " << y;
+            }
+        }
+    }
+    // Lines end one pixel before their end points; the two share the corner pixel.
+    EXPECT_EQ(dark, (plot.right - plot.left - 1) + (plot.bottom - plot.top - 1) - 1);
+}
+
+TEST_F(PlotTest, UnusableStepsDrawInBoundedTime) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Plot({{0, 0}, {0.5, nan}, {std::numeric_limits<double>::infinity(), 2}, {1e6, 1}});
+    for (double step : {0.0, -1.0, 1e-12}) {
+        SCOPED_TRACE(step);
+        SetGraphXTicks(1, 0, step, 0.0, graph); // a minor step of 0 too
+        SetGraphYTicks(1, 0, step, step, graph);
+        const auto start = std::chrono::steady_clock::now();
+        PlotGraph(graph);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_LE(graph->axes.At(1).xTickCount, kMaxAxisTicks);
+        EXPECT_LE(graph->axes.At(1).yTickCount, kMaxAxisTicks);
+    }
+}
+
+TEST_F(PlotTest, PrintRectangleIsDrawnAndTheFrameComesBack) {
+    source = TListSource({{{0, -4}, {10, 6}}});
+    ASSERT_TRUE(port.BeginDrawing(&device, false));
+    graph = NewGraph(&port, 0, 0, 400, 300, 0, &source);
+    AddGraphCurve(2, 1, 1, "c", graph);
+    SetCurrentPort(&port);
+    DrawGraphInRect(200, 150, 400, 300, graph);
+    EXPECT_FALSE(GraphPrintFlag());
+    EXPECT_EQ(graph->frameRect.left, 0);
+    EXPECT_EQ(graph->frameRect.top, 0);
+    EXPECT_EQ(graph->readoutArea.top, 300 - graph->lineHeight - 4);
+    int inside = 0;
+    int outside = 0;
+    for (int x = 0; x < 400; x += 2) {
+        for (int y = 0; y < 300; y += 2) {
+            if (Grey223(At(x, y))) {
+                (x >= 200 && y >= 150 ? inside : outside) += 1;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 100 * 75 / 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlotTest, PolarRaysEndAtTheirAngles) {
+    source = TListSource({{{0, 5}, {180, 5}}});
+    ASSERT_TRUE(port.BeginDrawing(&device, false));
+    graph = NewGraph(&port, 0, 0, 400, 300, kGraphPolar, &source);
+    AddGraphCurve(2, 1, 1, "c", graph);
+    const RGBColour16 white{0xFFFF, 0xFFFF, 0xFFFF, 0, 0};
+    SetGraphColours(0, white, white, graph); // only the grid is light grey
+    SetCurrentPort(&port);
+    PlotGraph(graph);
+    const IntRect& plot = graph->plotRect;
+    const int cx = plot.left;
+    const int cy = (plot.top + plot.bottom) / 2;
+    // Between two radius circles, each ray is light grey at its angle and the disc is white
+    // 15 degrees beside it.
+    const double radius = 0.45 * (plot.right - plot.left);
+    const auto greyNear = [&](double degrees) {
+        const double r = degrees * 3.14159265358979323846 / 180.0;
+        const int x = cx + static_cast<int>(std::lround(std::sin(r) * radius));
+        const int y = cy - static_cast<int>(std::lround(std::cos(r) * radius));
+        bool grey = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                grey = grey || Grey223(At(x + dx, y + dy));
+            }
+        }
+        return grey;
+    };
+    for (double a : {30.0, 60.0, 120.0, 150.0}) {
+        SCOPED_TRACE(a);
+        EXPECT_TRUE(greyNear(a));
+        EXPECT_FALSE(greyNear(a + 15.0));
+    }
+    // The vertical axis through the centre is drawn in the fore colour.
+    EXPECT_FALSE(Grey223(At(cx, cy - 10)));
+    EXPECT_FALSE(Grey223(At(cx, cy + 10)));
 }
 
 } // namespace
