@@ -8,11 +8,11 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/engine_progress_hooks.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
-#include "document/engine_progress_hooks.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -23,6 +23,7 @@
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
 #include "framework/status_bar.h"
+#include "framework/user_control.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
@@ -232,8 +233,15 @@ void ShutDownSections() {
 }
 
 // drawing ------------------------------------------------------------------------------------
+class TProgramDrawingServices final : public TDrawingServices {
+public:
+    bool IsFocusedUserControl(const platform::WindowSurface* window) override {
+        return IsFocusedUserControlWindow(window);
+    }
+};
+
 void InstallDrawing(const TStartOptions& options) {
-    static TDrawingServices own;
+    static TProgramDrawingServices own;
     SetDrawingServices(options.drawing != nullptr ? options.drawing : &own);
 }
 
