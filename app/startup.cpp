@@ -1,7 +1,10 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
+#include <cmath>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "design/design_grid.h"
 #include "design/design_lifecycle.h"
@@ -64,6 +67,7 @@ public:
         info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
     }
     void ProgressTick() override { ::ProgressTick(); }
+    void AdvanceFileProgress(std::int64_t bytes) override { AdvanceStatusProgress(bytes); }
     void ResetBusyState() override { ::ResetBusyState(); }
 };
 
@@ -153,6 +157,69 @@ public:
             bar->SetPaneMark(1, on);
         }
     }
+    void SetStatusFieldText(const std::string& text) override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->SetPaneTextKeepMark(1, text, 0);
+        }
+    }
+    void ClearStatusField() override {
+        if (TStatusBar* bar = MainStatusBar()) {
+            bar->ClearPane(1);
+        }
+    }
+    bool PortPrinting() override { return IsPortPrinting(CurrentPort()); }
+    void SavePortState() override {
+        std::optional<TSavedPortState> state;
+        if (const TGraphicsPort* port = CurrentPort()) {
+            state.emplace();
+            port->GetPenState(&state->pen);
+            GetPortColours(&state->fore, &state->back);
+            state->clip = port->ClipRect();
+            GetPortFontRecord(*port, &state->font);
+        }
+        savedPorts.push_back(state);
+    }
+    void RestorePortState() override {
+        if (savedPorts.empty()) {
+            return;
+        }
+        const std::optional<TSavedPortState> state = savedPorts.back();
+        savedPorts.pop_back();
+        TGraphicsPort* port = CurrentPort();
+        if (state && port != nullptr) {
+            port->SetPenState(state->pen);
+            SetPortColours(state->fore, state->back);
+            port->SetClipRect(state->clip);
+            port->Font().SetTextStyle(state->font);
+        }
+    }
+    void SetPortTextFont(int face, int fontIndex, double points) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            port->Font().SetStyleBits(face);
+            port->Font().SetFontIndex(fontIndex);
+            port->Font().SetPointSize(static_cast<std::int32_t>(std::lround(points)));
+        }
+    }
+    void EraseRectInColours(const IntRect& rect, const RGBColour16& fore,
+                            const RGBColour16& back) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            SetPortColours(fore, back);
+            port->EraseRect(platform::Rect{rect.left, rect.top, rect.right, rect.bottom});
+        }
+    }
+    void DrawTextClipped(const std::string& text, int x, int y, const IntRect& clip) override {
+        if (TGraphicsPort* port = CurrentPort()) {
+            TClipSaver saver;
+            saver.ClipTo(platform::Rect{clip.left, clip.top, clip.right, clip.bottom});
+            port->MoveTo(x, y);
+            port->DrawString(text);
+        }
+    }
+    double PixelsToPointsY(double pixels) override {
+        const TGraphicsPort* port = CurrentPort();
+        return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
+                                 static_cast<std::int32_t>(std::lround(pixels)), false);
+    }
     void BeginBusy(int kind) override { ::BeginBusy(kind); }
     void EndBusy() override { ::EndBusy(); }
     void OpenProgress(const std::string& title, const std::string& message, int steps) override {
@@ -168,6 +235,17 @@ public:
     void BrowserUpdateRows(TableWindow window) override {
         ::BrowserUpdateRows(0, TableGrid(window));
     }
+
+private:
+    // The pen, colours, clip and font of the current port, saved for a drawing scope.
+    struct TSavedPortState {
+        PenState pen;
+        RGBColour16 fore;
+        RGBColour16 back;
+        platform::Rect clip;
+        TTextStyle font;
+    };
+    std::vector<std::optional<TSavedPortState>> savedPorts;
 };
 
 void InstallDesign(const TStartOptions& options) {
@@ -364,15 +442,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitViewTransform", "drawing"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
-        {"Design.SetStatusFieldText", "framework"},
-        {"Design.ClearStatusField", "framework"},
-        {"Design.PortPrinting", "drawing"},
-        {"Design.SavePortState", "drawing"},
-        {"Design.RestorePortState", "drawing"},
-        {"Design.SetPortTextFont", "drawing"},
-        {"Design.PixelsToPointsY", "drawing"},
-        {"Design.EraseRectInColours", "drawing"},
-        {"Design.DrawTextClipped", "drawing"},
         {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
@@ -384,7 +453,41 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ClearTankItemLoad", "tanks"},
         {"Sections.LoadingConditionTotals", "tanks"},
         {"Sections.ResetTankStages", "tanks"},
+        {"Sections.TankSectionPosition", "tanks"},
+        {"Sections.TankStageSectionPosition", "tanks"},
+        {"Sections.TankSectionBottomZ", "tanks"},
+        {"Sections.TankSectionTopZ", "tanks"},
+        {"Sections.TankPermeability", "tanks"},
+        {"Sections.TankEffectivePermeability", "tanks"},
+        {"Sections.HydrostaticReadersInstalled", "tanks"},
+        {"Sections.ReadLoadingCondition", "tanks"},
+        {"Sections.ReadTankModel", "tanks"},
+        {"Sections.FinishStagedTankData", "tanks"},
+        {"Sections.TankSectionCount", "tanks"},
+        {"Sections.TankSectionContour", "tanks"},
+        {"Sections.SeaWaterDensity", "tanks"},
+        {"Sections.TankMemberCount", "tanks"},
+        {"Sections.TankMember", "tanks"},
+        {"Sections.TankStageSectionContour", "tanks"},
+        {"Sections.TankVerticalExtent", "tanks"},
+        {"Sections.TankLevelFraction", "tanks"},
+        {"Sections.SetTankLevelFraction", "tanks"},
+        {"Sections.CheckTankGeometry", "tanks"},
+        {"Sections.TankCalibrated", "tanks"},
+        {"Sections.TankFullVolume", "tanks"},
+        {"Sections.TankCentre", "tanks"},
+        {"Sections.TankCalibrationRowCount", "tanks"},
+        {"Sections.TankCalibrationRow", "tanks"},
+        {"Sections.SetTankCalibrationRowCount", "tanks"},
+        {"Sections.SetTankCalibrationRow", "tanks"},
+        {"Sections.FinishTankCalibration", "tanks"},
+        {"Sections.SortTankCalibrationRows", "tanks"},
+        {"Sections.SetTankFluidCentre", "tanks"},
+        {"Sections.HeelToPort", "stability"},
         {"Sections.SetSACStationCount", "views"},
+        {"Sections.SetSACRange", "views"},
+        {"Sections.SetSACStation", "views"},
+        {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
     };
     return pending;

@@ -7,6 +7,10 @@
 namespace platform {
 class WindowSurface;
 }
+class TGraphicsPort;
+
+// A window record of the application's window list, opaque here.
+using WindowRecord = const void*;
 
 class TDrawingServices {
 public:
@@ -15,6 +19,14 @@ public:
     // Whether the window is a user control (the framework's marker) holding the keyboard
     // focus. Fallback: false.
     virtual bool IsFocusedUserControl(const platform::WindowSurface* /*window*/) { return false; }
+
+    // The application's window list: its count, the record at a 1-based position (null when
+    // none), a record's drawing port, and the record's invalidation of its whole client area
+    // with erasing. Fallbacks: an empty list; no port; nothing.
+    virtual int WindowCount() { return 0; }
+    virtual WindowRecord WindowRecordAt(int /*position*/) { return nullptr; }
+    virtual TGraphicsPort* WindowPort(WindowRecord /*record*/) { return nullptr; }
+    virtual void InvalidateWindow(WindowRecord /*record*/) {}
 };
 
 TDrawingServices& DrawingServices();                 // the installed services, or the defaults

@@ -192,6 +192,8 @@ public:
     void Line(std::int32_t dh, std::int32_t dv);
     void GetPenPosition(platform::Point* out) const;
     void SetPixel(std::int32_t h, std::int32_t v, const RGBColour16& colour);
+    // Clips the segment in place to GetPortRect; true when a part lies inside.
+    bool ClipLineToPortRect(platform::Point* p1, platform::Point* p2) const;
 
     // Shapes. Outline kinds: 0 a width-1 pen of the pattern, 1 a one-pixel fore-colour pen,
     // 2 none; any other keeps the port pen. Erasing draws in copy mode.
@@ -421,3 +423,15 @@ std::string ColourComponentToHex(std::uint16_t value);
 std::uint16_t HexToColourComponent(const std::string& text);
 std::string ColourToHexText(const RGBColour16& colour);
 RGBColour16 HexTextToColour(const std::string& text);
+
+// The drawing layer's module start: nothing to do.
+void InitDrawingLayer();
+platform::CursorHandle GetArrowCursor();
+// Hide or show the cursor, the display count kept within -1..0.
+void HideCursorOnce();
+void ShowCursorOnce();
+// The colour dialog on the colour: 1 and the chosen colour (mode from the top byte) on OK,
+// 0 and the colour unchanged on Cancel.
+int PickColour(RGBColour16* colour, bool fullOpen);
+int PickColourFrom(const RGBColour16& initial, RGBColour16* out, bool fullOpen);
+void GetPortFontMetrics(platform::TextMetrics* out); // all zero without a current port

@@ -4,6 +4,9 @@
 #include <numbers>
 
 #include "drawing/graphics_port.h"
+#include "foundation/segments.h"
+#include "platform/colour_dialog.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -135,6 +138,19 @@ void TGraphicsPort::SetPixel(std::int32_t h, std::int32_t v, const RGBColour16& 
     if (context != nullptr) {
         context->SetPixel({h, v}, ColourRefOf(colour));
     }
+}
+
+bool TGraphicsPort::ClipLineToPortRect(platform::Point* p1, platform::Point* p2) const {
+    platform::Rect r;
+    GetPortRect(&r);
+    IntPoint a{p1->x, p1->y};
+    IntPoint b{p2->x, p2->y};
+    if (!ClipSegmentToRect(a, b, r.left, r.top, r.right, r.bottom)) {
+        return false;
+    }
+    *p1 = {a.x, a.y};
+    *p2 = {b.x, b.y};
+    return true;
 }
 
 void TGraphicsPort::FrameRect(const platform::Rect& r) {
@@ -350,5 +366,44 @@ platform::CursorHandle LoadPortCursor(std::int32_t cursorId) {
 void SetPortCursor(platform::CursorHandle cursor, bool force) {
     if (TGraphicsPort* port = CurrentPort()) {
         port->SetWindowCursor(cursor, force);
+    }
+}
+
+void InitDrawingLayer() {}
+
+platform::CursorHandle GetArrowCursor() {
+    return platform::LoadCursor(0);
+}
+
+void HideCursorOnce() {
+    for (int count = platform::ShowCursor(false); count < -1;) {
+        count = platform::ShowCursor(true);
+    }
+}
+
+void ShowCursorOnce() {
+    for (int count = platform::ShowCursor(true); count > 0;) {
+        count = platform::ShowCursor(false);
+    }
+}
+
+int PickColour(RGBColour16* colour, bool fullOpen) {
+    platform::Colour chosen = 0;
+    if (!platform::ChooseColour(ColourRefOf(*colour), fullOpen, &chosen)) {
+        return 0;
+    }
+    *colour = RGBColour16Of(chosen);
+    return 1;
+}
+
+int PickColourFrom(const RGBColour16& initial, RGBColour16* out, bool fullOpen) {
+    *out = initial;
+    return PickColour(out, fullOpen);
+}
+
+void GetPortFontMetrics(platform::TextMetrics* out) {
+    *out = platform::TextMetrics{};
+    if (const TGraphicsPort* port = CurrentPort()) {
+        port->GetFontMetrics(out);
     }
 }

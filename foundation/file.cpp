@@ -368,6 +368,9 @@ int TFile::ReadBytes(std::uint32_t* count, void* destination) {
     }
     *count = got;
     position += got;
+    if (progress && got > 0) {
+        FoundationServices().AdvanceFileProgress(static_cast<std::int64_t>(got));
+    }
     NoteError();
     return lastError;
 }
@@ -406,6 +409,9 @@ int TFile::WriteBytes(std::uint32_t* count, const void* source) {
     position += written;
     if (position > length) {
         length = position;
+    }
+    if (progress && written > 0) {
+        FoundationServices().AdvanceFileProgress(static_cast<std::int64_t>(written));
     }
     NoteError();
     return lastError;

@@ -99,6 +99,10 @@ public:
     int SetLength(std::uint32_t newLength);
     int GetMode() const { return mode; }
     bool IsOpen() const { return mode != kFileClosed; }
+    // While set, the bytes each read and write moves advance the progress display
+    // (TFoundationServices::AdvanceFileProgress).
+    void SetProgress(bool on) { progress = on; }
+    bool ProgressOn() const { return progress; }
     // Bytes between the position and the logical end of file.
     std::uint32_t BytesLeft() const { return position < length ? length - position : 0; }
 
@@ -193,6 +197,7 @@ private:
     std::unique_ptr<std::uint8_t[]> buffer;
     std::unique_ptr<TPlatformFile> platformFile;
     std::int32_t reportErrors = 0; // of the open request, for a failed save at Close
+    bool progress = false;
 };
 
 // The two words of a pair, first first, each as a 32-bit big-endian value. The status of the

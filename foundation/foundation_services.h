@@ -21,6 +21,8 @@ public:
     // Gives the running busy period a tick: keeps the progress display alive and notices
     // Escape. Fallback: nothing.
     virtual void ProgressTick() {}
+    // A file with its progress flag moved bytes. Fallback: nothing.
+    virtual void AdvanceFileProgress(std::int64_t /*bytes*/) {}
     // Offers a file just opened with a path to the recent-file list. Fallback: nothing.
     virtual void OfferRecentFile(const TFile& /*file*/) {}
 

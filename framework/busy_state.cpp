@@ -234,6 +234,10 @@ bool ProgressIsOpen() {
     return Progress().display != nullptr;
 }
 
+TProgressIndicator* OpenProgressDisplay() {
+    return Progress().display.get();
+}
+
 void SetProgressDialogMode(int flag) {
     DialogMode() = flag;
 }

@@ -35,6 +35,8 @@ void SetProgressMessage(const std::string& text);
 std::string GetProgressMessage(); // empty with no display open
 int GetProgressSteps();           // 0 with no display open
 bool ProgressIsOpen();
+class TProgressIndicator;
+TProgressIndicator* OpenProgressDisplay(); // the open display, or nullptr
 void SetProgressDialogMode(int flag);
 int GetProgressDialogMode();
 

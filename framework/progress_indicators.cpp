@@ -1,11 +1,16 @@
 // The progress displays and busy indicators.
 #include "framework/progress_indicators.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
+#include "foundation/alerts.h"
+#include "foundation/file.h"
 #include "framework/control_item.h"
 #include "framework/status_bar.h"
+#include "framework/update_dialogs.h"
 
 namespace {
 
@@ -14,7 +19,7 @@ constexpr int kCloseSteps = 20;
 
 struct TIndicatorState {
     int live = 0;
-    bool waitDialogShown = false;
+    std::unique_ptr<TWaitDialog> waitDialog;
     int openingCount = 0;
 };
 
@@ -52,6 +57,10 @@ void TBusyTitle::SetRootTitle(const std::string& text) {
         return;
     }
     SetStatusText(text);
+    if (waitDialog && WaitDialogShown()) {
+        WaitDialog()->SetLine(text);
+        WaitDialog()->PumpMessages();
+    }
     title = text;
 }
 
@@ -151,28 +160,63 @@ void TStatusBarProgress::ClosePane() {
     }
 }
 
-TDialogProgress::TDialogProgress(const std::string& /*title*/, const std::string& message,
-                                 int /*steps*/)
-    : TProgressIndicator(message, false) {}
+TFileProgress::TFileProgress(const std::string& message, TFile* progressFile, bool substitute)
+    : TStatusBarProgress(std::string(), 0), file(progressFile) {
+    file->SetProgress(true);
+    std::string text = message;
+    if (substitute) {
+        ParamSubstitute(&text, file->GetFullPath(), "", "", "");
+    }
+    SetBusyTitle(text);
+    TFileStatus status;
+    if (file->GetStatus(&status) != 0) {
+        ShowPane(static_cast<int>(std::min<std::uint32_t>(status.size, INT32_MAX)));
+    }
+}
 
-TDialogProgress::~TDialogProgress() = default;
+TFileProgress::~TFileProgress() {
+    file->SetProgress(false);
+}
 
-void TDialogProgress::SetBusyTitle(const std::string& /*text*/) {}
+TDialogProgress::TDialogProgress(const std::string& title, const std::string& message, int steps)
+    : TProgressIndicator(message, false) {
+    dialog = std::make_unique<TProgressDialog>(title, message, steps);
+    if (dialog->DoModal() == 0) {
+        dialog.reset();
+    }
+}
+
+TDialogProgress::~TDialogProgress() {
+    if (dialog != nullptr) {
+        AnimateToEnd(1);
+        dialog->CloseModeless();
+        dialog.reset();
+    }
+}
+
+void TDialogProgress::SetBusyTitle(const std::string& text) {
+    if (dialog != nullptr) {
+        dialog->SetProgressText(text);
+    }
+}
 
 std::string TDialogProgress::GetBusyTitle() const {
-    return std::string();
+    return dialog != nullptr ? dialog->GetProgressText() : std::string();
 }
 
 void TDialogProgress::RefreshBusy() {
     RefreshWaitDialog();
+    if (dialog != nullptr) {
+        dialog->PumpMessages();
+    }
 }
 
 const TProgressItem* TDialogProgress::GetProgressItem() const {
-    return nullptr;
+    return dialog != nullptr ? &dialog->Bar() : nullptr;
 }
 
 TProgressItem* TDialogProgress::GetProgressItem() {
-    return nullptr;
+    return dialog != nullptr ? &dialog->Bar() : nullptr;
 }
 
 TBusyPeriod::TBusyPeriod(int periodKind) : kind(periodKind) {
@@ -213,15 +257,37 @@ void TBusyPeriodIndicator::RefreshBusy() {
 }
 
 bool ShowWaitDialog() {
-    return WaitDialogShown();
+    TIndicatorState& state = Indicators();
+    if (state.waitDialog == nullptr) {
+        state.openingCount = state.live;
+        state.waitDialog = std::make_unique<TWaitDialog>(GetProgressDialogMode());
+        if (state.waitDialog->DoModal() == 0) {
+            state.waitDialog.reset();
+        }
+    }
+    return state.waitDialog != nullptr;
 }
 
-void CloseWaitDialog() {}
+void CloseWaitDialog() {
+    TIndicatorState& state = Indicators();
+    if (state.waitDialog != nullptr && state.live == state.openingCount) {
+        state.waitDialog->CloseModeless();
+        state.waitDialog.reset();
+    }
+}
 
-void RefreshWaitDialog() {}
+void RefreshWaitDialog() {
+    if (TWaitDialog* dialog = WaitDialog()) {
+        dialog->PumpMessages();
+    }
+}
 
 bool WaitDialogShown() {
-    return Indicators().waitDialogShown;
+    return Indicators().waitDialog != nullptr;
+}
+
+TWaitDialog* WaitDialog() {
+    return Indicators().waitDialog.get();
 }
 
 int BusyTitleCount() {

@@ -3,9 +3,14 @@
 // dialog that runs to its end when the object goes.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/busy_state.h"
+
+class TFile;
+class TProgressDialog;
+class TWaitDialog;
 
 class TProgressItem;
 
@@ -68,6 +73,17 @@ protected:
     void ClosePane();
 };
 
+// The status-bar bar following a file: its reads and writes advance the bar by the bytes
+// moved. "^0" in the message becomes the file's full path when substitute is set.
+class TFileProgress : public TStatusBarProgress {
+public:
+    TFileProgress(const std::string& message, TFile* file, bool substitute);
+    ~TFileProgress() override;
+
+private:
+    TFile* file;
+};
+
 // The bar of the Progress dialog; the title goes to the dialog, not the status bar.
 class TDialogProgress : public TProgressIndicator {
 public:
@@ -78,6 +94,10 @@ public:
     void RefreshBusy() override;
     const TProgressItem* GetProgressItem() const override;
     TProgressItem* GetProgressItem() override;
+    TProgressDialog* Dialog() const { return dialog.get(); }
+
+private:
+    std::unique_ptr<TProgressDialog> dialog;
 };
 
 // A busy period of its own for a scope; kind -1 is none.
@@ -109,4 +129,5 @@ bool ShowWaitDialog();
 void CloseWaitDialog();
 void RefreshWaitDialog();
 bool WaitDialogShown();
-int BusyTitleCount(); // the indicators alive
+TWaitDialog* WaitDialog(); // the shown wait dialog, or nullptr
+int BusyTitleCount();      // the indicators alive

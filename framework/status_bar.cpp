@@ -228,3 +228,12 @@ std::string GetStatusText() {
     const TStatusBar* bar = MainStatusBar();
     return bar != nullptr ? bar->GetPaneText(0) : std::string();
 }
+
+void AdvanceStatusProgress(std::int64_t n) {
+    TStatusBar* bar = MainStatusBar();
+    if (bar != nullptr && bar->ProgressShown()) {
+        TProgressItem& item = bar->GetProgressItem();
+        item.SetPos(static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(item.Value() + n, INT32_MIN, INT32_MAX)));
+    }
+}

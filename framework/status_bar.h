@@ -3,6 +3,7 @@
 // status text of the registered main frame's bar.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,3 +63,5 @@ void SetMainStatusBar(TStatusBar* bar);
 TStatusBar* MainStatusBar();
 void SetStatusText(const std::string& text);
 std::string GetStatusText();
+// Moves the shown progress bar of the main frame's status bar on by n (a file's bytes).
+void AdvanceStatusProgress(std::int64_t n);

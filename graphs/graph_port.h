@@ -8,9 +8,10 @@
 #include "foundation/rectangles.h"
 #include "graphs/graph_records.h"
 
-// Reaches a graph's drawing port. The defaults invalidate nothing and measure a font by its
-// point size at 96 dpi (ascent four fifths of the pixel height, descent the rest) and a text
-// at 6 pixels per character at 8 points, in proportion at other sizes.
+// Reaches a graph's drawing port, made current for each call. The font operations make the
+// font the port's font. Without a port nothing is invalidated and sizes are those of 96 dpi:
+// a font's ascent is four fifths of its pixel height, the descent the rest, and a text is
+// 6 pixels a character at 8 points, in proportion at other sizes.
 class TGraphPortAccess {
 public:
     virtual ~TGraphPortAccess() = default;

@@ -46,6 +46,11 @@ struct CursorPicture {
 // True and the picture for a kPicture cursor; false for the system's shapes.
 bool GetCursorPicture(CursorHandle cursor, CursorPicture* picture);
 
+// The cursor's display count, 0 at the start: showing adds 1, hiding takes 1, and the cursor
+// is hidden over the application's windows while the count is below 0. The new count.
+int ShowCursor(bool show);
+int CursorDisplayCount();
+
 } // namespace platform
 
 namespace platform {

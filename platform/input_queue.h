@@ -14,5 +14,16 @@ int TakeHeldKeyDown();
 // Whether a left-button press is held; it stays held.
 bool HasHeldLeftPress();
 int HeldInputCount(); // tests: the events now held
+// Input for this window and its children is never held (a running modeless dialog);
+// nullptr: none.
+class Window;
+void SetInputExemptWindow(Window* window);
+// The modeless dialog pumps. Dispatches everything pending without waiting; false when a quit
+// request was seen (it stays pending for the event loop).
+bool DispatchPendingEvents();
+// Drops one pending key press (never a system key); true when there was one.
+bool DropPendingKeyDown();
+// Posts the program's quit request to the event loop.
+void PostQuitRequest();
 
 } // namespace platform

@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/qt_application.h"
@@ -27,11 +29,36 @@ struct THeldEvent {
 struct THoldState {
     bool holding = false;
     std::deque<THeldEvent> held;
+    Window* exempt = nullptr;
+    std::vector<Window*> modal; // dialogs in a modal run, innermost last
 };
 
 THoldState& State() {
     static THoldState state;
     return state;
+}
+
+// Whether the receiver is the window's widget, one inside it, or its top-level window.
+bool LiesIn(QObject* receiver, const QWidget* window) {
+    if (window == nullptr) {
+        return false;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) {
+        return widget == window || window->isAncestorOf(widget);
+    }
+    return window->windowHandle() != nullptr && receiver == window->windowHandle();
+}
+
+// The exempt window, and a modal window (a message box shown from inside busy work), which
+// would otherwise wait for input it can never get.
+bool IsExempt(QObject* receiver) {
+    for (Window* dialog : State().modal) {
+        if (LiesIn(receiver, WidgetOf(dialog))) {
+            return true;
+        }
+    }
+    return LiesIn(receiver, WidgetOf(State().exempt)) ||
+           LiesIn(receiver, QApplication::activeModalWidget());
 }
 
 bool IsHeldKind(const QEvent& event) {
@@ -60,6 +87,9 @@ bool HoldInputEvent(QObject* receiver, QEvent* event) {
     }
     if (qobject_cast<QWidget*>(receiver) == nullptr &&
         qobject_cast<QWindow*>(receiver) == nullptr) {
+        return false;
+    }
+    if (IsExempt(receiver)) {
         return false;
     }
     state.held.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
@@ -120,6 +150,72 @@ bool HasHeldLeftPress() {
 
 int HeldInputCount() {
     return static_cast<int>(State().held.size());
+}
+
+void SetInputExemptWindow(Window* window) {
+    State().exempt = window;
+}
+
+void BeginModalInput(Window* dialog) {
+    State().modal.push_back(dialog);
+}
+
+void EndModalInput(Window* dialog) {
+    std::vector<Window*>& modal = State().modal;
+    modal.erase(std::remove(modal.begin(), modal.end(), dialog), modal.end());
+}
+
+namespace {
+
+// Keeps a quit request from ending anything inside the pump; it is posted again after.
+class QuitWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit) {
+            seen = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+bool DispatchPendingEvents() {
+    if (!HasApplication()) {
+        return true;
+    }
+    QuitWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    if (watch.seen) {
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    }
+    return !watch.seen;
+}
+
+bool DropPendingKeyDown() {
+    if (HasApplication()) {
+        QCoreApplication::sendPostedEvents();
+    }
+    const bool holding = State().holding;
+    if (!holding) {
+        return false;
+    }
+    return TakeHeldKeyDown() != 0;
+}
+
+} // namespace platform
+
+namespace platform {
+
+void PostQuitRequest() {
+    QtApplication();
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
 }
 
 } // namespace platform

@@ -8,9 +8,20 @@
 #include <string>
 
 #include "foundation/vectors.h" // Point3D
+#include "geometry/curve.h"
 
 class TFile;
 struct TStageMatrix;
+
+// One row of a tank's calibration table (also the fill state of a tank).
+struct TTankCalibrationRow {
+    double fillFraction = 0.0;
+    double volume = 0.0;   // permeability applied
+    double sounding = 0.0; // bottom z - level
+    double ullage = 0.0;   // level - top z
+    double centreX = 0.0, centreY = 0.0, centreZ = 0.0;
+    double freeSurfaceMoment = 0.0; // about the fluid surface's own longitudinal axis
+};
 
 class TSectionServices {
 public:
@@ -31,6 +42,47 @@ public:
     virtual bool TankDamaged(int /*tank*/) { return false; }
     virtual bool TankGeometryValid(int /*tank*/) { return true; }
     virtual std::int32_t TankId(int /*tank*/) { return 0; }
+    // A tank's section i (1-based): design and stage positions, bottom and top z in the stage
+    // frame; its intact and effective (damage case) permeabilities.
+    virtual double TankSectionPosition(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankStageSectionPosition(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankSectionBottomZ(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankSectionTopZ(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankPermeability(int /*tank*/) { return 0.0; }
+    virtual double TankEffectivePermeability(int /*tank*/) { return 0.0; }
+    // The tank's sections in heeled position as the stage build cut them (1-based; nullptr
+    // outside 1..TankSectionCount).
+    virtual int TankSectionCount(int /*tank*/) { return 0; }
+    virtual const TCurve* TankSectionContour(int /*tank*/, int /*k*/) { return nullptr; }
+    // Filling and calibration: the tank and the linked tanks whose parent it is (member 1 the
+    // tank); its sections in stage position (cut at the level by BuildTankSections); its
+    // vertical extent in the stage frame; the stored level fraction; the geometry check; the
+    // calibration table and its full volume; the tank's centre; the fluid centre.
+    virtual int TankMemberCount(int /*tank*/) { return 0; }
+    virtual int TankMember(int tank, int /*m*/) { return tank; }
+    virtual const TCurve* TankStageSectionContour(int /*tank*/, int /*k*/) { return nullptr; }
+    virtual bool TankVerticalExtent(int /*tank*/, double* /*top*/, double* /*bottom*/) {
+        return false;
+    }
+    virtual bool TankLevelFraction(int /*tank*/, double* /*fraction*/) { return false; }
+    virtual void SetTankLevelFraction(int /*tank*/, double /*fraction*/) {}
+    virtual bool CheckTankGeometry(int /*tank*/) { return false; }
+    virtual bool TankCalibrated(int /*tank*/) { return false; }
+    virtual double TankFullVolume(int /*tank*/) { return 0.0; }
+    virtual Point3D TankCentre(int /*tank*/) { return Point3D{0.0, 0.0, 0.0}; }
+    virtual int TankCalibrationRowCount(int /*tank*/) { return 0; }
+    virtual TTankCalibrationRow TankCalibrationRow(int /*tank*/, int /*w*/) { return {}; }
+    // false, the old count kept, above 28 rows.
+    virtual bool SetTankCalibrationRowCount(int /*tank*/, int /*n*/) { return false; }
+    virtual void SetTankCalibrationRow(int /*tank*/, int /*w*/, const TTankCalibrationRow&) {}
+    virtual void FinishTankCalibration(int /*tank*/) {}
+    virtual void SortTankCalibrationRows(int /*tank*/) {}
+    virtual void SetTankFluidCentre(int /*tank*/, const Point3D& /*centre*/,
+                                    const TStageMatrix& /*stage*/) {}
+    // The fluid table's sea water density, kg/m^3.
+    virtual double SeaWaterDensity() { return 1025.2; }
+    // The analyses heel to port.
+    virtual bool HeelToPort() { return false; }
     // Turns the tank's sections into stage position (noCut) or also cuts them at the sea
     // surface.
     virtual void BuildTankSections(int /*tank*/, double /*fluidLevel*/,
@@ -60,8 +112,13 @@ public:
     // Applies (true) or drops (false) what the two readers staged.
     virtual void FinishStagedTankData(bool /*apply*/) {}
 
-    // The station count of the sectional-area curve; the stability criteria's dirty mark.
+    // The sectional-area curve: its station count, its range ends, station i (1-based) and the
+    // quantity shown (0 area, 1 area / largest area, 2 area per cent of the volume).
     virtual void SetSACStationCount(int /*n*/) {}
+    virtual void SetSACRange(double /*aftEnd*/, double /*forwardEnd*/) {}
+    virtual void SetSACStation(int /*i*/, double /*position*/, double /*value*/) {}
+    virtual int GetSACQuantity() { return 0; }
+    // The stability criteria's dirty mark.
     virtual void MarkCriteriaDirty() {}
 };
 

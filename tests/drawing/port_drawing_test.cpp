@@ -8,7 +8,10 @@
 
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
+#include "platform/answers.h"
+#include "platform/cursor.h"
 #include "platform/dc.h"
+#include "platform/font.h"
 #include "tests/support/pixels.h"
 
 namespace {
@@ -203,6 +206,53 @@ TEST_F(PortDrawingTest, PenCallsActOnTheCurrentPortOnly) {
     EXPECT_EQ(at, (platform::Point{0, 0}));
     EXPECT_EQ(testsupport::CountColour(Pixels(), kFore), 10);
     EXPECT_EQ(LoadPortCursor(4), platform::LoadCursor(4));
+}
+
+TEST_F(PortDrawingTest, LinesClipToThePortRectangle) {
+    platform::Point a{-20, 20};
+    platform::Point b{60, 20};
+    ASSERT_TRUE(port.ClipLineToPortRect(&a, &b));
+    EXPECT_GE(a.x, 0);
+    EXPECT_LE(b.x, 40);
+    EXPECT_EQ(a.y, 20);
+    platform::Point c{-20, -5};
+    platform::Point d{60, -5};
+    EXPECT_FALSE(port.ClipLineToPortRect(&c, &d));
+    EXPECT_EQ(c, (platform::Point{-20, -5}));
+}
+
+TEST(PortCalls, PickColourTakesOKAndLeavesTheColourOnCancel) {
+    RGBColour16 colour;
+    colour.red = 0x1200;
+    platform::QueueAnswer({"colour", 1, "A0B0C0", {}});
+    EXPECT_EQ(PickColour(&colour, true), 1);
+    EXPECT_EQ(colour.red, 0xA000);
+    EXPECT_EQ(colour.green, 0xB000);
+    EXPECT_EQ(colour.blue, 0xC000);
+    platform::QueueAnswer({"colour", 2, "", {}});
+    EXPECT_EQ(PickColour(&colour, false), 0);
+    EXPECT_EQ(colour.red, 0xA000);
+    RGBColour16 out;
+    platform::QueueAnswer({"colour", 1, "010203", {}});
+    EXPECT_EQ(PickColourFrom(colour, &out, false), 1);
+    EXPECT_EQ(out.blue, 0x0300);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+}
+
+TEST(PortCalls, TheCursorIsHiddenAndShownOnceAtMost) {
+    const int start = platform::CursorDisplayCount();
+    ASSERT_EQ(start, 0);
+    HideCursorOnce();
+    HideCursorOnce();
+    EXPECT_EQ(platform::CursorDisplayCount(), -1);
+    ShowCursorOnce();
+    ShowCursorOnce();
+    EXPECT_EQ(platform::CursorDisplayCount(), 0);
+    EXPECT_EQ(platform::ShapeOfCursor(GetArrowCursor()), platform::CursorShape::kArrow);
+    platform::TextMetrics metrics;
+    metrics.height = 5;
+    GetPortFontMetrics(&metrics); // no current port
+    EXPECT_EQ(metrics.height, 0);
 }
 
 } // namespace

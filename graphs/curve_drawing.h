@@ -1,0 +1,37 @@
+// Curve values and label places for drawing and the read-out: a curve's value between its
+// points, pixels of data pairs, the peak point, the legend label's point and rectangle.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/rectangles.h" // IntPoint, IntRect
+
+struct TGraph;
+
+// The horizontal value of curve i at the vertical value y (through the graph's source).
+double InterpolateCurveX(std::int32_t i, double y, TGraph* graph);
+// The vertical value of curve i at the horizontal value x.
+double InterpolateCurveY(std::int32_t i, double x, TGraph* graph);
+
+// The pixel of a data pair of curve i: by its axis systems (kinds 0 and 1), as angle and
+// radius (kind 2); (0, 0) for another kind.
+IntPoint DataToPixel(std::int32_t i, double x, double y, const TGraph* graph);
+// The pixel of point k of curve i from the graph's source.
+IntPoint CurvePointToPixel(std::int32_t i, std::int32_t k, TGraph* graph);
+// The point of curve i with the largest vertical value (the first among equals); points
+// that are not finite are passed over; (0, 0) without such a point.
+void CurvePeakPoint(std::int32_t i, TGraph* graph, double* x, double* y);
+
+// Where the legend label of curve i goes: the pixel, and the vertical placement code, which
+// starts as the curve's labelAlignV.
+struct CurveLabelPlace {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t alignV = 0;
+};
+CurveLabelPlace CurveLabelPoint(std::int32_t i, TGraph* graph);
+// The rectangle of a label text of width w and height ascent + descent placed at (px, py)
+// with the justification h (-1 right, 1 centred, else left) and vertical code v (-2 above,
+// 1 centred, 2 below, else on the point), moved inside the plot rectangle.
+IntRect GraphLabelRect(std::int32_t w, std::int32_t ascent, std::int32_t descent, std::int32_t px,
+                       std::int32_t py, std::int32_t h, std::int32_t v, const IntRect& plot);

@@ -1,0 +1,112 @@
+#include "graphs/graph_layout.h"
+
+#include <algorithm>
+
+#include "foundation/utilities.h" // RealToTrimmedText
+#include "graphs/axis_scales.h"
+#include "graphs/cross_hair.h"
+#include "graphs/graph.h"
+#include "graphs/graph_port.h"
+#include "graphs/graph_records.h"
+
+namespace {
+
+constexpr std::int32_t kStripRightGap = 17;
+
+std::int32_t TextWidth(const TGraph* graph, const std::string& text) {
+    return GraphPortAccess().StringWidth(graph->port, graph->font, text);
+}
+
+} // namespace
+
+void LayoutGraph(TGraph* graph) {
+    ComputeAxisRanges(graph);
+    AlignAxisTickCounts(graph);
+    ComputePlotRect(graph);
+    ComputeAxisScales(graph);
+    PlaceTracker(graph);
+}
+
+void SetGraphRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                  TGraph* graph) {
+    if (graph == nullptr) {
+        return;
+    }
+    graph->frameRect = {left, top, right, bottom};
+    LayoutGraph(graph);
+}
+
+std::string YTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph) {
+    const GraphAxis& axis = graph->axes.At(i);
+    return RealToTrimmedText((k - 1) * axis.yTickStep + axis.yFirstTick);
+}
+
+std::string XTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph) {
+    const GraphAxis& axis = graph->axes.At(i);
+    return RealToTrimmedText((k - 1) * axis.xTickStep + axis.xMin);
+}
+
+std::int32_t YLabelColumnWidth(std::int32_t i, const TGraph* graph) {
+    std::int32_t widest = 0;
+    const std::int32_t count = std::min(graph->axes.At(i).yTickCount, kMaxAxisTicks);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        widest = std::max(widest, TextWidth(graph, YTickLabelText(k, i, graph)));
+    }
+    return widest + 5;
+}
+
+std::int32_t XLabelBlockHeight(const TGraph* graph) {
+    return 2 * graph->lineHeight + 1;
+}
+
+std::int32_t GraphTickLength(const TGraph* graph) {
+    return GraphPortAccess().PointsToPixelsX(graph->port, 3);
+}
+
+std::int32_t YAxisColumnWidth(std::int32_t i, const TGraph* graph) {
+    return YLabelColumnWidth(i, graph) + graph->lineHeight + 1 + GraphTickLength(graph);
+}
+
+void ComputePlotRect(TGraph* graph) {
+    const IntRect frame = graph->frameRect;
+    const std::int32_t h = graph->lineHeight;
+    const std::int32_t m = GraphTickLength(graph);
+    std::int32_t leftMargin = 0;
+    std::int32_t bottomMargin = 0;
+    std::int32_t halfLabel = 0;
+    for (std::int32_t i = graph->axes.Count(); i >= 1; --i) {
+        const GraphAxis& axis = graph->axes.At(i);
+        if (axis.yUsed != 0 && axis.yAxisShown != 0) {
+            leftMargin += YAxisColumnWidth(i, graph);
+        }
+        if (axis.xUsed != 0 && axis.xAxisShown != 0) {
+            bottomMargin += XLabelBlockHeight(graph);
+        }
+        if (axis.xTickCount != 0) {
+            const std::string last = XTickLabelText(axis.xTickCount, i, graph);
+            halfLabel = std::max(halfLabel, TextWidth(graph, last) / 2);
+        }
+    }
+    const std::int32_t rightMargin = halfLabel + 2;
+    if (GraphPrintFlag()) {
+        graph->readoutArea = {frame.left, frame.bottom, frame.right, frame.bottom};
+    } else {
+        graph->readoutArea = {frame.left + 2 * m, frame.bottom - h - m,
+                              frame.right - kStripRightGap, frame.bottom - m};
+    }
+    const std::int32_t lowest = std::min(
+        graph->readoutArea.top, frame.bottom - GraphPortAccess().PointsToPixelsX(graph->port, 16));
+    IntRect& plot = graph->plotRect;
+    plot = {frame.left + m + leftMargin, frame.top + m + h / 2, frame.right - rightMargin,
+            lowest - bottomMargin};
+    if (graph->kind == kGraphPolar) {
+        const std::int32_t w = plot.right - plot.left;
+        const std::int32_t v = plot.bottom - plot.top;
+        if (2 * w < v) {
+            plot.top = plot.bottom - 2 * w;
+        } else {
+            plot.right = plot.left + v / 2;
+        }
+        graph->polarFrom = {plot.left, (plot.top + plot.bottom) / 2};
+    }
+}

@@ -1,0 +1,30 @@
+// Chart layout: the plot rectangle, label margins and read-out strip inside the frame, and the
+// tick label texts and sizes the layout measures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TGraph;
+
+// Ranges, ticks, plot rectangle, scales and the cross-hair position, from the records.
+void LayoutGraph(TGraph* graph);
+// Stores the frame rectangle and lays the graph out; no invalidation.
+void SetGraphRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                  TGraph* graph);
+// plotRect, readoutArea and, for the polar kind, polarFrom.
+void ComputePlotRect(TGraph* graph);
+
+// Text of vertical tick k of axis system i: (k - 1) x yTickStep + yFirstTick.
+std::string YTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph);
+// Text of horizontal tick k of axis system i: (k - 1) x xTickStep + xMin.
+std::string XTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph);
+// The widest vertical tick label of axis system i in the graph's font, plus 5 pixels.
+std::int32_t YLabelColumnWidth(std::int32_t i, const TGraph* graph);
+// 2 x lineHeight + 1.
+std::int32_t XLabelBlockHeight(const TGraph* graph);
+// The column each shown vertical axis takes left of the plot: YLabelColumnWidth (i) +
+// lineHeight + 1 + the tick length.
+std::int32_t YAxisColumnWidth(std::int32_t i, const TGraph* graph);
+// Tick length: 3 points in device units.
+std::int32_t GraphTickLength(const TGraph* graph);

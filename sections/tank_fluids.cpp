@@ -1,0 +1,321 @@
+// Tank fluid properties and calibration.
+#include "sections/tank_fluids.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/display_units.h"
+#include "foundation/foundation_services.h" // ProgressTick
+#include "sections/section_integration.h"
+#include "sections/section_pieces.h"
+#include "sections/section_properties.h"
+#include "sections/stage_matrices.h"
+#include "sections/stage_records.h"
+
+namespace {
+
+constexpr double kFullRowFraction = 0.9825;
+constexpr double kFullSearchFraction = 0.98005;
+constexpr double kEmptyAmount = 0.00001;
+constexpr double kNearlyFull = 0.999;
+constexpr double kRowTwoFraction = 0.9799;
+constexpr double kLastRowFraction = 0.01;
+constexpr double kCalibrationTolerance = 0.0001;
+constexpr int kStepsPerTank = 26;
+constexpr double kFoot = 0.3048;
+constexpr double kMetricSteps[] = {0.01, 0.02, 0.025, 0.05, 0.1, 0.2, 0.25,
+                                   0.5,  0.75, 1.0,   2.0,  2.5, 5.0};
+constexpr double kImperialSteps[] = {0.1, 0.2, 0.25, 0.5, 1.0,  1.5, 2.0,
+                                     2.5, 3.0, 5.0,  7.5, 10.0, 15.0};
+
+const TCurve& OrEmpty(const TCurve* c) {
+    static const TCurve empty;
+    return c != nullptr ? *c : empty;
+}
+
+// Every member turned into stage position, cut at the level when cut is set.
+void BuildMemberSections(int tank, double level, bool cut) {
+    TSectionServices& s = SectionServices();
+    const TStageMatrices& m = StageMatrices();
+    for (int k = 1; k <= s.TankMemberCount(tank); ++k) {
+        s.BuildTankSections(s.TankMember(tank, k), level, m.stage, m.untrim, m.trimSink, 0,
+                            cut ? 1 : 0);
+    }
+}
+
+int SectionCount(int tank) {
+    return std::clamp(SectionServices().TankSectionCount(tank), 0, kMaxHullSections);
+}
+
+double Fraction(double volume, double full) {
+    return full != 0.0 ? volume / full : 0.0;
+}
+
+} // namespace
+
+Point3D UnheelPoint(const Point3D& point) {
+    return TransformByStageMatrix(StageMatrices().unheel, point);
+}
+
+void TankPropertiesAtLevel(int tank, double level, TTankCalibrationRow* row, bool skip) {
+    TSectionServices& s = SectionServices();
+    *row = TTankCalibrationRow{};
+    TWaterplaneIntegrals surface;
+    TVolumeIntegrals fluid;
+    for (int k = 1; k <= s.TankMemberCount(tank); ++k) {
+        const int m = s.TankMember(tank, k);
+        const TStageMatrices& matrices = StageMatrices();
+        s.BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0, 1);
+        const int n = SectionCount(m);
+        TSectionTable volume;
+        TWaterlineTable waterline;
+        if (!skip) {
+            TabulateSections(
+                n, [&](int i) -> const TCurve& { return OrEmpty(s.TankStageSectionContour(m, i)); },
+                false, &volume, &waterline);
+            waterline.mode = integration_mode::contents;
+            waterline.tank = m;
+            IntegrateWaterplane(&surface, waterline);
+        }
+        TabulateSections(
+            n, [&](int i) -> const TCurve& { return OrEmpty(s.TankSectionContour(m, i)); }, false,
+            &volume, &waterline);
+        volume.mode = integration_mode::contents;
+        volume.tank = m;
+        IntegrateSectionVolume(&fluid, volume);
+    }
+    if (surface.area != 0.0) {
+        const double yF = surface.transverseMoment / surface.area;
+        const double area = std::fabs(surface.area);
+        row->freeSurfaceMoment = std::fabs(surface.transverseSecondMoment - yF * yF * area);
+    }
+    Point3D centre{0.0, 0.0, 0.0};
+    if (fluid.volume != 0.0) {
+        centre =
+            Point3D{fluid.longitudinalMoment / fluid.volume, fluid.transverseMoment / fluid.volume,
+                    fluid.verticalMoment / fluid.volume};
+        row->volume = std::fabs(fluid.volume);
+    }
+    centre = UnheelPoint(centre);
+    row->centreX = centre.x;
+    row->centreY = centre.y;
+    row->centreZ = centre.z;
+}
+
+double TankVolumeAtLevel(int tank, double level) {
+    TSectionServices& s = SectionServices();
+    double volume = 0.0;
+    for (int k = 1; k <= s.TankMemberCount(tank); ++k) {
+        const int m = s.TankMember(tank, k);
+        const TStageMatrices& matrices = StageMatrices();
+        s.BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0, 1);
+        const double mu = s.TankPermeability(m);
+        for (int i = 2; i <= SectionCount(m); ++i) {
+            const double a0 = SignedSectionArea(OrEmpty(s.TankSectionContour(m, i - 1)));
+            const double a1 = SignedSectionArea(OrEmpty(s.TankSectionContour(m, i)));
+            volume += mu * TrapezoidStrip(a0 + a1, s.TankSectionPosition(m, i - 1),
+                                          s.TankSectionPosition(m, i));
+        }
+    }
+    return volume;
+}
+
+void FindTankLevelForFill(int tank, double top, double bottom, double c, double target, double full,
+                          double tol, TTankCalibrationRow* row, bool skip) {
+    double upperFraction = 1.0, upperLevel = top;
+    double lowerFraction = 0.0, lowerLevel = bottom;
+    bool searching = true;
+    for (int counter = 1; counter <= kTankSearchIterations && searching; ++counter) {
+        const double phi = Fraction(TankVolumeAtLevel(tank, c), full);
+        searching = std::fabs(target - phi) > tol;
+        if (!searching) {
+            break;
+        }
+        if (phi > target) {
+            upperFraction = phi;
+            upperLevel = c;
+        } else {
+            lowerFraction = phi;
+            lowerLevel = c;
+        }
+        // Equal bracket fractions give no slope: bisect.
+        double t = upperFraction != lowerFraction
+                       ? (target - lowerFraction) / (upperFraction - lowerFraction)
+                       : 0.5;
+        if (counter >= 4) {
+            if (t > 0.98) {
+                t = 0.95;
+            } else if (t < 0.02) {
+                t = 0.05;
+            } else if (t > 0.85) {
+                t = 0.75;
+            } else if (t < 0.15) {
+                t = 0.25;
+            }
+        }
+        c = lowerLevel + (upperLevel - lowerLevel) * t;
+        c = std::clamp(c, std::min(upperLevel, lowerLevel), std::max(upperLevel, lowerLevel));
+    }
+    TankPropertiesAtLevel(tank, c, row, skip);
+    row->sounding = bottom - c;
+    row->ullage = c - top;
+    row->fillFraction = Fraction(row->volume, full);
+    if (row->fillFraction > kFullSearchFraction) {
+        row->freeSurfaceMoment = 0.0;
+    }
+    if (std::fabs(target - row->fillFraction) < tol && top != bottom) {
+        SectionServices().SetTankLevelFraction(tank, (c - bottom) / (top - bottom));
+    }
+}
+
+namespace {
+
+// The first level fraction of a search for the target, from the calibration rows.
+double LevelFractionFromRows(int tank, double target) {
+    TSectionServices& s = SectionServices();
+    const int n = s.TankCalibrationRowCount(tank);
+    if (n < 1) {
+        return 0.0;
+    }
+    const TTankCalibrationRow first = s.TankCalibrationRow(tank, 1);
+    TTankCalibrationRow upper = first;
+    TTankCalibrationRow lower; // sounding and fraction 0
+    for (int w = 2; w <= n; ++w) {
+        const TTankCalibrationRow r = s.TankCalibrationRow(tank, w);
+        if (r.fillFraction >= target) {
+            upper = r;
+        } else {
+            lower = r;
+            break;
+        }
+    }
+    if (first.sounding == 0.0) {
+        return 0.0; // no depth to scale by: start at the bottom
+    }
+    const double span = upper.fillFraction - lower.fillFraction;
+    const double sounding = span != 0.0 ? lower.sounding + (upper.sounding - lower.sounding) *
+                                                               (target - lower.fillFraction) / span
+                                        : lower.sounding;
+    return sounding / first.sounding;
+}
+
+} // namespace
+
+int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* row) {
+    TSectionServices& s = SectionServices();
+    if (s.TankKind(tank) != kPlainTank) {
+        return 0;
+    }
+    s.CheckTankGeometry(tank);
+    BuildMemberSections(tank, 0.0, false);
+    double top = 0.0, bottom = 0.0;
+    s.TankVerticalExtent(tank, &top, &bottom);
+    double full = 0.0;
+    if (s.TankCalibrated(tank)) {
+        full = s.TankFullVolume(tank);
+    } else {
+        TankPropertiesAtLevel(tank, top, row, true);
+        full = row->volume;
+    }
+    *row = TTankCalibrationRow{};
+    const Point3D centre = s.TankCentre(tank);
+    row->centreX = centre.x;
+    row->centreY = centre.y;
+    row->centreZ = centre.z;
+    row->fillFraction = 1.0;
+    if (full == 0.0) {
+        row->fillFraction = byVolume ? 0.0 : amount;
+        row->centreX = row->centreY = row->centreZ = 0.0;
+    } else if (amount < kEmptyAmount) {
+        row->fillFraction = byVolume ? 0.0 : amount;
+        row->ullage = bottom - top;
+        BuildMemberSections(tank, bottom, true);
+    } else if (!byVolume && amount > kNearlyFull) {
+        row->fillFraction = amount;
+        row->volume = full;
+        row->sounding = bottom - top;
+    } else if (byVolume && amount >= full) {
+        row->fillFraction = 1.0;
+        row->volume = full;
+        row->sounding = bottom - top;
+    } else {
+        const double tol = StageModule().equilibrium.iterationFlag != 0 ? 0.0001 : 0.001;
+        const double target = byVolume ? amount / full : amount;
+        double lf = 0.0;
+        if (!s.TankLevelFraction(tank, &lf) && s.TankCalibrated(tank)) {
+            lf = LevelFractionFromRows(tank, target);
+        }
+        FindTankLevelForFill(tank, top, bottom, bottom + (top - bottom) * lf, target, full, tol,
+                             row, true);
+    }
+    const Point3D fluidCentre{row->centreX, row->centreY, row->centreZ};
+    s.SetTankFluidCentre(tank, fluidCentre, StageMatrices().stage);
+    return 1;
+}
+
+double CalibrationStep(double depth, bool metric) {
+    const double* steps = metric ? kMetricSteps : kImperialSteps;
+    const double unit = metric ? 1.0 : kFoot;
+    const int count = static_cast<int>(std::size(kMetricSteps));
+    for (int s = 0; s < count; ++s) {
+        if (depth <= kStepsPerTank * steps[s] * unit) {
+            return steps[s] * unit;
+        }
+    }
+    return steps[count - 1] * unit;
+}
+
+void CalibrateTank(int tank) {
+    TSectionServices& s = SectionServices();
+    if (s.TankKind(tank) != kPlainTank || s.TankDamaged(tank) || !s.CheckTankGeometry(tank)) {
+        return;
+    }
+    BuildMemberSections(tank, 0.0, false);
+    double top = 0.0, bottom = 0.0;
+    if (!s.TankVerticalExtent(tank, &top, &bottom) || top == bottom) {
+        return;
+    }
+    FoundationServices().ProgressTick();
+    const double depth = bottom - top;
+    const double step = CalibrationStep(depth, IsMetricLengthUnit() != 0);
+    const int n = static_cast<int>(depth / step + 0.99999) + 2;
+    if (!s.SetTankCalibrationRowCount(tank, n)) {
+        return; // the old table stays
+    }
+    const int rows = s.TankCalibrationRowCount(tank);
+    double full = 0.0;
+    double level = top;
+    for (int w = 1; w <= rows; ++w) {
+        TTankCalibrationRow row;
+        const bool searched = w == 2 || (w == rows && rows > 1);
+        if (w == 1) {
+            level = top;
+        } else if (w == 2) {
+            level = bottom + (top - bottom) * kRowTwoFraction;
+        } else if (w == rows) {
+            level = bottom + (top - bottom) * kLastRowFraction;
+        } else {
+            level = bottom - (n - w) * step;
+        }
+        if (searched) {
+            const double target = w == 2 ? kRowTwoFraction : kLastRowFraction;
+            FindTankLevelForFill(tank, top, bottom, level, target, full, kCalibrationTolerance,
+                                 &row, false);
+        } else {
+            TankPropertiesAtLevel(tank, level, &row, false);
+            row.sounding = bottom - level;
+            row.ullage = level - top;
+        }
+        if (w == 1) {
+            full = row.volume;
+        }
+        row.fillFraction = Fraction(row.volume, full);
+        if (row.fillFraction > kFullRowFraction) {
+            row.freeSurfaceMoment = 0.0;
+        }
+        s.SetTankCalibrationRow(tank, w, row);
+    }
+    s.FinishTankCalibration(tank);
+    s.SortTankCalibrationRows(tank);
+    BuildMemberSections(tank, level, false);
+}

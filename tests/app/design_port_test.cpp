@@ -1,0 +1,107 @@
+// The design model's drawing-port services on the current port of the drawing library: the
+// printing flag, the saved and restored pen, colours, clip and font, the read-out's font.
+#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "design/design_services.h"
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
+#include "platform/dc.h"
+#include "tests/support/pixels.h"
+
+namespace {
+
+class DesignPort : public testing::Test {
+protected:
+    void SetUp() override { StartProgram(); }
+    void TearDown() override {
+        SetPrintingFlag(false);
+        ShutDownProgram();
+    }
+};
+
+TEST_F(DesignPort, PrintingFlagAndPointsOfTheDevice) {
+    TDesignServices& s = DesignServices();
+    platform::ImageDevice screen(100, 100, 96);
+    {
+        TGraphicsPort port;
+        TPortGuard guard(&port, &screen, true, false);
+        EXPECT_FALSE(s.PortPrinting());
+        EXPECT_EQ(s.PixelsToPointsY(12), 9); // 12 x 72 / 96
+        SetPrintingFlag(true);
+        EXPECT_TRUE(s.PortPrinting());
+        SetPrintingFlag(false);
+    }
+    platform::PrinterImageDevice printer(100, 100, 600);
+    TGraphicsPort port;
+    TPortGuard guard(&port, &printer, true, false);
+    EXPECT_TRUE(s.PortPrinting());
+    EXPECT_EQ(s.PixelsToPointsY(50), 6); // 50 x 72 / 600
+}
+
+TEST_F(DesignPort, SavedStateComesBackAfterTheReadoutFont) {
+    TDesignServices& s = DesignServices();
+    platform::ImageDevice device(100, 100, 96);
+    TGraphicsPort port;
+    TPortGuard guard(&port, &device, true, false);
+    port.SetPenSize(3, 3);
+    SetPortColours(RGBColour16{0xFFFF, 0, 0, 0, 0}, RGBColour16{0, 0, 0xFFFF, 0, 0});
+    port.SetClipRect(platform::Rect{5, 6, 50, 60});
+    port.Font().SetFontIndex(1);
+    port.Font().SetPointSize(20);
+
+    s.SavePortState();
+    s.SetPortTextFont(0, 2, 9.0);
+    EXPECT_EQ(port.Font().Style().pointSize, 9);
+    port.SetPenSize(1, 1);
+    SetPortColours(RGBColour16{}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});
+    port.SetClipRect(platform::Rect{0, 0, 10, 10});
+    s.RestorePortState();
+
+    PenState pen;
+    port.GetPenState(&pen);
+    EXPECT_EQ(pen.sizeH, 3);
+    RGBColour16 fore, back;
+    GetPortColours(&fore, &back);
+    EXPECT_EQ(fore.red >> 8, 0xFF); // the port keeps each component's high byte
+    EXPECT_EQ(back.blue >> 8, 0xFF);
+    EXPECT_EQ(back.red, 0);
+    EXPECT_EQ(port.ClipRect().left, 5);
+    EXPECT_EQ(port.ClipRect().bottom, 60);
+    EXPECT_EQ(port.Font().Style().pointSize, 20);
+    // Without a current port nothing is saved or set, and a restore has nothing to undo.
+    TGraphicsPort* previous = SetCurrentPort(nullptr);
+    s.SavePortState();
+    s.SetPortTextFont(0, 2, 9.0);
+    s.RestorePortState();
+    s.RestorePortState();
+    SetCurrentPort(previous);
+    EXPECT_EQ(port.Font().Style().pointSize, 20);
+}
+
+// A read-out field on a grey page: erased white, the text's black ink only inside the field.
+TEST_F(DesignPort, StripTextInkStaysInItsField) {
+    TDesignServices& s = DesignServices();
+    platform::ImageDevice device(200, 40, 96);
+    TGraphicsPort port;
+    TPortGuard guard(&port, &device, true, false);
+    const std::uint32_t grey = testsupport::Rgb(128, 128, 128);
+    SetPortColours(RGBColour16{}, RGBColour16{0x8080, 0x8080, 0x8080, 0, 0});
+    port.EraseRect(platform::Rect{0, 0, 199, 39});
+    s.SetPortTextFont(0, 2, s.PixelsToPointsY(12));
+    const platform::Rect clip = port.ClipRect();
+    const IntRect field{30, 10, 60, 22};
+    s.EraseRectInColours(field, RGBColour16{}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});
+    s.DrawTextClipped("-123.456 m", field.left + 2, field.bottom - 2, field);
+    const platform::PixelImage image = testsupport::PixelsOf(device);
+    const platform::Rect inside{field.left, field.top, field.right, field.bottom};
+    const int black = testsupport::CountColour(image, inside, testsupport::Rgb(0, 0, 0));
+    EXPECT_GT(black, 10);
+    EXPECT_EQ(testsupport::CountColour(image, testsupport::Rgb(0, 0, 0)), black);
+    EXPECT_GT(testsupport::CountColour(image, inside, testsupport::Rgb(255, 255, 255)), 0);
+    // The long text is cut at the field; the page around it stays grey.
+    EXPECT_EQ(testsupport::CountColour(image, platform::Rect{62, 0, 200, 40}, grey), 138 * 40);
+    EXPECT_EQ(port.ClipRect(), clip) << "the clip is put back";
+}
+
+} // namespace
