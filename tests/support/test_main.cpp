@@ -1,5 +1,5 @@
-// Test main of every suite: headless windows, a private settings folder for this run, and a
-// failure for every modal window that a test did not answer through platform/answers.h.
+// Test main of every suite: headless windows, a private settings and temporary folder for this
+// run, and a failure for every modal window that a test did not answer through platform/answers.h.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,7 +21,8 @@ class ResetPlatformState : public testing::EmptyTestEventListener {
     }
 };
 
-// $XDG_CONFIG_HOME for this run, removed when the run ends.
+// $XDG_CONFIG_HOME for this run, with testing::TempDir() inside it, so that runs side by side
+// never share a file; removed when the run ends.
 class ConfigFolder {
 public:
     ConfigFolder() {
@@ -32,6 +33,13 @@ public:
         }
         path = pattern;
         setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+        const std::string temporary = path + "/tmp";
+        std::error_code failed;
+        if (!std::filesystem::create_directory(temporary, failed)) {
+            std::fprintf(stderr, "cannot make %s\n", temporary.c_str());
+            std::exit(EXIT_FAILURE);
+        }
+        setenv("TEST_TMPDIR", temporary.c_str(), 1);
     }
     ~ConfigFolder() {
         std::error_code ignored;
