@@ -11,6 +11,7 @@
 #include "foundation/number_text.h"
 #include "foundation/utilities.h"
 #include "graphs/axis_scales.h"
+#include "graphs/cross_hair.h"
 #include "graphs/curve_drawing.h"
 #include "graphs/graph.h"
 #include "graphs/graph_layout.h"
@@ -363,6 +364,13 @@ void PlotGraph(TGraph* graph) {
     LayoutGraph(graph);
     DrawGraphAxes(graph);
     DrawGraphCurves(graph);
+    if (graph->readoutShown != 0) {
+        if (IsGraphCurveIndex(graph->readoutCurve, graph) &&
+            graph->curves.At(graph->readoutCurve).pointCount > 1) {
+            DrawTrackerLine(graph);
+        }
+        DrawTrackerReadout(graph);
+    }
     DrawAxisNames(graph);
 }
 
