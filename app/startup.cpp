@@ -26,6 +26,7 @@
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
 #include "framework/status_bar.h"
+#include "framework/user_control.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
@@ -310,8 +311,15 @@ void ShutDownSections() {
 }
 
 // drawing ------------------------------------------------------------------------------------
+class TProgramDrawingServices final : public TDrawingServices {
+public:
+    bool IsFocusedUserControl(const platform::WindowSurface* window) override {
+        return IsFocusedUserControlWindow(window);
+    }
+};
+
 void InstallDrawing(const TStartOptions& options) {
-    static TDrawingServices own;
+    static TProgramDrawingServices own;
     SetDrawingServices(options.drawing != nullptr ? options.drawing : &own);
 }
 

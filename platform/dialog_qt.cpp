@@ -596,6 +596,7 @@ int RunModalDialog(int templateId, Window* owner, const DialogCreated& created) 
         ShowDialog(dialog);
     }
     const std::string text = std::to_string(templateId);
+    BeginModalInput(dialog); // a busy period does not hold the dialog's input
     while (IsWindow(dialog) && !data->ended) {
         ModalAnswer answer;
         if (TakeAnswer("dialog", text, &answer)) {
@@ -617,6 +618,7 @@ int RunModalDialog(int templateId, Window* owner, const DialogCreated& created) 
         loop.exec();
         data->loop = nullptr;
     }
+    EndModalInput(dialog);
     if (disableOwner && IsWindow(owner)) {
         owner->Enable(true);
     }

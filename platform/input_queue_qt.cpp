@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/qt_application.h"
@@ -28,6 +30,7 @@ struct THoldState {
     bool holding = false;
     std::deque<THeldEvent> held;
     Window* exempt = nullptr;
+    std::vector<Window*> modal; // dialogs in a modal run, innermost last
 };
 
 THoldState& State() {
@@ -35,16 +38,27 @@ THoldState& State() {
     return state;
 }
 
-// Whether the receiver lies in the exempt window (the widget or its top-level window).
-bool IsExempt(QObject* receiver) {
-    QWidget* exempt = WidgetOf(State().exempt);
-    if (exempt == nullptr) {
+// Whether the receiver is the window's widget, one inside it, or its top-level window.
+bool LiesIn(QObject* receiver, const QWidget* window) {
+    if (window == nullptr) {
         return false;
     }
     if (auto* widget = qobject_cast<QWidget*>(receiver)) {
-        return widget == exempt || exempt->isAncestorOf(widget);
+        return widget == window || window->isAncestorOf(widget);
     }
-    return exempt->windowHandle() != nullptr && receiver == exempt->windowHandle();
+    return window->windowHandle() != nullptr && receiver == window->windowHandle();
+}
+
+// The exempt window, and a modal window (a message box shown from inside busy work), which
+// would otherwise wait for input it can never get.
+bool IsExempt(QObject* receiver) {
+    for (Window* dialog : State().modal) {
+        if (LiesIn(receiver, WidgetOf(dialog))) {
+            return true;
+        }
+    }
+    return LiesIn(receiver, WidgetOf(State().exempt)) ||
+           LiesIn(receiver, QApplication::activeModalWidget());
 }
 
 bool IsHeldKind(const QEvent& event) {
@@ -140,6 +154,15 @@ int HeldInputCount() {
 
 void SetInputExemptWindow(Window* window) {
     State().exempt = window;
+}
+
+void BeginModalInput(Window* dialog) {
+    State().modal.push_back(dialog);
+}
+
+void EndModalInput(Window* dialog) {
+    std::vector<Window*>& modal = State().modal;
+    modal.erase(std::remove(modal.begin(), modal.end(), dialog), modal.end());
 }
 
 namespace {

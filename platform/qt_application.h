@@ -17,5 +17,9 @@ std::string ProgramTitle();
 void StartKeyTracking(QApplication* application);
 // Keeps an input event while input is held (input_queue_qt.cpp); true when kept.
 bool HoldInputEvent(QObject* receiver, QEvent* event);
+// A dialog's modal run: its input is never held meanwhile.
+class Window;
+void BeginModalInput(Window* dialog);
+void EndModalInput(Window* dialog);
 
 } // namespace platform

@@ -24,6 +24,7 @@
 #include "platform/qt_cursor.h"
 #include "platform/qt_dc.h"
 #include "platform/qt_probe_keys.h"
+#include "platform/qt_window.h"
 #include "platform/qt_window_surface.h"
 
 namespace platform {
@@ -65,31 +66,13 @@ int AnswerCodeOf(QMessageBox::StandardButton button) {
     }
 }
 
-// The Qt key of a key code, 0 for a code with no key here.
+// The Qt key of a key code the probe types (keys.h's letters, digits, F1..F24, Backspace,
+// Tab, Return, Escape and Space), 0 for any other code.
 int QtKeyOf(int keyCode) {
-    if (keyCode >= 'A' && keyCode <= 'Z') {
-        return Qt::Key_A + (keyCode - 'A');
-    }
-    if (keyCode >= '0' && keyCode <= '9') {
-        return Qt::Key_0 + (keyCode - '0');
-    }
-    if (keyCode >= 0x70 && keyCode <= 0x87) { // F1..F24
-        return Qt::Key_F1 + (keyCode - 0x70);
-    }
-    switch (keyCode) {
-    case 0x08:
-        return Qt::Key_Backspace;
-    case 0x09:
-        return Qt::Key_Tab;
-    case 0x0D:
-        return Qt::Key_Return;
-    case 0x1B:
-        return Qt::Key_Escape;
-    case 0x20:
-        return Qt::Key_Space;
-    default:
-        return 0;
-    }
+    const bool typed = (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') ||
+                       (keyCode >= 0x70 && keyCode <= 0x87) || keyCode == 0x08 || keyCode == 0x09 ||
+                       keyCode == 0x0D || keyCode == 0x1B || keyCode == 0x20;
+    return typed ? QtKeyOfVirtualKey(keyCode) : 0;
 }
 
 const char* ShapeNameOf(Qt::CursorShape shape) {

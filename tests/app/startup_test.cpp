@@ -21,6 +21,7 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "framework/user_control.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
@@ -259,6 +260,32 @@ TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
         EXPECT_EQ(grid.Data().DisplayedRows(), 3);
         DesignServices().BrowserInvalidate(TableWindow::markers);
         TableGrid(TableWindow::markers) = nullptr;
+    }
+    platform::DestroyWindow(parent);
+}
+
+class TBlankControl final : public TUserControl {
+public:
+    void Draw() override {}
+};
+
+// The drawing layer learns from the framework which window is a focused user control.
+TEST_F(Startup, DrawingAsksTheFrameworkForTheFocusedUserControl) {
+    StartProgram();
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {0, 0, 200, 100};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    {
+        TBlankControl control;
+        ASSERT_TRUE(control.Create(parent, {0, 0, 50, 40}, platform::kWsVisible, 5));
+        const platform::WindowSurface* surface = &control.GetSafeHwnd()->Surface();
+        platform::ProcessPendingEvents(); // the parent shown and active
+        parent->SetFocus();
+        EXPECT_FALSE(DrawingServices().IsFocusedUserControl(surface));
+        control.GetSafeHwnd()->SetFocus();
+        EXPECT_TRUE(DrawingServices().IsFocusedUserControl(surface));
+        EXPECT_FALSE(DrawingServices().IsFocusedUserControl(&parent->Surface()));
     }
     platform::DestroyWindow(parent);
 }

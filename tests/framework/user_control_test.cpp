@@ -1,12 +1,13 @@
-// User controls from a template: Init once, Draw on paint, the press rule.
+// User controls: Init once, Draw on paint with the control's own port current, the press
+// rule, the focused-control query, the port's life and DrawPortString.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "drawing/graphics_port.h"
 #include "framework/user_control.h"
 #include "framework_fixture.h"
-#include "platform/draw_objects.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
 
@@ -17,13 +18,29 @@ std::vector<std::string>& Events() {
     return events;
 }
 
+const RGBColour16 kRed{0xFFFF, 0, 0};
+const RGBColour16 kBlue{0, 0, 0xC8C8};
+constexpr const char* kLabel = "Hull";
+
+// Paints its port red and writes a label in blue at the pen, recording what it drew on.
 class TSwatch : public TUserControl {
 public:
     void Init() override { Events().push_back("init"); }
     void Draw() override {
-        const platform::Brush red(platform::MakeColour(255, 0, 0));
-        const platform::WindowRect client = GetSafeHwnd()->ClientRect();
-        Device().FillRect({0, 0, client.right, client.bottom}, red.Get());
+        TGraphicsPort* port = CurrentPort();
+        drewOnOwnPort = port != nullptr && port == GetPort() &&
+                        port->Window() == &GetSafeHwnd()->Surface() && port->DrawingDepth() == 1;
+        if (port == nullptr) {
+            return;
+        }
+        platform::Rect all;
+        port->GetPortRect(&all);
+        port->FillRectColour(all, kRed);
+        port->SetForeColour(kBlue);
+        port->MoveTo(labelStart.x, labelStart.y);
+        DrawPortString(kLabel);
+        port->GetPenPosition(&penAfter);
+        labelWidth = port->StringWidth(kLabel);
         Events().push_back("draw");
     }
     bool CursorAt(int x, int y) override {
@@ -35,6 +52,11 @@ public:
                            (shift ? " shift" : ""));
         return true;
     }
+
+    platform::Point labelStart{4, 24};
+    bool drewOnOwnPort = false;
+    platform::Point penAfter{};
+    int labelWidth = 0;
 };
 
 class TSwatchDialog : public TDialog {
@@ -50,7 +72,7 @@ public:
 
 using UserControlTest = MainWindowFixture;
 
-TEST_F(UserControlTest, InitOnceDrawOnPaintAndTheCommandBeforeClick) {
+TEST_F(UserControlTest, DrawsOnItsOwnPortAndSendsTheCommandBeforeClick) {
     Events().clear();
     TSwatchDialog dialog;
     QueueDialogAnswer(
@@ -61,11 +83,34 @@ TEST_F(UserControlTest, InitOnceDrawOnPaintAndTheCommandBeforeClick) {
             EXPECT_EQ(control->ClassName(), "UserControl");
             EXPECT_EQ(dialog.swatch.Marker(), 0x77777777);
             EXPECT_TRUE(dialog.swatch.Initialised());
+            ASSERT_NE(dialog.swatch.GetPort(), nullptr);
+            EXPECT_EQ(dialog.swatch.GetPort()->Window(), &control->Surface());
+
+            control->Invalidate(false);
             platform::ProcessPendingEvents();
+            EXPECT_TRUE(dialog.swatch.drewOnOwnPort);
+            EXPECT_EQ(CurrentPort(), nullptr); // the guard put the previous port back
+            EXPECT_EQ(dialog.swatch.GetPort()->DrawingDepth(), 0);
+            // DrawPortString moved the pen along the baseline by the label's width.
+            EXPECT_GT(dialog.swatch.labelWidth, 0);
+            EXPECT_EQ(dialog.swatch.penAfter.x,
+                      dialog.swatch.labelStart.x + dialog.swatch.labelWidth);
+            EXPECT_EQ(dialog.swatch.penAfter.y, dialog.swatch.labelStart.y);
+
             platform::PixelImage shown;
             ASSERT_TRUE(platform::GrabShownPixels(control->Surface(), &shown));
-            EXPECT_EQ(testsupport::CountColour(shown, testsupport::Rgb(255, 0, 0)),
-                      shown.width * shown.height);
+            const std::uint32_t blue = testsupport::Rgb(0, 0, 200);
+            const platform::Rect ink = testsupport::ColourBounds(shown, blue);
+            EXPECT_GT(testsupport::CountColour(shown, blue), 0);
+            EXPECT_GE(ink.left, dialog.swatch.labelStart.x);
+            EXPECT_LE(ink.right, dialog.swatch.penAfter.x + 1);
+            EXPECT_LE(ink.bottom, dialog.swatch.labelStart.y + 1); // above the baseline
+            const int inkArea = (ink.right - ink.left) * (ink.bottom - ink.top);
+            EXPECT_GE(testsupport::CountColour(shown, testsupport::Rgb(255, 0, 0)),
+                      shown.width * shown.height - inkArea);
+
+            platform::DialogItem(w, 1)->SetFocus();
+            EXPECT_FALSE(IsFocusedUserControlWindow(&control->Surface()));
             Events().clear();
             platform::ClickControl(w, 501);
             const platform::WindowRect r = control->ClientRect();
@@ -73,6 +118,10 @@ TEST_F(UserControlTest, InitOnceDrawOnPaintAndTheCommandBeforeClick) {
                                                           "click " + std::to_string(r.right / 2) +
                                                               "," + std::to_string(r.bottom / 2)}));
             EXPECT_TRUE(control->HasFocus());
+            EXPECT_TRUE(IsFocusedUserControlWindow(&control->Surface()));
+            EXPECT_FALSE(IsFocusedUserControlWindow(&platform::DialogItem(w, 1)->Surface()));
+            EXPECT_FALSE(IsFocusedUserControlWindow(nullptr));
+
             Events().clear();
             platform::MoveMouseOver(w, 501, 7, 9);
             EXPECT_EQ(Events(), std::vector<std::string>{"cursor 7,9"});
@@ -84,6 +133,54 @@ TEST_F(UserControlTest, InitOnceDrawOnPaintAndTheCommandBeforeClick) {
         inits += e == "init" ? 1 : 0;
     }
     EXPECT_EQ(inits, 0); // OK exchanged the data again: no second Init
+    // The dialog's window is gone; the port is still there, bound to no window.
+    ASSERT_NE(dialog.swatch.GetPort(), nullptr);
+    EXPECT_EQ(dialog.swatch.GetPort()->Window(), nullptr);
+    dialog.swatch.GetPort()->InvalidateArea(nullptr, true);
+}
+
+TEST_F(UserControlTest, CreatedControlGetsItsPortUntilDestroy) {
+    Events().clear();
+    TSwatch swatch;
+    ASSERT_NE(swatch.GetPort(), nullptr); // from construction
+    EXPECT_FALSE(swatch.Initialised());
+    ASSERT_TRUE(swatch.Create(main, {10, 10, 70, 50}, platform::kWsVisible, 77));
+    EXPECT_EQ(swatch.GetPort()->Window(), &swatch.GetSafeHwnd()->Surface());
+    EXPECT_TRUE(swatch.Initialised());
+    EXPECT_EQ(Events(), std::vector<std::string>{"init"});
+
+    swatch.Destroy();
+    EXPECT_EQ(swatch.GetPort(), nullptr);
+    EXPECT_FALSE(swatch.Initialised());
+    EXPECT_EQ(main->ChildById(77), nullptr);
+
+    // Without a port the control's own operations are not called: no second Init, no Draw.
+    Events().clear();
+    ASSERT_TRUE(swatch.Create(main, {10, 10, 70, 50}, platform::kWsVisible, 77));
+    swatch.GetSafeHwnd()->Invalidate(false);
+    platform::ProcessPendingEvents();
+    EXPECT_TRUE(Events().empty());
+    EXPECT_FALSE(swatch.Initialised());
+}
+
+TEST(PortHolder, KeepsItsFlagOnlyWithAPortAndLeavesNoCurrentPortWhenDeleted) {
+    TPortHolder holder;
+    holder.MarkInitialised();
+    EXPECT_FALSE(holder.Initialised()); // no port yet
+    holder.Create(nullptr);
+    ASSERT_NE(holder.GetPort(), nullptr);
+    holder.MarkInitialised();
+    EXPECT_TRUE(holder.Initialised());
+
+    SetCurrentPort(holder.GetPort());
+    holder.Create(nullptr); // a new port in place of the current one stays current
+    EXPECT_EQ(CurrentPort(), holder.GetPort());
+    EXPECT_TRUE(holder.Initialised());
+    holder.Delete();
+    EXPECT_EQ(holder.GetPort(), nullptr);
+    EXPECT_FALSE(holder.Initialised());
+    EXPECT_EQ(CurrentPort(), nullptr);
+    DrawPortString("nothing to draw on"); // no current port: nothing happens
 }
 
 } // namespace

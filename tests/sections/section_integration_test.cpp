@@ -152,6 +152,36 @@ TEST_F(SectionIntegration, TankModesWeighTheirStrips) {
     }
 }
 
+// The Wigley hull's section areas B (2T/3)(1 - (2x/L)^2): the trapezoid volume tends to
+// (4/9) L B T with an error falling as h^2.
+TEST_F(SectionIntegration, WigleyVolumeConvergesAsTheSquareOfTheSpacing) {
+    const double length = 100.0, beam = 10.0, draft = 6.25;
+    const double exact = 4.0 / 9.0 * length * beam * draft;
+    double errors[3] = {};
+    int k = 0;
+    for (int n : {21, 41, 81}) {
+        SCOPED_TRACE(n);
+        THullSectionSet& s = HullSectionSet();
+        SetHullSectionCountBucket(n);
+        TSectionTable table;
+        table.count = n;
+        for (int i = 1; i <= n; ++i) {
+            const double x = -length / 2 + (i - 1) * length / (n - 1);
+            const double f = 1.0 - (2 * x / length) * (2 * x / length);
+            s.position[i - 1] = static_cast<float>(x);
+            s.bottomZ[i - 1] = draft;
+            s.topZ[i - 1] = -1.0;
+            table.area[i - 1] = beam * 2 * draft / 3 * f;
+        }
+        TVolumeIntegrals v;
+        IntegrateSectionVolume(&v, table);
+        errors[k++] = exact - v.volume;
+        EXPECT_GT(exact - v.volume, 0.0); // the trapezoids lie under a concave curve
+    }
+    EXPECT_NEAR(errors[0] / errors[1], 4.0, 0.01);
+    EXPECT_NEAR(errors[1] / errors[2], 4.0, 0.01);
+}
+
 TEST(EndEstimates, StayBetweenZeroAndTheNearestValue) {
     EXPECT_DOUBLE_EQ(LinearEstimate(3, 1, 2, 10, 20), 30);
     EXPECT_DOUBLE_EQ(LinearEstimate(3, 1, 1 + 1e-7, 10, 20), 15);

@@ -25,7 +25,26 @@ constexpr double kL = 60.0, kB = 12.0, kT = 3.0, kFreeboard = 3.0;
 constexpr double kRho = 1025.2;
 constexpr double kGravityZ = 1.0; // 2 m above the baseline z = T
 
+// The sectional-area curve's recorder, and one box tank of 10 x 4 x 2 below the waterline
+// (sections at x = -5, 0, 5, z 0.5 to 2.5): damaged or a non-buoyant volume as asked.
 struct TSacRecorder final : TSectionServices {
+    int tankKind = 0;
+    bool damaged = false;
+    bool toPort = false;
+    TCurve tankSections[3];
+    int TankCount() override { return damaged || tankKind == 4 ? 1 : 0; }
+    int TankKind(int) override { return tankKind; }
+    bool TankDamaged(int) override { return damaged; }
+    int TankSectionCount(int) override { return 3; }
+    const TCurve* TankSectionContour(int, int k) override { return &tankSections[k - 1]; }
+    double TankSectionPosition(int, int i) override { return -5.0 + 5.0 * (i - 1); }
+    double TankStageSectionPosition(int t, int i) override { return TankSectionPosition(t, i); }
+    double TankSectionBottomZ(int, int) override { return 2.5; }
+    double TankSectionTopZ(int, int) override { return 0.5; }
+    double TankPermeability(int) override { return 0.98; }
+    double TankEffectivePermeability(int) override { return 0.95; }
+    bool HeelToPort() override { return toPort; }
+
     int count = 0;
     double aft = 0, fwd = 0;
     std::vector<std::pair<double, double>> stations;
@@ -170,6 +189,49 @@ TEST_F(StageHydrostatics, HeeledBoxBargeFollowsTheWallSidedFormula) {
     const double gz = std::sin(r) * (gm + bmt * std::tan(r) * std::tan(r) / 2);
     EXPECT_NEAR(stageRecord.T[stage_result::volume], kL * kB * kT, 1e-3);
     EXPECT_NEAR(std::fabs(stageRecord.T[stage_result::rightingLever]), gz, 1e-6);
+}
+
+TEST_F(StageHydrostatics, LostBuoyancyOfTanks) {
+    for (TCurve& c : sac.tankSections) {
+        c = Polyline({{-2, 0.5}, {2, 0.5}, {2, 2.5}, {-2, 2.5}});
+        CloseCurve(c, 0.0, 1, 0);
+        OrientCurvePositive(c);
+        TCurvePoint inner{}, outer{};
+        std::int32_t crossed = 0;
+        ClipSectionBelowWaterline(0.0f, c, &inner, &outer, &crossed);
+    }
+    const double hull = kL * kB * kT, tank = 10.0 * 4 * 2;
+    struct Case {
+        const char* name;
+        int kind;
+        bool damaged;
+        double share;
+    };
+    for (const Case& k : {Case{"intact", 0, false, 0.0}, Case{"damaged", 0, true, 0.95},
+                          Case{"non-buoyant", 4, false, 0.98}}) {
+        SCOPED_TRACE(k.name);
+        sac.tankKind = k.kind;
+        sac.damaged = k.damaged;
+        BoxBargeStage(0.0);
+        ComputeStageHydrostatics(stageRecord, -kL / 2, kL / 2);
+        EXPECT_NEAR(stageRecord.T[stage_result::volume], hull - k.share * tank, 1e-6 * hull);
+    }
+}
+
+TEST_F(StageHydrostatics, HeelToPortFlipsTheLeverOfSomeKinds) {
+    BoxBargeStage(10.0);
+    ComputeStageHydrostatics(stageRecord, -kL / 2, kL / 2);
+    const double lever = stageRecord.T[stage_result::rightingLever];
+    ASSERT_NE(lever, 0.0);
+    sac.toPort = true;
+    const int saved = AnalysisKind();
+    for (int kind : {2, 3, 5, 6}) {
+        SCOPED_TRACE(kind);
+        SetAnalysisKind(kind);
+        ComputeStageHydrostatics(stageRecord, -kL / 2, kL / 2);
+        EXPECT_DOUBLE_EQ(stageRecord.T[stage_result::rightingLever], kind == 3 ? lever : -lever);
+    }
+    SetAnalysisKind(saved);
 }
 
 TEST_F(StageHydrostatics, EmptyStage) {
