@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
 #include "foundation/number_text.h"
 
 #include "graphs/axis_scales.h"
@@ -103,4 +105,85 @@ std::string TrackerValueText(double value, const std::string& unit, std::int32_t
         text = RealToExpText(value, precision) + " " + unit;
     }
     return text;
+}
+
+namespace {
+
+constexpr std::int32_t kNotXorMode = 10;
+
+void BoxText(TGraphicsPort* port, const IntRect& box, const std::string& text) {
+    const platform::Rect rect{box.left, box.top, box.right, box.bottom};
+    port->EraseRect(rect);
+    TextBoxRecord record;
+    record.rect = rect;
+    record.text = text;
+    record.justification = 0;
+    port->DrawTextItem(record);
+}
+
+} // namespace
+
+void DrawTrackerLine(TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (port == nullptr) {
+        return;
+    }
+    PenState pen;
+    port->GetPenState(&pen);
+    port->ResetPen();
+    port->SetPenMode(kNotXorMode);
+    const IntRect& plot = graph->plotRect;
+    if (graph->kind == kGraphCartesian) {
+        port->SetPenPattern(graph->crossPattern);
+        PortMoveTo(graph->crossX, plot.top);
+        PortLineTo(graph->crossX, plot.bottom - 1);
+    } else if (graph->kind == kGraphAlongY) {
+        port->SetPenPattern(graph->crossPattern);
+        PortMoveTo(plot.left, graph->crossY);
+        PortLineTo(plot.right - 1, graph->crossY);
+    } else if (graph->kind == kGraphPolar) {
+        PortMoveTo(graph->polarFrom.x, graph->polarFrom.y);
+        PortLineTo(graph->polarTo.x, graph->polarTo.y);
+    }
+    port->SetPenState(pen);
+}
+
+void DrawTrackerReadout(TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (port == nullptr) {
+        return;
+    }
+    if (IsGraphCurveIndex(graph->readoutCurve, graph)) {
+        TTextStyle font;
+        GetPortFontRecord(*port, &font);
+        port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+        const IntRect& strip = graph->readoutArea;
+        port->EraseRect({strip.left, strip.top, strip.right, strip.bottom});
+        LayoutReadoutBoxes(graph);
+        const ReadoutTexts texts = TrackerReadoutTexts(graph);
+        BoxText(port, graph->readoutBoxes[0], texts.names[0]);
+        BoxText(port, graph->readoutBoxes[2], texts.names[1]);
+        port->Font().SetTextStyle(font);
+    }
+    DrawTrackerValues(graph);
+}
+
+void DrawTrackerValues(TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (port == nullptr || !IsGraphCurveIndex(graph->readoutCurve, graph) ||
+        graph->curves.At(graph->readoutCurve).visible == 0) {
+        return;
+    }
+    TTextStyle font;
+    GetPortFontRecord(*port, &font);
+    port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+    const ReadoutTexts texts = TrackerReadoutTexts(graph);
+    const IntRect* boxes = graph->readoutBoxes;
+    // The unit texts carry their leading blank already.
+    const auto value = [&](double v, const std::string& unit, const IntRect& box) {
+        return TrackerValueText(v, unit.substr(1), box.right - box.left, graph);
+    };
+    BoxText(port, boxes[1], value(graph->readoutY, texts.units[0], boxes[1]));
+    BoxText(port, boxes[3], value(graph->readoutX, texts.units[1], boxes[3]));
+    port->Font().SetTextStyle(font);
 }

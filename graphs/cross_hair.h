@@ -27,3 +27,9 @@ void LayoutReadoutBoxes(TGraph* graph);
 // the global style, the exponent form when that is wider than the box, and the unit.
 std::string TrackerValueText(double value, const std::string& unit, std::int32_t boxWidth,
                              const TGraph* graph);
+
+// The cross-hair line in not-xor mode: drawing it twice restores the pixels.
+void DrawTrackerLine(TGraph* graph);
+// The name boxes and then the value boxes of the read-out strip.
+void DrawTrackerReadout(TGraph* graph);
+void DrawTrackerValues(TGraph* graph);

@@ -1,11 +1,17 @@
 #include "graphs/curve_drawing.h"
 
 #include <cmath>
+#include <string>
 
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
 #include "foundation/rectangles.h"
+#include "framework/busy_state.h"
 #include "graphs/axis_scales.h"
+#include "platform/font.h"
 
 #include "graphs/graph_data_source.h"
+#include "graphs/graph_port.h"
 #include "graphs/graph_records.h"
 
 namespace {
@@ -144,4 +150,160 @@ IntRect GraphLabelRect(std::int32_t w, std::int32_t ascent, std::int32_t descent
         dy = plot.bottom - r.bottom;
     }
     return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+namespace {
+
+platform::Rect PlatformRect(const IntRect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void Segment(std::int32_t h0, std::int32_t v0, std::int32_t h1, std::int32_t v1) {
+    PortMoveTo(h0, v0);
+    PortLineTo(h1, v1);
+}
+
+// False once the drawing is to stop: the print job was aborted.
+bool Tick(bool printing) {
+    if (!printing) {
+        return true;
+    }
+    ProgressTick();
+    return !ProgressAborted();
+}
+
+bool DrawPoint(TGraph* graph, std::int32_t i, std::int32_t k, bool first, bool printing) {
+    const GraphCurve& curve = graph->curves.At(i);
+    double x = 0.0;
+    double y = 0.0;
+    graph->source->GetCurvePoint(i, k, &x, &y);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        return true;
+    }
+    const IntPoint p = DataToPixel(i, x, y, graph);
+    if (curve.type == 1) {
+        if (first) {
+            PortMoveTo(p.x, p.y);
+        } else {
+            PortLineTo(p.x, p.y);
+        }
+    } else if (curve.type >= 2 && curve.type <= 6) {
+        DrawCurveMarker(curve.type, p.x, p.y, graph);
+    } else if (curve.type == 7 && y > 0.0) {
+        const double top = graph->axes.At(curve.yAxis).yMax;
+        const long n = std::lround(y);
+        for (long m = 1; m <= n && m <= top + 1.0; ++m) {
+            DrawCurveMarker(2, p.x, YToPixel(static_cast<double>(m), curve.yAxis, graph), graph);
+            if (!Tick(printing)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void DrawGraphLabel(TGraphicsPort* port, const std::string& text, std::int32_t px, std::int32_t py,
+                    std::int32_t h, std::int32_t v, const IntRect& plot) {
+    platform::TextMetrics metrics;
+    port->Font().GetMetrics(&metrics);
+    const IntRect r = GraphLabelRect(port->StringWidth(text), metrics.ascent, metrics.descent, px,
+                                     py, h, v, plot);
+    PortMoveTo(r.left, r.bottom - metrics.descent);
+    port->DrawString(text);
+}
+
+void DrawCurveLabels(TGraphicsPort* port, std::int32_t i, TGraph* graph) {
+    const GraphCurve& curve = graph->curves.At(i);
+    RGBColour16 fore;
+    RGBColour16 back;
+    GetPortColours(&fore, &back);
+    TTextStyle font;
+    GetPortFontRecord(*port, &font);
+    port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+    SetPortForeColour(curve.colours.fore);
+    const CurveLabelPlace place = CurveLabelPoint(i, graph);
+    if (graph->kind != kGraphAlongY && curve.labelMode == 2) {
+        DrawCurveMarker(6, place.x, place.y, graph);
+    }
+    DrawGraphLabel(port, curve.label, place.x, place.y, curve.labelAlignH, place.alignV,
+                   graph->plotRect);
+    for (std::int32_t k = 1; k <= curve.labels.Count(); ++k) {
+        const GraphLabel& label = curve.labels.At(k);
+        const IntPoint p = DataToPixel(i, label.x, label.y, graph);
+        DrawGraphLabel(port, label.text, p.x, p.y, curve.labelAlignH, -2, graph->plotRect);
+    }
+    port->Font().SetTextStyle(font);
+    SetPortColours(fore, back);
+}
+
+} // namespace
+
+void DrawCurveMarker(std::int32_t kind, std::int32_t x, std::int32_t y, const TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (port == nullptr) {
+        return;
+    }
+    const std::int32_t d = GraphPortAccess().PointsToPixelsX(graph->port, 2);
+    const platform::Rect r{x - d - 1, y - d - 1, x + d, y + d};
+    switch (kind) {
+    case 2:
+        port->FrameOval(r);
+        break;
+    case 3:
+        port->FillOval(r, port->Pattern(), 2);
+        break;
+    case 4:
+        port->FrameRect(r);
+        break;
+    case 5:
+        PortMoveTo(x - 2, y - 2);
+        PortLineTo(x + 2, y - 2);
+        PortLineTo(x, y + 1);
+        PortLineTo(x - 2, y - 2);
+        break;
+    case 6:
+        Segment(x - d, y - d, x + d, y + d);
+        Segment(x - d, y + d, x + d, y - d);
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawGraphCurves(TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (graph == nullptr || port == nullptr || graph->source == nullptr) {
+        return;
+    }
+    PenState pen;
+    port->GetPenState(&pen);
+    port->ResetPen();
+    port->SetPenMode(13);
+    TClipSaver clip;
+    clip.SetClip(PlatformRect(graph->plotRect));
+    const bool printing = IsPortPrinting(port);
+    bool going = true;
+    for (std::int32_t i = 1; i <= graph->curves.Count() && going; ++i) {
+        const GraphCurve& curve = graph->curves.At(i);
+        if (curve.visible == 0 || curve.pointCount < 1 || curve.type == 0) {
+            continue;
+        }
+        RGBColour16 fore;
+        RGBColour16 back;
+        GetPortColours(&fore, &back);
+        SetPortForeColour(curve.colours.fore);
+        going = DrawPoint(graph, i, 1, true, printing);
+        for (std::int32_t k = 2; k <= curve.pointCount && going; ++k) {
+            going = Tick(printing) && DrawPoint(graph, i, k, false, printing);
+        }
+        SetPortColours(fore, back);
+    }
+    for (std::int32_t i = 1; i <= graph->curves.Count() && going; ++i) {
+        const GraphCurve& curve = graph->curves.At(i);
+        if (curve.visible != 0 && curve.showLabels != 0) {
+            DrawCurveLabels(port, i, graph);
+        }
+    }
+    clip.Restore();
+    port->SetPenState(pen);
 }

@@ -35,3 +35,10 @@ CurveLabelPlace CurveLabelPoint(std::int32_t i, TGraph* graph);
 // 1 centred, 2 below, else on the point), moved inside the plot rectangle.
 IntRect GraphLabelRect(std::int32_t w, std::int32_t ascent, std::int32_t descent, std::int32_t px,
                        std::int32_t py, std::int32_t h, std::int32_t v, const IntRect& plot);
+
+// Draws every visible curve as a polyline (type 1), markers (2..6) or stacked markers (7),
+// clipped to the plot, then the labels of curves that show them. While the port prints, each
+// point ticks the busy state and an abort stops the drawing.
+void DrawGraphCurves(TGraph* graph);
+// Marker kind 2..6 centred on (x, y) on the current port.
+void DrawCurveMarker(std::int32_t kind, std::int32_t x, std::int32_t y, const TGraph* graph);

@@ -11,6 +11,8 @@
 #include "foundation/number_text.h"
 #include "foundation/utilities.h"
 #include "graphs/axis_scales.h"
+#include "graphs/cross_hair.h"
+#include "graphs/curve_drawing.h"
 #include "graphs/graph.h"
 #include "graphs/graph_layout.h"
 #include "graphs/graph_records.h"
@@ -361,6 +363,14 @@ void PlotGraph(TGraph* graph) {
     UpdateGraphFontMetrics(graph);
     LayoutGraph(graph);
     DrawGraphAxes(graph);
+    DrawGraphCurves(graph);
+    if (graph->readoutShown != 0) {
+        if (IsGraphCurveIndex(graph->readoutCurve, graph) &&
+            graph->curves.At(graph->readoutCurve).pointCount > 1) {
+            DrawTrackerLine(graph);
+        }
+        DrawTrackerReadout(graph);
+    }
     DrawAxisNames(graph);
 }
 
@@ -377,6 +387,7 @@ void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
     SetGraphPrintFlag(true);
     SetGraphRect(left, top, right, bottom, graph);
     DrawGraphAxes(graph);
+    DrawGraphCurves(graph);
     DrawAxisNames(graph);
     SetGraphPrintFlag(false);
     SetGraphRect(frame.left, frame.top, frame.right, frame.bottom, graph);

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "drawing/graphics_port.h"
 #include "graphs/axis_scales.h"
+#include "graphs/cross_hair.h"
 #include "graphs/graph.h"
 #include "platform/dc.h"
 #include "tests/graphs/synthetic_sources.h"
@@ -191,6 +193,35 @@ TEST_F(PlotTest, PolarRaysEndAtTheirAngles) {
     // The vertical axis through the centre is drawn in the fore colour.
     EXPECT_FALSE(Grey223(At(cx, cy - 10)));
     EXPECT_FALSE(Grey223(At(cx, cy + 10)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlotTest, CrossHairLineDrawnTwiceRestoresThePixels) {
+    Plot({{0, -4}, {10, 6}});
+    std::vector<platform::Colour> before;
+    for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < 300; ++y) {
+            before.push_back(At(x, y));
+        }
+    }
+    const int column = graph->crossX;
+    DrawTrackerLine(graph);
+    int changed = 0;
+    for (int y = graph->plotRect.top; y < graph->plotRect.bottom; ++y) {
+        changed += At(column, y) != before[column * 300 + y] ? 1 : 0;
+    }
+    EXPECT_GT(changed, 0);
+    DrawTrackerLine(graph);
+    int differ = 0;
+    for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < 300; ++y) {
+            differ += At(x, y) != before[x * 300 + y] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 } // namespace

@@ -1,0 +1,134 @@
+// Curves drawn on a 96-dpi offscreen port: marker boxes, stacked markers, polylines through
+// points that are not finite, and a print that stops at an abort.
+#include "graphs/curve_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "drawing/graphics_port.h"
+#include "framework/busy_state.h"
+#include "graphs/axis_scales.h"
+#include "graphs/graph.h"
+#include "graphs/graph_plot.h"
+#include "platform/dc.h"
+#include "tests/graphs/synthetic_sources.h"
+
+namespace {
+
+class CurveDrawingTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        DisposeGraph(&graph);
+        port.EndDrawing();
+        SetCurrentPort(nullptr);
+    }
+    void Make(platform::Dc* dc, TListSource::Points points, int type) {
+        source = TListSource({points});
+        ASSERT_TRUE(port.BeginDrawing(dc, false));
+        graph = NewGraph(&port, 0, 0, 400, 300, 0, &source);
+        AddGraphCurve(static_cast<int>(points.size()), 1, 1, "c", graph);
+        SetGraphCurveType(type, 1, graph);
+        SetCurrentPort(&port);
+    }
+    // The box of pixels that are not white in the device.
+    IntRect Ink() const {
+        IntRect box{10000, 10000, -1, -1};
+        for (int x = 0; x < 100; ++x) {
+            for (int y = 0; y < 100; ++y) {
+                if (device.GetPixel({x, y}) != platform::MakeColour(255, 255, 255)) {
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                           std::max(box.bottom, y)};
+                }
+            }
+        }
+        return box;
+    }
+    platform::ImageDevice device{400, 300};
+    TGraphicsPort port;
+    TListSource source;
+    TGraph* graph = nullptr;
+};
+
+TEST_F(CurveDrawingTest, MarkerBoxesAtNinetySixDpi) {
+    struct Case {
+        int kind;
+        int width, height;
+    };
+    // d = 2 points = 3 px: the box x - 4 .. x + 3, its pixels l..r - 1: 7 x 7. The cross's
+    // lines run x - 3 .. x + 3 and stop before their ends: columns x - 3 .. x + 2, while the
+    // rising line starts on row y + 3: 6 x 7.
+    const Case cases[] = {{2, 7, 7}, {3, 7, 7}, {4, 7, 7}, {5, 5, 4}, {6, 6, 7}};
+    Make(&device, {{0, 0}, {1, 1}}, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        port.EraseRect({0, 0, 100, 100});
+        DrawCurveMarker(c.kind, 50, 50, graph);
+        const IntRect ink = Ink();
+        EXPECT_EQ(ink.right - ink.left + 1, c.width);
+        EXPECT_EQ(ink.bottom - ink.top + 1, c.height);
+    }
+}
+
+TEST_F(CurveDrawingTest, StackedMarkersShowTheRoundedCount) {
+    struct Case {
+        double value;
+        int circles;
+    };
+    for (const Case& c : {Case{2.5, 3}, Case{0.0, 0}, Case{-2.0, 0}}) {
+        SCOPED_TRACE(c.value);
+        DisposeGraph(&graph);
+        port.EndDrawing();
+        Make(&device, {{5, c.value}}, 7);
+        SetGraphXRange(1, 0, 0, 10, graph);
+        SetGraphYRange(1, 0, 0, 5, graph);
+        SetGraphXTicks(1, 0, 3, 3, graph); // no grid line through x = 5
+        SetGraphYTicks(1, 0, 1, 1, graph);
+        PlotGraph(graph);
+        const int x = XToPixel(5, 1, graph);
+        int shown = 0;
+        for (int m = 1; m <= 4; ++m) {
+            // A circle's outline crosses the column 3 px above its centre.
+            const int y = YToPixel(m, 1, graph) - 4;
+            shown += device.GetPixel({x, y}) == platform::MakeColour(0, 0, 0) ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.circles);
+    }
+}
+
+TEST_F(CurveDrawingTest, PolylinePassesOverPointsThatAreNotFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Make(&device, {{0, 0}, {5, nan}, {10, 10}}, 1);
+    SetGraphXRange(1, 0, 0, 10, graph);
+    SetGraphYRange(1, 0, 0, 10, graph);
+    SetGraphXTicks(1, 0, 5, 5, graph);
+    SetGraphYTicks(1, 0, 5, 5, graph);
+    PlotGraph(graph);
+    // The line from the first to the last point passes through the middle.
+    const int x = XToPixel(2.5, 1, graph);
+    const int y = YToPixel(2.5, 1, graph);
+    bool black = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        black = black || device.GetPixel({x, y + dy}) == platform::MakeColour(0, 0, 0);
+    }
+    EXPECT_TRUE(black);
+}
+
+TEST_F(CurveDrawingTest, PrintStopsAskingForPointsOnceAborted) {
+    platform::PrinterImageDevice printer(800, 600, 96);
+    TListSource::Points points;
+    for (int k = 0; k < 10000; ++k) {
+        points.emplace_back(k, k % 7);
+    }
+    Make(&printer, points, 1);
+    BeginBusy(0);
+    SetProgressAborted(1);
+    source.requests = 0;
+    DrawGraphCurves(graph);
+    EndBusy();
+    EXPECT_LT(source.requests, 10);
+    DisposeGraph(&graph);
+    port.EndDrawing(); // before the printer's device goes
+}
+
+} // namespace
