@@ -16,6 +16,7 @@
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
+#include "drawing/view_transform.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -122,6 +123,9 @@ public:
     void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
     void BeginBusy(int kind) override { ::BeginBusy(kind); }
     void EndBusy() override { ::EndBusy(); }
+    Point3D TransformPoint3D(double x, double y, double z) override {
+        return ::TransformPoint3D(x, y, z);
+    }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -152,6 +156,10 @@ public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    void InitViewTransform() override {
+        InitTransformModule();
+        ::InitViewTransform(0, &DesignViewTransform());
+    }
     void SetStatusFieldMarker(bool on) override {
         if (TStatusBar* bar = MainStatusBar()) {
             bar->SetPaneMark(1, on);
@@ -412,7 +420,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Foundation.HasDefaultPrinter", "platform"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
-        {"Geometry.TransformPoint3D", "drawing"},
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.InvalidateView", "framework"},
         {"Design.SetViewTitle", "framework"},
@@ -439,7 +446,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitViewTools", "views"},
         {"Design.InitMouseTools", "views"},
         {"Design.ResetTankList", "tanks"},
-        {"Design.InitViewTransform", "drawing"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
         {"Design.DrawIcon", "drawing"},

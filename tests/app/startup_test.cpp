@@ -15,6 +15,7 @@
 #include "design/zero_point.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/view_transform.h"
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -124,6 +125,14 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().GetMarker(1, &p, &tag);
              DeleteMarker(1);
              return !(p.x == 4.0 && tag == 9);
+         }},
+        {"Geometry.TransformPoint3D",
+         [] {
+             TViewTransform transform;
+             TTransformGuard guard(&transform);
+             TranslateTransform(1.0, 2.0, 3.0);
+             const Point3D p = GeometryServices().TransformPoint3D(1.0, 1.0, 1.0);
+             return !(p.x == 2.0 && p.y == 3.0 && p.z == 4.0);
          }},
         {"Foundation.InitPatternTable",
          [] {
