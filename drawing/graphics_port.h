@@ -20,6 +20,8 @@ namespace platform {
 class WindowSurface;
 }
 
+class TRegion;
+
 // The platform colour value: each component's high byte, the mode byte on top.
 platform::Colour ColourRefOf(const RGBColour16& colour);
 RGBColour16 RGBColour16Of(platform::Colour value);
@@ -264,6 +266,18 @@ public:
     void InvalidateArea(const platform::Rect* rect, bool erase);
     void ValidateArea(const platform::Rect* rect);
     void SetWindowCursor(platform::CursorHandle cursor, bool force);
+    void InvalidateRegion(const TRegion& region); // never erases
+    void ValidateRegion(const TRegion& region);
+    void GetUpdateRegion(TRegion& region) const; // without erasing
+    // The clip rectangle becomes the region's bounds.
+    void SetClipRegion(const TRegion& region);
+
+    // Regions: painted with the port brush and no pen, filled with a pattern brush, framed
+    // with the port brush as wide as the pen, inverted.
+    void PaintRegion(const TRegion& region);
+    void FillRegion(const TRegion& region, std::int32_t fillPattern, int outlineKind);
+    void FrameRegion(const TRegion& region);
+    void InvertRegion(const TRegion& region);
 
 private:
     void RecreatePen();

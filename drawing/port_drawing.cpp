@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drawing/graphics_port.h"
+#include "drawing/regions.h"
 #include "foundation/segments.h"
 #include "platform/colour_dialog.h"
 #include "platform/font.h"
@@ -329,32 +330,42 @@ void TGraphicsPort::EraseQuad(const Quad& q) {
 void TGraphicsPort::EmptyQuadOp(const Quad& /*q*/) {}
 
 void PortMoveTo(std::int32_t h, std::int32_t v) {
-    if (TGraphicsPort* port = CurrentPort()) {
+    if (TPolygon* polygon = OpenPolygonRecording()) {
+        polygon->PenMoveTo(h, v);
+    } else if (TGraphicsPort* port = CurrentPort()) {
         port->MoveTo(h, v);
     }
 }
 
 void PortMove(std::int32_t dh, std::int32_t dv) {
-    if (TGraphicsPort* port = CurrentPort()) {
+    if (TPolygon* polygon = OpenPolygonRecording()) {
+        polygon->PenMove(dh, dv);
+    } else if (TGraphicsPort* port = CurrentPort()) {
         port->Move(dh, dv);
     }
 }
 
 void PortLineTo(std::int32_t h, std::int32_t v) {
-    if (TGraphicsPort* port = CurrentPort()) {
+    if (TPolygon* polygon = OpenPolygonRecording()) {
+        polygon->PenLineTo(h, v);
+    } else if (TGraphicsPort* port = CurrentPort()) {
         port->LineTo(h, v);
     }
 }
 
 void PortLine(std::int32_t dh, std::int32_t dv) {
-    if (TGraphicsPort* port = CurrentPort()) {
+    if (TPolygon* polygon = OpenPolygonRecording()) {
+        polygon->PenLine(dh, dv);
+    } else if (TGraphicsPort* port = CurrentPort()) {
         port->Line(dh, dv);
     }
 }
 
 void GetPenPosition(platform::Point* out) {
     *out = platform::Point{};
-    if (const TGraphicsPort* port = CurrentPort()) {
+    if (const TPolygon* polygon = OpenPolygonRecording()) {
+        *out = polygon->PenPoint();
+    } else if (const TGraphicsPort* port = CurrentPort()) {
         port->GetPenPosition(out);
     }
 }

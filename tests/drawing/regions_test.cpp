@@ -1,0 +1,258 @@
+// Regions recorded as paths and polygons recorded from the pen calls: their vertices, hit
+// tests, set operations, drawing on a 60 x 40 image and the window's region services.
+#include "drawing/regions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drawing/fill_patterns.h"
+#include "drawing/graphics_port.h"
+#include "platform/dc.h"
+#include "platform/region.h"
+#include "platform/window_surface.h"
+#include "tests/drawing/sampler.h"
+#include "tests/support/pixels.h"
+
+namespace {
+
+using testsupport::Rgb;
+
+constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
+constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
+
+class RegionsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        InitPatterns();
+        Clear();
+        port.BeginDrawing(&image, false);
+        SetCurrentPort(&port);
+    }
+    void TearDown() override {
+        port.EndDrawing();
+        SetCurrentPort(nullptr);
+        FreePatterns();
+    }
+    void Clear() {
+        platform::Brush white(platform::MakeColour(255, 255, 255));
+        image.FillRect(platform::Rect{0, 0, 60, 40}, white.Get());
+    }
+    platform::PixelImage Pixels() const { return testsupport::PixelsOf(image); }
+
+    // The outline of a box recorded into a region.
+    static void RecordBox(TRegion& region, int left, int top, int right, int bottom) {
+        region.PrepareOpen();
+        OpenRegionPath();
+        PortMoveTo(left, top);
+        PortLineTo(right, top);
+        PortLineTo(right, bottom);
+        PortLineTo(left, bottom);
+        PortLineTo(left, top);
+        ASSERT_TRUE(region.CloseRegionPath());
+    }
+
+    // A 40 x 30 box with a 10 x 10 hole.
+    static void RecordFrameWithHole(TRegion& region) {
+        RecordBox(region, 10, 5, 50, 35);
+        TRegion hole;
+        RecordBox(hole, 25, 15, 35, 25);
+        region.Subtract(region, hole);
+    }
+
+    platform::PlainSurfaceWindow window{60, 40};
+    platform::ImageDevice image{60, 40};
+    TGraphicsPort port{&window.Surface()};
+};
+
+TEST_F(RegionsTest, AnOpenPolygonRecordsThePenCallsAsOneChain) {
+    TPolygon polygon;
+    OpenPolygon(polygon);
+    PortMoveTo(0, 0);
+    PortLineTo(10, 0);
+    PortLine(0, 10);
+    PortLineTo(0, 0);
+    platform::Point pen;
+    GetPenPosition(&pen);
+    EXPECT_EQ(pen, (platform::Point{0, 0}));
+    EXPECT_FALSE(polygon.ContainsPoint(5, 2)) << "not closed yet";
+    PortMoveTo(20, 20);
+    PortMove(1, 1);
+    GetPenPosition(&pen);
+    EXPECT_EQ(pen, (platform::Point{21, 21}));
+    PortLineTo(30, 21);
+    ClosePolygon(polygon);
+
+    const std::vector<platform::Point> expected = {{0, 0}, {10, 0},  {10, 10},
+                                                   {0, 0}, {21, 21}, {30, 21}};
+    ASSERT_EQ(polygon.VertexCount(), 6);
+    EXPECT_EQ(std::vector<platform::Point>(polygon.Vertices(), polygon.Vertices() + 6), expected);
+    EXPECT_EQ(Pixels().pixels, std::vector<std::uint32_t>(60 * 40, kWhite)) << "nothing drawn";
+    EXPECT_EQ(image.CurrentPosition(), (platform::Point{30, 21}));
+    EXPECT_TRUE(polygon.ContainsPoint(8, 2));
+    EXPECT_FALSE(polygon.ContainsPoint(2, 8));
+    EXPECT_EQ(OpenPolygonRecording(), nullptr);
+}
+
+TEST_F(RegionsTest, AClosedTriangleFramesWithThreeLinesAndOffsets) {
+    TPolygon polygon;
+    OpenPolygon(polygon);
+    PortMoveTo(5, 5);
+    PortLineTo(25, 5);
+    PortLineTo(25, 25);
+    PortLineTo(5, 5);
+    ClosePolygon(polygon);
+    EXPECT_EQ(polygon.VertexCount(), 4);
+    polygon.Frame(&image);
+    const platform::PixelImage pixels = Pixels();
+    EXPECT_EQ(pixels.At(15, 5), kBlack);
+    EXPECT_EQ(pixels.At(25, 15), kBlack);
+    EXPECT_EQ(pixels.At(15, 15), kBlack);
+    EXPECT_EQ(pixels.At(20, 10), kWhite);
+    polygon.Offset(10, 0);
+    EXPECT_EQ(polygon.Vertices()[0], (platform::Point{15, 5}));
+    EXPECT_TRUE(polygon.ContainsPoint(30, 8));
+
+    TPolygon empty;
+    OpenPolygon(empty);
+    ClosePolygon(empty);
+    EXPECT_FALSE(empty.IsBuilt());
+    platform::Rect box{1, 1, 1, 1};
+    empty.GetBounds(&box);
+    EXPECT_EQ(box, platform::Rect{});
+}
+
+TEST_F(RegionsTest, AHoleSubtractedAndPaintingCoversExactlyTheContainedPixels) {
+    TRegion region;
+    RecordFrameWithHole(region);
+    EXPECT_TRUE(region.ContainsPoint(15, 10));
+    EXPECT_FALSE(region.ContainsPoint(30, 20)) << "inside the hole";
+    port.PaintRegion(region);
+    const platform::PixelImage pixels = Pixels();
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(pixels.At(x, y) == kBlack, region.ContainsPoint(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(RegionsTest, InvertingTwiceAndNotXorPaintingTwiceRestoreTheImage) {
+    platform::Brush grey(platform::MakeColour(90, 120, 30));
+    image.FillRect(platform::Rect{0, 0, 30, 40}, grey.Get());
+    const platform::PixelImage before = Pixels();
+    TRegion region;
+    RecordFrameWithHole(region);
+    port.InvertRegion(region);
+    EXPECT_GT(testsupport::DifferingPixels(before, Pixels()), 0);
+    port.InvertRegion(region);
+    EXPECT_EQ(testsupport::DifferingPixels(before, Pixels()), 0);
+
+    port.SetPenMode(10);
+    port.PaintRegion(region);
+    EXPECT_GT(testsupport::DifferingPixels(before, Pixels()), 0);
+    port.PaintRegion(region);
+    EXPECT_EQ(testsupport::DifferingPixels(before, Pixels()), 0);
+}
+
+TEST_F(RegionsTest, AFrameIsAsWideAsThePen) {
+    for (const int width : {1, 3}) {
+        SCOPED_TRACE(width);
+        Clear();
+        TRegion region;
+        RecordBox(region, 10, 5, 50, 35);
+        port.SetPenSize(width, width);
+        port.FrameRegion(region);
+        const platform::PixelImage pixels = Pixels();
+        platform::Rect box;
+        region.GetBounds(&box);
+        const int y = (box.top + box.bottom) / 2;
+        EXPECT_EQ(pixels.At(box.left + width - 1, y), kBlack);
+        EXPECT_EQ(pixels.At(box.left + width, y), kWhite);
+        EXPECT_EQ(pixels.At(box.left - 1, y), kWhite);
+    }
+}
+
+TEST_F(RegionsTest, LifecycleCopiesAndSetOperations) {
+    TRegion region;
+    EXPECT_FALSE(region.ContainsPoint(0, 0));
+    EXPECT_EQ(region.Offset(1, 1), 0);
+    RecordBox(region, 10, 5, 50, 35);
+    EXPECT_TRUE(region.IsBuilt());
+
+    // Closing a path into a region that has one is refused and leaves it as it was.
+    TRegion copy;
+    copy.CopyFrom(region);
+    OpenRegionPath();
+    PortMoveTo(0, 0);
+    PortLineTo(5, 0);
+    PortLineTo(5, 5);
+    EXPECT_FALSE(region.CloseRegionPath());
+    EXPECT_TRUE(region.Equals(copy));
+    EXPECT_FALSE(image.PathOpen());
+
+    region.CopyFrom(region);
+    EXPECT_TRUE(region.Equals(copy));
+
+    region.Clear();
+    EXPECT_FALSE(region.HasHandle());
+    RecordBox(region, 0, 0, 20, 20);
+    EXPECT_TRUE(region.ContainsPoint(2, 2));
+
+    TRegion empty;
+    EXPECT_EQ(region.Intersect(region, empty), 0);
+    EXPECT_TRUE(region.ContainsPoint(2, 2)) << "an operand without a handle changes nothing";
+    EXPECT_NE(region.Intersect(region, copy), 0);
+    EXPECT_FALSE(region.ContainsPoint(2, 2));
+    EXPECT_TRUE(region.ContainsPoint(15, 10));
+    EXPECT_GT(region.GetDataSize(), 0);
+}
+
+TEST(RegionWindow, InvalidateValidateAndTheUpdateRegion) {
+    platform::PlainSurfaceWindow window(60, 40);
+    platform::WindowSurface& surface = window.Surface();
+    surface.Validate(nullptr);
+    TGraphicsPort port(&surface);
+    TRegion left;
+    left.SetToRect({0, 0, 20, 40});
+    TRegion right;
+    right.SetToRect({40, 0, 60, 40});
+    port.InvalidateRegion(left);
+    port.InvalidateRegion(right);
+    EXPECT_FALSE(surface.ErasePending());
+    port.ValidateRegion(left);
+    TRegion update;
+    port.GetUpdateRegion(update);
+    EXPECT_TRUE(update.Equals(right));
+    EXPECT_EQ(surface.UpdateBox(), (platform::Rect{40, 0, 60, 40}));
+}
+
+TEST(RegionClip, TheSamplerStaysInsideTheClipRegion) {
+    InitPatterns();
+    platform::PlainSurfaceWindow window(400, 300);
+    platform::ImageDevice image(400, 300);
+    platform::Brush white(platform::MakeColour(255, 255, 255));
+    image.FillRect(platform::Rect{0, 0, 400, 300}, white.Get());
+    TGraphicsPort port(&window.Surface());
+    port.BeginDrawing(&image, false);
+    SetCurrentPort(&port);
+    TRegion clip;
+    clip.SetToRect({50, 40, 250, 200});
+    port.SetClipRegion(clip);
+    DrawSampler();
+    port.EndDrawing();
+    SetCurrentPort(nullptr);
+    const platform::PixelImage pixels = testsupport::PixelsOf(image);
+    int inside = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (pixels.At(x, y) != kWhite) {
+                ASSERT_TRUE(clip.ContainsPoint(x, y)) << x << "," << y;
+                ++inside;
+            }
+        }
+    }
+    EXPECT_GT(inside, 0);
+    FreePatterns();
+}
+
+} // namespace
