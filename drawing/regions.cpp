@@ -1,7 +1,10 @@
 // Regions, recorded polygons and the open polygon.
 #include "drawing/regions.h"
 
+#include <array>
+
 #include "drawing/graphics_port.h"
+#include "foundation/segments.h"
 #include "platform/dc.h"
 #include "platform/region.h"
 #include "platform/window_surface.h"
@@ -143,6 +146,18 @@ void OpenRegionPath() {
     if (platform::Dc* dc = CurrentContext()) {
         dc->BeginPath();
     }
+}
+
+bool ThickLineOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                      TRegion& region, std::int32_t w) {
+    const std::array<IntPoint, 7> corners = ThickLineOutlineCorners(x1, y1, x2, y2, w);
+    region.PrepareOpen();
+    OpenRegionPath();
+    PortMoveTo(corners[0].x, corners[0].y);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        PortLineTo(corners[i].x, corners[i].y);
+    }
+    return region.CloseRegionPath();
 }
 
 TPolygon::~TPolygon() {

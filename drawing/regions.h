@@ -54,6 +54,11 @@ private:
     bool built = false;
 };
 
+// Records the closed outline of a line of half width w (ThickLineOutlineCorners) as the
+// region's path on the current port; false when no region was built.
+bool ThickLineOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                      TRegion& region, std::int32_t w);
+
 // Begins a path on the current port's context: drawing is recorded instead of drawn.
 void OpenRegionPath();
 

@@ -101,8 +101,12 @@ bool ClipToBands(IntPoint& p1, IntPoint& p2, int firstAxis, std::int32_t firstLo
     return true;
 }
 
-// Inside the closed polygon, with left and top edges inside and right and bottom edges outside.
+// Inside the closed polygon (alternate rule), sampled at the pixel's centre (x + 0.5, y + 0.5):
+// a centre on a left edge is inside, one on a right edge outside. Coordinates are doubled so
+// the centre is an integer point.
 bool PolygonHoldsPixel(const std::array<IntPoint, 7>& outline, IntPoint point) {
+    const std::int64_t cx = 2 * std::int64_t{point.x} + 1;
+    const std::int64_t cy = 2 * std::int64_t{point.y} + 1;
     bool inside = false;
     for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
         IntPoint low = outline[i];
@@ -113,12 +117,14 @@ bool PolygonHoldsPixel(const std::array<IntPoint, 7>& outline, IntPoint point) {
         if (low.y > high.y) {
             std::swap(low, high);
         }
-        if (point.y < low.y || point.y >= high.y) {
+        const std::int64_t lowY = 2 * std::int64_t{low.y};
+        const std::int64_t highY = 2 * std::int64_t{high.y};
+        if (cy < lowY || cy >= highY) {
             continue;
         }
-        // The edge's x at the pixel's row is at or left of the pixel.
-        const Wide leftOf = Wide{std::int64_t{low.x} - point.x} * (std::int64_t{high.y} - low.y) +
-                            Wide{std::int64_t{point.y} - low.y} * (std::int64_t{high.x} - low.x);
+        // The edge's x at the centre's row is at or left of the centre.
+        const Wide leftOf = Wide{2 * std::int64_t{low.x} - cx} * (highY - lowY) +
+                            Wide{cy - lowY} * (2 * (std::int64_t{high.x} - low.x));
         if (leftOf <= 0) {
             inside = !inside;
         }

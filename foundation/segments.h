@@ -87,7 +87,7 @@ bool ThickLineOutlinePoints(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
 bool PointsWithin(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                   std::int32_t e);
 // True when the pixel lies in the outline area: inside the line's box inflated by w (right and
-// bottom edges excluded) and inside the outline, whose left and top edges count as inside and
-// whose right and bottom edges do not.
+// bottom edges excluded) and inside the outline, sampled at the pixel's centre as the platform's
+// polygon regions are.
 bool HitThickLine(IntPoint point, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                   std::int32_t y2, std::int32_t w);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
+#include "foundation/segments.h"
 #include "platform/dc.h"
 #include "platform/region.h"
 #include "platform/window_surface.h"
@@ -253,6 +255,44 @@ TEST(RegionClip, TheSamplerStaysInsideTheClipRegion) {
     }
     EXPECT_GT(inside, 0);
     FreePatterns();
+}
+
+} // namespace
+
+namespace {
+
+// The region of a thick line's outline and the region-free hit test agree on every pixel.
+TEST_F(RegionsTest, ThickLineOutlineAgreesWithTheHitTest) {
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2;
+    } cases[] = {
+        {"rising", 12, 30, 40, 10},      {"falling", 12, 10, 40, 30},
+        {"horizontal", 12, 20, 44, 20},  {"vertical", 30, 8, 30, 32},
+        {"steep rising", 28, 34, 33, 6},
+    };
+    for (const auto& c : cases) {
+        for (int w = 0; w <= 3; ++w) {
+            SCOPED_TRACE(testing::Message() << c.name << ", w " << w);
+            TRegion region;
+            ASSERT_TRUE(ThickLineOutline(c.x1, c.y1, c.x2, c.y2, region, w));
+            int mismatches = 0;
+            for (int y = std::min(c.y1, c.y2) - w - 1; y <= std::max(c.y1, c.y2) + w + 1; ++y) {
+                for (int x = std::min(c.x1, c.x2) - w - 1; x <= std::max(c.x1, c.x2) + w + 1; ++x) {
+                    const bool inBox =
+                        x >= std::min(c.x1, c.x2) - w && x < std::max(c.x1, c.x2) + w &&
+                        y >= std::min(c.y1, c.y2) - w && y < std::max(c.y1, c.y2) + w;
+                    const bool byRegion = inBox && region.ContainsPoint(x, y);
+                    const bool byTest = HitThickLine(IntPoint{x, y}, c.x1, c.y1, c.x2, c.y2, w);
+                    if (byRegion != byTest) {
+                        ++mismatches;
+                        ADD_FAILURE() << x << "," << y << " region " << byRegion;
+                    }
+                }
+            }
+            EXPECT_EQ(mismatches, 0);
+        }
+    }
 }
 
 } // namespace
