@@ -20,6 +20,7 @@ namespace platform {
 class WindowSurface;
 }
 
+class TPolygon;
 class TRegion;
 
 // The platform colour value: each component's high byte, the mode byte on top.
@@ -222,6 +223,18 @@ public:
     void PaintQuadOutlined(const Quad& q, const RGBColour16& colour);
     void EraseQuad(const Quad& q);
     void EmptyQuadOp(const Quad& q);
+
+    // Polygons over a vertex list, alternate fill rule, the previous fill mode restored.
+    void PaintPointList(const platform::Point* points, int count); // port pen and brush
+    void FillPointList(const platform::Point* points, int count, std::int32_t pattern,
+                       int outlineKind);
+    void PaintPointListOutlined(const platform::Point* points, int count,
+                                const RGBColour16& colour);
+    void ErasePointList(const platform::Point* points, int count); // copy mode, back colour
+    void FillPolygon(const TPolygon& polygon, std::int32_t pattern, int outlineKind);
+    void PaintPolygonOutlined(const TPolygon& polygon, const RGBColour16& colour);
+    void ErasePolygon(const TPolygon& polygon);
+    void InvertPolygon(const TPolygon& polygon); // inverts the polygon's region
 
     // Text in the port font (UTF-8).
     std::int32_t StringWidth(const std::string& text) const;

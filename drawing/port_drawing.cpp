@@ -290,32 +290,47 @@ void TGraphicsPort::FrameQuad(const Quad& q) {
 }
 
 void TGraphicsPort::PaintQuad(const Quad& q) {
-    if (context != nullptr) {
-        context->SetFillMode(platform::kFillAlternate);
-        context->Polygon(q.data(), 4);
-    }
+    PaintPointList(q.data(), 4);
 }
 
 void TGraphicsPort::FillQuad(const Quad& q, std::int32_t fillPattern, int outlineKind) {
+    FillPointList(q.data(), 4, fillPattern, outlineKind);
+}
+
+void TGraphicsPort::PaintQuadOutlined(const Quad& q, const RGBColour16& colour) {
+    PaintPointListOutlined(q.data(), 4, colour);
+}
+
+void TGraphicsPort::EraseQuad(const Quad& q) {
+    ErasePointList(q.data(), 4);
+}
+
+void TGraphicsPort::PaintPointList(const platform::Point* points, int count) {
+    PaintPointsAlternate(context, points, count);
+}
+
+void TGraphicsPort::FillPointList(const platform::Point* points, int count,
+                                  std::int32_t fillPattern, int outlineKind) {
     if (context == nullptr) {
         return;
     }
     TPortPen outline(&context, outlineKind, fillPattern, 1);
     TPortBrush fill(&context);
     fill.CreatePatternBrush(fillPattern);
-    PaintQuad(q);
+    PaintPointList(points, count);
 }
 
-void TGraphicsPort::PaintQuadOutlined(const Quad& q, const RGBColour16& colour) {
+void TGraphicsPort::PaintPointListOutlined(const platform::Point* points, int count,
+                                           const RGBColour16& colour) {
     if (context == nullptr) {
         return;
     }
     TPortPen outline(&context);
     outline.CreateSolidPen(false, 1, ColourRefOf(colour));
-    PaintQuad(q);
+    PaintPointList(points, count);
 }
 
-void TGraphicsPort::EraseQuad(const Quad& q) {
+void TGraphicsPort::ErasePointList(const platform::Point* points, int count) {
     if (context == nullptr) {
         return;
     }
@@ -324,7 +339,26 @@ void TGraphicsPort::EraseQuad(const Quad& q) {
     outline.CreateSolidPen(false, 1, context->BackColour());
     TPortBrush fill(&context);
     fill.CreateSolid(context->BackColour());
-    PaintQuad(q);
+    PaintPointList(points, count);
+}
+
+void TGraphicsPort::FillPolygon(const TPolygon& polygon, std::int32_t fillPattern,
+                                int outlineKind) {
+    FillPointList(polygon.Vertices(), polygon.VertexCount(), fillPattern, outlineKind);
+}
+
+void TGraphicsPort::PaintPolygonOutlined(const TPolygon& polygon, const RGBColour16& colour) {
+    PaintPointListOutlined(polygon.Vertices(), polygon.VertexCount(), colour);
+}
+
+void TGraphicsPort::ErasePolygon(const TPolygon& polygon) {
+    ErasePointList(polygon.Vertices(), polygon.VertexCount());
+}
+
+void TGraphicsPort::InvertPolygon(const TPolygon& polygon) {
+    if (context != nullptr && polygon.IsBuilt()) {
+        context->InvertRegion(polygon.Region());
+    }
 }
 
 void TGraphicsPort::EmptyQuadOp(const Quad& /*q*/) {}

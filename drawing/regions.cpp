@@ -255,13 +255,17 @@ std::int32_t TPolygon::GetDataSize() const {
     return platform::RegionDataSize(region);
 }
 
-void PaintPolygon(const TPolygon& polygon, platform::Dc* context) {
-    if (context == nullptr || polygon.VertexCount() == 0) {
+void PaintPointsAlternate(platform::Dc* context, const platform::Point* points, int count) {
+    if (context == nullptr || count <= 0) {
         return;
     }
     const std::int32_t previous = context->SetFillMode(platform::kFillAlternate);
-    context->Polygon(polygon.Vertices(), polygon.VertexCount());
+    context->Polygon(points, count);
     context->SetFillMode(previous);
+}
+
+void PaintPolygon(const TPolygon& polygon, platform::Dc* context) {
+    PaintPointsAlternate(context, polygon.Vertices(), polygon.VertexCount());
 }
 
 void OpenPolygon(TPolygon& polygon) {

@@ -100,6 +100,8 @@ private:
     std::vector<std::uint8_t> verbs;
 };
 
+// The platform polygon over the points, alternate fill rule, the previous fill mode restored.
+void PaintPointsAlternate(platform::Dc* context, const platform::Point* points, int count);
 // The platform polygon over the vertices, alternate fill rule, the context's pen and brush.
 void PaintPolygon(const TPolygon& polygon, platform::Dc* context);
 

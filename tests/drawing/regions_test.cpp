@@ -296,3 +296,39 @@ TEST_F(RegionsTest, ThickLineOutlineAgreesWithTheHitTest) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegionsTest, PolygonsFillEraseAndInvertOverTheirRegion) {
+    TPolygon polygon;
+    OpenPolygon(polygon);
+    PortMoveTo(10, 5);
+    PortLineTo(40, 5);
+    PortLineTo(40, 30);
+    PortLineTo(10, 5);
+    ClosePolygon(polygon);
+    const RGBColour16 blue = RGBColour16Of(platform::MakeColour(0, 0, 255));
+
+    port.FillPolygon(polygon, 1, 2);
+    platform::PixelImage pixels = Pixels();
+    EXPECT_EQ(pixels.At(35, 10), kBlack);
+    EXPECT_EQ(pixels.At(15, 20), kWhite);
+
+    port.PaintPolygonOutlined(polygon, blue);
+    pixels = Pixels();
+    EXPECT_EQ(pixels.At(25, 5), Rgb(0, 0, 255)) << "the outline";
+    EXPECT_EQ(pixels.At(35, 10), kBlack) << "the port brush inside";
+
+    port.ErasePolygon(polygon);
+    EXPECT_EQ(Pixels().pixels, std::vector<std::uint32_t>(60 * 40, kWhite));
+
+    port.InvertPolygon(polygon);
+    pixels = Pixels();
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(pixels.At(x, y) == kBlack, polygon.ContainsPoint(x, y)) << x << "," << y;
+        }
+    }
+}
+
+} // namespace
