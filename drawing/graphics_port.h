@@ -236,6 +236,15 @@ public:
     void ErasePolygon(const TPolygon& polygon);
     void InvertPolygon(const TPolygon& polygon); // inverts the polygon's region
 
+    // An arrow from start to end, head length and width in points; the heads are filled in
+    // mask-pen mode, the tip on end (a second head one head length back when doubleHead).
+    void DrawArrowLine(platform::Point start, platform::Point end, bool doubleHead,
+                       std::int32_t headLength, std::int32_t headWidth);
+    // Pen size the low 16 bits of flags, double head above 0xffff, nothing above 0x1ffff;
+    // head length headSize >> 16, width its low 16 bits.
+    void DrawArrowLineStyled(platform::Point start, platform::Point end, std::uint32_t headSize,
+                             std::uint32_t flags);
+
     // Text in the port font (UTF-8).
     std::int32_t StringWidth(const std::string& text) const;
     void DrawString(const std::string& text); // at the pen, which advances by its width

@@ -332,3 +332,32 @@ TEST_F(RegionsTest, PolygonsFillEraseAndInvertOverTheirRegion) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegionsTest, ArrowHeadsEndOnTheTipInMaskPenMode) {
+    // Green under the head: the blue head masks it to black, where copying would leave blue.
+    platform::Brush green(platform::MakeColour(0, 255, 0));
+    image.FillRect(platform::Rect{30, 0, 60, 40}, green.Get());
+    port.SetForeColourRef(platform::MakeColour(0, 0, 255));
+    port.DrawArrowLine({5, 20}, {50, 20}, false, 9, 3); // 12 by 4 pixels at 96 per inch
+    platform::PixelImage pixels = Pixels();
+    EXPECT_EQ(pixels.At(50, 20), kBlack) << "the tip";
+    EXPECT_EQ(pixels.At(51, 20), Rgb(0, 255, 0));
+    EXPECT_EQ(pixels.At(44, 20), kBlack) << "inside the head";
+    EXPECT_EQ(pixels.At(10, 20), Rgb(0, 0, 255)) << "the shaft";
+    EXPECT_EQ(pixels.At(30, 20), Rgb(0, 0, 255)) << "the shaft over green, copied";
+    EXPECT_EQ(pixels.At(31, 21), Rgb(0, 255, 0)) << "no second head";
+
+    const platform::PixelImage before = Pixels();
+    for (const std::uint32_t flags : {0x20000u, 0x1ffffu + 1u}) {
+        port.DrawArrowLineStyled({5, 30}, {50, 30}, (9u << 16) | 3u, flags);
+    }
+    EXPECT_EQ(testsupport::DifferingPixels(before, Pixels()), 0) << "above the flag limit";
+    port.DrawArrowLineStyled({5, 30}, {50, 30}, (9u << 16) | 3u, 0x10001u);
+    pixels = Pixels();
+    EXPECT_EQ(pixels.At(50, 30), kBlack);
+    EXPECT_EQ(pixels.At(31, 31), kBlack) << "the second head, one head length back";
+}
+
+} // namespace
