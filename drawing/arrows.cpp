@@ -5,6 +5,7 @@
 
 #include "drawing/graphics_port.h"
 #include "drawing/regions.h"
+#include "foundation/toolbox.h"
 
 namespace {
 
@@ -83,4 +84,46 @@ void TGraphicsPort::DrawArrowLineStyled(platform::Point start, platform::Point e
     SetPenSize(size, size);
     DrawArrowLine(start, end, flags > 0xffffu, static_cast<std::int32_t>(headSize >> 16),
                   static_cast<std::int32_t>(headSize & 0xffffu));
+}
+
+void TGraphicsPort::DrawRotationArrow(platform::Point start, platform::Point end,
+                                      std::int32_t radius, std::int32_t headWidth,
+                                      std::int32_t direction) {
+    if (context == nullptr) {
+        return;
+    }
+    const int ppi = context->PixelsPerInchX();
+    const auto r = static_cast<std::int32_t>(std::lround(1.5 * PointsToPixels(radius, ppi)));
+    const std::int32_t dh = end.x - start.x;
+    const std::int32_t dv = end.y - start.y;
+    const std::int32_t least = PointsToPixels(3, ppi);
+    if (std::abs(dh) > least || std::abs(dv) > least) {
+        MoveTo(start.x, start.y);
+        LineTo(end.x, end.y);
+    }
+    const platform::Point centre{(start.x + end.x) / 2, (start.y + end.y) / 2};
+    const platform::Rect circle{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
+    std::int32_t angle = PointToAngle(dh, dv);
+    if (dh < 0) {
+        angle -= 360;
+    }
+    const std::int32_t arcStart = angle - 120;
+    FrameArc(circle, arcStart, 210);
+    // The head's wedge opens backward from the arc's end in the direction of travel.
+    const std::int32_t w = PointsToPixels(headWidth, ppi);
+    const std::int32_t headAngle = direction > 0 ? arcStart + 210 : arcStart;
+    const platform::Point tip = ArcAnglePoint(circle, headAngle);
+    const platform::Rect head{tip.x - w, tip.y - w, tip.x + w, tip.y + w};
+    PaintArc(head, direction > 0 ? headAngle - 90 - 20 : headAngle + 90 - 20, 40);
+}
+
+void TGraphicsPort::DrawRotationArrowStyled(platform::Point start, platform::Point end,
+                                            std::uint32_t sizeWord, std::uint32_t flags,
+                                            std::int32_t direction) {
+    const auto size = static_cast<std::int32_t>(flags & 0xffffu);
+    SetPenSize(size, size);
+    if (flags < 0x10000u) {
+        DrawRotationArrow(start, end, static_cast<std::int32_t>(sizeWord >> 16),
+                          static_cast<std::int32_t>(sizeWord & 0xffffu), direction);
+    }
 }

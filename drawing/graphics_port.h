@@ -244,6 +244,13 @@ public:
     // head length headSize >> 16, width its low 16 bits.
     void DrawArrowLineStyled(platform::Point start, platform::Point end, std::uint32_t headSize,
                              std::uint32_t flags);
+    // A 210-degree arc of 1.5 times the radius (points) about the segment's midpoint with a
+    // 40-degree wedge as its head at the end given by direction (> 0 the far end).
+    void DrawRotationArrow(platform::Point start, platform::Point end, std::int32_t radius,
+                           std::int32_t headWidth, std::int32_t direction);
+    // Pen size the low 16 bits of flags; draws only below 0x10000; radius sizeWord >> 16.
+    void DrawRotationArrowStyled(platform::Point start, platform::Point end, std::uint32_t sizeWord,
+                                 std::uint32_t flags, std::int32_t direction);
 
     // Text in the port font (UTF-8).
     std::int32_t StringWidth(const std::string& text) const;

@@ -361,3 +361,24 @@ TEST_F(RegionsTest, ArrowHeadsEndOnTheTipInMaskPenMode) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegionsTest, ARotationArrowCirclesTheMidpointAndItsStyledFormHasAFlagLimit) {
+    const platform::PixelImage before = Pixels();
+    port.DrawRotationArrowStyled({20, 20}, {40, 20}, (6u << 16) | 3u, 0x10000u, 1);
+    EXPECT_EQ(testsupport::DifferingPixels(before, Pixels()), 0);
+    port.DrawRotationArrowStyled({20, 20}, {40, 20}, (6u << 16) | 3u, 1u, 1);
+    const platform::PixelImage pixels = Pixels();
+    // Radius 1.5 x 6 points = 12 pixels at 96 per inch about (30, 20); the arc runs clockwise
+    // from 30 degrees before the top through the right to the bottom.
+    const platform::Rect drawn = testsupport::ColourBounds(pixels, kBlack);
+    EXPECT_LE(drawn.top, 9);
+    EXPECT_GE(drawn.right, 41);
+    EXPECT_GE(drawn.bottom, 31);
+    EXPECT_EQ(drawn.left, 20) << "the segment's start; the arc stays right of it";
+    EXPECT_EQ(pixels.At(30, 20), kBlack) << "the segment";
+    EXPECT_EQ(pixels.At(30, 30), kWhite) << "inside the arc";
+}
+
+} // namespace
