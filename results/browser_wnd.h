@@ -13,6 +13,19 @@
 #include "results/browser_data.h"
 #include "results/browser_types.h"
 
+class TBrowserWnd;
+
+// The caption strip above the grid: shown once measured; the grid lies below it.
+struct BrowserCaption {
+    TBrowserWnd* window = nullptr;
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    std::int32_t shown = 0;
+    std::string text;
+};
+
 class TBrowserWnd : public TWindowObject, public platform::GridSource {
 public:
     // A visible child of parent at rect (parent's client coordinates) with the control id.
@@ -122,9 +135,10 @@ public:
     // whether the Fill popup (1528) is appended.
     int PopupMenuFor(bool* withFill) const;
 
-    // The caption text (the strip itself is not drawn yet).
-    void SetCaption(const std::string& text) { caption = text; }
-    const std::string& Caption() const { return caption; }
+    // Caption strip (browser_caption.cpp). A changed text is stored and painted at once.
+    void SetCaption(const std::string& text);
+    const std::string& Caption() const { return caption.text; }
+    const BrowserCaption& CaptionStrip() const { return caption; }
 
     // GridSource: what the grid asks.
     int RowCount() override;
@@ -137,6 +151,7 @@ public:
 
 protected:
     void OnSize(int width, int height) override;
+    void OnPaint() override;
 
 private:
     bool InData(int displayedRow, int displayedColumn) const;
@@ -164,7 +179,13 @@ private:
     bool ColumnSelected(int column) const;
     bool RowSelected(int row) const;
 
-    std::string caption;
+    // The strip from the window's text metrics; whether it is shown.
+    bool MeasureCaption();
+    // The strip across the width and the grid below it (the whole area without a strip).
+    void LayoutCaption(int width, int height);
+    void PaintCaption();
+
+    BrowserCaption caption;
     TGridDataSource* source = nullptr;
     bool copyHeaderRow = false;
     bool copyHeaderColumn = false;
