@@ -118,6 +118,13 @@ public:
     void ZoomOut();
     bool Undo();
     bool Redo();
+    // Freezing: the selected whole columns from column 1, leaving one or more unfrozen.
+    bool CanFreezeColumns() const;
+    bool FreezeColumns();
+    // The source's CellCommand for the one selected data cell, then its redraw.
+    void RunCellCommand();
+    // Erase: the kit's clearing of one selected writable cell.
+    bool CanErase() const;
     // The grid's copy switches, kept so that a copy with headers can put them back.
     void SetCopyHeaders(bool headerRow, bool headerColumn);
 
@@ -155,6 +162,8 @@ protected:
 
 private:
     bool InData(int displayedRow, int displayedColumn) const;
+    // Whether the single selection is one data cell (displayed row and column out).
+    bool SingleDataCell(int* row, int* column) const;
     // A cell of the kind of its column, filled by the source when the cell lies in its data.
     bool FetchCell(int displayedRow, int displayedColumn, BrowserCell* cell);
     // Choices of a data cell: the source's, else the column's; false when there are none.
