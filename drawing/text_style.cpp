@@ -10,8 +10,6 @@
 #include "platform/font.h"
 #include "platform/logical_font.h"
 
-namespace {
-
 platform::LogicalFont PlatformFont(const LogicalFont& f) {
     platform::LogicalFont p;
     p.height = f.height;
@@ -30,6 +28,27 @@ platform::LogicalFont PlatformFont(const LogicalFont& f) {
     p.faceName = f.faceName;
     return p;
 }
+
+LogicalFont FoundationFont(const platform::LogicalFont& p) {
+    LogicalFont f;
+    f.height = p.height;
+    f.width = p.width;
+    f.escapement = p.escapement;
+    f.orientation = p.orientation;
+    f.weight = p.weight;
+    f.italic = p.italic;
+    f.underline = p.underline;
+    f.strikeOut = p.strikeOut;
+    f.charSet = p.charSet;
+    f.outPrecision = p.outPrecision;
+    f.clipPrecision = p.clipPrecision;
+    f.quality = p.quality;
+    f.pitchAndFamily = p.pitchAndFamily;
+    f.faceName = p.faceName;
+    return f;
+}
+
+namespace {
 
 void TerminateFace(std::array<char, 32>* face) {
     const auto end = std::find(face->begin(), face->end() - 1, '\0');

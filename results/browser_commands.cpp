@@ -34,6 +34,10 @@ enum GridCommand {
     kPaste = IDM_GRID_PASTE,
     kZoomIn = 32776,
     kZoomOut = 32778,
+    kFreeze = 34903,
+    kUnfreeze = 34904,
+    kCellCommand = 34912,
+    kErase = 57632,
 };
 
 bool ReadOnly(const platform::GridCellStyle& style) {
@@ -390,6 +394,14 @@ bool TBrowserWnd::CommandEnabled(int id, bool* checked) const {
         return CanZoomIn();
     case kZoomOut:
         return CanZoomOut();
+    case kFreeze:
+        return CanFreezeColumns();
+    case kUnfreeze:
+        return grid->FrozenCount() > 0;
+    case kCellCommand:
+        return SingleDataCell(nullptr, nullptr);
+    case kErase:
+        return CanErase();
     default:
         return false;
     }
@@ -433,7 +445,56 @@ bool TBrowserWnd::RunCommand(int id) {
     case kZoomOut:
         ZoomOut();
         return true;
+    case kFreeze:
+        return FreezeColumns();
+    case kUnfreeze:
+        grid->UnfreezeColumns();
+        return true;
+    case kCellCommand:
+        RunCellCommand();
+        return true;
+    case kErase:
+        return grid->Clear();
     default:
         return false;
     }
+}
+
+bool TBrowserWnd::CanFreezeColumns() const {
+    int first = 0, last = 0;
+    return grid->Selection().kind == platform::GridRangeKind::kColumns &&
+           SelectedColumns(&first, &last) && first == 1 && last < data.DisplayedColumns();
+}
+
+bool TBrowserWnd::FreezeColumns() {
+    int first = 0, last = 0;
+    return CanFreezeColumns() && SelectedColumns(&first, &last) && grid->FreezeColumns(last);
+}
+
+bool TBrowserWnd::SingleDataCell(int* row, int* column) const {
+    platform::GridRange block;
+    if (!SelectedBlock(&block) || block.top != block.bottom || block.left != block.right ||
+        !InData(block.top, block.left)) {
+        return false;
+    }
+    if (row != nullptr && column != nullptr) {
+        *row = block.top;
+        *column = block.left;
+    }
+    return true;
+}
+
+void TBrowserWnd::RunCellCommand() {
+    int row = 0, column = 0;
+    if (source == nullptr || !SingleDataCell(&row, &column)) {
+        return;
+    }
+    source->CellCommand(data.SourceRowOf(row), data.ColumnIndexOf(column));
+    RedrawBlock(row, column, row, column);
+}
+
+bool TBrowserWnd::CanErase() const {
+    int row = 0, column = 0;
+    return SingleDataCell(&row, &column) && !HasReadOnlyCell(row, column, row, column) &&
+           grid->CanClear();
 }

@@ -272,3 +272,9 @@ void BrowserSetCopyHeaders(std::int32_t withHeaderRows, std::int32_t withHeaderC
         grid->SetCopyHeaders(withHeaderRows != 0, withHeaderColumns != 0);
     }
 }
+
+void BrowserGetFont(TTextStyle* out, TBrowserWnd* grid) {
+    if (grid != nullptr && out != nullptr) {
+        out->logFont = FoundationFont(grid->Grid().StandardFont());
+    }
+}

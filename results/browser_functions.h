@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/text_style.h"
 #include "platform/window.h"
 
 class TBrowserWnd;
@@ -74,5 +75,7 @@ void BrowserRedrawRow(std::int32_t row, TBrowserWnd* grid);
 void BrowserRedrawColumn(std::int32_t column, TBrowserWnd* grid);
 
 // Copying and pasting start at the header row and column when the flags are set.
+// The logical-font part of out becomes the grid's standard font.
+void BrowserGetFont(TTextStyle* out, TBrowserWnd* grid);
 void BrowserSetCopyHeaders(std::int32_t withHeaderRows, std::int32_t withHeaderColumns,
                            TBrowserWnd* grid);

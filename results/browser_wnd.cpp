@@ -107,6 +107,7 @@ TBrowserWnd::TBrowserWnd(platform::Window* parent, const platform::WindowRect& r
     creation.parent = parent;
     platform::Window* window = platform::CreateWindowOfClass(creation);
     Attach(window);
+    caption.window = this;
     grid = std::make_unique<platform::GridWindow>(this, window);
     GridUndoSwitch undoOff(this, 1);
     platform::GridEvents events;
@@ -132,16 +133,14 @@ TBrowserWnd::~TBrowserWnd() {
 }
 
 void TBrowserWnd::OnSize(int width, int height) {
-    if (grid != nullptr) {
-        grid->SetGeometry(0, 0, width, height);
-    }
+    LayoutCaption(width, height);
 }
 
 int TBrowserWnd::AttachSource(TGridDataSource* newSource, int captionSwitch) {
     if (source == nullptr) {
         source = newSource;
     }
-    return captionSwitch != 0 ? 0 : 1;
+    return captionSwitch != 0 ? (MeasureCaption() ? 1 : 0) : 1;
 }
 
 int TBrowserWnd::SourceRowCount() const {

@@ -13,6 +13,19 @@
 #include "results/browser_data.h"
 #include "results/browser_types.h"
 
+class TBrowserWnd;
+
+// The caption strip above the grid: shown once measured; the grid lies below it.
+struct BrowserCaption {
+    TBrowserWnd* window = nullptr;
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    std::int32_t shown = 0;
+    std::string text;
+};
+
 class TBrowserWnd : public TWindowObject, public platform::GridSource {
 public:
     // A visible child of parent at rect (parent's client coordinates) with the control id.
@@ -105,6 +118,13 @@ public:
     void ZoomOut();
     bool Undo();
     bool Redo();
+    // Freezing: the selected whole columns from column 1, leaving one or more unfrozen.
+    bool CanFreezeColumns() const;
+    bool FreezeColumns();
+    // The source's CellCommand for the one selected data cell, then its redraw.
+    void RunCellCommand();
+    // Erase: the kit's clearing of one selected writable cell.
+    bool CanErase() const;
     // The grid's copy switches, kept so that a copy with headers can put them back.
     void SetCopyHeaders(bool headerRow, bool headerColumn);
 
@@ -122,9 +142,10 @@ public:
     // whether the Fill popup (1528) is appended.
     int PopupMenuFor(bool* withFill) const;
 
-    // The caption text (the strip itself is not drawn yet).
-    void SetCaption(const std::string& text) { caption = text; }
-    const std::string& Caption() const { return caption; }
+    // Caption strip (browser_caption.cpp). A changed text is stored and painted at once.
+    void SetCaption(const std::string& text);
+    const std::string& Caption() const { return caption.text; }
+    const BrowserCaption& CaptionStrip() const { return caption; }
 
     // GridSource: what the grid asks.
     int RowCount() override;
@@ -137,9 +158,12 @@ public:
 
 protected:
     void OnSize(int width, int height) override;
+    void OnPaint() override;
 
 private:
     bool InData(int displayedRow, int displayedColumn) const;
+    // Whether the single selection is one data cell (displayed row and column out).
+    bool SingleDataCell(int* row, int* column) const;
     // A cell of the kind of its column, filled by the source when the cell lies in its data.
     bool FetchCell(int displayedRow, int displayedColumn, BrowserCell* cell);
     // Choices of a data cell: the source's, else the column's; false when there are none.
@@ -164,7 +188,13 @@ private:
     bool ColumnSelected(int column) const;
     bool RowSelected(int row) const;
 
-    std::string caption;
+    // The strip from the window's text metrics; whether it is shown.
+    bool MeasureCaption();
+    // The strip across the width and the grid below it (the whole area without a strip).
+    void LayoutCaption(int width, int height);
+    void PaintCaption();
+
+    BrowserCaption caption;
     TGridDataSource* source = nullptr;
     bool copyHeaderRow = false;
     bool copyHeaderColumn = false;

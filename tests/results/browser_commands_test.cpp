@@ -216,4 +216,54 @@ TEST_F(BrowserCommandsTest, CommandsByIdFollowTheirQueries) {
     EXPECT_FALSE(browser->RunCommand(57635)) << "Cut is never offered";
 }
 
+TEST_F(BrowserCommandsTest, FreezeTakesLeadingColumnsAndLeavesOneToScroll) {
+    constexpr int kFreeze = 34903;
+    constexpr int kUnfreeze = 34904;
+    bool checked = false;
+    struct Case {
+        const char* name;
+        int first, last;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"leading two", 1, 2, true}, Case{"not from column 1", 2, 3, false},
+                          Case{"every column", 1, 5, false}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SelectColumns(c.first, c.last));
+        EXPECT_EQ(browser->CommandEnabled(kFreeze, &checked), c.enabled);
+    }
+    SelectCells(1, 1, 1, 1);
+    EXPECT_FALSE(browser->CommandEnabled(kFreeze, &checked)) << "cells are no columns";
+    EXPECT_FALSE(browser->CommandEnabled(kUnfreeze, &checked));
+
+    SelectColumns(1, 2);
+    ASSERT_TRUE(browser->RunCommand(kFreeze));
+    EXPECT_EQ(Grid().FrozenCount(), 2);
+    ASSERT_TRUE(browser->RunCommand(kUnfreeze));
+    EXPECT_EQ(Grid().FrozenCount(), 0);
+}
+
+TEST_F(BrowserCommandsTest, CellCommandReachesTheSourceRowOfTheOneSelectedCell) {
+    constexpr int kCellCommand = 34912;
+    Data().Sort(kNumber, true, true); // displayed row 1 is source row 2 ("9")
+    SelectCells(1, kName, 2, kName);
+    EXPECT_FALSE(browser->RunCommand(kCellCommand)) << "two cells";
+    SelectCells(1, kName, 1, kName);
+    ASSERT_TRUE(browser->RunCommand(kCellCommand));
+    ASSERT_EQ(source.cellCommands.size(), 1u);
+    EXPECT_EQ(source.cellCommands[0], std::make_pair(2, int(kName)));
+}
+
+TEST_F(BrowserCommandsTest, EraseClearsOneWritableCell) {
+    constexpr int kErase = 57632;
+    bool checked = false;
+    SelectCells(3, kFixed, 3, kFixed);
+    EXPECT_FALSE(browser->CommandEnabled(kErase, &checked)) << "read-only";
+    SelectCells(3, kName, 4, kName);
+    EXPECT_FALSE(browser->CommandEnabled(kErase, &checked)) << "two cells";
+    SelectCells(3, kName, 3, kName);
+    ASSERT_TRUE(browser->RunCommand(kErase));
+    EXPECT_EQ(Text(3, kName), "");
+    EXPECT_EQ(Text(4, kName), fake::NameOf(4));
+}
+
 } // namespace

@@ -19,6 +19,10 @@ TEST(BrowserFunctions, ANullGridChangesNothing) {
     HideBrowser(none);
     EXPECT_EQ(BrowserInvalidate(none), 0);
     BrowserSetCaption("c", none);
+    TTextStyle style(-1, 8, 0);
+    style.logFont.height = -11;
+    BrowserGetFont(&style, none);
+    EXPECT_EQ(style.logFont.height, -11);
     std::string caption = "old";
     EXPECT_EQ(BrowserGetCaption(&caption, none), "");
     BrowserAddColumn("t", "u", 0, 50, 1, none, 0);
@@ -161,6 +165,20 @@ TEST_F(BrowserFunctionsTest, ColumnsThroughThePlainFunctions) {
     BrowserRemoveAllColumns(browser.get());
     EXPECT_EQ(BrowserColumnCount(browser.get()), 0);
     EXPECT_EQ(BrowserVisibleColumnCount(browser.get()), 0);
+}
+
+TEST_F(BrowserFunctionsTest, GetFontGivesTheGridsStandardFont) {
+    platform::LogicalFont font = Grid().StandardFont();
+    font.height = -17;
+    font.weight = 700;
+    font.faceName = {'C', 'o', 'u', 'r', 'i', 'e', 'r'};
+    browser->SetGridFont(font);
+    TTextStyle style(-1, 8, 0);
+    BrowserGetFont(&style, browser.get());
+    EXPECT_EQ(style.logFont.height, Grid().StandardFont().height);
+    EXPECT_EQ(style.logFont.weight, 700);
+    EXPECT_STREQ(style.logFont.faceName.data(), "Courier");
+    EXPECT_EQ(style.pointSize, 8) << "only the logical font is filled";
 }
 
 TEST_F(BrowserFunctionsTest, UpdateRowsReadsTheCountFromTheSource) {

@@ -51,6 +51,7 @@ public:
     bool refuseStores = false; // sets the do-not-store flag
     int setCellCount = 0;
     int getCellCount = 0;
+    std::vector<std::pair<int, int>> cellCommands; // (source row, column index)
 
     FakeGridSource() {
         for (int row = 1; row <= kRows; ++row) {
@@ -63,6 +64,10 @@ public:
     }
 
     std::int32_t RowCount() override { return rows; }
+    std::int32_t CellCommand(std::int32_t row, std::int32_t column) override {
+        cellCommands.emplace_back(row, column);
+        return 1;
+    }
 
     std::int32_t GetRowInfo(std::int32_t row, BrowserRowInfo* info) override {
         if (row >= 1 && row < int(hidden.size()) && hidden[std::size_t(row)]) {
