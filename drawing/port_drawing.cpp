@@ -73,6 +73,27 @@ int OutlineExtra(int outlineKind) {
     return outlineKind == 1 ? 0 : 1;
 }
 
+// The frame, paint and pattern fill shared by rectangles and ovals: `shape` draws the figure.
+using ShapeCall = bool (platform::Dc::*)(const platform::Rect&);
+
+void FrameShape(platform::Dc& dc, const platform::Rect& r, ShapeCall shape) {
+    Selected hollow(dc, platform::GetStockObject(platform::kStockHollowBrush));
+    (dc.*shape)(r);
+}
+
+void PaintShape(platform::Dc& dc, const platform::Rect& r, ShapeCall shape) {
+    Selected null(dc, platform::GetStockObject(platform::kStockNullPen));
+    (dc.*shape)(Grown(r, 1));
+}
+
+void FillShape(platform::Dc* const* context, const platform::Rect& r, std::int32_t fillPattern,
+               int outlineKind, ShapeCall shape) {
+    TPortPen outline(context, outlineKind, fillPattern, 1);
+    TPortBrush fill(context);
+    fill.CreatePatternBrush(fillPattern);
+    ((*context)->*shape)(Grown(r, OutlineExtra(outlineKind)));
+}
+
 } // namespace
 
 platform::Point ArcAnglePoint(const platform::Rect& r, std::int32_t angle) {
@@ -155,19 +176,15 @@ bool TGraphicsPort::ClipLineToPortRect(platform::Point* p1, platform::Point* p2)
 }
 
 void TGraphicsPort::FrameRect(const platform::Rect& r) {
-    if (context == nullptr) {
-        return;
+    if (context != nullptr) {
+        FrameShape(*context, r, &platform::Dc::Rectangle);
     }
-    Selected hollow(*context, platform::GetStockObject(platform::kStockHollowBrush));
-    context->Rectangle(r);
 }
 
 void TGraphicsPort::PaintRect(const platform::Rect& r) {
-    if (context == nullptr) {
-        return;
+    if (context != nullptr) {
+        PaintShape(*context, r, &platform::Dc::Rectangle);
     }
-    Selected null(*context, platform::GetStockObject(platform::kStockNullPen));
-    context->Rectangle(Grown(r, 1));
 }
 
 void TGraphicsPort::EraseRect(const platform::Rect& r) {
@@ -180,13 +197,9 @@ void TGraphicsPort::EraseRect(const platform::Rect& r) {
 }
 
 void TGraphicsPort::FillRect(const platform::Rect& r, std::int32_t fillPattern, int outlineKind) {
-    if (context == nullptr) {
-        return;
+    if (context != nullptr) {
+        FillShape(&context, r, fillPattern, outlineKind, &platform::Dc::Rectangle);
     }
-    TPortPen outline(&context, outlineKind, fillPattern, 1);
-    TPortBrush fill(&context);
-    fill.CreatePatternBrush(fillPattern);
-    context->Rectangle(Grown(r, OutlineExtra(outlineKind)));
 }
 
 void TGraphicsPort::FillRectColour(const platform::Rect& r, const RGBColour16& colour) {
@@ -204,19 +217,15 @@ void TGraphicsPort::InvertRect(const platform::Rect& r) {
 }
 
 void TGraphicsPort::FrameOval(const platform::Rect& r) {
-    if (context == nullptr) {
-        return;
+    if (context != nullptr) {
+        FrameShape(*context, r, &platform::Dc::Ellipse);
     }
-    Selected hollow(*context, platform::GetStockObject(platform::kStockHollowBrush));
-    context->Ellipse(r);
 }
 
 void TGraphicsPort::PaintOval(const platform::Rect& r) {
-    if (context == nullptr) {
-        return;
+    if (context != nullptr) {
+        PaintShape(*context, r, &platform::Dc::Ellipse);
     }
-    Selected null(*context, platform::GetStockObject(platform::kStockNullPen));
-    context->Ellipse(Grown(r, 1));
 }
 
 void TGraphicsPort::EraseOval(const platform::Rect& r) {
@@ -231,13 +240,9 @@ void TGraphicsPort::EraseOval(const platform::Rect& r) {
 }
 
 void TGraphicsPort::FillOval(const platform::Rect& r, std::int32_t fillPattern, int outlineKind) {
-    if (context == nullptr) {
-        return;
+    if (context != nullptr) {
+        FillShape(&context, r, fillPattern, outlineKind, &platform::Dc::Ellipse);
     }
-    TPortPen outline(&context, outlineKind, fillPattern, 1);
-    TPortBrush fill(&context);
-    fill.CreatePatternBrush(fillPattern);
-    context->Ellipse(Grown(r, OutlineExtra(outlineKind)));
 }
 
 void TGraphicsPort::FrameArc(const platform::Rect& r, std::int32_t start, std::int32_t arc) {
