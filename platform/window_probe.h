@@ -29,6 +29,10 @@ struct ModalWindowView {
 };
 ModalWindowView ActiveModalWindow();
 
+// Changes one interface colour (platform/dc.h's SystemColourIndex) as the desktop's colour
+// settings would; an index not listed changes nothing.
+void SetDesktopColour(std::int32_t index, Colour colour);
+
 // Clicks the button of the active message box that gives this answer code (kAnswerOk, ...).
 // False when no message box is open or it has no such button.
 bool PressModalButton(int answer);
