@@ -9,7 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -435,6 +437,18 @@ std::intptr_t SendMessageTo(Window* window, unsigned code, std::uintptr_t wParam
 
 const Message& CurrentMessage() {
     return Current();
+}
+
+void PostMessageTo(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (!IsWindow(window)) {
+        return;
+    }
+    const QPointer<QWidget> widget = WidgetOf(window);
+    QTimer::singleShot(0, QtApplication(), [=] {
+        if (!widget.isNull() && WindowOfWidget(widget.data()) == window && IsWindow(window)) {
+            SendMessageTo(window, code, wParam, lParam);
+        }
+    });
 }
 
 bool IsWindow(const Window* window) {
