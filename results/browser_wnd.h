@@ -131,7 +131,7 @@ public:
     // The grid's copy switches, kept so that a copy with headers can put them back.
     void SetCopyHeaders(bool headerRow, bool headerColumn);
 
-    // The commands by id (resources/resource_ids.h IDM_GRID_* and the zoom ids 32776, 32778):
+    // The commands by id (resources/resource_ids.h IDM_GRID_*):
     // whether a command is enabled (and checked), and running it; false for another id.
     bool CommandEnabled(int id, bool* checked) const;
     bool RunCommand(int id);
