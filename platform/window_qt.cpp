@@ -470,6 +470,9 @@ bool IsWindowClassRegistered(const std::string& name) {
 Window* CreateWindowOfClass(const WindowCreation& creation) {
     QtApplication();
     QWidget* parentWidget = WidgetOf(creation.parent);
+    if (parentWidget != nullptr && creation.parent->impl()->childHost != nullptr) {
+        parentWidget = creation.parent->impl()->childHost;
+    }
     auto* widget = new WindowWidget(parentWidget);
     if (parentWidget == nullptr) {
         widget->setWindowFlag(Qt::Window, true);
@@ -668,6 +671,7 @@ void Window::Show(int showCommand) {
     case kSwShowMaximized:
         w->showMaximized();
         break;
+    case kSwShowNormal:
     case kSwRestore:
         w->showNormal();
         break;
