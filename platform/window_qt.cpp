@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -235,7 +236,10 @@ protected:
             } else if (event->type() == QEvent::MouseButtonRelease) {
                 code = right ? kWmRButtonUp : kWmLButtonUp;
             } else if (event->type() == QEvent::MouseButtonDblClick) {
-                code = right ? kWmRButtonDown : kWmLButtonDoubleClick;
+                const bool doubleClicks = (window->impl()->classStyles & kCsDoubleClicks) != 0;
+                code = !right         ? kWmLButtonDoubleClick
+                       : doubleClicks ? kWmRButtonDoubleClick
+                                      : kWmRButtonDown;
             }
             if (code == kWmMouseMove) {
                 // the window under the cursor may set it (hit test 1: the client area)
@@ -273,10 +277,17 @@ protected:
                           reinterpret_cast<std::uintptr_t>(in ? nullptr : other));
             return false;
         }
-        case QEvent::Resize:
+        case QEvent::Resize: {
             ResizeSurface(window->Surface()); // keeps the overlap, invalidates the new strips
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            const std::uint32_t styles = window->impl()->classStyles;
+            if (((styles & kCsHRedraw) && resize->size().width() != resize->oldSize().width()) ||
+                ((styles & kCsVRedraw) && resize->size().height() != resize->oldSize().height())) {
+                window->Invalidate(true);
+            }
             SendMessageTo(window, kWmSize, 0, MakeLParam(widget->width(), widget->height()));
             return false;
+        }
         case QEvent::Show:
             window->Invalidate(true); // a window that becomes visible paints all of itself
             return false;
@@ -484,6 +495,7 @@ Window* CreateWindowOfClass(const WindowCreation& creation) {
             window->impl()->procedure = found->second.procedure;
         }
         window->impl()->background = found->second.background;
+        window->impl()->classStyles = found->second.styles;
     }
     window->Surface().SetBackgroundColour(window->impl()->background);
     widget->setWindowTitle(QString::fromStdString(creation.text));
