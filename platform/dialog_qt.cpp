@@ -822,6 +822,30 @@ void EditSelection(const Window* control, int* start, int* end) {
     }
 }
 
+void SetEditReadOnly(Window* control, bool readOnly) {
+    QWidget* widget = WidgetOf(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setReadOnly(readOnly);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        multi->setReadOnly(readOnly);
+    } else {
+        return;
+    }
+    const std::uint32_t style = control->Style();
+    control->SetStyle(readOnly ? style | kEsReadOnly : style & ~kEsReadOnly);
+}
+
+bool IsEditReadOnly(const Window* control) {
+    QWidget* widget = WidgetOf(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->isReadOnly();
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        return multi->isReadOnly();
+    }
+    return false;
+}
+
 void LimitEditText(Window* control, int maxChars) {
     QWidget* widget = WidgetOf(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -273,9 +274,15 @@ protected:
             // already sees the new focus.
             Window* other = FocusWindow();
             const bool in = event->type() == QEvent::FocusIn;
+            // An edit ends its own loss (its selection goes) before it is told, as the
+            // system's edits do, so that a handler may give it the focus and select it again.
+            const bool editFirst = !in && qobject_cast<QLineEdit*>(widget) != nullptr;
+            if (editFirst) {
+                static_cast<QObject*>(widget)->event(event);
+            }
             SendMessageTo(window, in ? kWmSetFocus : kWmKillFocus,
                           reinterpret_cast<std::uintptr_t>(in ? nullptr : other));
-            return false;
+            return editFirst;
         }
         case QEvent::Resize: {
             ResizeSurface(window->Surface()); // keeps the overlap, invalidates the new strips
