@@ -22,6 +22,7 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "framework/framework_services.h"
 #include "framework/user_control.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
@@ -63,6 +64,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
+    EXPECT_TRUE(FrameworkServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
@@ -148,6 +150,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().EndBusy();
              return fallback;
          }},
+        {"Framework.GridDropDownOpen", [] { return !FrameworkServices().GridDropDownOpen(); }},
         {"Engine.Progress",
          [] {
              TEngineServices fallback;
