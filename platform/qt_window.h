@@ -38,6 +38,7 @@ struct Window::Impl {
     WindowProcedure procedure = DefaultWindowProcedure;
     void* userData = nullptr;
     std::uint32_t background = 0x00FFFFFF;
+    std::uint32_t classStyles = 0; // kCs... bits of the window's class
     // The backing image with the update region (destroyed in window_qt.cpp, which sees the
     // whole type); shown by plain windows, whose paint draws
     // into it. Controls draw themselves and keep it for the update region.
