@@ -26,6 +26,7 @@
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
+#include "framework/framework_services.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
 #include "framework/view_services.h"
@@ -369,7 +370,12 @@ void ShutDownDrawing() {
 
 // framework ----------------------------------------------------------------------------------
 // Its busy state, progress and status-pane mark stand behind the lower libraries' services.
-void InstallFramework(const TStartOptions& /*options*/) {}
+class TProgramFrameworkServices final : public TFrameworkServices {};
+
+void InstallFramework(const TStartOptions& options) {
+    static TProgramFrameworkServices own;
+    SetFrameworkServices(options.framework != nullptr ? options.framework : &own);
+}
 
 void StartFramework() {
     ::ResetBusyState();
@@ -377,6 +383,7 @@ void StartFramework() {
 
 void ShutDownFramework() {
     ::ResetBusyState();
+    SetFrameworkServices(nullptr);
 }
 
 // results ------------------------------------------------------------------------------------
@@ -528,6 +535,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.SetSACStation", "views"},
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
+        {"Framework.GridDropDownOpen", "results"},
     };
     return pending;
 }

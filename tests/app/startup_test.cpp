@@ -24,6 +24,7 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "framework/framework_services.h"
 #include "framework/kv_view.h"
 #include "framework/user_control.h"
 #include "framework/window_list.h"
@@ -68,6 +69,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
+    EXPECT_TRUE(FrameworkServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
@@ -153,6 +155,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().EndBusy();
              return fallback;
          }},
+        {"Framework.GridDropDownOpen", [] { return !FrameworkServices().GridDropDownOpen(); }},
         {"Design.CurrentViewNumber",
          [] {
              WindowList().SetCurrent(12);
