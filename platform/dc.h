@@ -123,7 +123,7 @@ public:
     std::uint32_t RasterCaps() const;
     int Width() const; // pixels
     int Height() const;
-    int WidthMm() const; // whole millimetres at the device's resolution
+    int WidthMm() const; // physical size: whole millimetres at the resolution unless set
     int HeightMm() const;
     int PixelsPerInchX() const;
     int PixelsPerInchY() const;
@@ -233,6 +233,10 @@ protected:
 private:
     std::unique_ptr<Impl> impl;
 };
+
+// Gives a device a physical size other than its pixels at its resolution (a display whose
+// millimetres do not match its dots per inch); 0 or less: back to the derived size.
+void SetPhysicalSizeMm(Dc& device, int widthMm, int heightMm);
 
 // Takes raster capabilities away from a device (tests of callers that check them).
 void RemoveRasterCaps(Dc& device, std::uint32_t caps);

@@ -726,10 +726,20 @@ int Dc::Height() const {
     return impl->height;
 }
 int Dc::WidthMm() const {
+    if (impl->widthMm >= 0) {
+        return impl->widthMm;
+    }
     return static_cast<int>(std::lround(impl->width * 25.4 / impl->ppiX));
 }
 int Dc::HeightMm() const {
+    if (impl->heightMm >= 0) {
+        return impl->heightMm;
+    }
     return static_cast<int>(std::lround(impl->height * 25.4 / impl->ppiY));
+}
+void SetPhysicalSizeMm(Dc& device, int widthMm, int heightMm) {
+    StateOf(device).widthMm = widthMm > 0 ? widthMm : -1;
+    StateOf(device).heightMm = heightMm > 0 ? heightMm : -1;
 }
 int Dc::PixelsPerInchX() const {
     return impl->ppiX;
