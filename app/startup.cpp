@@ -38,6 +38,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "results/browser_functions.h"
+#include "results/dialog_browser_wnd.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
@@ -378,6 +379,15 @@ void ShutDownFramework() {
     ::ResetBusyState();
 }
 
+// results ------------------------------------------------------------------------------------
+void InstallResults(const TStartOptions& /*options*/) {}
+
+void StartResults() {
+    RegisterGridWindowClasses();
+}
+
+void ShutDownResults() {}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -394,6 +404,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallSections, StartSections, ShutDownSections},
     {InstallDrawing, StartDrawing, ShutDownDrawing},
     {InstallFramework, StartFramework, ShutDownFramework},
+    {InstallResults, StartResults, ShutDownResults},
 };
 
 bool& Started() {

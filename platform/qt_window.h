@@ -54,6 +54,9 @@ struct Window::Impl {
     // rectangle is given to the widget.
     int logicalHeight = -1;
     std::function<void(const WindowRect&)> place;
+    // Where the widgets of the window's children go (a child frame's client); null: the
+    // window's own widget.
+    QPointer<QWidget> childHost;
 };
 
 // Makes a window around a widget the layer built (a control, a dialog); the widget becomes the

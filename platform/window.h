@@ -47,6 +47,7 @@ enum MessageCode : unsigned {
     kWmEraseBackground = 0x0014,
     kWmSetCursor = 0x0020, // before a mouse move: wParam the window under the cursor
     kWmShowWindow = 0x0018,
+    kWmNextDlgCtl = 0x0028,  // to a dialog: wParam 0 the next tab-stop control, 1 the previous
     kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
     kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*
     kWmCompareItem = 0x0039, // lParam: CompareItemRequest*; answers -1, 0 or 1
@@ -149,6 +150,10 @@ std::intptr_t CallWindowProcedure(WindowProcedure procedure, Window* window, uns
 // that does not exist (any more).
 std::intptr_t SendMessageTo(Window* window, unsigned code, std::uintptr_t wParam = 0,
                             std::intptr_t lParam = 0);
+// Sends the message once the events already queued are handled; dropped when the window is
+// gone by then.
+void PostMessageTo(Window* window, unsigned code, std::uintptr_t wParam = 0,
+                   std::intptr_t lParam = 0);
 
 // The message the thread is handling now (the innermost one being sent or dispatched); an
 // empty message outside any.
