@@ -8,6 +8,7 @@ namespace platform {
 class WindowSurface;
 }
 class TGraphicsPort;
+class TIconList;
 
 // A window record of the application's window list, opaque here.
 using WindowRecord = const void*;
@@ -15,6 +16,9 @@ using WindowRecord = const void*;
 class TDrawingServices {
 public:
     virtual ~TDrawingServices() = default;
+
+    // The application's icon list. Fallback: none.
+    virtual TIconList* IconList() { return nullptr; }
 
     // Whether the window is a user control (the framework's marker) holding the keyboard
     // focus. Fallback: false.

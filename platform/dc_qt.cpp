@@ -654,6 +654,11 @@ Dc::~Dc() {
 ImageDevice::ImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {}
 
+IndexedImageDevice::IndexedImageDevice(int width, int height, int pixelsPerInch)
+    : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {
+    State().bitsPerPixel = 8;
+}
+
 PrinterImageDevice::PrinterImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterPrinter, true)) {}
 
@@ -677,6 +682,9 @@ ScreenDevice::ScreenDevice() : Dc(ScreenState()) {}
 
 std::int32_t Dc::Technology() const {
     return impl->technology;
+}
+int Dc::BitsPerPixel() const {
+    return impl->bitsPerPixel;
 }
 std::uint32_t Dc::RasterCaps() const {
     return impl->rasterCaps;

@@ -22,6 +22,7 @@ struct Dc::Impl {
     int ppiX = 96;
     int ppiY = 96;
     std::int32_t technology = kTechRasterDisplay;
+    int bitsPerPixel = 32;
 
     Colour textColour = 0;
     Colour backColour = MakeColour(255, 255, 255);
