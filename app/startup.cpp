@@ -12,6 +12,7 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/engine_progress_hooks.h"
+#include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
@@ -223,6 +224,7 @@ public:
             port->DrawString(text);
         }
     }
+    void DrawIcon(int icon, int x, int y) override { ::DrawIcon(icon, x, y); }
     double PixelsToPointsY(double pixels) override {
         const TGraphicsPort* port = CurrentPort();
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
@@ -448,7 +450,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ResetTankList", "tanks"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
-        {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},
@@ -495,6 +496,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.SetSACStation", "views"},
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
+        {"Drawing.IconList", "document"},
     };
     return pending;
 }
