@@ -14,6 +14,7 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/engine_progress_hooks.h"
+#include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
@@ -232,6 +233,7 @@ public:
             port->DrawString(text);
         }
     }
+    void DrawIcon(int icon, int x, int y) override { ::DrawIcon(icon, x, y); }
     double PixelsToPointsY(double pixels) override {
         const TGraphicsPort* port = CurrentPort();
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
@@ -523,7 +525,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ResetTankList", "tanks"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
-        {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},
@@ -571,6 +572,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
         {"Framework.GridDropDownOpen", "results"},
+        {"Drawing.IconList", "document"},
     };
     return pending;
 }

@@ -677,6 +677,11 @@ Dc::~Dc() {
 ImageDevice::ImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {}
 
+IndexedImageDevice::IndexedImageDevice(int width, int height, int pixelsPerInch)
+    : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {
+    State().bitsPerPixel = 8;
+}
+
 PrinterImageDevice::PrinterImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterPrinter, true)) {}
 
@@ -700,6 +705,9 @@ ScreenDevice::ScreenDevice() : Dc(ScreenState()) {}
 
 std::int32_t Dc::Technology() const {
     return impl->technology;
+}
+int Dc::BitsPerPixel() const {
+    return impl->bitsPerPixel;
 }
 std::uint32_t Dc::RasterCaps() const {
     return impl->rasterCaps;

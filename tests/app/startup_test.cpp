@@ -171,6 +171,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
+        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
