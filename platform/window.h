@@ -62,6 +62,7 @@ enum MessageCode : unsigned {
     kWmLButtonDoubleClick = 0x0203,
     kWmRButtonDown = 0x0204,
     kWmRButtonUp = 0x0205,
+    kWmMouseLeave = 0x02A3, // the pointer left a plain window
     kWmUser = 0x0400,
 };
 
@@ -192,6 +193,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     Window* Parent() const;
+    // Moves a child into another parent (its rectangle kept in client coordinates of the new
+    // one); nothing for nullptr or a top-level window.
+    void SetParent(Window* parent);
     std::vector<Window*> Children() const; // in creation order
     Window* ChildById(int id) const;       // the first direct child with the id, or nullptr
     int Id() const;
