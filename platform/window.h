@@ -64,6 +64,7 @@ enum MessageCode : unsigned {
     kWmRButtonDown = 0x0204,
     kWmRButtonUp = 0x0205,
     kWmRButtonDoubleClick = 0x0206, // classes with kCsDoubleClicks only
+    kWmMouseLeave = 0x02A3, // the pointer left a plain window
     kWmUser = 0x0400,
 };
 
@@ -208,6 +209,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     Window* Parent() const;
+    // Moves a child into another parent (its rectangle kept in client coordinates of the new
+    // one); nothing for nullptr or a top-level window.
+    void SetParent(Window* parent);
     std::vector<Window*> Children() const; // in creation order
     Window* ChildById(int id) const;       // the first direct child with the id, or nullptr
     int Id() const;

@@ -298,6 +298,11 @@ protected:
         case QEvent::Show:
             window->Invalidate(true); // a window that becomes visible paints all of itself
             return false;
+        case QEvent::Leave:
+            if (plain) {
+                SendMessageTo(window, kWmMouseLeave);
+            }
+            return false;
         case QEvent::Move:
             SendMessageTo(window, kWmMove, 0, MakeLParam(widget->x(), widget->y()));
             return false;
@@ -560,6 +565,25 @@ void SetMainWindow(Window* window) {
 
 Window* Window::Parent() const {
     return implementation->parent;
+}
+
+void Window::SetParent(Window* parent) {
+    Impl* impl = implementation;
+    if (!IsWindow(parent) || impl->parent == nullptr || impl->parent == parent ||
+        impl->widget == nullptr || WidgetOf(parent) == nullptr) {
+        return;
+    }
+    auto& siblings = impl->parent->impl()->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    impl->parent = parent;
+    parent->impl()->children.push_back(this);
+    const bool shown = !impl->widget->isHidden();
+    const QPoint at = impl->widget->pos();
+    impl->widget->setParent(WidgetOf(parent));
+    impl->widget->move(at);
+    if (shown) {
+        impl->widget->show();
+    }
 }
 
 std::vector<Window*> Window::Children() const {
