@@ -695,6 +695,11 @@ Dc::~Dc() {
 ImageDevice::ImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {}
 
+IndexedImageDevice::IndexedImageDevice(int width, int height, int pixelsPerInch)
+    : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {
+    State().bitsPerPixel = 8;
+}
+
 PrinterImageDevice::PrinterImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterPrinter, true)) {}
 
@@ -718,6 +723,9 @@ ScreenDevice::ScreenDevice() : Dc(ScreenState()) {}
 
 std::int32_t Dc::Technology() const {
     return impl->technology;
+}
+int Dc::BitsPerPixel() const {
+    return impl->bitsPerPixel;
 }
 std::uint32_t Dc::RasterCaps() const {
     return impl->rasterCaps;
@@ -744,10 +752,20 @@ int Dc::Height() const {
     return impl->height;
 }
 int Dc::WidthMm() const {
+    if (impl->widthMm >= 0) {
+        return impl->widthMm;
+    }
     return static_cast<int>(std::lround(impl->width * 25.4 / impl->ppiX));
 }
 int Dc::HeightMm() const {
+    if (impl->heightMm >= 0) {
+        return impl->heightMm;
+    }
     return static_cast<int>(std::lround(impl->height * 25.4 / impl->ppiY));
+}
+void SetPhysicalSizeMm(Dc& device, int widthMm, int heightMm) {
+    StateOf(device).widthMm = widthMm > 0 ? widthMm : -1;
+    StateOf(device).heightMm = heightMm > 0 ? heightMm : -1;
 }
 int Dc::PixelsPerInchX() const {
     return impl->ppiX;
