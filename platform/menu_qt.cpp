@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "platform/bitmap.h"
 #include "platform/object_table.h"
 #include "platform/qt_application.h"
+#include "platform/qt_frame.h"
 #include "platform/qt_window.h"
 #include "platform/resources.h"
 
@@ -314,9 +316,10 @@ void RebuildBar(Window* window) {
         }
         action->setEnabled((item.state & kMfsGreyed) == 0);
     }
-    bar->adjustSize();
-    if (QWidget* host = WidgetOf(window)) {
-        bar->setGeometry(0, 0, host->width(), bar->sizeHint().height());
+    if (FrameMainWindow(window) == nullptr) {
+        if (QWidget* host = WidgetOf(window)) {
+            bar->setGeometry(0, 0, host->width(), bar->sizeHint().height());
+        }
     }
 }
 
@@ -619,19 +622,40 @@ bool SetWindowMenu(Window* window, MenuHandle menu) {
     }
     BarView& view = Bars()[window];
     view.menu = menu;
+    QMainWindow* frame = FrameMainWindow(window);
     if (menu == 0) {
-        if (view.bar != nullptr) {
+        if (frame != nullptr && view.bar != nullptr && frame->menuWidget() == view.bar) {
+            frame->setMenuWidget(nullptr);
+        } else if (view.bar != nullptr) {
             view.bar->deleteLater();
         }
         Bars().erase(window);
         return true;
     }
     if (view.bar == nullptr) {
-        view.bar = new QMenuBar(WidgetOf(window));
-        view.bar->show();
+        // a frame keeps its bar above its client; another window shows it over its top
+        if (frame != nullptr) {
+            view.bar = new QMenuBar;
+            frame->setMenuBar(view.bar);
+        } else {
+            view.bar = new QMenuBar(WidgetOf(window));
+            view.bar->show();
+        }
     }
     RebuildBar(window);
     return true;
+}
+
+std::vector<std::string> ShownMenuBar(const Window* window) {
+    std::vector<std::string> titles;
+    auto found = Bars().find(window);
+    if (found == Bars().end() || !IsWindow(window) || found->second.bar == nullptr) {
+        return titles;
+    }
+    for (const QAction* action : found->second.bar->actions()) {
+        titles.push_back(ShownText(action->text()) + (action->isEnabled() ? "" : " (greyed)"));
+    }
+    return titles;
 }
 
 MenuHandle WindowMenu(const Window* window) {
