@@ -10,10 +10,9 @@
 
 #include "platform/draw_types.h"
 #include "platform/logical_font.h"
+#include "platform/window.h"
 
 namespace platform {
-
-class Window;
 
 // A menu; 0 is none. A handle stays unique after its menu is destroyed.
 using MenuHandle = std::uintptr_t;
@@ -132,6 +131,8 @@ MenuHandle WindowMenu(const Window* window);
 // chosen item unless returnCommand is set. Answers the command chosen, 0 when dismissed. A
 // queued answer of kind "menu" (answers.h) chooses its button value without showing the menu.
 std::uint32_t TrackPopupMenu(MenuHandle popup, int x, int y, Window* owner, bool returnCommand);
+// Where the pointer is on the screen: the place for a popup that a click opens.
+WindowPoint PointerScreenPosition();
 
 // Tests: the items of the last popup tracked, as the toolkit showed them after the owner's
 // popup handling.

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -700,6 +701,12 @@ std::uint32_t TrackPopupMenu(MenuHandle popup, int x, int y, Window* owner, bool
         SendMessageTo(owner, kWmCommand, MakeWParam(static_cast<int>(chosen), 0), 0);
     }
     return chosen;
+}
+
+WindowPoint PointerScreenPosition() {
+    QtApplication();
+    const QPoint at = QCursor::pos();
+    return {at.x(), at.y()};
 }
 
 std::vector<ShownMenuItem> LastTrackedPopup() {
