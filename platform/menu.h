@@ -145,6 +145,10 @@ struct ShownMenuItem {
     bool checked = false;
 };
 std::vector<ShownMenuItem> LastTrackedPopup();
+// Tests: opens the popup at 0-based position of the window's bar as a person does, records
+// its items as LastTrackedPopup does, chooses the command when it is shown and enabled (0:
+// none) and closes the popup; false when the bar has no enabled popup there.
+bool OpenMenuBarPopup(Window* window, int position, std::uint32_t choose);
 // Tests: the titles a window's menu bar shows, as drawn; " (greyed)" follows a greyed one.
 std::vector<std::string> ShownMenuBar(const Window* window);
 
