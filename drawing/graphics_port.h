@@ -309,6 +309,10 @@ public:
     // The clip rectangle becomes the region's bounds; the port keeps a copy of the region.
     void SetClipRegion(const TRegion& region);
 
+    // A copy of the rectangle of the present context on the clipboard as an image; false (and
+    // the clipboard as it was) without a context or when the copy or the clipboard fails.
+    bool CopyRectToClipboard(const platform::Rect& rect);
+
     // Regions: painted with the port brush and no pen, filled with a pattern brush, framed
     // with the port brush as wide as the pen, inverted.
     void PaintRegion(const TRegion& region);

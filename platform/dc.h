@@ -118,7 +118,7 @@ public:
 
     // Device facts.
     std::int32_t Technology() const;
-    int BitsPerPixel() const { return 32; }
+    int BitsPerPixel() const; // 32, or 8 on the indexed test device
     int Planes() const { return 1; }
     std::uint32_t RasterCaps() const;
     int Width() const; // pixels
@@ -245,6 +245,13 @@ void RemoveRasterCaps(Dc& device, std::uint32_t caps);
 class ImageDevice : public Dc {
 public:
     ImageDevice(int width, int height, int pixelsPerInch = 96);
+};
+
+// Tests: an image that reports 8 bits per pixel, as a 256-colour display would; it stores and
+// draws true colour like ImageDevice.
+class IndexedImageDevice : public Dc {
+public:
+    IndexedImageDevice(int width, int height, int pixelsPerInch = 96);
 };
 
 // An image standing for a printer's page: printer technology, the page its printable area.

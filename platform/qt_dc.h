@@ -24,6 +24,7 @@ struct Dc::Impl {
     int widthMm = -1; // physical size; -1: from the resolution
     int heightMm = -1;
     std::int32_t technology = kTechRasterDisplay;
+    int bitsPerPixel = 32;
 
     Colour textColour = 0;
     Colour backColour = MakeColour(255, 255, 255);
