@@ -482,7 +482,9 @@ TEST(Dc, DevicesReportTheirResolutionAndPixels) {
     EXPECT_EQ(image.RasterCaps() & 0x100u, 0u); // no palette
     EXPECT_NE(image.RasterCaps() & platform::kRasterCapStretchBlt, 0u);
     EXPECT_EQ(image.WidthMm(), 53); // 200 / 96 inch
-    platform::SetPhysicalSizeMm(image, 40, 30); // a display whose millimetres are its own
+
+    // A display whose millimetres are its own.
+    platform::SetPhysicalSizeMm(image, 40, 30);
     EXPECT_EQ(image.WidthMm(), 40);
     EXPECT_EQ(image.HeightMm(), 30);
     EXPECT_EQ(image.PixelsPerInchX(), 96);
