@@ -247,6 +247,7 @@ TEST(TBitIcon, CellsOfMonochromeStrips) {
 }
 
 TEST(TBitIcon, BitmapResourcesWholeAndByCell) {
+    ASSERT_TRUE(testsupport::AddTestImages());
     // Resource 7001 is a 48 x 16 strip like the one above; 7002 is 40 x 20.
     TIconList list;
     EXPECT_TRUE(list.SetIconFromBitmapCell(3, 7001, 2, 4, 5));

@@ -156,6 +156,7 @@ TEST(Dib, LoadedBitmapKeepsItsBitCountTableAndPixels) {
 }
 
 TEST(Dib, ImageResourcesByIdAndByName) {
+    ASSERT_TRUE(testsupport::AddTestImages());
     const platform::OwnedObject strip(platform::LoadDibResource(7001));
     platform::BitmapInfo info;
     ASSERT_TRUE(platform::GetBitmapInfo(strip.Get(), &info));
