@@ -28,6 +28,9 @@
 #include "framework/debug_trace.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
+#include "framework/view_services.h"
+#include "framework/window_list.h"
+#include "framework/window_record.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
@@ -35,6 +38,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "results/browser_functions.h"
+#include "results/dialog_browser_wnd.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
@@ -243,6 +247,11 @@ public:
     void BrowserUpdateRows(TableWindow window) override {
         ::BrowserUpdateRows(0, TableGrid(window));
     }
+    void InvalidateView(int view) override { ::InvalidateView(static_cast<std::int16_t>(view)); }
+    void SetViewTitle(int view, const std::string& title) override {
+        ::SetViewTitle(static_cast<std::int16_t>(view), title);
+    }
+    int CurrentViewNumber() override { return ::CurrentViewNumber(); }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -324,6 +333,23 @@ public:
     bool IsFocusedUserControl(const platform::WindowSurface* window) override {
         return IsFocusedUserControlWindow(window);
     }
+    // The application's window list, walked for the drawing utilities.
+    int WindowCount() override { return WindowList().Count(); }
+    WindowRecord WindowRecordAt(int position) override { return WindowList().At(position); }
+    TGraphicsPort* WindowPort(WindowRecord record) override {
+        return record != nullptr ? ListedRecord(record)->GetPort() : nullptr;
+    }
+    void InvalidateWindow(WindowRecord record) override {
+        if (record != nullptr) {
+            ListedRecord(record)->Invalidate();
+        }
+    }
+
+private:
+    // The records handed out above are the window list's own.
+    static TWindowRecord* ListedRecord(WindowRecord record) {
+        return const_cast<TWindowRecord*>(static_cast<const TWindowRecord*>(record));
+    }
 };
 
 void InstallDrawing(const TStartOptions& options) {
@@ -353,6 +379,15 @@ void ShutDownFramework() {
     ::ResetBusyState();
 }
 
+// results ------------------------------------------------------------------------------------
+void InstallResults(const TStartOptions& /*options*/) {}
+
+void StartResults() {
+    RegisterGridWindowClasses();
+}
+
+void ShutDownResults() {}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -369,6 +404,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallSections, StartSections, ShutDownSections},
     {InstallDrawing, StartDrawing, ShutDownDrawing},
     {InstallFramework, StartFramework, ShutDownFramework},
+    {InstallResults, StartResults, ShutDownResults},
 };
 
 bool& Started() {
@@ -421,9 +457,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
-        {"Design.InvalidateView", "framework"},
-        {"Design.SetViewTitle", "framework"},
-        {"Design.CurrentViewNumber", "framework"},
         {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},

@@ -15,6 +15,8 @@ public:
     // Whether the target handles the command itself (an element without an update handler
     // stays enabled then).
     virtual bool HandlesCommand(int /*id*/) { return false; }
+    // Runs the command; false when the target has no handler for it.
+    virtual bool DoCommand(int /*id*/) { return false; }
 };
 
 // The state an update handler sets on one element (a control, a menu item, a button).

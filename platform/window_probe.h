@@ -69,6 +69,7 @@ struct ControlView {
     bool focused = false;
     int selectionStart = 0; // edits: the selected characters start..end - 1
     int selectionEnd = 0;
+    bool readOnly = false; // edits
 };
 ControlView ProbeControl(const Window* parent, int id);
 
