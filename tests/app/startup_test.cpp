@@ -16,6 +16,7 @@
 #include "design/zero_point.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/palettes.h"
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
@@ -170,6 +171,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
+        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
@@ -292,6 +294,25 @@ class TBlankControl final : public TUserControl {
 public:
     void Draw() override {}
 };
+
+// A palette handler sees its window's messages through the framework's hooks and passes the
+// rest on; ending it gives the window back its procedure.
+TEST_F(Startup, PaletteHandlerIsHookedIntoItsWindow) {
+    StartProgram();
+    platform::WindowCreation creation;
+    creation.rect = {0, 0, 60, 40};
+    platform::Window* window = platform::CreateWindowOfClass(creation);
+    const platform::WindowProcedure before = window->Procedure();
+    {
+        TPalMsgHandler handler;
+        handler.Attach(window, nullptr);
+        EXPECT_EQ(platform::SendMessageTo(window, kWmQueryNewPalette), 1);
+        EXPECT_EQ(platform::SendMessageTo(window, platform::kWmEraseBackground), 1); // passed on
+    }
+    EXPECT_EQ(window->Procedure(), before);
+    EXPECT_EQ(platform::SendMessageTo(window, kWmQueryNewPalette), 0);
+    platform::DestroyWindow(window);
+}
 
 // The drawing layer learns from the framework which window is a focused user control.
 TEST_F(Startup, DrawingAsksTheFrameworkForTheFocusedUserControl) {
