@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -623,6 +624,9 @@ bool SetWindowMenu(Window* window, MenuHandle menu) {
     }
     if (view.bar == nullptr) {
         view.bar = new QMenuBar(WidgetOf(window));
+        if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(window))) {
+            frame->setMenuBar(view.bar); // a main frame lays its client out below the bar
+        }
         view.bar->show();
     }
     RebuildBar(window);
