@@ -55,6 +55,7 @@ ControlView ProbeControl(const Window* parent, int id) {
     view.rect = {topLeft.x, topLeft.y, topLeft.x + screen.Width(), topLeft.y + screen.Height()};
     view.focused = control->HasFocus();
     EditSelection(control, &view.selectionStart, &view.selectionEnd);
+    view.readOnly = IsEditReadOnly(control);
     return view;
 }
 

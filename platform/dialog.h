@@ -116,5 +116,8 @@ bool IsEdit(const Window* control);
 void SelectEditText(Window* control, int start, int end);
 void EditSelection(const Window* control, int* start, int* end); // 0, 0 for no edit
 void LimitEditText(Window* control, int maxChars);               // 0: no limit
+// The read-only state of an edit (kEsReadOnly in its style follows); nothing for no edit.
+void SetEditReadOnly(Window* control, bool readOnly);
+bool IsEditReadOnly(const Window* control); // false for no edit
 
 } // namespace platform

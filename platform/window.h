@@ -47,6 +47,7 @@ enum MessageCode : unsigned {
     kWmEraseBackground = 0x0014,
     kWmSetCursor = 0x0020, // before a mouse move: wParam the window under the cursor
     kWmShowWindow = 0x0018,
+    kWmNextDlgCtl = 0x0028,  // to a dialog: wParam 0 the next tab-stop control, 1 the previous
     kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
     kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*
     kWmCompareItem = 0x0039, // lParam: CompareItemRequest*; answers -1, 0 or 1
@@ -65,7 +66,9 @@ enum MessageCode : unsigned {
     kWmLButtonDoubleClick = 0x0203,
     kWmRButtonDown = 0x0204,
     kWmRButtonUp = 0x0205,
-    kWmCaptureChanged = 0x0215, // to the window losing the capture; lParam: the new holder
+    kWmRButtonDoubleClick = 0x0206, // classes with kCsDoubleClicks only
+    kWmCaptureChanged = 0x0215,     // to the window losing the capture; lParam: the new holder
+    kWmMouseLeave = 0x02A3,         // the pointer left a plain window
     kWmUser = 0x0400,
 };
 
@@ -152,6 +155,10 @@ std::intptr_t CallWindowProcedure(WindowProcedure procedure, Window* window, uns
 // that does not exist (any more).
 std::intptr_t SendMessageTo(Window* window, unsigned code, std::uintptr_t wParam = 0,
                             std::intptr_t lParam = 0);
+// Sends the message once the events already queued are handled; dropped when the window is
+// gone by then.
+void PostMessageTo(Window* window, unsigned code, std::uintptr_t wParam = 0,
+                   std::intptr_t lParam = 0);
 
 // The message the thread is handling now (the innermost one being sent or dispatched); an
 // empty message outside any.
@@ -160,6 +167,15 @@ const Message& CurrentMessage();
 // True while the window exists.
 bool IsWindow(const Window* window);
 
+// Class styles: a width or height change invalidates the whole client area with erasing; a
+// right double click arrives as kWmRButtonDoubleClick (left double clicks reach every window).
+// The own-device and byte-alignment styles are kept: every window has its own device.
+inline constexpr std::uint32_t kCsVRedraw = 0x0001u;
+inline constexpr std::uint32_t kCsHRedraw = 0x0002u;
+inline constexpr std::uint32_t kCsDoubleClicks = 0x0008u;
+inline constexpr std::uint32_t kCsOwnDc = 0x0020u;
+inline constexpr std::uint32_t kCsByteAlignClient = 0x1000u;
+
 // What a window class makes: the window's procedure and, for dialog templates that name the
 // class, the initial text and style come from the template.
 struct WindowClass {
@@ -167,6 +183,7 @@ struct WindowClass {
     WindowProcedure procedure = nullptr;         // nullptr: DefaultWindowProcedure
     std::uint32_t background = 0x00FFFFFF;       // colour value, red in the low byte
     std::function<void(Window* window)> created; // called once the window exists
+    std::uint32_t styles = 0;                    // kCs... bits
 };
 // Registers or replaces a class; false for an empty name.
 bool RegisterWindowClass(const WindowClass& windowClass);
@@ -199,6 +216,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     Window* Parent() const;
+    // Moves a child into another parent (its rectangle kept in client coordinates of the new
+    // one); nothing for nullptr or a top-level window.
+    void SetParent(Window* parent);
     std::vector<Window*> Children() const; // in creation order
     Window* ChildById(int id) const;       // the first direct child with the id, or nullptr
     int Id() const;

@@ -29,6 +29,10 @@ struct ModalWindowView {
 };
 ModalWindowView ActiveModalWindow();
 
+// Changes one interface colour (platform/dc.h's SystemColourIndex) as the desktop's colour
+// settings would; an index not listed changes nothing.
+void SetDesktopColour(std::int32_t index, Colour colour);
+
 // Clicks the button of the active message box that gives this answer code (kAnswerOk, ...).
 // False when no message box is open or it has no such button.
 bool PressModalButton(int answer);
@@ -70,6 +74,7 @@ struct ControlView {
     bool focused = false;
     int selectionStart = 0; // edits: the selected characters start..end - 1
     int selectionEnd = 0;
+    bool readOnly = false; // edits
 };
 ControlView ProbeControl(const Window* parent, int id);
 

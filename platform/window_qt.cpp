@@ -6,10 +6,14 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -254,7 +258,10 @@ protected:
             } else if (event->type() == QEvent::MouseButtonRelease) {
                 code = right ? kWmRButtonUp : kWmLButtonUp;
             } else if (event->type() == QEvent::MouseButtonDblClick) {
-                code = right ? kWmRButtonDown : kWmLButtonDoubleClick;
+                const bool doubleClicks = (window->impl()->classStyles & kCsDoubleClicks) != 0;
+                code = !right         ? kWmLButtonDoubleClick
+                       : doubleClicks ? kWmRButtonDoubleClick
+                                      : kWmRButtonDown;
             }
             if (QueueEventMessage(window, code, MouseFlagsOf(mouse), lParam, mouse)) {
                 return true;
@@ -295,16 +302,34 @@ protected:
             // already sees the new focus.
             Window* other = FocusWindow();
             const bool in = event->type() == QEvent::FocusIn;
+            // An edit ends its own loss (its selection goes) before it is told, as the
+            // system's edits do, so that a handler may give it the focus and select it again.
+            const bool editFirst = !in && qobject_cast<QLineEdit*>(widget) != nullptr;
+            if (editFirst) {
+                static_cast<QObject*>(widget)->event(event);
+            }
             SendMessageTo(window, in ? kWmSetFocus : kWmKillFocus,
                           reinterpret_cast<std::uintptr_t>(in ? nullptr : other));
-            return false;
+            return editFirst;
         }
-        case QEvent::Resize:
+        case QEvent::Resize: {
             ResizeSurface(window->Surface()); // keeps the overlap, invalidates the new strips
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            const std::uint32_t styles = window->impl()->classStyles;
+            if (((styles & kCsHRedraw) && resize->size().width() != resize->oldSize().width()) ||
+                ((styles & kCsVRedraw) && resize->size().height() != resize->oldSize().height())) {
+                window->Invalidate(true);
+            }
             SendMessageTo(window, kWmSize, 0, MakeLParam(widget->width(), widget->height()));
             return false;
+        }
         case QEvent::Show:
             window->Invalidate(true); // a window that becomes visible paints all of itself
+            return false;
+        case QEvent::Leave:
+            if (plain) {
+                SendMessageTo(window, kWmMouseLeave);
+            }
             return false;
         case QEvent::Move:
             SendMessageTo(window, kWmMove, 0, MakeLParam(widget->x(), widget->y()));
@@ -476,6 +501,18 @@ const Message& CurrentMessage() {
     return Current();
 }
 
+void PostMessageTo(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (!IsWindow(window)) {
+        return;
+    }
+    const QPointer<QWidget> widget = WidgetOf(window);
+    QTimer::singleShot(0, QtApplication(), [=] {
+        if (!widget.isNull() && WindowOfWidget(widget.data()) == window && IsWindow(window)) {
+            SendMessageTo(window, code, wParam, lParam);
+        }
+    });
+}
+
 bool IsWindow(const Window* window) {
     return window != nullptr && LiveWindows().count(window) != 0;
 }
@@ -495,6 +532,9 @@ bool IsWindowClassRegistered(const std::string& name) {
 Window* CreateWindowOfClass(const WindowCreation& creation) {
     QtApplication();
     QWidget* parentWidget = WidgetOf(creation.parent);
+    if (parentWidget != nullptr && creation.parent->impl()->childHost != nullptr) {
+        parentWidget = creation.parent->impl()->childHost;
+    }
     auto* widget = new WindowWidget(parentWidget);
     if (parentWidget == nullptr) {
         widget->setWindowFlag(Qt::Window, true);
@@ -506,6 +546,7 @@ Window* CreateWindowOfClass(const WindowCreation& creation) {
             window->impl()->procedure = found->second.procedure;
         }
         window->impl()->background = found->second.background;
+        window->impl()->classStyles = found->second.styles;
     }
     window->Surface().SetBackgroundColour(window->impl()->background);
     widget->setWindowTitle(QString::fromStdString(creation.text));
@@ -573,6 +614,25 @@ void SetMainWindow(Window* window) {
 
 Window* Window::Parent() const {
     return implementation->parent;
+}
+
+void Window::SetParent(Window* parent) {
+    Impl* impl = implementation;
+    if (!IsWindow(parent) || impl->parent == nullptr || impl->parent == parent ||
+        impl->widget == nullptr || WidgetOf(parent) == nullptr) {
+        return;
+    }
+    auto& siblings = impl->parent->impl()->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    impl->parent = parent;
+    parent->impl()->children.push_back(this);
+    const bool shown = !impl->widget->isHidden();
+    const QPoint at = impl->widget->pos();
+    impl->widget->setParent(WidgetOf(parent));
+    impl->widget->move(at);
+    if (shown) {
+        impl->widget->show();
+    }
 }
 
 std::vector<Window*> Window::Children() const {
@@ -703,6 +763,7 @@ void Window::Show(int showCommand) {
     case kSwShowMaximized:
         w->showMaximized();
         break;
+    case kSwShowNormal:
     case kSwRestore:
         w->showNormal();
         break;

@@ -16,24 +16,13 @@
 #include "platform/dialog.h"
 #include "platform/resources.h"
 #include "platform/window_probe.h"
+#include "tests/support/dialog_answers.h"
 
 inline void LoadTestTemplates() {
     std::string error;
     ASSERT_TRUE(
         platform::AddResourcesForTest(CORVALIND_FRAMEWORK_TEST_DATA "/test_dialogs.rc", &error))
         << error;
-}
-
-// Queues an answer for the dialog of a template: fill runs on the open dialog, then button
-// is pressed (1 OK, 2 Cancel).
-inline void QueueDialogAnswer(int templateId, std::function<void(platform::Window*)> fill,
-                              int button) {
-    platform::ModalAnswer answer;
-    answer.kind = "dialog";
-    answer.text = std::to_string(templateId);
-    answer.button = button;
-    answer.fill = [fill](void* window) { fill(static_cast<platform::Window*>(window)); };
-    platform::QueueAnswer(std::move(answer));
 }
 
 // Keeps the text of the last modal window seen while OK was handled (a refusal's message).

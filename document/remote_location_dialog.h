@@ -1,0 +1,25 @@
+// TRemoteLocationDialog (template 189): the remote location (x positive forward, y positive
+// to starboard, height positive up; metres from the zero point) with the centre of gravity
+// shown read-only beside it. Lengths in the display unit; an unparsable text reads as 0.
+#pragma once
+
+#include <string>
+
+#include "document/setup_dialog.h"
+
+class TRemoteLocationDialog : public TSetupDialog {
+public:
+    explicit TRemoteLocationDialog(platform::Window* parent = nullptr)
+        : TSetupDialog(189, parent) {}
+
+    bool OnInitDialog() override;
+    void DoDataExchange(TDataExchange* dx) override;
+
+    double remote[3] = {0.0, 0.0, 0.0}; // x, y, height
+    std::string remoteText[3];          // 1029, 1034, 1037
+    double centre[3] = {0.0, 0.0, 0.0}; // centre of gravity x, y, height
+    std::string centreText[3];          // 1030, 1035, 1092
+
+protected:
+    void FieldLeft(int id) override;
+};

@@ -1,0 +1,57 @@
+// Shared parts of the set-up dialog tests: a main window, metres and SI units with three
+// decimals, queued dialog answers, and typing into a field and leaving it as a person does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/display_units.h"
+#include "platform/answers.h"
+#include "platform/dialog.h"
+#include "platform/keys.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "tests/support/dialog_answers.h"
+
+// Types the text into the field, then moves the focus to another control.
+inline void TypeAndLeave(platform::Window* dialog, int id, const std::string& text, int next) {
+    ASSERT_TRUE(platform::TypeIntoControl(dialog, id, text));
+    ASSERT_TRUE(platform::FocusControl(dialog, next));
+}
+
+inline std::string FieldText(platform::Window* dialog, int id) {
+    return platform::ProbeControl(dialog, id).text;
+}
+
+// The field has the focus with its whole text selected.
+inline bool FieldRejected(platform::Window* dialog, int id) {
+    const platform::ControlView view = platform::ProbeControl(dialog, id);
+    return view.focused && view.selectionStart == 0 &&
+           view.selectionEnd == static_cast<int>(view.text.size());
+}
+
+class DialogFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::WindowCreation creation;
+        creation.text = "Main";
+        creation.rect = {0, 0, 400, 300};
+        creation.style = platform::kWsVisible;
+        main = platform::CreateWindowOfClass(creation);
+        platform::SetMainWindow(main);
+        SetLengthUnit(kLengthMetres);
+        SetMassUnit(kMassKilograms);
+        SetSpeedUnit(kSpeedMetresPerSecond);
+        SetAngleUnit(kAngleRadians);
+        SetFreqUnit(kFreqRadiansPerSecond);
+        SetDefaultDecimals(3, 1);
+    }
+    void TearDown() override {
+        platform::DestroyWindow(main);
+        platform::SetMainWindow(nullptr);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        platform::ClearAnswers();
+    }
+    platform::Window* main = nullptr;
+};

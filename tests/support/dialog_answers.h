@@ -1,0 +1,21 @@
+// Queued answers for the dialogs of the resource templates.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/answers.h"
+#include "platform/window.h"
+
+// Queues an answer for the dialog of a template: fill runs on the open dialog, then button
+// is pressed (1 OK, 2 Cancel).
+inline void QueueDialogAnswer(int templateId, std::function<void(platform::Window*)> fill,
+                              int button) {
+    platform::ModalAnswer answer;
+    answer.kind = "dialog";
+    answer.text = std::to_string(templateId);
+    answer.button = button;
+    answer.fill = [fill](void* window) { fill(static_cast<platform::Window*>(window)); };
+    platform::QueueAnswer(std::move(answer));
+}
