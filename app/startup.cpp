@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,9 +14,11 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/engine_progress_hooks.h"
+#include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
+#include "drawing/palettes.h"
 #include "drawing/text_style.h"
 #include "drawing/view_transform.h"
 #include "engine/engine_services.h"
@@ -26,8 +30,13 @@
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
+#include "framework/framework_services.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
+#include "framework/view_services.h"
+#include "framework/window_list.h"
+#include "framework/window_record.h"
+#include "framework/window_hook.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
@@ -35,6 +44,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "results/browser_functions.h"
+#include "results/dialog_browser_wnd.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
@@ -223,6 +233,7 @@ public:
             port->DrawString(text);
         }
     }
+    void DrawIcon(int icon, int x, int y) override { ::DrawIcon(icon, x, y); }
     double PixelsToPointsY(double pixels) override {
         const TGraphicsPort* port = CurrentPort();
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
@@ -243,6 +254,11 @@ public:
     void BrowserUpdateRows(TableWindow window) override {
         ::BrowserUpdateRows(0, TableGrid(window));
     }
+    void InvalidateView(int view) override { ::InvalidateView(static_cast<std::int16_t>(view)); }
+    void SetViewTitle(int view, const std::string& title) override {
+        ::SetViewTitle(static_cast<std::int16_t>(view), title);
+    }
+    int CurrentViewNumber() override { return ::CurrentViewNumber(); }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -319,11 +335,59 @@ void ShutDownSections() {
 }
 
 // drawing ------------------------------------------------------------------------------------
+// A palette handler's place in its window's hook chain.
+class TPaletteHook final : public TWindowHook {
+public:
+    explicit TPaletteHook(TPalMsgHandler* owner) : handler(owner) {}
+    ~TPaletteHook() override { HookWindow(nullptr); }
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override {
+        return handler->WindowProc(code, wParam, lParam);
+    }
+    std::intptr_t PassOn(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
+        return TWindowHook::WindowProc(code, wParam, lParam);
+    }
+
+private:
+    TPalMsgHandler* handler;
+};
+
 class TProgramDrawingServices final : public TDrawingServices {
 public:
     bool IsFocusedUserControl(const platform::WindowSurface* window) override {
         return IsFocusedUserControlWindow(window);
     }
+    // The application's window list, walked for the drawing utilities.
+    int WindowCount() override { return WindowList().Count(); }
+    WindowRecord WindowRecordAt(int position) override { return WindowList().At(position); }
+    TGraphicsPort* WindowPort(WindowRecord record) override {
+        return record != nullptr ? ListedRecord(record)->GetPort() : nullptr;
+    }
+    void InvalidateWindow(WindowRecord record) override {
+        if (record != nullptr) {
+            ListedRecord(record)->Invalidate();
+        }
+    }
+
+    void HookPaletteHandler(TPalMsgHandler* handler, platform::Window* window) override {
+        paletteHooks.erase(handler);
+        if (window != nullptr) {
+            auto hook = std::make_unique<TPaletteHook>(handler);
+            hook->HookWindow(window);
+            paletteHooks.emplace(handler, std::move(hook));
+        }
+    }
+    std::intptr_t PassPaletteMessageOn(TPalMsgHandler* handler, unsigned code,
+                                       std::uintptr_t wParam, std::intptr_t lParam) override {
+        const auto found = paletteHooks.find(handler);
+        return found != paletteHooks.end() ? found->second->PassOn(code, wParam, lParam) : 0;
+    }
+
+private:
+    // The records handed out above are the window list's own.
+    static TWindowRecord* ListedRecord(WindowRecord record) {
+        return const_cast<TWindowRecord*>(static_cast<const TWindowRecord*>(record));
+    }
+    std::map<TPalMsgHandler*, std::unique_ptr<TPaletteHook>> paletteHooks;
 };
 
 void InstallDrawing(const TStartOptions& options) {
@@ -343,7 +407,12 @@ void ShutDownDrawing() {
 
 // framework ----------------------------------------------------------------------------------
 // Its busy state, progress and status-pane mark stand behind the lower libraries' services.
-void InstallFramework(const TStartOptions& /*options*/) {}
+class TProgramFrameworkServices final : public TFrameworkServices {};
+
+void InstallFramework(const TStartOptions& options) {
+    static TProgramFrameworkServices own;
+    SetFrameworkServices(options.framework != nullptr ? options.framework : &own);
+}
 
 void StartFramework() {
     ::ResetBusyState();
@@ -351,7 +420,17 @@ void StartFramework() {
 
 void ShutDownFramework() {
     ::ResetBusyState();
+    SetFrameworkServices(nullptr);
 }
+
+// results ------------------------------------------------------------------------------------
+void InstallResults(const TStartOptions& /*options*/) {}
+
+void StartResults() {
+    RegisterGridWindowClasses();
+}
+
+void ShutDownResults() {}
 
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
@@ -369,6 +448,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallSections, StartSections, ShutDownSections},
     {InstallDrawing, StartDrawing, ShutDownDrawing},
     {InstallFramework, StartFramework, ShutDownFramework},
+    {InstallResults, StartResults, ShutDownResults},
 };
 
 bool& Started() {
@@ -421,9 +501,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
-        {"Design.InvalidateView", "framework"},
-        {"Design.SetViewTitle", "framework"},
-        {"Design.CurrentViewNumber", "framework"},
         {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
@@ -448,7 +525,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ResetTankList", "tanks"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
-        {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},
@@ -495,6 +571,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.SetSACStation", "views"},
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
+        {"Framework.GridDropDownOpen", "results"},
+        {"Drawing.IconList", "document"},
     };
     return pending;
 }

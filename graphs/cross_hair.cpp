@@ -5,6 +5,7 @@
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
 #include "foundation/number_text.h"
+#include "framework/debug_trace.h"
 
 #include "graphs/axis_scales.h"
 #include "graphs/curve_drawing.h"
@@ -12,6 +13,7 @@
 #include "graphs/graph_data_source.h"
 #include "graphs/graph_port.h"
 #include "graphs/graph_records.h"
+#include "graphs/pen_scope.h"
 
 void PlaceTracker(TGraph* graph) {
     const IntRect& plot = graph->plotRect;
@@ -110,6 +112,7 @@ std::string TrackerValueText(double value, const std::string& unit, std::int32_t
 namespace {
 
 constexpr std::int32_t kNotXorMode = 10;
+constexpr std::int32_t kCopyMode = 13;
 
 void BoxText(TGraphicsPort* port, const IntRect& box, const std::string& text) {
     const platform::Rect rect{box.left, box.top, box.right, box.bottom};
@@ -128,10 +131,7 @@ void DrawTrackerLine(TGraph* graph) {
     if (port == nullptr) {
         return;
     }
-    PenState pen;
-    port->GetPenState(&pen);
-    port->ResetPen();
-    port->SetPenMode(kNotXorMode);
+    const TPenScope pen(port, kNotXorMode);
     const IntRect& plot = graph->plotRect;
     if (graph->kind == kGraphCartesian) {
         port->SetPenPattern(graph->crossPattern);
@@ -145,7 +145,65 @@ void DrawTrackerLine(TGraph* graph) {
         PortMoveTo(graph->polarFrom.x, graph->polarFrom.y);
         PortLineTo(graph->polarTo.x, graph->polarTo.y);
     }
-    port->SetPenState(pen);
+}
+
+namespace {
+
+struct TraceState {
+    std::int32_t flag = 1;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+TraceState& Trace() {
+    static TraceState state;
+    return state;
+}
+
+platform::Rect MarkBox(const TGraph* graph) {
+    return {graph->crossX - 2, graph->crossY - 2, graph->crossX + 4, graph->crossY + 4};
+}
+
+} // namespace
+
+void TrackerTrace(std::int32_t flag, std::int32_t x, std::int32_t y) {
+    TraceState& last = Trace();
+    if (flag == 0 && last.flag == 0 && last.x == x && last.y == y) {
+        DebugTrace("Drawn twice at Point x=%li y=%li\n", static_cast<long>(x),
+                   static_cast<long>(y));
+    }
+    last = {flag, x, y};
+}
+
+void DrawTrackerMark(TGraph* graph) {
+    TGraphicsPort* port = CurrentPort();
+    if (port == nullptr) {
+        return;
+    }
+    const TPenScope pen(port, kCopyMode);
+    const std::int32_t i = graph->readoutCurve;
+    if (IsGraphCurveIndex(i, graph) && graph->curves.At(i).pointCount > 1) {
+        DrawTrackerLine(graph);
+        TrackerTrace(0, graph->crossX, graph->crossY);
+        const platform::Rect box = MarkBox(graph);
+        if (port->RectVisible(box)) {
+            if (graph->offscreen.IsValid()) {
+                graph->offscreen.Release();
+            }
+            if (graph->offscreen.CreateSizedPlain({6, 6}, port->Context())) {
+                graph->offscreen.SaveFromPort(box, port);
+            }
+            port->FillOval(box, port->Pattern(), 2);
+        }
+    }
+}
+
+void DrawCrossHair(TGraph* graph) {
+    if (graph->offscreen.IsValid()) {
+        TrackerTrace(1, graph->crossX, graph->crossY);
+        graph->offscreen.RestoreToPort(MarkBox(graph));
+    }
+    DrawTrackerLine(graph);
 }
 
 void DrawTrackerReadout(TGraph* graph) {

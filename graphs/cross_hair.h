@@ -30,6 +30,14 @@ std::string TrackerValueText(double value, const std::string& unit, std::int32_t
 
 // The cross-hair line in not-xor mode: drawing it twice restores the pixels.
 void DrawTrackerLine(TGraph* graph);
+// The line and the 6 x 6 mark on the read-out curve, the pixels under the mark kept in the
+// graph's offscreen buffer; nothing without a read-out curve of two or more points.
+void DrawTrackerMark(TGraph* graph);
+// Takes the mark off (the saved pixels back, when there are any) and the line with it.
+void DrawCrossHair(TGraph* graph);
+// Notes a mark drawn (flag 0) or erased (flag 1) at (x, y); a mark drawn twice at one point
+// goes to the debug trace.
+void TrackerTrace(std::int32_t flag, std::int32_t x, std::int32_t y);
 // The name boxes and then the value boxes of the read-out strip.
 void DrawTrackerReadout(TGraph* graph);
 void DrawTrackerValues(TGraph* graph);

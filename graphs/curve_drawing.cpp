@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing/graphics_port.h"
+#include "drawing/regions.h"
 #include "drawing/text_style.h"
 #include "foundation/rectangles.h"
 #include "framework/busy_state.h"
@@ -13,6 +14,7 @@
 #include "graphs/graph_data_source.h"
 #include "graphs/graph_port.h"
 #include "graphs/graph_records.h"
+#include "graphs/pen_scope.h"
 
 namespace {
 
@@ -172,7 +174,10 @@ bool Tick(bool printing) {
     return !ProgressAborted();
 }
 
-bool DrawPoint(TGraph* graph, std::int32_t i, std::int32_t k, bool first, bool printing) {
+// Draws point k of curve i by the curve's type; the pixel column of a finite point goes to
+// *column. False once the drawing is to stop.
+bool DrawPoint(TGraph* graph, std::int32_t i, std::int32_t k, bool first, bool printing,
+               std::int32_t* column) {
     const GraphCurve& curve = graph->curves.At(i);
     double x = 0.0;
     double y = 0.0;
@@ -181,7 +186,10 @@ bool DrawPoint(TGraph* graph, std::int32_t i, std::int32_t k, bool first, bool p
         return true;
     }
     const IntPoint p = DataToPixel(i, x, y, graph);
-    if (curve.type == 1) {
+    *column = p.x;
+    if (curve.type == 0) {
+        PortLineTo(p.x, p.y);
+    } else if (curve.type == 1) {
         if (first) {
             PortMoveTo(p.x, p.y);
         } else {
@@ -200,6 +208,45 @@ bool DrawPoint(TGraph* graph, std::int32_t i, std::int32_t k, bool first, bool p
         }
     }
     return true;
+}
+
+// The area between a type-0 curve and the origin line of its vertical axis system, filled
+// in the fill colour and outlined in the line colour, whose pen pattern stays set.
+bool FillCurveArea(TGraph* graph, std::int32_t i, bool printing) {
+    TGraphicsPort* port = CurrentPort();
+    const GraphCurve& curve = graph->curves.At(i);
+    double x = 0.0;
+    double y = 0.0;
+    graph->source->GetCurvePoint(i, 1, &x, &y);
+    std::int32_t first =
+        std::isfinite(x) && std::isfinite(y) ? DataToPixel(i, x, y, graph).x : graph->plotRect.left;
+    const std::int32_t base = YToPixel(graph->axes.At(curve.yAxis).yOrigin, curve.yAxis, graph);
+    TPolygon polygon;
+    OpenPolygon(polygon);
+    PortMoveTo(first, base);
+    std::int32_t last = first;
+    bool going = true;
+    if (curve.pointCount > 1) {
+        going = DrawPoint(graph, i, 1, true, printing, &last);
+        for (std::int32_t k = 2; k <= curve.pointCount && going; ++k) {
+            going = Tick(printing) && DrawPoint(graph, i, k, false, printing, &last);
+        }
+    }
+    PortLineTo(last, base);
+    PortLineTo(first, base);
+    ClosePolygon(polygon);
+    RGBColour16 fore;
+    RGBColour16 back;
+    GetPortColours(&fore, &back);
+    port->SetPenPattern(curve.fillPattern);
+    SetPortForeColour(curve.colours.back);
+    port->FillPolygon(polygon, curve.fillPattern, 2);
+    SetPortForeColour(curve.colours.fore);
+    port->SetPenPattern(curve.linePattern);
+    polygon.Frame(port->Context());
+    SetPortForeColour(fore);
+    polygon.Clear();
+    return going;
 }
 
 void DrawGraphLabel(TGraphicsPort* port, const std::string& text, std::int32_t px, std::int32_t py,
@@ -275,26 +322,28 @@ void DrawGraphCurves(TGraph* graph) {
     if (graph == nullptr || port == nullptr || graph->source == nullptr) {
         return;
     }
-    PenState pen;
-    port->GetPenState(&pen);
-    port->ResetPen();
-    port->SetPenMode(13);
+    const TPenScope pen(port, 13);
     TClipSaver clip;
     clip.SetClip(PlatformRect(graph->plotRect));
     const bool printing = IsPortPrinting(port);
     bool going = true;
     for (std::int32_t i = 1; i <= graph->curves.Count() && going; ++i) {
         const GraphCurve& curve = graph->curves.At(i);
-        if (curve.visible == 0 || curve.pointCount < 1 || curve.type == 0) {
+        if (curve.visible == 0 || curve.pointCount < 1) {
             continue;
         }
         RGBColour16 fore;
         RGBColour16 back;
         GetPortColours(&fore, &back);
         SetPortForeColour(curve.colours.fore);
-        going = DrawPoint(graph, i, 1, true, printing);
-        for (std::int32_t k = 2; k <= curve.pointCount && going; ++k) {
-            going = Tick(printing) && DrawPoint(graph, i, k, false, printing);
+        std::int32_t last = 0;
+        if (curve.type == 0) {
+            going = FillCurveArea(graph, i, printing);
+        } else {
+            going = DrawPoint(graph, i, 1, true, printing, &last);
+            for (std::int32_t k = 2; k <= curve.pointCount && going; ++k) {
+                going = Tick(printing) && DrawPoint(graph, i, k, false, printing, &last);
+            }
         }
         SetPortColours(fore, back);
     }
@@ -305,5 +354,4 @@ void DrawGraphCurves(TGraph* graph) {
         }
     }
     clip.Restore();
-    port->SetPenState(pen);
 }

@@ -136,6 +136,7 @@ void DisposeGraph(TGraph** holder) {
     if (holder == nullptr || *holder == nullptr) {
         return;
     }
+    (*holder)->offscreen.Release();
     delete *holder;
     *holder = nullptr;
 }

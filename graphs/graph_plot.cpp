@@ -365,10 +365,7 @@ void PlotGraph(TGraph* graph) {
     DrawGraphAxes(graph);
     DrawGraphCurves(graph);
     if (graph->readoutShown != 0) {
-        if (IsGraphCurveIndex(graph->readoutCurve, graph) &&
-            graph->curves.At(graph->readoutCurve).pointCount > 1) {
-            DrawTrackerLine(graph);
-        }
+        DrawTrackerMark(graph);
         DrawTrackerReadout(graph);
     }
     DrawAxisNames(graph);

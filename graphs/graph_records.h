@@ -9,6 +9,8 @@
 #include "foundation/rectangles.h"  // IntRect, IntPoint
 #include "foundation/rgb_colour.h"  // RGBColour16
 
+#include "drawing/offscreen_port_dc.h" // TOffscreenPortDC
+
 class TGraphDataSource;
 class TGraphicsPort; // the drawing port a graph draws on; only pointers here
 
@@ -127,4 +129,5 @@ struct TGraph {
     std::int32_t crossPattern = 12;
     std::int32_t kind = 0;
     RGBColour16 background;
+    TOffscreenPortDC offscreen; // the pixels under the cross-hair mark
 };

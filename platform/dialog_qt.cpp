@@ -20,9 +20,11 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "platform/answers.h"
 #include "platform/font.h" // MulDiv
+#include "platform/keys.h"
 #include "platform/list_control.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
@@ -239,6 +241,64 @@ protected:
     }
 };
 
+// Escape gives the kIdCancel command; Enter presses the focused push button, else the
+// default button (kIdOk when there is none). False for other keys.
+bool DialogKey(Window* dialog, int keyCode) {
+    if (keyCode == kKeyEscape) {
+        Window* cancel = DialogItem(dialog, kIdCancel);
+        SendMessageTo(dialog, kWmCommand, MakeWParam(kIdCancel, kBnClicked),
+                      reinterpret_cast<std::intptr_t>(cancel));
+        return true;
+    }
+    if (keyCode != kKeyReturn) {
+        return false;
+    }
+    Window* button = FocusWindow();
+    if (button == nullptr || button->Parent() != dialog ||
+        !(ButtonType(button) == kBsPushButton || ButtonType(button) == kBsDefPushButton)) {
+        button = nullptr;
+        for (Window* child : dialog->Children()) {
+            if (ButtonType(child) == kBsDefPushButton) {
+                button = child;
+                break;
+            }
+        }
+    }
+    if (button != nullptr && !button->IsEnabled()) {
+        return true;
+    }
+    const int id = button != nullptr ? button->Id() : kIdOk;
+    SendMessageTo(dialog, kWmCommand, MakeWParam(id, kBnClicked),
+                  reinterpret_cast<std::intptr_t>(button));
+    return true;
+}
+
+// Moves the focus to the next (or previous) shown, enabled tab-stop control after the one
+// holding the focus, wrapping around.
+void NextDialogControl(Window* dialog, bool previous) {
+    std::vector<Window*> stops;
+    int at = -1;
+    Window* focus = FocusWindow();
+    for (Window* child : dialog->Children()) {
+        bool holds = false;
+        for (Window* w = focus; w != nullptr && !holds; w = w->Parent()) {
+            holds = w == child;
+        }
+        if (holds) {
+            at = static_cast<int>(stops.size());
+            stops.push_back(child);
+        } else if ((child->Style() & kWsTabStop) && child->IsVisible() && child->IsEnabled()) {
+            stops.push_back(child);
+        }
+    }
+    const int n = static_cast<int>(stops.size());
+    if (n == 0 || (n == 1 && at == 0)) {
+        return;
+    }
+    const int from = at < 0 ? (previous ? 0 : n - 1) : at;
+    stops[(from + (previous ? n - 1 : 1)) % n]->SetFocus();
+}
+
 // Enter and Escape of a dialog: the events reach the dialog's widget when no control took them.
 class DialogWidget : public QWidget {
 public:
@@ -246,34 +306,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        Window* dialog = WindowOfWidget(this);
-        if (event->key() == Qt::Key_Escape) {
-            Window* cancel = DialogItem(dialog, kIdCancel);
-            SendMessageTo(dialog, kWmCommand, MakeWParam(kIdCancel, kBnClicked),
-                          reinterpret_cast<std::intptr_t>(cancel));
-            return;
+        if (!DialogKey(WindowOfWidget(this), VirtualKeyOfQtKey(event->key()))) {
+            QWidget::keyPressEvent(event);
         }
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            Window* button = FocusWindow();
-            if (button == nullptr || button->Parent() != dialog ||
-                !(ButtonType(button) == kBsPushButton || ButtonType(button) == kBsDefPushButton)) {
-                button = nullptr;
-                for (Window* child : dialog->Children()) {
-                    if (ButtonType(child) == kBsDefPushButton) {
-                        button = child;
-                        break;
-                    }
-                }
-            }
-            if (button != nullptr && !button->IsEnabled()) {
-                return;
-            }
-            const int id = button != nullptr ? button->Id() : kIdOk;
-            SendMessageTo(dialog, kWmCommand, MakeWParam(id, kBnClicked),
-                          reinterpret_cast<std::intptr_t>(button));
-            return;
-        }
-        QWidget::keyPressEvent(event);
     }
 };
 
@@ -668,6 +703,14 @@ std::intptr_t DefaultDialogProcedure(Window* dialog, unsigned code, std::uintptr
         SendMessageTo(dialog, kWmCommand, MakeWParam(kIdCancel, kBnClicked),
                       reinterpret_cast<std::intptr_t>(DialogItem(dialog, kIdCancel)));
         return 0;
+    case kWmNextDlgCtl:
+        NextDialogControl(dialog, wParam != 0);
+        return 0;
+    case kWmKeyDown:
+        if (DialogKey(dialog, static_cast<int>(wParam))) {
+            return 0;
+        }
+        return DefaultWindowProcedure(dialog, code, wParam, lParam);
     default:
         return DefaultWindowProcedure(dialog, code, wParam, lParam);
     }

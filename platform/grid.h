@@ -91,6 +91,10 @@ struct GridEvents {
     std::function<void(int row, int column)> pushButton;   // a push-button cell was pressed
     std::function<void()> selectionChangeEnded;            // after a drag, never during it
     std::function<void()> focusGained;
+    // A key pressed while the table has the focus (not an open editor), before the grid
+    // handles it; keyCode as platform/keys.h (Shift+Tab is Tab with kGridShift). True
+    // consumes the key.
+    std::function<bool(int keyCode, int modifiers)> keyDown;
 };
 
 // The single selection: cells, whole rows, whole columns or the whole table.
@@ -131,8 +135,9 @@ struct GridFontMetrics {
 
 class GridWindow {
 public:
-    // A child of parent, shown, or without one a top-level window hidden until Show. The
-    // source and the parent must outlive the window.
+    // A child of parent, shown, or without one a top-level window hidden until Show; the
+    // parent's keyboard focus goes to the grid. The source and the parent must outlive the
+    // window.
     explicit GridWindow(GridSource* source, Window* parent = nullptr);
     ~GridWindow();
     GridWindow(const GridWindow&) = delete;

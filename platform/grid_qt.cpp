@@ -564,6 +564,19 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
 }
 
+bool GridView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && impl->events.keyDown) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int modifiers = QtModifiersToGrid(key->modifiers());
+        const int code = VirtualKeyOfQtKey(key->key()); // Backtab is Tab with Shift
+        if (code != 0 && impl->events.keyDown(code, modifiers)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
     impl->changedDuringInput = false;
     if (event->matches(QKeySequence::SelectAll)) {
@@ -924,6 +937,9 @@ GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_uni
     d->headerRowHeight = 2 * d->DataRowHeightUnscaled();
 
     d->view = new GridView(d, parent != nullptr ? WidgetOf(parent) : nullptr);
+    if (parent != nullptr && WidgetOf(parent) != nullptr) {
+        WidgetOf(parent)->setFocusProxy(d->view); // focusing the parent focuses the table
+    }
     d->model = new GridModel(d);
     d->delegate = new GridDelegate(d);
     d->model->setParent(d->view);

@@ -8,6 +8,7 @@ namespace platform {
 // Key codes the system's code passes; the numbers are the classic virtual-key codes.
 enum KeyCode {
     kKeyTab = 0x09,
+    kKeyReturn = 0x0D,
     kKeyShift = 0x10,
     kKeyControl = 0x11,
     kKeyAlt = 0x12,

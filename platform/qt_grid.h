@@ -90,6 +90,7 @@ public:
     void Relayout() { updateGeometries(); }
 
 protected:
+    bool event(QEvent* event) override; // keys to GridEvents::keyDown first, Tab included
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

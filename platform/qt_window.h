@@ -38,6 +38,7 @@ struct Window::Impl {
     WindowProcedure procedure = DefaultWindowProcedure;
     void* userData = nullptr;
     std::uint32_t background = 0x00FFFFFF;
+    std::uint32_t classStyles = 0; // kCs... bits of the window's class
     // The backing image with the update region (destroyed in window_qt.cpp, which sees the
     // whole type); shown by plain windows, whose paint draws
     // into it. Controls draw themselves and keep it for the update region.
@@ -53,6 +54,9 @@ struct Window::Impl {
     // rectangle is given to the widget.
     int logicalHeight = -1;
     std::function<void(const WindowRect&)> place;
+    // Where the widgets of the window's children go (a child frame's client); null: the
+    // window's own widget.
+    QPointer<QWidget> childHost;
 };
 
 // Makes a window around a widget the layer built (a control, a dialog); the widget becomes the
@@ -82,6 +86,12 @@ void NotifyParent(Window* control, int code);
 // The classic virtual-key code of a Qt key, and the Qt key of a code; 0 for keys without one.
 int VirtualKeyOfQtKey(int qtKey);
 int QtKeyOfVirtualKey(int keyCode);
+
+// The nested message loop (message_loop_qt.cpp): while GetNextMessage waits, an input
+// message is queued for it (true) instead of being sent. ForgetLoopWindow drops the timers,
+// the capture and the queued messages of a window being destroyed.
+bool QueueForLoop(const Message& message);
+void ForgetLoopWindow(Window* window);
 
 // The text shown for a text with '&' marks: "&&" gives '&', a single '&' is dropped.
 QString DisplayTextOf(const std::string& text);

@@ -47,6 +47,7 @@ enum MessageCode : unsigned {
     kWmEraseBackground = 0x0014,
     kWmSetCursor = 0x0020, // before a mouse move: wParam the window under the cursor
     kWmShowWindow = 0x0018,
+    kWmNextDlgCtl = 0x0028,  // to a dialog: wParam 0 the next tab-stop control, 1 the previous
     kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
     kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*
     kWmCompareItem = 0x0039, // lParam: CompareItemRequest*; answers -1, 0 or 1
@@ -56,12 +57,18 @@ enum MessageCode : unsigned {
     kWmChar = 0x0102,
     kWmInitDialog = 0x0110,
     kWmCommand = 0x0111,
+    kWmTimer = 0x0113,   // wParam: the timer id
+    kWmHScroll = 0x0114, // wParam: code low, position high; lParam: the slider's Window*
+    kWmVScroll = 0x0115,
     kWmMouseMove = 0x0200,
     kWmLButtonDown = 0x0201,
     kWmLButtonUp = 0x0202,
     kWmLButtonDoubleClick = 0x0203,
     kWmRButtonDown = 0x0204,
     kWmRButtonUp = 0x0205,
+    kWmRButtonDoubleClick = 0x0206, // classes with kCsDoubleClicks only
+    kWmCaptureChanged = 0x0215, // to the window losing the capture; lParam: the new holder
+    kWmMouseLeave = 0x02A3, // the pointer left a plain window
     kWmUser = 0x0400,
 };
 
@@ -148,6 +155,10 @@ std::intptr_t CallWindowProcedure(WindowProcedure procedure, Window* window, uns
 // that does not exist (any more).
 std::intptr_t SendMessageTo(Window* window, unsigned code, std::uintptr_t wParam = 0,
                             std::intptr_t lParam = 0);
+// Sends the message once the events already queued are handled; dropped when the window is
+// gone by then.
+void PostMessageTo(Window* window, unsigned code, std::uintptr_t wParam = 0,
+                   std::intptr_t lParam = 0);
 
 // The message the thread is handling now (the innermost one being sent or dispatched); an
 // empty message outside any.
@@ -156,6 +167,15 @@ const Message& CurrentMessage();
 // True while the window exists.
 bool IsWindow(const Window* window);
 
+// Class styles: a width or height change invalidates the whole client area with erasing; a
+// right double click arrives as kWmRButtonDoubleClick (left double clicks reach every window).
+// The own-device and byte-alignment styles are kept: every window has its own device.
+inline constexpr std::uint32_t kCsVRedraw = 0x0001u;
+inline constexpr std::uint32_t kCsHRedraw = 0x0002u;
+inline constexpr std::uint32_t kCsDoubleClicks = 0x0008u;
+inline constexpr std::uint32_t kCsOwnDc = 0x0020u;
+inline constexpr std::uint32_t kCsByteAlignClient = 0x1000u;
+
 // What a window class makes: the window's procedure and, for dialog templates that name the
 // class, the initial text and style come from the template.
 struct WindowClass {
@@ -163,6 +183,7 @@ struct WindowClass {
     WindowProcedure procedure = nullptr;         // nullptr: DefaultWindowProcedure
     std::uint32_t background = 0x00FFFFFF;       // colour value, red in the low byte
     std::function<void(Window* window)> created; // called once the window exists
+    std::uint32_t styles = 0;                    // kCs... bits
 };
 // Registers or replaces a class; false for an empty name.
 bool RegisterWindowClass(const WindowClass& windowClass);
@@ -182,6 +203,9 @@ Window* CreateWindowOfClass(const WindowCreation& creation);
 // last and frees the window. Nothing happens for a window that does not exist.
 void DestroyWindow(Window* window);
 
+// The window whose backing image the surface is, or nullptr.
+Window* WindowOfSurface(const WindowSurface* surface);
+
 // The program's main window, the owner of dialogs that name none; nullptr when none was set.
 Window* MainWindow();
 void SetMainWindow(Window* window);
@@ -192,6 +216,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     Window* Parent() const;
+    // Moves a child into another parent (its rectangle kept in client coordinates of the new
+    // one); nothing for nullptr or a top-level window.
+    void SetParent(Window* parent);
     std::vector<Window*> Children() const; // in creation order
     Window* ChildById(int id) const;       // the first direct child with the id, or nullptr
     int Id() const;
@@ -271,5 +298,26 @@ Window* FocusWindow();
 
 // Processes pending events (the pump's one turn).
 void ProcessPendingEvents();
+
+// Mouse capture: while a window holds it, every mouse message of the program goes to that
+// window, its point in the window's client coordinates. Taking or releasing it sends
+// kWmCaptureChanged to the holder that loses it; a destroyed or hidden holder loses it, and so
+// does every holder when the application stops being the active one.
+Window* SetCapture(Window* window); // answers the previous holder
+void ReleaseCapture();
+Window* CaptureWindow(); // nullptr when no window holds it
+
+// Timers: kWmTimer (wParam the id) every period milliseconds until killed or the window is
+// destroyed; setting an id again restarts it. False for no window or a period below 1.
+bool SetTimer(Window* window, int id, int periodMs);
+bool KillTimer(Window* window, int id);
+
+// A nested message loop. GetNextMessage waits for the next input or timer message of any
+// window and hands it back undelivered, while paints and other window events run as usual;
+// false (nothing taken) when the program's quit request is pending. A message handed back
+// reaches its window's procedure only through DispatchLoopMessage, with its time and point
+// as the thread's current message; a control's own handling of the event does not run.
+bool GetNextMessage(Message* message);
+void DispatchLoopMessage(const Message& message);
 
 } // namespace platform

@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -171,6 +174,21 @@ std::intptr_t SendEventMessage(Window* window, unsigned code, std::uintptr_t wPa
     return result;
 }
 
+// Queues an input message for a waiting nested loop; false when none waits.
+bool QueueEventMessage(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam,
+                       const QInputEvent* input) {
+    Message message;
+    message.window = window;
+    message.code = code;
+    message.wParam = wParam;
+    message.lParam = lParam;
+    message.time = static_cast<std::uint32_t>(input->timestamp());
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(input);
+    const QPoint cursor = mouse != nullptr ? mouse->globalPosition().toPoint() : QCursor::pos();
+    message.point = {cursor.x(), cursor.y()};
+    return QueueForLoop(message);
+}
+
 // Sends an input message; answers whether it reached the window's own handling (the default
 // procedure at the end of its chain). A control's widget handles the event only then.
 bool SendInput(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam,
@@ -225,7 +243,13 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = widget->mapTo(WidgetOf(window), mouse->position().toPoint());
+            Window* capture = CaptureWindow();
+            QPoint at = widget->mapTo(WidgetOf(window), mouse->position().toPoint());
+            const bool redirected = capture != nullptr && capture != window;
+            if (redirected) {
+                window = capture; // the holder takes every mouse message
+                at = WidgetOf(capture)->mapFromGlobal(mouse->globalPosition().toPoint());
+            }
             const std::intptr_t lParam = MakeLParam(at.x(), at.y());
             unsigned code = kWmMouseMove;
             const bool right = mouse->button() == Qt::RightButton;
@@ -234,9 +258,15 @@ protected:
             } else if (event->type() == QEvent::MouseButtonRelease) {
                 code = right ? kWmRButtonUp : kWmLButtonUp;
             } else if (event->type() == QEvent::MouseButtonDblClick) {
-                code = right ? kWmRButtonDown : kWmLButtonDoubleClick;
+                const bool doubleClicks = (window->impl()->classStyles & kCsDoubleClicks) != 0;
+                code = !right         ? kWmLButtonDoubleClick
+                       : doubleClicks ? kWmRButtonDoubleClick
+                                      : kWmRButtonDown;
             }
-            if (code == kWmMouseMove) {
+            if (QueueEventMessage(window, code, MouseFlagsOf(mouse), lParam, mouse)) {
+                return true;
+            }
+            if (code == kWmMouseMove && capture == nullptr) {
                 // the window under the cursor may set it (hit test 1: the client area)
                 SendEventMessage(window, kWmSetCursor, reinterpret_cast<std::uintptr_t>(window),
                                  MakeLParam(1, static_cast<int>(kWmMouseMove)), mouse);
@@ -245,7 +275,7 @@ protected:
                 }
             }
             const bool own = SendInput(window, code, MouseFlagsOf(mouse), lParam, mouse);
-            return plain || !own;
+            return plain || redirected || !own;
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
@@ -253,6 +283,10 @@ protected:
             const int code = VirtualKeyOfQtKey(key->key());
             const bool press = event->type() == QEvent::KeyPress;
             bool own = true;
+            if (code != 0 && QueueEventMessage(window, press ? kWmKeyDown : kWmKeyUp,
+                                               static_cast<std::uintptr_t>(code), 1, key)) {
+                return true;
+            }
             if (code != 0) {
                 own = SendInput(window, press ? kWmKeyDown : kWmKeyUp,
                                 static_cast<std::uintptr_t>(code), 1, key);
@@ -278,12 +312,24 @@ protected:
                           reinterpret_cast<std::uintptr_t>(in ? nullptr : other));
             return editFirst;
         }
-        case QEvent::Resize:
+        case QEvent::Resize: {
             ResizeSurface(window->Surface()); // keeps the overlap, invalidates the new strips
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            const std::uint32_t styles = window->impl()->classStyles;
+            if (((styles & kCsHRedraw) && resize->size().width() != resize->oldSize().width()) ||
+                ((styles & kCsVRedraw) && resize->size().height() != resize->oldSize().height())) {
+                window->Invalidate(true);
+            }
             SendMessageTo(window, kWmSize, 0, MakeLParam(widget->width(), widget->height()));
             return false;
+        }
         case QEvent::Show:
             window->Invalidate(true); // a window that becomes visible paints all of itself
+            return false;
+        case QEvent::Leave:
+            if (plain) {
+                SendMessageTo(window, kWmMouseLeave);
+            }
             return false;
         case QEvent::Move:
             SendMessageTo(window, kWmMove, 0, MakeLParam(widget->x(), widget->y()));
@@ -440,8 +486,31 @@ std::intptr_t SendMessageTo(Window* window, unsigned code, std::uintptr_t wParam
     return CallWindowProcedure(window->Procedure(), window, code, wParam, lParam);
 }
 
+void DispatchLoopMessage(const Message& message) {
+    if (!IsWindow(message.window)) {
+        return;
+    }
+    const Message saved = Current();
+    Current().time = message.time;
+    Current().point = message.point;
+    SendMessageTo(message.window, message.code, message.wParam, message.lParam);
+    Current() = saved;
+}
+
 const Message& CurrentMessage() {
     return Current();
+}
+
+void PostMessageTo(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (!IsWindow(window)) {
+        return;
+    }
+    const QPointer<QWidget> widget = WidgetOf(window);
+    QTimer::singleShot(0, QtApplication(), [=] {
+        if (!widget.isNull() && WindowOfWidget(widget.data()) == window && IsWindow(window)) {
+            SendMessageTo(window, code, wParam, lParam);
+        }
+    });
 }
 
 bool IsWindow(const Window* window) {
@@ -463,6 +532,9 @@ bool IsWindowClassRegistered(const std::string& name) {
 Window* CreateWindowOfClass(const WindowCreation& creation) {
     QtApplication();
     QWidget* parentWidget = WidgetOf(creation.parent);
+    if (parentWidget != nullptr && creation.parent->impl()->childHost != nullptr) {
+        parentWidget = creation.parent->impl()->childHost;
+    }
     auto* widget = new WindowWidget(parentWidget);
     if (parentWidget == nullptr) {
         widget->setWindowFlag(Qt::Window, true);
@@ -474,6 +546,7 @@ Window* CreateWindowOfClass(const WindowCreation& creation) {
             window->impl()->procedure = found->second.procedure;
         }
         window->impl()->background = found->second.background;
+        window->impl()->classStyles = found->second.styles;
     }
     window->Surface().SetBackgroundColour(window->impl()->background);
     widget->setWindowTitle(QString::fromStdString(creation.text));
@@ -500,6 +573,7 @@ void DestroyWindow(Window* window) {
         DestroyWindow(child);
     }
     SendMessageTo(window, kWmNcDestroy);
+    ForgetLoopWindow(window);
     if (impl->parent != nullptr && IsWindow(impl->parent)) {
         auto& siblings = impl->parent->impl()->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
@@ -521,6 +595,15 @@ void DestroyWindow(Window* window) {
     delete window;
 }
 
+Window* WindowOfSurface(const WindowSurface* surface) {
+    for (const Window* window : LiveWindows()) {
+        if (surface != nullptr && window->impl()->surface.get() == surface) {
+            return const_cast<Window*>(window);
+        }
+    }
+    return nullptr;
+}
+
 Window* MainWindow() {
     return IsWindow(TheMainWindow()) ? TheMainWindow() : nullptr;
 }
@@ -531,6 +614,25 @@ void SetMainWindow(Window* window) {
 
 Window* Window::Parent() const {
     return implementation->parent;
+}
+
+void Window::SetParent(Window* parent) {
+    Impl* impl = implementation;
+    if (!IsWindow(parent) || impl->parent == nullptr || impl->parent == parent ||
+        impl->widget == nullptr || WidgetOf(parent) == nullptr) {
+        return;
+    }
+    auto& siblings = impl->parent->impl()->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    impl->parent = parent;
+    parent->impl()->children.push_back(this);
+    const bool shown = !impl->widget->isHidden();
+    const QPoint at = impl->widget->pos();
+    impl->widget->setParent(WidgetOf(parent));
+    impl->widget->move(at);
+    if (shown) {
+        impl->widget->show();
+    }
 }
 
 std::vector<Window*> Window::Children() const {
@@ -661,6 +763,7 @@ void Window::Show(int showCommand) {
     case kSwShowMaximized:
         w->showMaximized();
         break;
+    case kSwShowNormal:
     case kSwRestore:
         w->showNormal();
         break;

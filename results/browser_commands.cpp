@@ -32,12 +32,12 @@ enum GridCommand {
     kFillRight = IDM_GRID_FILL_RIGHT,
     kCopy = IDM_GRID_COPY,
     kPaste = IDM_GRID_PASTE,
-    kZoomIn = 32776,
-    kZoomOut = 32778,
-    kFreeze = 34903,
-    kUnfreeze = 34904,
-    kCellCommand = 34912,
-    kErase = 57632,
+    kZoomIn = IDM_GRID_ZOOM_IN,
+    kZoomOut = IDM_GRID_ZOOM_OUT,
+    kFreeze = IDM_GRID_FREEZE_COLUMNS,
+    kUnfreeze = IDM_GRID_UNFREEZE_COLUMNS,
+    kCellCommand = IDM_GRID_CELL_COMMAND,
+    kErase = IDM_GRID_ERASE,
 };
 
 bool ReadOnly(const platform::GridCellStyle& style) {

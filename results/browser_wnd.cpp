@@ -117,11 +117,23 @@ TBrowserWnd::TBrowserWnd(platform::Window* parent, const platform::WindowRect& r
     events.rightPress = [this](int row, int column, int) { OnRightPress(row, column); };
     events.beforeEdit = [this](int, int) { NotifyParent(kNotifyBeforeEdit); };
     events.controlEvent = [this](int, int) { NotifyParent(kNotifyControlEvent); };
+    events.keyDown = [this](int key, int modifiers) { return OnGridKey(key, modifiers); };
+    events.focusGained = [this] { OnGridFocus(); };
     grid->SetEvents(events);
     const platform::WindowRect client =
         window != nullptr ? window->ClientRect() : platform::WindowRect{};
     grid->SetGeometry(0, 0, client.Width(), client.Height());
     grid->Show(true);
+}
+
+std::int32_t TBrowserWnd::ShowBrowserWithSource(TGridDataSource* rows, int captionSwitch) {
+    grid->SetRowHeaderWidth(20);
+    const int shown = AttachSource(rows, captionSwitch);
+    if (GetSafeHwnd() != nullptr) {
+        GetSafeHwnd()->Show(platform::kSwShow);
+    }
+    grid->Show(true);
+    return shown;
 }
 
 TBrowserWnd::~TBrowserWnd() {

@@ -36,6 +36,9 @@ public:
     // caption switch: whether the caption strip is shown (none yet), else 1.
     int AttachSource(TGridDataSource* source, int captionSwitch);
     TGridDataSource* Source() const { return source; }
+    // A grid held by a dialog as a control: row headers 20 px wide, the source attached
+    // (with the caption switch), the window shown; AttachSource's answer.
+    std::int32_t ShowBrowserWithSource(TGridDataSource* source, int captionSwitch);
 
     platform::GridWindow& Grid() { return *grid; }
     TBrowserData& Data() { return data; }
@@ -128,7 +131,7 @@ public:
     // The grid's copy switches, kept so that a copy with headers can put them back.
     void SetCopyHeaders(bool headerRow, bool headerColumn);
 
-    // The commands by id (resources/resource_ids.h IDM_GRID_* and the zoom ids 32776, 32778):
+    // The commands by id (resources/resource_ids.h IDM_GRID_*):
     // whether a command is enabled (and checked), and running it; false for another id.
     bool CommandEnabled(int id, bool* checked) const;
     bool RunCommand(int id);
@@ -157,6 +160,10 @@ public:
     void BeforePaint(platform::GridOutput output) override;
 
 protected:
+    // A key the grid's table is about to handle (true consumes it), and a focus gain; the
+    // dialog grid overrides them.
+    virtual bool OnGridKey(int /*keyCode*/, int /*modifiers*/) { return false; }
+    virtual void OnGridFocus() {}
     void OnSize(int width, int height) override;
     void OnPaint() override;
 

@@ -10,24 +10,31 @@
 
 #include "design/design_grid.h"
 #include "design/design_lifecycle.h"
+#include "design/design_prefs.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/palettes.h"
 #include "drawing/view_transform.h"
+#include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "framework/framework_services.h"
+#include "framework/kv_view.h"
 #include "framework/user_control.h"
+#include "framework/window_list.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "platform/window_surface.h"
 #include "results/browser_wnd.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_set.h"
@@ -63,6 +70,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
+    EXPECT_TRUE(FrameworkServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
@@ -148,6 +156,14 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().EndBusy();
              return fallback;
          }},
+        {"Framework.GridDropDownOpen", [] { return !FrameworkServices().GridDropDownOpen(); }},
+        {"Design.CurrentViewNumber",
+         [] {
+             WindowList().SetCurrent(12);
+             const bool fallback = DesignServices().CurrentViewNumber() != 12;
+             WindowList().Clear();
+             return fallback;
+         }},
         {"Engine.Progress",
          [] {
              TEngineServices fallback;
@@ -155,6 +171,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
+        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
@@ -278,6 +295,25 @@ public:
     void Draw() override {}
 };
 
+// A palette handler sees its window's messages through the framework's hooks and passes the
+// rest on; ending it gives the window back its procedure.
+TEST_F(Startup, PaletteHandlerIsHookedIntoItsWindow) {
+    StartProgram();
+    platform::WindowCreation creation;
+    creation.rect = {0, 0, 60, 40};
+    platform::Window* window = platform::CreateWindowOfClass(creation);
+    const platform::WindowProcedure before = window->Procedure();
+    {
+        TPalMsgHandler handler;
+        handler.Attach(window, nullptr);
+        EXPECT_EQ(platform::SendMessageTo(window, kWmQueryNewPalette), 1);
+        EXPECT_EQ(platform::SendMessageTo(window, platform::kWmEraseBackground), 1); // passed on
+    }
+    EXPECT_EQ(window->Procedure(), before);
+    EXPECT_EQ(platform::SendMessageTo(window, kWmQueryNewPalette), 0);
+    platform::DestroyWindow(window);
+}
+
 // The drawing layer learns from the framework which window is a focused user control.
 TEST_F(Startup, DrawingAsksTheFrameworkForTheFocusedUserControl) {
     StartProgram();
@@ -296,6 +332,43 @@ TEST_F(Startup, DrawingAsksTheFrameworkForTheFocusedUserControl) {
         EXPECT_TRUE(DrawingServices().IsFocusedUserControl(surface));
         EXPECT_FALSE(DrawingServices().IsFocusedUserControl(&parent->Surface()));
     }
+    platform::DestroyWindow(parent);
+}
+
+class TBlankView final : public kvTView {
+public:
+    std::int16_t GetId() const override { return 4; }
+};
+
+// The design model's view invalidation and the drawing utilities' window walk reach the
+// windows of the application's window list.
+TEST_F(Startup, DesignAndDrawingReachTheWindowList) {
+    StartProgram();
+    WindowList().Clear();
+    const std::int32_t refreshType = DesignPrefValues().refreshType;
+    DesignPrefValues().refreshType = 0;
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {0, 0, 200, 100};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    {
+        TBlankView view;
+        ASSERT_TRUE(
+            view.Create(parent, {0, 0, 80, 60}, platform::kWsChild | platform::kWsVisible, 1));
+        view.OnInitialUpdate();
+        const platform::WindowSurface& surface = view.GetSafeHwnd()->Surface();
+        EXPECT_EQ(GetWindowCount(), 1);
+        view.Validate();
+        DesignServices().InvalidateView(3);
+        EXPECT_FALSE(surface.HasUpdate());
+        DesignServices().InvalidateView(4);
+        EXPECT_TRUE(surface.HasUpdate());
+        view.Validate();
+        InvalidateAllWindows();
+        EXPECT_TRUE(surface.HasUpdate());
+    }
+    EXPECT_EQ(GetWindowCount(), 0);
+    DesignPrefValues().refreshType = refreshType;
     platform::DestroyWindow(parent);
 }
 

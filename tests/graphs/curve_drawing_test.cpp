@@ -1,14 +1,17 @@
-// Curves drawn on a 96-dpi offscreen port: marker boxes, stacked markers, polylines through
-// points that are not finite, and a print that stops at an abort.
+// Curves drawn on a 96-dpi offscreen port: filled areas, marker boxes, stacked markers,
+// polylines through points that are not finite, a print that stops at an abort, and the
+// cross-hair mark.
 #include "graphs/curve_drawing.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "drawing/graphics_port.h"
 #include "framework/busy_state.h"
 #include "graphs/axis_scales.h"
+#include "graphs/cross_hair.h"
 #include "graphs/graph.h"
 #include "graphs/graph_plot.h"
 #include "platform/dc.h"
@@ -49,6 +52,70 @@ protected:
     TListSource source;
     TGraph* graph = nullptr;
 };
+
+TEST_F(CurveDrawingTest, FilledAreaReachesTheOriginLineOfItsAxisSystem) {
+    struct Case {
+        const char* name;
+        double yMin, yMax;
+        double base; // the origin line: 0 when the range holds it, else its lower end
+    };
+    const platform::Colour red = platform::MakeColour(255, 0, 0);
+    for (const Case& c : {Case{"-1..4", -1, 4, 0}, Case{"2..10", 2, 10, 2}}) {
+        SCOPED_TRACE(c.name);
+        DisposeGraph(&graph);
+        port.EndDrawing();
+        Make(&device, {{0, 3}, {10, 3}}, 0);
+        SetGraphColours(1, {0, 0, 0, 0, 0}, {0xFFFF, 0, 0, 0, 0}, graph);
+        SetGraphReadoutShown(0, graph);
+        SetGraphXRange(1, 0, 0, 10, graph);
+        SetGraphYRange(1, 0, c.yMin, c.yMax, graph);
+        SetGraphXTicks(1, 0, 3, 3, graph);
+        SetGraphYTicks(1, 0, 7, 7, graph);
+        PlotGraph(graph);
+        const int x = XToPixel(5, 1, graph);
+        const int top = YToPixel(3, 1, graph);
+        const int base = YToPixel(c.base, 1, graph);
+        EXPECT_EQ(device.GetPixel({x, top}), platform::MakeColour(0, 0, 0)); // the outline
+        for (int y = top + 1; y < base; ++y) {
+            ASSERT_EQ(device.GetPixel({x, y}), red) << y;
+        }
+        EXPECT_NE(device.GetPixel({x, top - 2}), red);
+        EXPECT_NE(device.GetPixel({x, base + 2}), red);
+    }
+}
+
+TEST_F(CurveDrawingTest, CrossHairMarkComesOffLeavingThePixelsAsTheyWere) {
+    Make(&device, {{0, 0}, {10, 10}}, 1);
+    SetGraphXRange(1, 0, 0, 10, graph);
+    SetGraphYRange(1, 0, 0, 10, graph);
+    SetGraphXTicks(1, 0, 3, 3, graph);
+    SetGraphYTicks(1, 0, 3, 3, graph);
+    SetGraphReadoutCurve(-1, graph); // laid out alike, no line and no mark
+    PlotGraph(graph);
+    const IntRect plot = graph->plotRect;
+    std::vector<platform::Colour> plain;
+    for (int px = plot.left; px < plot.right; ++px) {
+        for (int py = plot.top; py < plot.bottom; ++py) {
+            plain.push_back(device.GetPixel({px, py}));
+        }
+    }
+    SetGraphReadoutCurve(1, graph);
+    graph->readoutX = 20; // outside the range: moves to its middle
+    PlotGraph(graph);
+    ASSERT_EQ(graph->plotRect.left, plot.left);
+    ASSERT_EQ(graph->plotRect.bottom, plot.bottom);
+    const int x = graph->crossX;
+    const int y = graph->crossY;
+    EXPECT_EQ(x, XToPixel(5, 1, graph));
+    EXPECT_EQ(device.GetPixel({x, y}), platform::MakeColour(0, 0, 0));
+    DrawCrossHair(graph);
+    std::size_t k = 0;
+    for (int px = plot.left; px < plot.right; ++px) {
+        for (int py = plot.top; py < plot.bottom; ++py) {
+            ASSERT_EQ(device.GetPixel({px, py}), plain[k++]) << px << "," << py;
+        }
+    }
+}
 
 TEST_F(CurveDrawingTest, MarkerBoxesAtNinetySixDpi) {
     struct Case {

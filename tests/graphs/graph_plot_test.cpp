@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -222,6 +223,49 @@ TEST_F(PlotTest, CrossHairLineDrawnTwiceRestoresThePixels) {
         }
     }
     EXPECT_EQ(differ, 0);
+}
+
+// The ink the axis names add: the x name centred under the plot and wider than high, the
+// y name turned to run upwards left of the plot and centred on its height.
+TEST_F(PlotTest, AxisNamesCentredUnderThePlotAndTurnedLeftOfIt) {
+    Plot({{0, -4}, {10, 6}});
+    SetGraphReadoutShown(0, graph); // its strip names the axes too
+    PlotGraph(graph);
+    std::vector<platform::Colour> before;
+    for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < 300; ++y) {
+            before.push_back(At(x, y));
+        }
+    }
+    SetGraphAxisNames(1, "Wave frequency", "Heave amplitude", graph);
+    PlotGraph(graph);
+    const IntRect& plot = graph->plotRect;
+    IntRect under{400, 300, -1, -1};
+    IntRect left{400, 300, -1, -1};
+    const auto grow = [](IntRect& box, int x, int y) {
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+    };
+    for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < 300; ++y) {
+            if (At(x, y) == before[x * 300 + y]) {
+                continue;
+            }
+            if (y > plot.bottom) {
+                grow(under, x, y);
+            } else if (x < plot.left) {
+                grow(left, x, y);
+            } else {
+                ADD_FAILURE() << "name ink inside the plot at " << x << "," << y;
+            }
+        }
+    }
+    ASSERT_GE(under.right, 0);
+    ASSERT_GE(left.right, 0);
+    EXPECT_NEAR((under.left + under.right) / 2.0, (plot.left + plot.right) / 2.0, 2.0);
+    EXPECT_GT(under.right - under.left, 3 * (under.bottom - under.top));
+    EXPECT_NEAR((left.top + left.bottom) / 2.0, (plot.top + plot.bottom) / 2.0, 2.0);
+    EXPECT_GT(left.bottom - left.top, 3 * (left.right - left.left));
 }
 
 } // namespace

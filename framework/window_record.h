@@ -1,0 +1,178 @@
+// The window record of every document window (TWindowRecord with its thirty virtual
+// operations), the placement record TWindowPlacement, the mouse key flags TMouseFlags and
+// TRecordFrame, what the record needs of the frame that holds its view.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/rectangles.h" // IntRect
+#include "platform/dc.h"
+
+class TControlBarList;
+class TFile;
+class TGraphicsPort;
+class TPrintContext;
+class TRegistry;
+class TTextStyle;
+class TWindowObject;
+class TWindowRecord;
+
+namespace platform {
+class Window;
+class WindowSurface;
+} // namespace platform
+
+// A child frame's placement: state 0 minimised, 1 maximised, 2 normal, and the normal
+// rectangle in the main frame's client coordinates.
+struct TWindowPlacement {
+    std::int32_t state = 2;
+    IntRect normal;
+
+    // Show commands 2, 6 and 7 give state 0, 3 gives state 1, any other state 2.
+    static TWindowPlacement FromShowCommand(int showCommand, const IntRect& normal);
+    // State 0 gives show command 6 (minimise), 1 gives 3 (maximise), any other 9 (restore).
+    int ShowCommand() const;
+};
+
+// The key-state bits of a mouse message.
+class TMouseFlags {
+public:
+    explicit TMouseFlags(std::uint32_t bits = 0) : bits(bits) {}
+    std::uint32_t Bits() const { return bits; }
+    bool LeftButton() const { return (bits & 0x01) != 0; }
+    bool RightButton() const { return (bits & 0x02) != 0; }
+    bool Shift() const { return (bits & 0x04) != 0; }
+    bool Control() const { return (bits & 0x08) != 0; }
+    bool ShiftOrControl() const { return (bits & 0x0C) != 0; }
+
+private:
+    std::uint32_t bits;
+};
+
+// The frame that holds a record's view (the child frame): its window, the record it holds,
+// its bars, the document reference it was given, its created flag and its placement.
+class TRecordFrame {
+public:
+    virtual ~TRecordFrame() = default;
+    virtual platform::Window* FrameWindow() const = 0;
+    virtual void SetFrameRecord(TWindowRecord* record) = 0;
+    virtual TControlBarList* FrameBars() = 0;        // none: the frame has no list
+    virtual TFile* const* FrameDocument() const = 0; // the document's file-object pointer
+    virtual bool FrameCreated() const = 0;
+    // The platform placement: show command and normal rectangle.
+    virtual void GetFramePlacement(int* showCommand, IntRect* normal) const = 0;
+    virtual void SetFramePlacement(int showCommand, const IntRect& normal) = 0;
+    virtual void ShowFrame(int showCommand) = 0;
+    virtual void ActivateFrame() = 0;                  // brought to the front and made active
+    virtual bool IsActiveFrame() const = 0;            // the main frame's active child
+    virtual void SizeFrame(int width, int height) = 0; // not moved, not redrawn
+};
+
+// The frame holding the window: the first window up its parents whose object is a
+// TRecordFrame; none for a window outside frames.
+TRecordFrame* FrameOfWindow(platform::Window* window);
+
+// The print layout of a window: a link to the record, the six print-title fields (each 1 at
+// construction) and the page count (read as at least 1).
+struct TPrintLayout {
+    TWindowRecord* record = nullptr;
+    std::array<std::int32_t, 6> titleFields{1, 1, 1, 1, 1, 1};
+    std::int32_t pageCount = 0;
+};
+
+class TWindowRecord {
+public:
+    // The port (bound to no window yet) becomes the current port.
+    TWindowRecord();
+    virtual ~TWindowRecord();
+    TWindowRecord(const TWindowRecord&) = delete;
+    TWindowRecord& operator=(const TWindowRecord&) = delete;
+
+    // The thirty operations, in slot order.
+    virtual bool SetupBars(TControlBarList* /*bars*/) { return true; }
+    virtual void Select(); // the window made current in the window list
+    virtual void Deselect() {}
+    // x, y client pixels; doubleClick 0 or 1.
+    virtual void MouseDown(int /*x*/, int /*y*/, TMouseFlags /*flags*/, int /*doubleClick*/) {}
+    virtual void Draw() {} // into the current port
+    virtual void AdjustCursor() {}
+    virtual void Setup() {}
+    virtual void RightMouseDown(int /*x*/, int /*y*/, TMouseFlags /*flags*/, int /*doubleClick*/) {}
+    virtual void Invalidate(); // the whole client area, background erased
+    virtual void Validate();
+    virtual void SpareHook() {}
+    virtual void GetPortRect(platform::Rect* out) const;
+    virtual void SysCommand(std::uintptr_t /*wParam*/, std::intptr_t /*lParam*/) {}
+    // key: the virtual-key code's low byte; shift 0 or 1.
+    virtual void KeyDown(int /*key*/, int /*shift*/) {}
+    virtual void Resize(platform::Rect /*client*/) {}
+    virtual void LoadSettings(const TRegistry& /*section*/) {}
+    virtual void SaveSettings(const TRegistry& /*section*/) {}
+    virtual std::int16_t GetId() const { return 0; }
+    virtual bool FullWidthContent() const { return true; }
+    virtual platform::ObjectHandle GetPalette() const { return 0; }
+    // Fills the placement for the default arrangement; false declines.
+    virtual bool GetDefaultPlacement(bool /*minimiseAll*/, const IntRect& /*mainClient*/,
+                                     TWindowPlacement* /*placement*/) {
+        return false;
+    }
+    virtual bool EnableToolTips();
+    virtual bool DisableToolTips();
+    virtual bool ToolTipsEnabled() const { return toolTips != 0; }
+    virtual TWindowObject* GetView() const = 0;
+    virtual bool GetTextStyle(TTextStyle* /*style*/) const { return false; }
+    virtual bool SetTextStyle(const TTextStyle& /*style*/) { return false; }
+    virtual void PrintPage(TPrintContext* /*context*/) { Draw(); }
+    virtual void LayoutTitles(TPrintLayout* layout, TPrintContext* context);
+    virtual void GetTitle(std::string* out) const; // the frame's window text
+
+    // Registers the window, tells the frame, runs Setup and reads the settings.
+    void Open();
+    // The saved placement applied (flag set), or the frame sized to 390 by 290 (flag clear);
+    // true only when a saved placement was applied.
+    bool LoadPlacement(bool restore);
+    bool SavePlacement(); // settings, "Window State", "Window Size" and "ToolTips"; true
+
+    TWindowPlacement GetPlacement() const; // state 2 and an empty rectangle without a frame
+    void ApplyPlacement(const TWindowPlacement& placement);
+    void ApplyNormalRect(const IntRect& rect);
+    bool IsMinimized() const;
+    bool IsMaximized() const;
+    void Minimize();
+    void Maximize();
+    void Restore();
+    // No paint running, debug mode off and not busy.
+    bool CanDraw() const;
+    TRecordFrame* GetFrame() const;
+    void BringToFront();
+    bool IsActiveWindow() const;
+    void SetTitle(const std::string& title);
+    TControlBarList* GetFrameBars() const;
+    TFile* const* GetFrameDocument() const;
+    bool FrameCreated() const;
+
+    const std::string& Key() const { return key; }
+    void SetKey(const std::string& section) { key = section; }
+    TGraphicsPort* GetPort() const { return port.get(); }
+    TPrintLayout& PrintLayout() { return printLayout; }
+    bool Opened() const { return opened != 0; }
+    bool Painting() const { return painting != 0; }
+
+protected:
+    // A new port bound to the window's surface in place of the old one; current when the old
+    // one was.
+    void BindPort(platform::WindowSurface* surface);
+    void SetToolTipsFlag(bool on) { toolTips = on ? 1 : 0; }
+    void SetPainting(bool on) { painting = on ? 1 : 0; }
+
+private:
+    std::string key;
+    std::unique_ptr<TGraphicsPort> port;
+    TPrintLayout printLayout;
+    std::int32_t toolTips = 0;
+    std::int32_t opened = 0;
+    std::int32_t painting = 0;
+};

@@ -1,0 +1,30 @@
+// The frame probe: drives what a person does to frame windows (the close box, a right click
+// on a caption, files dropped, the desktop's setting changes) and reads what they show. It
+// serves automated checks; the program itself never calls it. Only standard types here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+
+// Clicks a frame's close box (as the title bar's button does).
+bool PressCloseBox(Window* frame);
+// Right-clicks the middle of a child frame's caption; false for another window.
+bool RightClickCaption(Window* child);
+// Drops files (full paths) on a main frame, as a file manager does.
+bool DropFiles(Window* frame, const std::vector<std::string>& paths);
+// The desktop's change of the printer defaults (kWmDevModeChange), of its settings
+// (kWmWinIniChange, the theme) or of its colours (kWmSysColorChange, the palette), told to
+// every main frame as the platform tells it.
+void ChangeDesktopSetting(unsigned message);
+// The caption a frame shows, and its rectangle as shown: MDI-client coordinates for a child
+// frame, screen coordinates for a main frame.
+std::string ShownCaption(const Window* frame);
+WindowRect ShownFrameRect(const Window* frame);
+// A child frame's client as shown, in the child frame's coordinates.
+WindowRect ShownClientRect(const Window* child);
+
+} // namespace platform

@@ -1,0 +1,112 @@
+// The frame probe over Qt's own events.
+#include "platform/frame_probe.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "platform/frame.h"
+#include "platform/qt_application.h"
+#include "platform/qt_frame.h"
+#include "platform/qt_window.h"
+
+namespace platform {
+
+bool PressCloseBox(Window* frame) {
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr || !(IsMainFrame(frame) || IsChildFrame(frame))) {
+        return false;
+    }
+    widget->close();
+    return true;
+}
+
+bool RightClickCaption(Window* child) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(WidgetOf(child));
+    if (sub == nullptr || !IsChildFrame(child)) {
+        return false;
+    }
+    const QWidget* inner = sub->widget();
+    const int captionBottom = inner != nullptr ? inner->geometry().top() : 0;
+    const QPointF at(sub->width() / 2.0, captionBottom / 2.0);
+    const QPointF global = sub->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(sub, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(sub, &release);
+    return true;
+}
+
+bool DropFiles(Window* frame, const std::vector<std::string>& paths) {
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr || !IsMainFrame(frame)) {
+        return false;
+    }
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) {
+        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+    data.setUrls(urls);
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
+    return true;
+}
+
+void ChangeDesktopSetting(unsigned message) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        Window* frame = WindowOfWidget(widget);
+        if (frame == nullptr || !IsMainFrame(frame) || WidgetOf(frame) != widget) {
+            continue;
+        }
+        if (message == kWmWinIniChange) {
+            QEvent event(QEvent::ThemeChange);
+            QCoreApplication::sendEvent(widget, &event);
+        } else if (message == kWmSysColorChange) {
+            QEvent event(QEvent::PaletteChange);
+            QCoreApplication::sendEvent(widget, &event);
+        } else {
+            SendMessageTo(frame, message);
+        }
+    }
+}
+
+std::string ShownCaption(const Window* frame) {
+    QWidget* widget = WidgetOf(frame);
+    return widget != nullptr ? widget->windowTitle().toStdString() : std::string();
+}
+
+WindowRect ShownFrameRect(const Window* frame) {
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr) {
+        return {};
+    }
+    const QRect r = widget->geometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+WindowRect ShownClientRect(const Window* child) {
+    QMainWindow* inner = FrameMainWindow(child);
+    QWidget* sub = WidgetOf(child);
+    if (inner == nullptr || sub == nullptr || !IsChildFrame(child)) {
+        return {};
+    }
+    QWidget* client = inner->centralWidget();
+    const QPoint origin = client->mapTo(sub, QPoint(0, 0));
+    return {origin.x(), origin.y(), origin.x() + client->width(), origin.y() + client->height()};
+}
+
+} // namespace platform

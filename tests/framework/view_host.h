@@ -1,0 +1,183 @@
+// The framework's view tests: a minimal frame that holds a view (placement, activation and
+// sizing kept as the child frame keeps them) and a view that logs every record operation with
+// whether its own port was current.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/graphics_port.h"
+#include "foundation/registry.h"
+#include "framework/kv_view.h"
+#include "framework/window_list.h"
+#include "framework/window_object.h"
+#include "framework/window_record.h"
+#include "framework_fixture.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+
+class TTestFrame : public TWindowObject, public TRecordFrame {
+public:
+    TTestFrame(platform::Window* main, const IntRect& rect) : normal(rect) {
+        platform::WindowCreation creation;
+        creation.text = "Frame";
+        creation.style = platform::kWsChild | platform::kWsVisible;
+        creation.rect = {rect.left, rect.top, rect.right, rect.bottom};
+        creation.parent = main;
+        Attach(platform::CreateWindowOfClass(creation));
+    }
+    ~TTestFrame() override {
+        if (ActiveFrame() == this) {
+            ActiveFrame() = nullptr;
+        }
+        if (platform::Window* window = GetSafeHwnd()) {
+            Detach();
+            platform::DestroyWindow(window);
+        }
+    }
+
+    platform::Window* FrameWindow() const override { return GetSafeHwnd(); }
+    void SetFrameRecord(TWindowRecord* held) override { record = held; }
+    TControlBarList* FrameBars() override { return nullptr; }
+    TFile* const* FrameDocument() const override { return &document; }
+    bool FrameCreated() const override { return true; }
+    void GetFramePlacement(int* show, IntRect* rect) const override {
+        *show = showCommand;
+        *rect = normal;
+    }
+    void SetFramePlacement(int show, const IntRect& rect) override {
+        showCommand = show;
+        normal = rect;
+        ++placementsApplied;
+    }
+    void ShowFrame(int show) override { showCommand = show; }
+    void ActivateFrame() override {
+        ActiveFrame() = this;
+        ++activations;
+    }
+    bool IsActiveFrame() const override { return ActiveFrame() == this; }
+    void SizeFrame(int width, int height) override {
+        sizedWidth = width;
+        sizedHeight = height;
+    }
+
+    static TTestFrame*& ActiveFrame() {
+        static TTestFrame* active = nullptr;
+        return active;
+    }
+
+    TWindowRecord* record = nullptr;
+    TFile* document = nullptr;
+    int showCommand = 1; // shown normal
+    IntRect normal;
+    int placementsApplied = 0;
+    int activations = 0;
+    int sizedWidth = 0;
+    int sizedHeight = 0;
+};
+
+// Logs "name arguments" for each record operation; portNotCurrent counts calls made while
+// another port was current.
+class TLogView : public kvTView {
+public:
+    explicit TLogView(std::int16_t windowId = 1) : id(windowId) {}
+
+    void MouseDown(int x, int y, TMouseFlags flags, int doubleClick) override {
+        Log("down " + Point(x, y) + " " + std::to_string(flags.Bits()) + " " +
+            std::to_string(doubleClick));
+    }
+    void RightMouseDown(int x, int y, TMouseFlags flags, int doubleClick) override {
+        Log("right " + Point(x, y) + " " + std::to_string(flags.Bits()) + " " +
+            std::to_string(doubleClick));
+    }
+    void KeyDown(int key, int shift) override {
+        Log("key " + std::to_string(key) + " " + std::to_string(shift));
+    }
+    void Resize(platform::Rect client) override {
+        Log("resize " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
+    }
+    void AdjustCursor() override { Log("cursor"); }
+    void Setup() override { Log("setup"); }
+    void Draw() override {
+        Log("draw");
+        if (onDraw) {
+            onDraw();
+        }
+    }
+    void LoadSettings(const TRegistry&) override { Log("load settings"); }
+    void SaveSettings(const TRegistry&) override { Log("save settings"); }
+    std::int16_t GetId() const override { return id; }
+    bool FullWidthContent() const override { return fullWidth; }
+    bool GetDefaultPlacement(bool, const IntRect& main, TWindowPlacement* placement) override {
+        mainSeen.push_back(main);
+        if (!defaultPlacement) {
+            return false;
+        }
+        *placement = *defaultPlacement;
+        return true;
+    }
+    std::string GetToolTipText(int x, int y, TMouseFlags) override { return "at " + Point(x, y); }
+
+    std::int16_t id;
+    bool fullWidth = true;
+    std::unique_ptr<TWindowPlacement> defaultPlacement;
+    std::vector<IntRect> mainSeen;
+    std::function<void()> onDraw;
+    std::vector<std::string> log;
+    int portNotCurrent = 0;
+
+private:
+    static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+    void Log(const std::string& entry) {
+        log.push_back(entry);
+        if (CurrentPort() != GetPort()) {
+            ++portNotCurrent;
+        }
+    }
+};
+
+// A main window with frames, each holding one logging view that fills it.
+class ViewHostFixture : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        WindowList().Clear();
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override {
+        views.clear();
+        frames.clear();
+        WindowList().Clear();
+        MainWindowFixture::TearDown();
+    }
+    // A frame at rect with a view of the id; opened unless told otherwise.
+    TLogView* AddView(std::int16_t id, const std::string& key = "", bool open = true,
+                      IntRect rect = {10, 10, 210, 160}) {
+        frames.push_back(std::make_unique<TTestFrame>(main, rect));
+        auto view = std::make_unique<TLogView>(id);
+        const platform::WindowRect client = frames.back()->GetSafeHwnd()->ClientRect();
+        EXPECT_TRUE(view->Create(frames.back()->GetSafeHwnd(), client,
+                                 platform::kWsChild | platform::kWsVisible, 1));
+        view->SetKey(key);
+        if (open) {
+            view->OnInitialUpdate();
+        }
+        views.push_back(std::move(view));
+        platform::ProcessWindowEvents();
+        views.back()->log.clear();
+        return views.back().get();
+    }
+    TTestFrame* FrameOf(const TLogView* view) {
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            if (views[i].get() == view) {
+                return frames[i].get();
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<TTestFrame>> frames;
+    std::vector<std::unique_ptr<TLogView>> views;
+};

@@ -1,0 +1,187 @@
+// The window list and the view services: lookups by id, the current window, activation,
+// restoring and arranging placements, and view invalidation under the refresh rule.
+#include <gtest/gtest.h>
+
+#include "design/design_prefs.h"
+#include "foundation/registry.h"
+#include "foundation/system_info.h"
+#include "framework/view_services.h"
+#include "platform/window_surface.h"
+#include "view_host.h"
+
+namespace {
+
+class WindowListTest : public ViewHostFixture {
+protected:
+    void SetUp() override {
+        ViewHostFixture::SetUp();
+        savedRefreshType = DesignPrefValues().refreshType;
+        DesignPrefValues().refreshType = 0;
+        TRegistry::DeleteTree("Settings");
+    }
+    void TearDown() override {
+        DesignPrefValues().refreshType = savedRefreshType;
+        ViewHostFixture::TearDown();
+    }
+    static bool Waits(TLogView* view) { return view->GetSafeHwnd()->Surface().HasUpdate(); }
+    void ValidateAll() {
+        for (auto& view : views) {
+            view->Validate();
+        }
+    }
+    std::int32_t savedRefreshType = 0;
+};
+
+TEST_F(WindowListTest, LookupsAndServicesReachTheFirstWindowOfAnId) {
+    TLogView* first = AddView(7);
+    TLogView* second = AddView(7);
+    EXPECT_EQ(WindowList().Count(), 2);
+    EXPECT_EQ(WindowList().At(2), second);
+    EXPECT_EQ(WindowList().At(0), nullptr);
+    EXPECT_EQ(WindowList().At(3), nullptr);
+    EXPECT_EQ(WindowList().FindById(7), first);
+    EXPECT_EQ(GetViewWindow(7), first);
+    SetViewTitle(7, "Profile");
+    std::string title;
+    first->GetTitle(&title);
+    EXPECT_EQ(title, "Profile");
+    second->GetTitle(&title);
+    EXPECT_EQ(title, "Frame");
+    ValidateAll();
+    InvalidateView(7);
+    EXPECT_TRUE(Waits(first));
+    EXPECT_FALSE(Waits(second));
+}
+
+TEST_F(WindowListTest, InvalidateViewBeforeAnyCurrentWindowDoesNothing) {
+    TLogView* view = AddView(1);
+    ValidateAll();
+    EXPECT_EQ(CurrentViewNumber(), 0);
+    InvalidateView(-1); // view 0, which does not exist
+    InvalidateView(5);
+    EXPECT_FALSE(Waits(view));
+    WindowList().SetCurrent(1);
+    InvalidateView(-1);
+    EXPECT_TRUE(Waits(view));
+}
+
+TEST_F(WindowListTest, RefreshTypes1And2RedrawEveryWindow) {
+    TLogView* a = AddView(1);
+    TLogView* b = AddView(2);
+    for (int refreshType : {1, 2}) {
+        SCOPED_TRACE(refreshType);
+        DesignPrefValues().refreshType = refreshType;
+        ValidateAll();
+        InvalidateView(99);
+        EXPECT_TRUE(Waits(a));
+        EXPECT_TRUE(Waits(b));
+    }
+}
+
+TEST_F(WindowListTest, SetCurrentMakesThePortCurrentAndBringsTheFrameToTheFront) {
+    AddView(1);
+    TLogView* b = AddView(2);
+    WindowList().SetCurrent(2);
+    EXPECT_EQ(WindowList().Current(), b);
+    EXPECT_EQ(CurrentViewWindow(), b);
+    EXPECT_EQ(CurrentPort(), b->GetPort());
+    EXPECT_EQ(FrameOf(b)->activations, 1);
+    WindowList().SetCurrent(0);
+    EXPECT_EQ(WindowList().Current(), nullptr);
+}
+
+TEST_F(WindowListTest, ChangeIdOfTheCurrentWindowKeepsItCurrentAndInFront) {
+    TLogView* view = AddView(1);
+    WindowList().SetCurrent(1);
+    WindowList().ChangeId(1, 3);
+    EXPECT_EQ(WindowList().CurrentId(), 3);
+    EXPECT_EQ(CurrentViewNumber(), 3);
+    EXPECT_EQ(GetViewWindow(3), view);
+    EXPECT_EQ(GetViewWindow(1), nullptr);
+    EXPECT_EQ(FrameOf(view)->activations, 2);
+    WindowList().ChangeId(8, 9); // not in the list: nothing
+    EXPECT_EQ(GetViewWindow(3), view);
+}
+
+TEST_F(WindowListTest, ActivateAllSkipsMinimisedWindowsAndEndsWithTheFirst) {
+    TLogView* a = AddView(1);
+    TLogView* b = AddView(2);
+    FrameOf(a)->showCommand = 6;
+    FrameOf(b)->showCommand = 2;
+    EXPECT_TRUE(WindowList().AnyMinimized());
+    EXPECT_FALSE(WindowList().ActivateAll(true));
+    EXPECT_EQ(WindowList().CurrentId(), 0);
+    FrameOf(a)->showCommand = 1;
+    EXPECT_TRUE(WindowList().ActivateAll(true));
+    EXPECT_EQ(WindowList().CurrentId(), 1);
+    EXPECT_TRUE(WindowList().ActivateAll(false));
+    EXPECT_EQ(WindowList().CurrentId(), 1); // last to first: the first ends current
+    EXPECT_EQ(FrameOf(b)->activations, 1);
+}
+
+TEST_F(WindowListTest, RestoreAllRestoresTheOthersWhenOneHasNoSavedValues) {
+    const TRegistry saved("Settings\\Saved");
+    saved.PutInt("Window State", 3);
+    saved.PutRect("Window Size", IntRect{5, 5, 105, 105});
+    TLogView* a = AddView(1, "Settings\\Saved");
+    TLogView* b = AddView(2, "Settings\\Unsaved");
+    TLogView* c = AddView(3, "Settings\\Saved");
+    EXPECT_FALSE(WindowList().RestoreAll(true));
+    EXPECT_EQ(FrameOf(a)->showCommand, 3);
+    EXPECT_EQ(FrameOf(b)->placementsApplied, 0);
+    EXPECT_EQ(FrameOf(c)->showCommand, 3);
+    EXPECT_TRUE(WindowList().AllOpened());
+}
+
+TEST_F(WindowListTest, ArrangeDefaultKeepsARowForMinimisedWindows) {
+    TLogView* a = AddView(1);
+    TLogView* b = AddView(2);
+    a->defaultPlacement = std::make_unique<TWindowPlacement>(TWindowPlacement{0, {1, 2, 3, 4}});
+    b->defaultPlacement = std::make_unique<TWindowPlacement>(TWindowPlacement{2, {0, 0, 50, 60}});
+    const IntRect client{0, 0, 600, 400};
+    EXPECT_TRUE(WindowList().ArrangeDefault(false, client));
+    const int row = GetTheSystemInfo().minimisedSize.y;
+    // First pass from the last window until one goes minimised; then every window placed.
+    ASSERT_EQ(a->mainSeen.size(), 2u);
+    EXPECT_EQ(a->mainSeen[0].bottom, 400);
+    EXPECT_EQ(a->mainSeen[1].bottom, 400 - row);
+    EXPECT_EQ(b->mainSeen.back().bottom, 400 - row);
+    EXPECT_EQ(FrameOf(a)->showCommand, 6);
+    EXPECT_EQ(FrameOf(b)->normal.bottom, 60);
+    EXPECT_EQ(WindowList().CurrentId(), 2); // a is minimised and skipped
+}
+
+TEST_F(WindowListTest, ArrangeDefaultWithAnEmptyClientAreaOnlyActivates) {
+    TLogView* a = AddView(1);
+    a->defaultPlacement = std::make_unique<TWindowPlacement>(TWindowPlacement{2, {0, 0, 50, 60}});
+    EXPECT_TRUE(WindowList().ArrangeDefault(false, IntRect{0, 0, 0, 0}));
+    EXPECT_EQ(FrameOf(a)->placementsApplied, 0);
+    EXPECT_EQ(WindowList().CurrentId(), 1);
+}
+
+TEST_F(WindowListTest, ViewContentLeavesTheSliderStrips) {
+    TLogView* full = AddView(1);
+    TLogView* narrow = AddView(2);
+    narrow->fullWidth = false;
+    ValidateAll();
+    InvalidateViewContent(1, true);
+    InvalidateViewContent(2, false);
+    InvalidateViewContent(9, true); // no such view
+    platform::Rect port;
+    full->GetPortRect(&port);
+    const platform::Rect fullBox = full->GetSafeHwnd()->Surface().UpdateBox();
+    EXPECT_EQ(fullBox, (platform::Rect{0, 0, port.right, port.bottom - 15}));
+    const platform::Rect narrowBox = narrow->GetSafeHwnd()->Surface().UpdateBox();
+    EXPECT_EQ(narrowBox, (platform::Rect{15, 0, port.right - 15, port.bottom - 15}));
+    EXPECT_TRUE(full->GetSafeHwnd()->Surface().ErasePending());
+}
+
+TEST_F(WindowListTest, ADestroyedRecordLeavesTheList) {
+    AddView(1);
+    AddView(2);
+    views.erase(views.begin());
+    EXPECT_EQ(WindowList().Count(), 1);
+    EXPECT_EQ(GetViewWindow(1), nullptr);
+}
+
+} // namespace
