@@ -6,6 +6,7 @@
 #include "document/document_services.h"
 #include "framework/control_item.h"
 #include "framework/data_exchange.h"
+#include "framework/view_services.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/dialog.h"
@@ -76,7 +77,7 @@ void TMeasureHullDialog::OnOK() {
     Reject(1098);
 }
 
-int FillSurfaceSelection(TMeasureHullDialog* dialog, int viewId) {
+int FillSurfaceSelection(TMeasureHullDialog* dialog) {
     const int count = SurfaceCount();
     int ticks[kSurfaceCapacity + 1] = {};
     for (int i = 1; i <= kSurfaceCapacity && i <= count; ++i) {
@@ -101,7 +102,7 @@ int FillSurfaceSelection(TMeasureHullDialog* dialog, int viewId) {
             InvalidateSurface(i);
         }
         surface->visible = tick;
-        SetControlPointVisibility(viewId, i, true);
+        SetControlPointVisibility(CurrentViewId(), i, true);
     }
     DocumentServices().SetSectionalAreaOutOfDate();
     return 1;

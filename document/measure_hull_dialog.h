@@ -34,7 +34,7 @@ private:
 
 // Lists the surfaces with their visible flags as ticks and runs the dialog. On OK each
 // surface's visible flag becomes its tick (a surface ticked anew has its contours marked for
-// recomputation), its control points are refreshed for view viewId, the sectional-area curve
+// recomputation), its control points are refreshed for the current view, the sectional-area curve
 // is marked out of date, and the answer is 1; otherwise 0 and nothing changes. The caller sets
 // the counts and the trim state before and reads them after.
-int FillSurfaceSelection(TMeasureHullDialog* dialog, int viewId);
+int FillSurfaceSelection(TMeasureHullDialog* dialog);

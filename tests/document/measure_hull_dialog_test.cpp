@@ -130,7 +130,7 @@ TEST_F(MeasureHullDialogTest, SelectionWritesTheVisibleFlags) {
             ASSERT_TRUE(platform::ClickListItem(w, 1098, 2)); // untick the third
         },
         platform::kIdOk);
-    ASSERT_EQ(FillSurfaceSelection(&dialog, 1), 1);
+    ASSERT_EQ(FillSurfaceSelection(&dialog), 1);
     EXPECT_EQ(dialog.surfaces.Item(2).text, "Surface 2");
     EXPECT_EQ(GetSurface(1)->visible, 1);
     EXPECT_EQ(GetSurface(2)->visible, 1);
@@ -155,7 +155,7 @@ TEST_F(MeasureHullDialogTest, CancelChangesNothing) {
             TypeAndLeave(w, 1059, "60", 1082);
         },
         platform::kIdCancel);
-    EXPECT_EQ(FillSurfaceSelection(&dialog, 1), 0);
+    EXPECT_EQ(FillSurfaceSelection(&dialog), 0);
     EXPECT_EQ(GetSurface(1)->visible, 1);
     EXPECT_EQ(GetSurface(2)->visible, 0);
     EXPECT_EQ(GetSurface(2)->sectionsDirty, 0);
