@@ -153,9 +153,12 @@ TEST_F(MeasureHullDialogTest, CancelChangesNothing) {
         [](platform::Window* w) {
             ASSERT_TRUE(platform::ClickControl(w, 1099));
             TypeAndLeave(w, 1059, "60", 1082);
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1059, "250")); // still being edited
         },
         platform::kIdCancel);
+    const int beeps = platform::BeepCount();
     EXPECT_EQ(FillSurfaceSelection(&dialog), 0);
+    EXPECT_EQ(platform::BeepCount(), beeps); // Cancel checks no field
     EXPECT_EQ(GetSurface(1)->visible, 1);
     EXPECT_EQ(GetSurface(2)->visible, 0);
     EXPECT_EQ(GetSurface(2)->sectionsDirty, 0);
