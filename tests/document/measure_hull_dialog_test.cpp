@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "document/document_services.h"
+#include "engine/analysis_engine.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/message_box.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/support/scoped_services.h"
+#include "trimming/trim_operations.h"
 
 namespace {
 
@@ -73,6 +75,35 @@ TEST_F(MeasureHullDialogTest, SectionCountIsHeldWithinItsRange) {
         EXPECT_EQ(dialog.sectionCount, c.count);
         EXPECT_EQ(dialog.mappingTerms, 3);
     }
+}
+
+TEST_F(MeasureHullDialogTest, FillRaisesASmallRequestToEleven) {
+    struct Case {
+        const char* name;
+        int request, trimmingMode;
+        int shown, trim;
+    };
+    const Case kCases[] = {
+        {"5 sections", 5, 3, 11, 1}, {"10 sections", 10, 1, 11, 0}, {"21 sections", 21, 3, 21, 1}};
+    const int mode = SurfaceTrimmingMode();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TAnalysisEngine engine;
+        engine.SetMappingTerms(3);
+        SetSurfaceTrimmingMode(c.trimmingMode);
+        TMeasureHullDialog dialog;
+        FillMeasureHullDialog(engine, c.request, &dialog);
+        dialog.surfaces.SetCount(1);
+        QueueDialogAnswer(
+            192,
+            [&](platform::Window* w) {
+                EXPECT_EQ(FieldText(w, 1059), std::to_string(c.shown));
+                EXPECT_EQ(platform::ProbeControl(w, 1082).check, c.trim);
+            },
+            platform::kIdCancel);
+        dialog.DoModal();
+    }
+    SetSurfaceTrimmingMode(mode);
 }
 
 TEST_F(MeasureHullDialogTest, AnEmptyCountIsNoInteger) {
