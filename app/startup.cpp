@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,9 +14,11 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/engine_progress_hooks.h"
+#include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/graphics_port.h"
+#include "drawing/palettes.h"
 #include "drawing/text_style.h"
 #include "drawing/view_transform.h"
 #include "engine/engine_services.h"
@@ -26,9 +30,11 @@
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
+#include "framework/framework_services.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
 #include "framework/view_services.h"
+#include "framework/window_hook.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "geometry/geometry_services.h"
@@ -227,6 +233,7 @@ public:
             port->DrawString(text);
         }
     }
+    void DrawIcon(int icon, int x, int y) override { ::DrawIcon(icon, x, y); }
     double PixelsToPointsY(double pixels) override {
         const TGraphicsPort* port = CurrentPort();
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
@@ -328,6 +335,22 @@ void ShutDownSections() {
 }
 
 // drawing ------------------------------------------------------------------------------------
+// A palette handler's place in its window's hook chain.
+class TPaletteHook final : public TWindowHook {
+public:
+    explicit TPaletteHook(TPalMsgHandler* owner) : handler(owner) {}
+    ~TPaletteHook() override { HookWindow(nullptr); }
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override {
+        return handler->WindowProc(code, wParam, lParam);
+    }
+    std::intptr_t PassOn(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
+        return TWindowHook::WindowProc(code, wParam, lParam);
+    }
+
+private:
+    TPalMsgHandler* handler;
+};
+
 class TProgramDrawingServices final : public TDrawingServices {
 public:
     bool IsFocusedUserControl(const platform::WindowSurface* window) override {
@@ -345,11 +368,26 @@ public:
         }
     }
 
+    void HookPaletteHandler(TPalMsgHandler* handler, platform::Window* window) override {
+        paletteHooks.erase(handler);
+        if (window != nullptr) {
+            auto hook = std::make_unique<TPaletteHook>(handler);
+            hook->HookWindow(window);
+            paletteHooks.emplace(handler, std::move(hook));
+        }
+    }
+    std::intptr_t PassPaletteMessageOn(TPalMsgHandler* handler, unsigned code,
+                                       std::uintptr_t wParam, std::intptr_t lParam) override {
+        const auto found = paletteHooks.find(handler);
+        return found != paletteHooks.end() ? found->second->PassOn(code, wParam, lParam) : 0;
+    }
+
 private:
     // The records handed out above are the window list's own.
     static TWindowRecord* ListedRecord(WindowRecord record) {
         return const_cast<TWindowRecord*>(static_cast<const TWindowRecord*>(record));
     }
+    std::map<TPalMsgHandler*, std::unique_ptr<TPaletteHook>> paletteHooks;
 };
 
 void InstallDrawing(const TStartOptions& options) {
@@ -369,7 +407,12 @@ void ShutDownDrawing() {
 
 // framework ----------------------------------------------------------------------------------
 // Its busy state, progress and status-pane mark stand behind the lower libraries' services.
-void InstallFramework(const TStartOptions& /*options*/) {}
+class TProgramFrameworkServices final : public TFrameworkServices {};
+
+void InstallFramework(const TStartOptions& options) {
+    static TProgramFrameworkServices own;
+    SetFrameworkServices(options.framework != nullptr ? options.framework : &own);
+}
 
 void StartFramework() {
     ::ResetBusyState();
@@ -377,6 +420,7 @@ void StartFramework() {
 
 void ShutDownFramework() {
     ::ResetBusyState();
+    SetFrameworkServices(nullptr);
 }
 
 // results ------------------------------------------------------------------------------------
@@ -481,7 +525,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ResetTankList", "tanks"},
         {"Design.FrontWindowNumber", "framework"},
         {"Design.ViewPortRect", "framework"},
-        {"Design.DrawIcon", "drawing"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},
@@ -528,6 +571,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.SetSACStation", "views"},
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
+        {"Framework.GridDropDownOpen", "results"},
+        {"Drawing.IconList", "document"},
     };
     return pending;
 }

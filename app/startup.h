@@ -15,6 +15,7 @@ class TTrimmingServices;
 class TSectionServices;
 class TEngineServices;
 class TDrawingServices;
+class TFrameworkServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
 // takes the program's services of that library.
@@ -26,6 +27,7 @@ struct TStartOptions {
     TTrimmingServices* trimming = nullptr;
     TSectionServices* sections = nullptr;
     TDrawingServices* drawing = nullptr;
+    TFrameworkServices* framework = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library

@@ -97,10 +97,6 @@ void TGraphicsPort::DrawRotationArrow(platform::Point start, platform::Point end
     const std::int32_t dh = end.x - start.x;
     const std::int32_t dv = end.y - start.y;
     const std::int32_t least = PointsToPixels(3, ppi);
-    if (std::abs(dh) > least || std::abs(dv) > least) {
-        MoveTo(start.x, start.y);
-        LineTo(end.x, end.y);
-    }
     const platform::Point centre{(start.x + end.x) / 2, (start.y + end.y) / 2};
     const platform::Rect circle{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
     std::int32_t angle = PointToAngle(dh, dv);
@@ -108,6 +104,15 @@ void TGraphicsPort::DrawRotationArrow(platform::Point start, platform::Point end
         angle -= 360;
     }
     const std::int32_t arcStart = angle - 120;
+    if (std::abs(dh) > least || std::abs(dv) > least) {
+        MoveTo(start.x, start.y);
+        LineTo(end.x, end.y);
+        // A 5-pixel gap in the segment under the arc keeps the symbol readable.
+        const std::int32_t width = pen.Width();
+        SetPenSize(5, 5);
+        EraseArc(circle, arcStart, 210);
+        SetPenSize(width, width);
+    }
     FrameArc(circle, arcStart, 210);
     // The head's wedge opens backward from the arc's end in the direction of travel.
     const std::int32_t w = PointsToPixels(headWidth, ppi);

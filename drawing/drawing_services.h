@@ -12,6 +12,7 @@ class WindowSurface;
 } // namespace platform
 class TGraphicsPort;
 class TPalMsgHandler;
+class TIconList;
 
 // A window record of the application's window list, opaque here.
 using WindowRecord = const void*;
@@ -19,6 +20,9 @@ using WindowRecord = const void*;
 class TDrawingServices {
 public:
     virtual ~TDrawingServices() = default;
+
+    // The application's icon list. Fallback: none.
+    virtual TIconList* IconList() { return nullptr; }
 
     // Whether the window is a user control (the framework's marker) holding the keyboard
     // focus. Fallback: false.

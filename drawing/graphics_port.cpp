@@ -6,6 +6,7 @@
 
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/picture.h"
 #include "foundation/system_info.h"
 #include "platform/bitmap.h"
 #include "platform/palette.h"
@@ -545,8 +546,17 @@ void TGraphicsPort::ClipToRect(const platform::Rect& rect) {
     SetClipRect(Intersection(clipRect, rect));
 }
 
+bool TGraphicsPort::IsRecordingPicture() const {
+    const auto* picture = dynamic_cast<const TkvPicture*>(context);
+    return picture != nullptr && picture->RecordingState() == TkvPicture::kRecording;
+}
+
 void TGraphicsPort::GetPortRect(platform::Rect* out) const {
     if (context != nullptr && IsPortPrinting(this)) {
+        if (PrintingFlag() && IsRecordingPicture()) {
+            *out = static_cast<const TkvPicture*>(context)->Frame();
+            return;
+        }
         *out = {0, 0, context->Width(), context->Height()};
         return;
     }

@@ -278,12 +278,15 @@ public:
     void ClipToRect(const platform::Rect& rect);
     const platform::Rect& ClipRect() const { return clipRect; }
 
-    // The printable page while printing, else the window's client rectangle (the context's
-    // rectangle for a port without a window).
+    // The printable page while printing (the frame of a picture recording with the printing
+    // flag set), else the window's client rectangle (the context's rectangle for a port
+    // without a window).
     void GetPortRect(platform::Rect* out) const;
     void GetWindowClientRect(platform::Rect* out) const;
     int GetScreenDepth() const; // 4 without a context
     bool IsExportDrawing() const { return exportDrawing; }
+    // True when the present context is a TkvPicture that is recording.
+    bool IsRecordingPicture() const;
     void SetExportDrawing(bool on) { exportDrawing = on; }
 
     // Window services; nothing (or zeros) without a window.
@@ -300,6 +303,10 @@ public:
     void GetUpdateRegion(TRegion& region) const; // without erasing
     // The clip rectangle becomes the region's bounds.
     void SetClipRegion(const TRegion& region);
+
+    // A copy of the rectangle of the present context on the clipboard as an image; false (and
+    // the clipboard as it was) without a context or when the copy or the clipboard fails.
+    bool CopyRectToClipboard(const platform::Rect& rect);
 
     // Regions: painted with the port brush and no pen, filled with a pattern brush, framed
     // with the port brush as wide as the pen, inverted.

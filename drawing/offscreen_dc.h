@@ -12,6 +12,7 @@ namespace platform {
 class WindowSurface;
 }
 class TGraphicsPort;
+class TPackedDib;
 
 struct TSize {
     std::int32_t width = 0;
@@ -67,6 +68,9 @@ public:
     bool SetBits(std::size_t count, const void* bits);
     bool GetBits(std::size_t count, void* bits) const;
     platform::ObjectHandle Bitmap() const { return bitmap; }
+    // The buffer's bitmap packed at bitCount bits per pixel through the reference context;
+    // whether the packed bitmap then holds an image (drawing/bitmap_dib.cpp).
+    bool MakePackedDib(TPackedDib* packedDib, int bitCount);
 
 private:
     // The buffer-side rectangle at bufferAt, of rect's size, clipped to the buffer.

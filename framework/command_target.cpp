@@ -25,6 +25,33 @@ bool TCmdUI::DoUpdate(TCmdTarget* target, bool disableWithoutHandler) {
     return handled;
 }
 
+bool RouteCommandThrough(const std::vector<TCmdTarget*>& targets, int id) {
+    for (TCmdTarget* target : targets) {
+        if (target != nullptr && target->DoCommand(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RouteUpdateThrough(const std::vector<TCmdTarget*>& targets, TCmdUI* ui,
+                        bool disableWithoutHandler) {
+    bool handles = false;
+    for (TCmdTarget* target : targets) {
+        if (target == nullptr) {
+            continue;
+        }
+        if (target->OnUpdateCommand(ui)) {
+            return true;
+        }
+        handles = handles || target->HandlesCommand(ui->Id());
+    }
+    if (!handles && disableWithoutHandler && ui->Id() < kFirstSystemCommand) {
+        ui->Enable(false);
+    }
+    return false;
+}
+
 TControlCmdUI::TControlCmdUI(platform::Window* window)
     : TCmdUI(window != nullptr ? window->Id() : 0), control(window) {}
 

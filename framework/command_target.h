@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TCmdUI;
 
@@ -41,6 +42,19 @@ private:
     int id;
     bool enableChanged = false;
 };
+
+// Commands from this id on are the system's own: routing never disables them for want of a
+// handler.
+inline constexpr int kFirstSystemCommand = 0xF000;
+
+// Routing through targets in order: the first that runs the command ends it; false when none
+// did.
+bool RouteCommandThrough(const std::vector<TCmdTarget*>& targets, int id);
+// The first update handler on the way sets the element. Without one the element stays as it
+// is when a target handles the command, or when the id is kFirstSystemCommand or above;
+// otherwise it is disabled when disableWithoutHandler. True when a handler answered.
+bool RouteUpdateThrough(const std::vector<TCmdTarget*>& targets, TCmdUI* ui,
+                        bool disableWithoutHandler);
 
 namespace platform {
 class Window;

@@ -5,7 +5,6 @@ namespace {
 
 constexpr std::uint32_t kTagMarker = 0x3F3F;
 constexpr int kMaxTagIndex = 200;
-constexpr int kFirstSystemCommand = 0xF000;
 
 std::uint32_t IndexOf(int position) {
     return static_cast<std::uint32_t>(position - 1);

@@ -30,7 +30,8 @@ ObjectHandle CreateCompatibleBitmap(const Dc& device, int width, int height);
 ObjectHandle CreateMonochromeBitmap(int width, int height, const void* bits);
 bool GetBitmapInfo(ObjectHandle bitmap, BitmapInfo* info); // false for a handle of no bitmap
 std::size_t BitmapByteSize(ObjectHandle bitmap);           // 0 for a handle of no bitmap
-// Read or write the raw bits; refused (false) unless count is the exact byte size.
+// Read or write the raw bits; refused (false) unless count is the exact byte size, and for a
+// loaded bitmap (platform/dib.h), whose bits are read through GetDibBits.
 bool GetBitmapBits(ObjectHandle bitmap, std::size_t count, void* bits);
 bool SetBitmapBits(ObjectHandle bitmap, std::size_t count, const void* bits);
 ObjectHandle CopyBitmap(ObjectHandle bitmap); // a new bitmap of the same kind and pixels

@@ -23,10 +23,17 @@ std::size_t MonochromeRowBytes(int width) {
     return static_cast<std::size_t>((width + 15) / 16) * 2;
 }
 
+// Loaded bitmaps: rows of their image's bit count padded to 4 bytes.
+std::size_t RowBytes(const BitmapRecord& b) {
+    if (b.dibBitCount != 0) {
+        return (static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.dibBitCount) + 31) /
+               32 * 4;
+    }
+    return b.monochrome ? MonochromeRowBytes(b.width) : static_cast<std::size_t>(b.width) * 4;
+}
+
 std::size_t ByteSize(const BitmapRecord& b) {
-    const std::size_t rows = static_cast<std::size_t>(b.height);
-    return b.monochrome ? MonochromeRowBytes(b.width) * rows
-                        : static_cast<std::size_t>(b.width) * 4 * rows;
+    return RowBytes(b) * static_cast<std::size_t>(b.height);
 }
 
 ObjectHandle AddBitmap(int width, int height, bool monochrome) {
@@ -93,10 +100,9 @@ bool GetBitmapInfo(ObjectHandle bitmap, BitmapInfo* info) {
     const BitmapRecord& b = r->bitmap;
     info->width = b.width;
     info->height = b.height;
-    info->bytesPerRow =
-        b.monochrome ? static_cast<std::int32_t>(MonochromeRowBytes(b.width)) : b.width * 4;
+    info->bytesPerRow = static_cast<std::int32_t>(RowBytes(b));
     info->planes = 1;
-    info->bitsPerPixel = b.monochrome ? 1 : 32;
+    info->bitsPerPixel = b.dibBitCount != 0 ? b.dibBitCount : b.monochrome ? 1 : 32;
     return true;
 }
 
@@ -107,7 +113,8 @@ std::size_t BitmapByteSize(ObjectHandle bitmap) {
 
 bool GetBitmapBits(ObjectHandle bitmap, std::size_t count, void* bits) {
     const ObjectRecord* r = FindObject(bitmap, ObjectKind::kBitmap);
-    if (r == nullptr || bits == nullptr || count != ByteSize(r->bitmap)) {
+    if (r == nullptr || bits == nullptr || r->bitmap.dibBitCount != 0 ||
+        count != ByteSize(r->bitmap)) {
         return false;
     }
     const BitmapRecord& b = r->bitmap;
@@ -136,7 +143,8 @@ bool GetBitmapBits(ObjectHandle bitmap, std::size_t count, void* bits) {
 
 bool SetBitmapBits(ObjectHandle bitmap, std::size_t count, const void* bits) {
     ObjectRecord* r = FindObject(bitmap, ObjectKind::kBitmap);
-    if (r == nullptr || r->stock || bits == nullptr || count != ByteSize(r->bitmap)) {
+    if (r == nullptr || r->stock || bits == nullptr || r->bitmap.dibBitCount != 0 ||
+        count != ByteSize(r->bitmap)) {
         return false;
     }
     BitmapRecord& b = r->bitmap;

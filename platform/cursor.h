@@ -20,6 +20,7 @@ enum class CursorShape {
     kSizeDiagonalUp,   // north-east to south-west
     kNoEntry,
     kPicture, // one of the program's cursor pictures
+    kPointingHand,
 };
 
 // A cursor, opaque. Handles live for the whole run.
@@ -27,7 +28,8 @@ using CursorHandle = const void*;
 
 // The cursor of an id, never null; one id always gives the same handle.
 //   arrow: 0, 1002, 1006, 1007, 1014, 1080, 1081;  I-beam: 1;  cross: 2, 3, 1012;
-//   wait: 4, 3200..3207, 3210..3214;  up-down: 5;  left-right: 6, 256;  four-way: 257, 1008;
+//   wait: 4, 3200..3207, 3210..3214;  up-down: 5, 104;  left-right: 6, 105, 256;
+//   four-way: 257, 1008;  pointing hand: 101;
 //   north-west to south-east: 1013;  north-east to south-west: 1015;
 //   the program's pictures: 131, 132, 133, 137;  any other id: no-entry.
 CursorHandle LoadCursor(std::int32_t cursorId);

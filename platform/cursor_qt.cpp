@@ -90,8 +90,12 @@ CursorShape StandardShape(std::int32_t id) {
     case 4:
         return CursorShape::kWait;
     case 5:
+    case 104:
         return CursorShape::kSizeVertical;
+    case 101:
+        return CursorShape::kPointingHand;
     case 6:
+    case 105:
     case 256:
         return CursorShape::kSizeHorizontal;
     case 257:
@@ -141,6 +145,8 @@ Qt::CursorShape QtShape(CursorShape shape) {
         return Qt::SizeBDiagCursor;
     case CursorShape::kNoEntry:
         return Qt::ForbiddenCursor;
+    case CursorShape::kPointingHand:
+        return Qt::PointingHandCursor;
     case CursorShape::kPicture:
         break;
     }

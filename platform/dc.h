@@ -118,12 +118,12 @@ public:
 
     // Device facts.
     std::int32_t Technology() const;
-    int BitsPerPixel() const { return 32; }
+    int BitsPerPixel() const; // 32, or 8 on the indexed test device
     int Planes() const { return 1; }
     std::uint32_t RasterCaps() const;
     int Width() const; // pixels
     int Height() const;
-    int WidthMm() const; // whole millimetres at the device's resolution
+    int WidthMm() const; // physical size: whole millimetres at the resolution unless set
     int HeightMm() const;
     int PixelsPerInchX() const;
     int PixelsPerInchY() const;
@@ -234,6 +234,10 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
+// Gives a device a physical size other than its pixels at its resolution (a display whose
+// millimetres do not match its dots per inch); 0 or less: back to the derived size.
+void SetPhysicalSizeMm(Dc& device, int widthMm, int heightMm);
+
 // Takes raster capabilities away from a device (tests of callers that check them).
 void RemoveRasterCaps(Dc& device, std::uint32_t caps);
 
@@ -241,6 +245,13 @@ void RemoveRasterCaps(Dc& device, std::uint32_t caps);
 class ImageDevice : public Dc {
 public:
     ImageDevice(int width, int height, int pixelsPerInch = 96);
+};
+
+// Tests: an image that reports 8 bits per pixel, as a 256-colour display would; it stores and
+// draws true colour like ImageDevice.
+class IndexedImageDevice : public Dc {
+public:
+    IndexedImageDevice(int width, int height, int pixelsPerInch = 96);
 };
 
 // An image standing for a printer's page: printer technology, the page its printable area.

@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/object_table.h"
 #include "platform/qt_dc.h"
+#include "platform/window_probe.h"
 
 namespace platform {
 namespace {
@@ -602,39 +603,61 @@ void RetargetDevice(Dc& device, QImage* image) {
     }
 }
 
-Colour SystemColour(std::int32_t index) {
-    EnsureApplication();
-    const QPalette palette = QApplication::palette();
-    QColor c;
+namespace {
+// The palette role of an interface colour; false for an index not listed.
+bool RoleOfSystemColour(std::int32_t index, QPalette::ColorRole* role) {
     switch (index) {
     case kColourMenu:
-        c = palette.color(QPalette::Window);
-        break;
+        *role = QPalette::Window;
+        return true;
     case kColourWindow:
-        c = palette.color(QPalette::Base);
-        break;
+        *role = QPalette::Base;
+        return true;
     case kColourWindowText:
-        c = palette.color(QPalette::Text);
-        break;
+        *role = QPalette::Text;
+        return true;
     case kColourHighlight:
-        c = palette.color(QPalette::Highlight);
-        break;
+        *role = QPalette::Highlight;
+        return true;
     case kColourButtonFace:
-        c = palette.color(QPalette::Button);
-        break;
+        *role = QPalette::Button;
+        return true;
     case kColourButtonShadow:
-        c = palette.color(QPalette::Dark);
-        break;
+        *role = QPalette::Dark;
+        return true;
     case kColourButtonText:
-        c = palette.color(QPalette::ButtonText);
-        break;
+        *role = QPalette::ButtonText;
+        return true;
     case kColourButtonHighlight:
-        c = palette.color(QPalette::Light);
-        break;
+        *role = QPalette::Light;
+        return true;
     default:
+        return false;
+    }
+}
+} // namespace
+
+Colour SystemColour(std::int32_t index) {
+    EnsureApplication();
+    QPalette::ColorRole role = QPalette::Window;
+    if (!RoleOfSystemColour(index, &role)) {
         return 0;
     }
+    const QColor c = QApplication::palette().color(role);
     return MakeColour(c.red(), c.green(), c.blue());
+}
+
+void SetDesktopColour(std::int32_t index, Colour colour) {
+    EnsureApplication();
+    QPalette::ColorRole role = QPalette::Window;
+    if (!RoleOfSystemColour(index, &role)) {
+        return;
+    }
+    QPalette palette = QApplication::palette();
+    palette.setColor(role,
+                     QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                            static_cast<int>((colour >> 16) & 0xFF)));
+    QApplication::setPalette(palette);
 }
 
 // Devices.
@@ -653,6 +676,11 @@ Dc::~Dc() {
 
 ImageDevice::ImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {}
+
+IndexedImageDevice::IndexedImageDevice(int width, int height, int pixelsPerInch)
+    : Dc(NewState(width, height, pixelsPerInch, kTechRasterDisplay, true)) {
+    State().bitsPerPixel = 8;
+}
 
 PrinterImageDevice::PrinterImageDevice(int width, int height, int pixelsPerInch)
     : Dc(NewState(width, height, pixelsPerInch, kTechRasterPrinter, true)) {}
@@ -677,6 +705,9 @@ ScreenDevice::ScreenDevice() : Dc(ScreenState()) {}
 
 std::int32_t Dc::Technology() const {
     return impl->technology;
+}
+int Dc::BitsPerPixel() const {
+    return impl->bitsPerPixel;
 }
 std::uint32_t Dc::RasterCaps() const {
     return impl->rasterCaps;
@@ -703,10 +734,20 @@ int Dc::Height() const {
     return impl->height;
 }
 int Dc::WidthMm() const {
+    if (impl->widthMm >= 0) {
+        return impl->widthMm;
+    }
     return static_cast<int>(std::lround(impl->width * 25.4 / impl->ppiX));
 }
 int Dc::HeightMm() const {
+    if (impl->heightMm >= 0) {
+        return impl->heightMm;
+    }
     return static_cast<int>(std::lround(impl->height * 25.4 / impl->ppiY));
+}
+void SetPhysicalSizeMm(Dc& device, int widthMm, int heightMm) {
+    StateOf(device).widthMm = widthMm > 0 ? widthMm : -1;
+    StateOf(device).heightMm = heightMm > 0 ? heightMm : -1;
 }
 int Dc::PixelsPerInchX() const {
     return impl->ppiX;

@@ -74,7 +74,7 @@ Table& TheTable() {
         ObjectRecord pixel;
         pixel.kind = ObjectKind::kBitmap;
         pixel.stock = true;
-        pixel.bitmap = {1, 1, true, {0xFFFFFFFFu}};
+        pixel.bitmap = {1, 1, true, {0xFFFFFFFFu}, 0, {}};
         t.records[StockHandle(kStockDefaultBitmap)] = std::move(pixel);
         return t;
     }();

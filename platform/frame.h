@@ -46,10 +46,14 @@ std::intptr_t FrameWindowProcedure(Window* window, unsigned code, std::uintptr_t
 
 // ---- the main frame ----
 
+// Called once a frame window exists, before its kWmCreate (to attach its object).
+using FrameCreated = std::function<void(Window* frame)>;
+
 // Makes a top-level frame with an MDI client filling its client area, then sends kWmCreate
-// (the client exists by then). The procedure is FrameWindowProcedure; the rectangle is in
+// (the client exists by then); an answer of -1 destroys the frame again and gives nullptr.
+// The procedure is FrameWindowProcedure; the rectangle is in
 // screen coordinates (an empty one: 800 x 600). Visible when the style holds kWsVisible.
-Window* CreateMainFrame(const WindowCreation& creation);
+Window* CreateMainFrame(const WindowCreation& creation, const FrameCreated& created = {});
 bool IsMainFrame(const Window* window);
 // The MDI client window of a main frame; nullptr for any other window.
 Window* MdiClient(const Window* frame);
@@ -78,11 +82,12 @@ const AcceleratorTable* FrameAccelerators(const Window* frame);
 // ---- child frames ----
 
 // Makes a child frame in the main frame's MDI client with creation.text as its exact
-// caption, then sends kWmCreate. Its children lie inside it below the caption, within its
-// own dock areas; the child with id kPaneFirstId fills what is left. The close box sends
-// kWmClose and closes nothing by itself; a right click on the caption sends
+// caption, then sends kWmCreate (-1: destroyed again, nullptr). Its children lie inside it below
+// the caption, within its own dock areas; the child with id kPaneFirstId fills what is left. The
+// close box sends kWmClose and closes nothing by itself; a right click on the caption sends
 // kWmNcRButtonDown with kHitCaption; activation changes send kWmNcActivate first.
-Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation);
+Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
+                         const FrameCreated& created = {});
 bool IsChildFrame(const Window* window);
 
 // The show state and the normal rectangle (child frames: MDI-client coordinates; top-level

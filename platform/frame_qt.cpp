@@ -334,7 +334,7 @@ std::intptr_t FrameWindowProcedure(Window* window, unsigned code, std::uintptr_t
     return DefaultWindowProcedure(window, code, wParam, lParam);
 }
 
-Window* CreateMainFrame(const WindowCreation& creation) {
+Window* CreateMainFrame(const WindowCreation& creation, const FrameCreated& created) {
     QtApplication();
     auto* widget = new MainFrameWidget;
     WindowCreation own = creation;
@@ -357,7 +357,13 @@ Window* CreateMainFrame(const WindowCreation& creation) {
         rect = {0, 0, kDefaultFrameWidth, kDefaultFrameHeight};
     }
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-    SendMessageTo(frame, kWmCreate);
+    if (created) {
+        created(frame);
+    }
+    if (SendMessageTo(frame, kWmCreate) == -1) {
+        DestroyWindow(frame);
+        return nullptr;
+    }
     if (IsWindow(frame) && (creation.style & kWsVisible)) {
         frame->Show(kSwShow);
     }
@@ -518,7 +524,8 @@ const AcceleratorTable* FrameAccelerators(const Window* frame) {
     return main != nullptr ? main->accelerators : nullptr;
 }
 
-Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation) {
+Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
+                         const FrameCreated& created) {
     auto* main = MainFrameOf(mainFrame);
     if (main == nullptr || !IsWindow(main->client)) {
         return nullptr;
@@ -559,7 +566,13 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation) {
         sub->resize(sub->sizeHint().expandedTo(QSize(200, 150)));
     }
     sub->RecordNormal();
-    SendMessageTo(child, kWmCreate);
+    if (created) {
+        created(child);
+    }
+    if (SendMessageTo(child, kWmCreate) == -1) {
+        DestroyWindow(child);
+        return nullptr;
+    }
     if (IsWindow(child) && (creation.style & kWsVisible)) {
         child->Show(kSwShow);
     }

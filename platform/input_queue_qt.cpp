@@ -165,25 +165,6 @@ void EndModalInput(Window* dialog) {
     modal.erase(std::remove(modal.begin(), modal.end(), dialog), modal.end());
 }
 
-namespace {
-
-// Keeps a quit request from ending anything inside the pump; it is posted again after.
-class QuitWatch : public QObject {
-public:
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Quit) {
-            seen = true;
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
 bool DispatchPendingEvents() {
     if (!HasApplication()) {
         return true;

@@ -102,7 +102,8 @@ bool SetMenuItemBitmaps(MenuHandle menu, std::uint32_t item, bool byPosition,
 // A new menu bar built from a MENU resource (its popups as submenus); 0 when missing.
 MenuHandle LoadMenuResource(int number);
 
-// The menus' shared radio-mark bitmap, 13 x 13 pixels (a dot on white at first).
+// The menus' shared radio-mark bitmap, 13 x 13 pixels: a 3 x 3 dot at (5, 5) on white at
+// first.
 ObjectHandle RadioMarkBitmap();
 
 // Metrics of menus in pixels: the bar's height, the check-mark column's width and the font.

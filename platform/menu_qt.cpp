@@ -553,11 +553,9 @@ ObjectHandle RadioMarkBitmap() {
         record.bitmap.width = 13;
         record.bitmap.height = 13;
         record.bitmap.pixels.assign(13 * 13, 0xFFFFFFFFu);
-        for (int y = 4; y < 9; ++y) {
-            for (int x = 4; x < 9; ++x) {
-                if ((x - 6) * (x - 6) + (y - 6) * (y - 6) <= 4) {
-                    record.bitmap.pixels[static_cast<std::size_t>(y * 13 + x)] = 0xFF000000u;
-                }
+        for (int y = 5; y < 8; ++y) {
+            for (int x = 5; x < 8; ++x) {
+                record.bitmap.pixels[static_cast<std::size_t>(y * 13 + x)] = 0xFF000000u;
             }
         }
         return AddObject(std::move(record));

@@ -26,11 +26,15 @@ struct BrushRecord {
 };
 
 // Pixels as 0xFFRRGGBB words, rows top-down; a monochrome bitmap holds black and white only.
+// A device-independent bitmap also keeps the bit count of its image (0 for other bitmaps) and
+// its colour table (0x00RRGGBB words) when that has up to 8 bits.
 struct BitmapRecord {
     int width = 0;
     int height = 0;
     bool monochrome = false;
     std::vector<std::uint32_t> pixels;
+    int dibBitCount = 0;
+    std::vector<std::uint32_t> colourTable;
 };
 
 struct ObjectRecord {

@@ -52,8 +52,20 @@ ObjectHandle CreatePalette(const std::vector<PaletteEntry>& entries) {
     return AddObject(std::move(r));
 }
 
-ObjectHandle CreateHalftonePalette() {
+std::vector<PaletteEntry> HalftoneEntries(int bitCount) {
     std::vector<PaletteEntry> entries;
+    if (bitCount == 1) {
+        return {{0, 0, 0, 0}, {255, 255, 255, 0}};
+    }
+    if (bitCount == 4) {
+        return {{0, 0, 0, 0},       {128, 0, 0, 0},   {0, 128, 0, 0},   {128, 128, 0, 0},
+                {0, 0, 128, 0},     {128, 0, 128, 0}, {0, 128, 128, 0}, {192, 192, 192, 0},
+                {128, 128, 128, 0}, {255, 0, 0, 0},   {0, 255, 0, 0},   {255, 255, 0, 0},
+                {0, 0, 255, 0},     {255, 0, 255, 0}, {0, 255, 255, 0}, {255, 255, 255, 0}};
+    }
+    if (bitCount != 8) {
+        return entries;
+    }
     for (int i = 0; i < 216; ++i) {
         entries.push_back({static_cast<std::uint8_t>((i / 36) * 51),
                            static_cast<std::uint8_t>(((i / 6) % 6) * 51),
@@ -63,7 +75,11 @@ ObjectHandle CreateHalftonePalette() {
         const auto v = static_cast<std::uint8_t>(((j + 1) * 255 + 20) / 41);
         entries.push_back({v, v, v, 0});
     }
-    return CreatePalette(entries);
+    return entries;
+}
+
+ObjectHandle CreateHalftonePalette() {
+    return CreatePalette(HalftoneEntries(8));
 }
 
 int PaletteSize(ObjectHandle palette) {

@@ -23,6 +23,11 @@ struct PaletteEntry {
     friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
 };
 
+// The halftone entries of a bit count: black and white for 1, the sixteen classic colours for
+// 4 (black, the eight dark colours with light grey, grey, the six bright ones, white), the
+// 256 of CreateHalftonePalette for 8; none for any other.
+std::vector<PaletteEntry> HalftoneEntries(int bitCount);
+
 // 0 for no entries or more than 65536.
 ObjectHandle CreatePalette(const std::vector<PaletteEntry>& entries);
 // The 6 x 6 x 6 colour cube (red slowest, steps of 51) and then 40 grey levels.

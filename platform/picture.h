@@ -168,7 +168,14 @@ public:
     // framePixels: the frame in reference pixels; null takes the bounds of what was drawn.
     // frameMm100: the same frame in 0.01 mm; null derives it from the reference resolution.
     PictureRecorder(const Dc& reference, const Rect* framePixels, const Rect* frameMm100 = nullptr);
+    // An idle recorder: it records nothing until Restart.
+    PictureRecorder();
     ~PictureRecorder() override;
+
+    // Drops what was recorded and records afresh against another reference device and frame
+    // (as the constructor does), the device state that of a new device.
+    void Restart(const Dc& reference, const Rect* framePixels, const Rect* frameMm100 = nullptr);
+    bool IsRecording() const; // started and not yet finished
 
     // A comment: kind and length as sign-extended 16-bit values, then length data bytes.
     // A negative length writes no data.
@@ -212,6 +219,8 @@ public:
     struct Log; // the layer's own sources only
 
 private:
+    void StartLog(const Dc& reference, const Rect* framePixels, const Rect* frameMm100);
+
     std::unique_ptr<Log> log;
 };
 

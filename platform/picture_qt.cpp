@@ -747,6 +747,22 @@ PictureRecorder::PictureRecorder(const Dc& reference, const Rect* framePixels,
     : Dc(NewDeviceState(reference.Width(), reference.Height(), reference.PixelsPerInchX(),
                         reference.PixelsPerInchY(), kTechPicture)),
       log(std::make_unique<Log>()) {
+    StartLog(reference, framePixels, frameMm100);
+}
+
+PictureRecorder::PictureRecorder()
+    : Dc(NewDeviceState(1, 1, 96, 96, kTechPicture)), log(std::make_unique<Log>()) {
+    log->finished = true;
+}
+
+PictureRecorder::~PictureRecorder() = default;
+
+void PictureRecorder::StartLog(const Dc& reference, const Rect* framePixels,
+                               const Rect* frameMm100) {
+    log = std::make_unique<Log>();
+    Impl& state = StateOf(*this);
+    state.widthMm = StateOf(reference).widthMm;
+    state.heightMm = StateOf(reference).heightMm;
     log->ppiX = std::max(1, reference.PixelsPerInchX());
     log->ppiY = std::max(1, reference.PixelsPerInchY());
     if (framePixels != nullptr) {
@@ -759,7 +775,40 @@ PictureRecorder::PictureRecorder(const Dc& reference, const Rect* framePixels,
     }
 }
 
-PictureRecorder::~PictureRecorder() = default;
+void PictureRecorder::Restart(const Dc& reference, const Rect* framePixels,
+                              const Rect* frameMm100) {
+    // The state of a new device: stock objects, no clip, no path, default modes.
+    Dc::SelectObject(GetStockObject(kStockBlackPen));
+    Dc::SelectObject(GetStockObject(kStockWhiteBrush));
+    Dc::SelectObject(GetStockObject(kStockSystemFont));
+    Impl& state = StateOf(*this);
+    const Impl fresh;
+    state.width = std::max(reference.Width(), 0);
+    state.height = std::max(reference.Height(), 0);
+    state.ppiX = reference.PixelsPerInchX();
+    state.ppiY = reference.PixelsPerInchY();
+    state.textColour = fresh.textColour;
+    state.backColour = fresh.backColour;
+    state.backgroundMode = fresh.backgroundMode;
+    state.rasterMode = fresh.rasterMode;
+    state.position = fresh.position;
+    state.brushOrigin = fresh.brushOrigin;
+    state.fillMode = fresh.fillMode;
+    state.arcDirection = fresh.arcDirection;
+    state.textAlign = fresh.textAlign;
+    state.stretchMode = fresh.stretchMode;
+    state.palette = 0;
+    state.clip.reset();
+    state.pathOpen = false;
+    state.pathEnded = false;
+    state.path.clear();
+    state.figureOpen = false;
+    StartLog(reference, framePixels, frameMm100);
+}
+
+bool PictureRecorder::IsRecording() const {
+    return !log->finished;
+}
 
 void PictureRecorder::AddComment(std::int16_t kind, std::int16_t length, const std::uint8_t* data) {
     if (log->finished) {

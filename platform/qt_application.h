@@ -1,11 +1,12 @@
 // For the layer's own *_qt.cpp files only: the Qt side of the application object.
 #pragma once
 
+#include <QEvent>
+#include <QObject>
+
 #include <string>
 
 class QApplication;
-class QEvent;
-class QObject;
 
 namespace platform {
 
@@ -21,5 +22,21 @@ bool HoldInputEvent(QObject* receiver, QEvent* event);
 class Window;
 void BeginModalInput(Window* dialog);
 void EndModalInput(Window* dialog);
+
+// Keeps a quit request from ending anything inside a nested pump while installed on the
+// application; the pump posts it again afterwards.
+class QuitWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit) {
+            seen = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace platform

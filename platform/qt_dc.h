@@ -21,7 +21,10 @@ struct Dc::Impl {
     int height = 0;
     int ppiX = 96;
     int ppiY = 96;
+    int widthMm = -1; // physical size; -1: from the resolution
+    int heightMm = -1;
     std::int32_t technology = kTechRasterDisplay;
+    int bitsPerPixel = 32;
 
     Colour textColour = 0;
     Colour backColour = MakeColour(255, 255, 255);

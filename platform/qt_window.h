@@ -87,6 +87,12 @@ void NotifyParent(Window* control, int code);
 int VirtualKeyOfQtKey(int qtKey);
 int QtKeyOfVirtualKey(int keyCode);
 
+// The nested message loop (message_loop_qt.cpp): while GetNextMessage waits, an input
+// message is queued for it (true) instead of being sent. ForgetLoopWindow drops the timers,
+// the capture and the queued messages of a window being destroyed.
+bool QueueForLoop(const Message& message);
+void ForgetLoopWindow(Window* window);
+
 // The text shown for a text with '&' marks: "&&" gives '&', a single '&' is dropped.
 QString DisplayTextOf(const std::string& text);
 

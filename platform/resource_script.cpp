@@ -1,4 +1,5 @@
-// The resource-script parser: menus, string tables, dialog templates and accelerators.
+// The resource-script parser: menus, string tables, dialog templates, accelerators, toolbars
+// and bitmaps.
 #include "platform/resources.h"
 
 #include <cctype>
@@ -692,6 +693,19 @@ private:
             RequireNumber(name, t, "accelerator table");
             Claim("accel#" + label, "accelerator table " + label, t);
             ParseAccelerators(number);
+        } else if (IsWord(type, "TOOLBAR")) {
+            RequireNumber(name, t, "toolbar");
+            Claim("toolbar#" + label, "toolbar " + label, t);
+            ParseToolbar(number);
+        } else if (IsWord(type, "BITMAP")) {
+            RequireNumber(name, t, "bitmap");
+            Claim("bitmap#" + label, "bitmap " + label, t);
+            SkipMemoryOptions();
+            BitmapResource bitmap;
+            bitmap.id = number;
+            bitmap.fileName = StringToken("bitmap file name");
+            bitmap.script = t.file;
+            out->bitmaps.push_back(std::move(bitmap));
         } else if (type.kind == Token::kIdent) {
             Fail(type.file, type.line, "unsupported resource type '" + type.text + "'");
         } else {
@@ -922,6 +936,27 @@ private:
             }
         }
         Fail(t.file, t.line, "expected a control or END, found " + Describe(t));
+    }
+
+    void ParseToolbar(int id) {
+        ToolbarResource toolbar;
+        toolbar.id = id;
+        SkipMemoryOptions();
+        toolbar.width = IntExpression("button width");
+        Expect(',', "after the button width");
+        toolbar.height = IntExpression("button height");
+        BeginBlock("of the toolbar");
+        while (!AtBlockEnd()) {
+            Token t = Next();
+            if (IsWord(t, "SEPARATOR")) {
+                toolbar.commands.push_back(0);
+            } else if (IsWord(t, "BUTTON")) {
+                toolbar.commands.push_back(IntExpression("button command"));
+            } else {
+                Fail(t.file, t.line, "expected BUTTON, SEPARATOR or END, found " + Describe(t));
+            }
+        }
+        out->toolbars.push_back(std::move(toolbar));
     }
 
     void ParseAccelerators(int id) {

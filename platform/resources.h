@@ -69,12 +69,30 @@ struct AcceleratorTable {
     std::vector<Accelerator> entries;
 };
 
+// A toolbar: the size of its button images and the commands of its entries (0 a separator).
+struct ToolbarResource {
+    int id = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<int> commands;
+};
+
+// A bitmap: a PNG file beside the script that names it.
+struct BitmapResource {
+    int id = 0;
+    std::string fileName; // as written in the script
+    std::string script;   // the file name of the script
+    std::string path;     // where the loader reads it (set when the resources are loaded)
+};
+
 // Look-ups; nullptr or nullopt when the resource is missing.
 const Menu* FindMenu(int number);
 const Menu* FindMenu(const std::string& name);
 std::optional<std::string> FindTableString(int id);
 const DialogTemplate* FindDialog(int id);
 const AcceleratorTable* FindAccelerators(int id);
+const ToolbarResource* FindToolbar(int id);
+const BitmapResource* FindBitmap(int id);
 
 // The parsed resources of one script text, for tests and for the loader.
 struct ResourceSet {
@@ -82,6 +100,8 @@ struct ResourceSet {
     std::vector<std::pair<int, std::string>> strings;
     std::vector<DialogTemplate> dialogs;
     std::vector<AcceleratorTable> accelerators;
+    std::vector<ToolbarResource> toolbars;
+    std::vector<BitmapResource> bitmaps;
 };
 
 // Parses a resource script. On a syntax error returns false and sets *error to
@@ -101,7 +121,8 @@ using IncludeReader = std::function<bool(const std::string& name, std::string* t
 //   STRINGTABLE BEGIN id, "text" ... END;
 //   id DIALOG|DIALOGEX x, y, cx, cy [, help] [STYLE s] [EXSTYLE s] [CAPTION "c"]
 //     [FONT size, "face" [, weight, italic, charset]] BEGIN controls END;
-//   id ACCELERATORS BEGIN "key"|code, command [, VIRTKEY|ASCII|SHIFT|CONTROL|ALT|NOINVERT] END.
+//   id ACCELERATORS BEGIN "key"|code, command [, VIRTKEY|ASCII|SHIFT|CONTROL|ALT|NOINVERT] END;
+//   id TOOLBAR width, height BEGIN BUTTON command | SEPARATOR ... END; id BITMAP "file.png".
 // BEGIN/END may be { and }. A name that is #defined is its number; an undefined name in front
 // of MENU names the resource, anywhere else it is an error. Texts keep \', \" and \\ as
 // written (the string lists reduce them), \t and \n become tab and line feed, "" becomes ".

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cctype>
 #include <cstdio>
@@ -46,7 +47,16 @@ struct Store {
     std::map<int, const std::string*> strings;
     std::map<int, const DialogTemplate*> dialogs;
     std::map<int, const AcceleratorTable*> accelerators;
+    std::map<int, const ToolbarResource*> toolbars;
+    std::map<int, const BitmapResource*> bitmaps;
 };
+
+// Bitmap files lie beside the script that names them.
+void PlaceBitmaps(ResourceSet* set, const QString& folder) {
+    for (BitmapResource& b : set->bitmaps) {
+        b.path = (folder + "/" + QString::fromStdString(b.fileName)).toStdString();
+    }
+}
 
 // Indexes a set whose address stays fixed; a later set's resources take the place of
 // earlier ones with the same key.
@@ -66,6 +76,12 @@ void IndexSet(Store* store, const ResourceSet& set) {
     }
     for (const AcceleratorTable& a : set.accelerators) {
         store->accelerators[a.id] = &a;
+    }
+    for (const ToolbarResource& t : set.toolbars) {
+        store->toolbars[t.id] = &t;
+    }
+    for (const BitmapResource& b : set.bitmaps) {
+        store->bitmaps[b.id] = &b;
     }
 }
 
@@ -94,6 +110,7 @@ void LoadStore(Store* storeOut) {
         std::fprintf(stderr, "corvalind: error in the resources: %s\n", error.c_str());
         std::exit(EXIT_FAILURE);
     }
+    PlaceBitmaps(&store.set, kResourceFolder);
     IndexSet(&store, store.set);
 }
 
@@ -153,6 +170,14 @@ const AcceleratorTable* FindAccelerators(int id) {
     return FindIn(Loaded().accelerators, id);
 }
 
+const ToolbarResource* FindToolbar(int id) {
+    return FindIn(Loaded().toolbars, id);
+}
+
+const BitmapResource* FindBitmap(int id) {
+    return FindIn(Loaded().bitmaps, id);
+}
+
 bool AddResourcesForTest(const std::string& path, std::string* error) {
     if (AddedScripts().count(path) != 0) {
         return true;
@@ -169,6 +194,7 @@ bool AddResourcesForTest(const std::string& path, std::string* error) {
         delete set;
         return false;
     }
+    PlaceBitmaps(set, QFileInfo(QString::fromStdString(path)).absolutePath());
     IndexSet(&Mutable(), *set);
     AddedScripts()[path] = set;
     return true;

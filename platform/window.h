@@ -57,14 +57,18 @@ enum MessageCode : unsigned {
     kWmChar = 0x0102,
     kWmInitDialog = 0x0110,
     kWmCommand = 0x0111,
+    kWmTimer = 0x0113,   // wParam: the timer id
+    kWmHScroll = 0x0114, // wParam: code low, position high; lParam: the slider's Window*
+    kWmVScroll = 0x0115,
     kWmMouseMove = 0x0200,
     kWmLButtonDown = 0x0201,
     kWmLButtonUp = 0x0202,
     kWmLButtonDoubleClick = 0x0203,
     kWmRButtonDown = 0x0204,
     kWmRButtonUp = 0x0205,
-    kWmMouseLeave = 0x02A3, // the pointer left a plain window
     kWmRButtonDoubleClick = 0x0206, // classes with kCsDoubleClicks only
+    kWmCaptureChanged = 0x0215,     // to the window losing the capture; lParam: the new holder
+    kWmMouseLeave = 0x02A3,         // the pointer left a plain window
     kWmUser = 0x0400,
 };
 
@@ -199,6 +203,9 @@ Window* CreateWindowOfClass(const WindowCreation& creation);
 // last and frees the window. Nothing happens for a window that does not exist.
 void DestroyWindow(Window* window);
 
+// The window whose backing image the surface is, or nullptr.
+Window* WindowOfSurface(const WindowSurface* surface);
+
 // The program's main window, the owner of dialogs that name none; nullptr when none was set.
 Window* MainWindow();
 void SetMainWindow(Window* window);
@@ -291,5 +298,26 @@ Window* FocusWindow();
 
 // Processes pending events (the pump's one turn).
 void ProcessPendingEvents();
+
+// Mouse capture: while a window holds it, every mouse message of the program goes to that
+// window, its point in the window's client coordinates. Taking or releasing it sends
+// kWmCaptureChanged to the holder that loses it; a destroyed or hidden holder loses it, and so
+// does every holder when the application stops being the active one.
+Window* SetCapture(Window* window); // answers the previous holder
+void ReleaseCapture();
+Window* CaptureWindow(); // nullptr when no window holds it
+
+// Timers: kWmTimer (wParam the id) every period milliseconds until killed or the window is
+// destroyed; setting an id again restarts it. False for no window or a period below 1.
+bool SetTimer(Window* window, int id, int periodMs);
+bool KillTimer(Window* window, int id);
+
+// A nested message loop. GetNextMessage waits for the next input or timer message of any
+// window and hands it back undelivered, while paints and other window events run as usual;
+// false (nothing taken) when the program's quit request is pending. A message handed back
+// reaches its window's procedure only through DispatchLoopMessage, with its time and point
+// as the thread's current message; a control's own handling of the event does not run.
+bool GetNextMessage(Message* message);
+void DispatchLoopMessage(const Message& message);
 
 } // namespace platform

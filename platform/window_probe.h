@@ -29,6 +29,10 @@ struct ModalWindowView {
 };
 ModalWindowView ActiveModalWindow();
 
+// Changes one interface colour (platform/dc.h's SystemColourIndex) as the desktop's colour
+// settings would; an index not listed changes nothing.
+void SetDesktopColour(std::int32_t index, Colour colour);
+
 // Clicks the button of the active message box that gives this answer code (kAnswerOk, ...).
 // False when no message box is open or it has no such button.
 bool PressModalButton(int answer);
@@ -49,7 +53,8 @@ bool ReadPngSize(const std::string& pngPath, int* width, int* height);
 // The cursor the windowing system is given for a cursor handle.
 struct CursorView {
     // "arrow", "i-beam", "cross", "wait", "up-down", "left-right", "four-way", "nw-se",
-    // "ne-sw", "no-entry", or "picture" for an image; "other" for any other shape
+    // "ne-sw", "no-entry", "pointing-hand", or "picture" for an image; "other" for any other
+    // shape
     std::string shape;
     int width = 0; // a picture's size and hot spot in pixels from its top left; 0 otherwise
     int height = 0;

@@ -97,6 +97,8 @@ const char* ShapeNameOf(Qt::CursorShape shape) {
         return "ne-sw";
     case Qt::ForbiddenCursor:
         return "no-entry";
+    case Qt::PointingHandCursor:
+        return "pointing-hand";
     case Qt::BitmapCursor:
         return "picture";
     default:

@@ -174,6 +174,21 @@ std::intptr_t SendEventMessage(Window* window, unsigned code, std::uintptr_t wPa
     return result;
 }
 
+// Queues an input message for a waiting nested loop; false when none waits.
+bool QueueEventMessage(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam,
+                       const QInputEvent* input) {
+    Message message;
+    message.window = window;
+    message.code = code;
+    message.wParam = wParam;
+    message.lParam = lParam;
+    message.time = static_cast<std::uint32_t>(input->timestamp());
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(input);
+    const QPoint cursor = mouse != nullptr ? mouse->globalPosition().toPoint() : QCursor::pos();
+    message.point = {cursor.x(), cursor.y()};
+    return QueueForLoop(message);
+}
+
 // Sends an input message; answers whether it reached the window's own handling (the default
 // procedure at the end of its chain). A control's widget handles the event only then.
 bool SendInput(Window* window, unsigned code, std::uintptr_t wParam, std::intptr_t lParam,
@@ -228,7 +243,13 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = widget->mapTo(WidgetOf(window), mouse->position().toPoint());
+            Window* capture = CaptureWindow();
+            QPoint at = widget->mapTo(WidgetOf(window), mouse->position().toPoint());
+            const bool redirected = capture != nullptr && capture != window;
+            if (redirected) {
+                window = capture; // the holder takes every mouse message
+                at = WidgetOf(capture)->mapFromGlobal(mouse->globalPosition().toPoint());
+            }
             const std::intptr_t lParam = MakeLParam(at.x(), at.y());
             unsigned code = kWmMouseMove;
             const bool right = mouse->button() == Qt::RightButton;
@@ -242,7 +263,10 @@ protected:
                        : doubleClicks ? kWmRButtonDoubleClick
                                       : kWmRButtonDown;
             }
-            if (code == kWmMouseMove) {
+            if (QueueEventMessage(window, code, MouseFlagsOf(mouse), lParam, mouse)) {
+                return true;
+            }
+            if (code == kWmMouseMove && capture == nullptr) {
                 // the window under the cursor may set it (hit test 1: the client area)
                 SendEventMessage(window, kWmSetCursor, reinterpret_cast<std::uintptr_t>(window),
                                  MakeLParam(1, static_cast<int>(kWmMouseMove)), mouse);
@@ -251,7 +275,7 @@ protected:
                 }
             }
             const bool own = SendInput(window, code, MouseFlagsOf(mouse), lParam, mouse);
-            return plain || !own;
+            return plain || redirected || !own;
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
@@ -259,6 +283,10 @@ protected:
             const int code = VirtualKeyOfQtKey(key->key());
             const bool press = event->type() == QEvent::KeyPress;
             bool own = true;
+            if (code != 0 && QueueEventMessage(window, press ? kWmKeyDown : kWmKeyUp,
+                                               static_cast<std::uintptr_t>(code), 1, key)) {
+                return true;
+            }
             if (code != 0) {
                 own = SendInput(window, press ? kWmKeyDown : kWmKeyUp,
                                 static_cast<std::uintptr_t>(code), 1, key);
@@ -458,6 +486,17 @@ std::intptr_t SendMessageTo(Window* window, unsigned code, std::uintptr_t wParam
     return CallWindowProcedure(window->Procedure(), window, code, wParam, lParam);
 }
 
+void DispatchLoopMessage(const Message& message) {
+    if (!IsWindow(message.window)) {
+        return;
+    }
+    const Message saved = Current();
+    Current().time = message.time;
+    Current().point = message.point;
+    SendMessageTo(message.window, message.code, message.wParam, message.lParam);
+    Current() = saved;
+}
+
 const Message& CurrentMessage() {
     return Current();
 }
@@ -534,6 +573,7 @@ void DestroyWindow(Window* window) {
         DestroyWindow(child);
     }
     SendMessageTo(window, kWmNcDestroy);
+    ForgetLoopWindow(window);
     if (impl->parent != nullptr && IsWindow(impl->parent)) {
         auto& siblings = impl->parent->impl()->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
@@ -553,6 +593,15 @@ void DestroyWindow(Window* window) {
         delete impl->widget.data();
     }
     delete window;
+}
+
+Window* WindowOfSurface(const WindowSurface* surface) {
+    for (const Window* window : LiveWindows()) {
+        if (surface != nullptr && window->impl()->surface.get() == surface) {
+            return const_cast<Window*>(window);
+        }
+    }
+    return nullptr;
 }
 
 Window* MainWindow() {

@@ -4,6 +4,8 @@
 
 #include "app/startup.h"
 #include "design/design_services.h"
+#include "drawing/bit_icon.h"
+#include "drawing/drawing_services.h"
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
 #include "platform/dc.h"
@@ -102,6 +104,35 @@ TEST_F(DesignPort, StripTextInkStaysInItsField) {
     // The long text is cut at the field; the page around it stays grey.
     EXPECT_EQ(testsupport::CountColour(image, platform::Rect{62, 0, 200, 40}, grey), 138 * 40);
     EXPECT_EQ(port.ClipRect(), clip) << "the clip is put back";
+}
+
+// The control strip's icons: the design model's icon call draws image 38 of the application's
+// list (two opposed arrowheads, 44 ink pixels in rows 4 to 10, columns 1 to 13).
+TEST(DesignIcons, ComeFromTheApplicationsIconList) {
+    struct ProgramIcons final : TIconList {
+        void Build() override {
+            TIconList::Build();
+            BuildIconImages(this);
+        }
+    } icons;
+    icons.Build();
+    struct Drawing final : TDrawingServices {
+        TIconList* list = nullptr;
+        TIconList* IconList() override { return list; }
+    } drawing;
+    drawing.list = &icons;
+    StartProgram({.drawing = &drawing});
+    platform::ImageDevice device(60, 40, 96);
+    {
+        TGraphicsPort port;
+        TPortGuard guard(&port, &device, true, false);
+        DesignServices().DrawIcon(38, 10, 5);
+        DesignServices().DrawIcon(74, 30, 5); // not in the list: nothing
+    }
+    const platform::PixelImage image = testsupport::PixelsOf(device);
+    EXPECT_EQ(testsupport::CountColour(image, 0), 44);
+    EXPECT_EQ(testsupport::ColourBounds(image, 0), (platform::Rect{11, 9, 24, 16}));
+    ShutDownProgram();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "design/zero_point.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/palettes.h"
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
@@ -24,6 +25,7 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "framework/framework_services.h"
 #include "framework/kv_view.h"
 #include "framework/user_control.h"
 #include "framework/window_list.h"
@@ -68,6 +70,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
+    EXPECT_TRUE(FrameworkServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
@@ -153,6 +156,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().EndBusy();
              return fallback;
          }},
+        {"Framework.GridDropDownOpen", [] { return !FrameworkServices().GridDropDownOpen(); }},
         {"Design.CurrentViewNumber",
          [] {
              WindowList().SetCurrent(12);
@@ -167,6 +171,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
+        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
@@ -289,6 +294,25 @@ class TBlankControl final : public TUserControl {
 public:
     void Draw() override {}
 };
+
+// A palette handler sees its window's messages through the framework's hooks and passes the
+// rest on; ending it gives the window back its procedure.
+TEST_F(Startup, PaletteHandlerIsHookedIntoItsWindow) {
+    StartProgram();
+    platform::WindowCreation creation;
+    creation.rect = {0, 0, 60, 40};
+    platform::Window* window = platform::CreateWindowOfClass(creation);
+    const platform::WindowProcedure before = window->Procedure();
+    {
+        TPalMsgHandler handler;
+        handler.Attach(window, nullptr);
+        EXPECT_EQ(platform::SendMessageTo(window, kWmQueryNewPalette), 1);
+        EXPECT_EQ(platform::SendMessageTo(window, platform::kWmEraseBackground), 1); // passed on
+    }
+    EXPECT_EQ(window->Procedure(), before);
+    EXPECT_EQ(platform::SendMessageTo(window, kWmQueryNewPalette), 0);
+    platform::DestroyWindow(window);
+}
 
 // The drawing layer learns from the framework which window is a focused user control.
 TEST_F(Startup, DrawingAsksTheFrameworkForTheFocusedUserControl) {

@@ -381,4 +381,26 @@ TEST_F(RegionsTest, ARotationArrowCirclesTheMidpointAndItsStyledFormHasAFlagLimi
     EXPECT_EQ(pixels.At(30, 30), kWhite) << "inside the arc";
 }
 
+TEST_F(RegionsTest, ARotationArrowErasesTheSegmentUnderItsArc) {
+    port.SetBackColourRef(platform::MakeColour(255, 255, 255));
+    // Radius 12 pixels about (30, 20), the circle's box 18..42: the arc crosses the segment at
+    // its right (90 degrees) and leaves the left crossing (270 degrees) alone.
+    port.DrawRotationArrow({2, 20}, {58, 20}, 6, 3, 1);
+    const platform::PixelImage pixels = Pixels();
+    struct Check {
+        const char* name;
+        int x;
+        std::uint32_t colour;
+    };
+    const Check checks[] = {
+        {"the arc over the segment", 41, kBlack}, {"erased inside the arc", 39, kWhite},
+        {"erased outside the arc", 43, kWhite},   {"the segment beyond", 45, kBlack},
+        {"no arc on the left", 18, kBlack},       {"the segment inside", 30, kBlack},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pixels.At(c.x, 20), c.colour);
+    }
+}
+
 } // namespace

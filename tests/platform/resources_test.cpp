@@ -203,6 +203,28 @@ END
     EXPECT_TRUE(e[3].shift && e[3].alt && !e[3].control);
 }
 
+TEST(ParseResourceScript, ToolbarsAndBitmaps) {
+    const ResourceSet set = ParseOk(R"(
+#define ID_OPEN 57601
+128 TOOLBAR 16, 15
+BEGIN
+    BUTTON 57600
+    SEPARATOR
+    BUTTON ID_OPEN
+END
+128 BITMAP "toolbar_128.png"
+)");
+    ASSERT_EQ(set.toolbars.size(), 1u);
+    EXPECT_EQ(set.toolbars[0].id, 128);
+    EXPECT_EQ(set.toolbars[0].width, 16);
+    EXPECT_EQ(set.toolbars[0].height, 15);
+    EXPECT_EQ(set.toolbars[0].commands, (std::vector<int>{57600, 0, 57601}));
+    ASSERT_EQ(set.bitmaps.size(), 1u);
+    EXPECT_EQ(set.bitmaps[0].id, 128);
+    EXPECT_EQ(set.bitmaps[0].fileName, "toolbar_128.png");
+    EXPECT_EQ(set.bitmaps[0].script, "t.rc");
+}
+
 TEST(ParseResourceScript, ErrorsNameFileAndLine) {
     struct ErrorCase {
         const char* name;
@@ -224,7 +246,9 @@ TEST(ParseResourceScript, ErrorsNameFileAndLine) {
          "t.rc:3: duplicate menu"},
         {"missing include", "\n#include \"nothere.h\"\n", "t.rc:2: cannot read included file"},
         {"bad directive", "#if 1\n", "t.rc:1: unsupported directive #if"},
-        {"unsupported type", "1 BITMAP \"a.bmp\"", "t.rc:1: unsupported resource type 'BITMAP'"},
+        {"unsupported type", "1 ICON \"a.ico\"", "t.rc:1: unsupported resource type 'ICON'"},
+        {"toolbar entry", "1 TOOLBAR 16, 15\nBEGIN\n BUTTONS 1\nEND", "t.rc:3: expected BUTTON"},
+        {"named bitmap", "LOGO BITMAP \"a.png\"", "t.rc:1: bitmap 'LOGO' needs a numeric id"},
         {"text define", "#define NAME \"x\"\n1 MENU BEGIN\n MENUITEM \"a\", NAME\nEND",
          "t.rc:3: 'NAME' (defined at t.rc:1) is not a number"},
         {"bad control", "1 DIALOG 0, 0, 10, 10\nBEGIN\n BUTTONX 1, 2\nEND",

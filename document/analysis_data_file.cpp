@@ -1,0 +1,267 @@
+#include "document/analysis_data_file.h"
+
+#include <cmath>
+
+#include "foundation/file.h"
+
+namespace {
+
+constexpr int kSectionFlags = 6;
+// Bytes of one record after the first, per section (section 4 counts remote locations).
+constexpr std::int64_t kMeasurementRecord = 168;
+constexpr std::int64_t kRemoteRecord = 32;
+constexpr std::int64_t kEnvironmentRecord = 114;
+constexpr std::int64_t kMethodRecord = 44;
+constexpr int kSlots = 36; // real and flag pairs of sections 2 and 3
+
+// Keeps the first write error.
+class TWriter {
+public:
+    explicit TWriter(TFile* file) : file(file) {}
+    void Short(std::int16_t v) { Note(file->WriteShort(v)); }
+    void Long(std::int32_t v) { Note(file->WriteLong(v)); }
+    void Real(double v) { Note(file->WriteFloat(v)); }
+    void Flag(bool v) { Note(file->WriteBoolean(v ? 1 : 0)); }
+    void Longs(int n) {
+        for (int i = 0; i < n; ++i) {
+            Long(0);
+        }
+    }
+    void Reals(int n) {
+        for (int i = 0; i < n; ++i) {
+            Real(0.0);
+        }
+    }
+    void Shorts(int n) {
+        for (int i = 0; i < n; ++i) {
+            Short(0);
+        }
+    }
+    int error = 0;
+
+private:
+    void Note(int code) {
+        if (error == 0) {
+            error = code;
+        }
+    }
+    TFile* file;
+};
+
+// Reads until the first failure; later reads do nothing.
+class TReader {
+public:
+    explicit TReader(TFile* file) : file(file) {}
+    std::int16_t Short() {
+        std::int16_t v = 0;
+        if (error == 0) {
+            Note(file->ReadShort(&v));
+        }
+        return v;
+    }
+    std::int32_t Long() {
+        std::int32_t v = 0;
+        if (error == 0) {
+            Note(file->ReadLong(&v));
+        }
+        return v;
+    }
+    double Real() {
+        double v = 0.0;
+        if (error == 0) {
+            Note(file->ReadFloat(&v));
+            if (error == 0 && !std::isfinite(v)) {
+                error = kAnalysisDataBad;
+            }
+        }
+        return v;
+    }
+    bool Flag() {
+        std::int32_t v = 0;
+        if (error == 0) {
+            Note(file->ReadBoolean(&v));
+        }
+        return v != 0;
+    }
+    // Moves past count records of size bytes, within the file.
+    void Skip(std::int64_t count, std::int64_t size) {
+        if (error != 0 || count <= 0) {
+            return;
+        }
+        if (count * size > file->BytesLeft()) {
+            error = kAnalysisDataShort;
+            return;
+        }
+        Note(file->SetPosition(3, static_cast<std::int32_t>(count * size)));
+    }
+    // A record count: below 1 is bad.
+    std::int16_t Count() {
+        const std::int16_t k = Short();
+        if (error == 0 && k < 1) {
+            error = kAnalysisDataBad;
+        }
+        return k;
+    }
+    void Bad() {
+        if (error == 0) {
+            error = kAnalysisDataBad;
+        }
+    }
+    int error = 0;
+
+private:
+    void Note(int code) {
+        if (error == 0 && code != 0) {
+            error = code == kAnalysisDataShort ? kAnalysisDataShort : code;
+        }
+    }
+    TFile* file;
+};
+
+} // namespace
+
+int WriteAnalysisData(TFile* file, const TAnalysisSettings& s) {
+    TWriter w(file);
+    w.Short(1);
+    w.Short(1);
+    w.Short(kSectionFlags);
+    for (int i = 0; i < kSectionFlags; ++i) {
+        w.Flag(true);
+    }
+    // 1 measurement set-up
+    w.Short(1);
+    w.Long(s.mappingTerms);
+    w.Long(s.sectionCount);
+    w.Longs(20);
+    w.Reals(20);
+    // 2 mass distribution
+    w.Real(s.pitchGyradiusPercent);
+    w.Flag(true);
+    w.Real(s.rollGyradiusPercent);
+    w.Flag(true);
+    for (int i = 3; i <= kSlots; ++i) {
+        w.Real(0.0);
+        w.Flag(false);
+    }
+    // 3 damping
+    w.Real(s.rollDamping);
+    w.Flag(true);
+    for (int i = 2; i <= kSlots; ++i) {
+        w.Real(0.0);
+        w.Flag(false);
+    }
+    // 4 locations
+    for (double v : s.centreOfGravity) {
+        w.Real(v);
+    }
+    w.Longs(5);
+    w.Short(1);
+    for (double v : s.remoteLocation) {
+        w.Real(v);
+    }
+    w.Longs(5);
+    // 5 environment
+    w.Short(1);
+    w.Real(s.modalPeriod);
+    w.Real(s.peakEnhancement);
+    w.Real(s.waveHeight);
+    w.Real(s.windSpeed);
+    w.Short(s.spectrumType);
+    w.Real(s.speed);
+    w.Real(s.heading);
+    w.Real(s.density);
+    w.Real(s.depth);
+    w.Reals(20);
+    // 6 analysis method
+    w.Short(1);
+    w.Short(s.addedResistance);
+    w.Short(s.transom);
+    w.Short(s.kelvinWave);
+    w.Short(s.loads);
+    w.Short(s.nonLinear);
+    w.Short(s.waveForce);
+    w.Shorts(16);
+    return w.error;
+}
+
+int ReadAnalysisData(TFile* file, TAnalysisSettings* settings) {
+    TAnalysisSettings s = *settings;
+    TReader r(file);
+    r.Short(); // the two header words are not checked
+    r.Short();
+    const std::int16_t n = r.Short();
+    if (r.error == 0 && n < 0) {
+        r.Bad();
+    }
+    for (bool& flag : s.present) {
+        flag = r.Flag();
+    }
+    r.Skip(n - kSectionFlags, 1);
+
+    if (s.present[0]) {
+        const std::int16_t k = r.Count();
+        s.mappingTerms = r.Long();
+        s.sectionCount = r.Long();
+        r.Skip(20, 4);
+        r.Skip(20, 4);
+        r.Skip(k - 1, kMeasurementRecord);
+    }
+    if (s.present[1]) {
+        s.pitchGyradiusPercent = r.Real();
+        r.Flag();
+        s.rollGyradiusPercent = r.Real();
+        r.Flag();
+        r.Skip(kSlots - 2, 5);
+    }
+    if (s.present[2]) {
+        s.rollDamping = r.Real();
+        r.Flag();
+        r.Skip(kSlots - 1, 5);
+    }
+    if (s.present[3]) {
+        for (double& v : s.centreOfGravity) {
+            v = r.Real();
+        }
+        r.Skip(5, 4);
+        const std::int16_t k = r.Count();
+        for (double& v : s.remoteLocation) {
+            v = r.Real();
+        }
+        r.Skip(5, 4);
+        r.Skip(k - 1, kRemoteRecord);
+    }
+    if (s.present[4]) {
+        const std::int16_t k = r.Count();
+        s.modalPeriod = r.Real();
+        s.peakEnhancement = r.Real();
+        s.waveHeight = r.Real();
+        s.windSpeed = r.Real();
+        s.spectrumType = r.Short();
+        s.speed = r.Real();
+        s.heading = r.Real();
+        s.density = r.Real();
+        s.depth = r.Real();
+        r.Skip(20, 4);
+        r.Skip(k - 1, kEnvironmentRecord);
+        if (s.spectrumType < 1 || s.spectrumType > 5 || !(s.waveHeight > 0.0) ||
+            !(s.modalPeriod > 0.0)) {
+            r.Bad();
+        }
+    }
+    if (s.present[5]) {
+        const std::int16_t k = r.Count();
+        s.addedResistance = r.Short();
+        s.transom = r.Short();
+        s.kelvinWave = r.Short();
+        s.loads = r.Short();
+        s.nonLinear = r.Short();
+        s.waveForce = r.Short();
+        r.Skip(16, 2);
+        r.Skip(k - 1, kMethodRecord);
+    }
+    if (r.error != 0) {
+        return r.error;
+    }
+    *settings = s;
+    return 0;
+}

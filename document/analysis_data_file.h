@@ -1,0 +1,63 @@
+// The analysis data file (extension qvd, type 'CLAM'): the analysis set-up in big-endian
+// shorts, longs, single-precision reals and one-byte flags; 770 bytes as written. A header
+// (1, 1, the number of section flags n, six flags, n - 6 further flags when n > 6) is
+// followed by the flagged sections: 1 measurement set-up, 2 mass distribution, 3 roll
+// damping, 4 centre of gravity and remote location, 5 environment, 6 analysis method. Each
+// section with a record count applies its first record and skips the others.
+#pragma once
+
+#include <cstdint>
+
+class TFile;
+
+// The settings a data file holds, in SI units; heights positive up. The option fields hold
+// the file's indices (the engine's Set...Choice operations take them).
+struct TAnalysisSettings {
+    bool present[6] = {true, true, true, true, true, true}; // sections 1..6 read or written
+    // 1 measurement set-up
+    std::int32_t mappingTerms = 3;
+    std::int32_t sectionCount = 21;
+    // 2 mass distribution: radii of gyration in % of the length and beam overall
+    double pitchGyradiusPercent = 25.0;
+    double rollGyradiusPercent = 40.0;
+    // 3 damping
+    double rollDamping = 0.0;
+    // 4 locations: x, y, height
+    double centreOfGravity[3] = {0.0, 0.0, 0.0};
+    double remoteLocation[3] = {0.0, 0.0, 0.0};
+    // 5 environment
+    double modalPeriod = 10.0;     // s
+    double peakEnhancement = 3.3;  // gamma
+    double waveHeight = 4.0;       // m
+    double windSpeed = 5.0;        // m/s
+    std::int16_t spectrumType = 3; // 1..5
+    double speed = 7.7166;         // m/s
+    double heading = 3.1415926536; // rad
+    double density = 1025.0;       // kg/m^3
+    double depth = 100000.0;       // m
+    // 6 analysis method
+    std::int16_t addedResistance = 0; // 0, 1, 2 for methods 1, 2, 3
+    std::int16_t transom = 1;         // 1 no transom terms, 0 transom terms
+    std::int16_t kelvinWave = 0;      // 0 level, 1 unbalanced, 2 balanced
+    std::int16_t loads = 1;           // 0 loads calculated, 1 none
+    std::int16_t nonLinear = 0;       // 0 linear, 1 hydrostatic, 2 dynamic
+    std::int16_t waveForce = 0;       // 0, 1, 2 for methods 1, 2, 3
+};
+
+// Errors of the reader, as the file object numbers them.
+enum TAnalysisDataError : int {
+    kAnalysisDataBad = 13,   // a count, spectrum type or value the set-up cannot take
+    kAnalysisDataShort = 38, // the file ends early
+};
+
+// Writes the header and all six sections at the file's position (every present flag is
+// written 1). Answers the first write error, 0 when none.
+int WriteAnalysisData(TFile* file, const TAnalysisSettings& settings);
+
+// Reads a whole file from its position into a staging copy of *settings and checks it: a
+// negative flag count, a record count below 1, a spectrum type outside 1..5, a real that is
+// not finite, or a wave height or modal period not above 0 give 13; an early end gives 38.
+// Only when it answers 0 is *settings replaced: the sections read, with present[] telling
+// which (an absent section keeps its values). No count read drives a loop: skipped records
+// and flags are one position change, checked against the length.
+int ReadAnalysisData(TFile* file, TAnalysisSettings* settings);

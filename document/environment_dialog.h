@@ -1,0 +1,63 @@
+// TEnvironmentDialog (template 188): the wave spectrum (type, wave height, modal, average and
+// zero-crossing periods, peak enhancement factor, wind speed) and the operating condition
+// (vessel speed, wave heading, water density; the depth held but not shown), on a working
+// copy. The three periods are views of the one modal period. A field is read back when it
+// loses the focus after its text changed (typed, or rewritten by the dialog); a value outside
+// its range becomes the nearer bound with the field selected and a beep.
+#pragma once
+
+#include <string>
+
+#include "document/setup_dialog.h"
+#include "engine/wave_spectrum.h"
+
+class TEnvironmentData;
+
+class TEnvironmentDialog : public TSetupDialog {
+public:
+    explicit TEnvironmentDialog(platform::Window* parent = nullptr) : TSetupDialog(188, parent) {}
+
+    bool OnInitDialog() override;
+    void DoDataExchange(TDataExchange* dx) override;
+
+    // Texts exchanged with the controls.
+    std::string heightText;  // 1025
+    std::string modalText;   // 1028
+    std::string averageText; // 1033
+    std::string zeroText;    // 1036
+    std::string gammaText;   // 1048
+    std::string windText;    // 1052
+    std::string typeName;    // 1075
+    std::string headingText; // 1044
+    std::string speedText;   // 1040
+    std::string depthText;   // 1009
+    std::string densityText; // 1006
+
+    TWaveSpectrum spectrum;
+    double depth = 100000.0;      // m
+    double density = 1025.0;      // kg/m^3
+    double heading = kSpectrumPi; // rad
+    double speed = 7.7166;        // m/s
+
+protected:
+    void FieldChanged(int id) override;
+    void FieldLeft(int id) override;
+    void SelectionChanged(int id) override;
+
+private:
+    // For the one-parameter Bretschneider and the Pierson-Moskowitz spectra, T0 (and for the
+    // latter H) from the spectrum's moments; then the texts of H, the periods and gamma.
+    void RefreshSpectrumTexts();
+    void UpdateSpectrumFields(); // enabled and read-only states by spectrum type
+    // Reads field id into the working values; true when the value had to be replaced.
+    bool ReadField(int id);
+    // A period typed into text through the setter, checked through the getter.
+    template <class Getter>
+    bool ReadPeriod(void (TWaveSpectrum::*set)(double), Getter get, const std::string& text);
+    int EditedIndex(int id) const; // 0..9, -1 for no edit field
+    int edited[10] = {};           // per edit field: its text changed since it was read
+};
+
+// The dialog's working values from the environment record, and back.
+void FillEnvironmentDialog(const TEnvironmentData& environment, TEnvironmentDialog* dialog);
+void StoreEnvironment(const TEnvironmentDialog& dialog, TEnvironmentData* environment);

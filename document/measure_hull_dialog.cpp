@@ -1,0 +1,108 @@
+#include "document/measure_hull_dialog.h"
+
+#include <string>
+
+#include "design/design_state.h"
+#include "document/document_services.h"
+#include "framework/control_item.h"
+#include "framework/data_exchange.h"
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
+#include "platform/dialog.h"
+
+namespace {
+
+constexpr int kSurfaceCapacity = 400;
+
+} // namespace
+
+bool TMeasureHullDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    checks.FillFromList();
+    UpdateDialogData(Ref(), false);
+    DialogChangedHook(Ref(), true, true);
+    EnableItem(1059, true);
+    return true;
+}
+
+void TMeasureHullDialog::DoDataExchange(TDataExchange* dx) {
+    ExchangeText(dx, 1061, &mappingTerms);
+    ExchangeText(dx, 1059, &sectionCount);
+    ExchangeCheck(dx, 1082, &trimSurfaces);
+    ExchangeControl(dx, 1098, &checks);
+}
+
+void TMeasureHullDialog::FieldLeft(int id) {
+    if (id != 1059 && id != 1061) {
+        return;
+    }
+    if (!UpdateDialogData(Ref(), true)) {
+        return;
+    }
+    const bool replaced =
+        id == 1059 ? LimitFieldValue(&sectionCount, 11, 200) : LimitFieldValue(&mappingTerms, 3, 3);
+    if (replaced) {
+        UpdateDialogData(Ref(), false);
+        Reject(id);
+    }
+}
+
+void TMeasureHullDialog::ButtonClicked(int id) {
+    if (id == 1099) {
+        TickAll(1);
+    } else if (id == 1100) {
+        TickAll(0);
+    }
+}
+
+void TMeasureHullDialog::TickAll(int tick) {
+    for (int i = 1; i <= surfaces.Count(); ++i) {
+        surfaces.Item(i).value = tick;
+    }
+    checks.Invalidate(true);
+}
+
+void TMeasureHullDialog::OnOK() {
+    for (int i = 1; i <= surfaces.Count(); ++i) {
+        if (surfaces.Item(i).value != 0) {
+            TSetupDialog::OnOK();
+            return;
+        }
+    }
+    if (surfaces.Count() >= 1) {
+        surfaces.Item(1).value = 1;
+    }
+    checks.Invalidate(true);
+    Reject(1098);
+}
+
+int FillSurfaceSelection(TMeasureHullDialog* dialog, int viewId) {
+    const int count = SurfaceCount();
+    int ticks[kSurfaceCapacity + 1] = {};
+    for (int i = 1; i <= kSurfaceCapacity && i <= count; ++i) {
+        ticks[i] = GetSurface(i)->visible != 0 ? 1 : 0;
+    }
+    if (!dialog->surfaces.SetCount(count)) {
+        return 0;
+    }
+    for (int i = 1; i <= count; ++i) {
+        TTextItem& item = dialog->surfaces.Item(i);
+        GetSurfaceName(i, &item.text);
+        item.value = ticks[i];
+        item.flag = 0;
+    }
+    if (dialog->DoModal() != platform::kIdOk) {
+        return 0;
+    }
+    for (int i = 1; i <= count; ++i) {
+        const int tick = i <= dialog->surfaces.Count() && dialog->surfaces.Item(i).value != 0;
+        TSurface* surface = GetSurface(i);
+        if (surface->visible == 0 && tick != 0) {
+            InvalidateSurface(i);
+        }
+        surface->visible = tick;
+        SetControlPointVisibility(viewId, i, true);
+    }
+    DocumentServices().SetSectionalAreaOutOfDate();
+    return 1;
+}

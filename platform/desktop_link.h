@@ -1,0 +1,17 @@
+// Opening a web address with the desktop's URL opener. Only standard types here.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// True when the text begins with "http://" or "https://" (the scheme's case ignored) and has
+// no control character or space; nothing else is ever handed to the desktop.
+bool IsWebAddress(const std::string& text);
+
+// Opens a web address; false for any other text (nothing asked) or when the desktop could
+// not open it. In tests a queued answer of kind "open-link" (button 1 opened, 0 failed,
+// text the address) stands in and nothing is opened.
+bool OpenWebAddress(const std::string& address);
+
+} // namespace platform

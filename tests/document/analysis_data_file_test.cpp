@@ -1,0 +1,219 @@
+// The analysis data file against fixtures packed by hand (data/make_analysis_data.py): the
+// writer's bytes, the reader's values, and files the reader refuses whole.
+#include "document/analysis_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "foundation/file.h"
+
+namespace {
+
+std::string DataPath(const std::string& name) {
+    return std::string(CORVALIND_DOCUMENT_TEST_DATA) + "/" + name;
+}
+
+std::vector<char> Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The settings of golden.qvd as the script writes them.
+TAnalysisSettings Golden() {
+    TAnalysisSettings s;
+    s.mappingTerms = 3;
+    s.sectionCount = 21;
+    s.pitchGyradiusPercent = 25.0;
+    s.rollGyradiusPercent = 40.0;
+    s.rollDamping = 0.15;
+    s.centreOfGravity[2] = 3.5;
+    s.remoteLocation[0] = 10.0;
+    s.remoteLocation[1] = 2.0;
+    s.remoteLocation[2] = 5.0;
+    s.modalPeriod = 10.0;
+    s.peakEnhancement = 3.3;
+    s.waveHeight = 4.0;
+    s.windSpeed = 5.0;
+    s.spectrumType = 3;
+    s.speed = 7.7166;
+    s.heading = M_PI;
+    s.density = 1025.0;
+    s.depth = 100000.0;
+    s.addedResistance = 2;
+    s.transom = 0;
+    s.kelvinWave = 1;
+    s.loads = 1;
+    s.nonLinear = 1;
+    s.waveForce = 0;
+    return s;
+}
+
+// Every field; with asRead the wanted reals as the file holds them (single precision).
+void ExpectSettings(const TAnalysisSettings& got, const TAnalysisSettings& want,
+                    bool asRead = true) {
+    auto single = [asRead](double v) {
+        return asRead ? static_cast<double>(static_cast<float>(v)) : v;
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(got.present[i], want.present[i]) << "section " << i + 1;
+    }
+    EXPECT_EQ(got.mappingTerms, want.mappingTerms);
+    EXPECT_EQ(got.sectionCount, want.sectionCount);
+    EXPECT_EQ(got.pitchGyradiusPercent, single(want.pitchGyradiusPercent));
+    EXPECT_EQ(got.rollGyradiusPercent, single(want.rollGyradiusPercent));
+    EXPECT_EQ(got.rollDamping, single(want.rollDamping));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(got.centreOfGravity[i], single(want.centreOfGravity[i]));
+        EXPECT_EQ(got.remoteLocation[i], single(want.remoteLocation[i]));
+    }
+    EXPECT_EQ(got.modalPeriod, single(want.modalPeriod));
+    EXPECT_EQ(got.peakEnhancement, single(want.peakEnhancement));
+    EXPECT_EQ(got.waveHeight, single(want.waveHeight));
+    EXPECT_EQ(got.windSpeed, single(want.windSpeed));
+    EXPECT_EQ(got.spectrumType, want.spectrumType);
+    EXPECT_EQ(got.speed, single(want.speed));
+    EXPECT_EQ(got.heading, single(want.heading));
+    EXPECT_EQ(got.density, single(want.density));
+    EXPECT_EQ(got.depth, single(want.depth));
+    EXPECT_EQ(got.addedResistance, want.addedResistance);
+    EXPECT_EQ(got.transom, want.transom);
+    EXPECT_EQ(got.kelvinWave, want.kelvinWave);
+    EXPECT_EQ(got.loads, want.loads);
+    EXPECT_EQ(got.nonLinear, want.nonLinear);
+    EXPECT_EQ(got.waveForce, want.waveForce);
+}
+
+// Reads a fixture into *settings; the reader's answer.
+int ReadFixture(const std::string& name, TAnalysisSettings* settings) {
+    TFile file(DataPath(name));
+    EXPECT_EQ(file.Open(0, 1, 0, 0, 0), 0) << name;
+    const int answer = ReadAnalysisData(&file, settings);
+    file.Close();
+    return answer;
+}
+
+TEST(AnalysisDataFile, WritesTheGoldenFileByteForByte) {
+    const std::string path = testing::TempDir() + "/written.qvd";
+    TFile file(path);
+    ASSERT_EQ(file.Open(1, 0, 0, 0, 0), 0);
+    EXPECT_EQ(WriteAnalysisData(&file, Golden()), 0);
+    ASSERT_EQ(file.Close(), 0);
+    const std::vector<char> written = Bytes(path);
+    EXPECT_EQ(written.size(), 770u);
+    EXPECT_EQ(written, Bytes(DataPath("golden.qvd")));
+}
+
+TEST(AnalysisDataFile, ReadsEveryForm) {
+    struct Case {
+        const char* name;
+        const char* file;
+        TAnalysisSettings want;
+    };
+    TAnalysisSettings gamma2 = Golden();
+    gamma2.peakEnhancement = 2.0;
+    TAnalysisSettings many = Golden();
+    many.sectionCount = 230; // taken as it stands; the document limits it
+    const Case kCases[] = {
+        {"golden", "golden.qvd", Golden()},
+        {"a peak factor other than 3.3 is kept", "gamma2.qvd", gamma2},
+        {"eight section flags: two skipped", "n8.qvd", Golden()},
+        {"four section flags: six read all the same", "n4.qvd", Golden()},
+        {"second records are skipped", "k2.qvd", Golden()},
+        {"230 sections", "sections230.qvd", many},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TAnalysisSettings read;
+        read.rollDamping = -7.0;
+        ASSERT_EQ(ReadFixture(c.file, &read), 0);
+        ExpectSettings(read, c.want);
+    }
+}
+
+// Refused files change nothing: not the values read before the fault, not the flags.
+TEST(AnalysisDataFile, RefusesBadFilesWhole) {
+    struct Case {
+        const char* name;
+        const char* file;
+        int error;
+    };
+    const Case kCases[] = {
+        {"ends inside the environment", "truncated.qvd", kAnalysisDataShort},
+        {"record count 0", "count0.qvd", kAnalysisDataBad},
+        {"more records than the file holds", "count30000.qvd", kAnalysisDataShort},
+        {"spectrum type 9", "type9.qvd", kAnalysisDataBad},
+        {"a density that is not a number", "nan.qvd", kAnalysisDataBad},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TAnalysisSettings before;
+        before.present[2] = false;
+        before.sectionCount = 11;
+        before.rollDamping = 0.3;
+        before.modalPeriod = 7.0;
+        TAnalysisSettings read = before;
+        EXPECT_EQ(ReadFixture(c.file, &read), c.error);
+        ExpectSettings(read, before, false);
+    }
+}
+
+// Values the reader checks itself, over a written file changed in one field.
+TEST(AnalysisDataFile, RefusesCountsAndValuesOutOfRange) {
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::vector<unsigned char> bytes;
+        int error;
+    };
+    const Case kCases[] = {
+        {"negative flag count", 4, {0xFF, 0xFF}, kAnalysisDataBad},
+        {"zero wave height", 618, {0, 0, 0, 0}, kAnalysisDataBad},
+        {"negative modal period", 610, {0xC0, 0x80, 0, 0}, kAnalysisDataBad},
+        {"infinite pitch percentage", 182, {0x7F, 0x80, 0, 0}, kAnalysisDataBad},
+        {"negative remote count", 574, {0xFF, 0xFE}, kAnalysisDataBad},
+        {"a flag count past the end", 4, {0x7F, 0xFF}, kAnalysisDataShort},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> bytes = Bytes(DataPath("golden.qvd"));
+        ASSERT_EQ(bytes.size(), 770u);
+        for (std::size_t i = 0; i < c.bytes.size(); ++i) {
+            bytes[c.offset + i] = static_cast<char>(c.bytes[i]);
+        }
+        const std::string path = testing::TempDir() + "/changed.qvd";
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        TFile file(path);
+        ASSERT_EQ(file.Open(0, 1, 0, 0, 0), 0);
+        TAnalysisSettings read;
+        EXPECT_EQ(ReadAnalysisData(&file, &read), c.error);
+        file.Close();
+        ExpectSettings(read, TAnalysisSettings(), false);
+    }
+}
+
+// A section flagged absent is not in the file and keeps the values it had.
+TEST(AnalysisDataFile, AnAbsentSectionKeepsItsValues) {
+    std::vector<char> bytes = Bytes(DataPath("golden.qvd"));
+    bytes[6 + 2] = 0;                                      // no damping section
+    bytes.erase(bytes.begin() + 362, bytes.begin() + 542); // its 180 bytes
+    const std::string path = testing::TempDir() + "/nodamping.qvd";
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    TFile file(path);
+    ASSERT_EQ(file.Open(0, 1, 0, 0, 0), 0);
+    TAnalysisSettings read;
+    read.rollDamping = 0.4;
+    ASSERT_EQ(ReadAnalysisData(&file, &read), 0);
+    file.Close();
+    EXPECT_EQ(read.rollDamping, 0.4);
+    TAnalysisSettings want = Golden();
+    want.present[2] = false;
+    want.rollDamping = read.rollDamping = 0.0;
+    ExpectSettings(read, want);
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+// The Environment dialog: the texts of a new record, the period relations, the peak factor of
+// the DNV spectrum, the derived spectra, the field states by type, the ranges and the rule
+// that a field is read back only after its text changed.
+#include "document/environment_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/environment_data.h"
+#include "tests/document/dialog_fixture.h"
+
+namespace {
+
+using EnvironmentDialogTest = DialogFixture;
+
+constexpr double kG = 9.81;
+
+TEST_F(EnvironmentDialogTest, ANewRecordShowsTheDefaults) {
+    TEnvironmentData environment;
+    TEnvironmentDialog dialog;
+    FillEnvironmentDialog(environment, &dialog);
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            EXPECT_EQ(platform::ProbeListControl(w, 1075).items.size(), 5u);
+            EXPECT_EQ(platform::ProbeListControl(w, 1075).current, 2); // JONSWAP
+            EXPECT_EQ(FieldText(w, 1025), "4 m");
+            EXPECT_EQ(FieldText(w, 1028), "10 s");
+            EXPECT_EQ(FieldText(w, 1033), "7.716 s"); // 10 / 1.296
+            EXPECT_EQ(FieldText(w, 1036), "7.619 s"); // 10 sqrt(8.3 / 14.3)
+            EXPECT_EQ(FieldText(w, 1048), "3.3");
+            EXPECT_EQ(FieldText(w, 1044), "3.142 rad");
+            EXPECT_EQ(FieldText(w, 1040), "7.717 m/s");
+            EXPECT_TRUE(FieldRejected(w, 1025));
+        },
+        platform::kIdOk);
+    ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    TEnvironmentData stored;
+    stored.density = 0.0;
+    StoreEnvironment(dialog, &stored);
+    EXPECT_EQ(stored.spectrum.spectrumType, 3);
+    EXPECT_EQ(stored.spectrum.modalPeriod, 10.0);
+    EXPECT_EQ(stored.spectrum.peakEnhancement, 3.3);
+    EXPECT_EQ(stored.heading, environment.heading);
+    EXPECT_EQ(stored.speed, 7.7166);
+    EXPECT_EQ(stored.density, 1025.0);
+    EXPECT_EQ(stored.depth, 100000.0);
+}
+
+TEST_F(EnvironmentDialogTest, PeriodsAreViewsOfTheModalPeriod) {
+    TEnvironmentDialog dialog;
+    dialog.spectrum.SetSpectrumType(1);
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            TypeAndLeave(w, 1033, "10", 1025);
+            EXPECT_EQ(FieldText(w, 1028), "12.96 s"); // 1.296 Tave
+            EXPECT_EQ(FieldText(w, 1036), "9.164 s"); // T0 sqrt(6 / 12) with gamma 1
+            TypeAndLeave(w, 1036, "8", 1025);
+            EXPECT_EQ(FieldText(w, 1028), "11.314 s"); // 8 / sqrt(1 / 2)
+        },
+        platform::kIdOk);
+    ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    EXPECT_NEAR(dialog.spectrum.modalPeriod, 8.0 * std::sqrt(2.0), 1e-9);
+}
+
+TEST_F(EnvironmentDialogTest, DnvPeakFactorFollowsTheSteepness) {
+    struct Case {
+        const char* name;
+        const char* modal;
+        const char* gamma; // r = T0 / sqrt(H): 5 or more gives 1, 3.6 or less 5
+    };
+    const Case kCases[] = {{"r = 5", "10", "1"},
+                           {"r = 3.5", "7", "5"},
+                           {"r = 4.25", "8.5", "2.37"}}; // exp(5.75 - 1.15 r)
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TEnvironmentDialog dialog;
+        dialog.spectrum.SetSpectrumType(4);
+        QueueDialogAnswer(
+            188,
+            [&](platform::Window* w) {
+                TypeAndLeave(w, 1028, c.modal, 1025);
+                EXPECT_EQ(FieldText(w, 1048), c.gamma);
+            },
+            platform::kIdCancel);
+        dialog.DoModal();
+    }
+}
+
+TEST_F(EnvironmentDialogTest, FieldStatesFollowTheSpectrumType) {
+    struct Case {
+        int type;
+        bool heightReadOnly, periodsReadOnly, gammaEnabled, windEnabled;
+    };
+    const Case kCases[] = {{1, false, false, false, false},
+                           {2, false, true, false, false},
+                           {3, false, false, true, false},
+                           {4, false, false, true, false},
+                           {5, true, true, false, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.type);
+        TEnvironmentDialog dialog;
+        QueueDialogAnswer(
+            188,
+            [&](platform::Window* w) {
+                ASSERT_TRUE(platform::ClickListItem(w, 1075, c.type - 1));
+                EXPECT_EQ(platform::ProbeControl(w, 1025).readOnly, c.heightReadOnly);
+                for (int id : {1028, 1033, 1036}) {
+                    EXPECT_EQ(platform::ProbeControl(w, id).readOnly, c.periodsReadOnly);
+                    EXPECT_TRUE(platform::ProbeControl(w, id).enabled);
+                }
+                EXPECT_EQ(platform::ProbeControl(w, 1048).enabled, c.gammaEnabled);
+                EXPECT_EQ(platform::ProbeControl(w, 1080).enabled, c.gammaEnabled);
+                if (c.gammaEnabled) {
+                    EXPECT_TRUE(platform::ProbeControl(w, 1048).readOnly);
+                }
+                EXPECT_EQ(platform::ProbeControl(w, 1052).enabled, c.windEnabled);
+                EXPECT_EQ(platform::ProbeControl(w, 1081).enabled, c.windEnabled);
+            },
+            platform::kIdOk);
+        ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+        EXPECT_EQ(dialog.spectrum.spectrumType, c.type);
+    }
+}
+
+// One-parameter Bretschneider: S = A w^-5 exp(-B w^-4), B = 3.11 / H^2, peaks at
+// (4B / 5)^(1/4), so T0 = 2 pi (5 H^2 / (4 * 3.11))^(1/4) grows with sqrt(H).
+TEST_F(EnvironmentDialogTest, OneParameterSpectrumDerivesThePeriodFromTheHeight) {
+    TEnvironmentDialog dialog;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickListItem(w, 1075, 1));
+            TypeAndLeave(w, 1025, "9", 1033);
+        },
+        platform::kIdOk);
+    ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    const double t0 = 2.0 * M_PI * std::pow(5.0 * 81.0 / (4.0 * 3.11), 0.25);
+    EXPECT_NEAR(dialog.spectrum.modalPeriod, t0, 0.01 * t0);
+}
+
+// Pierson-Moskowitz: S = A w^-5 exp(-B w^-4), B = 0.74 (g / U)^4, so the mean period
+// T1 = 2 pi m0 / m1 = 2 pi B^(-1/4) / Gamma(3/4) and T0 = 1.296 T1 grow with U. The height
+// lies between 4 sqrt(m0 / 2) and 4 sqrt(m0), m0 = A / 4B: the engine's significant height
+// carries a bandwidth factor sqrt(1 - eps^2 / 2).
+TEST_F(EnvironmentDialogTest, PiersonMoskowitzDerivesTheSeaFromTheWind) {
+    TEnvironmentDialog dialog;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickListItem(w, 1075, 4));
+            TypeAndLeave(w, 1052, "10", 1040);
+        },
+        platform::kIdOk);
+    ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    const double b = 0.74 * std::pow(kG / 10.0, 4.0);
+    const double t0 = 1.296 * 2.0 * M_PI * std::pow(b, -0.25) / std::tgamma(0.75);
+    EXPECT_NEAR(dialog.spectrum.modalPeriod, t0, 0.01 * t0);
+    const double hm0 = 4.0 * std::sqrt(0.00811 * kG * kG / (4.0 * b));
+    EXPECT_LE(dialog.spectrum.significantHeight, hm0);
+    EXPECT_GE(dialog.spectrum.significantHeight, hm0 / std::sqrt(2.0));
+
+    TEnvironmentDialog calm;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickListItem(w, 1075, 4));
+            const int beeps = platform::BeepCount();
+            TypeAndLeave(w, 1052, "0", 1040);
+            EXPECT_EQ(platform::BeepCount() - beeps, 1);
+            EXPECT_EQ(FieldText(w, 1052), "1 m/s");
+            EXPECT_TRUE(FieldRejected(w, 1052));
+        },
+        platform::kIdOk);
+    ASSERT_EQ(calm.DoModal(), platform::kIdOk);
+    EXPECT_EQ(calm.spectrum.windSpeed, 1.0);
+    EXPECT_GT(calm.spectrum.modalPeriod, 0.0);
+}
+
+TEST_F(EnvironmentDialogTest, ValuesOutsideTheirRangeTakeTheNearerBound) {
+    SetAngleUnit(kAngleDegrees);
+    struct Case {
+        const char* name;
+        int field;
+        const char* typed;
+        const char* shown;
+        bool beep;
+    };
+    const Case kCases[] = {
+        {"a full turn", 1044, "360", "359.971 deg", true},
+        {"a negative heading", 1044, "-10", "0 deg", true},
+        {"a heading inside", 1044, "90", "90 deg", false},
+        {"too fast", 1040, "60", "50 m/s", true},
+        {"the engine's densest water", 1006, "1100", "1035 kg/m^3", true},
+        {"a period that is no number", 1028, "abc", "0.1 s", true},
+        {"a height that does not parse", 1025, "high", "0.001 m", true},
+        {"a peak factor above 5", 1048, "7", "5", true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TEnvironmentDialog dialog;
+        QueueDialogAnswer(
+            188,
+            [&](platform::Window* w) {
+                platform::SetEditReadOnly(platform::DialogItem(w, 1048), false);
+                const int beeps = platform::BeepCount();
+                TypeAndLeave(w, c.field, c.typed, c.field == 1025 ? 1040 : 1025);
+                EXPECT_EQ(FieldText(w, c.field), c.shown);
+                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
+                EXPECT_EQ(FieldRejected(w, c.field), c.beep);
+            },
+            platform::kIdCancel);
+        dialog.DoModal();
+    }
+}
+
+// A field is read back only when its text changed since it was last read; the dialog's own
+// rewrites count as changes.
+TEST_F(EnvironmentDialogTest, OnlyAChangedFieldIsReadBack) {
+    TEnvironmentDialog dialog;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            TypeAndLeave(w, 1025, "4.0004", 1040); // shown rounded as 4 m
+            EXPECT_EQ(FieldText(w, 1025), "4 m");
+            ASSERT_TRUE(platform::FocusControl(w, 1025)); // through it unchanged
+            ASSERT_TRUE(platform::FocusControl(w, 1040));
+            TypeAndLeave(w, 1033, "7.7165", 1040); // rewrites T0 as 10 s
+        },
+        platform::kIdOk);
+    ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    EXPECT_EQ(dialog.spectrum.significantHeight, 4.0004);
+    EXPECT_NEAR(dialog.spectrum.modalPeriod, 7.7165 * 1.296, 1e-9);
+
+    TEnvironmentDialog rewritten;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            TypeAndLeave(w, 1033, "7.7165", 1040);
+            // T0 became 10.0006 s, shown as 10.001 s: passing through reads that text
+            ASSERT_TRUE(platform::FocusControl(w, 1028));
+            ASSERT_TRUE(platform::FocusControl(w, 1040));
+        },
+        platform::kIdOk);
+    ASSERT_EQ(rewritten.DoModal(), platform::kIdOk);
+    EXPECT_NEAR(rewritten.spectrum.modalPeriod, 10.001, 1e-9);
+}
+
+} // namespace
