@@ -29,6 +29,7 @@
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
+#include "framework/custom_controls.h"
 #include "framework/debug_trace.h"
 #include "framework/framework_services.h"
 #include "framework/main_frame.h"
@@ -419,6 +420,7 @@ void InstallFramework(const TStartOptions& options) {
 
 void StartFramework() {
     ::ResetBusyState();
+    RegisterPictureButtonClass();
 }
 
 void ShutDownFramework() {
