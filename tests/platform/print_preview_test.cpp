@@ -163,6 +163,7 @@ TEST_F(PrintPreviewTest, TakesTheViewsPlaceWithTheBarAboveAndGivesItBack) {
     EXPECT_EQ(preview.PageWindow()->ScreenRect().top, bar->ScreenRect().bottom);
 
     ASSERT_TRUE(ClickControl(bar, 58114));
+    ProcessWindowEvents();
     EXPECT_EQ(commands, (std::vector<int>{58114}));
 
     preview.Close();
