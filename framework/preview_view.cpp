@@ -111,7 +111,9 @@ void TPreviewView::EnterPreviewMode() {
     platform::SetWindowMenu(mainFrame, 0);
     savedAccelerators = platform::SetFrameAccelerators(mainFrame, nullptr);
     frame->Show(platform::kSwShowMaximized);
+    // The maximised frame is the active one, and its view the active view.
     platform::ActivateChildFrame(frame);
+    source.view->OnActivateView(true);
     for (TControlBarList* bars : {mainBars, frameBars}) {
         if (bars != nullptr) {
             bars->ShowAllBars(false, false);

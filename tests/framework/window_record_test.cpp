@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "framework/control_bar_list.h"
+#include "framework/tool_bar.h"
 #include "platform/settings.h"
+#include "platform/toolbar.h"
 #include "view_host.h"
 
 namespace {
@@ -183,6 +186,46 @@ TEST_F(WindowRecordSettings, FrameOperationsReachTheHoldingFrame) {
     EXPECT_EQ(WindowList().CurrentId(), 1);
     EXPECT_TRUE(view->IsActiveWindow());
     EXPECT_EQ(platform::ActiveChildFrame(main), frame->GetSafeHwnd());
+}
+
+// A child frame with a bar list of one toolbar.
+class TBarChildFrame : public TChildFrame, public TBarHost {
+public:
+    TBarChildFrame() : bars(this) {}
+    platform::Window* GetFrameWindow() const override { return GetSafeHwnd(); }
+    void AddBar() {
+        int index = 0;
+        bars.AddToolBar(&bar, &index, 0, platform::kWsChild | platform::kWsVisible);
+    }
+    TToolBar bar; // outlives the list
+    TControlBarList bars;
+};
+
+// A view that tells which bar list SetupBars got.
+class TBarsView : public TLogView {
+public:
+    bool SetupBars(TControlBarList* list) override {
+        given = list;
+        return true;
+    }
+    TControlBarList* given = nullptr;
+};
+
+TEST_F(WindowRecordSettings, TheFramesBarsAreSetUpAndTheirDockingStateSavedOnDestruction) {
+    TBarsView view;
+    view.SetKey(kSection);
+    app.pending = &view;
+    TBarChildFrame frame;
+    const TCreateContext context{"TBarsView", nullptr};
+    ASSERT_TRUE(frame.LoadFrame(main, platform::kWsVisible, "Bars", &context, {10, 10, 300, 200}));
+    app.pending = nullptr;
+    frame.AddBar();
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.given, &frame.bars);
+    platform::DockState state;
+    EXPECT_FALSE(platform::ReadDockState(kSection, &state));
+    platform::DestroyWindow(frame.GetSafeHwnd());
+    EXPECT_TRUE(platform::ReadDockState(kSection, &state));
 }
 
 } // namespace
