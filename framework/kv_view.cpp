@@ -60,6 +60,12 @@ bool kvTView::Create(platform::Window* parent, const platform::WindowRect& rect,
 }
 
 void kvTView::OnInitialUpdate() {
+    if (const TPaletteObject* palette = GetPalette()) {
+        if (paletteHandler.Window() == nullptr) {
+            paletteHandler.Attach(GetSafeHwnd(), palette);
+        }
+        paletteHandler.Realize(GetSafeHwnd() != nullptr && GetSafeHwnd()->HasFocus());
+    }
     Open();
     TControlBarList* bars = GetFrameBars();
     SetupBars(bars);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/palettes.h"
 #include "framework/print_context.h"
 #include "framework/runtime_class.h"
 #include "framework/window_object.h"
@@ -30,7 +31,7 @@ public:
                         std::uint32_t style, int id);
     // The tip for the point; empty: none.
     virtual std::string GetToolTipText(int /*x*/, int /*y*/, TMouseFlags /*flags*/) { return {}; }
-    // The first update: Open, SetupBars and the frame's docking state.
+    // The first update: the palette realised, Open, SetupBars and the frame's docking state.
     virtual void OnInitialUpdate();
     // Select on activation, Deselect when the view stops being active.
     virtual void OnActivateView(bool activate);
@@ -68,6 +69,7 @@ public:
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     TToolTip* GetToolTip() const { return toolTip.get(); }
+    const TPalMsgHandler& PaletteHandler() const { return paletteHandler; }
 
 private:
     void Paint();
@@ -75,6 +77,7 @@ private:
     static void EraseBackground(platform::Dc& dc, const platform::Rect& box);
     bool ToolTipShown() const; // the flag set and the tool tip made
 
+    TPalMsgHandler paletteHandler;
     std::unique_ptr<TToolTip> toolTip;
     std::int32_t toolTipMade = 0;
     std::string printFile; // the print dialog's PDF file; empty: the printer

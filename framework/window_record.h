@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/palettes.h"      // TPaletteObject
 #include "foundation/rectangles.h" // IntRect
 #include "platform/dc.h"
 
@@ -95,7 +96,7 @@ public:
     virtual void SaveSettings(const TRegistry& /*section*/) {}
     virtual std::int16_t GetId() const { return 0; }
     virtual bool FullWidthContent() const { return true; }
-    virtual platform::ObjectHandle GetPalette() const { return 0; }
+    virtual const TPaletteObject* GetPalette() const { return nullptr; } // not owned
     // Fills the placement for the default arrangement; false declines.
     virtual bool GetDefaultPlacement(bool /*minimiseAll*/, const IntRect& /*mainClient*/,
                                      TWindowPlacement* /*placement*/) {
