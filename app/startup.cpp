@@ -31,12 +31,13 @@
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
 #include "framework/framework_services.h"
+#include "framework/main_frame.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
 #include "framework/view_services.h"
+#include "framework/window_hook.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
-#include "framework/window_hook.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
@@ -57,6 +58,8 @@
 #include "trimming/trimming_services.h"
 
 namespace {
+
+constexpr int kMainFrameResourceId = 128; // the main frame's menu, accelerators and toolbar
 
 // Each library: the program's services (operations not overridden keep their fallback and
 // are listed in ServicesAtDefault), their install, the modules' start-up and shut-down.
@@ -484,10 +487,15 @@ bool ProgramStarted() {
 
 int RunProgram(platform::Application& application) {
     StartProgram();
-    application.ShowMainWindow();
-    InitDesignModules();
-    const int exitCode = application.Run();
-    ShutDownDesignModules();
+    int exitCode = 1; // no main frame: the start-up failed
+    {
+        TMainFrame frame;
+        if (frame.LoadFrame(kMainFrameResourceId)) {
+            InitDesignModules();
+            exitCode = application.Run();
+            ShutDownDesignModules();
+        }
+    }
     ShutDownProgram();
     return exitCode;
 }

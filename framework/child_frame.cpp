@@ -111,7 +111,7 @@ void TChildFrame::OnClose() {
 bool TChildFrame::OnCommand(std::uintptr_t wParam, std::intptr_t /*lParam*/) {
     std::vector<TCmdTarget*> targets;
     AppendCommandTargets(&targets);
-    return RouteCommandThrough(targets, platform::LowWord(wParam));
+    return TCommandRoute(targets).DoCommand(platform::LowWord(wParam));
 }
 
 void TChildFrame::OnNcRButtonDown(int /*hit*/, platform::WindowPoint /*screen*/) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -511,7 +512,8 @@ bool SetMenuItemInfo(MenuHandle menu, std::uint32_t item, bool byPosition,
     }
     if (info.mask & kMiimType) {
         r->type = info.type;
-        r->text = (info.type & kMftSeparator) ? std::string() : Limited(info.text);
+        r->text =
+            (info.type & (kMftSeparator | kMftOwnerDraw)) ? std::string() : Limited(info.text);
     }
     if (info.mask & kMiimData) {
         r->data = info.data;
@@ -552,10 +554,32 @@ ObjectHandle RadioMarkBitmap() {
         record.stock = true; // shared: never deleted
         record.bitmap.width = 13;
         record.bitmap.height = 13;
+        record.bitmap.monochrome = true;
         record.bitmap.pixels.assign(13 * 13, 0xFFFFFFFFu);
         for (int y = 5; y < 8; ++y) {
             for (int x = 5; x < 8; ++x) {
                 record.bitmap.pixels[static_cast<std::size_t>(y * 13 + x)] = 0xFF000000u;
+            }
+        }
+        return AddObject(std::move(record));
+    }();
+    return mark;
+}
+
+ObjectHandle CheckMarkBitmap() {
+    static const ObjectHandle mark = [] {
+        ObjectRecord record;
+        record.kind = ObjectKind::kBitmap;
+        record.stock = true; // shared: never deleted
+        record.bitmap.width = 13;
+        record.bitmap.height = 13;
+        record.bitmap.monochrome = true;
+        record.bitmap.pixels.assign(13 * 13, 0xFFFFFFFFu);
+        // a tick: down from (3, 6) to (5, 8), then up to (9, 4), two pixels thick
+        const int tick[][2] = {{3, 6}, {4, 7}, {5, 8}, {6, 7}, {7, 6}, {8, 5}, {9, 4}};
+        for (const auto& [x, y] : tick) {
+            for (int dy = 0; dy < 2; ++dy) {
+                record.bitmap.pixels[static_cast<std::size_t>((y + dy) * 13 + x)] = 0xFF000000u;
             }
         }
         return AddObject(std::move(record));
@@ -600,6 +624,9 @@ bool SetWindowMenu(Window* window, MenuHandle menu) {
     }
     if (view.bar == nullptr) {
         view.bar = new QMenuBar(WidgetOf(window));
+        if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(window))) {
+            frame->setMenuBar(view.bar); // a main frame lays its client out below the bar
+        }
         view.bar->show();
     }
     RebuildBar(window);

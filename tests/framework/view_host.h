@@ -16,67 +16,42 @@
 #include "framework/window_object.h"
 #include "framework/window_record.h"
 #include "framework_fixture.h"
+#include "platform/frame.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 
+// A child frame of the platform's main frame with the object the record asks for.
 class TTestFrame : public TWindowObject, public TRecordFrame {
 public:
-    TTestFrame(platform::Window* main, const IntRect& rect) : normal(rect) {
+    TTestFrame(platform::Window* main, const IntRect& rect) {
         platform::WindowCreation creation;
         creation.text = "Frame";
-        creation.style = platform::kWsChild | platform::kWsVisible;
+        creation.style = platform::kWsVisible;
         creation.rect = {rect.left, rect.top, rect.right, rect.bottom};
-        creation.parent = main;
-        Attach(platform::CreateWindowOfClass(creation));
+        Attach(platform::CreateChildFrame(main, creation));
     }
     ~TTestFrame() override {
-        if (ActiveFrame() == this) {
-            ActiveFrame() = nullptr;
-        }
         if (platform::Window* window = GetSafeHwnd()) {
             Detach();
             platform::DestroyWindow(window);
         }
     }
 
-    platform::Window* FrameWindow() const override { return GetSafeHwnd(); }
     void SetFrameRecord(TWindowRecord* held) override { record = held; }
     TControlBarList* FrameBars() override { return nullptr; }
     TFile* const* FrameDocument() const override { return &document; }
     bool FrameCreated() const override { return true; }
-    void GetFramePlacement(int* show, IntRect* rect) const override {
-        *show = showCommand;
-        *rect = normal;
-    }
-    void SetFramePlacement(int show, const IntRect& rect) override {
-        showCommand = show;
-        normal = rect;
-        ++placementsApplied;
-    }
-    void ShowFrame(int show) override { showCommand = show; }
-    void ActivateFrame() override {
-        ActiveFrame() = this;
-        ++activations;
-    }
-    bool IsActiveFrame() const override { return ActiveFrame() == this; }
-    void SizeFrame(int width, int height) override {
-        sizedWidth = width;
-        sizedHeight = height;
-    }
 
-    static TTestFrame*& ActiveFrame() {
-        static TTestFrame* active = nullptr;
-        return active;
+    platform::WindowPlacement Placement() const {
+        return platform::GetWindowPlacement(GetSafeHwnd());
+    }
+    void Place(int showCommand, const IntRect& r) {
+        platform::SetWindowPlacement(GetSafeHwnd(),
+                                     {showCommand, {r.left, r.top, r.right, r.bottom}});
     }
 
     TWindowRecord* record = nullptr;
     TFile* document = nullptr;
-    int showCommand = 1; // shown normal
-    IntRect normal;
-    int placementsApplied = 0;
-    int activations = 0;
-    int sizedWidth = 0;
-    int sizedHeight = 0;
 };
 
 // Logs "name arguments" for each record operation; portNotCurrent counts calls made while
@@ -139,18 +114,25 @@ private:
     }
 };
 
-// A main window with frames, each holding one logging view that fills it.
-class ViewHostFixture : public MainWindowFixture {
+// A main frame with child frames, each holding one logging view that fills it.
+class ViewHostFixture : public testing::Test {
 protected:
     void SetUp() override {
+        LoadTestTemplates();
         WindowList().Clear();
-        MainWindowFixture::SetUp();
+        platform::WindowCreation creation;
+        creation.text = "Main";
+        creation.rect = {0, 0, 800, 600};
+        creation.style = platform::kWsVisible;
+        main = platform::CreateMainFrame(creation);
+        platform::SetMainWindow(main);
     }
     void TearDown() override {
         views.clear();
         frames.clear();
         WindowList().Clear();
-        MainWindowFixture::TearDown();
+        platform::DestroyWindow(main);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }
     // A frame at rect with a view of the id; opened unless told otherwise.
     TLogView* AddView(std::int16_t id, const std::string& key = "", bool open = true,
@@ -178,6 +160,7 @@ protected:
         return nullptr;
     }
 
+    platform::Window* main = nullptr;
     std::vector<std::unique_ptr<TTestFrame>> frames;
     std::vector<std::unique_ptr<TLogView>> views;
 };
