@@ -259,6 +259,16 @@ public:
         ::SetViewTitle(static_cast<std::int16_t>(view), title);
     }
     int CurrentViewNumber() override { return ::CurrentViewNumber(); }
+    bool ViewPortRect(int view, IntRect* rect) override {
+        const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
+        if (record == nullptr) {
+            return false;
+        }
+        platform::Rect r;
+        record->GetPortRect(&r);
+        *rect = IntRect{r.left, r.top, r.right, r.bottom};
+        return true;
+    }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -524,7 +534,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitMouseTools", "views"},
         {"Design.ResetTankList", "tanks"},
         {"Design.FrontWindowNumber", "framework"},
-        {"Design.ViewPortRect", "framework"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},
