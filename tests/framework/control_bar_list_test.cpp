@@ -303,4 +303,27 @@ TEST(TDockBar, LayoutOverlapsOnlyAfterBarsThatAreNotFlat) {
     }
 }
 
+TEST(ControlBarList, AFloatingBarKeepsItsStateAndDocksBack) {
+    TBarTestFrame frame;
+    frame.AddBar("File", {57600, 57601});
+    frame.AddBar("View", {32776});
+    frame.list.FloatBar(2, 0, {300, 200});
+    platform::Window* view = frame.list.GetBar(2)->GetSafeHwnd();
+    EXPECT_TRUE(platform::IsBarFloating(view));
+    EXPECT_EQ(frame.TopRows(), (std::vector<std::vector<int>>{{1}}));
+    EXPECT_EQ(view->Parent()->Text(), "View") << "the floating window's caption";
+    const platform::DockState state = platform::GetDockState(frame.GetSafeHwnd());
+    ASSERT_EQ(state.size(), 2u);
+    EXPECT_TRUE(state[1].floating);
+    EXPECT_EQ(state[1].id, 1252);
+    EXPECT_EQ(state[1].floatPoint, (platform::WindowPoint{300, 200}));
+
+    frame.list.DockBar(2, platform::kDockTop);
+    EXPECT_FALSE(platform::IsBarFloating(view));
+    EXPECT_EQ(frame.TopRows(), (std::vector<std::vector<int>>{{1}, {2}}));
+    ASSERT_TRUE(platform::ApplyDockState(frame.GetSafeHwnd(), state));
+    EXPECT_TRUE(platform::IsBarFloating(view));
+    EXPECT_EQ(frame.TopRows(), (std::vector<std::vector<int>>{{1}}));
+}
+
 } // namespace
