@@ -219,6 +219,7 @@ int TMainFrame::OnCreate() {
     FrameApp().AddFrameBars(&barList);
     FrameApp().OnMainToolBarCreated(&mainToolBar);
     palette.Attach(window, nullptr);
+    menuManager.HookFrame(window);
     created = true;
     return 0;
 }

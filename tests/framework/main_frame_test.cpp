@@ -16,6 +16,7 @@
 #include "framework/document_base.h"
 #include "framework/frame_app.h"
 #include "framework/menu.h"
+#include "framework/window_hook.h"
 #include "platform/answers.h"
 #include "platform/frame.h"
 #include "platform/frame_probe.h"
@@ -188,6 +189,8 @@ TEST_F(MainFrame, CreationMakesTheStatusBarWithIndicatorsAndAsksTheApplication) 
     EXPECT_EQ(GetMainFrame(), &frame);
     EXPECT_EQ(platform::MainWindow(), frame.GetSafeHwnd());
     EXPECT_EQ(app.calls, (std::vector<std::string>{"AddFrameBars", "OnMainToolBarCreated"}));
+    EXPECT_EQ(frame.GetMenuManager().Frame(), frame.GetSafeHwnd());
+    EXPECT_EQ(THookMap::Lookup(frame.GetSafeHwnd()), &frame.GetMenuManager()); // hooked last
 
     TStatusBar& bar = frame.GetStatusBar();
     ASSERT_NE(bar.GetSafeHwnd(), nullptr);
@@ -261,6 +264,12 @@ TEST_F(MainFrame, MenuAndAcceleratorsComeFromTheResourceId) {
     }
     EXPECT_EQ(platform::FrameAccelerators(frame.GetSafeHwnd()), platform::FindAccelerators(128));
     EXPECT_EQ(platform::ShownCaption(frame.GetSafeHwnd()), "Corvalind");
+    // The menu bar and the top dock lie above the MDI client.
+    const platform::WindowRect outer = frame.GetSafeHwnd()->ScreenRect();
+    const platform::WindowRect top =
+        platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop)->ScreenRect();
+    EXPECT_GE(top.top, outer.top + platform::MenuBarHeight());
+    EXPECT_GE(platform::MdiClient(frame.GetSafeHwnd())->ScreenRect().top, top.bottom);
 
     const std::string png = ::testing::TempDir() + "main_frame.png";
     ASSERT_TRUE(frame.GetSafeHwnd()->Grab(png));
