@@ -19,6 +19,7 @@
 
 #include "platform/application.h"
 #include "platform/qt_application.h"
+#include "platform/qt_frame.h"
 #include "platform/qt_window.h"
 #include "platform/toolbar.h"
 
@@ -274,6 +275,26 @@ void WatchIdle() {
 
 } // namespace
 
+namespace {
+
+// Whether the main window holds the frame's dock areas along its own sides (they are not in
+// the client then).
+bool DockAreasHeldByTheToolkit(const Window* frame, const QWidget* host) {
+    for (int id : {kDockTop, kDockLeft, kDockRight, kDockBottom}) {
+        const QWidget* area = WidgetOf(FindDockArea(frame, id));
+        if (area != nullptr && area->parentWidget() != host) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QMainWindow* FrameMainWindow(const Window* frame) {
+    return MainFrameOf(frame);
+}
+
 void RecalcFrameLayout(Window* frame) {
     QWidget* host = nullptr;
     if (auto* main = MainFrameOf(frame)) {
@@ -295,7 +316,10 @@ void RecalcFrameLayout(Window* frame) {
             widget->setGeometry(rect.left, rect.bottom - height, rect.Width(), height);
             rect.bottom -= height;
         }
-        rect = LayoutDockAreas(frame, rect);
+        const WindowRect left = LayoutDockAreas(frame, rect);
+        if (!DockAreasHeldByTheToolkit(frame, host)) {
+            rect = left; // the areas lie in the client; else the main window places them
+        }
         main->area->setGeometry(rect.left, rect.top, std::max(0, rect.Width()),
                                 std::max(0, rect.Height()));
         return;
