@@ -215,6 +215,19 @@ TEST_F(MainFrame, CreationMakesTheStatusBarWithIndicatorsAndAsksTheApplication) 
     EXPECT_EQ(clientRect.Width(), barRect.Width());
 }
 
+// The design model marks pane 1, the CAP indicator: the mark makes it a plain pane with "*".
+TEST_F(MainFrame, MarkOnPaneOneMakesTheCapsIndicatorAPlainPaneWithTheStar) {
+    TStatusBar& bar = frame.GetStatusBar();
+    bar.SetPaneMark(1, true);
+    bar.SetPaneMark(1, true);
+    EXPECT_EQ(bar.GetPaneText(1), "*");
+    EXPECT_EQ(bar.GetPaneId(1), 1);
+    EXPECT_EQ(bar.GetPaneId(2), kIndicatorNumId);
+    bar.SetPaneMark(1, false);
+    EXPECT_EQ(bar.GetPaneText(1), "");
+    EXPECT_EQ(bar.PaneCount(), 4);
+}
+
 TEST_F(MainFrame, MainToolBarIsBarOneDockedAtTheTopWithTipsAndTitledFile) {
     TControlBarList& list = frame.GetControlBarList();
     ASSERT_GE(list.Count(), 1);
