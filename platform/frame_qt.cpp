@@ -275,22 +275,6 @@ void WatchIdle() {
 
 } // namespace
 
-namespace {
-
-// Whether the main window holds the frame's dock areas along its own sides (they are not in
-// the client then).
-bool DockAreasHeldByTheToolkit(const Window* frame, const QWidget* host) {
-    for (int id : {kDockTop, kDockLeft, kDockRight, kDockBottom}) {
-        const QWidget* area = WidgetOf(FindDockArea(frame, id));
-        if (area != nullptr && area->parentWidget() != host) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 QMainWindow* FrameMainWindow(const Window* frame) {
     return MainFrameOf(frame);
 }
@@ -316,10 +300,7 @@ void RecalcFrameLayout(Window* frame) {
             widget->setGeometry(rect.left, rect.bottom - height, rect.Width(), height);
             rect.bottom -= height;
         }
-        const WindowRect left = LayoutDockAreas(frame, rect);
-        if (!DockAreasHeldByTheToolkit(frame, host)) {
-            rect = left; // the areas lie in the client; else the main window places them
-        }
+        rect = LayoutDockAreas(frame, rect);
         main->area->setGeometry(rect.left, rect.top, std::max(0, rect.Width()),
                                 std::max(0, rect.Height()));
         return;

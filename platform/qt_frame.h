@@ -7,8 +7,7 @@
 
 namespace platform {
 
-// The toolkit main window of a main frame, which may hold the frame's dock areas along its
-// sides; nullptr for any other window (a child frame's dock areas lie in its client).
+// The main frame's toolkit main window, which holds its menu bar; nullptr for other windows.
 QMainWindow* FrameMainWindow(const Window* frame);
 
 } // namespace platform
