@@ -241,6 +241,13 @@ TEST_F(MainFrame, MainToolBarIsBarOneDockedAtTheTopWithTipsAndTitledFile) {
     EXPECT_EQ(platform::DockAreaOfBar(bar)->Id(), platform::kDockTop);
     EXPECT_NE(frame.GetMainToolBar().GetBarStyle() & platform::kBarToolTips, 0u);
     EXPECT_TRUE(list.IsBarVisible(1));
+    // Toolbar 128: nine entries, the frame menu got an image per command.
+    EXPECT_EQ(frame.GetMainToolBar().ButtonCount(), 9);
+    EXPECT_EQ(frame.GetMainToolBar().ResourceId(), 128);
+    EXPECT_EQ(MainFrameMenu(), &frame.GetFrameMenu());
+    EXPECT_EQ(frame.GetFrameMenu().GetCommandImage(57600), 0);
+    EXPECT_EQ(frame.GetFrameMenu().GetCommandImage(57609), 6);
+    EXPECT_GT(bar->ClientRect().Height(), 0);
     // The application saw the list with the main toolbar in it, then the toolbar itself.
     EXPECT_EQ(app.barList, &list);
     EXPECT_EQ(app.barsAtThatTime, 1);
@@ -395,6 +402,37 @@ TEST_F(MainFrame, PopupGreysUnhandledCommandsBelowTheSystemRange) {
     EXPECT_TRUE(shown[3].enabled);
     EXPECT_TRUE(shown[3].checked);
     platform::DestroyMenu(popup);
+}
+
+// At idle every toolbar button asks the route: New is enabled only while a child frame with
+// its document is active.
+TEST_F(MainFrame, IdleUpdatesTheToolbarButtonsThroughTheRoute) {
+    const auto enabled = [this](int command) {
+        TToolBar& bar = frame.GetMainToolBar();
+        platform::ToolButton button;
+        EXPECT_TRUE(bar.GetButton(bar.CommandToPosition(command) - 1, &button));
+        return (button.state & platform::kButtonEnabled) != 0;
+    };
+    platform::RunIdlePasses();
+    EXPECT_FALSE(enabled(57600));
+    TTestChild* child = AddChild("Plan");
+    ASSERT_NE(child, nullptr);
+    platform::ActivateChildFrame(child->GetSafeHwnd());
+    platform::RunIdlePasses();
+    EXPECT_TRUE(enabled(57600));
+    EXPECT_FALSE(enabled(57609)); // nobody previews here
+}
+
+TEST_F(MainFrame, HoveringAToolbarButtonShowsItsPrompt) {
+    TToolBar& bar = frame.GetMainToolBar();
+    const platform::WindowRect first = bar.GetButtonRect(0);
+    platform::Window* area = platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop);
+    const platform::WindowPoint at =
+        area->ScreenToClient(bar.GetSafeHwnd()->ClientToScreen({first.left + 4, first.top + 4}));
+    ASSERT_TRUE(platform::PostMouseEvent(area, platform::ProbeMouse::kMove,
+                                         platform::ProbeButton::kLeft, at.x, at.y));
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(GetStatusText(), "Create a new measurement data file");
 }
 
 TEST_F(MainFrame, MenuSelectShowsThePromptAndTheClosedMenuReady) {
