@@ -21,6 +21,7 @@
 #include "drawing/palettes.h"
 #include "drawing/text_style.h"
 #include "drawing/view_transform.h"
+#include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -32,6 +33,7 @@
 #include "framework/custom_controls.h"
 #include "framework/debug_trace.h"
 #include "framework/framework_services.h"
+#include "framework/main_frame.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
 #include "framework/view_services.h"
@@ -58,6 +60,8 @@
 #include "trimming/trimming_services.h"
 
 namespace {
+
+constexpr int kMainFrameResourceId = 128; // the main frame's menu, accelerators and toolbar
 
 // Each library: the program's services (operations not overridden keep their fallback and
 // are listed in ServicesAtDefault), their install, the modules' start-up and shut-down.
@@ -260,6 +264,23 @@ public:
         ::SetViewTitle(static_cast<std::int16_t>(view), title);
     }
     int CurrentViewNumber() override { return ::CurrentViewNumber(); }
+    int FrontWindowNumber() override { return CurrentViewId(); }
+    bool ViewPortRect(int view, IntRect* rect) override {
+        const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
+        if (record == nullptr) {
+            return false;
+        }
+        platform::Rect port;
+        record->GetPortRect(&port);
+        *rect = IntRect{port.left, port.top, port.right, port.bottom};
+        return true;
+    }
+    void InvalidateFrontWindow() override {
+        if (TWindowRecord* record = CurrentViewWindow()) {
+            InvalidatePortWindow(record->GetPort());
+        }
+    }
+    void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -486,10 +507,15 @@ bool ProgramStarted() {
 
 int RunProgram(platform::Application& application) {
     StartProgram();
-    application.ShowMainWindow();
-    InitDesignModules();
-    const int exitCode = application.Run();
-    ShutDownDesignModules();
+    int exitCode = 1; // no main frame: the start-up failed
+    {
+        TMainFrame frame;
+        if (frame.LoadFrame(kMainFrameResourceId)) {
+            InitDesignModules();
+            exitCode = application.Run();
+            ShutDownDesignModules();
+        }
+    }
     ShutDownProgram();
     return exitCode;
 }
@@ -516,8 +542,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.BrowserSelectCells", "results"},
         {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
-        {"Design.InvalidateFrontWindow", "framework"},
-        {"Design.InvalidateAllWindows", "framework"},
         {"Design.ClearDesignOffset", "document"},
         {"Design.RunChooseSurfacesDialog", "document"},
         {"Design.SaveElementColours", "framework"},
@@ -525,8 +549,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitViewTools", "views"},
         {"Design.InitMouseTools", "views"},
         {"Design.ResetTankList", "tanks"},
-        {"Design.FrontWindowNumber", "framework"},
-        {"Design.ViewPortRect", "framework"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},

@@ -2,7 +2,13 @@
 // the real services; until then each operation has the silent fallback stated.
 #pragma once
 
+#include "foundation/rectangles.h"
+#include "foundation/rgb_colour.h"
 #include "foundation/service_seam.h"
+
+struct TPrintContext;
+struct TPrintLayout;
+struct TPreviewSource;
 
 class TFrameworkServices {
 public:
@@ -10,6 +16,26 @@ public:
 
     // Whether a drop-down list of a results grid is open. Fallback: false.
     virtual bool GridDropDownOpen() { return false; }
+
+    // The design drawing's colour of element kind 1..37, and setting it. Fallback: false (no
+    // colour table), nothing set.
+    virtual bool GetElementColour(int /*element*/, RGBColour16* /*colour*/) { return false; }
+    virtual void SetElementColour(int /*element*/, const RGBColour16& /*colour*/) {}
+    // The drawing rectangle the design views keep for the current view. Fallback: false.
+    virtual bool CurrentViewDrawRect(IntRect* /*rect*/) { return false; }
+
+    // Printing. Fallbacks: pages 1 to the layout's page count (at least 1; one page in
+    // preview), the whole printable page to draw in, no titles, no preview frame, the device
+    // unmapped, the Titles and Colours dialogs declined.
+    virtual void SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout);
+    virtual void ApplyPageMargins(TPrintContext* context);
+    virtual void DrawPreviewFrame(TPrintContext* /*context*/) {}
+    virtual void LayoutPrintTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}
+    virtual void SetPrintDeviceMapping(TPrintContext* /*context*/) {}
+    virtual bool RunPageTitlesDialog(TPreviewSource* /*source*/) { return false; }
+    virtual bool RunPrintColoursDialog(TPreviewSource* /*source*/) { return false; }
+    // The application's page set-up with its printer settings. Fallback: nothing.
+    virtual void RunPageSetup() {}
 };
 
 TFrameworkServices& FrameworkServices();                 // the installed services, or defaults

@@ -5,9 +5,12 @@
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
+#include "framework/child_frame.h"
+#include "framework/control_bar_list.h"
 #include "framework/debug_trace.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
+#include "platform/frame.h"
 
 namespace {
 
@@ -62,11 +65,11 @@ int TWindowPlacement::ShowCommand() const {
     }
 }
 
-TRecordFrame* FrameOfWindow(platform::Window* window) {
+platform::Window* FrameWindowOf(const platform::Window* window) {
     for (platform::Window* w = window != nullptr ? window->Parent() : nullptr; w != nullptr;
          w = w->Parent()) {
-        if (auto* frame = dynamic_cast<TRecordFrame*>(TWindowObject::FromHandle(w))) {
-            return frame;
+        if (platform::IsChildFrame(w)) {
+            return w;
         }
     }
     return nullptr;
@@ -120,15 +123,14 @@ bool TWindowRecord::DisableToolTips() {
 void TWindowRecord::LayoutTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}
 
 void TWindowRecord::GetTitle(std::string* out) const {
-    const TRecordFrame* frame = GetFrame();
-    *out = frame != nullptr && frame->FrameWindow() != nullptr ? frame->FrameWindow()->Text()
-                                                               : std::string();
+    const platform::Window* frame = GetFrameWindow();
+    *out = frame != nullptr ? frame->Text() : std::string();
 }
 
 void TWindowRecord::Open() {
     WindowList().Add(GetId(), this);
-    if (TRecordFrame* frame = GetFrame()) {
-        frame->SetFrameRecord(this);
+    if (TChildFrame* frame = GetFrame()) {
+        frame->SetWindowRecord(this);
     }
     Setup();
     opened = 1;
@@ -165,11 +167,13 @@ bool TWindowRecord::LoadPlacement(bool restore) {
             ApplyPlacement(placement);
         }
     }
-    if (!restore) {
-        if (TRecordFrame* frame = GetFrame()) {
-            frame->SizeFrame(kDefaultNormalRect.right - kDefaultNormalRect.left,
-                             kDefaultNormalRect.bottom - kDefaultNormalRect.top);
-        }
+    platform::Window* frame = GetFrameWindow();
+    if (!restore && frame != nullptr && frame->Parent() != nullptr) {
+        const platform::WindowRect screen = frame->ScreenRect();
+        const platform::WindowPoint at = frame->Parent()->ScreenToClient({screen.left, screen.top});
+        frame->Move({at.x, at.y, at.x + kDefaultNormalRect.right - kDefaultNormalRect.left,
+                     at.y + kDefaultNormalRect.bottom - kDefaultNormalRect.top},
+                    false);
     }
     return result;
 }
@@ -189,19 +193,22 @@ bool TWindowRecord::SavePlacement() {
 }
 
 TWindowPlacement TWindowRecord::GetPlacement() const {
-    const TRecordFrame* frame = GetFrame();
+    const platform::Window* frame = GetFrameWindow();
     if (frame == nullptr) {
         return TWindowPlacement{};
     }
-    int showCommand = 0;
-    IntRect normal;
-    frame->GetFramePlacement(&showCommand, &normal);
-    return TWindowPlacement::FromShowCommand(showCommand, normal);
+    const platform::WindowPlacement placement = platform::GetWindowPlacement(frame);
+    const platform::WindowRect& r = placement.normal;
+    return TWindowPlacement::FromShowCommand(placement.showCommand,
+                                             IntRect{r.left, r.top, r.right, r.bottom});
 }
 
 void TWindowRecord::ApplyPlacement(const TWindowPlacement& placement) {
-    if (TRecordFrame* frame = GetFrame()) {
-        frame->SetFramePlacement(placement.ShowCommand(), placement.normal);
+    if (platform::Window* frame = GetFrameWindow()) {
+        const IntRect& r = placement.normal;
+        platform::SetWindowPlacement(
+            frame,
+            {placement.ShowCommand(), platform::WindowRect{r.left, r.top, r.right, r.bottom}});
     }
 }
 
@@ -210,28 +217,30 @@ void TWindowRecord::ApplyNormalRect(const IntRect& rect) {
 }
 
 bool TWindowRecord::IsMinimized() const {
-    return GetFrame() != nullptr && GetPlacement().state == 0;
+    const platform::Window* frame = GetFrameWindow();
+    return frame != nullptr && platform::IsMinimized(frame);
 }
 
 bool TWindowRecord::IsMaximized() const {
-    return GetFrame() != nullptr && GetPlacement().state == 1;
+    const platform::Window* frame = GetFrameWindow();
+    return frame != nullptr && platform::IsMaximized(frame);
 }
 
 void TWindowRecord::Minimize() {
-    if (TRecordFrame* frame = GetFrame()) {
-        frame->ShowFrame(6);
+    if (platform::Window* frame = GetFrameWindow()) {
+        frame->Show(platform::kSwMinimize);
     }
 }
 
 void TWindowRecord::Maximize() {
-    if (TRecordFrame* frame = GetFrame()) {
-        frame->ShowFrame(3);
+    if (platform::Window* frame = GetFrameWindow()) {
+        frame->Show(platform::kSwShowMaximized);
     }
 }
 
 void TWindowRecord::Restore() {
-    if (TRecordFrame* frame = GetFrame()) {
-        frame->ShowFrame(9);
+    if (platform::Window* frame = GetFrameWindow()) {
+        frame->Show(platform::kSwRestore);
     }
 }
 
@@ -239,40 +248,49 @@ bool TWindowRecord::CanDraw() const {
     return painting == 0 && !DebugModeOn() && NotBusy();
 }
 
-TRecordFrame* TWindowRecord::GetFrame() const {
+platform::Window* TWindowRecord::GetFrameWindow() const {
     const TWindowObject* view = GetView();
-    return view != nullptr ? FrameOfWindow(view->GetSafeHwnd()) : nullptr;
+    return view != nullptr ? FrameWindowOf(view->GetSafeHwnd()) : nullptr;
+}
+
+TChildFrame* TWindowRecord::GetFrame() const {
+    return dynamic_cast<TChildFrame*>(TWindowObject::FromHandle(GetFrameWindow()));
 }
 
 void TWindowRecord::BringToFront() {
-    if (TRecordFrame* frame = GetFrame()) {
-        frame->ActivateFrame();
+    if (platform::Window* frame = GetFrameWindow()) {
+        platform::ActivateChildFrame(frame);
     }
 }
 
 bool TWindowRecord::IsActiveWindow() const {
-    const TRecordFrame* frame = GetFrame();
-    return frame != nullptr && frame->IsActiveFrame();
+    const platform::Window* frame = GetFrameWindow();
+    for (const platform::Window* w = frame; w != nullptr; w = w->Parent()) {
+        if (platform::IsMainFrame(w)) {
+            return platform::ActiveChildFrame(w) == frame;
+        }
+    }
+    return false;
 }
 
 void TWindowRecord::SetTitle(const std::string& title) {
-    const TRecordFrame* frame = GetFrame();
-    if (frame != nullptr && frame->FrameWindow() != nullptr) {
-        frame->FrameWindow()->SetText(title);
+    if (platform::Window* frame = GetFrameWindow()) {
+        frame->SetText(title);
     }
 }
 
+// The list of a frame that hosts bars.
 TControlBarList* TWindowRecord::GetFrameBars() const {
-    TRecordFrame* frame = GetFrame();
-    return frame != nullptr ? frame->FrameBars() : nullptr;
+    const auto* host = dynamic_cast<const TBarHost*>(GetFrame());
+    return host != nullptr ? host->BarList() : nullptr;
 }
 
-TFile* const* TWindowRecord::GetFrameDocument() const {
-    const TRecordFrame* frame = GetFrame();
-    return frame != nullptr ? frame->FrameDocument() : nullptr;
+TFile** TWindowRecord::GetFrameDocument() const {
+    const TChildFrame* frame = GetFrame();
+    return frame != nullptr ? frame->GetDocumentFileRef() : nullptr;
 }
 
 bool TWindowRecord::FrameCreated() const {
-    const TRecordFrame* frame = GetFrame();
-    return frame != nullptr && frame->FrameCreated();
+    const TChildFrame* frame = GetFrame();
+    return frame != nullptr && frame->IsCreated();
 }

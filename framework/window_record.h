@@ -1,6 +1,6 @@
 // The window record of every document window (TWindowRecord with its thirty virtual
 // operations), the placement record TWindowPlacement, the mouse key flags TMouseFlags and
-// TRecordFrame, what the record needs of the frame that holds its view.
+// the child frame window that holds a view.
 #pragma once
 
 #include <array>
@@ -8,13 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "drawing/palettes.h"      // TPaletteObject
 #include "foundation/rectangles.h" // IntRect
 #include "platform/dc.h"
 
+class TChildFrame;
 class TControlBarList;
 class TFile;
 class TGraphicsPort;
-class TPrintContext;
+struct TPrintContext;
 class TRegistry;
 class TTextStyle;
 class TWindowObject;
@@ -52,28 +54,9 @@ private:
     std::uint32_t bits;
 };
 
-// The frame that holds a record's view (the child frame): its window, the record it holds,
-// its bars, the document reference it was given, its created flag and its placement.
-class TRecordFrame {
-public:
-    virtual ~TRecordFrame() = default;
-    virtual platform::Window* FrameWindow() const = 0;
-    virtual void SetFrameRecord(TWindowRecord* record) = 0;
-    virtual TControlBarList* FrameBars() = 0;        // none: the frame has no list
-    virtual TFile* const* FrameDocument() const = 0; // the document's file-object pointer
-    virtual bool FrameCreated() const = 0;
-    // The platform placement: show command and normal rectangle.
-    virtual void GetFramePlacement(int* showCommand, IntRect* normal) const = 0;
-    virtual void SetFramePlacement(int showCommand, const IntRect& normal) = 0;
-    virtual void ShowFrame(int showCommand) = 0;
-    virtual void ActivateFrame() = 0;                  // brought to the front and made active
-    virtual bool IsActiveFrame() const = 0;            // the main frame's active child
-    virtual void SizeFrame(int width, int height) = 0; // not moved, not redrawn
-};
-
-// The frame holding the window: the first window up its parents whose object is a
-// TRecordFrame; none for a window outside frames.
-TRecordFrame* FrameOfWindow(platform::Window* window);
+// The child frame window holding the window: the first of its parents that is a child
+// frame; none for a window outside frames.
+platform::Window* FrameWindowOf(const platform::Window* window);
 
 // The print layout of a window: a link to the record, the six print-title fields (each 1 at
 // construction) and the page count (read as at least 1).
@@ -113,7 +96,7 @@ public:
     virtual void SaveSettings(const TRegistry& /*section*/) {}
     virtual std::int16_t GetId() const { return 0; }
     virtual bool FullWidthContent() const { return true; }
-    virtual platform::ObjectHandle GetPalette() const { return 0; }
+    virtual const TPaletteObject* GetPalette() const { return nullptr; } // not owned
     // Fills the placement for the default arrangement; false declines.
     virtual bool GetDefaultPlacement(bool /*minimiseAll*/, const IntRect& /*mainClient*/,
                                      TWindowPlacement* /*placement*/) {
@@ -146,12 +129,13 @@ public:
     void Restore();
     // No paint running, debug mode off and not busy.
     bool CanDraw() const;
-    TRecordFrame* GetFrame() const;
+    TChildFrame* GetFrame() const;            // the frame window's object
+    platform::Window* GetFrameWindow() const; // the child frame window holding the view
     void BringToFront();
     bool IsActiveWindow() const;
     void SetTitle(const std::string& title);
     TControlBarList* GetFrameBars() const;
-    TFile* const* GetFrameDocument() const;
+    TFile** GetFrameDocument() const; // the document's file-object pointer, or none
     bool FrameCreated() const;
 
     const std::string& Key() const { return key; }

@@ -209,6 +209,8 @@ public:
     using QCheckBox::QCheckBox;
 
 protected:
+    // A click anywhere in the control counts, not only on its mark and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     // Automatic three-state boxes go unchecked, checked, indeterminate.
     void nextCheckState() override {
         const int type = ButtonType(WindowOfWidget(this));
@@ -227,6 +229,7 @@ public:
     using QRadioButton::QRadioButton;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {
         Window* self = WindowOfWidget(this);
         if (ButtonType(self) != kBsAutoRadioButton) {

@@ -11,72 +11,31 @@
 
 #include "drawing/graphics_port.h"
 #include "foundation/registry.h"
+#include "framework/child_frame.h"
+#include "framework/frame_app.h"
 #include "framework/kv_view.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
 #include "framework/window_record.h"
 #include "framework_fixture.h"
+#include "platform/frame.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 
-class TTestFrame : public TWindowObject, public TRecordFrame {
+// The placement of a frame's window, and a placement applied to it.
+inline platform::WindowPlacement PlacementOf(const TChildFrame* frame) {
+    return platform::GetWindowPlacement(frame->GetSafeHwnd());
+}
+inline void Place(TChildFrame* frame, int showCommand, const IntRect& r) {
+    platform::SetWindowPlacement(frame->GetSafeHwnd(),
+                                 {showCommand, {r.left, r.top, r.right, r.bottom}});
+}
+
+// The application's answer to a child frame's creation: the view made by the test.
+class TViewHostApp : public TFrameApp {
 public:
-    TTestFrame(platform::Window* main, const IntRect& rect) : normal(rect) {
-        platform::WindowCreation creation;
-        creation.text = "Frame";
-        creation.style = platform::kWsChild | platform::kWsVisible;
-        creation.rect = {rect.left, rect.top, rect.right, rect.bottom};
-        creation.parent = main;
-        Attach(platform::CreateWindowOfClass(creation));
-    }
-    ~TTestFrame() override {
-        if (ActiveFrame() == this) {
-            ActiveFrame() = nullptr;
-        }
-        if (platform::Window* window = GetSafeHwnd()) {
-            Detach();
-            platform::DestroyWindow(window);
-        }
-    }
-
-    platform::Window* FrameWindow() const override { return GetSafeHwnd(); }
-    void SetFrameRecord(TWindowRecord* held) override { record = held; }
-    TControlBarList* FrameBars() override { return nullptr; }
-    TFile* const* FrameDocument() const override { return &document; }
-    bool FrameCreated() const override { return true; }
-    void GetFramePlacement(int* show, IntRect* rect) const override {
-        *show = showCommand;
-        *rect = normal;
-    }
-    void SetFramePlacement(int show, const IntRect& rect) override {
-        showCommand = show;
-        normal = rect;
-        ++placementsApplied;
-    }
-    void ShowFrame(int show) override { showCommand = show; }
-    void ActivateFrame() override {
-        ActiveFrame() = this;
-        ++activations;
-    }
-    bool IsActiveFrame() const override { return ActiveFrame() == this; }
-    void SizeFrame(int width, int height) override {
-        sizedWidth = width;
-        sizedHeight = height;
-    }
-
-    static TTestFrame*& ActiveFrame() {
-        static TTestFrame* active = nullptr;
-        return active;
-    }
-
-    TWindowRecord* record = nullptr;
-    TFile* document = nullptr;
-    int showCommand = 1; // shown normal
-    IntRect normal;
-    int placementsApplied = 0;
-    int activations = 0;
-    int sizedWidth = 0;
-    int sizedHeight = 0;
+    TPaneObject* FindClientForView(const std::string& /*viewClass*/) override { return pending; }
+    TPaneObject* pending = nullptr;
 };
 
 // Logs "name arguments" for each record operation; portNotCurrent counts calls made while
@@ -139,37 +98,50 @@ private:
     }
 };
 
-// A main window with frames, each holding one logging view that fills it.
-class ViewHostFixture : public MainWindowFixture {
+// A main frame with child frames, each holding one logging view that fills it.
+class ViewHostFixture : public testing::Test {
 protected:
     void SetUp() override {
+        LoadTestTemplates();
         WindowList().Clear();
-        MainWindowFixture::SetUp();
+        platform::WindowCreation creation;
+        creation.text = "Main";
+        creation.rect = {0, 0, 800, 600};
+        creation.style = platform::kWsVisible;
+        main = platform::CreateMainFrame(creation);
+        platform::SetMainWindow(main);
+        SetFrameApp(&app);
     }
     void TearDown() override {
         views.clear();
         frames.clear();
         WindowList().Clear();
-        MainWindowFixture::TearDown();
+        platform::DestroyWindow(main);
+        SetFrameApp(nullptr);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }
-    // A frame at rect with a view of the id; opened unless told otherwise.
+    // A child frame at rect (main client coordinates) with a view of the id that fills it,
+    // opened unless told otherwise.
     TLogView* AddView(std::int16_t id, const std::string& key = "", bool open = true,
                       IntRect rect = {10, 10, 210, 160}) {
-        frames.push_back(std::make_unique<TTestFrame>(main, rect));
         auto view = std::make_unique<TLogView>(id);
-        const platform::WindowRect client = frames.back()->GetSafeHwnd()->ClientRect();
-        EXPECT_TRUE(view->Create(frames.back()->GetSafeHwnd(), client,
-                                 platform::kWsChild | platform::kWsVisible, 1));
         view->SetKey(key);
+        app.pending = view.get();
+        auto frame = std::make_unique<TChildFrame>();
+        const TCreateContext context{"TLogView", nullptr};
+        EXPECT_TRUE(frame->LoadFrame(main, platform::kWsVisible, "Frame", &context,
+                                     {rect.left, rect.top, rect.right, rect.bottom}));
+        app.pending = nullptr;
         if (open) {
             view->OnInitialUpdate();
         }
+        frames.push_back(std::move(frame));
         views.push_back(std::move(view));
         platform::ProcessWindowEvents();
         views.back()->log.clear();
         return views.back().get();
     }
-    TTestFrame* FrameOf(const TLogView* view) {
+    TChildFrame* FrameOf(const TLogView* view) {
         for (std::size_t i = 0; i < views.size(); ++i) {
             if (views[i].get() == view) {
                 return frames[i].get();
@@ -178,6 +150,8 @@ protected:
         return nullptr;
     }
 
-    std::vector<std::unique_ptr<TTestFrame>> frames;
+    TViewHostApp app;
+    platform::Window* main = nullptr;
+    std::vector<std::unique_ptr<TChildFrame>> frames;
     std::vector<std::unique_ptr<TLogView>> views;
 };

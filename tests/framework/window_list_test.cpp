@@ -85,20 +85,22 @@ TEST_F(WindowListTest, SetCurrentMakesThePortCurrentAndBringsTheFrameToTheFront)
     EXPECT_EQ(WindowList().Current(), b);
     EXPECT_EQ(CurrentViewWindow(), b);
     EXPECT_EQ(CurrentPort(), b->GetPort());
-    EXPECT_EQ(FrameOf(b)->activations, 1);
+    EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(b)->GetSafeHwnd());
     WindowList().SetCurrent(0);
     EXPECT_EQ(WindowList().Current(), nullptr);
 }
 
 TEST_F(WindowListTest, ChangeIdOfTheCurrentWindowKeepsItCurrentAndInFront) {
     TLogView* view = AddView(1);
+    TLogView* other = AddView(2);
     WindowList().SetCurrent(1);
+    platform::ActivateChildFrame(FrameOf(other)->GetSafeHwnd());
     WindowList().ChangeId(1, 3);
     EXPECT_EQ(WindowList().CurrentId(), 3);
     EXPECT_EQ(CurrentViewNumber(), 3);
     EXPECT_EQ(GetViewWindow(3), view);
     EXPECT_EQ(GetViewWindow(1), nullptr);
-    EXPECT_EQ(FrameOf(view)->activations, 2);
+    EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(view)->GetSafeHwnd());
     WindowList().ChangeId(8, 9); // not in the list: nothing
     EXPECT_EQ(GetViewWindow(3), view);
 }
@@ -106,30 +108,31 @@ TEST_F(WindowListTest, ChangeIdOfTheCurrentWindowKeepsItCurrentAndInFront) {
 TEST_F(WindowListTest, ActivateAllSkipsMinimisedWindowsAndEndsWithTheFirst) {
     TLogView* a = AddView(1);
     TLogView* b = AddView(2);
-    FrameOf(a)->showCommand = 6;
-    FrameOf(b)->showCommand = 2;
+    EXPECT_FALSE(WindowList().AnyMinimized());
+    FrameOf(a)->GetSafeHwnd()->Show(platform::kSwMinimize);
+    FrameOf(b)->GetSafeHwnd()->Show(platform::kSwMinimize);
     EXPECT_TRUE(WindowList().AnyMinimized());
     EXPECT_FALSE(WindowList().ActivateAll(true));
     EXPECT_EQ(WindowList().CurrentId(), 0);
-    FrameOf(a)->showCommand = 1;
+    FrameOf(a)->GetSafeHwnd()->Show(platform::kSwRestore);
     EXPECT_TRUE(WindowList().ActivateAll(true));
     EXPECT_EQ(WindowList().CurrentId(), 1);
     EXPECT_TRUE(WindowList().ActivateAll(false));
     EXPECT_EQ(WindowList().CurrentId(), 1); // last to first: the first ends current
-    EXPECT_EQ(FrameOf(b)->activations, 1);
+    EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(a)->GetSafeHwnd());
 }
 
 TEST_F(WindowListTest, RestoreAllRestoresTheOthersWhenOneHasNoSavedValues) {
     const TRegistry saved("Settings\\Saved");
-    saved.PutInt("Window State", 3);
+    saved.PutInt("Window State", 5);
     saved.PutRect("Window Size", IntRect{5, 5, 105, 105});
     TLogView* a = AddView(1, "Settings\\Saved");
     TLogView* b = AddView(2, "Settings\\Unsaved");
     TLogView* c = AddView(3, "Settings\\Saved");
     EXPECT_FALSE(WindowList().RestoreAll(true));
-    EXPECT_EQ(FrameOf(a)->showCommand, 3);
-    EXPECT_EQ(FrameOf(b)->placementsApplied, 0);
-    EXPECT_EQ(FrameOf(c)->showCommand, 3);
+    EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{5, 5, 105, 105}));
+    EXPECT_EQ(PlacementOf(FrameOf(b)).normal, (platform::WindowRect{10, 10, 210, 160}));
+    EXPECT_EQ(PlacementOf(FrameOf(c)).normal, (platform::WindowRect{5, 5, 105, 105}));
     EXPECT_TRUE(WindowList().AllOpened());
 }
 
@@ -146,8 +149,8 @@ TEST_F(WindowListTest, ArrangeDefaultKeepsARowForMinimisedWindows) {
     EXPECT_EQ(a->mainSeen[0].bottom, 400);
     EXPECT_EQ(a->mainSeen[1].bottom, 400 - row);
     EXPECT_EQ(b->mainSeen.back().bottom, 400 - row);
-    EXPECT_EQ(FrameOf(a)->showCommand, 6);
-    EXPECT_EQ(FrameOf(b)->normal.bottom, 60);
+    EXPECT_TRUE(a->IsMinimized());
+    EXPECT_EQ(PlacementOf(FrameOf(b)).normal.bottom, 60);
     EXPECT_EQ(WindowList().CurrentId(), 2); // a is minimised and skipped
 }
 
@@ -155,7 +158,7 @@ TEST_F(WindowListTest, ArrangeDefaultWithAnEmptyClientAreaOnlyActivates) {
     TLogView* a = AddView(1);
     a->defaultPlacement = std::make_unique<TWindowPlacement>(TWindowPlacement{2, {0, 0, 50, 60}});
     EXPECT_TRUE(WindowList().ArrangeDefault(false, IntRect{0, 0, 0, 0}));
-    EXPECT_EQ(FrameOf(a)->placementsApplied, 0);
+    EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{10, 10, 210, 160}));
     EXPECT_EQ(WindowList().CurrentId(), 1);
 }
 

@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "framework/control_bar_list.h"
+#include "framework/tool_bar.h"
 #include "platform/settings.h"
+#include "platform/toolbar.h"
 #include "view_host.h"
 
 namespace {
 
 constexpr const char* kSection = "Settings\\Test Window";
 const IntRect kSaved{30, 40, 330, 240};
+const platform::WindowRect kFirst{10, 10, 210, 160}; // where AddView puts a frame
 
 TEST(TWindowPlacement, ShowCommandsConvertBothWays) {
     struct Case {
@@ -47,12 +51,12 @@ TEST_F(WindowRecordSettings, LoadPlacementAppliesStates2And3And5Only) {
         std::optional<int> state;
         bool writeSize;
         bool loaded;
-        int showCommand; // of the frame afterwards (1: unchanged)
+        int showCommand; // the frame's afterwards (1: shown normal, as it was)
     };
     const Case cases[] = {
-        {"minimised", 2, true, true, 6},
+        {"minimised", 2, true, true, 2},
         {"maximised", 3, true, true, 3},
-        {"normal", 5, true, true, 9},
+        {"normal", 5, true, true, 1},
         {"state 4", 4, true, false, 1},
         {"no state", std::nullopt, true, false, 1},
         {"no size", 3, false, false, 1},
@@ -68,14 +72,11 @@ TEST_F(WindowRecordSettings, LoadPlacementAppliesStates2And3And5Only) {
             section.PutRect("Window Size", kSaved);
         }
         TLogView* view = AddView(1, kSection);
-        TTestFrame* frame = FrameOf(view);
+        TChildFrame* frame = FrameOf(view);
         EXPECT_EQ(view->LoadPlacement(true), c.loaded);
-        EXPECT_EQ(frame->showCommand, c.showCommand);
-        EXPECT_EQ(frame->placementsApplied, c.loaded ? 1 : 0);
-        if (c.loaded) {
-            EXPECT_EQ(frame->normal.left, kSaved.left);
-            EXPECT_EQ(frame->normal.bottom, kSaved.bottom);
-        }
+        const platform::WindowPlacement placement = PlacementOf(frame);
+        EXPECT_EQ(placement.showCommand, c.showCommand);
+        EXPECT_EQ(placement.normal, (c.loaded ? platform::WindowRect{30, 40, 330, 240} : kFirst));
     }
 }
 
@@ -86,7 +87,7 @@ TEST_F(WindowRecordSettings, SizeOfAnotherLengthIsNoPlacement) {
     section.PutBinary("Window Size", eight, 8);
     TLogView* view = AddView(1, kSection);
     EXPECT_FALSE(view->LoadPlacement(true));
-    EXPECT_EQ(FrameOf(view)->placementsApplied, 0);
+    EXPECT_EQ(PlacementOf(FrameOf(view)).normal, kFirst);
 }
 
 TEST_F(WindowRecordSettings, LoadPlacementWithoutRestoreOnlySizesTheFrame) {
@@ -95,9 +96,9 @@ TEST_F(WindowRecordSettings, LoadPlacementWithoutRestoreOnlySizesTheFrame) {
     section.PutRect("Window Size", kSaved);
     TLogView* view = AddView(1, kSection);
     EXPECT_FALSE(view->LoadPlacement(false));
-    EXPECT_EQ(FrameOf(view)->sizedWidth, 390);
-    EXPECT_EQ(FrameOf(view)->sizedHeight, 290);
-    EXPECT_EQ(FrameOf(view)->placementsApplied, 0);
+    const platform::WindowPlacement placement = PlacementOf(FrameOf(view));
+    EXPECT_EQ(placement.showCommand, 1);
+    EXPECT_EQ(placement.normal, (platform::WindowRect{10, 10, 400, 300}));
 }
 
 TEST_F(WindowRecordSettings, DestroyingSavesTheStateAndTheNormalRectangle) {
@@ -107,13 +108,15 @@ TEST_F(WindowRecordSettings, DestroyingSavesTheStateAndTheNormalRectangle) {
         int saved;
     };
     const Case cases[] = {{"maximised", 3, 3}, {"minimised", 6, 2}, {"normal", 1, 5}};
+    AddView(2); // a frame left beside the ones destroyed
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TLogView* view = AddView(1, kSection);
-        TTestFrame* frame = FrameOf(view);
-        frame->showCommand = c.showCommand;
-        frame->normal = kSaved;
+        TChildFrame* frame = FrameOf(view);
+        Place(frame, c.showCommand, kSaved);
+        platform::ProcessWindowEvents();
         view->EnableToolTips();
+        view->log.clear();
         platform::DestroyWindow(frame->GetSafeHwnd()); // the view's window goes with it
         EXPECT_EQ(view->log, (std::vector<std::string>{"save settings"}));
         const TRegistry section(kSection);
@@ -148,7 +151,7 @@ TEST_F(WindowRecordSettings, AnEmptyKeyReadsAndWritesNothing) {
     EXPECT_EQ(view->log, (std::vector<std::string>{"setup"}));
     EXPECT_FALSE(view->ToolTipsEnabled());
     EXPECT_FALSE(view->LoadPlacement(true));
-    EXPECT_EQ(FrameOf(view)->placementsApplied, 0);
+    EXPECT_EQ(PlacementOf(FrameOf(view)).normal, kFirst);
     EXPECT_TRUE(view->SavePlacement());
     EXPECT_FALSE(platform::ReadSetting("", "ToolTips").has_value());
     EXPECT_EQ(root.GetInt("Window State", -1), 3);
@@ -158,10 +161,14 @@ TEST_F(WindowRecordSettings, AnEmptyKeyReadsAndWritesNothing) {
 
 TEST_F(WindowRecordSettings, FrameOperationsReachTheHoldingFrame) {
     TLogView* view = AddView(1, kSection);
-    TTestFrame* frame = FrameOf(view);
+    TChildFrame* frame = FrameOf(view);
     EXPECT_EQ(view->GetFrame(), frame);
-    EXPECT_EQ(frame->record, view); // Open told the frame
-    EXPECT_EQ(view->GetFrameDocument(), &frame->document);
+    EXPECT_EQ(frame->GetWindowRecord(), view); // Open told the frame
+    EXPECT_TRUE(view->FrameCreated());
+    EXPECT_EQ(view->GetFrameDocument(), nullptr);
+    TFile* document = nullptr;
+    frame->SetDocumentFileRef(&document);
+    EXPECT_EQ(view->GetFrameDocument(), &document);
     view->SetTitle("Plan");
     std::string title;
     view->GetTitle(&title);
@@ -172,9 +179,53 @@ TEST_F(WindowRecordSettings, FrameOperationsReachTheHoldingFrame) {
     EXPECT_TRUE(view->IsMinimized());
     view->Restore();
     EXPECT_FALSE(view->IsMinimized() || view->IsMaximized());
+    TLogView* other = AddView(2);
+    other->OnActivateView(true);
+    EXPECT_FALSE(view->IsActiveWindow());
     view->OnActivateView(true);
     EXPECT_EQ(WindowList().CurrentId(), 1);
     EXPECT_TRUE(view->IsActiveWindow());
+    EXPECT_EQ(platform::ActiveChildFrame(main), frame->GetSafeHwnd());
+}
+
+// A child frame with a bar list of one toolbar.
+class TBarChildFrame : public TChildFrame, public TBarHost {
+public:
+    TBarChildFrame() : bars(this) {}
+    platform::Window* GetFrameWindow() const override { return GetSafeHwnd(); }
+    void AddBar() {
+        int index = 0;
+        bars.AddToolBar(&bar, &index, 0, platform::kWsChild | platform::kWsVisible);
+    }
+    TToolBar bar; // outlives the list
+    TControlBarList bars;
+};
+
+// A view that tells which bar list SetupBars got.
+class TBarsView : public TLogView {
+public:
+    bool SetupBars(TControlBarList* list) override {
+        given = list;
+        return true;
+    }
+    TControlBarList* given = nullptr;
+};
+
+TEST_F(WindowRecordSettings, TheFramesBarsAreSetUpAndTheirDockingStateSavedOnDestruction) {
+    TBarsView view;
+    view.SetKey(kSection);
+    app.pending = &view;
+    TBarChildFrame frame;
+    const TCreateContext context{"TBarsView", nullptr};
+    ASSERT_TRUE(frame.LoadFrame(main, platform::kWsVisible, "Bars", &context, {10, 10, 300, 200}));
+    app.pending = nullptr;
+    frame.AddBar();
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.given, &frame.bars);
+    platform::DockState state;
+    EXPECT_FALSE(platform::ReadDockState(kSection, &state));
+    platform::DestroyWindow(frame.GetSafeHwnd());
+    EXPECT_TRUE(platform::ReadDockState(kSection, &state));
 }
 
 } // namespace
