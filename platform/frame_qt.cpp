@@ -19,6 +19,7 @@
 
 #include "platform/application.h"
 #include "platform/qt_application.h"
+#include "platform/qt_frame.h"
 #include "platform/qt_window.h"
 #include "platform/toolbar.h"
 
@@ -273,6 +274,10 @@ void WatchIdle() {
 }
 
 } // namespace
+
+QMainWindow* FrameMainWindow(const Window* frame) {
+    return MainFrameOf(frame);
+}
 
 void RecalcFrameLayout(Window* frame) {
     QWidget* host = nullptr;

@@ -2,10 +2,7 @@
 // frame runs from the event loop.
 #include "platform/toolbar.h"
 
-#include <QLayout>
-#include <QPointer>
 #include <QTimer>
-#include <QToolBar>
 
 #include <algorithm>
 #include <map>
@@ -17,8 +14,6 @@
 #include "platform/application.h"
 #include "platform/dc.h"
 #include "platform/draw_objects.h"
-#include "platform/qt_frame.h"
-#include "platform/qt_window.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/tool_tip.h"
@@ -55,9 +50,6 @@ struct ToolBarData {
 
 struct DockAreaData {
     std::vector<std::vector<Window*>> rows;
-    // In a frame built on a toolkit main window, the holder that gives the area its side
-    // there; the area then takes the size of its bars and the toolkit places it.
-    QPointer<QToolBar> holder;
 };
 
 std::map<const Window*, ToolBarData>& Bars() {
@@ -470,27 +462,7 @@ Window* CreateDockArea(Window* frame, int id, std::uint32_t style) {
     c.style = style | kWsChild;
     c.id = id;
     c.parent = frame;
-    Window* area = CreateWindowOfClass(c);
-    QMainWindow* main = FrameMainWindow(frame);
-    if (area == nullptr || main == nullptr) {
-        return area;
-    }
-    auto* holder = new QToolBar(main);
-    holder->setMovable(false);
-    holder->setFloatable(false);
-    holder->setContentsMargins(0, 0, 0, 0);
-    holder->layout()->setContentsMargins(0, 0, 0, 0);
-    holder->layout()->setSpacing(0);
-    holder->setStyleSheet("QToolBar { border: 0px; padding: 0px; margin: 0px; spacing: 0px; }");
-    holder->addWidget(WidgetOf(area));
-    const Qt::ToolBarArea side = id == kDockTop      ? Qt::TopToolBarArea
-                                 : id == kDockBottom ? Qt::BottomToolBarArea
-                                 : id == kDockLeft   ? Qt::LeftToolBarArea
-                                                     : Qt::RightToolBarArea;
-    main->addToolBar(side, holder);
-    holder->setVisible(false); // until a bar shows in it
-    AreaOf(area)->holder = holder;
-    return area;
+    return CreateWindowOfClass(c);
 }
 
 bool IsDockAreaId(int id) {
@@ -878,26 +850,10 @@ WindowRect LayoutDockAreas(Window* frame, const WindowRect& rect) {
             left.right -= thickness;
             break;
         }
+        area->Move(areaRect);
         for (const auto& [bar, r] : places) {
             bar->Move(r);
         }
-        if (QToolBar* holder = AreaOf(area)->holder) {
-            int along = 0;
-            for (const auto& [bar, r] : places) {
-                along = std::max(along, horizontal ? r.right : r.bottom);
-            }
-            QWidget* widget = WidgetOf(area);
-            if (horizontal) {
-                widget->setFixedHeight(thickness);
-                widget->setMinimumWidth(along);
-            } else {
-                widget->setFixedWidth(thickness);
-                widget->setMinimumHeight(along);
-            }
-            holder->setVisible(thickness > 0); // the holder shows and hides its area
-            continue;
-        }
-        area->Move(areaRect);
         area->Show(thickness > 0 ? kSwShowNoActivate : kSwHide);
     }
     return left;
