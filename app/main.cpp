@@ -1,5 +1,5 @@
 // Corvalind's entry point: starts the application and the program's modules, shows the main
-// window, and shuts the modules down when it closes.
+// frame, and shuts the modules down when it closes.
 #include "app/startup.h"
 #include "platform/application.h"
 

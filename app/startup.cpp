@@ -30,8 +30,10 @@
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
+#include "framework/custom_controls.h"
 #include "framework/debug_trace.h"
 #include "framework/framework_services.h"
+#include "framework/main_frame.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
 #include "framework/view_services.h"
@@ -58,6 +60,8 @@
 #include "trimming/trimming_services.h"
 
 namespace {
+
+constexpr int kMainFrameResourceId = 128; // the main frame's menu, accelerators and toolbar
 
 // Each library: the program's services (operations not overridden keep their fallback and
 // are listed in ServicesAtDefault), their install, the modules' start-up and shut-down.
@@ -434,6 +438,7 @@ void InstallFramework(const TStartOptions& options) {
 
 void StartFramework() {
     ::ResetBusyState();
+    RegisterPictureButtonClass();
 }
 
 void ShutDownFramework() {
@@ -502,10 +507,15 @@ bool ProgramStarted() {
 
 int RunProgram(platform::Application& application) {
     StartProgram();
-    application.ShowMainWindow();
-    InitDesignModules();
-    const int exitCode = application.Run();
-    ShutDownDesignModules();
+    int exitCode = 1; // no main frame: the start-up failed
+    {
+        TMainFrame frame;
+        if (frame.LoadFrame(kMainFrameResourceId)) {
+            InitDesignModules();
+            exitCode = application.Run();
+            ShutDownDesignModules();
+        }
+    }
     ShutDownProgram();
     return exitCode;
 }

@@ -38,8 +38,9 @@ void StartProgram(const TStartOptions& options = {});
 // default services restored. Test doubles must outlive it.
 void ShutDownProgram();
 bool ProgramStarted();
-// The program's run: StartProgram, the main window shown, the design modules started, the
-// event loop, the design modules and the program shut down. The event loop's exit code.
+// The program's run: StartProgram, the main frame made (failing that: 1), the design modules
+// started, the event loop, the design modules and the program shut down. The event loop's exit
+// code.
 int RunProgram(platform::Application& application);
 
 // A service operation the program does not provide yet: it keeps its library's fallback until

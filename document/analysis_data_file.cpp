@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/analysis_engine.h"
+#include "engine/environment_data.h"
 #include "foundation/file.h"
 
 namespace {
@@ -264,4 +266,75 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings) {
     }
     *settings = s;
     return 0;
+}
+
+void CollectAnalysisSettings(TAnalysisEngine& engine, TEnvironmentData& environment,
+                             TAnalysisSettings* s) {
+    int code = 0;
+    engine.GetMappingTerms(&s->mappingTerms);
+    engine.GetRollDampingRatio(&s->rollDamping);
+    environment.GetCentreOfGravity(&s->centreOfGravity[0], &s->centreOfGravity[1],
+                                   &s->centreOfGravity[2]);
+    environment.GetRemoteLocation(1, &s->remoteLocation[0], &s->remoteLocation[1],
+                                  &s->remoteLocation[2]);
+    TWaveSpectrum& spectrum = environment.spectrum;
+    s->modalPeriod = spectrum.GetModalPeriod();
+    s->peakEnhancement = spectrum.UpdatePeakEnhancement();
+    s->waveHeight = spectrum.significantHeight;
+    s->windSpeed = spectrum.windSpeed;
+    s->spectrumType = static_cast<std::int16_t>(spectrum.GetSpectrumType());
+    s->speed = environment.speed;
+    s->heading = environment.heading;
+    s->density = environment.density;
+    s->depth = environment.depth;
+    const auto choice = [&code](int status, std::int16_t* field) {
+        if (status != 0) {
+            *field = static_cast<std::int16_t>(code);
+        }
+    };
+    choice(engine.GetAddedResistanceChoice(&code), &s->addedResistance);
+    choice(engine.GetTransomChoice(&code), &s->transom);
+    choice(engine.GetKelvinChoice(&code), &s->kelvinWave);
+    choice(engine.GetLoadsChoice(&code), &s->loads);
+    choice(engine.GetNonLinearChoice(&code), &s->nonLinear);
+    choice(engine.GetWaveForceChoice(&code), &s->waveForce);
+    for (bool& flag : s->present) {
+        flag = true;
+    }
+}
+
+void ApplyAnalysisSettings(const TAnalysisSettings& s, TAnalysisEngine* engine,
+                           TEnvironmentData* environment) {
+    if (s.present[0]) {
+        engine->SetMappingTerms(s.mappingTerms);
+    }
+    if (s.present[2]) {
+        engine->SetRollDampingRatio(s.rollDamping);
+    }
+    if (s.present[3]) {
+        environment->SetCentreOfGravity(s.centreOfGravity[0], s.centreOfGravity[1],
+                                        s.centreOfGravity[2]);
+        environment->SetRemoteLocation(1, s.remoteLocation[0], s.remoteLocation[1],
+                                       s.remoteLocation[2]);
+    }
+    if (s.present[4]) {
+        TWaveSpectrum& spectrum = environment->spectrum;
+        spectrum.SetModalPeriod(s.modalPeriod);
+        spectrum.significantHeight = s.waveHeight;
+        spectrum.windSpeed = s.windSpeed;
+        spectrum.SetSpectrumType(s.spectrumType);
+        spectrum.SetPeakEnhancement(s.peakEnhancement); // the stored factor holds
+        environment->speed = s.speed;
+        environment->heading = s.heading;
+        environment->density = s.density;
+        environment->depth = s.depth;
+    }
+    if (s.present[5]) {
+        engine->SetAddedResistanceChoice(s.addedResistance);
+        engine->SetTransomChoice(s.transom);
+        engine->SetKelvinChoice(s.kelvinWave);
+        engine->SetLoadsChoice(s.loads);
+        engine->SetNonLinearChoice(s.nonLinear);
+        engine->SetWaveForceChoice(s.waveForce);
+    }
 }

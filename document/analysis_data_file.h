@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class TAnalysisEngine;
+class TEnvironmentData;
 class TFile;
 
 // The settings a data file holds, in SI units; heights positive up. The option fields hold
@@ -61,3 +63,13 @@ int WriteAnalysisData(TFile* file, const TAnalysisSettings& settings);
 // which (an absent section keeps its values). No count read drives a loop: skipped records
 // and flags are one position change, checked against the length.
 int ReadAnalysisData(TFile* file, TAnalysisSettings* settings);
+
+// The settings the engine and the environment record keep: mapping terms, roll damping, the
+// centre of gravity and remote location, the environment and the analysis method. The
+// section count and the gyradius percentages are the document's, which fills and applies them.
+void CollectAnalysisSettings(TAnalysisEngine& engine, TEnvironmentData& environment,
+                             TAnalysisSettings* settings);
+// Applies the present sections' values in file order (the centre of gravity to the record
+// only); a value the engine refuses leaves the old one.
+void ApplyAnalysisSettings(const TAnalysisSettings& settings, TAnalysisEngine* engine,
+                           TEnvironmentData* environment);

@@ -1,15 +1,35 @@
-// The calls the analysis document makes into the layers above it (design views and
+// The calls the analysis document makes into the layers above it (graphs, design views and
 // interaction). The program's start-up installs the real services; until then each call is
 // the silent fallback written beside it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/service_seam.h"
+
+// One entry of the results graphs' list.
+struct TGraphListEntry {
+    int kind = 0; // the graph window's kind 2..7 or 9
+    std::string name;
+    int shown = 0; // 1 when drawn
+};
 
 class TDocumentServices {
 public:
     virtual ~TDocumentServices() = default;
     // The sectional-area curve is to be recomputed before it is next drawn. Fallback: nothing.
     virtual void SetSectionalAreaOutOfDate() {}
+
+    // The results graphs, in list order. Fallback: none.
+    virtual std::vector<TGraphListEntry> GraphList() { return {}; }
+    // Entry i (1-based) of GraphList is drawn (1) or not (0). Fallback: nothing.
+    virtual void SetGraphShown(int /*entry*/, int /*shown*/) {}
+    // The quantity on the graphs' horizontal axis, 0..6. Fallback: 0.
+    virtual int GraphAxisSetting() { return 0; }
+    virtual void SetGraphAxisSetting(int /*index*/) {}
+    // The graph window shows the curves of the kind. Fallback: nothing.
+    virtual void SetGraphKind(int /*kind*/) {}
 };
 
 TDocumentServices& DocumentServices();                 // the installed services, or the defaults

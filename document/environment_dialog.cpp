@@ -57,6 +57,7 @@ bool TEnvironmentDialog::OnInitDialog() {
     for (int type = 1; type <= 5; ++type) {
         platform::AddItem(list, GetIndString(kSpectrumTypeList, type));
     }
+    RaiseCalmWind();
     RefreshSpectrumTexts();
     windText = SpeedText(spectrum.windSpeed);
     typeName = spectrum.GetSpectrumTypeName();
@@ -201,13 +202,17 @@ void TEnvironmentDialog::SelectionChanged(int id) {
     }
     UpdateDialogData(Ref(), true);
     spectrum.SetSpectrumTypeByName(typeName);
-    if (spectrum.spectrumType == kSpectrumPiersonMoskowitz && spectrum.windSpeed < 1.0) {
-        spectrum.windSpeed = 1.0;
-        windText = SpeedText(spectrum.windSpeed);
-    }
+    RaiseCalmWind();
+    windText = SpeedText(spectrum.windSpeed);
     RefreshSpectrumTexts();
     UpdateDialogData(Ref(), false);
     UpdateSpectrumFields();
+}
+
+void TEnvironmentDialog::RaiseCalmWind() {
+    if (spectrum.spectrumType == kSpectrumPiersonMoskowitz && !(spectrum.windSpeed >= 1.0)) {
+        spectrum.windSpeed = 1.0;
+    }
 }
 
 void TEnvironmentDialog::RefreshSpectrumTexts() {

@@ -49,6 +49,8 @@ private:
     // latter H) from the spectrum's moments; then the texts of H, the periods and gamma.
     void RefreshSpectrumTexts();
     void UpdateSpectrumFields(); // enabled and read-only states by spectrum type
+    // The wind spectrum takes at least 1 m/s: a calm gives no modal period to divide by.
+    void RaiseCalmWind();
     // Reads field id into the working values; true when the value had to be replaced.
     bool ReadField(int id);
     // A period typed into text through the setter, checked through the getter.

@@ -4,11 +4,14 @@
 
 #include "design/design_state.h"
 #include "document/document_services.h"
+#include "engine/analysis_engine.h"
 #include "framework/control_item.h"
 #include "framework/data_exchange.h"
+#include "framework/view_services.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/dialog.h"
+#include "trimming/trim_operations.h"
 
 namespace {
 
@@ -76,7 +79,7 @@ void TMeasureHullDialog::OnOK() {
     Reject(1098);
 }
 
-int FillSurfaceSelection(TMeasureHullDialog* dialog, int viewId) {
+int FillSurfaceSelection(TMeasureHullDialog* dialog) {
     const int count = SurfaceCount();
     int ticks[kSurfaceCapacity + 1] = {};
     for (int i = 1; i <= kSurfaceCapacity && i <= count; ++i) {
@@ -101,8 +104,19 @@ int FillSurfaceSelection(TMeasureHullDialog* dialog, int viewId) {
             InvalidateSurface(i);
         }
         surface->visible = tick;
-        SetControlPointVisibility(viewId, i, true);
+        SetControlPointVisibility(CurrentViewId(), i, true);
     }
     DocumentServices().SetSectionalAreaOutOfDate();
     return 1;
+}
+
+void FillMeasureHullDialog(TAnalysisEngine& engine, int requestedSections,
+                           TMeasureHullDialog* dialog) {
+    int terms = 3;
+    engine.GetMappingTerms(&terms);
+    dialog->mappingTerms = static_cast<std::int16_t>(terms);
+    dialog->sectionCount = static_cast<std::int16_t>(requestedSections <= 10   ? 11
+                                                     : requestedSections > 200 ? 200
+                                                                               : requestedSections);
+    dialog->trimSurfaces = SurfaceTrimmingMode() == 3 ? 1 : 0;
 }

@@ -9,6 +9,8 @@
 #include "foundation/text_list.h"
 #include "framework/check_list_box.h"
 
+class TAnalysisEngine;
+
 class TMeasureHullDialog : public TSetupDialog {
 public:
     explicit TMeasureHullDialog(platform::Window* parent = nullptr) : TSetupDialog(192, parent) {}
@@ -34,7 +36,12 @@ private:
 
 // Lists the surfaces with their visible flags as ticks and runs the dialog. On OK each
 // surface's visible flag becomes its tick (a surface ticked anew has its contours marked for
-// recomputation), its control points are refreshed for view viewId, the sectional-area curve
+// recomputation), its control points are refreshed for the current view, the sectional-area curve
 // is marked out of date, and the answer is 1; otherwise 0 and nothing changes. The caller sets
 // the counts and the trim state before and reads them after.
-int FillSurfaceSelection(TMeasureHullDialog* dialog, int viewId);
+int FillSurfaceSelection(TMeasureHullDialog* dialog);
+
+// The Measure Hull command's fill: the engine's mapping terms, the requested section count
+// raised to 11 when it is 10 or less, and trimming ticked while the trimming mode is 3.
+void FillMeasureHullDialog(TAnalysisEngine& engine, int requestedSections,
+                           TMeasureHullDialog* dialog);

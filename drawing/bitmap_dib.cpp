@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/graphics_port.h"
+#include "drawing/palettes.h"
 #include "foundation/alerts.h"
 #include "foundation/registry.h"
 #include "foundation/system_info.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr std::uint64_t kMaxBlockBytes = std::uint64_t{1} << 31;
-constexpr std::uint32_t kRasterCapPaletteDevice = 0x100;
 constexpr int kMaxTableEntries = 256;
 
 std::int16_t& DibFlag() {
@@ -217,12 +217,13 @@ int GetDibColourTableScreen(platform::ObjectHandle bitmap, platform::RgbQuad* en
 }
 
 bool GetSystemPaletteColours(const platform::Dc* context, platform::RgbQuad* entries, int count) {
-    if (context == nullptr || entries == nullptr ||
-        (context->RasterCaps() & kRasterCapPaletteDevice) == 0) {
+    int size = 0;
+    if (entries == nullptr || !DeviceUsesPalette(context, &size)) {
         return false;
     }
+    // A palette device's system palette: the halftone entries.
     const std::vector<platform::PaletteEntry> system = platform::HalftoneEntries(8);
-    const int n = std::min(count, static_cast<int>(system.size()));
+    const int n = std::min({count, size, static_cast<int>(system.size())});
     for (int i = 0; i < n; ++i) {
         const platform::PaletteEntry& e = system[static_cast<std::size_t>(i)];
         entries[i] = {e.blue, e.green, e.red, 0};

@@ -7,9 +7,11 @@
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/picture.h"
+#include "drawing/regions.h"
 #include "foundation/system_info.h"
 #include "platform/bitmap.h"
 #include "platform/palette.h"
+#include "platform/region.h"
 #include "platform/window_surface.h"
 
 namespace {
@@ -530,6 +532,7 @@ void TGraphicsPort::ResetClip() {
     if (context != nullptr) {
         context->SelectClipRegion(0);
     }
+    clipRegion.Reset();
     GetPortRect(&clipRect);
 }
 
@@ -539,11 +542,33 @@ void TGraphicsPort::SetClipRect(const platform::Rect& rect) {
         // An empty rectangle leaves an empty clip: nothing is drawn.
         context->IntersectClipRect(IsEmpty(rect) ? platform::Rect{} : rect);
     }
+    clipRegion.Reset();
     clipRect = rect;
 }
 
 void TGraphicsPort::ClipToRect(const platform::Rect& rect) {
-    SetClipRect(Intersection(clipRect, rect));
+    if (!clipRegion) {
+        SetClipRect(Intersection(clipRect, rect));
+        return;
+    }
+    platform::Region inside(IsEmpty(rect) ? platform::Rect{} : rect);
+    platform::CombineRegion(clipRegion.Get(), clipRegion.Get(), inside.Get(), platform::kRegionAnd);
+    if (context != nullptr) {
+        context->SelectClipRegion(clipRegion.Get());
+    }
+    clipRect = Intersection(clipRect, rect);
+}
+
+void TGraphicsPort::RestoreClip(const platform::Rect& rect, platform::ObjectHandle region) {
+    if (region == 0) {
+        SetClipRect(rect);
+        return;
+    }
+    clipRegion.Reset(CopyOfRegion(region));
+    if (context != nullptr) {
+        context->SelectClipRegion(clipRegion.Get());
+    }
+    clipRect = rect;
 }
 
 bool TGraphicsPort::IsRecordingPicture() const {
@@ -772,9 +797,8 @@ void TClipSaver::SetClip(const platform::Rect& rect) {
     if (saved || port == nullptr) {
         return;
     }
-    savedRect = port->ClipRect();
+    Save(*port);
     port->SetClipRect(rect);
-    saved = true;
 }
 
 void TClipSaver::ClipTo(const platform::Rect& rect) {
@@ -782,8 +806,13 @@ void TClipSaver::ClipTo(const platform::Rect& rect) {
     if (saved || port == nullptr) {
         return;
     }
-    savedRect = port->ClipRect();
+    Save(*port);
     port->ClipToRect(rect);
+}
+
+void TClipSaver::Save(const TGraphicsPort& port) {
+    savedRect = port.ClipRect();
+    savedRegion.Reset(port.ClipRegion() != 0 ? CopyOfRegion(port.ClipRegion()) : 0);
     saved = true;
 }
 
@@ -792,8 +821,9 @@ void TClipSaver::Restore() {
         return;
     }
     if (TGraphicsPort* port = CurrentPort()) {
-        port->SetClipRect(savedRect);
+        port->RestoreClip(savedRect, savedRegion.Get());
     }
+    savedRegion.Reset();
     saved = false;
 }
 

@@ -272,11 +272,16 @@ public:
     // The entry of the palette selected into the context; all zero without one.
     static void GetCurrentPaletteEntry(const platform::Dc* dc, int index, TPaletteRGB* out);
 
-    // Clip rectangles; an empty one clips all drawing away and is stored.
+    // Clip rectangles; an empty one clips all drawing away and is stored. Under a clip region
+    // ClipToRect keeps the region's part inside the rectangle.
     void ResetClip();
     void SetClipRect(const platform::Rect& rect);
     void ClipToRect(const platform::Rect& rect);
     const platform::Rect& ClipRect() const { return clipRect; }
+    // The port's own copy of its clip region; 0 while the clip is a rectangle.
+    platform::ObjectHandle ClipRegion() const { return clipRegion.Get(); }
+    // Puts back a clip as ClipRect and ClipRegion gave it (region 0: the rectangle).
+    void RestoreClip(const platform::Rect& rect, platform::ObjectHandle region);
 
     // The printable page while printing (the frame of a picture recording with the printing
     // flag set), else the window's client rectangle (the context's rectangle for a port
@@ -301,7 +306,7 @@ public:
     void InvalidateRegion(const TRegion& region); // never erases
     void ValidateRegion(const TRegion& region);
     void GetUpdateRegion(TRegion& region) const; // without erasing
-    // The clip rectangle becomes the region's bounds.
+    // The clip rectangle becomes the region's bounds; the port keeps a copy of the region.
     void SetClipRegion(const TRegion& region);
 
     // A copy of the rectangle of the present context on the clipboard as an image; false (and
@@ -331,6 +336,7 @@ private:
     RGBColour16 backColour;
     std::int32_t pattern = 1;
     platform::Rect clipRect;
+    platform::OwnedObject clipRegion;
     bool exportDrawing = false;
 };
 
@@ -397,8 +403,11 @@ public:
     void Restore();
 
 private:
+    void Save(const TGraphicsPort& port);
+
     bool saved = false;
     platform::Rect savedRect;
+    platform::OwnedObject savedRegion; // a copy of a clip region, when the clip was one
 };
 
 // The current port's pen state and colours for a scope.

@@ -85,6 +85,16 @@ bool TRegion::SetToRect(const platform::Rect& rect) {
     return handle != 0;
 }
 
+platform::ObjectHandle CopyOfRegion(platform::ObjectHandle region) {
+    const platform::ObjectHandle copy = platform::CreateRectRegion(platform::Rect{});
+    if (platform::CombineRegion(copy, region, region, platform::kRegionCopy) ==
+        platform::kRegionError) {
+        platform::DeleteObject(copy);
+        return 0;
+    }
+    return copy;
+}
+
 void TRegion::CopyArea(platform::ObjectHandle from) {
     if (handle == 0) {
         handle = platform::CreateRectRegion(platform::Rect{});
@@ -312,10 +322,10 @@ void TGraphicsPort::GetUpdateRegion(TRegion& region) const {
 }
 
 void TGraphicsPort::SetClipRegion(const TRegion& region) {
+    clipRegion.Reset(region.HasHandle() ? CopyOfRegion(region.Handle()) : 0);
     if (context != nullptr) {
-        context->SelectClipRegion(region.Handle());
+        context->SelectClipRegion(clipRegion.Get());
     }
-    // The clip scopes restore the rectangle: keep it the region's bounds.
     region.GetBounds(&clipRect);
 }
 

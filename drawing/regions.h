@@ -54,6 +54,9 @@ private:
     bool built = false;
 };
 
+// A new region of the same pixels (the caller owns it); 0 for an unknown region.
+platform::ObjectHandle CopyOfRegion(platform::ObjectHandle region);
+
 // Records the closed outline of a line of half width w (ThickLineOutlineCorners) as the
 // region's path on the current port; false when no region was built.
 bool ThickLineOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,

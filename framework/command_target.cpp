@@ -25,29 +25,29 @@ bool TCmdUI::DoUpdate(TCmdTarget* target, bool disableWithoutHandler) {
     return handled;
 }
 
-bool RouteCommandThrough(const std::vector<TCmdTarget*>& targets, int id) {
+bool TCommandRoute::OnUpdateCommand(TCmdUI* ui) {
     for (TCmdTarget* target : targets) {
-        if (target != nullptr && target->DoCommand(id)) {
+        if (target != nullptr && target->OnUpdateCommand(ui)) {
             return true;
         }
     }
     return false;
 }
 
-bool RouteUpdateThrough(const std::vector<TCmdTarget*>& targets, TCmdUI* ui,
-                        bool disableWithoutHandler) {
-    bool handles = false;
+bool TCommandRoute::HandlesCommand(int id) {
     for (TCmdTarget* target : targets) {
-        if (target == nullptr) {
-            continue;
-        }
-        if (target->OnUpdateCommand(ui)) {
+        if (target != nullptr && target->HandlesCommand(id)) {
             return true;
         }
-        handles = handles || target->HandlesCommand(ui->Id());
     }
-    if (!handles && disableWithoutHandler && ui->Id() < kFirstSystemCommand) {
-        ui->Enable(false);
+    return false;
+}
+
+bool TCommandRoute::DoCommand(int id) {
+    for (TCmdTarget* target : targets) {
+        if (target != nullptr && target->DoCommand(id)) {
+            return true;
+        }
     }
     return false;
 }

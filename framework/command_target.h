@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class TCmdUI;
@@ -43,18 +44,24 @@ private:
     bool enableChanged = false;
 };
 
-// Commands from this id on are the system's own: routing never disables them for want of a
+// Commands from this id on are the system's own: menus never grey them for want of a
 // handler.
 inline constexpr int kFirstSystemCommand = 0xF000;
 
-// Routing through targets in order: the first that runs the command ends it; false when none
-// did.
-bool RouteCommandThrough(const std::vector<TCmdTarget*>& targets, int id);
-// The first update handler on the way sets the element. Without one the element stays as it
-// is when a target handles the command, or when the id is kFirstSystemCommand or above;
-// otherwise it is disabled when disableWithoutHandler. True when a handler answered.
-bool RouteUpdateThrough(const std::vector<TCmdTarget*>& targets, TCmdUI* ui,
-                        bool disableWithoutHandler);
+// Targets in routing order taken as one target: the first update handler on the way sets
+// the element, the command counts as handled when any target handles it, and the first
+// target that runs it ends the command.
+class TCommandRoute : public TCmdTarget {
+public:
+    explicit TCommandRoute(std::vector<TCmdTarget*> routeTargets)
+        : targets(std::move(routeTargets)) {}
+    bool OnUpdateCommand(TCmdUI* ui) override;
+    bool HandlesCommand(int id) override;
+    bool DoCommand(int id) override;
+
+private:
+    std::vector<TCmdTarget*> targets; // not owned; null entries are skipped
+};
 
 namespace platform {
 class Window;

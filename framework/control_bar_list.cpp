@@ -3,6 +3,7 @@
 
 #include "framework/dock_bar.h"
 #include "framework/tool_bar.h"
+#include "platform/menu.h"
 
 TControlBarList::TControlBarList(TBarHost* barHost) : host(barHost) {
     entries.SetSize(0, 15);
@@ -195,4 +196,13 @@ void TControlBarList::SetAllBarsFlat(bool flat) {
     }
 }
 
-void TControlBarList::ShowBarMenu(int /*x*/, int /*y*/) {}
+void TControlBarList::ShowBarMenu(int x, int y) {
+    const platform::MenuHandle menu = platform::CreatePopupMenu();
+    for (int i = 1; i <= Count(); ++i) {
+        const std::uint32_t command = static_cast<std::uint32_t>(BarMenuBase() + i - 1);
+        platform::InsertMenuText(menu, i - 1, GetBarTitle(i), command);
+        platform::CheckMenuItem(menu, command, false, IsBarVisible(i));
+    }
+    platform::TrackPopupMenu(menu, x, y, Frame(), false);
+    platform::DestroyMenu(menu);
+}

@@ -2,6 +2,8 @@
 // the real services; until then each operation has the silent fallback stated.
 #pragma once
 
+#include "foundation/rectangles.h"
+#include "foundation/rgb_colour.h"
 #include "foundation/service_seam.h"
 
 struct TPrintContext;
@@ -14,6 +16,13 @@ public:
 
     // Whether a drop-down list of a results grid is open. Fallback: false.
     virtual bool GridDropDownOpen() { return false; }
+
+    // The design drawing's colour of element kind 1..37, and setting it. Fallback: false (no
+    // colour table), nothing set.
+    virtual bool GetElementColour(int /*element*/, RGBColour16* /*colour*/) { return false; }
+    virtual void SetElementColour(int /*element*/, const RGBColour16& /*colour*/) {}
+    // The drawing rectangle the design views keep for the current view. Fallback: false.
+    virtual bool CurrentViewDrawRect(IntRect* /*rect*/) { return false; }
 
     // Printing. Fallbacks: pages 1 to the layout's page count (at least 1; one page in
     // preview), the whole printable page to draw in, no titles, no preview frame, the device

@@ -6,6 +6,7 @@
 
 #include "platform/dc.h"
 #include "platform/draw_objects.h"
+#include "platform/resources.h"
 #include "platform/window_surface.h"
 
 namespace {
@@ -91,6 +92,18 @@ void TStatusBar::SetMessageText(const std::string& text) {
     PaintNow();
 }
 
+void TStatusBar::SetIndicators(const std::vector<int>& ids) {
+    panes.resize(1);
+    for (int id : ids) {
+        int width = 0;
+        int height = 0;
+        GetTextExtent(platform::FindTableString(id).value_or(std::string()), &width, &height);
+        panes.push_back({id, false, width + kTextMargin, std::string()});
+    }
+    PositionProgress();
+    PaintNow();
+}
+
 void TStatusBar::SetPaneTextAndWidth(int pane, const std::string& text, int width) {
     if (pane < 0) {
         return;
@@ -132,6 +145,10 @@ void TStatusBar::SetPaneMark(int pane, bool on) {
 
 std::string TStatusBar::GetPaneText(int pane) const {
     return pane >= 0 && pane < PaneCount() ? panes[pane].text : std::string();
+}
+
+int TStatusBar::GetPaneId(int pane) const {
+    return pane >= 0 && pane < PaneCount() ? panes[pane].id : -1;
 }
 
 int TStatusBar::PaneCount() const {

@@ -22,12 +22,16 @@ public:
     // bar cannot be made.
     bool CreateBar(platform::Window* parent, unsigned style, int id);
     void SetMessageText(const std::string& text);
+    // The message pane, then one normal pane per indicator id, as wide as the id's
+    // string-table text plus 10 and shown empty (the lock keys cannot be read here).
+    void SetIndicators(const std::vector<int>& ids);
     // Width 0: the text's width in the bar's font plus 10. Pane n gets the id n.
     void SetPaneTextAndWidth(int pane, const std::string& text, int width);
     void ClearPane(int pane);
     void SetPaneTextKeepMark(int pane, const std::string& text, int width);
     void SetPaneMark(int pane, bool on);
     std::string GetPaneText(int pane) const;
+    int GetPaneId(int pane) const; // -1 for a pane that does not exist
     platform::WindowRect GetPaneRect(int pane) const;
     int PaneCount() const;
     // Width and height of the text in the bar's font.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/graphics_port.h"
+#include "drawing/picture.h"
 #include "drawing/text_style.h"
 #include "foundation/number_text.h"
 #include "foundation/utilities.h"
@@ -389,4 +390,32 @@ void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
     SetGraphPrintFlag(false);
     SetGraphRect(frame.left, frame.top, frame.right, frame.bottom, graph);
     port->Font().SetTextStyle(saved);
+}
+
+ExportFlagGuard::ExportFlagGuard(TGraphicsPort* port)
+    : TPortGuard(port, nullptr, true, false), guarded(port),
+      exportDrawing(port != nullptr && port->IsExportDrawing()) {}
+
+ExportFlagGuard::~ExportFlagGuard() {
+    if (guarded != nullptr) {
+        guarded->SetExportDrawing(exportDrawing);
+    }
+}
+
+void CopyGraphToClipboard(TGraph* graph) {
+    if (graph == nullptr || graph->port == nullptr) {
+        return;
+    }
+    ExportFlagGuard guard(graph->port);
+    graph->port->SetExportDrawing(true);
+    SetPortCursor(LoadPortCursor(4), true);
+    const platform::Rect frame = RectOf(graph->frameRect);
+    TClipSaver clip;
+    clip.SetClip(frame);
+    TkvPicture picture;
+    picture.BeginRecordingAt(&frame, nullptr);
+    PlotGraph(graph);
+    picture.EndRecording();
+    picture.CopyToClipboard();
+    picture.Discard();
 }

@@ -1,6 +1,8 @@
 // Drawing a graph into the current port: the whole sequence, the axes with their grid, zero
-// lines and tick labels, and the axis names.
+// lines and tick labels, the axis names, and the graph as a picture on the clipboard.
 #pragma once
+
+#include "drawing/graphics_port.h"
 
 struct TGraph;
 
@@ -12,3 +14,19 @@ void DrawAxisNames(TGraph* graph);
 // Draws the graph into another rectangle of the current port (printing): axes, curves and
 // names laid out without a read-out strip; the frame and the port's font are put back.
 void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph);
+
+// Makes a port current and begins drawing on it for a scope, remembering its export-drawing
+// flag, which is written back when the scope ends.
+class ExportFlagGuard : public TPortGuard {
+public:
+    explicit ExportFlagGuard(TGraphicsPort* port);
+    ~ExportFlagGuard() override;
+
+private:
+    TGraphicsPort* guarded;
+    bool exportDrawing = false;
+};
+
+// Records the graph drawn for export as a picture framed by its frame and puts it on the
+// clipboard; nothing without a graph or a port.
+void CopyGraphToClipboard(TGraph* graph);

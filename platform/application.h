@@ -29,7 +29,8 @@ public:
     // Writes an image of the main window to a PNG file; false when there is no window or the
     // file cannot be written.
     bool GrabMainWindow(const std::string& pngPath) const;
-    // Closes the main window (as the user's close button does).
+    // Closes the program's main window (platform/window.h), else the plain one, as the
+    // user's close button does.
     void CloseMainWindow();
 
     // Runs the event loop until the last window closes; returns the exit code.

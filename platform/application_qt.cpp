@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "platform/qt_application.h"
+#include "platform/qt_window.h"
 #include "platform/resources.h"
 
 namespace platform {
@@ -81,6 +82,10 @@ bool Application::GrabMainWindow(const std::string& pngPath) const {
 }
 
 void Application::CloseMainWindow() {
+    if (QWidget* frame = WidgetOf(MainWindow())) {
+        frame->close(); // the program's main frame: its close request
+        return;
+    }
     if (impl->mainWindow) {
         impl->mainWindow->close();
     }

@@ -85,12 +85,16 @@ enum StretchMode : std::int32_t {
 enum SystemColourIndex : std::int32_t {
     kColourMenu = 4,
     kColourWindow = 5,
+    kColourMenuText = 7,
     kColourWindowText = 8,
     kColourHighlight = 13,
+    kColourHighlightText = 14,
     kColourButtonFace = 15,
     kColourButtonShadow = 16,
+    kColourGreyText = 17,
     kColourButtonText = 18,
     kColourButtonHighlight = 20,
+    kColour3dLight = 22,
 };
 // The colour from the application's palette; creates the application when there is none.
 // Black for an index not listed.

@@ -604,9 +604,24 @@ void RetargetDevice(Dc& device, QImage* image) {
 }
 
 namespace {
-// The palette role of an interface colour; false for an index not listed.
-bool RoleOfSystemColour(std::int32_t index, QPalette::ColorRole* role) {
+// The palette group and role of an interface colour; false for an index not listed.
+bool RoleOfSystemColour(std::int32_t index, QPalette::ColorGroup* group,
+                        QPalette::ColorRole* role) {
+    *group = QPalette::Active;
     switch (index) {
+    case kColourMenuText:
+        *role = QPalette::WindowText;
+        return true;
+    case kColourHighlightText:
+        *role = QPalette::HighlightedText;
+        return true;
+    case kColourGreyText:
+        *group = QPalette::Disabled;
+        *role = QPalette::Text;
+        return true;
+    case kColour3dLight:
+        *role = QPalette::Midlight;
+        return true;
     case kColourMenu:
         *role = QPalette::Window;
         return true;
@@ -639,22 +654,25 @@ bool RoleOfSystemColour(std::int32_t index, QPalette::ColorRole* role) {
 
 Colour SystemColour(std::int32_t index) {
     EnsureApplication();
+    QPalette::ColorGroup group = QPalette::Active;
     QPalette::ColorRole role = QPalette::Window;
-    if (!RoleOfSystemColour(index, &role)) {
+    if (!RoleOfSystemColour(index, &group, &role)) {
         return 0;
     }
-    const QColor c = QApplication::palette().color(role);
+    const QColor c = QApplication::palette().color(group, role);
     return MakeColour(c.red(), c.green(), c.blue());
 }
 
 void SetDesktopColour(std::int32_t index, Colour colour) {
     EnsureApplication();
+    QPalette::ColorGroup group = QPalette::Active;
     QPalette::ColorRole role = QPalette::Window;
-    if (!RoleOfSystemColour(index, &role)) {
+    if (!RoleOfSystemColour(index, &group, &role)) {
         return;
     }
     QPalette palette = QApplication::palette();
-    palette.setColor(role,
+    // the grey text is the disabled group's; the others hold for every group
+    palette.setColor(group == QPalette::Disabled ? group : QPalette::All, role,
                      QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                             static_cast<int>((colour >> 16) & 0xFF)));
     QApplication::setPalette(palette);

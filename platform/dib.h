@@ -7,8 +7,8 @@
 // description (GetBitmapInfo) gives its image's bit count and rows padded to 4 bytes; its raw
 // bits are read through GetDibBits only.
 //
-// Image resources are the files images/<id>.bmp or .png and images/<NAME>.bmp or .png among
-// the resources compiled into the program; names are matched in any case.
+// Bitmap resources are the BITMAP entries of the resource scripts (platform/resources.h), by
+// id or by name in any case; their files may be BMP or PNG.
 #pragma once
 
 #include <cstddef>

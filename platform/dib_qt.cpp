@@ -1,8 +1,7 @@
-// Image resources compiled into the program, and images other than BMP files (PNG) through
-// Qt's readers.
+// Bitmap resources of the program, and images other than BMP files (PNG) through Qt's
+// readers.
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +12,7 @@
 #include "platform/dib.h"
 #include "platform/object_table.h"
 #include "platform/qt_dc.h"
+#include "platform/resources.h"
 
 namespace platform {
 
@@ -20,37 +20,16 @@ bool DecodeOtherImage(const std::uint8_t* data, std::size_t size, DecodedImage* 
 
 namespace {
 
-// Where resources/CMakeLists.txt puts the images.
-const char kImageFolder[] = ":/corvalind/resources/images";
-
-// The bytes of the image resource whose file is named <key>.bmp or <key>.png, in any case.
-bool ReadImageResource(const QString& key, QByteArray* bytes) {
-    const QDir folder(kImageFolder);
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-        const int dot = name.lastIndexOf('.');
-        if (dot <= 0) {
-            continue;
-        }
-        const QString suffix = name.mid(dot + 1).toLower();
-        if ((suffix != "bmp" && suffix != "png") ||
-            name.left(dot).compare(key, Qt::CaseInsensitive) != 0) {
-            continue;
-        }
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return false;
-        }
-        *bytes = file.readAll();
-        return true;
-    }
-    return false;
-}
-
-ObjectHandle LoadResource(const QString& key) {
-    QByteArray bytes;
-    if (key.isEmpty() || !ReadImageResource(key, &bytes)) {
+// The bytes of a bitmap resource's file.
+ObjectHandle LoadResource(const BitmapResource* resource) {
+    if (resource == nullptr) {
         return 0;
     }
+    QFile file(QString::fromStdString(resource->path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(kMaxImageBytes)) {
+        return 0;
+    }
+    const QByteArray bytes = file.readAll();
     return LoadDibBytes(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                         static_cast<std::size_t>(bytes.size()));
 }
@@ -101,11 +80,11 @@ bool DecodeOtherImage(const std::uint8_t* data, std::size_t size, DecodedImage* 
 }
 
 ObjectHandle LoadDibResource(int id) {
-    return id > 0 ? LoadResource(QString::number(id)) : 0;
+    return LoadResource(FindBitmap(id));
 }
 
 ObjectHandle LoadDibResource(const std::string& name) {
-    return LoadResource(QString::fromStdString(name));
+    return name.empty() ? 0 : LoadResource(FindBitmap(name));
 }
 
 ObjectHandle LoadBitmapResource(int id) {

@@ -49,7 +49,8 @@ std::intptr_t FrameWindowProcedure(Window* window, unsigned code, std::uintptr_t
 // Called once a frame window exists, before its kWmCreate (to attach its object).
 using FrameCreated = std::function<void(Window* frame)>;
 
-// Makes a top-level frame with an MDI client filling its client area, then sends kWmCreate
+// Makes a top-level frame with an MDI client filling its client area (below the menu bar;
+// the children made with the frame as parent lie in it), then sends kWmCreate
 // (the client exists by then); an answer of -1 destroys the frame again and gives nullptr.
 // The procedure is FrameWindowProcedure; the rectangle is in
 // screen coordinates (an empty one: 800 x 600). Visible when the style holds kWsVisible.
@@ -57,9 +58,14 @@ Window* CreateMainFrame(const WindowCreation& creation, const FrameCreated& crea
 bool IsMainFrame(const Window* window);
 // The MDI client window of a main frame; nullptr for any other window.
 Window* MdiClient(const Window* frame);
-// Lays a bar out along the bottom of the frame, below the MDI client, at its present
-// height; the bar stays the frame's child. Hiding the bar gives its room to the client.
+// Lays a child bar of the frame out along the bottom of its client area, below everything
+// else, at the bar's present height.
 void AddFrameBottomBar(Window* frame, Window* bar);
+// Lays a frame's client area out again: the main frame's bottom bars, then its dock areas
+// (platform/toolbar.h) and the MDI client in what is left; a child frame's dock areas and
+// its pane in what they leave. Runs by itself when the client changes size; kWmRecalcLayout
+// reaches it through the frames' default procedure, which answers 1.
+void RecalcFrameLayout(Window* frame);
 
 // The main frame's child frames in creation order, the active one (nullptr: none) and
 // activation.
@@ -102,6 +108,10 @@ WindowPlacement GetWindowPlacement(const Window* window);
 void SetWindowPlacement(Window* window, const WindowPlacement& placement);
 bool IsMinimized(const Window* window);
 bool IsMaximized(const Window* window);
+
+// Ends the running event loops with the exit code (the application's Run answers it);
+// nothing when none runs.
+void PostQuitMessage(int exitCode);
 
 // ---- idle ----
 

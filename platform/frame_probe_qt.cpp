@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -12,7 +11,6 @@
 
 #include "platform/frame.h"
 #include "platform/qt_application.h"
-#include "platform/qt_frame.h"
 #include "platform/qt_window.h"
 
 namespace platform {
@@ -99,12 +97,11 @@ WindowRect ShownFrameRect(const Window* frame) {
 }
 
 WindowRect ShownClientRect(const Window* child) {
-    QMainWindow* inner = FrameMainWindow(child);
-    QWidget* sub = WidgetOf(child);
-    if (inner == nullptr || sub == nullptr || !IsChildFrame(child)) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(WidgetOf(child));
+    if (sub == nullptr || sub->widget() == nullptr || !IsChildFrame(child)) {
         return {};
     }
-    QWidget* client = inner->centralWidget();
+    const QWidget* client = sub->widget();
     const QPoint origin = client->mapTo(sub, QPoint(0, 0));
     return {origin.x(), origin.y(), origin.x() + client->width(), origin.y() + client->height()};
 }

@@ -13,14 +13,15 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cctype>
 
+#include "platform/application.h"
 #include "platform/qt_application.h"
 #include "platform/qt_frame.h"
 #include "platform/qt_window.h"
+#include "platform/toolbar.h"
 
 namespace platform {
 namespace {
@@ -28,27 +29,37 @@ namespace {
 constexpr int kDefaultFrameWidth = 800;
 constexpr int kDefaultFrameHeight = 600;
 
-// The main frame's widget: the MDI client fills its centre above the bottom bars.
+// A frame's client area: its children (bars, the MDI client or the pane) are laid out in it
+// whenever it changes size.
+class FrameClientWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        RecalcFrameLayout(WindowOfWidget(this));
+    }
+};
+
+// The main frame's widget: below the menu bar its client holds the bars and the MDI client.
 class MainFrameWidget : public QMainWindow {
 public:
     MainFrameWidget() {
         setAcceptDrops(true);
-        auto* centre = new QWidget(this);
-        layout = new QVBoxLayout(centre);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
+        centre = new FrameClientWidget(this);
         area = new QMdiArea(centre);
-        layout->addWidget(area, 1);
         setCentralWidget(centre);
     }
 
+    FrameClientWidget* centre = nullptr;
     QMdiArea* area = nullptr;
-    QVBoxLayout* layout = nullptr;
     Window* client = nullptr;
     Window* lastActive = nullptr;
     const AcceleratorTable* accelerators = nullptr;
     std::vector<QShortcut*> shortcuts;
-    std::vector<Window*> children; // child frames in creation order
+    std::vector<Window*> children;   // child frames in creation order
+    std::vector<Window*> bottomBars; // from the bottom edge upwards
     bool applyingState = false;
 
 protected:
@@ -97,45 +108,20 @@ protected:
     }
 };
 
-// A child frame's client: the pane child fills it.
-class ChildClientWidget : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        FillPane();
-    }
-
-public:
-    void FillPane() {
-        Window* frame = WindowOfWidget(this);
-        Window* pane = frame != nullptr ? frame->ChildById(kPaneFirstId) : nullptr;
-        if (pane != nullptr) {
-            pane->Move({0, 0, width(), height()});
-        }
-    }
-};
-
 class ChildFrameWidget : public QMdiSubWindow {
 public:
     ChildFrameWidget() {
         setAttribute(Qt::WA_DeleteOnClose, false);
-        inner = new QMainWindow;
-        inner->setWindowFlags(Qt::Widget);
-        client = new ChildClientWidget(inner);
-        inner->setCentralWidget(client);
-        setWidget(inner);
+        client = new FrameClientWidget;
+        setWidget(client);
     }
 
-    QMainWindow* inner = nullptr;
-    ChildClientWidget* client = nullptr;
+    FrameClientWidget* client = nullptr;
     WindowRect normal;
     bool applyingState = false;
 
-    // The caption strip: above the inner widget.
-    bool OnCaption(const QPoint& at) const { return at.y() < inner->geometry().top(); }
+    // The caption strip: above the client.
+    bool OnCaption(const QPoint& at) const { return at.y() < client->geometry().top(); }
 
     void RecordNormal() {
         if (!applyingState && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
@@ -290,17 +276,47 @@ void WatchIdle() {
 } // namespace
 
 QMainWindow* FrameMainWindow(const Window* frame) {
+    return MainFrameOf(frame);
+}
+
+void RecalcFrameLayout(Window* frame) {
+    QWidget* host = nullptr;
     if (auto* main = MainFrameOf(frame)) {
-        return main;
+        host = main->centre;
+    } else if (auto* child = ChildFrameOf(frame)) {
+        host = child->client;
     }
-    if (auto* child = ChildFrameOf(frame)) {
-        return child->inner;
+    if (host == nullptr) {
+        return;
     }
-    return nullptr;
+    WindowRect rect{0, 0, host->width(), host->height()};
+    if (auto* main = MainFrameOf(frame)) {
+        for (Window* bar : main->bottomBars) {
+            QWidget* widget = WidgetOf(bar);
+            if (widget == nullptr || widget->isHidden()) {
+                continue;
+            }
+            const int height = widget->height();
+            widget->setGeometry(rect.left, rect.bottom - height, rect.Width(), height);
+            rect.bottom -= height;
+        }
+        rect = LayoutDockAreas(frame, rect);
+        main->area->setGeometry(rect.left, rect.top, std::max(0, rect.Width()),
+                                std::max(0, rect.Height()));
+        return;
+    }
+    rect = LayoutDockAreas(frame, rect);
+    if (Window* pane = frame->ChildById(kPaneFirstId)) {
+        pane->Move(rect);
+    }
 }
 
 std::intptr_t FrameWindowProcedure(Window* window, unsigned code, std::uintptr_t wParam,
                                    std::intptr_t lParam) {
+    if (code == kWmRecalcLayout) {
+        RecalcFrameLayout(window);
+        return 1;
+    }
     if (code == kWmSysCommand && IsWindow(window)) {
         QWidget* widget = WidgetOf(window);
         bool* applying = nullptr;
@@ -341,6 +357,7 @@ Window* CreateMainFrame(const WindowCreation& creation, const FrameCreated& crea
     own.parent = nullptr;
     Window* frame = WindowFactory::Make(widget, own);
     frame->impl()->procedure = FrameWindowProcedure;
+    frame->impl()->childHost = widget->centre;
     widget->installEventFilter(Filter()); // after the pump's, so it sees events first
     widget->setWindowTitle(QString::fromStdString(creation.text));
     WindowCreation clientCreation;
@@ -381,12 +398,15 @@ Window* MdiClient(const Window* frame) {
 
 void AddFrameBottomBar(Window* frame, Window* bar) {
     auto* main = MainFrameOf(frame);
-    QWidget* widget = WidgetOf(bar);
-    if (main == nullptr || widget == nullptr) {
+    if (main == nullptr || WidgetOf(bar) == nullptr || bar->Parent() != frame) {
         return;
     }
-    widget->setFixedHeight(std::max(1, widget->height()));
-    main->layout->addWidget(widget);
+    main->bottomBars.push_back(bar);
+    QObject::connect(WidgetOf(bar), &QObject::destroyed, main, [main, bar] {
+        main->bottomBars.erase(std::remove(main->bottomBars.begin(), main->bottomBars.end(), bar),
+                               main->bottomBars.end());
+    });
+    RecalcFrameLayout(frame);
 }
 
 std::vector<Window*> ChildFrames(const Window* frame) {
@@ -649,6 +669,12 @@ bool IsMinimized(const Window* window) {
 bool IsMaximized(const Window* window) {
     QWidget* widget = WidgetOf(window);
     return widget != nullptr && widget->isMaximized();
+}
+
+void PostQuitMessage(int exitCode) {
+    if (HasApplication()) {
+        QCoreApplication::exit(exitCode);
+    }
 }
 
 void SetIdleHandler(IdleHandler handler) {

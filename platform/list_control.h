@@ -76,6 +76,7 @@ struct DrawItemRequest {
                       // the window text and window colours; draw inside itemRect
     Rect itemRect;    // the control's client coordinates
     std::uintptr_t itemData = 0;
+    std::uintptr_t menu = 0; // menus (platform/menu.h): the menu holding the item
 };
 
 struct CompareItemRequest {

@@ -64,8 +64,14 @@ inline constexpr unsigned kWmEnterMenuLoop = 0x0211;  // wParam 1 for a tracked 
 inline constexpr unsigned kWmExitMenuLoop = 0x0212;   // wParam likewise
 inline constexpr unsigned kMenuSelectClosed = 0xFFFF; // the flags of the select when it closes
 inline constexpr std::uint32_t kMfPopupFlag = 0x0010; // menu-select flag of a submenu entry
-// Owner-drawn requests of menus carry this control type.
+// Owner-drawn requests of menus (platform/list_control.h) carry this control type, the
+// item's command as the item id, these state bits and actions. The platform itself never
+// asks for them: owner-drawn items are measured and drawn only where a caller asks.
 inline constexpr int kOwnerDrawMenu = 1;
+inline constexpr unsigned kOdsGreyed = 0x0002;
+inline constexpr unsigned kOdsDisabled = 0x0004;
+inline constexpr unsigned kOdsChecked = 0x0008;
+inline constexpr unsigned kOdaSelect = 0x0002;
 
 MenuHandle CreateMenuBar();
 MenuHandle CreatePopupMenu();
@@ -88,6 +94,7 @@ bool RemoveMenuItem(MenuHandle menu, int position);
 // Takes the item out and destroys its popup.
 bool DeleteMenuItem(MenuHandle menu, int position);
 
+// An owner-drawn type (kMftOwnerDraw) set with kMiimType leaves the item without a text.
 // Item queries and updates: by command searches the menu and its submenus (depth first, in
 // order); by position works on the menu's own items. False when the item is not there.
 bool GetMenuItemInfo(MenuHandle menu, std::uint32_t item, bool byPosition, MenuItemInfo* info);
@@ -102,9 +109,12 @@ bool SetMenuItemBitmaps(MenuHandle menu, std::uint32_t item, bool byPosition,
 // A new menu bar built from a MENU resource (its popups as submenus); 0 when missing.
 MenuHandle LoadMenuResource(int number);
 
-// The menus' shared radio-mark bitmap, 13 x 13 pixels: a 3 x 3 dot at (5, 5) on white at
+// The menus' shared radio-mark bitmap, 13 x 13 monochrome pixels: a 3 x 3 dot at (5, 5) on white at
 // first.
 ObjectHandle RadioMarkBitmap();
+
+// The standard check mark, a 13 x 13 monochrome bitmap: a black tick on white.
+ObjectHandle CheckMarkBitmap();
 
 // Metrics of menus in pixels: the bar's height, the check-mark column's width and the font.
 int MenuBarHeight();
@@ -134,5 +144,7 @@ struct ShownMenuItem {
     bool checked = false;
 };
 std::vector<ShownMenuItem> LastTrackedPopup();
+// Tests: the titles a window's menu bar shows, as drawn; " (greyed)" follows a greyed one.
+std::vector<std::string> ShownMenuBar(const Window* window);
 
 } // namespace platform

@@ -7,8 +7,7 @@
 
 namespace platform {
 
-// The main window that holds a frame's dock areas: the main frame's own widget, or the one
-// inside a child frame around its client; nullptr for other windows.
+// The main frame's toolkit main window, which holds its menu bar; nullptr for other windows.
 QMainWindow* FrameMainWindow(const Window* frame);
 
 } // namespace platform

@@ -698,11 +698,11 @@ private:
             Claim("toolbar#" + label, "toolbar " + label, t);
             ParseToolbar(number);
         } else if (IsWord(type, "BITMAP")) {
-            RequireNumber(name, t, "bitmap");
-            Claim("bitmap#" + label, "bitmap " + label, t);
+            Claim(name.empty() ? "bitmap#" + label : "bitmap:" + Upper(name), "bitmap " + label, t);
             SkipMemoryOptions();
             BitmapResource bitmap;
             bitmap.id = number;
+            bitmap.name = name;
             bitmap.fileName = StringToken("bitmap file name");
             bitmap.script = t.file;
             out->bitmaps.push_back(std::move(bitmap));

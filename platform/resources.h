@@ -77,9 +77,10 @@ struct ToolbarResource {
     std::vector<int> commands;
 };
 
-// A bitmap: a PNG file beside the script that names it.
+// A bitmap: a PNG or BMP file beside the script that names it.
 struct BitmapResource {
-    int id = 0;
+    int id = 0;           // numeric resource id, 0 when named
+    std::string name;     // resource name, empty when numbered
     std::string fileName; // as written in the script
     std::string script;   // the file name of the script
     std::string path;     // where the loader reads it (set when the resources are loaded)
@@ -93,6 +94,7 @@ const DialogTemplate* FindDialog(int id);
 const AcceleratorTable* FindAccelerators(int id);
 const ToolbarResource* FindToolbar(int id);
 const BitmapResource* FindBitmap(int id);
+const BitmapResource* FindBitmap(const std::string& name); // in any case
 
 // The parsed resources of one script text, for tests and for the loader.
 struct ResourceSet {
@@ -122,7 +124,7 @@ using IncludeReader = std::function<bool(const std::string& name, std::string* t
 //   id DIALOG|DIALOGEX x, y, cx, cy [, help] [STYLE s] [EXSTYLE s] [CAPTION "c"]
 //     [FONT size, "face" [, weight, italic, charset]] BEGIN controls END;
 //   id ACCELERATORS BEGIN "key"|code, command [, VIRTKEY|ASCII|SHIFT|CONTROL|ALT|NOINVERT] END;
-//   id TOOLBAR width, height BEGIN BUTTON command | SEPARATOR ... END; id BITMAP "file.png".
+//   id TOOLBAR width, height BEGIN BUTTON command | SEPARATOR ... END; id-or-name BITMAP "file".
 // BEGIN/END may be { and }. A name that is #defined is its number; an undefined name in front
 // of MENU names the resource, anywhere else it is an error. Texts keep \', \" and \\ as
 // written (the string lists reduce them), \t and \n become tab and line feed, "" becomes ".

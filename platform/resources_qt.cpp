@@ -49,6 +49,7 @@ struct Store {
     std::map<int, const AcceleratorTable*> accelerators;
     std::map<int, const ToolbarResource*> toolbars;
     std::map<int, const BitmapResource*> bitmaps;
+    std::map<std::string, const BitmapResource*> bitmapsByName; // upper case
 };
 
 // Bitmap files lie beside the script that names them.
@@ -81,7 +82,11 @@ void IndexSet(Store* store, const ResourceSet& set) {
         store->toolbars[t.id] = &t;
     }
     for (const BitmapResource& b : set.bitmaps) {
-        store->bitmaps[b.id] = &b;
+        if (b.name.empty()) {
+            store->bitmaps[b.id] = &b;
+        } else {
+            store->bitmapsByName[Upper(b.name)] = &b;
+        }
     }
 }
 
@@ -176,6 +181,10 @@ const ToolbarResource* FindToolbar(int id) {
 
 const BitmapResource* FindBitmap(int id) {
     return FindIn(Loaded().bitmaps, id);
+}
+
+const BitmapResource* FindBitmap(const std::string& name) {
+    return FindIn(Loaded().bitmapsByName, Upper(name));
 }
 
 bool AddResourcesForTest(const std::string& path, std::string* error) {

@@ -97,6 +97,11 @@ std::intptr_t SliderProcedure(Window* slider, unsigned code, std::uintptr_t wPar
         slider->SetFocus();
         const WindowRect thumb = SliderThumbRect(slider);
         const int thumbStart = Vertical(slider) ? thumb.top : thumb.left;
+        const int across = Vertical(slider) ? point.x : point.y;
+        if (across < (Vertical(slider) ? thumb.left : thumb.top) ||
+            across > (Vertical(slider) ? thumb.right : thumb.bottom)) {
+            return 0; // outside the thumb's band
+        }
         state->pressed = true;
         SetCapture(slider);
         if (along >= thumbStart && along < thumbStart + ThumbExtent(*state)) {

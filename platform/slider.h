@@ -34,7 +34,8 @@ enum ScrollCode {
 // CreateWindowOfClass of that class: range 0..100, position 0, line 1, page 20, thumb 20.
 //
 // Its own handling: a press on the thumb drags it (kSbThumbTrack while moving, then
-// kSbThumbPosition), a press elsewhere on the slider pages towards the point; each ends with
+// kSbThumbPosition), a press elsewhere in the thumb's band across the axis (its far edge
+// included) pages towards the point, a press outside that band does nothing; each ends with
 // kSbEndScroll at the release. Arrow keys (left and up back) step by the line size, Page Up
 // and Page Down by the page, Home and End go to the ends, each followed by kSbEndScroll.
 // Notifications go to the parent as kWmHScroll (kWmVScroll with kTbsVert): wParam the code

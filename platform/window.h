@@ -67,8 +67,8 @@ enum MessageCode : unsigned {
     kWmRButtonDown = 0x0204,
     kWmRButtonUp = 0x0205,
     kWmRButtonDoubleClick = 0x0206, // classes with kCsDoubleClicks only
-    kWmCaptureChanged = 0x0215, // to the window losing the capture; lParam: the new holder
-    kWmMouseLeave = 0x02A3, // the pointer left a plain window
+    kWmCaptureChanged = 0x0215,     // to the window losing the capture; lParam: the new holder
+    kWmMouseLeave = 0x02A3,         // the pointer left a plain window
     kWmUser = 0x0400,
 };
 

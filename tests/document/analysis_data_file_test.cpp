@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysis_engine.h"
+#include "engine/environment_data.h"
 #include "foundation/file.h"
 
 namespace {
@@ -214,6 +216,65 @@ TEST(AnalysisDataFile, AnAbsentSectionKeepsItsValues) {
     want.present[2] = false;
     want.rollDamping = read.rollDamping = 0.0;
     ExpectSettings(read, want);
+}
+
+// The golden file applied to a new engine and record: the indices become the option codes
+// (added resistance 2 -> 3, transom 0 -> 7 transom terms, Kelvin 1 -> unbalanced, loads 1 ->
+// off, non-linear 1 -> 2, wave force 0 -> method 1), and collected again it writes the same
+// bytes.
+TEST(AnalysisDataFile, AppliesAndCollectsTheEngineSettings) {
+    TAnalysisSettings read;
+    ASSERT_EQ(ReadFixture("golden.qvd", &read), 0);
+    TAnalysisEngine engine;
+    TEnvironmentData environment;
+    environment.spectrum.SetSpectrumType(1);
+    ApplyAnalysisSettings(read, &engine, &environment);
+    const TUserOptions& options = engine.InputOptions();
+    EXPECT_EQ(options.addedResistanceVersion, 3);
+    EXPECT_EQ(options.transomTerms, 7);
+    EXPECT_EQ(options.unbalancedKelvin, 1);
+    EXPECT_EQ(options.balancedKelvin, 0);
+    EXPECT_EQ(options.loadsFlag, 0);
+    EXPECT_EQ(options.nonLinearType, 2);
+    EXPECT_EQ(options.waveForceVersion, 1);
+    double ratio = 0.0;
+    engine.GetRollDampingRatio(&ratio);
+    EXPECT_EQ(ratio, static_cast<float>(0.15));
+    EXPECT_EQ(environment.centreOfGravity[2], -3.5); // stored as a design z
+    EXPECT_EQ(environment.remoteLocation[0], 10.0);
+    EXPECT_EQ(environment.spectrum.spectrumType, 3);
+    EXPECT_EQ(environment.spectrum.peakEnhancement, static_cast<float>(3.3));
+    EXPECT_EQ(environment.depth, 100000.0);
+
+    TAnalysisSettings collected;
+    collected.sectionCount = read.sectionCount; // the document's
+    collected.pitchGyradiusPercent = read.pitchGyradiusPercent;
+    collected.rollGyradiusPercent = read.rollGyradiusPercent;
+    CollectAnalysisSettings(engine, environment, &collected);
+    const std::string path = testing::TempDir() + "/collected.qvd";
+    TFile file(path);
+    ASSERT_EQ(file.Open(1, 0, 0, 0, 0), 0);
+    EXPECT_EQ(WriteAnalysisData(&file, collected), 0);
+    ASSERT_EQ(file.Close(), 0);
+    EXPECT_EQ(Bytes(path), Bytes(DataPath("golden.qvd")));
+}
+
+// A section the file does not hold leaves the engine and the record as they were.
+TEST(AnalysisDataFile, AbsentSectionsApplyNothing) {
+    TAnalysisSettings settings;
+    settings.rollDamping = 0.9;
+    settings.density = 1000.0;
+    settings.transom = 0;
+    settings.present[2] = settings.present[4] = settings.present[5] = false;
+    TAnalysisEngine engine;
+    engine.SetRollDampingRatio(0.2);
+    TEnvironmentData environment;
+    ApplyAnalysisSettings(settings, &engine, &environment);
+    double ratio = 0.0;
+    engine.GetRollDampingRatio(&ratio);
+    EXPECT_EQ(ratio, 0.2);
+    EXPECT_EQ(environment.density, 1025.0);
+    EXPECT_EQ(engine.InputOptions().transomTerms, 6);
 }
 
 } // namespace

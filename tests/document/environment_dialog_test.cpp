@@ -177,6 +177,16 @@ TEST_F(EnvironmentDialogTest, PiersonMoskowitzDerivesTheSeaFromTheWind) {
     ASSERT_EQ(calm.DoModal(), platform::kIdOk);
     EXPECT_EQ(calm.spectrum.windSpeed, 1.0);
     EXPECT_GT(calm.spectrum.modalPeriod, 0.0);
+
+    // a calm wind spectrum given to the dialog opens with 1 m/s
+    TEnvironmentDialog opened;
+    opened.spectrum.SetSpectrumType(5);
+    opened.spectrum.windSpeed = 0.0;
+    QueueDialogAnswer(
+        188, [](platform::Window* w) { EXPECT_EQ(FieldText(w, 1052), "1 m/s"); }, platform::kIdOk);
+    ASSERT_EQ(opened.DoModal(), platform::kIdOk);
+    EXPECT_EQ(opened.spectrum.windSpeed, 1.0);
+    EXPECT_GT(opened.spectrum.modalPeriod, 0.0);
 }
 
 TEST_F(EnvironmentDialogTest, ValuesOutsideTheirRangeTakeTheNearerBound) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "document/document_services.h"
+#include "engine/analysis_engine.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/message_box.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/support/scoped_services.h"
+#include "trimming/trim_operations.h"
 
 namespace {
 
@@ -75,6 +77,35 @@ TEST_F(MeasureHullDialogTest, SectionCountIsHeldWithinItsRange) {
     }
 }
 
+TEST_F(MeasureHullDialogTest, FillRaisesASmallRequestToEleven) {
+    struct Case {
+        const char* name;
+        int request, trimmingMode;
+        int shown, trim;
+    };
+    const Case kCases[] = {
+        {"5 sections", 5, 3, 11, 1}, {"10 sections", 10, 1, 11, 0}, {"21 sections", 21, 3, 21, 1}};
+    const int mode = SurfaceTrimmingMode();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TAnalysisEngine engine;
+        engine.SetMappingTerms(3);
+        SetSurfaceTrimmingMode(c.trimmingMode);
+        TMeasureHullDialog dialog;
+        FillMeasureHullDialog(engine, c.request, &dialog);
+        dialog.surfaces.SetCount(1);
+        QueueDialogAnswer(
+            192,
+            [&](platform::Window* w) {
+                EXPECT_EQ(FieldText(w, 1059), std::to_string(c.shown));
+                EXPECT_EQ(platform::ProbeControl(w, 1082).check, c.trim);
+            },
+            platform::kIdCancel);
+        dialog.DoModal();
+    }
+    SetSurfaceTrimmingMode(mode);
+}
+
 TEST_F(MeasureHullDialogTest, AnEmptyCountIsNoInteger) {
     TMeasureHullDialog dialog;
     dialog.surfaces.SetCount(1);
@@ -130,7 +161,7 @@ TEST_F(MeasureHullDialogTest, SelectionWritesTheVisibleFlags) {
             ASSERT_TRUE(platform::ClickListItem(w, 1098, 2)); // untick the third
         },
         platform::kIdOk);
-    ASSERT_EQ(FillSurfaceSelection(&dialog, 1), 1);
+    ASSERT_EQ(FillSurfaceSelection(&dialog), 1);
     EXPECT_EQ(dialog.surfaces.Item(2).text, "Surface 2");
     EXPECT_EQ(GetSurface(1)->visible, 1);
     EXPECT_EQ(GetSurface(2)->visible, 1);
@@ -153,9 +184,12 @@ TEST_F(MeasureHullDialogTest, CancelChangesNothing) {
         [](platform::Window* w) {
             ASSERT_TRUE(platform::ClickControl(w, 1099));
             TypeAndLeave(w, 1059, "60", 1082);
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1059, "250")); // still being edited
         },
         platform::kIdCancel);
-    EXPECT_EQ(FillSurfaceSelection(&dialog, 1), 0);
+    const int beeps = platform::BeepCount();
+    EXPECT_EQ(FillSurfaceSelection(&dialog), 0);
+    EXPECT_EQ(platform::BeepCount(), beeps); // Cancel checks no field
     EXPECT_EQ(GetSurface(1)->visible, 1);
     EXPECT_EQ(GetSurface(2)->visible, 0);
     EXPECT_EQ(GetSurface(2)->sectionsDirty, 0);

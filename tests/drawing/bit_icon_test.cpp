@@ -247,6 +247,7 @@ TEST(TBitIcon, CellsOfMonochromeStrips) {
 }
 
 TEST(TBitIcon, BitmapResourcesWholeAndByCell) {
+    ASSERT_TRUE(testsupport::AddTestImages());
     // Resource 7001 is a 48 x 16 strip like the one above; 7002 is 40 x 20.
     TIconList list;
     EXPECT_TRUE(list.SetIconFromBitmapCell(3, 7001, 2, 4, 5));
@@ -380,6 +381,10 @@ TEST(TIconList, TheSeventyThreeImagesDrawnInAPlainWindow) {
     TGraphicsPort port(&window.Surface());
     {
         TPortGuard guard(&port, nullptr, true, false);
+        // Ink of (0x40, 0x80, 0xFF) on a page of (0xFF, 0xC0, 0x80) comes out (0x40, 0x80, 0x80).
+        port.FillRectColour({0, 0, kColumns * kCell, 8 * kCell},
+                            RGBColour16{0xFF00, 0xC000, 0x8000, 0, 0});
+        SetPortForeColour(RGBColour16{0x4000, 0x8000, 0xFF00, 0, 0});
         for (int id = 1; id <= 73; ++id) {
             DrawIcon(id, (id - 1) % kColumns * kCell + 4, (id - 1) / kColumns * kCell + 4);
         }
@@ -396,8 +401,8 @@ TEST(TIconList, TheSeventyThreeImagesDrawnInAPlainWindow) {
         const int left = (id - 1) % kColumns * kCell;
         const int top = (id - 1) / kColumns * kCell;
         const platform::Rect cell{left, top, left + kCell, top + kCell};
-        EXPECT_EQ(testsupport::CountColour(pixels, cell, 0), InkBits(icon));
-        EXPECT_EQ(testsupport::CountColour(pixels, cell, Rgb(255, 255, 255)),
+        EXPECT_EQ(testsupport::CountColour(pixels, cell, Rgb(0x40, 0x80, 0x80)), InkBits(icon));
+        EXPECT_EQ(testsupport::CountColour(pixels, cell, Rgb(0xFF, 0xC0, 0x80)),
                   kCell * kCell - InkBits(icon));
     }
     // Pictures that repeat others: 14 is 13, 47 is 35, 73 is 62, and watch 46 is 54.

@@ -158,6 +158,21 @@ TEST(TBitmapDib, DamagedTruncatedAndOversizedFilesLeaveItEmpty) {
     EXPECT_FALSE(missing.LoadFromFile("/nonexistent/picture.bmp"));
 }
 
+TEST(TBitmapDib, BitmapResourcesByNameAndById) {
+    ASSERT_TRUE(testsupport::AddTestImages());
+    TBitmapDib named;
+    ASSERT_TRUE(named.LoadFromResource("testpicture"));
+    EXPECT_EQ(named.Description().bitsPerPixel, 8);
+    ASSERT_EQ(platform::PaletteSize(named.Palette()), 3);
+    platform::PaletteEntry first;
+    platform::GetPaletteEntries(named.Palette(), 0, 1, &first);
+    EXPECT_EQ(first, (platform::PaletteEntry{255, 0, 0, 0}));
+    TBitmapDib numbered;
+    ASSERT_TRUE(numbered.LoadFromResourceId(7002));
+    EXPECT_EQ(numbered.Description().width, 40);
+    EXPECT_EQ(numbered.Description().bytesPerRow, 8); // 40 bits padded to 4 bytes
+}
+
 TEST(BitmapTransfer, DrawBitmapCopiesWholeAndStretchesWhereTheDeviceCan) {
     platform::ImageDevice reference(4, 4);
     const platform::OwnedObject bitmap(platform::CreateCompatibleBitmap(reference, 2, 2));

@@ -41,6 +41,22 @@ protected:
         image.FillRect(platform::Rect{0, 0, 60, 40}, white.Get());
     }
     platform::PixelImage Pixels() const { return testsupport::PixelsOf(image); }
+    // Paints the whole image through the port's clip in a colour of its own and counts the
+    // pixels where that paint differs from inside(x, y).
+    template <typename Inside> int PaintMismatches(Inside inside) {
+        const int shade = ++paints;
+        port.SetForeColourRef(platform::MakeColour(0, 0, shade));
+        port.PaintRect({0, 0, 60, 40});
+        const platform::PixelImage pixels = Pixels();
+        int wrong = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                wrong += (pixels.At(x, y) == Rgb(0, 0, shade)) != inside(x, y) ? 1 : 0;
+            }
+        }
+        return wrong;
+    }
+    int paints = 0;
 
     // The outline of a box recorded into a region.
     static void RecordBox(TRegion& region, int left, int top, int right, int bottom) {
@@ -226,6 +242,36 @@ TEST(RegionWindow, InvalidateValidateAndTheUpdateRegion) {
     port.GetUpdateRegion(update);
     EXPECT_TRUE(update.Equals(right));
     EXPECT_EQ(surface.UpdateBox(), (platform::Rect{40, 0, 60, 40}));
+}
+
+TEST_F(RegionsTest, NestedClipScopesBringBackAClipRegionAsItWas) {
+    // An L: the left column and the bottom band.
+    TRegion column, band, shape;
+    column.SetToRect({0, 0, 20, 40});
+    band.SetToRect({0, 25, 60, 40});
+    shape.SetToRect({});
+    shape.Union(column, band);
+    auto inShape = [&shape](int x, int y) { return shape.ContainsPoint(x, y); };
+    auto inBox = [](int x, int y) { return x >= 10 && x < 50 && y >= 10 && y < 35; };
+    port.SetClipRegion(shape);
+    EXPECT_EQ(PaintMismatches(inShape), 0);
+    {
+        TClipSaver outer;
+        outer.ClipTo({10, 10, 50, 35});
+        EXPECT_EQ(PaintMismatches([&](int x, int y) { return inShape(x, y) && inBox(x, y); }), 0)
+            << "within a region the clip keeps its shape";
+        {
+            TClipSaver inner;
+            inner.SetClip({40, 0, 45, 5});
+            EXPECT_EQ(PaintMismatches([](int x, int y) { return x >= 40 && x < 45 && y < 5; }), 0);
+        }
+        EXPECT_EQ(PaintMismatches([&](int x, int y) { return inShape(x, y) && inBox(x, y); }), 0)
+            << "the inner scope's end";
+    }
+    EXPECT_EQ(PaintMismatches(inShape), 0) << "the outer scope's end";
+    EXPECT_EQ(port.ClipRect(), (platform::Rect{0, 0, 60, 40}));
+    port.SetClipRect({0, 0, 60, 40});
+    EXPECT_EQ(port.ClipRegion(), 0u);
 }
 
 TEST(RegionClip, TheSamplerStaysInsideTheClipRegion) {

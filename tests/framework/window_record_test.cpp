@@ -198,19 +198,6 @@ TEST_F(WindowRecordSettings, FrameOperationsReachTheHoldingFrame) {
     EXPECT_EQ(shown.front().text, "Copy");
 }
 
-// A child frame with a bar list of one toolbar.
-class TBarChildFrame : public TChildFrame, public TBarHost {
-public:
-    TBarChildFrame() : bars(this) {}
-    platform::Window* GetFrameWindow() const override { return GetSafeHwnd(); }
-    void AddBar() {
-        int index = 0;
-        bars.AddToolBar(&bar, &index, 0, platform::kWsChild | platform::kWsVisible);
-    }
-    TToolBar bar; // outlives the list
-    TControlBarList bars;
-};
-
 // A view that tells which bar list SetupBars got.
 class TBarsView : public TLogView {
 public:
@@ -225,13 +212,16 @@ TEST_F(WindowRecordSettings, TheFramesBarsAreSetUpAndTheirDockingStateSavedOnDes
     TBarsView view;
     view.SetKey(kSection);
     app.pending = &view;
-    TBarChildFrame frame;
+    TToolBar bar; // outlives the frame's bar list
+    TChildFrame frame;
     const TCreateContext context{"TBarsView", nullptr};
     ASSERT_TRUE(frame.LoadFrame(main, platform::kWsVisible, "Bars", &context, {10, 10, 300, 200}));
     app.pending = nullptr;
-    frame.AddBar();
+    int index = 0;
+    frame.GetControlBarList().AddToolBar(&bar, &index, 0,
+                                         platform::kWsChild | platform::kWsVisible);
     view.OnInitialUpdate();
-    EXPECT_EQ(view.given, &frame.bars);
+    EXPECT_EQ(view.given, &frame.GetControlBarList());
     platform::DockState state;
     EXPECT_FALSE(platform::ReadDockState(kSection, &state));
     platform::DestroyWindow(frame.GetSafeHwnd());

@@ -14,7 +14,10 @@
 #include "graphs/axis_scales.h"
 #include "graphs/cross_hair.h"
 #include "graphs/graph.h"
+#include "platform/clipboard.h"
 #include "platform/dc.h"
+#include "platform/picture.h"
+#include "platform/window_surface.h"
 #include "tests/graphs/synthetic_sources.h"
 
 namespace {
@@ -266,6 +269,40 @@ TEST_F(PlotTest, AxisNamesCentredUnderThePlotAndTurnedLeftOfIt) {
     EXPECT_GT(under.right - under.left, 3 * (under.bottom - under.top));
     EXPECT_NEAR((left.top + left.bottom) / 2.0, (plot.top + plot.bottom) / 2.0, 2.0);
     EXPECT_GT(left.bottom - left.top, 3 * (left.right - left.left));
+}
+
+// The copy records the graph drawn for export on a window's port; the picture played back
+// shows the plot's background and the solid axis column.
+TEST(CopyGraphToClipboard, ThePicturePlayedBackShowsTheAxes) {
+    platform::PlainSurfaceWindow window(400, 300);
+    TGraphicsPort port(&window.Surface());
+    TListSource source({{{0, -4}, {10, 6}}});
+    TGraph* graph = NewGraph(&port, 0, 0, 400, 300, 0, &source);
+    AddGraphCurve(2, 1, 1, "c", graph);
+    ASSERT_EQ(platform::SetClipboardText("before"), platform::kClipboardOk);
+    CopyGraphToClipboard(graph);
+    EXPECT_FALSE(port.IsExportDrawing());
+    EXPECT_EQ(CurrentPort(), nullptr);
+
+    platform::Picture picture;
+    ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+    const platform::Rect bounds = picture.Bounds();
+    EXPECT_LE(bounds.left, 0);
+    EXPECT_LE(bounds.top, 0);
+    EXPECT_GE(bounds.right, 400);
+    EXPECT_GE(bounds.bottom, 300);
+    platform::ImageDevice device(bounds.right, bounds.bottom);
+    ASSERT_TRUE(platform::PlayPicture(picture, device, bounds));
+    const IntRect& plot = graph->plotRect;
+    ASSERT_LT(plot.left + 3, plot.right);
+    const platform::Colour grey = platform::MakeColour(223, 223, 223);
+    EXPECT_EQ(device.GetPixel({plot.left + 3, plot.top + 3}), grey);
+    int column = 0;
+    for (int y = plot.top; y < plot.bottom; ++y) {
+        column += device.GetPixel({plot.left, y}) != grey ? 1 : 0;
+    }
+    EXPECT_EQ(column, plot.bottom - plot.top);
+    DisposeGraph(&graph);
 }
 
 } // namespace

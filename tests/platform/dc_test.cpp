@@ -482,6 +482,14 @@ TEST(Dc, DevicesReportTheirResolutionAndPixels) {
     EXPECT_EQ(image.RasterCaps() & 0x100u, 0u); // no palette
     EXPECT_NE(image.RasterCaps() & platform::kRasterCapStretchBlt, 0u);
     EXPECT_EQ(image.WidthMm(), 53); // 200 / 96 inch
+
+    // A display whose millimetres are its own.
+    platform::SetPhysicalSizeMm(image, 40, 30);
+    EXPECT_EQ(image.WidthMm(), 40);
+    EXPECT_EQ(image.HeightMm(), 30);
+    EXPECT_EQ(image.PixelsPerInchX(), 96);
+    platform::SetPhysicalSizeMm(image, 0, 0);
+    EXPECT_EQ(image.WidthMm(), 53);
     EXPECT_EQ(image.SetPixel({3, 3}, MakeColour(10, 20, 30)), MakeColour(10, 20, 30));
     EXPECT_EQ(image.GetPixel({3, 3}), MakeColour(10, 20, 30)); // never the alpha byte
     EXPECT_EQ(image.GetPixel({0, 0}), MakeColour(255, 255, 255));

@@ -91,7 +91,8 @@ TEST(ReadBmp, RefusesDamagedTruncatedAndOversizedFilesAndKeepsTheOutput) {
         const char* name;
         std::size_t at; // a 32-bit field to change, or 0
         std::uint32_t value;
-        std::size_t cut; // bytes cut from the end
+        std::size_t cut;          // bytes cut from the end
+        std::uint32_t height = 0; // the height field, when not 0
     };
     const Case cases[] = {
         {"one row byte missing", 0, 0, 1},
@@ -104,7 +105,8 @@ TEST(ReadBmp, RefusesDamagedTruncatedAndOversizedFilesAndKeepsTheOutput) {
         {"rows past the end", testsupport::kBmpOffBitsAt, 0x7FFFFFFF, 0},
         {"width 0", testsupport::kBmpWidthAt, 0, 0},
         {"width 16385", testsupport::kBmpWidthAt, 16385, 0},
-        {"16384 x 16384 (1 GiB of pixels)", testsupport::kBmpWidthAt, 16384, 0},
+        {"16384 x 16384 (1 GiB of pixels)", testsupport::kBmpWidthAt, 16384, 0, 16384},
+        {"8192 x 8193 (just over 256 MiB of pixels)", testsupport::kBmpWidthAt, 8192, 0, 8193},
         {"height 0", testsupport::kBmpHeightAt, 0, 0},
         {"height -2^31", testsupport::kBmpHeightAt, 0x80000000u, 0},
     };
@@ -114,8 +116,8 @@ TEST(ReadBmp, RefusesDamagedTruncatedAndOversizedFilesAndKeepsTheOutput) {
         if (c.at != 0) {
             testsupport::PutLittleEndian32(&bytes, c.at, c.value);
         }
-        if (std::string(c.name).starts_with("16384")) {
-            testsupport::PutLittleEndian32(&bytes, testsupport::kBmpHeightAt, 16384);
+        if (c.height != 0) {
+            testsupport::PutLittleEndian32(&bytes, testsupport::kBmpHeightAt, c.height);
         }
         bytes.resize(bytes.size() - c.cut);
         platform::DecodedImage out;
@@ -156,6 +158,7 @@ TEST(Dib, LoadedBitmapKeepsItsBitCountTableAndPixels) {
 }
 
 TEST(Dib, ImageResourcesByIdAndByName) {
+    ASSERT_TRUE(testsupport::AddTestImages());
     const platform::OwnedObject strip(platform::LoadDibResource(7001));
     platform::BitmapInfo info;
     ASSERT_TRUE(platform::GetBitmapInfo(strip.Get(), &info));

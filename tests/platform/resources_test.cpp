@@ -213,13 +213,16 @@ BEGIN
     BUTTON ID_OPEN
 END
 128 BITMAP "toolbar_128.png"
+Splash BITMAP "splash.bmp"
 )");
     ASSERT_EQ(set.toolbars.size(), 1u);
     EXPECT_EQ(set.toolbars[0].id, 128);
     EXPECT_EQ(set.toolbars[0].width, 16);
     EXPECT_EQ(set.toolbars[0].height, 15);
     EXPECT_EQ(set.toolbars[0].commands, (std::vector<int>{57600, 0, 57601}));
-    ASSERT_EQ(set.bitmaps.size(), 1u);
+    ASSERT_EQ(set.bitmaps.size(), 2u);
+    EXPECT_EQ(set.bitmaps[1].name, "Splash");
+    EXPECT_EQ(set.bitmaps[1].fileName, "splash.bmp");
     EXPECT_EQ(set.bitmaps[0].id, 128);
     EXPECT_EQ(set.bitmaps[0].fileName, "toolbar_128.png");
     EXPECT_EQ(set.bitmaps[0].script, "t.rc");
@@ -248,7 +251,8 @@ TEST(ParseResourceScript, ErrorsNameFileAndLine) {
         {"bad directive", "#if 1\n", "t.rc:1: unsupported directive #if"},
         {"unsupported type", "1 ICON \"a.ico\"", "t.rc:1: unsupported resource type 'ICON'"},
         {"toolbar entry", "1 TOOLBAR 16, 15\nBEGIN\n BUTTONS 1\nEND", "t.rc:3: expected BUTTON"},
-        {"named bitmap", "LOGO BITMAP \"a.png\"", "t.rc:1: bitmap 'LOGO' needs a numeric id"},
+        {"named bitmap twice", "LOGO BITMAP \"a.png\"\nlogo BITMAP \"b.bmp\"",
+         "t.rc:2: duplicate bitmap"},
         {"text define", "#define NAME \"x\"\n1 MENU BEGIN\n MENUITEM \"a\", NAME\nEND",
          "t.rc:3: 'NAME' (defined at t.rc:1) is not a number"},
         {"bad control", "1 DIALOG 0, 0, 10, 10\nBEGIN\n BUTTONX 1, 2\nEND",

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/resources.h"
+
 namespace testsupport {
 namespace {
 
@@ -91,6 +93,11 @@ BmpImage FourColourBmp() {
 
 BmpImage TrueColourBmp() {
     return {2, 2, 24, {}, {0x010203, 0xC86432, 0x000000, 0xFFFFFF}};
+}
+
+bool AddTestImages() {
+    std::string error;
+    return platform::AddResourcesForTest(CORVALIND_TEST_SUPPORT_DATA "/test_images.rc", &error);
 }
 
 std::string WriteTestFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {

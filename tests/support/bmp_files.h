@@ -32,6 +32,10 @@ std::vector<std::uint32_t> BmpPixels(const BmpImage& image);
 BmpImage FourColourBmp();
 BmpImage TrueColourBmp();
 void PutLittleEndian32(std::vector<std::uint8_t>* bytes, std::size_t at, std::uint32_t value);
+// Adds the test bitmaps to the program's resources (data/test_images.rc): 7001 a 48 x 16
+// one-bit strip whose cell c has its one black pixel at (c - 1, c - 1), 7002 a white 40 x 20
+// one-bit image, TESTPICTURE a 3 x 2 PNG indexed in red, green and blue. False on an error.
+bool AddTestImages();
 // Writes the bytes to a file in the test's temporary folder; its path.
 std::string WriteTestFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
 

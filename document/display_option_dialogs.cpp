@@ -1,0 +1,119 @@
+#include "document/display_option_dialogs.h"
+
+#include <vector>
+
+#include "document/document_services.h"
+#include "framework/control_item.h"
+#include "framework/data_exchange.h"
+#include "platform/dialog.h"
+
+namespace {
+
+const int kAxisButtons[7] = {1111, 1112, 1113, 1116, 1114, 1115, 1117};
+
+} // namespace
+
+bool TGraphOptionsDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    checks.FillFromList();
+    if (axisLocked != 0) {
+        for (int id : kAxisButtons) {
+            EnableItem(id, false);
+        }
+    }
+    return true;
+}
+
+void TGraphOptionsDialog::DoDataExchange(TDataExchange* dx) {
+    ExchangeControl(dx, 1118, &checks);
+    ExchangeRadio(dx, 1111, &axis);
+}
+
+int RunGraphOptions(int kind) {
+    TDocumentServices& services = DocumentServices();
+    const std::vector<TGraphListEntry> list = services.GraphList();
+    std::vector<int> offered; // 1-based entries of the list
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].kind == kind) {
+            offered.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    TGraphOptionsDialog dialog;
+    if (!dialog.graphs.SetCount(static_cast<int>(offered.size()))) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        TTextItem& item = dialog.graphs.Item(static_cast<int>(i) + 1);
+        item.text = list[offered[i] - 1].name;
+        item.value = list[offered[i] - 1].shown;
+        item.flag = 0;
+    }
+    dialog.axisLocked = kind == 3 || kind == 4 || kind == 7 ? 1 : 0;
+    dialog.axis = services.GraphAxisSetting();
+    if (dialog.DoModal() != platform::kIdOk) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        services.SetGraphShown(offered[i], dialog.graphs.Item(static_cast<int>(i) + 1).value != 0);
+    }
+    services.SetGraphAxisSetting(dialog.axis);
+    services.SetGraphKind(kind);
+    return 1;
+}
+
+bool TSectionDataDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    UpdateFieldStates();
+    SelectField(mode == 1 ? 1057 : 1085);
+    return false;
+}
+
+void TSectionDataDialog::DoDataExchange(TDataExchange* dx) {
+    ExchangeText(dx, 1057, &frequency);
+    ExchangeText(dx, 1085, &section);
+    ExchangeRadio(dx, 1105, &mode);
+}
+
+void TSectionDataDialog::UpdateFieldStates() {
+    if (mode < 0 || mode > 2) {
+        return;
+    }
+    EnableItem(1085, mode == 0);
+    EnableItem(1057, mode == 1);
+}
+
+void TSectionDataDialog::ButtonClicked(int id) {
+    if (id == 1105 || id == 1107 || id == 1110) {
+        UpdateDialogData(Ref(), true);
+        UpdateFieldStates();
+    }
+}
+
+void TSectionDataDialog::FieldLeft(int id) {
+    if (id != 1085 && id != 1057) {
+        return;
+    }
+    if (!UpdateDialogData(Ref(), true)) {
+        return;
+    }
+    const bool replaced = id == 1085 ? LimitFieldValue(&section, 1, sectionCount)
+                                     : LimitFieldValue(&frequency, 1, frequencyCount);
+    if (replaced) {
+        UpdateDialogData(Ref(), false);
+        Reject(id);
+    }
+}
+
+bool TContoursDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    if (mappedAvailable == 0) {
+        EnableItem(1096, false);
+    }
+    return true;
+}
+
+void TContoursDialog::DoDataExchange(TDataExchange* dx) {
+    ExchangeCheck(dx, 1095, &datumWaterline);
+    ExchangeCheck(dx, 1096, &mappedSections);
+    ExchangeCheck(dx, 1094, &sections);
+}
