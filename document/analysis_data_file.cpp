@@ -268,6 +268,42 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings) {
     return 0;
 }
 
+int SaveAnalysisDataFile(TFile* file, const TAnalysisSettings& settings) {
+    TFileOpenSpec request;
+    request.SetSafeCreate();
+    request.reportErrors = 0; // shown here, once
+    if (!file->OpenWithSpec(request)) {
+        file->ShowFileError(file->GetLastError());
+        return 0;
+    }
+    const int written = WriteAnalysisData(file, settings);
+    const int closed = file->Close(1); // replaces the target only after clean writes
+    const int error = written != 0 ? written : closed;
+    if (error != 0) {
+        file->ShowFileError(error);
+        return 0;
+    }
+    return 1;
+}
+
+int LoadAnalysisDataFile(TFile* file, TAnalysisSettings* settings) {
+    TFileOpenSpec request;
+    request.SetRead();
+    request.reportErrors = 0;
+    if (!file->OpenWithSpec(request)) {
+        file->ShowFileError(file->GetLastError());
+        return 0;
+    }
+    const int read = ReadAnalysisData(file, settings);
+    const int closed = file->Close();
+    const int error = read != 0 ? read : closed;
+    if (error != 0) {
+        file->ShowFileError(error);
+        return 0;
+    }
+    return 1;
+}
+
 void CollectAnalysisSettings(TAnalysisEngine& engine, TEnvironmentData& environment,
                              TAnalysisSettings* s) {
     int code = 0;
