@@ -113,8 +113,8 @@ public:
 
 private:
     void Note(int code) {
-        if (error == 0 && code != 0) {
-            error = code == kAnalysisDataShort ? kAnalysisDataShort : code;
+        if (error == 0) {
+            error = code;
         }
     }
     TFile* file;
