@@ -21,6 +21,7 @@
 #include "drawing/palettes.h"
 #include "drawing/text_style.h"
 #include "drawing/view_transform.h"
+#include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
@@ -29,6 +30,7 @@
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
+#include "framework/custom_controls.h"
 #include "framework/debug_trace.h"
 #include "framework/framework_services.h"
 #include "framework/main_frame.h"
@@ -262,6 +264,23 @@ public:
         ::SetViewTitle(static_cast<std::int16_t>(view), title);
     }
     int CurrentViewNumber() override { return ::CurrentViewNumber(); }
+    int FrontWindowNumber() override { return CurrentViewId(); }
+    bool ViewPortRect(int view, IntRect* rect) override {
+        const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
+        if (record == nullptr) {
+            return false;
+        }
+        platform::Rect port;
+        record->GetPortRect(&port);
+        *rect = IntRect{port.left, port.top, port.right, port.bottom};
+        return true;
+    }
+    void InvalidateFrontWindow() override {
+        if (TWindowRecord* record = CurrentViewWindow()) {
+            InvalidatePortWindow(record->GetPort());
+        }
+    }
+    void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -419,6 +438,7 @@ void InstallFramework(const TStartOptions& options) {
 
 void StartFramework() {
     ::ResetBusyState();
+    RegisterPictureButtonClass();
 }
 
 void ShutDownFramework() {
@@ -522,8 +542,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.BrowserSelectCells", "results"},
         {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
-        {"Design.InvalidateFrontWindow", "framework"},
-        {"Design.InvalidateAllWindows", "framework"},
         {"Design.ClearDesignOffset", "document"},
         {"Design.RunChooseSurfacesDialog", "document"},
         {"Design.SaveElementColours", "framework"},
@@ -531,8 +549,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitViewTools", "views"},
         {"Design.InitMouseTools", "views"},
         {"Design.ResetTankList", "tanks"},
-        {"Design.FrontWindowNumber", "framework"},
-        {"Design.ViewPortRect", "framework"},
         {"Sections.TankCount", "tanks"},
         {"Sections.TankKind", "tanks"},
         {"Sections.TankDamaged", "tanks"},

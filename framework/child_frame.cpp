@@ -6,6 +6,8 @@
 #include "framework/framework_services.h"
 #include "platform/frame.h"
 
+TChildFrame::TChildFrame() : barList(this) {}
+
 TChildFrame::~TChildFrame() {
     if (platform::Window* window = GetSafeHwnd()) {
         platform::DestroyWindow(window);
@@ -114,7 +116,19 @@ bool TChildFrame::OnCommand(std::uintptr_t wParam, std::intptr_t /*lParam*/) {
     return TCommandRoute(targets).DoCommand(platform::LowWord(wParam));
 }
 
-void TChildFrame::OnNcRButtonDown(int /*hit*/, platform::WindowPoint /*screen*/) {
+bool TChildFrame::HandlesCommand(int id) {
+    return id >= kChildBarMenuBase && id < kChildBarMenuBase + barList.Count();
+}
+
+bool TChildFrame::DoCommand(int id) {
+    return barList.OnBarMenuCommand(id);
+}
+
+void TChildFrame::OnNcRButtonDown(int hit, platform::WindowPoint screen) {
+    if (hit == platform::kHitCaption && barList.Count() >= 1) {
+        barList.ShowBarMenu(screen.x, screen.y);
+        return;
+    }
     Default();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/command_target.h"
+#include "framework/control_bar_list.h"
 #include "framework/runtime_class.h"
 #include "framework/window_object.h"
 
@@ -20,9 +21,9 @@ class TWindowRecord;
 inline constexpr std::uint32_t kFrameAddToTitle = 0x8000;
 inline constexpr std::uint32_t kFramePrefixTitle = 0x4000;
 
-class TChildFrame : public TWindowObject, public TCmdTarget {
+class TChildFrame : public TWindowObject, public TCmdTarget, public TBarHost {
 public:
-    TChildFrame() = default;
+    TChildFrame();
     ~TChildFrame() override; // destroys the frame's window and then the view it made
 
     // Makes the frame in the main frame's MDI client: PreCreateWindow adjusts the style, the
@@ -46,6 +47,14 @@ public:
     void SetWindowRecord(TWindowRecord* record) { windowRecord = record; }
     TWindowRecord* GetWindowRecord() const { return windowRecord; }
 
+    // The frame's own toolbars; their bar menu has the commands 1251.. in list order.
+    TControlBarList& GetControlBarList() { return barList; }
+    platform::Window* GetFrameWindow() const override { return GetSafeHwnd(); }
+
+    // The frame's own commands: those of its bar menu.
+    bool HandlesCommand(int id) override;
+    bool DoCommand(int id) override;
+
     // The client pane's object and the context's document; nullptr when none.
     TPaneObject* GetActiveView() const { return view; }
     TDocument* GetActiveDocument() const { return document; }
@@ -59,13 +68,15 @@ public:
     // The close box: the frame is minimised, never closed.
     void OnClose() override;
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
-    // A right click outside the client (hit code, screen point).
+    // A right click outside the client (hit code, screen point): on the caption of a frame
+    // with bars, the bar menu.
     virtual void OnNcRButtonDown(int hit, platform::WindowPoint screen);
     // Told before the frame becomes active or inactive; while a grid's drop-down list is
     // open it answers true at once, so the caption stays as it is.
     virtual std::intptr_t OnNcActivate(bool active);
 
 private:
+    TControlBarList barList;
     const TCreateContext* pendingContext = nullptr;
     bool created = false;
     std::uint32_t creationStyle = 0;

@@ -112,17 +112,20 @@ void ExchangeControl(TDataExchange* dx, int id, TWindowObject* item) {
 bool TValueButton::CreateButton(int kind, std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom, bool threeState, platform::Window* parent,
                                 const std::string& text, int id) {
-    const std::uint32_t type = kind == kCreateRadio      ? platform::kBsAutoRadioButton
-                               : kind == kCreateCheckBox ? platform::kBsAutoCheckBox
-                                                         : platform::kBsPushButton;
-    if (!CreateAndAttach("Button", text, platform::kWsVisible | type, {left, top, right, bottom},
-                         parent, id)) {
+    if (!CreateAndAttach("Button", text, platform::kWsVisible | ButtonTypeOfKind(kind),
+                         {left, top, right, bottom}, parent, id)) {
         return false;
     }
     if (threeState) {
         SetThreeState(true);
     }
     return true;
+}
+
+std::uint32_t TValueButton::ButtonTypeOfKind(int kind) {
+    return kind == kCreateRadio      ? platform::kBsAutoRadioButton
+           : kind == kCreateCheckBox ? platform::kBsAutoCheckBox
+                                     : platform::kBsPushButton;
 }
 
 bool TValueButton::TrackMouse(int, int, unsigned) {

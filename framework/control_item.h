@@ -80,6 +80,8 @@ public:
     void ToggleValue();
 
 protected:
+    static std::uint32_t ButtonTypeOfKind(int kind); // the automatic button style of a kind
+
     std::int32_t value = 0;
     std::int32_t threeStateFlag = 0;
 };

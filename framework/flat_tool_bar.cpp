@@ -8,6 +8,7 @@
 #include "framework/status_bar.h"
 #include "platform/dc.h"
 #include "platform/draw_objects.h"
+#include "platform/image_list.h"
 #include "platform/resources.h"
 #include "platform/window_surface.h"
 
@@ -113,6 +114,63 @@ TFlatToolBar::~TFlatToolBar() {
         Detach();
         platform::DestroyWindow(window);
     }
+    platform::DestroyImageList(images);
+}
+
+bool TFlatToolBar::LoadToolBar(int resourceId) {
+    const platform::ToolbarResource* resource = platform::FindToolbar(resourceId);
+    if (resource == nullptr ||
+        !SetButtonsFromBitmap(resourceId, resource->width, resource->height, resource->commands)) {
+        return false;
+    }
+    SetFlat(IsFlat(), false);
+    return true;
+}
+
+bool TFlatToolBar::SetButtonsFromBitmap(int bitmapId, int imageWidth, int imageHeight,
+                                        const std::vector<int>& commands) {
+    platform::Window* window = GetSafeHwnd();
+    if (window == nullptr) {
+        return false;
+    }
+    const platform::OwnedObject bitmap(platform::LoadBitmapResource(bitmapId, true));
+    const platform::ImageListHandle list =
+        bitmap ? platform::CreateImageList(imageWidth, imageHeight, true, 0, 4) : 0;
+    // the bitmap's grey background, mapped to the face colour, is transparent
+    if (list == 0 ||
+        platform::AddMaskedImages(list, bitmap.Get(),
+                                  platform::SystemColour(platform::kColourButtonFace)) < 0) {
+        platform::DestroyImageList(list);
+        return false;
+    }
+    while (ButtonCount() > 0) {
+        platform::DeleteToolBarButton(window, ButtonCount() - 1);
+    }
+    int image = 0;
+    for (const int command : commands) {
+        platform::ToolButton button;
+        button.command = command;
+        if (command == 0) {
+            button.style = platform::kButtonSeparator;
+        } else {
+            button.image = image++;
+        }
+        platform::InsertToolBarButton(window, ButtonCount(), button);
+    }
+    platform::SetToolBarSizes(window, imageWidth + 7, imageHeight + 7, imageWidth, imageHeight);
+    platform::SetToolBarImageDrawer(
+        window, [list](platform::Dc& dc, int index, platform::WindowPoint at, bool disabled) {
+            if (!disabled) {
+                platform::DrawImage(list, index, dc, at.x, at.y);
+                return;
+            }
+            const platform::IconHandle icon = platform::ExtractIcon(list, index);
+            platform::DrawIcon(dc, at.x, at.y, icon, true);
+            platform::DestroyIcon(icon);
+        });
+    platform::DestroyImageList(images);
+    images = list;
+    return true;
 }
 
 bool TFlatToolBar::CreateBar(platform::Window* parent, std::uint32_t style, int id) {

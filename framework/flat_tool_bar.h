@@ -7,6 +7,7 @@
 
 #include "framework/command_target.h"
 #include "framework/control_item.h"
+#include "platform/image_list.h"
 #include "platform/toolbar.h"
 
 // Layout mode bits of the bar size computations.
@@ -62,6 +63,14 @@ public:
     std::uint32_t GetBarStyle() const;
     void SetBarStyle(std::uint32_t style);
     platform::Window* Frame() const { return frame; }
+
+    // Loads a toolbar resource: its buttons and separators, the images of the bitmap of the
+    // same number, then the flat style of the shared flag. False for a missing resource or
+    // bitmap (the bar is then unchanged).
+    virtual bool LoadToolBar(int resourceId);
+    // Buttons for the commands (0 a separator) with images from the bitmap resource.
+    bool SetButtonsFromBitmap(int bitmapId, int imageWidth, int imageHeight,
+                              const std::vector<int>& commands);
 
     // The common-controls version, read once; flat style needs more than 470.
     static bool IsFlatSupported();
@@ -119,6 +128,7 @@ protected:
 
 private:
     platform::Window* frame = nullptr;
+    platform::ImageListHandle images = 0;
     bool dropDownWidth = false;
     bool gripper = true;
     int mruWidth = 32767;

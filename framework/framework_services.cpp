@@ -1,6 +1,11 @@
 // The framework's upward services.
 #include "framework/framework_services.h"
 
+#include <algorithm>
+
+#include "framework/print_context.h"
+#include "framework/window_record.h"
+
 namespace {
 
 TServiceSeam<TFrameworkServices>& Seam() {
@@ -20,4 +25,23 @@ void SetFrameworkServices(TFrameworkServices* services) {
 
 bool FrameworkServicesInstalled() {
     return Seam().IsInstalled();
+}
+
+void TFrameworkServices::SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout) {
+    TPrintInfo* info = context->info;
+    if (info == nullptr) {
+        return;
+    }
+    const int pages = info->preview ? 1 : std::max(1, static_cast<int>(layout.pageCount));
+    info->minPage = 1;
+    info->maxPage = pages;
+    info->fromPage = 1;
+    info->toPage = pages;
+    info->pageNumbers = pages > 1;
+}
+
+void TFrameworkServices::ApplyPageMargins(TPrintContext* context) {
+    if (context->info != nullptr && context->dc != nullptr) {
+        context->info->drawRect = context->dc->PrintableArea();
+    }
 }

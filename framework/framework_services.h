@@ -6,6 +6,10 @@
 #include "foundation/rgb_colour.h"
 #include "foundation/service_seam.h"
 
+struct TPrintContext;
+struct TPrintLayout;
+struct TPreviewSource;
+
 class TFrameworkServices {
 public:
     virtual ~TFrameworkServices() = default;
@@ -19,6 +23,19 @@ public:
     virtual void SetElementColour(int /*element*/, const RGBColour16& /*colour*/) {}
     // The drawing rectangle the design views keep for the current view. Fallback: false.
     virtual bool CurrentViewDrawRect(IntRect* /*rect*/) { return false; }
+
+    // Printing. Fallbacks: pages 1 to the layout's page count (at least 1; one page in
+    // preview), the whole printable page to draw in, no titles, no preview frame, the device
+    // unmapped, the Titles and Colours dialogs declined.
+    virtual void SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout);
+    virtual void ApplyPageMargins(TPrintContext* context);
+    virtual void DrawPreviewFrame(TPrintContext* /*context*/) {}
+    virtual void LayoutPrintTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}
+    virtual void SetPrintDeviceMapping(TPrintContext* /*context*/) {}
+    virtual bool RunPageTitlesDialog(TPreviewSource* /*source*/) { return false; }
+    virtual bool RunPrintColoursDialog(TPreviewSource* /*source*/) { return false; }
+    // The application's page set-up with its printer settings. Fallback: nothing.
+    virtual void RunPageSetup() {}
 };
 
 TFrameworkServices& FrameworkServices();                 // the installed services, or defaults

@@ -5,9 +5,13 @@
 #include "drawing/text_style.h"
 #include "foundation/alerts.h"
 #include "framework/busy_state.h"
+#include "framework/control_bar_list.h"
+#include "framework/framework_services.h"
+#include "framework/preview_view.h"
 #include "framework/tool_tip.h"
 #include "platform/draw_objects.h"
 #include "platform/keys.h"
+#include "platform/printing.h"
 #include "platform/view_window.h"
 #include "platform/window_surface.h"
 
@@ -56,8 +60,124 @@ bool kvTView::Create(platform::Window* parent, const platform::WindowRect& rect,
 }
 
 void kvTView::OnInitialUpdate() {
+    if (const TPaletteObject* palette = GetPalette()) {
+        if (paletteHandler.Window() == nullptr) {
+            paletteHandler.Attach(GetSafeHwnd(), palette);
+        }
+        paletteHandler.Realize(GetSafeHwnd() != nullptr && GetSafeHwnd()->HasFocus());
+    }
     Open();
-    SetupBars(GetFrameBars());
+    TControlBarList* bars = GetFrameBars();
+    SetupBars(bars);
+    if (!Key().empty() && bars != nullptr) {
+        bars->LoadDockState(Key());
+    }
+}
+
+bool kvTView::CreatePane(platform::Window* frame, std::uint32_t style, int id,
+                         const TCreateContext* /*context*/) {
+    return frame != nullptr && Create(frame, frame->ClientRect(), style, id);
+}
+
+bool kvTView::HandlesCommand(int id) {
+    return id == kCommandPageSetup || id == kCommandPrint || id == kCommandPrintPreview;
+}
+
+bool kvTView::DoCommand(int id) {
+    switch (id) {
+    case kCommandPrintPreview: {
+        TPreviewSource source;
+        source.view = this;
+        source.titles = &PrintLayout();
+        StartPrintPreview(&source);
+        return true;
+    }
+    case kCommandPrint:
+        OnFilePrint();
+        return true;
+    case kCommandPageSetup:
+        FrameworkServices().RunPageSetup();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool kvTView::OnCommand(std::uintptr_t wParam, std::intptr_t /*lParam*/) {
+    return DoCommand(platform::LowWord(wParam));
+}
+
+bool kvTView::OnUpdateCommand(TCmdUI* ui) {
+    if (!HandlesCommand(ui->Id())) {
+        return false;
+    }
+    ui->Enable(true);
+    return true;
+}
+
+void kvTView::OnPrepareDC(platform::Dc* dc, TPrintInfo* info) {
+    if (info != nullptr) {
+        TPrintContext context{info, dc};
+        FrameworkServices().SetPrintDeviceMapping(&context);
+    }
+}
+
+bool kvTView::OnPreparePrinting(TPrintInfo* info) {
+    TPrintContext context{info, nullptr};
+    FrameworkServices().SetPrintPageRange(&context, PrintLayout());
+    if (info->preview) {
+        return true;
+    }
+    platform::PrintRequest request;
+    request.minPage = info->minPage;
+    request.maxPage = info->maxPage;
+    request.fromPage = info->fromPage;
+    request.toPage = info->toPage;
+    if (!platform::RunPrintDialog(&request)) {
+        return false;
+    }
+    info->fromPage = request.fromPage;
+    info->toPage = request.toPage;
+    printFile = request.pdfPath;
+    return true;
+}
+
+void kvTView::OnPrint(platform::Dc* dc, TPrintInfo* info) {
+    TPrintContext context{info, dc};
+    const TPortGuard guard(GetPort(), dc, true, false);
+    FrameworkServices().ApplyPageMargins(&context);
+    FrameworkServices().DrawPreviewFrame(&context);
+    LayoutTitles(&PrintLayout(), &context);
+    TClipSaver clip;
+    clip.ClipTo(GetPrintDrawRect(context));
+    PrintPage(&context);
+    clip.Restore();
+}
+
+void kvTView::OnEndPrinting(TPrintInfo* info) {
+    if (!info->preview) {
+        Invalidate();
+    }
+}
+
+void kvTView::PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) {
+    info->currentPage = page;
+    OnPrepareDC(&image, info);
+    OnPrint(&image, info);
+}
+
+void kvTView::OnFilePrint() {
+    TPrintInfo info;
+    printFile.clear();
+    if (OnPreparePrinting(&info)) {
+        platform::PrintRequest request{info.minPage, info.maxPage, info.fromPage, info.toPage,
+                                       printFile};
+        platform::PrintPages(request, [this, &info](int page, platform::Dc& image) {
+            PrintPageImage(&info, page, image);
+            return info.continuePrinting;
+        });
+        OnEndPrinting(&info);
+    }
 }
 
 void kvTView::OnActivateView(bool activate) {
@@ -122,7 +242,7 @@ void kvTView::Paint() {
     {
         const platform::PaintScope paint(window);
         if (paint.Device() != nullptr) {
-            OnPrepareDC(paint.Device());
+            OnPrepareDC(paint.Device(), nullptr);
             const TPortGuard guard(GetPort(), paint.Device(), true, false);
             platform::Rect portRect;
             GetPortRect(&portRect);
@@ -208,6 +328,9 @@ std::intptr_t kvTView::WindowProc(unsigned code, std::uintptr_t wParam, std::int
     case platform::kWmDestroy:
         toolTip.reset();
         toolTipMade = 0;
+        if (TControlBarList* bars = GetFrameBars(); bars != nullptr && !Key().empty()) {
+            bars->SaveDockState(Key());
+        }
         SavePlacement();
         return TWindowObject::WindowProc(code, wParam, lParam);
     default:

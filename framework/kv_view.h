@@ -7,12 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "drawing/palettes.h"
+#include "framework/print_context.h"
+#include "framework/runtime_class.h"
 #include "framework/window_object.h"
 #include "framework/window_record.h"
 
 class TToolTip;
 
-class kvTView : public TWindowObject, public TWindowRecord {
+// Command ids of printing: page set-up, print and print preview ("&Print...").
+inline constexpr int kCommandPageSetup = 57605;
+inline constexpr int kCommandPrint = 57607;
+inline constexpr int kCommandPrintPreview = 57609;
+
+class kvTView : public TWindowObject, public TPaneObject, public TWindowRecord {
 public:
     kvTView();
     ~kvTView() override;
@@ -23,12 +31,34 @@ public:
                         std::uint32_t style, int id);
     // The tip for the point; empty: none.
     virtual std::string GetToolTipText(int /*x*/, int /*y*/, TMouseFlags /*flags*/) { return {}; }
-    // The first update: Open, SetupBars and the frame's docking state.
+    // The first update: the palette realised, Open, SetupBars and the frame's docking state.
     virtual void OnInitialUpdate();
     // Select on activation, Deselect when the view stops being active.
     virtual void OnActivateView(bool activate);
-    virtual void OnPrepareDC(platform::Dc* /*dc*/) {}
+    // info none: a screen paint; else the page's device mapping.
+    virtual void OnPrepareDC(platform::Dc* dc, TPrintInfo* info);
     virtual void OnDraw(platform::Dc* /*dc*/) { Draw(); }
+
+    // Printing: the page range and, printing, the print dialog (false: cancelled); one page
+    // drawn (margins, preview frame, titles, clip, PrintPage); the end (an invalidation after
+    // real printing).
+    virtual bool OnPreparePrinting(TPrintInfo* info);
+    virtual void OnPrint(platform::Dc* dc, TPrintInfo* info);
+    virtual void OnEndPrinting(TPrintInfo* info);
+    // The print command: the dialog, then each chosen page through OnPrepareDC and OnPrint.
+    void OnFilePrint();
+    // The page of a print job or a preview drawn on its image.
+    void PrintPageImage(TPrintInfo* info, int page, platform::Dc& image);
+
+    // The pane of a child frame.
+    bool CreatePane(platform::Window* frame, std::uint32_t style, int id,
+                    const TCreateContext* context) override;
+    platform::Window* PaneWindow() const override { return GetSafeHwnd(); }
+    // 57609 previews, 57607 prints and 57605 runs the page set-up; all three always enabled.
+    bool DoCommand(int id) override;
+    bool HandlesCommand(int id) override;
+    bool OnUpdateCommand(TCmdUI* ui) override;
+    bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
 
     bool EnableToolTips() override;
     bool DisableToolTips() override;
@@ -39,6 +69,7 @@ public:
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     TToolTip* GetToolTip() const { return toolTip.get(); }
+    const TPalMsgHandler& PaletteHandler() const { return paletteHandler; }
 
 private:
     void Paint();
@@ -46,6 +77,8 @@ private:
     static void EraseBackground(platform::Dc& dc, const platform::Rect& box);
     bool ToolTipShown() const; // the flag set and the tool tip made
 
+    TPalMsgHandler paletteHandler;
     std::unique_ptr<TToolTip> toolTip;
     std::int32_t toolTipMade = 0;
+    std::string printFile; // the print dialog's PDF file; empty: the printer
 };

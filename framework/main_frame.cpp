@@ -1,6 +1,7 @@
 // The main frame over the platform's MDI frame window.
 #include "framework/main_frame.h"
 
+#include "foundation/string_list.h"
 #include "foundation/system_info.h"
 #include "framework/child_frame.h"
 #include "framework/floating_point.h"
@@ -8,6 +9,7 @@
 #include "framework/menu.h"
 #include "platform/frame.h"
 #include "platform/resources.h"
+#include "platform/toolbar.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ TMainFrame*& TheMainFrame() {
 TMainFrame* GetMainFrame() {
     return TheMainFrame();
 }
+
+TMainFrame::TMainFrame() : barList(this) {}
 
 TMainFrame::~TMainFrame() {
     if (platform::Window* window = GetSafeHwnd()) {
@@ -45,10 +49,12 @@ bool TMainFrame::LoadFrame(int id, std::uint32_t style) {
     creation.style = style;
     platform::Window* window = platform::CreateMainFrame(creation, [this](platform::Window* w) {
         Attach(w);
-        if (platform::MenuHandle menu = platform::LoadMenuResource(resourceId)) {
-            platform::SetWindowMenu(w, menu);
+        if (frameMenu.LoadFromResource(resourceId)) {
+            platform::SetWindowMenu(w, frameMenu.GetSafeHmenu());
         }
-        platform::SetFrameAccelerators(w, platform::FindAccelerators(resourceId));
+        const platform::AcceleratorTable* accelerators = platform::FindAccelerators(resourceId);
+        platform::SetFrameAccelerators(w, accelerators);
+        frameMenu.LoadAccelerators(accelerators);
     });
     if (window == nullptr) {
         Detach();
@@ -87,7 +93,7 @@ std::vector<TCmdTarget*> TMainFrame::CommandTargets() {
     if (TChildFrame* child = GetActiveChild()) {
         child->AppendCommandTargets(&targets);
     }
-    targets.push_back(this);
+    targets.push_back(&own);
     if (TCmdTarget* application = FrameApp().CommandTarget()) {
         targets.push_back(application);
     }
@@ -95,25 +101,48 @@ std::vector<TCmdTarget*> TMainFrame::CommandTargets() {
 }
 
 bool TMainFrame::OnUpdateCommand(TCmdUI* ui) {
+    return TCommandRoute(CommandTargets()).OnUpdateCommand(ui);
+}
+
+bool TMainFrame::HandlesCommand(int id) {
+    return TCommandRoute(CommandTargets()).HandlesCommand(id);
+}
+
+bool TMainFrame::DoCommand(int id) {
+    return TCommandRoute(CommandTargets()).DoCommand(id);
+}
+
+bool TMainFrame::OnUpdateFrameCommand(TCmdUI* ui) {
     if (ui->Id() == kStatusBarId) {
         const platform::Window* bar = statusBar.GetSafeHwnd();
         ui->SetCheck(bar != nullptr && bar->IsShown() ? 1 : 0);
         return true;
     }
+    if (ui->Id() == kMainToolBarId) {
+        ui->SetCheck(barList.Count() >= 1 && barList.IsBarVisible(1) ? 1 : 0);
+        return true;
+    }
     return false;
 }
 
-bool TMainFrame::HandlesCommand(int id) {
-    return id == kStatusBarId || (id >= kCommandArrangeIcons && id <= kCommandTileVertical);
+bool TMainFrame::HandlesFrameCommand(int id) {
+    return id == kStatusBarId || id == kMainToolBarId ||
+           (id >= kCommandArrangeIcons && id <= kCommandTileVertical) ||
+           (id >= kMainBarMenuBase && id < kMainBarMenuBase + barList.Count());
 }
 
-bool TMainFrame::DoCommand(int id) {
+bool TMainFrame::OnFrameCommand(int id) {
     platform::Window* window = GetSafeHwnd();
     switch (id) {
     case kStatusBarId:
         if (platform::Window* bar = statusBar.GetSafeHwnd()) {
             bar->Show(bar->IsShown() ? platform::kSwHide : platform::kSwShowNoActivate);
             platform::RecalcFrameLayout(window);
+        }
+        return true;
+    case kMainToolBarId:
+        if (barList.Count() >= 1) {
+            barList.ShowBar(1, !barList.IsBarVisible(1), true);
         }
         return true;
     case kCommandArrangeIcons:
@@ -129,7 +158,7 @@ bool TMainFrame::DoCommand(int id) {
         platform::TileChildFrames(window, false);
         return true;
     default:
-        return false;
+        return barList.OnBarMenuCommand(id);
     }
 }
 
@@ -163,8 +192,7 @@ std::intptr_t TMainFrame::WindowProc(unsigned code, std::uintptr_t wParam, std::
     }
     case platform::kWmInitMenuPopup:
         if (platform::HighWord(static_cast<std::uintptr_t>(lParam)) == 0) {
-            TCommandRoute route(CommandTargets());
-            UpdateMenuPopup(static_cast<platform::MenuHandle>(wParam), &route, true);
+            UpdateMenuPopup(static_cast<platform::MenuHandle>(wParam), this, true);
         }
         return 0;
     case platform::kWmMenuSelect:
@@ -185,11 +213,30 @@ int TMainFrame::OnCreate() {
     platform::AddFrameBottomBar(window, statusBar.GetSafeHwnd());
     SetMainStatusBar(&statusBar);
     ShowMessage(kIdleMessageId);
-    FrameApp().AddFrameBars(nullptr);
-    FrameApp().OnMainToolBarCreated(nullptr);
+    if (!CreateMainToolBar()) {
+        return -1;
+    }
+    FrameApp().AddFrameBars(&barList);
+    FrameApp().OnMainToolBarCreated(&mainToolBar);
     palette.Attach(window, nullptr);
     created = true;
     return 0;
+}
+
+// The main toolbar, bar 1 of the list: docked at the top with tips and prompts, titled from
+// string list 1003.
+bool TMainFrame::CreateMainToolBar() {
+    int index = 0;
+    const std::uint32_t style = platform::kWsChild | platform::kWsVisible | platform::kBarAlignTop |
+                                platform::kBarBorderBottom;
+    if (!barList.AddToolBar(&mainToolBar, &index, kMainToolBarId, style) || index != 1) {
+        return false;
+    }
+    barList.ShowBarToolTips(index, true);
+    barList.EnableBarDocking(index, platform::kBarAlignAny);
+    barList.DockBar(index, platform::kDockTop);
+    mainToolBar.GetSafeHwnd()->SetText(GetIndString(kFrameBarTitleList, 1));
+    return true;
 }
 
 void TMainFrame::OnDestroy() {
@@ -235,6 +282,14 @@ void TMainFrame::OnMenuSelect(int item, unsigned flags, platform::MenuHandle men
 }
 
 bool TMainFrame::OnIdle(int count) {
+    if (count == 0) {
+        for (int i = 1; i <= barList.Count(); ++i) {
+            if (TToolBar* bar = barList.GetBar(i);
+                bar != nullptr && bar->GetSafeHwnd() != nullptr) {
+                bar->OnUpdateCmdUI(this, true);
+            }
+        }
+    }
     const bool more = FrameApp().OnIdle(count);
     ResetFloatingPoint();
     return more;

@@ -10,13 +10,17 @@
 
 #include "drawing/palettes.h"
 #include "framework/command_target.h"
+#include "framework/control_bar_list.h"
+#include "framework/frame_menu.h"
 #include "framework/status_bar.h"
+#include "framework/tool_bar.h"
 #include "framework/window_object.h"
 #include "platform/menu.h"
 
 class TChildFrame;
 
 inline constexpr int kMainToolBarId = 59392;
+inline constexpr int kFrameBarTitleList = 1003; // item 1: the main toolbar's title
 inline constexpr int kIndicatorCapsId = 59137;
 inline constexpr int kIndicatorNumId = 59138;
 inline constexpr int kIndicatorScrollId = 59139;
@@ -28,9 +32,11 @@ inline constexpr int kCommandTileVertical = 57652;
 // The private message that answers the menu holding a command (lParam the command).
 inline constexpr unsigned kWmFindCommandMenu = 0x0465;
 
-class TMainFrame : public TWindowObject, public TCmdTarget {
+// As a command target the frame is the whole route: every command and update passes the
+// targets of CommandTargets in order.
+class TMainFrame : public TWindowObject, public TCmdTarget, public TBarHost {
 public:
-    TMainFrame() = default;
+    TMainFrame();
     ~TMainFrame() override; // destroys the frame window if it still exists
 
     // Makes the frame with the menu and accelerators of the resource id and the program's
@@ -41,6 +47,11 @@ public:
     bool IsCreated() const { return created; }
 
     TStatusBar& GetStatusBar() { return statusBar; }
+    TControlBarList& GetControlBarList() { return barList; }
+    TToolBar& GetMainToolBar() { return mainToolBar; }
+    TFrameMenu& GetFrameMenu() { return frameMenu; }
+    bool IsMainFrame() const override { return true; }
+    platform::Window* GetFrameWindow() const override { return GetSafeHwnd(); }
     platform::MenuHandle GetMenu() const;
     // The active child frame's object, or nullptr.
     TChildFrame* GetActiveChild() const;
@@ -49,13 +60,16 @@ public:
     platform::MenuHandle FindCommandMenu(int command) const;
 
     // The targets a command passes, in order: the active child frame's (its view, document
-    // and the child frame), this frame, the application's.
+    // and the child frame), this frame's own handlers, the application's.
     std::vector<TCmdTarget*> CommandTargets();
-
-    // The frame's own commands: the status bar's toggle and the window commands.
     bool OnUpdateCommand(TCmdUI* ui) override;
     bool HandlesCommand(int id) override;
     bool DoCommand(int id) override;
+
+    // The frame's own commands: the bar toggles, the bar menu and the window commands.
+    virtual bool OnUpdateFrameCommand(TCmdUI* ui);
+    virtual bool HandlesFrameCommand(int id);
+    virtual bool OnFrameCommand(int id);
 
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
     virtual int OnCreate();
@@ -68,17 +82,34 @@ public:
     void OnSize(int width, int height) override;
     // A menu item pointed at shows its prompt; the closed menu brings "Ready" back.
     virtual void OnMenuSelect(int item, unsigned flags, platform::MenuHandle menu);
-    // Every idle pass: the application's idle work, then the floating-point reset; true
-    // while the application wants more passes.
+    // Every idle pass: the update handlers of every toolbar's buttons (first pass), the
+    // application's idle work, then the floating-point reset; true while the application
+    // wants more passes.
     virtual bool OnIdle(int count);
 
 private:
+    // The frame's own handlers as one stage of the route.
+    class TOwnTarget : public TCmdTarget {
+    public:
+        explicit TOwnTarget(TMainFrame* frame) : frame(frame) {}
+        bool OnUpdateCommand(TCmdUI* ui) override { return frame->OnUpdateFrameCommand(ui); }
+        bool HandlesCommand(int id) override { return frame->HandlesFrameCommand(id); }
+        bool DoCommand(int id) override { return frame->OnFrameCommand(id); }
+
+    private:
+        TMainFrame* frame;
+    };
+    bool CreateMainToolBar();
     void ShowMessage(int stringId); // its prompt (the text before "\n"); 0: empty
 
     int resourceId = 0;
     bool created = false;
+    TOwnTarget own{this};
+    TControlBarList barList;
     TStatusBar statusBar;
+    TToolBar mainToolBar;
     TPalMsgHandler palette;
+    TFrameMenu frameMenu;
 };
 
 // The program's main frame while it exists, else nullptr.

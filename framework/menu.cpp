@@ -425,7 +425,10 @@ platform::MenuHandle BuildPopupFromSpecs(const TMenuItemSpecArray& specs) {
 }
 
 TMenuCmdUI::TMenuCmdUI(platform::MenuHandle menu, int index)
-    : TCmdUI(static_cast<int>(platform::MenuItemId(menu, index))), menu(menu), index(index) {}
+    : TMenuCmdUI(menu, index, static_cast<int>(platform::MenuItemId(menu, index))) {}
+
+TMenuCmdUI::TMenuCmdUI(platform::MenuHandle menu, int index, int commandId)
+    : TCmdUI(commandId), menu(menu), index(index) {}
 
 void TMenuCmdUI::Enable(bool on) {
     TCmdUI::Enable(on);
@@ -453,13 +456,28 @@ void TMenuCmdUI::SetText(const std::string& text) {
 }
 
 void UpdateMenuPopup(platform::MenuHandle popup, TCmdTarget* target, bool disableWithoutHandler) {
-    const int count = platform::MenuItemCount(popup);
+    int count = platform::MenuItemCount(popup);
     for (int i = 0; i < count; ++i) {
         const std::uint32_t id = platform::MenuItemId(popup, i);
-        if (id == 0 || id == platform::kMenuPopupId) {
+        if (id == 0) {
             continue;
         }
-        TMenuCmdUI ui(popup, i);
-        ui.DoUpdate(target, disableWithoutHandler && static_cast<int>(id) < kFirstSystemCommand);
+        if (id == platform::kMenuPopupId) {
+            // the entry follows its submenu's first command, never greyed for want of a handler
+            const platform::MenuHandle submenu = platform::SubMenu(popup, i);
+            const std::uint32_t first = platform::MenuItemId(submenu, 0);
+            if (submenu != 0 && first != 0 && first != platform::kMenuPopupId) {
+                TMenuCmdUI ui(popup, i, static_cast<int>(first));
+                ui.DoUpdate(target, false);
+            }
+        } else {
+            TMenuCmdUI ui(popup, i);
+            ui.DoUpdate(target,
+                        disableWithoutHandler && static_cast<int>(id) < kFirstSystemCommand);
+        }
+        // a handler that added or removed items: go on from the same item
+        const int now = platform::MenuItemCount(popup);
+        i += now - count;
+        count = now;
     }
 }

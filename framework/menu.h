@@ -138,6 +138,8 @@ platform::MenuHandle BuildPopupFromSpecs(const TMenuItemSpecArray& specs);
 class TMenuCmdUI : public TCmdUI {
 public:
     TMenuCmdUI(platform::MenuHandle menu, int index);
+    // The item at index updated for another command (a submenu entry for its first command).
+    TMenuCmdUI(platform::MenuHandle menu, int index, int commandId);
     void Enable(bool on = true) override;
     void SetCheck(int state = 1) override;
     // The radio check: the item's checked mark becomes the shared radio-mark bitmap.
@@ -150,5 +152,7 @@ private:
 };
 
 // Runs the target's update handlers for every command item of the popup. A command without
-// a handler is greyed when disableWithoutHandler is set and its number is below 0xF000.
+// a handler is greyed when disableWithoutHandler is set and its number is below 0xF000. A
+// submenu entry is updated for its submenu's first command and never greyed for want of a
+// handler. When a handler adds or removes items the walk goes on from the same item.
 void UpdateMenuPopup(platform::MenuHandle popup, TCmdTarget* target, bool disableWithoutHandler);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "framework/frame_menu.h"
+#include "platform/frame.h"
 #include "platform/list_control.h"
 
 namespace {
@@ -31,8 +32,8 @@ void TMenuMsgManager::HookFrame(platform::Window* frameWindow) {
 std::intptr_t TMenuMsgManager::WindowProc(unsigned code, std::uintptr_t wParam,
                                           std::intptr_t lParam) {
     switch (code) {
-    case kWmSysColourChange:
-    case kWmWinIniChange:
+    case platform::kWmSysColorChange:
+    case platform::kWmWinIniChange:
         if (MainFrameMenu() != nullptr) {
             MainFrameMenu()->RebuildImages();
         }

@@ -18,10 +18,6 @@ struct DrawItemRequest;
 struct MeasureItemRequest;
 } // namespace platform
 
-// Messages the manager watches besides the menu messages of platform/menu.h.
-inline constexpr unsigned kWmSysColourChange = 0x0015;
-inline constexpr unsigned kWmWinIniChange = 0x001A;
-
 class TMenuMsgManager : public TWindowHook {
 public:
     TMenuMsgManager() = default;

@@ -15,6 +15,13 @@ public:
     void SetListIndex(int index) { listIndex = index; }
     int ResourceId() const { return resourceId; }
 
+    // Loads the resource, keeps its id, and gives the main frame's menu the button images for
+    // its items; then the loaded hook. False for a missing resource.
+    bool LoadToolBar(int resourceId) override;
+    // The bitmap resource's images for the commands (0 a separator; at most 99, the rest is
+    // cut off), likewise handed to the main frame's menu.
+    bool LoadToolBarButtons(int resourceId, const std::vector<int>& commands);
+
     // The bar styles of tips and fly-by prompts (and dynamic size) on; off keeps the size.
     void ShowToolTips(bool on);
     // The bar may dock at these sides (platform::kBarAlign* bits).

@@ -3,6 +3,7 @@
 
 #include "framework/busy_state.h"
 #include "framework/data_exchange.h"
+#include "framework/menu.h"
 #include "platform/dialog.h"
 #include "platform/input_queue.h"
 
@@ -28,6 +29,23 @@ bool TUpdateDialog::UpdateControlsOnIdle(int idleCount) {
         UpdateControls(this, disableWithoutHandler);
     }
     return false;
+}
+
+void TUpdateDialog::OnInitMenuPopup(platform::MenuHandle popup, int /*index*/, bool systemMenu) {
+    if (systemMenu) {
+        return;
+    }
+    UpdateMenuPopup(popup, this, disableWithoutHandler);
+}
+
+std::intptr_t TUpdateDialog::WindowProc(unsigned code, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
+    if (code == platform::kWmInitMenuPopup) {
+        OnInitMenuPopup(static_cast<platform::MenuHandle>(wParam), platform::LowWord(lParam),
+                        platform::HighWord(lParam) != 0);
+        return 0;
+    }
+    return TDialog::WindowProc(code, wParam, lParam);
 }
 
 void TUpdateDialog::UpdateControls(TCmdTarget* target, bool disableWithoutHandler) {

@@ -8,6 +8,7 @@
 #include "framework/command_target.h"
 #include "framework/control_item.h"
 #include "framework/dialog.h"
+#include "platform/menu.h"
 
 // A dialog whose controls take their state from its command-update handlers while it idles.
 class TUpdateDialog : public TDialog, public TCmdTarget {
@@ -22,6 +23,10 @@ public:
     // OK and Cancel are the dialog's own.
     bool HandlesCommand(int id) override;
     bool DisableWithoutHandler() const { return disableWithoutHandler; }
+    // A popup of the dialog's menus about to open: its items from the update handlers, as a
+    // frame's are; the system menu is left alone.
+    virtual void OnInitMenuPopup(platform::MenuHandle popup, int index, bool systemMenu);
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
 private:
     bool disableWithoutHandler = true;

@@ -5,6 +5,8 @@
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
+#include "framework/child_frame.h"
+#include "framework/control_bar_list.h"
 #include "framework/debug_trace.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
@@ -127,8 +129,8 @@ void TWindowRecord::GetTitle(std::string* out) const {
 
 void TWindowRecord::Open() {
     WindowList().Add(GetId(), this);
-    if (TRecordFrame* frame = GetFrame()) {
-        frame->SetFrameRecord(this);
+    if (TChildFrame* frame = GetFrame()) {
+        frame->SetWindowRecord(this);
     }
     Setup();
     opened = 1;
@@ -251,8 +253,8 @@ platform::Window* TWindowRecord::GetFrameWindow() const {
     return view != nullptr ? FrameWindowOf(view->GetSafeHwnd()) : nullptr;
 }
 
-TRecordFrame* TWindowRecord::GetFrame() const {
-    return dynamic_cast<TRecordFrame*>(TWindowObject::FromHandle(GetFrameWindow()));
+TChildFrame* TWindowRecord::GetFrame() const {
+    return dynamic_cast<TChildFrame*>(TWindowObject::FromHandle(GetFrameWindow()));
 }
 
 void TWindowRecord::BringToFront() {
@@ -277,17 +279,18 @@ void TWindowRecord::SetTitle(const std::string& title) {
     }
 }
 
+// The list of a frame that hosts bars.
 TControlBarList* TWindowRecord::GetFrameBars() const {
-    TRecordFrame* frame = GetFrame();
-    return frame != nullptr ? frame->FrameBars() : nullptr;
+    const auto* host = dynamic_cast<const TBarHost*>(GetFrame());
+    return host != nullptr ? host->BarList() : nullptr;
 }
 
-TFile* const* TWindowRecord::GetFrameDocument() const {
-    const TRecordFrame* frame = GetFrame();
-    return frame != nullptr ? frame->FrameDocument() : nullptr;
+TFile** TWindowRecord::GetFrameDocument() const {
+    const TChildFrame* frame = GetFrame();
+    return frame != nullptr ? frame->GetDocumentFileRef() : nullptr;
 }
 
 bool TWindowRecord::FrameCreated() const {
-    const TRecordFrame* frame = GetFrame();
-    return frame != nullptr && frame->FrameCreated();
+    const TChildFrame* frame = GetFrame();
+    return frame != nullptr && frame->IsCreated();
 }

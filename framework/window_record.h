@@ -1,6 +1,6 @@
 // The window record of every document window (TWindowRecord with its thirty virtual
 // operations), the placement record TWindowPlacement, the mouse key flags TMouseFlags and
-// TRecordFrame, what the record needs of the frame that holds its view.
+// the child frame window that holds a view.
 #pragma once
 
 #include <array>
@@ -8,13 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "drawing/palettes.h"      // TPaletteObject
 #include "foundation/rectangles.h" // IntRect
 #include "platform/dc.h"
 
+class TChildFrame;
 class TControlBarList;
 class TFile;
 class TGraphicsPort;
-class TPrintContext;
+struct TPrintContext;
 class TRegistry;
 class TTextStyle;
 class TWindowObject;
@@ -50,18 +52,6 @@ public:
 
 private:
     std::uint32_t bits;
-};
-
-// What the record asks of the object of the frame that holds its view (the child frame):
-// the record it holds, its bars, the document reference it was given and its created flag.
-// Placement, activation and the caption are the frame window's (platform/frame.h).
-class TRecordFrame {
-public:
-    virtual ~TRecordFrame() = default;
-    virtual void SetFrameRecord(TWindowRecord* record) = 0;
-    virtual TControlBarList* FrameBars() = 0;        // none: the frame has no list
-    virtual TFile* const* FrameDocument() const = 0; // the document's file-object pointer
-    virtual bool FrameCreated() const = 0;
 };
 
 // The child frame window holding the window: the first of its parents that is a child
@@ -106,7 +96,7 @@ public:
     virtual void SaveSettings(const TRegistry& /*section*/) {}
     virtual std::int16_t GetId() const { return 0; }
     virtual bool FullWidthContent() const { return true; }
-    virtual platform::ObjectHandle GetPalette() const { return 0; }
+    virtual const TPaletteObject* GetPalette() const { return nullptr; } // not owned
     // Fills the placement for the default arrangement; false declines.
     virtual bool GetDefaultPlacement(bool /*minimiseAll*/, const IntRect& /*mainClient*/,
                                      TWindowPlacement* /*placement*/) {
@@ -139,13 +129,13 @@ public:
     void Restore();
     // No paint running, debug mode off and not busy.
     bool CanDraw() const;
-    TRecordFrame* GetFrame() const;           // the frame window's object
+    TChildFrame* GetFrame() const;            // the frame window's object
     platform::Window* GetFrameWindow() const; // the child frame window holding the view
     void BringToFront();
     bool IsActiveWindow() const;
     void SetTitle(const std::string& title);
     TControlBarList* GetFrameBars() const;
-    TFile* const* GetFrameDocument() const;
+    TFile** GetFrameDocument() const; // the document's file-object pointer, or none
     bool FrameCreated() const;
 
     const std::string& Key() const { return key; }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -38,6 +39,21 @@ QPoint ItemCentre(QListWidget* list, int index) {
 }
 
 } // namespace
+
+StaticLook ProbeStaticLook(const Window* control) {
+    StaticLook look;
+    auto* label = qobject_cast<QLabel*>(WidgetOf(control));
+    if (label == nullptr) {
+        return look;
+    }
+    label->grab(); // paints it
+    const QColor colour = label->palette().color(QPalette::WindowText);
+    look.present = true;
+    look.textColour =
+        static_cast<Colour>(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
+    look.underline = label->font().underline();
+    return look;
+}
 
 ControlView ProbeControl(const Window* parent, int id) {
     ControlView view;

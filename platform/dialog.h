@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/draw_types.h"
+#include "platform/logical_font.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -97,6 +99,16 @@ std::intptr_t DefaultDialogProcedure(Window* dialog, unsigned code, std::uintptr
 // "Edit", "Button", "ListBox", "ComboBox", "msctls_progress32", "msctls_updown32", or a
 // registered class; style holds the control's style bits. nullptr without a parent.
 Window* CreateControl(const WindowCreation& creation);
+
+// Static controls send kWmControlColour to themselves before they paint their text, lParam a
+// StaticColouring* that holds the font they use; a non-zero answer makes them draw with the
+// record's font and text colour, over the parent's background when transparent.
+inline constexpr unsigned kWmControlColour = 0x0138;
+struct StaticColouring {
+    LogicalFont font;        // in: the control's font; out: the font to draw with
+    Colour textColour = 0;   // out: 0x00BBGGRR
+    bool transparent = true; // out
+};
 
 // Changes a button's type (the style's low bits): check boxes become three-state and back.
 void SetButtonType(Window* button, std::uint32_t type);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -27,6 +29,7 @@
 #include "platform/keys.h"
 #include "platform/list_control.h"
 #include "platform/qt_application.h"
+#include "platform/qt_font.h"
 #include "platform/qt_window.h"
 #include "platform/resources.h"
 
@@ -429,12 +432,58 @@ void WireControl(Window* window, QWidget* widget, int kind) {
     }
 }
 
+// The record of a Qt font at a device's vertical resolution.
+LogicalFont LogicalFontOf(const QFont& font, int pixelsPerInchY) {
+    LogicalFont record;
+    const int pixels = font.pixelSize() > 0
+                           ? font.pixelSize()
+                           : static_cast<int>(font.pointSizeF() * pixelsPerInchY / 72.0 + 0.5);
+    record.height = -pixels;
+    record.weight = font.bold() ? 700 : 400;
+    record.italic = font.italic() ? 1 : 0;
+    record.underline = font.underline() ? 1 : 0;
+    const QByteArray face = font.family().toLatin1().left(31);
+    std::copy(face.begin(), face.end(), record.faceName.begin());
+    return record;
+}
+
+// A static text that asks itself for its colouring before it paints.
+class StaticLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Window* window = WindowOfWidget(this);
+        if (window != nullptr && WidgetOf(window) == this) {
+            StaticColouring colouring;
+            colouring.font = LogicalFontOf(font(), logicalDpiY());
+            if (SendMessageTo(window, kWmControlColour, 0,
+                              reinterpret_cast<std::intptr_t>(&colouring)) != 0) {
+                const QFont made = RealiseFont(colouring.font, logicalDpiY());
+                if (made != font()) {
+                    setFont(made);
+                }
+                const Colour c = colouring.textColour;
+                QPalette shown = palette();
+                shown.setColor(QPalette::WindowText,
+                               QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+                if (shown != palette()) {
+                    setPalette(shown);
+                }
+                setAutoFillBackground(!colouring.transparent);
+            }
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
 // The widget of a standard control class, or nullptr for another class.
 QWidget* MakeStandardControl(const std::string& className, std::uint32_t style, QWidget* parent,
                              int* kind) {
     const std::string cls = Upper(className);
     if (cls == "STATIC") {
-        auto* label = new QLabel(parent);
+        auto* label = new StaticLabel(parent);
         label->setAlignment((style & kSsCenter)  ? Qt::AlignHCenter | Qt::AlignTop
                             : (style & kSsRight) ? Qt::AlignRight | Qt::AlignTop
                                                  : Qt::AlignLeft | Qt::AlignTop);

@@ -61,10 +61,10 @@ Window* MdiClient(const Window* frame);
 // Lays a child bar of the frame out along the bottom of its client area, below everything
 // else, at the bar's present height.
 void AddFrameBottomBar(Window* frame, Window* bar);
-// Lays a frame's client area out again: the main frame's bottom bars, then the MDI client
-// in what is left; a child frame's pane over its whole client. Runs by itself when the
-// client changes size; call it after a bar was shown or hidden. The bars' recalc-layout
-// message (0x0368) reaches it through the frames' default procedure, which answers 1.
+// Lays a frame's client area out again: the main frame's bottom bars, then its dock areas
+// (platform/toolbar.h) and the MDI client in what is left; a child frame's dock areas and
+// its pane in what they leave. Runs by itself when the client changes size; kWmRecalcLayout
+// reaches it through the frames' default procedure, which answers 1.
 void RecalcFrameLayout(Window* frame);
 
 // The main frame's child frames in creation order, the active one (nullptr: none) and

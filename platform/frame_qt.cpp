@@ -19,12 +19,13 @@
 
 #include "platform/application.h"
 #include "platform/qt_application.h"
+#include "platform/qt_frame.h"
 #include "platform/qt_window.h"
+#include "platform/toolbar.h"
 
 namespace platform {
 namespace {
 
-constexpr unsigned kRecalcLayoutMessage = 0x0368; // from bars whose frame must lay out again
 constexpr int kDefaultFrameWidth = 800;
 constexpr int kDefaultFrameHeight = 600;
 
@@ -274,6 +275,10 @@ void WatchIdle() {
 
 } // namespace
 
+QMainWindow* FrameMainWindow(const Window* frame) {
+    return MainFrameOf(frame);
+}
+
 void RecalcFrameLayout(Window* frame) {
     QWidget* host = nullptr;
     if (auto* main = MainFrameOf(frame)) {
@@ -295,9 +300,12 @@ void RecalcFrameLayout(Window* frame) {
             widget->setGeometry(rect.left, rect.bottom - height, rect.Width(), height);
             rect.bottom -= height;
         }
-        main->area->setGeometry(rect.left, rect.top, rect.Width(), std::max(0, rect.Height()));
+        rect = LayoutDockAreas(frame, rect);
+        main->area->setGeometry(rect.left, rect.top, std::max(0, rect.Width()),
+                                std::max(0, rect.Height()));
         return;
     }
+    rect = LayoutDockAreas(frame, rect);
     if (Window* pane = frame->ChildById(kPaneFirstId)) {
         pane->Move(rect);
     }
@@ -305,7 +313,7 @@ void RecalcFrameLayout(Window* frame) {
 
 std::intptr_t FrameWindowProcedure(Window* window, unsigned code, std::uintptr_t wParam,
                                    std::intptr_t lParam) {
-    if (code == kRecalcLayoutMessage) {
+    if (code == kWmRecalcLayout) {
         RecalcFrameLayout(window);
         return 1;
     }

@@ -144,5 +144,7 @@ struct ShownMenuItem {
     bool checked = false;
 };
 std::vector<ShownMenuItem> LastTrackedPopup();
+// Tests: the titles a window's menu bar shows, as drawn; " (greyed)" follows a greyed one.
+std::vector<std::string> ShownMenuBar(const Window* window);
 
 } // namespace platform

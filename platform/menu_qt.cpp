@@ -12,11 +12,13 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/answers.h"
 #include "platform/bitmap.h"
 #include "platform/object_table.h"
 #include "platform/qt_application.h"
+#include "platform/qt_frame.h"
 #include "platform/qt_window.h"
 #include "platform/resources.h"
 
@@ -314,9 +316,10 @@ void RebuildBar(Window* window) {
         }
         action->setEnabled((item.state & kMfsGreyed) == 0);
     }
-    bar->adjustSize();
-    if (QWidget* host = WidgetOf(window)) {
-        bar->setGeometry(0, 0, host->width(), bar->sizeHint().height());
+    if (FrameMainWindow(window) == nullptr) {
+        if (QWidget* host = WidgetOf(window)) {
+            bar->setGeometry(0, 0, host->width(), bar->sizeHint().height());
+        }
     }
 }
 
@@ -547,42 +550,46 @@ MenuHandle LoadMenuResource(int number) {
     return resource == nullptr ? 0 : BuildFromResource(resource->items, true);
 }
 
+namespace {
+// A shared 13 x 13 monochrome mark: white with the listed pixels black; never deleted.
+ObjectHandle MakeMark(const std::vector<std::pair<int, int>>& black) {
+    ObjectRecord record;
+    record.kind = ObjectKind::kBitmap;
+    record.stock = true;
+    record.bitmap.width = 13;
+    record.bitmap.height = 13;
+    record.bitmap.monochrome = true;
+    record.bitmap.pixels.assign(13 * 13, 0xFFFFFFFFu);
+    for (const auto& [x, y] : black) {
+        record.bitmap.pixels[static_cast<std::size_t>(y * 13 + x)] = 0xFF000000u;
+    }
+    return AddObject(std::move(record));
+}
+} // namespace
+
 ObjectHandle RadioMarkBitmap() {
     static const ObjectHandle mark = [] {
-        ObjectRecord record;
-        record.kind = ObjectKind::kBitmap;
-        record.stock = true; // shared: never deleted
-        record.bitmap.width = 13;
-        record.bitmap.height = 13;
-        record.bitmap.monochrome = true;
-        record.bitmap.pixels.assign(13 * 13, 0xFFFFFFFFu);
+        std::vector<std::pair<int, int>> dot;
         for (int y = 5; y < 8; ++y) {
             for (int x = 5; x < 8; ++x) {
-                record.bitmap.pixels[static_cast<std::size_t>(y * 13 + x)] = 0xFF000000u;
+                dot.emplace_back(x, y);
             }
         }
-        return AddObject(std::move(record));
+        return MakeMark(dot);
     }();
     return mark;
 }
 
 ObjectHandle CheckMarkBitmap() {
     static const ObjectHandle mark = [] {
-        ObjectRecord record;
-        record.kind = ObjectKind::kBitmap;
-        record.stock = true; // shared: never deleted
-        record.bitmap.width = 13;
-        record.bitmap.height = 13;
-        record.bitmap.monochrome = true;
-        record.bitmap.pixels.assign(13 * 13, 0xFFFFFFFFu);
-        // a tick: down from (3, 6) to (5, 8), then up to (9, 4), two pixels thick
+        // a tick down from (3, 6) to (5, 8), then up to (9, 4), two pixels thick
         const int tick[][2] = {{3, 6}, {4, 7}, {5, 8}, {6, 7}, {7, 6}, {8, 5}, {9, 4}};
+        std::vector<std::pair<int, int>> pixels;
         for (const auto& [x, y] : tick) {
-            for (int dy = 0; dy < 2; ++dy) {
-                record.bitmap.pixels[static_cast<std::size_t>((y + dy) * 13 + x)] = 0xFF000000u;
-            }
+            pixels.emplace_back(x, y);
+            pixels.emplace_back(x, y + 1);
         }
-        return AddObject(std::move(record));
+        return MakeMark(pixels);
     }();
     return mark;
 }
@@ -615,22 +622,40 @@ bool SetWindowMenu(Window* window, MenuHandle menu) {
     }
     BarView& view = Bars()[window];
     view.menu = menu;
+    QMainWindow* frame = FrameMainWindow(window);
     if (menu == 0) {
-        if (view.bar != nullptr) {
+        if (frame != nullptr && view.bar != nullptr && frame->menuWidget() == view.bar) {
+            frame->setMenuWidget(nullptr);
+        } else if (view.bar != nullptr) {
             view.bar->deleteLater();
         }
         Bars().erase(window);
         return true;
     }
     if (view.bar == nullptr) {
-        view.bar = new QMenuBar(WidgetOf(window));
-        if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(window))) {
-            frame->setMenuBar(view.bar); // a main frame lays its client out below the bar
+        // a frame keeps its bar above its client; another window shows it over its top
+        if (frame != nullptr) {
+            view.bar = new QMenuBar;
+            frame->setMenuBar(view.bar);
+        } else {
+            view.bar = new QMenuBar(WidgetOf(window));
+            view.bar->show();
         }
-        view.bar->show();
     }
     RebuildBar(window);
     return true;
+}
+
+std::vector<std::string> ShownMenuBar(const Window* window) {
+    std::vector<std::string> titles;
+    auto found = Bars().find(window);
+    if (found == Bars().end() || !IsWindow(window) || found->second.bar == nullptr) {
+        return titles;
+    }
+    for (const QAction* action : found->second.bar->actions()) {
+        titles.push_back(ShownText(action->text()) + (action->isEnabled() ? "" : " (greyed)"));
+    }
+    return titles;
 }
 
 MenuHandle WindowMenu(const Window* window) {

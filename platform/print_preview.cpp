@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kBarClass = "CorvalindPreviewBar";
 constexpr const char* kPagesClass = "CorvalindPreviewPages";
 constexpr int kMargin = 8; // pixels around and between the pages
+// A bar command handed on once the button's own click handling has ended, so that the
+// handler may close the preview.
+constexpr unsigned kBarCommand = kWmUser + 0x150;
 
 int DluX(int units, const DialogBaseUnits& base) {
     return units * base.x / 4;
@@ -207,8 +210,12 @@ void PrintPreview::PaintPages() {
 std::intptr_t PrintPreview::BarProcedure(Window* window, unsigned code, std::uintptr_t wParam,
                                          std::intptr_t lParam) {
     auto* preview = static_cast<PrintPreview*>(window->UserData());
-    if (code == kWmCommand && preview != nullptr && preview->commands) {
-        preview->commands(LowWord(wParam));
+    if (code == kWmCommand) {
+        PostMessageTo(window, kBarCommand, LowWord(wParam));
+        return 0;
+    }
+    if (code == kBarCommand && preview != nullptr && preview->commands) {
+        preview->commands(static_cast<int>(wParam));
         return 0;
     }
     return DefaultWindowProcedure(window, code, wParam, lParam);

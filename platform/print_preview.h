@@ -1,8 +1,9 @@
 // The print preview host: in a frame's client area, in place of the frame's view, a bar made
 // from a dialog template across the top and the pages below it, drawn by a callback into
-// page images of the default page size. Zoom states 0 (whole pages), 1 and 2 (each twice
-// the one before, one page), one or two pages side by side, the current page. The bar's
-// commands go to a handler; the host closes only when told. Only standard types cross this
+// page images of the default page size. The bar's commands reach the handler from the event
+// loop, after the button's click has been handled. Zoom states 0 (whole pages), 1 and 2 (each twice
+// the one before, one page), one or two pages side by side, the current page. The host
+// closes only when told. Only standard types cross this
 // header.
 #pragma once
 

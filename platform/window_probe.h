@@ -78,6 +78,14 @@ struct ControlView {
 };
 ControlView ProbeControl(const Window* parent, int id);
 
+// How a static control draws its text, read after it painted itself once more.
+struct StaticLook {
+    bool present = false;  // false: no static control
+    Colour textColour = 0; // 0x00BBGGRR
+    bool underline = false;
+};
+StaticLook ProbeStaticLook(const Window* control);
+
 // Gives the control the focus, selects all its text and types the text key by key, as a
 // person typing over a field; false when there is no such edit or it takes no input.
 bool TypeIntoControl(Window* parent, int id, const std::string& text);

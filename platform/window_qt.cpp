@@ -628,7 +628,9 @@ void Window::SetParent(Window* parent) {
     parent->impl()->children.push_back(this);
     const bool shown = !impl->widget->isHidden();
     const QPoint at = impl->widget->pos();
-    impl->widget->setParent(WidgetOf(parent));
+    QWidget* host =
+        parent->impl()->childHost != nullptr ? parent->impl()->childHost.data() : WidgetOf(parent);
+    impl->widget->setParent(host);
     impl->widget->move(at);
     if (shown) {
         impl->widget->show();

@@ -164,6 +164,13 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              WindowList().Clear();
              return fallback;
          }},
+        {"Design.FrontWindowNumber",
+         [] {
+             WindowList().SetCurrent(12);
+             const bool fallback = DesignServices().FrontWindowNumber() != 12;
+             WindowList().Clear();
+             return fallback;
+         }},
         {"Engine.Progress",
          [] {
              TEngineServices fallback;
@@ -366,6 +373,20 @@ TEST_F(Startup, DesignAndDrawingReachTheWindowList) {
         view.Validate();
         InvalidateAllWindows();
         EXPECT_TRUE(surface.HasUpdate());
+        view.Validate();
+        DesignServices().InvalidateAllWindows();
+        EXPECT_TRUE(surface.HasUpdate());
+        view.Validate();
+        DesignServices().InvalidateFrontWindow(); // no current window yet
+        EXPECT_FALSE(surface.HasUpdate());
+        WindowList().SetCurrent(4);
+        DesignServices().InvalidateFrontWindow();
+        EXPECT_TRUE(surface.HasUpdate());
+        IntRect port;
+        EXPECT_FALSE(DesignServices().ViewPortRect(3, &port));
+        ASSERT_TRUE(DesignServices().ViewPortRect(4, &port));
+        EXPECT_EQ(port.right, 80);
+        EXPECT_EQ(port.bottom, 60);
     }
     EXPECT_EQ(GetWindowCount(), 0);
     DesignPrefValues().refreshType = refreshType;

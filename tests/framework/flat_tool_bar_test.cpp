@@ -302,14 +302,20 @@ TEST_F(FlatBar, HoveringAButtonShowsItsPromptInTheStatusBar) {
     SetMainStatusBar(nullptr);
 }
 
-TEST_F(FlatBar, AClickSendsTheCommandToTheFrame) {
+TEST_F(FlatBar, AClickOnAnEnabledButtonSendsTheCommandToTheFrame) {
     platform::Window* top = platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop);
+    TFlatCmdUI(bar, 0, 57600).Enable(false);
+    const WindowRect first = Rect(0);
     const WindowRect second = Rect(1);
     ASSERT_TRUE(platform::PostMouseEvent(top, platform::ProbeMouse::kClick,
-                                         platform::ProbeButton::kLeft, second.left + 5,
-                                         second.top + 5));
+                                         platform::ProbeButton::kLeft, first.left + 5,
+                                         first.top + 5, 1000));
     platform::ProcessPendingEvents();
-    EXPECT_EQ(frame.commands, std::vector<int>{57601});
+    ASSERT_TRUE(platform::PostMouseEvent(top, platform::ProbeMouse::kClick,
+                                         platform::ProbeButton::kLeft, second.left + 5,
+                                         second.top + 5, 5000));
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(frame.commands, std::vector<int>{57601}) << "the disabled button sends nothing";
 }
 
 TEST(FlatToolBarVersion, With470NoBarIsFlatAndDockedBarsDrawNoGripper) {

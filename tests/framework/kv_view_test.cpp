@@ -193,4 +193,21 @@ TEST_F(KvTView, TextStyleBelongsToViewsOnly) {
     EXPECT_FALSE(sheet.IsMinimized());
 }
 
+// A view with a palette of its own.
+class TPaletteView : public TLogView {
+public:
+    TPaletteView() { CreatePaletteFromList(&palette, PaletteColourList{}); }
+    const TPaletteObject* GetPalette() const override { return &palette; }
+    TPaletteObject palette;
+};
+
+TEST_F(KvTView, TheInitialUpdateAttachesThePaletteHandlerOfAViewWithAPalette) {
+    TPaletteView view;
+    ASSERT_TRUE(view.Create(main, {0, 0, 60, 40}, platform::kWsChild | platform::kWsVisible, 3));
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.PaletteHandler().Window(), view.GetSafeHwnd());
+    TLogView* plain = AddView(1);
+    EXPECT_EQ(plain->PaletteHandler().Window(), nullptr);
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include "platform/frame_probe.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
+#include "platform/toolbar.h"
 #include "platform/window_probe.h"
 
 namespace {
@@ -75,7 +76,9 @@ public:
 
 class TTestMainFrame : public TMainFrame {
 public:
-    bool DoCommand(int id) override { return recorder.Record(id) || TMainFrame::DoCommand(id); }
+    bool OnFrameCommand(int id) override {
+        return recorder.Record(id) || TMainFrame::OnFrameCommand(id);
+    }
     TRecorder recorder{"main frame"};
 };
 
@@ -88,11 +91,16 @@ public:
 // The application double: records what the frame asks of it.
 class TTestApp : public TFrameApp {
 public:
-    bool AddFrameBars(TControlBarList*) override {
+    bool AddFrameBars(TControlBarList* list) override {
         calls.push_back("AddFrameBars");
+        barList = list;
+        barsAtThatTime = list != nullptr ? list->Count() : -1;
         return true;
     }
-    void OnMainToolBarCreated(TToolBar*) override { calls.push_back("OnMainToolBarCreated"); }
+    void OnMainToolBarCreated(TToolBar* bar) override {
+        calls.push_back("OnMainToolBarCreated");
+        mainToolBar = bar;
+    }
     bool SaveAllModified() override {
         calls.push_back("SaveAllModified");
         return allowClose;
@@ -116,6 +124,9 @@ public:
     std::vector<std::uintptr_t> sysCommands;
     std::vector<std::string> opened;
     std::vector<int> idleCounts;
+    TControlBarList* barList = nullptr;
+    int barsAtThatTime = 0;
+    TToolBar* mainToolBar = nullptr;
     bool allowClose = true;
     TAppTarget target;
 };
@@ -199,6 +210,42 @@ TEST_F(MainFrame, CreationMakesTheStatusBarWithIndicatorsAndAsksTheApplication) 
     EXPECT_EQ(clientRect.bottom, barRect.top);
     EXPECT_EQ(clientRect.left, barRect.left);
     EXPECT_EQ(clientRect.Width(), barRect.Width());
+}
+
+TEST_F(MainFrame, MainToolBarIsBarOneDockedAtTheTopWithTipsAndTitledFile) {
+    TControlBarList& list = frame.GetControlBarList();
+    ASSERT_GE(list.Count(), 1);
+    EXPECT_EQ(list.GetBar(1), &frame.GetMainToolBar());
+    platform::Window* bar = frame.GetMainToolBar().GetSafeHwnd();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Id(), kMainToolBarId);
+    EXPECT_EQ(bar->Text(), "File");
+    EXPECT_EQ(list.GetBarTitle(1), "File");
+    ASSERT_NE(platform::DockAreaOfBar(bar), nullptr);
+    EXPECT_EQ(platform::DockAreaOfBar(bar)->Id(), platform::kDockTop);
+    EXPECT_NE(frame.GetMainToolBar().GetBarStyle() & platform::kBarToolTips, 0u);
+    EXPECT_TRUE(list.IsBarVisible(1));
+    // The application saw the list with the main toolbar in it, then the toolbar itself.
+    EXPECT_EQ(app.barList, &list);
+    EXPECT_EQ(app.barsAtThatTime, 1);
+    EXPECT_EQ(app.mainToolBar, &frame.GetMainToolBar());
+}
+
+TEST_F(MainFrame, ToolBarCommandHidesAndShowsItAtItsPlaceAndTheCheckFollows) {
+    const platform::MenuHandle view = Popup(1);
+    platform::Window* area = platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop);
+    ASSERT_NE(area, nullptr);
+    const auto rows = platform::DockAreaRows(area);
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        platform::SendMessageTo(frame.GetSafeHwnd(), platform::kWmCommand, kMainToolBarId);
+        platform::ProcessPendingEvents(); // the delayed layout
+        platform::SendMessageTo(frame.GetSafeHwnd(), platform::kWmInitMenuPopup, view, 0);
+        EXPECT_EQ(frame.GetControlBarList().IsBarVisible(1), shown);
+        EXPECT_EQ(ItemChecked(view, kMainToolBarId), shown);
+    }
+    EXPECT_EQ(platform::DockAreaRows(area), rows);
+    EXPECT_EQ(platform::DockAreaOfBar(frame.GetMainToolBar().GetSafeHwnd()), area);
 }
 
 TEST_F(MainFrame, MenuAndAcceleratorsComeFromTheResourceId) {

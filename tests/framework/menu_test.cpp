@@ -304,6 +304,32 @@ public:
     }
 };
 
+// Command 2's handler deletes the first item; command 3's checks its item.
+class TDeletingTarget : public TCmdTarget {
+public:
+    explicit TDeletingTarget(platform::MenuHandle menu) : menu(menu) {}
+    bool OnUpdateCommand(TCmdUI* ui) override {
+        if (ui->Id() == 2) {
+            platform::DeleteMenuItem(menu, 0);
+        }
+        if (ui->Id() == 3) {
+            ui->SetCheck(1);
+        }
+        return true;
+    }
+    platform::MenuHandle menu;
+};
+
+TEST_F(TMenuTest, PopupUpdateGoesOnFromTheSameItemWhenAHandlerRemovesOne) {
+    TMenu menu;
+    MakeAbc(&menu);
+    TDeletingTarget target(menu.GetSafeHmenu());
+    UpdateMenuPopup(menu.GetSafeHmenu(), &target, false);
+    ASSERT_EQ(menu.ItemCount(), 2);
+    EXPECT_EQ(menu.GetItemText(2), "c");
+    EXPECT_TRUE(menu.IsItemChecked(2)) << "c was still updated";
+}
+
 TEST_F(TMenuTest, PopupUpdateRunsTheTargetsHandlers) {
     TMenu popup;
     popup.AttachMenu(platform::CreatePopupMenu(), true);

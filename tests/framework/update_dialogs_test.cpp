@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/menu.h"
+#include "platform/answers.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 #include "platform/window_probe.h"
 #include "tests/framework/framework_fixture.h"
 
@@ -54,6 +57,42 @@ TEST_F(UpdateDialogs, ControlsFollowTheHandlersAndButtonsWithoutOneAreDisabled) 
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(main->IsEnabled());
     EXPECT_FALSE(dialog.PumpMessages()) << "no longer running";
+}
+
+TEST_F(UpdateDialogs, PopupsOfTheDialogFollowItsHandlers) {
+    TCheckingDialog dialog(1);
+    ASSERT_EQ(dialog.DoModal(), 1);
+    TMenu popup;
+    popup.AttachMenu(platform::CreatePopupMenu(), true);
+    popup.AppendItem("&Trim", 302);
+    popup.AppendItem("&Press", 301);
+    popup.AppendItem("&Close", 0xF060);
+    TMenuItemSpecArray first301;
+    first301.SetSize(1);
+    first301.At(1).command = 301;
+    popup.AppendSubmenuFromSpecs("&More", first301);
+    TMenuItemSpecArray first302 = first301;
+    first302.At(1).command = 302;
+    popup.AppendSubmenuFromSpecs("&Sub", first302);
+
+    platform::QueueAnswer({"menu", 0, "", nullptr});
+    platform::TrackPopupMenu(popup.GetSafeHmenu(), 0, 0, dialog.GetSafeHwnd(), false);
+    const std::vector<platform::ShownMenuItem> shown = platform::LastTrackedPopup();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_TRUE(shown[0].checked);
+    EXPECT_EQ(shown[0].text, "Trim on");
+    EXPECT_FALSE(shown[1].enabled) << "no handler";
+    EXPECT_TRUE(shown[2].enabled) << "a system command";
+    EXPECT_TRUE(shown[3].enabled) << "a submenu entry is never greyed for want of a handler";
+    EXPECT_EQ(shown[4].text, "Trim on") << "the entry follows its submenu's first command";
+
+    TMenu system;
+    system.AttachMenu(platform::CreatePopupMenu(), true);
+    system.AppendItem("&Press", 301);
+    platform::SendMessageTo(dialog.GetSafeHwnd(), platform::kWmInitMenuPopup, system.GetSafeHmenu(),
+                            platform::MakeLParam(0, 1));
+    EXPECT_TRUE(system.IsItemEnabled(1)) << "the system menu is left alone";
+    dialog.CloseModeless();
 }
 
 TEST_F(UpdateDialogs, MissingTemplateRunsNothing) {

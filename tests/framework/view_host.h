@@ -11,6 +11,8 @@
 
 #include "drawing/graphics_port.h"
 #include "foundation/registry.h"
+#include "framework/child_frame.h"
+#include "framework/frame_app.h"
 #include "framework/kv_view.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
@@ -20,38 +22,20 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 
-// A child frame of the platform's main frame with the object the record asks for.
-class TTestFrame : public TWindowObject, public TRecordFrame {
+// The placement of a frame's window, and a placement applied to it.
+inline platform::WindowPlacement PlacementOf(const TChildFrame* frame) {
+    return platform::GetWindowPlacement(frame->GetSafeHwnd());
+}
+inline void Place(TChildFrame* frame, int showCommand, const IntRect& r) {
+    platform::SetWindowPlacement(frame->GetSafeHwnd(),
+                                 {showCommand, {r.left, r.top, r.right, r.bottom}});
+}
+
+// The application's answer to a child frame's creation: the view made by the test.
+class TViewHostApp : public TFrameApp {
 public:
-    TTestFrame(platform::Window* main, const IntRect& rect) {
-        platform::WindowCreation creation;
-        creation.text = "Frame";
-        creation.style = platform::kWsVisible;
-        creation.rect = {rect.left, rect.top, rect.right, rect.bottom};
-        Attach(platform::CreateChildFrame(main, creation));
-    }
-    ~TTestFrame() override {
-        if (platform::Window* window = GetSafeHwnd()) {
-            Detach();
-            platform::DestroyWindow(window);
-        }
-    }
-
-    void SetFrameRecord(TWindowRecord* held) override { record = held; }
-    TControlBarList* FrameBars() override { return nullptr; }
-    TFile* const* FrameDocument() const override { return &document; }
-    bool FrameCreated() const override { return true; }
-
-    platform::WindowPlacement Placement() const {
-        return platform::GetWindowPlacement(GetSafeHwnd());
-    }
-    void Place(int showCommand, const IntRect& r) {
-        platform::SetWindowPlacement(GetSafeHwnd(),
-                                     {showCommand, {r.left, r.top, r.right, r.bottom}});
-    }
-
-    TWindowRecord* record = nullptr;
-    TFile* document = nullptr;
+    TPaneObject* FindClientForView(const std::string& /*viewClass*/) override { return pending; }
+    TPaneObject* pending = nullptr;
 };
 
 // Logs "name arguments" for each record operation; portNotCurrent counts calls made while
@@ -126,32 +110,38 @@ protected:
         creation.style = platform::kWsVisible;
         main = platform::CreateMainFrame(creation);
         platform::SetMainWindow(main);
+        SetFrameApp(&app);
     }
     void TearDown() override {
         views.clear();
         frames.clear();
         WindowList().Clear();
         platform::DestroyWindow(main);
+        SetFrameApp(nullptr);
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }
-    // A frame at rect with a view of the id; opened unless told otherwise.
+    // A child frame at rect (main client coordinates) with a view of the id that fills it,
+    // opened unless told otherwise.
     TLogView* AddView(std::int16_t id, const std::string& key = "", bool open = true,
                       IntRect rect = {10, 10, 210, 160}) {
-        frames.push_back(std::make_unique<TTestFrame>(main, rect));
         auto view = std::make_unique<TLogView>(id);
-        const platform::WindowRect client = frames.back()->GetSafeHwnd()->ClientRect();
-        EXPECT_TRUE(view->Create(frames.back()->GetSafeHwnd(), client,
-                                 platform::kWsChild | platform::kWsVisible, 1));
         view->SetKey(key);
+        app.pending = view.get();
+        auto frame = std::make_unique<TChildFrame>();
+        const TCreateContext context{"TLogView", nullptr};
+        EXPECT_TRUE(frame->LoadFrame(main, platform::kWsVisible, "Frame", &context,
+                                     {rect.left, rect.top, rect.right, rect.bottom}));
+        app.pending = nullptr;
         if (open) {
             view->OnInitialUpdate();
         }
+        frames.push_back(std::move(frame));
         views.push_back(std::move(view));
         platform::ProcessWindowEvents();
         views.back()->log.clear();
         return views.back().get();
     }
-    TTestFrame* FrameOf(const TLogView* view) {
+    TChildFrame* FrameOf(const TLogView* view) {
         for (std::size_t i = 0; i < views.size(); ++i) {
             if (views[i].get() == view) {
                 return frames[i].get();
@@ -160,7 +150,8 @@ protected:
         return nullptr;
     }
 
+    TViewHostApp app;
     platform::Window* main = nullptr;
-    std::vector<std::unique_ptr<TTestFrame>> frames;
+    std::vector<std::unique_ptr<TChildFrame>> frames;
     std::vector<std::unique_ptr<TLogView>> views;
 };

@@ -130,9 +130,9 @@ TEST_F(WindowListTest, RestoreAllRestoresTheOthersWhenOneHasNoSavedValues) {
     TLogView* b = AddView(2, "Settings\\Unsaved");
     TLogView* c = AddView(3, "Settings\\Saved");
     EXPECT_FALSE(WindowList().RestoreAll(true));
-    EXPECT_EQ(FrameOf(a)->Placement().normal, (platform::WindowRect{5, 5, 105, 105}));
-    EXPECT_EQ(FrameOf(b)->Placement().normal, (platform::WindowRect{10, 10, 210, 160}));
-    EXPECT_EQ(FrameOf(c)->Placement().normal, (platform::WindowRect{5, 5, 105, 105}));
+    EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{5, 5, 105, 105}));
+    EXPECT_EQ(PlacementOf(FrameOf(b)).normal, (platform::WindowRect{10, 10, 210, 160}));
+    EXPECT_EQ(PlacementOf(FrameOf(c)).normal, (platform::WindowRect{5, 5, 105, 105}));
     EXPECT_TRUE(WindowList().AllOpened());
 }
 
@@ -150,7 +150,7 @@ TEST_F(WindowListTest, ArrangeDefaultKeepsARowForMinimisedWindows) {
     EXPECT_EQ(a->mainSeen[1].bottom, 400 - row);
     EXPECT_EQ(b->mainSeen.back().bottom, 400 - row);
     EXPECT_TRUE(a->IsMinimized());
-    EXPECT_EQ(FrameOf(b)->Placement().normal.bottom, 60);
+    EXPECT_EQ(PlacementOf(FrameOf(b)).normal.bottom, 60);
     EXPECT_EQ(WindowList().CurrentId(), 2); // a is minimised and skipped
 }
 
@@ -158,7 +158,7 @@ TEST_F(WindowListTest, ArrangeDefaultWithAnEmptyClientAreaOnlyActivates) {
     TLogView* a = AddView(1);
     a->defaultPlacement = std::make_unique<TWindowPlacement>(TWindowPlacement{2, {0, 0, 50, 60}});
     EXPECT_TRUE(WindowList().ArrangeDefault(false, IntRect{0, 0, 0, 0}));
-    EXPECT_EQ(FrameOf(a)->Placement().normal, (platform::WindowRect{10, 10, 210, 160}));
+    EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{10, 10, 210, 160}));
     EXPECT_EQ(WindowList().CurrentId(), 1);
 }
 

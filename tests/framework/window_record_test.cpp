@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "framework/control_bar_list.h"
+#include "framework/tool_bar.h"
 #include "platform/settings.h"
+#include "platform/toolbar.h"
 #include "view_host.h"
 
 namespace {
@@ -69,9 +72,9 @@ TEST_F(WindowRecordSettings, LoadPlacementAppliesStates2And3And5Only) {
             section.PutRect("Window Size", kSaved);
         }
         TLogView* view = AddView(1, kSection);
-        TTestFrame* frame = FrameOf(view);
+        TChildFrame* frame = FrameOf(view);
         EXPECT_EQ(view->LoadPlacement(true), c.loaded);
-        const platform::WindowPlacement placement = frame->Placement();
+        const platform::WindowPlacement placement = PlacementOf(frame);
         EXPECT_EQ(placement.showCommand, c.showCommand);
         EXPECT_EQ(placement.normal, (c.loaded ? platform::WindowRect{30, 40, 330, 240} : kFirst));
     }
@@ -84,7 +87,7 @@ TEST_F(WindowRecordSettings, SizeOfAnotherLengthIsNoPlacement) {
     section.PutBinary("Window Size", eight, 8);
     TLogView* view = AddView(1, kSection);
     EXPECT_FALSE(view->LoadPlacement(true));
-    EXPECT_EQ(FrameOf(view)->Placement().normal, kFirst);
+    EXPECT_EQ(PlacementOf(FrameOf(view)).normal, kFirst);
 }
 
 TEST_F(WindowRecordSettings, LoadPlacementWithoutRestoreOnlySizesTheFrame) {
@@ -93,7 +96,7 @@ TEST_F(WindowRecordSettings, LoadPlacementWithoutRestoreOnlySizesTheFrame) {
     section.PutRect("Window Size", kSaved);
     TLogView* view = AddView(1, kSection);
     EXPECT_FALSE(view->LoadPlacement(false));
-    const platform::WindowPlacement placement = FrameOf(view)->Placement();
+    const platform::WindowPlacement placement = PlacementOf(FrameOf(view));
     EXPECT_EQ(placement.showCommand, 1);
     EXPECT_EQ(placement.normal, (platform::WindowRect{10, 10, 400, 300}));
 }
@@ -109,9 +112,11 @@ TEST_F(WindowRecordSettings, DestroyingSavesTheStateAndTheNormalRectangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TLogView* view = AddView(1, kSection);
-        TTestFrame* frame = FrameOf(view);
-        frame->Place(c.showCommand, kSaved);
+        TChildFrame* frame = FrameOf(view);
+        Place(frame, c.showCommand, kSaved);
+        platform::ProcessWindowEvents();
         view->EnableToolTips();
+        view->log.clear();
         platform::DestroyWindow(frame->GetSafeHwnd()); // the view's window goes with it
         EXPECT_EQ(view->log, (std::vector<std::string>{"save settings"}));
         const TRegistry section(kSection);
@@ -146,7 +151,7 @@ TEST_F(WindowRecordSettings, AnEmptyKeyReadsAndWritesNothing) {
     EXPECT_EQ(view->log, (std::vector<std::string>{"setup"}));
     EXPECT_FALSE(view->ToolTipsEnabled());
     EXPECT_FALSE(view->LoadPlacement(true));
-    EXPECT_EQ(FrameOf(view)->Placement().normal, kFirst);
+    EXPECT_EQ(PlacementOf(FrameOf(view)).normal, kFirst);
     EXPECT_TRUE(view->SavePlacement());
     EXPECT_FALSE(platform::ReadSetting("", "ToolTips").has_value());
     EXPECT_EQ(root.GetInt("Window State", -1), 3);
@@ -156,10 +161,14 @@ TEST_F(WindowRecordSettings, AnEmptyKeyReadsAndWritesNothing) {
 
 TEST_F(WindowRecordSettings, FrameOperationsReachTheHoldingFrame) {
     TLogView* view = AddView(1, kSection);
-    TTestFrame* frame = FrameOf(view);
+    TChildFrame* frame = FrameOf(view);
     EXPECT_EQ(view->GetFrame(), frame);
-    EXPECT_EQ(frame->record, view); // Open told the frame
-    EXPECT_EQ(view->GetFrameDocument(), &frame->document);
+    EXPECT_EQ(frame->GetWindowRecord(), view); // Open told the frame
+    EXPECT_TRUE(view->FrameCreated());
+    EXPECT_EQ(view->GetFrameDocument(), nullptr);
+    TFile* document = nullptr;
+    frame->SetDocumentFileRef(&document);
+    EXPECT_EQ(view->GetFrameDocument(), &document);
     view->SetTitle("Plan");
     std::string title;
     view->GetTitle(&title);
@@ -177,6 +186,36 @@ TEST_F(WindowRecordSettings, FrameOperationsReachTheHoldingFrame) {
     EXPECT_EQ(WindowList().CurrentId(), 1);
     EXPECT_TRUE(view->IsActiveWindow());
     EXPECT_EQ(platform::ActiveChildFrame(main), frame->GetSafeHwnd());
+}
+
+// A view that tells which bar list SetupBars got.
+class TBarsView : public TLogView {
+public:
+    bool SetupBars(TControlBarList* list) override {
+        given = list;
+        return true;
+    }
+    TControlBarList* given = nullptr;
+};
+
+TEST_F(WindowRecordSettings, TheFramesBarsAreSetUpAndTheirDockingStateSavedOnDestruction) {
+    TBarsView view;
+    view.SetKey(kSection);
+    app.pending = &view;
+    TToolBar bar; // outlives the frame's bar list
+    TChildFrame frame;
+    const TCreateContext context{"TBarsView", nullptr};
+    ASSERT_TRUE(frame.LoadFrame(main, platform::kWsVisible, "Bars", &context, {10, 10, 300, 200}));
+    app.pending = nullptr;
+    int index = 0;
+    frame.GetControlBarList().AddToolBar(&bar, &index, 0,
+                                         platform::kWsChild | platform::kWsVisible);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.given, &frame.GetControlBarList());
+    platform::DockState state;
+    EXPECT_FALSE(platform::ReadDockState(kSection, &state));
+    platform::DestroyWindow(frame.GetSafeHwnd());
+    EXPECT_TRUE(platform::ReadDockState(kSection, &state));
 }
 
 } // namespace

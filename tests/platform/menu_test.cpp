@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/answers.h"
+#include "platform/frame.h"
 #include "platform/window.h"
 
 namespace {
@@ -113,6 +114,36 @@ TEST_F(PlatformMenu, PopupsBelongToTheMenuTheyAreInserted) {
     platform::SetWindowMenu(owner, 0);
     platform::DestroyMenu(bar);
     EXPECT_EQ(platform::MenuItemCount(bar), -1);
+}
+
+TEST_F(PlatformMenu, WindowMenuBarsFollowTheirMenu) {
+    struct Case {
+        const char* name;
+        bool frame;
+    };
+    for (const Case c : {Case{"plain window", false}, Case{"main frame", true}}) {
+        SCOPED_TRACE(c.name);
+        platform::WindowCreation creation;
+        creation.rect = {0, 0, 300, 200};
+        creation.style = platform::kWsVisible;
+        platform::Window* window =
+            c.frame ? platform::CreateMainFrame(creation) : platform::CreateWindowOfClass(creation);
+        ASSERT_NE(window, nullptr);
+        const platform::MenuHandle bar = platform::CreateMenuBar();
+        const platform::MenuHandle file = platform::CreatePopupMenu();
+        platform::InsertMenuText(file, -1, "&Open", 11);
+        platform::InsertMenuPopup(bar, -1, "&File", file);
+        ASSERT_TRUE(platform::SetWindowMenu(window, bar));
+        EXPECT_EQ(platform::ShownMenuBar(window), (std::vector<std::string>{"File"}));
+        platform::InsertMenuPopup(bar, -1, "&Edit", platform::CreatePopupMenu());
+        platform::EnableMenuItem(bar, 1, true, false);
+        EXPECT_EQ(platform::ShownMenuBar(window),
+                  (std::vector<std::string>{"File", "Edit (greyed)"}));
+        ASSERT_TRUE(platform::SetWindowMenu(window, 0));
+        EXPECT_TRUE(platform::ShownMenuBar(window).empty());
+        platform::DestroyMenu(bar);
+        platform::DestroyWindow(window);
+    }
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,27 +13,14 @@
 #include "platform/printing.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
+#include "tests/support/pdf_pages.h"
 
 namespace platform {
 namespace {
 
 constexpr int kBar = 3502;
 
-// Pages of a PDF file: its page objects ("/Type /Page", not "/Pages").
-int PdfPageCount(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string pdf = text.str();
-    int count = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-         at = pdf.find("/Type /Page", at + 1)) {
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) {
-            ++count;
-        }
-    }
-    return count;
-}
+using testsupport::PdfPageCount;
 
 TEST(Printing, DefaultPageIsA4OrLetterAtThePageImageResolution) {
     int width = 0;
@@ -163,6 +148,7 @@ TEST_F(PrintPreviewTest, TakesTheViewsPlaceWithTheBarAboveAndGivesItBack) {
     EXPECT_EQ(preview.PageWindow()->ScreenRect().top, bar->ScreenRect().bottom);
 
     ASSERT_TRUE(ClickControl(bar, 58114));
+    ProcessWindowEvents();
     EXPECT_EQ(commands, (std::vector<int>{58114}));
 
     preview.Close();

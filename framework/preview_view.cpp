@@ -1,0 +1,253 @@
+// Print preview: the preview mode of the child frame and the preview view's commands.
+#include "framework/preview_view.h"
+
+#include <algorithm>
+
+#include "foundation/alerts.h"
+#include "framework/control_bar_list.h"
+#include "framework/framework_services.h"
+#include "framework/kv_view.h"
+#include "framework/window_list.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+
+namespace {
+
+constexpr int kBarTemplate = 3502;
+constexpr int kOnePageText = 61505;
+constexpr int kTwoPageText = 61506;
+constexpr int kCommandFailedText = 61705;
+
+std::unique_ptr<TPreviewView>& Running() {
+    static std::unique_ptr<TPreviewView> preview;
+    return preview;
+}
+
+TPreviewSource& Remembered() {
+    static TPreviewSource source;
+    return source;
+}
+
+std::string TableText(int id) {
+    return platform::FindTableString(id).value_or("");
+}
+
+platform::Window* MainFrameOf(platform::Window* frame) {
+    for (platform::Window* w = frame; w != nullptr; w = w->Parent()) {
+        if (platform::IsMainFrame(w)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+TControlBarList* BarsOf(platform::Window* window) {
+    const auto* host = dynamic_cast<const TBarHost*>(TWindowObject::FromHandle(window));
+    return host != nullptr ? host->BarList() : nullptr;
+}
+
+} // namespace
+
+platform::Rect GetPrintDrawRect(const TPrintContext& context) {
+    return context.info != nullptr ? context.info->drawRect : platform::Rect{};
+}
+
+TPreviewView::TPreviewView(const TPreviewSource& previewSource) : source(previewSource) {
+    info.preview = true;
+}
+
+TPreviewView::~TPreviewView() {
+    Close();
+}
+
+bool TPreviewView::Start() {
+    kvTView* view = source.view;
+    frame = view != nullptr ? view->GetFrameWindow() : nullptr;
+    mainFrame = MainFrameOf(frame);
+    if (frame == nullptr || mainFrame == nullptr || !view->OnPreparePrinting(&info)) {
+        return false;
+    }
+    EnterPreviewMode();
+    const int pages = std::max(1, info.maxPage - info.minPage + 1);
+    const bool opened = host.Open(
+        frame, view->GetSafeHwnd(), kBarTemplate, pages, info.previewOnePage,
+        [this, view](int page, platform::Dc& image) {
+            view->PrintPageImage(&info, info.minPage + page - 1, image);
+            return true;
+        },
+        [this](int id) {
+            DoCommand(id);
+            UpdateBar();
+        });
+    if (!opened) {
+        LeavePreviewMode();
+        return false;
+    }
+    entered = true;
+    UpdateBar();
+    return true;
+}
+
+void TPreviewView::EnterPreviewMode() {
+    partner = nullptr;
+    if (platform::Window* active = platform::ActiveChildFrame(mainFrame);
+        active != nullptr && active != frame) {
+        partner = active;
+        partnerPlacement = platform::GetWindowPlacement(active);
+    }
+    wasVisible = frame->IsShown();
+    ownPlacement = platform::GetWindowPlacement(frame);
+    TControlBarList* mainBars = BarsOf(mainFrame);
+    TControlBarList* frameBars = source.view->GetFrameBars();
+    for (TControlBarList* bars : {mainBars, frameBars}) {
+        if (bars != nullptr) {
+            bars->SaveBarVisibility();
+        }
+    }
+    if (partner != nullptr) {
+        partner->Show(platform::kSwShowNormal);
+    }
+    savedMenu = platform::WindowMenu(mainFrame);
+    platform::SetWindowMenu(mainFrame, 0);
+    savedAccelerators = platform::SetFrameAccelerators(mainFrame, nullptr);
+    frame->Show(platform::kSwShowMaximized);
+    // The maximised frame is the active one, and its view the active view.
+    platform::ActivateChildFrame(frame);
+    source.view->OnActivateView(true);
+    for (TControlBarList* bars : {mainBars, frameBars}) {
+        if (bars != nullptr) {
+            bars->ShowAllBars(false, false);
+        }
+    }
+}
+
+void TPreviewView::LeavePreviewMode() {
+    platform::SetFrameAccelerators(mainFrame, savedAccelerators);
+    platform::SetWindowPlacement(frame, ownPlacement);
+    if (!wasVisible) {
+        frame->Show(platform::kSwHide);
+    }
+    if (partner != nullptr && platform::IsWindow(partner)) {
+        platform::SetWindowPlacement(partner, partnerPlacement);
+    }
+    for (TControlBarList* bars : {source.view->GetFrameBars(), BarsOf(mainFrame)}) {
+        if (bars != nullptr) {
+            bars->RestoreBarVisibility();
+        }
+    }
+    platform::SetWindowMenu(mainFrame, savedMenu);
+    if (wasVisible) {
+        platform::ActivateChildFrame(frame);
+    }
+    frame->Invalidate(true);
+    source.view->Invalidate();
+}
+
+void TPreviewView::Close() {
+    if (!entered) {
+        return;
+    }
+    entered = false;
+    host.Close();
+    LeavePreviewMode();
+    source.view->OnEndPrinting(&info);
+    if (action == 0 && WindowList().Current() != nullptr) {
+        WindowList().SetCurrent(WindowList().CurrentId());
+    }
+}
+
+bool TPreviewView::HandlesCommand(int id) {
+    return id >= kPreviewClose && id <= kPreviewColours;
+}
+
+bool TPreviewView::DoCommand(int id) {
+    switch (id) {
+    case kPreviewPrint: {
+        action = 1;
+        platform::Window* view = source.view->GetSafeHwnd();
+        Close();
+        platform::SendMessageTo(view, platform::kWmCommand, kCommandPrint);
+        return true;
+    }
+    case kPreviewTitles:
+        action = 1;
+        if (FrameworkServices().RunPageTitlesDialog(&source)) {
+            host.Repaint();
+        }
+        return true;
+    case kPreviewColours:
+        if (source.colourChoiceAllowed != 0) {
+            action = 1;
+            if (FrameworkServices().RunPrintColoursDialog(&source)) {
+                host.Repaint();
+            }
+        }
+        return true;
+    case kPreviewNext:
+        host.NextPage();
+        return true;
+    case kPreviewPrev:
+        host.PrevPage();
+        return true;
+    case kPreviewNumPages:
+        host.SetTwoPages(host.PagesShown() == 1);
+        return true;
+    case kPreviewZoomIn:
+        host.ZoomIn();
+        return true;
+    case kPreviewZoomOut:
+        host.ZoomOut();
+        return true;
+    case kPreviewClose:
+        Close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TPreviewView::OnUpdateCommand(TCmdUI* ui) {
+    switch (ui->Id()) {
+    case kPreviewColours:
+        ui->Enable(source.colourChoiceAllowed != 0);
+        return true;
+    case kPreviewNumPages:
+        ui->SetText(TableText(host.PagesShown() == 1 ? kTwoPageText : kOnePageText));
+        ui->Enable(host.ZoomState() == 0 && !host.OnePageOnly() &&
+                   (host.PageCount() > 1 || host.PagesShown() > 1) && source.twoPagesAllowed != 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TPreviewView::UpdateBar() {
+    if (host.IsOpen()) {
+        UpdateWindowControls(host.Bar(), this, false);
+    }
+}
+
+void StartPrintPreview(const TPreviewSource* source) {
+    if (source != nullptr) {
+        Remembered() = *source;
+    }
+    if (source == nullptr || source->view == nullptr) {
+        return;
+    }
+    Running().reset();
+    auto preview = std::make_unique<TPreviewView>(*source);
+    if (!preview->Start()) {
+        ShowMessageBox(TableText(kCommandFailedText), platform::kOk, 0);
+        return;
+    }
+    Running() = std::move(preview);
+}
+
+TPreviewView* CurrentPreview() {
+    TPreviewView* preview = Running().get();
+    return preview != nullptr && preview->Host().IsOpen() ? preview : nullptr;
+}
+
+const TPreviewSource& LastPreviewSource() {
+    return Remembered();
+}
