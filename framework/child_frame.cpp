@@ -96,6 +96,7 @@ int TChildFrame::OnCreate() {
         return -1;
     }
     created = true;
+    menuManager.HookFrame(GetSafeHwnd());
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/frame_probe.h"
 #include "platform/window.h"
 
@@ -351,6 +352,24 @@ TEST(Idle, PassesCountUpUntilTheHandlerWantsNoMore) {
     EXPECT_EQ(RunIdlePasses(5), 5);
     SetIdleHandler(nullptr);
     EXPECT_EQ(RunIdlePasses(), 0);
+}
+
+TEST(Idle, EventLoopRunsThePassesOnceItsQueueIsEmpty) {
+    int argc = 1;
+    char name[] = "frame_test";
+    char* argv[] = {name, nullptr};
+    Application application(argc, argv);
+    std::vector<int> counts;
+    SetIdleHandler([&counts](int count) {
+        counts.push_back(count);
+        if (count == 1) {
+            PostQuitMessage(7);
+        }
+        return count < 1;
+    });
+    EXPECT_EQ(application.Run(), 7);
+    SetIdleHandler(nullptr);
+    EXPECT_EQ(counts, (std::vector<int>{0, 1}));
 }
 
 TEST(Accelerators, FrameTableIsReplacedAndRemoved) {
