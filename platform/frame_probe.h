@@ -16,6 +16,9 @@ bool PressCloseBox(Window* frame);
 bool RightClickCaption(Window* child);
 // Drops files (full paths) on a main frame, as a file manager does.
 bool DropFiles(Window* frame, const std::vector<std::string>& paths);
+// Presses and releases a key (a code of keys.h) with the modifiers in the frame's window as
+// the keyboard does, accelerators first; true when an accelerator took it.
+bool PressFrameKey(Window* frame, int keyCode, bool control, bool shift, bool alt);
 // The desktop's change of the printer defaults (kWmDevModeChange), of its settings
 // (kWmWinIniChange, the theme) or of its colours (kWmSysColorChange, the palette), told to
 // every main frame as the platform tells it.

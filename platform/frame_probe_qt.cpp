@@ -13,6 +13,11 @@
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
 
+// The toolkit's own entry for a key on its way to the shortcuts (exported by its GUI library).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
+
 namespace platform {
 
 bool PressCloseBox(Window* frame) {
@@ -62,6 +67,23 @@ bool DropFiles(Window* frame, const std::vector<std::string>& paths) {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &drop);
     return true;
+}
+
+bool PressFrameKey(Window* frame, int keyCode, bool control, bool shift, bool alt) {
+    QWidget* widget = WidgetOf(frame);
+    const int qtKey = QtKeyOfVirtualKey(keyCode);
+    if (widget == nullptr || qtKey == 0) {
+        return false;
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, control);
+    modifiers.setFlag(Qt::ShiftModifier, shift);
+    modifiers.setFlag(Qt::AltModifier, alt);
+    widget->activateWindow();
+    QApplication::setActiveWindow(widget);
+    QCoreApplication::processEvents();
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget;
+    return qt_sendShortcutOverrideEvent(target, 0, qtKey, modifiers, QString(), false, 1);
 }
 
 void ChangeDesktopSetting(unsigned message) {

@@ -435,6 +435,15 @@ TEST_F(MainFrame, HoveringAToolbarButtonShowsItsPrompt) {
     EXPECT_EQ(GetStatusText(), "Create a new measurement data file");
 }
 
+TEST_F(MainFrame, CtrlNOfAcceleratorTable128ReachesTheDocumentsNew) {
+    TTestChild* child = AddChild("Plan");
+    ASSERT_NE(child, nullptr);
+    platform::ActivateChildFrame(child->GetSafeHwnd());
+    document.SetTitle("frigate.qvd");
+    EXPECT_TRUE(platform::PressFrameKey(frame.GetSafeHwnd(), 'N', true, false, false));
+    EXPECT_EQ(document.GetTitle(), "");
+}
+
 TEST_F(MainFrame, MenuSelectShowsThePromptAndTheClosedMenuReady) {
     platform::Window* window = frame.GetSafeHwnd();
     platform::SendMessageTo(window, platform::kWmMenuSelect, platform::MakeWParam(kStatusBarId, 0),
