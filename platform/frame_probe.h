@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "platform/window_probe.h" // ProbeImage
 
 namespace platform {
 
@@ -27,6 +28,9 @@ void ChangeDesktopSetting(unsigned message);
 // frame, screen coordinates for a main frame.
 std::string ShownCaption(const Window* frame);
 WindowRect ShownFrameRect(const Window* frame);
+// What a frame shows, menu bar and bars included, from its client's top left (the point
+// ScreenRect starts at).
+ProbeImage GrabFrame(const Window* frame);
 // A child frame's client as shown, in the child frame's coordinates.
 WindowRect ShownClientRect(const Window* child);
 

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QUrl>
 
 #include "platform/frame.h"
@@ -116,6 +118,23 @@ WindowRect ShownFrameRect(const Window* frame) {
     }
     const QRect r = widget->geometry();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+ProbeImage GrabFrame(const Window* frame) {
+    ProbeImage result;
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr) {
+        return result;
+    }
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    result.width = image.width();
+    result.height = image.height();
+    result.pixels.reserve(std::size_t(result.width) * std::size_t(result.height));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        result.pixels.insert(result.pixels.end(), row, row + image.width());
+    }
+    return result;
 }
 
 WindowRect ShownClientRect(const Window* child) {
