@@ -340,12 +340,32 @@ std::intptr_t ToolBarProcedure(Window* bar, unsigned code, std::uintptr_t wParam
         const WindowPoint size = NaturalSize(*d);
         return MakeLParam(size.x, size.y);
     }
+    case kWmDestroy:
+        if (Window* window = d->floatingWindow; window != nullptr && window != bar->Parent()) {
+            DestroyWindow(window);
+        } else if (window != nullptr) {
+            // the bar's own floating window goes once the bar has gone
+            QTimer::singleShot(0, [window]() { DestroyWindow(window); });
+        }
+        return DefaultWindowProcedure(bar, code, wParam, lParam);
     case kWmNcDestroy:
         Bars().erase(bar);
         return DefaultWindowProcedure(bar, code, wParam, lParam);
     default:
         return DefaultWindowProcedure(bar, code, wParam, lParam);
     }
+}
+
+// A floating bar's window: its close box hides the bar.
+std::intptr_t FloatingProcedure(Window* window, unsigned code, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+    if (code == kWmClose) {
+        for (Window* child : window->Children()) {
+            ShowBar(child, false, false);
+        }
+        return 0;
+    }
+    return DefaultWindowProcedure(window, code, wParam, lParam);
 }
 
 Window* FrameOfArea(const Window* area) {
@@ -723,6 +743,7 @@ bool FloatBar(Window* frame, Window* bar, WindowPoint screenPoint) {
             return false;
         }
         window->SetOwner(frame);
+        window->SetProcedure(FloatingProcedure);
         Window* area = DockAreaOfBar(bar);
         RemoveFromArea(bar);
         bar->SetParent(window);

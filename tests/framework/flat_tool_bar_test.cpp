@@ -351,4 +351,25 @@ TEST(FlatToolBarVersion, With470NoBarIsFlatAndDockedBarsDrawNoGripper) {
     TFlatToolBar::ForgetCommonControlsVersion();
 }
 
+TEST(FlatToolBarVersion, OneBarSetNotFlatClearsTheSharedFlagOnly) {
+    TFlatToolBar::ForgetCommonControlsVersion();
+    TBarTestFrame frame;
+    TToolBar* first = frame.AddBar("File", {57600});
+    TToolBar* second = frame.AddBar("View", {57601});
+    platform::ProcessPendingEvents();
+    const int flatWidth = second->GetSafeHwnd()->ClientRect().Width();
+    first->SetFlat(false, true);
+    EXPECT_FALSE(TFlatToolBar::IsFlat());
+    EXPECT_FALSE(platform::IsToolBarFlat(first->GetSafeHwnd()));
+    EXPECT_TRUE(platform::IsToolBarFlat(second->GetSafeHwnd())) << "until it is set itself";
+    frame.list.SetAllBarsFlat(false); // lays the frame out again
+    // no grip room and no border of its own: 2 + 23 + 2 wide
+    EXPECT_EQ(second->GetSafeHwnd()->ClientRect().Width(), 27);
+    EXPECT_EQ(flatWidth, 27 + 8);
+    frame.list.SetAllBarsFlat(true);
+    EXPECT_TRUE(TFlatToolBar::IsFlat());
+    EXPECT_EQ(second->GetSafeHwnd()->ClientRect().Width(), flatWidth);
+    TFlatToolBar::ForgetCommonControlsVersion();
+}
+
 } // namespace
