@@ -46,6 +46,7 @@ struct ToolBarData {
     std::unique_ptr<ToolTip> tip;
     Window* floatingFrame = nullptr; // the frame of the bar's floating window
     Window* floatingWindow = nullptr;
+    int tipDelay = 500;
 };
 
 struct DockAreaData {
@@ -298,12 +299,11 @@ std::intptr_t ToolBarProcedure(Window* bar, unsigned code, std::uintptr_t wParam
     case kWmEraseBackground:
         return 1;
     case kWmMouseMove: {
-        const WindowPoint at = PointOf(lParam);
-        if (d->tip) {
+        const int hit = ToolBarHitTest(bar, PointOf(lParam));
+        SetHot(bar, *d, hit >= 0 && !IsSeparator(d->buttons[hit]) ? hit : -1);
+        if (d->tip) { // after the hot button, so that the first move onto it counts
             d->tip->RelayEvent(CurrentMessage());
         }
-        const int hit = ToolBarHitTest(bar, at);
-        SetHot(bar, *d, hit >= 0 && !IsSeparator(d->buttons[hit]) ? hit : -1);
         return 0;
     }
     case kWmMouseLeave:
@@ -640,6 +640,15 @@ void SetBarStyle(Window* bar, std::uint32_t style) {
 std::uint32_t GetBarStyle(const Window* bar) {
     const ToolBarData* d = BarOf(bar);
     return d != nullptr ? d->barStyle : 0;
+}
+
+void SetToolBarTipDelay(Window* bar, int milliseconds) {
+    if (ToolBarData* d = BarOf(bar)) {
+        d->tipDelay = milliseconds;
+        if (d->tip) {
+            d->tip->SetDelay(milliseconds);
+        }
+    }
 }
 
 int ToolBarHotButton(const Window* bar) {
