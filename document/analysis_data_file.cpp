@@ -113,8 +113,8 @@ public:
 
 private:
     void Note(int code) {
-        if (error == 0 && code != 0) {
-            error = code == kAnalysisDataShort ? kAnalysisDataShort : code;
+        if (error == 0) {
+            error = code;
         }
     }
     TFile* file;
@@ -266,6 +266,42 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings) {
     }
     *settings = s;
     return 0;
+}
+
+int SaveAnalysisDataFile(TFile* file, const TAnalysisSettings& settings) {
+    TFileOpenSpec request;
+    request.SetSafeCreate();
+    request.reportErrors = 0; // shown here, once
+    if (!file->OpenWithSpec(request)) {
+        file->ShowFileError(file->GetLastError());
+        return 0;
+    }
+    const int written = WriteAnalysisData(file, settings);
+    const int closed = file->Close(1); // replaces the target only after clean writes
+    const int error = written != 0 ? written : closed;
+    if (error != 0) {
+        file->ShowFileError(error);
+        return 0;
+    }
+    return 1;
+}
+
+int LoadAnalysisDataFile(TFile* file, TAnalysisSettings* settings) {
+    TFileOpenSpec request;
+    request.SetRead();
+    request.reportErrors = 0;
+    if (!file->OpenWithSpec(request)) {
+        file->ShowFileError(file->GetLastError());
+        return 0;
+    }
+    const int read = ReadAnalysisData(file, settings);
+    const int closed = file->Close();
+    const int error = read != 0 ? read : closed;
+    if (error != 0) {
+        file->ShowFileError(error);
+        return 0;
+    }
+    return 1;
 }
 
 void CollectAnalysisSettings(TAnalysisEngine& engine, TEnvironmentData& environment,

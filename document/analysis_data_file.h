@@ -64,6 +64,13 @@ int WriteAnalysisData(TFile* file, const TAnalysisSettings& settings);
 // and flags are one position change, checked against the length.
 int ReadAnalysisData(TFile* file, TAnalysisSettings* settings);
 
+// The whole file at the file object's path. Saving writes through a mirror file, so a file
+// already there is replaced only when every write and the close succeeded; a failure shows
+// the file object's message once. Loading shows the file object's message with the error (38
+// or 13) of a file it refuses and leaves *settings. Both answer 1 on success, else 0.
+int SaveAnalysisDataFile(TFile* file, const TAnalysisSettings& settings);
+int LoadAnalysisDataFile(TFile* file, TAnalysisSettings* settings);
+
 // The settings the engine and the environment record keep: mapping terms, roll damping, the
 // centre of gravity and remote location, the environment and the analysis method. The
 // section count and the gyradius percentages are the document's, which fills and applies them.

@@ -34,7 +34,7 @@ bool TAnalysisMethodDialog::OnInitDialog() {
             platform::AddItem(box, GetIndString(kEngineTextList, item));
         }
     }
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     return true;
 }
 

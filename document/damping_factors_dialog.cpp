@@ -8,7 +8,7 @@
 bool TDampingFactorsDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     factorText = NumToStr(factor, DefaultLengthDecimals(), true);
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     SelectField(1108);
     return false;
 }
@@ -27,13 +27,13 @@ void TDampingFactorsDialog::FieldLeft(int id) {
     if (id != 1108 || edited == 0) {
         return;
     }
-    UpdateDialogData(Ref(), true);
+    ReadFields();
     factor = EvaluateNumberText(factorText);
     const bool replaced = LimitFieldValue(&factor, 0.001, 1.0);
     if (replaced) {
         factorText = NumToStr(factor, DefaultLengthDecimals(), true);
     }
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     if (replaced) {
         Reject(1108);
     }

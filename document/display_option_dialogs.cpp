@@ -84,7 +84,7 @@ void TSectionDataDialog::UpdateFieldStates() {
 
 void TSectionDataDialog::ButtonClicked(int id) {
     if (id == 1105 || id == 1107 || id == 1110) {
-        UpdateDialogData(Ref(), true);
+        ReadFields();
         UpdateFieldStates();
     }
 }
@@ -93,13 +93,13 @@ void TSectionDataDialog::FieldLeft(int id) {
     if (id != 1085 && id != 1057) {
         return;
     }
-    if (!UpdateDialogData(Ref(), true)) {
+    if (!ReadFields()) {
         return;
     }
     const bool replaced = id == 1085 ? LimitFieldValue(&section, 1, sectionCount)
                                      : LimitFieldValue(&frequency, 1, frequencyCount);
     if (replaced) {
-        UpdateDialogData(Ref(), false);
+        WriteFields();
         Reject(id);
     }
 }

@@ -66,7 +66,7 @@ bool TEnvironmentDialog::OnInitDialog() {
     depthText = LengthText(depth);
     densityText =
         DensityToString(density, GetLengthUnit(), GetMassUnit(), Decimals(), true, true, false);
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     UpdateSpectrumFields();
     SelectField(kHeight);
     return false;
@@ -107,9 +107,9 @@ void TEnvironmentDialog::FieldLeft(int id) {
     if (i < 0 || edited[i] == 0) {
         return;
     }
-    UpdateDialogData(Ref(), true);
+    ReadFields();
     const bool replaced = ReadField(id);
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     if (replaced) {
         Reject(id);
     }
@@ -200,12 +200,12 @@ void TEnvironmentDialog::SelectionChanged(int id) {
     if (id != kTypeList) {
         return;
     }
-    UpdateDialogData(Ref(), true);
+    ReadFields();
     spectrum.SetSpectrumTypeByName(typeName);
     RaiseCalmWind();
     windText = SpeedText(spectrum.windSpeed);
     RefreshSpectrumTexts();
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     UpdateSpectrumFields();
 }
 

@@ -18,7 +18,7 @@ bool TFrequencyRangeDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     WriteLimitTexts();
     modalFrequencyText = FrequencyText(spectrum.GetPeakFrequency());
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     SelectField(1084);
     return false;
 }
@@ -47,8 +47,8 @@ void TFrequencyRangeDialog::FieldChanged(int id) {
 
 void TFrequencyRangeDialog::FieldLeft(int id) {
     if (id == 1084) {
-        if (UpdateDialogData(Ref(), true) && LimitFieldValue(&steps, 5, 100)) {
-            UpdateDialogData(Ref(), false);
+        if (ReadFields() && LimitFieldValue(&steps, 5, 100)) {
+            WriteFields();
             Reject(id);
         }
         return;
@@ -57,7 +57,9 @@ void TFrequencyRangeDialog::FieldLeft(int id) {
     if (edited == nullptr || *edited == 0) {
         return;
     }
-    UpdateDialogData(Ref(), true);
+    if (!ReadFields()) {
+        return;
+    }
     if (id == 1104) {
         spectrum.SetLimitFactor(EvaluateNumberText(factorText));
     } else {
@@ -70,7 +72,7 @@ void TFrequencyRangeDialog::FieldLeft(int id) {
         spectrum.SetLimitFactor(factor);
     }
     WriteLimitTexts();
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     if (replaced) {
         Reject(id);
     }

@@ -22,7 +22,7 @@ double RoundPercent(double percent) {
 bool TMassDistributionDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     vcgText = LengthText(vcg);
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     SelectField(1008);
     return false;
 }
@@ -37,17 +37,17 @@ void TMassDistributionDialog::FieldLeft(int id) {
     if (id != 1008 && id != 1009 && id != 1083) {
         return;
     }
-    if (!UpdateDialogData(Ref(), true)) {
+    if (!ReadFields()) {
         return;
     }
     if (id == 1083) {
         vcg = StringToLength(vcgText, nullptr);
         vcgText = LengthText(vcg);
-        UpdateDialogData(Ref(), false);
+        WriteFields();
         return;
     }
     if (LimitFieldValue(id == 1008 ? &pitchPercent : &rollPercent, 0.0, 100.0)) {
-        UpdateDialogData(Ref(), false);
+        WriteFields();
         Reject(id);
     }
 }

@@ -22,7 +22,7 @@ constexpr int kSurfaceCapacity = 400;
 bool TMeasureHullDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     checks.FillFromList();
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     DialogChangedHook(Ref(), true, true);
     EnableItem(1059, true);
     return true;
@@ -39,13 +39,13 @@ void TMeasureHullDialog::FieldLeft(int id) {
     if (id != 1059 && id != 1061) {
         return;
     }
-    if (!UpdateDialogData(Ref(), true)) {
+    if (!ReadFields()) {
         return;
     }
     const bool replaced =
         id == 1059 ? LimitFieldValue(&sectionCount, 11, 200) : LimitFieldValue(&mappingTerms, 3, 3);
     if (replaced) {
-        UpdateDialogData(Ref(), false);
+        WriteFields();
         Reject(id);
     }
 }

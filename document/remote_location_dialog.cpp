@@ -22,7 +22,7 @@ bool TRemoteLocationDialog::OnInitDialog() {
         centreText[i] = LengthText(centre[i]);
         remoteText[i] = LengthText(remote[i]);
     }
-    UpdateDialogData(Ref(), false);
+    WriteFields();
     SelectField(1029);
     return false;
 }
@@ -37,10 +37,10 @@ void TRemoteLocationDialog::DoDataExchange(TDataExchange* dx) {
 void TRemoteLocationDialog::FieldLeft(int id) {
     for (int i = 0; i < 3; ++i) {
         if (id == kRemoteIds[i]) {
-            UpdateDialogData(Ref(), true);
+            ReadFields();
             remote[i] = StringToLength(remoteText[i], nullptr);
             remoteText[i] = LengthText(remote[i]);
-            UpdateDialogData(Ref(), false);
+            WriteFields();
             return;
         }
     }

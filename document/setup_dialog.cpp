@@ -93,13 +93,22 @@ void TSetupDialog::OnOK() {
     platform::Window* dialog = GetSafeHwnd();
     if (focus != nullptr && dialog != nullptr && focus->Parent() == dialog &&
         platform::IsEdit(focus)) {
-        const int before = RejectedFieldCount();
+        const int rejected = RejectedFieldCount();
+        const int refused = refusedReads;
         FieldLeft(focus->Id());
-        if (RejectedFieldCount() != before) {
+        if (RejectedFieldCount() != rejected || refusedReads != refused) {
             return;
         }
     }
     TDialog::OnOK();
+}
+
+bool TSetupDialog::ReadFields() {
+    if (UpdateDialogData(Ref(), true)) {
+        return true;
+    }
+    ++refusedReads;
+    return false;
 }
 
 void TSetupDialog::EnableItem(int id, bool enable) {

@@ -35,8 +35,16 @@ protected:
     virtual void ButtonClicked(int /*id*/) {}
     virtual void SelectionChanged(int /*id*/) {} // a list or combo box's selection changed
 
+    // UpdateDialogData: the controls into the members (false when the exchange refused a
+    // field, whose message has then been shown), and the members into the controls.
+    bool ReadFields();
+    void WriteFields() { UpdateDialogData(Ref(), false); }
+
     void EnableItem(int id, bool enable);
     void SetItemReadOnly(int id, bool readOnly);
     void SelectField(int id); // the focus, all text selected
     void Reject(int id) { RejectField(Ref(), id); }
+
+private:
+    int refusedReads = 0;
 };

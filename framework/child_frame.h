@@ -10,6 +10,7 @@
 
 #include "framework/command_target.h"
 #include "framework/control_bar_list.h"
+#include "framework/menu_msg_manager.h"
 #include "framework/runtime_class.h"
 #include "framework/window_object.h"
 
@@ -49,6 +50,7 @@ public:
 
     // The frame's own toolbars; their bar menu has the commands 1251.. in list order.
     TControlBarList& GetControlBarList() { return barList; }
+    TMenuMsgManager& GetMenuManager() { return menuManager; }
     platform::Window* GetFrameWindow() const override { return GetSafeHwnd(); }
 
     // The frame's own commands: those of its bar menu.
@@ -77,6 +79,7 @@ public:
 
 private:
     TControlBarList barList;
+    TMenuMsgManager menuManager;
     const TCreateContext* pendingContext = nullptr;
     bool created = false;
     std::uint32_t creationStyle = 0;

@@ -19,8 +19,9 @@ void TCmdUI::SetText(const std::string& /*text*/) {}
 bool TCmdUI::DoUpdate(TCmdTarget* target, bool disableWithoutHandler) {
     enableChanged = false;
     const bool handled = target != nullptr && target->OnUpdateCommand(this);
-    if (!handled && disableWithoutHandler && (target == nullptr || !target->HandlesCommand(id))) {
-        Enable(false);
+    if (!handled && disableWithoutHandler) {
+        // enabled exactly when some target runs the command (a state set before is not kept)
+        Enable(target != nullptr && target->HandlesCommand(id));
     }
     return handled;
 }

@@ -33,9 +33,9 @@ public:
     virtual void SetRadio(bool on = true);
     virtual void SetText(const std::string& text);
 
-    // Asks the target's update handler; without one, and when the target does not handle the
-    // command either, the element is disabled if disableWithoutHandler is set. True when a
-    // handler answered.
+    // Asks the target's update handler; without one, and with disableWithoutHandler set, the
+    // element is enabled exactly when the target handles the command. True when a handler
+    // answered.
     bool DoUpdate(TCmdTarget* target, bool disableWithoutHandler);
     bool EnableChanged() const { return enableChanged; }
 

@@ -206,3 +206,8 @@ void TControlBarList::ShowBarMenu(int x, int y) {
     platform::TrackPopupMenu(menu, x, y, Frame(), false);
     platform::DestroyMenu(menu);
 }
+
+bool TControlBarList::LoadBarButtons(int index, int resourceId, const std::vector<int>& commands) {
+    TToolBar* bar = GetBar(index);
+    return bar != nullptr && bar->LoadToolBarButtons(resourceId, commands);
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/dyn_array.h"
 #include "platform/toolbar.h"
@@ -86,6 +87,8 @@ public:
     int BarMenuBase() const;
 
     void SetAllBarsFlat(bool flat);
+    // The bar's buttons for the commands with the images of a bitmap resource.
+    bool LoadBarButtons(int index, int resourceId, const std::vector<int>& commands);
 
 private:
     struct TEntry {

@@ -38,6 +38,8 @@ public:
     virtual TCmdTarget* CommandTarget() { return nullptr; }
     // Idle work after the frames' own: true when more passes are wanted. Default: false.
     virtual bool OnIdle(int /*count*/) { return false; }
+    // The program's help with a help command (11: the help finder). Default: nothing.
+    virtual void ShowHelp(unsigned /*command*/) {}
 };
 
 TFrameApp& FrameApp();            // the installed application, or the defaults

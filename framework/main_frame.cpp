@@ -47,6 +47,7 @@ bool TMainFrame::LoadFrame(int id, std::uint32_t style) {
     platform::WindowCreation creation;
     creation.text = platform::FindTableString(kProgramTitleId).value_or(std::string());
     creation.style = style;
+    SetMainFrameMenu(&frameMenu); // the toolbars give it their images while the frame is made
     platform::Window* window = platform::CreateMainFrame(creation, [this](platform::Window* w) {
         Attach(w);
         if (frameMenu.LoadFromResource(resourceId)) {
@@ -58,6 +59,9 @@ bool TMainFrame::LoadFrame(int id, std::uint32_t style) {
     });
     if (window == nullptr) {
         Detach();
+        if (MainFrameMenu() == &frameMenu) {
+            SetMainFrameMenu(nullptr);
+        }
         return false;
     }
     TheMainFrame() = this;
@@ -219,17 +223,19 @@ int TMainFrame::OnCreate() {
     FrameApp().AddFrameBars(&barList);
     FrameApp().OnMainToolBarCreated(&mainToolBar);
     palette.Attach(window, nullptr);
+    menuManager.HookFrame(window);
     created = true;
     return 0;
 }
 
-// The main toolbar, bar 1 of the list: docked at the top with tips and prompts, titled from
-// string list 1003.
+// The main toolbar, bar 1 of the list, loaded from the frame's resource: docked at the top
+// with tips and prompts, titled from string list 1003.
 bool TMainFrame::CreateMainToolBar() {
     int index = 0;
     const std::uint32_t style = platform::kWsChild | platform::kWsVisible | platform::kBarAlignTop |
                                 platform::kBarBorderBottom;
-    if (!barList.AddToolBar(&mainToolBar, &index, kMainToolBarId, style) || index != 1) {
+    if (!barList.AddToolBar(&mainToolBar, &index, kMainToolBarId, style) || index != 1 ||
+        !mainToolBar.LoadToolBar(resourceId)) {
         return false;
     }
     barList.ShowBarToolTips(index, true);
@@ -244,6 +250,9 @@ void TMainFrame::OnDestroy() {
     created = false;
     if (MainStatusBar() == &statusBar) {
         SetMainStatusBar(nullptr);
+    }
+    if (MainFrameMenu() == &frameMenu) {
+        SetMainFrameMenu(nullptr);
     }
     if (TheMainFrame() == this) {
         platform::SetIdleHandler(nullptr);

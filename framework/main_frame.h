@@ -12,6 +12,7 @@
 #include "framework/command_target.h"
 #include "framework/control_bar_list.h"
 #include "framework/frame_menu.h"
+#include "framework/menu_msg_manager.h"
 #include "framework/status_bar.h"
 #include "framework/tool_bar.h"
 #include "framework/window_object.h"
@@ -50,6 +51,7 @@ public:
     TControlBarList& GetControlBarList() { return barList; }
     TToolBar& GetMainToolBar() { return mainToolBar; }
     TFrameMenu& GetFrameMenu() { return frameMenu; }
+    TMenuMsgManager& GetMenuManager() { return menuManager; }
     bool IsMainFrame() const override { return true; }
     platform::Window* GetFrameWindow() const override { return GetSafeHwnd(); }
     platform::MenuHandle GetMenu() const;
@@ -106,6 +108,7 @@ private:
     bool created = false;
     TOwnTarget own{this};
     TControlBarList barList;
+    TMenuMsgManager menuManager;
     TStatusBar statusBar;
     TToolBar mainToolBar;
     TPalMsgHandler palette;

@@ -8,6 +8,7 @@
 #include "framework/child_frame.h"
 #include "framework/control_bar_list.h"
 #include "framework/debug_trace.h"
+#include "framework/menu.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
 #include "platform/frame.h"
@@ -288,6 +289,21 @@ TControlBarList* TWindowRecord::GetFrameBars() const {
 TFile** TWindowRecord::GetFrameDocument() const {
     const TChildFrame* frame = GetFrame();
     return frame != nullptr ? frame->GetDocumentFileRef() : nullptr;
+}
+
+void TWindowRecord::ShowPopupMenu(int menuId, int x, int y, std::uint32_t trackFlags) {
+    constexpr std::uint32_t kReturnCommand = 0x0100;
+    const TWindowObject* view = GetView();
+    platform::Window* frame = GetFrameWindow();
+    TMenu bar;
+    TMenu popup;
+    if (frame == nullptr || view == nullptr || !bar.LoadFromResource(menuId) ||
+        !bar.GetPopup(1, &popup)) {
+        return;
+    }
+    const platform::WindowPoint screen = view->GetSafeHwnd()->ClientToScreen({x, y});
+    platform::TrackPopupMenu(popup.GetSafeHmenu(), screen.x, screen.y, frame,
+                             (trackFlags & kReturnCommand) != 0);
 }
 
 bool TWindowRecord::FrameCreated() const {

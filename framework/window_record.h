@@ -136,6 +136,9 @@ public:
     void SetTitle(const std::string& title);
     TControlBarList* GetFrameBars() const;
     TFile** GetFrameDocument() const; // the document's file-object pointer, or none
+    // The first popup of the menu resource tracked at the client point, the frame as owner;
+    // trackFlags 0x100 answers the command instead of sending it. Nothing without a frame.
+    void ShowPopupMenu(int menuId, int x, int y, std::uint32_t trackFlags);
     bool FrameCreated() const;
 
     const std::string& Key() const { return key; }

@@ -214,7 +214,7 @@ void DrawTrackerReadout(TGraph* graph) {
     if (IsGraphCurveIndex(graph->readoutCurve, graph)) {
         TTextStyle font;
         GetPortFontRecord(*port, &font);
-        port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+        SetPortFontFromRecord(graph->font);
         const IntRect& strip = graph->readoutArea;
         port->EraseRect({strip.left, strip.top, strip.right, strip.bottom});
         LayoutReadoutBoxes(graph);
@@ -234,7 +234,7 @@ void DrawTrackerValues(TGraph* graph) {
     }
     TTextStyle font;
     GetPortFontRecord(*port, &font);
-    port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+    SetPortFontFromRecord(graph->font);
     const ReadoutTexts texts = TrackerReadoutTexts(graph);
     const IntRect* boxes = graph->readoutBoxes;
     // The unit texts carry their leading blank already.

@@ -16,6 +16,7 @@
 #include "graphs/curve_drawing.h"
 #include "graphs/graph.h"
 #include "graphs/graph_layout.h"
+#include "graphs/graph_port.h"
 #include "graphs/graph_records.h"
 
 namespace {
@@ -379,7 +380,7 @@ void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
     }
     TTextStyle saved;
     GetPortFontRecord(*port, &saved);
-    port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
+    SetPortFontFromRecord(graph->font);
     UpdateGraphFontMetrics(graph);
     const IntRect frame = graph->frameRect;
     SetGraphPrintFlag(true);

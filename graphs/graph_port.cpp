@@ -77,3 +77,9 @@ TGraphPortAccess& GraphPortAccess() {
 void SetGraphPortAccess(TGraphPortAccess* access) {
     Seam().Install(access);
 }
+
+void SetPortFontFromRecord(FontRecord font) {
+    if (TGraphicsPort* port = CurrentPort()) {
+        port->Font().SetTextStyle(TTextStyle::FromRecord(font));
+    }
+}

@@ -25,3 +25,6 @@ public:
 
 TGraphPortAccess& GraphPortAccess();
 void SetGraphPortAccess(TGraphPortAccess* access); // not owned; nullptr: the defaults
+
+// Makes the font the current port's font; nothing without a current port.
+void SetPortFontFromRecord(FontRecord font);

@@ -70,7 +70,8 @@ std::uint64_t PackedRowBytes(std::int64_t width, int bitCount);
 // each pixel becomes the nearest entry of the colour table, which is written to table (2 to
 // the bit count entries; table may be null): the bitmap's own table when it was loaded at that
 // bit count, else the halftone entries of the bit count. bits (null: only the header) takes
-// rowCount rows from startRow; bitsSize must hold them. The rows written, 0 when refused.
+// rowCount rows from startRow; bitsSize must hold them. The rows written (1 for a header only),
+// 0 when refused.
 int GetDibBits(ObjectHandle bitmap, int startRow, int rowCount, void* bits, std::size_t bitsSize,
                BitmapInfoHeader* header, RgbQuad* table);
 

@@ -49,11 +49,14 @@ std::intptr_t FrameWindowProcedure(Window* window, unsigned code, std::uintptr_t
 // Called once a frame window exists, before its kWmCreate (to attach its object).
 using FrameCreated = std::function<void(Window* frame)>;
 
-// Makes a top-level frame with an MDI client filling its client area (below the menu bar;
-// the children made with the frame as parent lie in it), then sends kWmCreate
-// (the client exists by then); an answer of -1 destroys the frame again and gives nullptr.
-// The procedure is FrameWindowProcedure; the rectangle is in
-// screen coordinates (an empty one: 800 x 600). Visible when the style holds kWsVisible.
+// Makes a top-level frame whose client area (below the menu bar) holds the children made
+// with the frame as parent and an MDI client, then sends kWmCreate (the MDI client exists by
+// then); an answer of -1 destroys the frame again and gives nullptr. The procedure is
+// FrameWindowProcedure; the rectangle is in screen coordinates (empty: 800 x 600); visible
+// when the style holds kWsVisible. The close box sends kWmSysCommand with kScClose (whose
+// default sends kWmClose); a minimise, maximise or restore that the window manager makes is
+// told as kWmSysCommand once Qt sees it; dropped files arrive as kWmDropFiles, palette and
+// theme changes as kWmSysColorChange and kWmWinIniChange.
 Window* CreateMainFrame(const WindowCreation& creation, const FrameCreated& created = {});
 bool IsMainFrame(const Window* window);
 // The MDI client window of a main frame; nullptr for any other window.

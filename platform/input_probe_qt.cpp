@@ -1,5 +1,6 @@
 // The probe's posted input: events queued for the windows as the windowing system queues them.
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -62,6 +63,15 @@ bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x
         post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton);
         break;
     }
+    return true;
+}
+
+bool SetPointerPosition(Window* window, int x, int y) {
+    QWidget* widget = WidgetOf(window);
+    if (widget == nullptr) {
+        return false;
+    }
+    QCursor::setPos(widget->mapToGlobal(QPoint(x, y)));
     return true;
 }
 

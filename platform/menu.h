@@ -10,10 +10,9 @@
 
 #include "platform/draw_types.h"
 #include "platform/logical_font.h"
+#include "platform/window.h"
 
 namespace platform {
-
-class Window;
 
 // A menu; 0 is none. A handle stays unique after its menu is destroyed.
 using MenuHandle = std::uintptr_t;
@@ -132,6 +131,8 @@ MenuHandle WindowMenu(const Window* window);
 // chosen item unless returnCommand is set. Answers the command chosen, 0 when dismissed. A
 // queued answer of kind "menu" (answers.h) chooses its button value without showing the menu.
 std::uint32_t TrackPopupMenu(MenuHandle popup, int x, int y, Window* owner, bool returnCommand);
+// Where the pointer is on the screen: the place for a popup that a click opens.
+WindowPoint PointerScreenPosition();
 
 // Tests: the items of the last popup tracked, as the toolkit showed them after the owner's
 // popup handling.
@@ -144,6 +145,10 @@ struct ShownMenuItem {
     bool checked = false;
 };
 std::vector<ShownMenuItem> LastTrackedPopup();
+// Tests: opens the popup at 0-based position of the window's bar as a person does, records
+// its items as LastTrackedPopup does, chooses the command when it is shown and enabled (0:
+// none) and closes the popup; false when the bar has no enabled popup there.
+bool OpenMenuBarPopup(Window* window, int position, std::uint32_t choose);
 // Tests: the titles a window's menu bar shows, as drawn; " (greyed)" follows a greyed one.
 std::vector<std::string> ShownMenuBar(const Window* window);
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -82,15 +83,15 @@ MenuHandle RootOf(MenuHandle menu) {
 
 void RebuildBar(Window* window);
 
-// Shows a change of a menu in the bars that hold it.
+// Shows a change of a bar's own items in the windows that show it. A popup's items are read
+// when it opens (rebuilding the bar then would take down the popup being opened).
 void Changed(MenuHandle menu) {
-    const MenuHandle root = RootOf(menu);
     std::vector<Window*> windows;
     for (auto it = Bars().begin(); it != Bars().end();) {
         it = IsWindow(it->first) ? std::next(it) : Bars().erase(it);
     }
     for (const auto& [window, view] : Bars()) {
-        if (view.menu == root) {
+        if (view.menu == menu) {
             windows.push_back(const_cast<Window*>(window));
         }
     }
@@ -300,13 +301,16 @@ void RebuildBar(Window* window) {
             const MenuHandle subHandle = item.submenu;
             const int index = static_cast<int>(i);
             QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, subHandle, index, window] {
+                SendMessageTo(window, kWmEnterMenuLoop, 0);
                 SendMessageTo(window, kWmInitMenuPopup, subHandle, MakeLParam(index, 0));
                 Fill(sub, subHandle, window, true);
             });
             QObject::connect(sub, &QMenu::aboutToHide, sub, [window] {
                 SendMessageTo(window, kWmMenuSelect, MakeWParam(0, kMenuSelectClosed), 0);
+                SendMessageTo(window, kWmExitMenuLoop, 0);
             });
             action = bar->addMenu(sub);
+            action->setData(QVariant::fromValue<qulonglong>(i));
         } else {
             action = bar->addAction(QtTextOf(item.text));
             const std::uint32_t id = item.id;
@@ -700,6 +704,47 @@ std::uint32_t TrackPopupMenu(MenuHandle popup, int x, int y, Window* owner, bool
         SendMessageTo(owner, kWmCommand, MakeWParam(static_cast<int>(chosen), 0), 0);
     }
     return chosen;
+}
+
+bool OpenMenuBarPopup(Window* window, int position, std::uint32_t choose) {
+    auto found = Bars().find(window);
+    if (found == Bars().end() || !IsWindow(window) || found->second.bar == nullptr) {
+        return false;
+    }
+    QMenu* shown = nullptr;
+    for (QAction* action : found->second.bar->actions()) {
+        if (action->menu() != nullptr && action->isEnabled() &&
+            action->data().toULongLong() == static_cast<qulonglong>(position)) {
+            shown = action->menu();
+        }
+    }
+    if (shown == nullptr) {
+        return false;
+    }
+    const QPointer<QMenu> guard(shown);
+    shown->popup(QPoint(0, 0)); // the owner's popup handling runs first
+    if (guard == nullptr) {
+        return false;
+    }
+    RecordShown(*shown);
+    QAction* chosen = nullptr;
+    for (QAction* action : shown->actions()) {
+        if (choose != 0 && action->menu() == nullptr && !action->isSeparator() &&
+            action->isEnabled() && action->data().toULongLong() == choose) {
+            chosen = action;
+        }
+    }
+    shown->hide();
+    if (chosen != nullptr) {
+        chosen->trigger();
+    }
+    return true;
+}
+
+WindowPoint PointerScreenPosition() {
+    QtApplication();
+    const QPoint at = QCursor::pos();
+    return {at.x(), at.y()};
 }
 
 std::vector<ShownMenuItem> LastTrackedPopup() {

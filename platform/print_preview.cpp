@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* kBarClass = "CorvalindPreviewBar";
 constexpr const char* kPagesClass = "CorvalindPreviewPages";
+constexpr const char* kPaneClass = "CorvalindPreviewPane";
+// The id the view keeps while the preview's pane has taken its own (the frame lays its pane
+// out by id).
+constexpr int kSavedPaneId = 59937;
 constexpr int kMargin = 8; // pixels around and between the pages
 // A bar command handed on once the button's own click handling has ended, so that the
 // handler may close the preview.
@@ -49,6 +53,10 @@ bool PrintPreview::Open(Window* inFrame, Window* inView, int barTemplate, int co
         pagesClass.background = SystemColour(kColourButtonShadow);
         pagesClass.styles = kCsHRedraw | kCsVRedraw;
         RegisterWindowClass(pagesClass);
+        WindowClass paneClass;
+        paneClass.name = kPaneClass;
+        paneClass.procedure = PaneProcedure;
+        RegisterWindowClass(paneClass);
     }
     frame = inFrame;
     view = IsWindow(inView) ? inView : nullptr;
@@ -62,11 +70,28 @@ bool PrintPreview::Open(Window* inFrame, Window* inView, int barTemplate, int co
     DefaultPageSize(&pageWidth, &pageHeight);
 
     const DialogBaseUnits base = MeasureDialogBaseUnits(t->fontName, t->fontSize);
+    barHeight = DluY(t->height, base);
     WindowCreation creation;
-    creation.className = kBarClass;
+    creation.className = kPaneClass;
     creation.style = kWsChild | kWsVisible;
     creation.parent = frame;
-    creation.rect = {0, 0, frame->ClientRect().Width(), DluY(t->height, base)};
+    // Where the view is: the part of the frame its pane fills.
+    creation.rect = frame->ClientRect();
+    if (view != nullptr) {
+        const WindowRect at = view->ScreenRect();
+        const WindowPoint corner = frame->ScreenToClient({at.left, at.top});
+        creation.rect = {corner.x, corner.y, corner.x + at.Width(), corner.y + at.Height()};
+    }
+    creation.id = view != nullptr ? view->Id() : 0;
+    if (view != nullptr) {
+        view->SetId(kSavedPaneId);
+    }
+    pane = CreateWindowOfClass(creation);
+    pane->SetUserData(this);
+    creation.className = kBarClass;
+    creation.parent = pane;
+    creation.id = 0;
+    creation.rect = {0, 0, pane->ClientRect().Width(), barHeight};
     bar = CreateWindowOfClass(creation);
     bar->SetUserData(this);
     for (const DialogControl& c : t->controls) {
@@ -94,14 +119,15 @@ void PrintPreview::Close() {
     if (!IsOpen()) {
         return;
     }
-    Window* closingPages = pages;
-    Window* closingBar = bar;
+    Window* closingPane = pane;
     pages = nullptr;
     bar = nullptr;
-    DestroyWindow(closingPages);
-    DestroyWindow(closingBar);
+    pane = nullptr;
+    const int paneId = closingPane->Id();
+    DestroyWindow(closingPane); // the bar and the pages with it
     images.clear();
     if (IsWindow(view)) {
+        view->SetId(paneId);
         view->Show(kSwShow);
     }
     view = nullptr;
@@ -109,11 +135,10 @@ void PrintPreview::Close() {
 }
 
 void PrintPreview::Layout() {
-    if (!IsOpen() || !IsWindow(frame)) {
+    if (!IsOpen() || !IsWindow(pane) || bar == nullptr || pages == nullptr) {
         return;
     }
-    const WindowRect client = frame->ClientRect();
-    const int barHeight = bar->ClientRect().Height();
+    const WindowRect client = pane->ClientRect();
     bar->Move({0, 0, client.Width(), barHeight});
     pages->Move({0, barHeight, client.Width(), std::max(barHeight, client.Height())});
     Changed();
@@ -217,6 +242,15 @@ std::intptr_t PrintPreview::BarProcedure(Window* window, unsigned code, std::uin
     if (code == kBarCommand && preview != nullptr && preview->commands) {
         preview->commands(static_cast<int>(wParam));
         return 0;
+    }
+    return DefaultWindowProcedure(window, code, wParam, lParam);
+}
+
+std::intptr_t PrintPreview::PaneProcedure(Window* window, unsigned code, std::uintptr_t wParam,
+                                          std::intptr_t lParam) {
+    auto* preview = static_cast<PrintPreview*>(window->UserData());
+    if (code == kWmSize && preview != nullptr && preview->pane == window) {
+        preview->Layout();
     }
     return DefaultWindowProcedure(window, code, wParam, lParam);
 }

@@ -33,7 +33,7 @@ public:
               PagePainter painter, CommandHandler commands);
     // The bar and the pages removed, the view shown again.
     void Close();
-    bool IsOpen() const { return pages != nullptr; }
+    bool IsOpen() const { return pane != nullptr; }
 
     Window* Bar() const { return bar; }
     Window* PageWindow() const { return pages; }
@@ -56,12 +56,15 @@ public:
 
     // Where page n is drawn in the page window now; empty when it is not shown.
     Rect PageRect(int page) const;
-    // The bar and the pages fitted to the frame's client area again (after it changed).
+    // The bar and the pages fitted to the pane again (done on each size change of the pane,
+    // which takes the view's id: a frame that fills its pane by id fills the preview).
     void Layout();
 
 private:
     static std::intptr_t BarProcedure(Window* window, unsigned code, std::uintptr_t wParam,
                                       std::intptr_t lParam);
+    static std::intptr_t PaneProcedure(Window* window, unsigned code, std::uintptr_t wParam,
+                                       std::intptr_t lParam);
     static std::intptr_t PagesProcedure(Window* window, unsigned code, std::uintptr_t wParam,
                                         std::intptr_t lParam);
     void PaintPages();
@@ -70,8 +73,10 @@ private:
 
     Window* frame = nullptr;
     Window* view = nullptr;
+    Window* pane = nullptr; // holds the bar and the pages, in the frame under the view's id
     Window* bar = nullptr;
     Window* pages = nullptr;
+    int barHeight = 0;
     int pageCount = 1;
     bool onePageOnly = false;
     bool twoPages = false;

@@ -139,6 +139,8 @@ bool ToolBarDropArrows(const Window* bar);
 // The control-bar style (BarStyle bits).
 void SetBarStyle(Window* bar, std::uint32_t style);
 std::uint32_t GetBarStyle(const Window* bar);
+// The delay of the tip after the pointer stops over a button (500 ms).
+void SetToolBarTipDelay(Window* bar, int milliseconds);
 // The button under the pointer (-1 none), and one under a client point.
 int ToolBarHotButton(const Window* bar);
 int ToolBarHitTest(const Window* bar, WindowPoint point);

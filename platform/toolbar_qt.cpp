@@ -46,6 +46,7 @@ struct ToolBarData {
     std::unique_ptr<ToolTip> tip;
     Window* floatingFrame = nullptr; // the frame of the bar's floating window
     Window* floatingWindow = nullptr;
+    int tipDelay = 500;
 };
 
 struct DockAreaData {
@@ -298,12 +299,11 @@ std::intptr_t ToolBarProcedure(Window* bar, unsigned code, std::uintptr_t wParam
     case kWmEraseBackground:
         return 1;
     case kWmMouseMove: {
-        const WindowPoint at = PointOf(lParam);
-        if (d->tip) {
+        const int hit = ToolBarHitTest(bar, PointOf(lParam));
+        SetHot(bar, *d, hit >= 0 && !IsSeparator(d->buttons[hit]) ? hit : -1);
+        if (d->tip) { // after the hot button, so that the first move onto it counts
             d->tip->RelayEvent(CurrentMessage());
         }
-        const int hit = ToolBarHitTest(bar, at);
-        SetHot(bar, *d, hit >= 0 && !IsSeparator(d->buttons[hit]) ? hit : -1);
         return 0;
     }
     case kWmMouseLeave:
@@ -340,12 +340,32 @@ std::intptr_t ToolBarProcedure(Window* bar, unsigned code, std::uintptr_t wParam
         const WindowPoint size = NaturalSize(*d);
         return MakeLParam(size.x, size.y);
     }
+    case kWmDestroy:
+        if (Window* window = d->floatingWindow; window != nullptr && window != bar->Parent()) {
+            DestroyWindow(window);
+        } else if (window != nullptr) {
+            // the bar's own floating window goes once the bar has gone
+            QTimer::singleShot(0, [window]() { DestroyWindow(window); });
+        }
+        return DefaultWindowProcedure(bar, code, wParam, lParam);
     case kWmNcDestroy:
         Bars().erase(bar);
         return DefaultWindowProcedure(bar, code, wParam, lParam);
     default:
         return DefaultWindowProcedure(bar, code, wParam, lParam);
     }
+}
+
+// A floating bar's window: its close box hides the bar.
+std::intptr_t FloatingProcedure(Window* window, unsigned code, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+    if (code == kWmClose) {
+        for (Window* child : window->Children()) {
+            ShowBar(child, false, false);
+        }
+        return 0;
+    }
+    return DefaultWindowProcedure(window, code, wParam, lParam);
 }
 
 Window* FrameOfArea(const Window* area) {
@@ -622,6 +642,15 @@ std::uint32_t GetBarStyle(const Window* bar) {
     return d != nullptr ? d->barStyle : 0;
 }
 
+void SetToolBarTipDelay(Window* bar, int milliseconds) {
+    if (ToolBarData* d = BarOf(bar)) {
+        d->tipDelay = milliseconds;
+        if (d->tip) {
+            d->tip->SetDelay(milliseconds);
+        }
+    }
+}
+
 int ToolBarHotButton(const Window* bar) {
     const ToolBarData* d = BarOf(bar);
     return d != nullptr ? d->hot : -1;
@@ -723,6 +752,7 @@ bool FloatBar(Window* frame, Window* bar, WindowPoint screenPoint) {
             return false;
         }
         window->SetOwner(frame);
+        window->SetProcedure(FloatingProcedure);
         Window* area = DockAreaOfBar(bar);
         RemoveFromArea(bar);
         bar->SetParent(window);

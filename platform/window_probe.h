@@ -213,5 +213,8 @@ ProbeImage GrabTabWindow(TabWindow& window);
 bool PostKeyEvent(int keyCode, bool press);
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
                     std::uint32_t time = 0);
+// Puts the mouse pointer at a client point of the window, no input sent, as the pointer's
+// position reads afterwards. False when there is no such window.
+bool SetPointerPosition(Window* window, int x, int y);
 
 } // namespace platform

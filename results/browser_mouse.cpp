@@ -1,5 +1,8 @@
-// The grid window's mouse rules, its notifications to the parent and the choice of popup menu.
+// The grid window's mouse rules, its notifications to the parent and its popup menus.
+#include "framework/menu.h"
+#include "platform/frame.h"
 #include "platform/keys.h"
+#include "platform/menu.h"
 #include "results/browser_wnd.h"
 
 namespace {
@@ -15,7 +18,20 @@ enum PopupMenu {
     kMenuColumnsSorting = 1525,
     kMenuTableSorting = 1526,
     kMenuCells = 1527,
+    kMenuFill = 1528,
 };
+
+// The frame a window lies in: the nearest frame window above it, else its top-level window.
+platform::Window* FrameOf(platform::Window* window) {
+    platform::Window* top = window;
+    for (platform::Window* w = window; w != nullptr; w = w->Parent()) {
+        if (platform::IsMainFrame(w) || platform::IsChildFrame(w)) {
+            return w;
+        }
+        top = w;
+    }
+    return top;
+}
 
 } // namespace
 
@@ -115,4 +131,27 @@ int TBrowserWnd::PopupMenuFor(bool* withFill) const {
                                  : kMenuColumnsHiding;
     }
     return kMenuCells;
+}
+
+void TBrowserWnd::OnRightRelease(int /*row*/, int /*column*/) {
+    if (inSheetView != 0) {
+        OpenPopupMenu(platform::PointerScreenPosition());
+    }
+}
+
+std::uint32_t TBrowserWnd::OpenPopupMenu(platform::WindowPoint screenPoint) {
+    bool withFill = false;
+    const int number = PopupMenuFor(&withFill);
+    TMenu popup;
+    std::string title;
+    if (GetSafeHwnd() == nullptr || !popup.LoadPopupFromResource(number, 1, &title)) {
+        return 0;
+    }
+    if (withFill) {
+        popup.AppendItemsFromResource(kMenuFill);
+    }
+    const std::uint32_t chosen = platform::TrackPopupMenu(
+        popup.GetSafeHmenu(), screenPoint.x, screenPoint.y, FrameOf(GetSafeHwnd()), false);
+    platform::DestroyMenu(popup.DetachMenu());
+    return chosen;
 }

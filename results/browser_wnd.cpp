@@ -115,6 +115,7 @@ TBrowserWnd::TBrowserWnd(platform::Window* parent, const platform::WindowRect& r
     events.click = [this](int row, int column, int) { OnCellClick(row, column); };
     events.doubleClick = [this](int row, int column, int) { OnCellDoubleClick(row, column); };
     events.rightPress = [this](int row, int column, int) { OnRightPress(row, column); };
+    events.rightRelease = [this](int row, int column, int) { OnRightRelease(row, column); };
     events.beforeEdit = [this](int, int) { NotifyParent(kNotifyBeforeEdit); };
     events.controlEvent = [this](int, int) { NotifyParent(kNotifyControlEvent); };
     events.keyDown = [this](int key, int modifiers) { return OnGridKey(key, modifiers); };

@@ -144,6 +144,15 @@ public:
     // The popup menu for a right-button release at the recorded cell (1521..1527), and
     // whether the Fill popup (1528) is appended.
     int PopupMenuFor(bool* withFill) const;
+    // A release in a grid that lies in a grid sheet view opens the popup at the pointer.
+    void OnRightRelease(int row, int column);
+    // The grid sheet view that hosts the grid says so.
+    void SetInSheetView(bool on) { inSheetView = on ? 1 : 0; }
+    bool InSheetView() const { return inSheetView != 0; }
+    // Opens the popup menu at a screen point (popup 1 of the menu PopupMenuFor names, the
+    // items of popup 1 of menu 1528 appended when it says so) for the grid's frame, which gets
+    // the chosen command; answers that command, 0 when none was chosen or the menu is missing.
+    std::uint32_t OpenPopupMenu(platform::WindowPoint screenPoint);
 
     // Caption strip (browser_caption.cpp). A changed text is stored and painted at once.
     void SetCaption(const std::string& text);
@@ -207,6 +216,7 @@ private:
     bool copyHeaderColumn = false;
     std::int32_t rowSorting = 0;
     std::int32_t columnHiding = 0;
+    std::int32_t inSheetView = 0;
     std::int32_t fill = 0;
     std::int32_t rowsComplete = 1;
     std::int32_t bulkChange = 0;

@@ -3,8 +3,10 @@
 #include "document/analysis_data_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,6 +15,8 @@
 #include "engine/analysis_engine.h"
 #include "engine/environment_data.h"
 #include "foundation/file.h"
+#include "platform/answers.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -216,6 +220,66 @@ TEST(AnalysisDataFile, AnAbsentSectionKeepsItsValues) {
     want.present[2] = false;
     want.rollDamping = read.rollDamping = 0.0;
     ExpectSettings(read, want);
+}
+
+TEST(AnalysisDataFile, SavesAndLoadsWholeFilesWithOneMessageOnFailure) {
+    platform::ClearAnswers();
+    const std::string path = testing::TempDir() + "/saved.qvd";
+    TFile saved(path);
+    EXPECT_EQ(SaveAnalysisDataFile(&saved, Golden()), 1);
+    EXPECT_EQ(Bytes(path), Bytes(DataPath("golden.qvd")));
+    TAnalysisSettings loaded;
+    EXPECT_EQ(LoadAnalysisDataFile(&saved, &loaded), 1);
+    ExpectSettings(loaded, Golden());
+
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* message; // the start of the one box shown
+    };
+    const Case kCases[] = {
+        {"a truncated file", DataPath("truncated.qvd"), "File Error ID: 38"},
+        {"a spectrum type 9", DataPath("type9.qvd"), "File Error ID: 13"},
+        {"no such file", testing::TempDir() + "/none.qvd", "could not be found"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        TFile file(c.path);
+        TAnalysisSettings kept;
+        kept.sectionCount = 11;
+        EXPECT_EQ(LoadAnalysisDataFile(&file, &kept), 0);
+        EXPECT_NE(platform::LastModalText().find(c.message), std::string::npos)
+            << platform::LastModalText();
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(kept.sectionCount, 11);
+    }
+
+    // a folder that does not exist: one box, no file
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    TFile nowhere(testing::TempDir() + "/no/such/folder/a.qvd");
+    EXPECT_EQ(SaveAnalysisDataFile(&nowhere, Golden()), 0);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_FALSE(nowhere.Exists());
+}
+
+TEST(AnalysisDataFile, AFailedSaveKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    }
+    platform::ClearAnswers();
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "locked";
+    fs::create_directories(folder);
+    const std::string path = (folder / "old.qvd").string();
+    std::ofstream(path, std::ios::binary) << "old";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    TFile file(path);
+    EXPECT_EQ(SaveAnalysisDataFile(&file, Golden()), 0);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Bytes(path), (std::vector<char>{'o', 'l', 'd'}));
 }
 
 // The golden file applied to a new engine and record: the indices become the option codes

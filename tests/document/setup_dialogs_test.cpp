@@ -133,6 +133,23 @@ TEST_F(SetupDialogsTest, MassDistributionRefusesLetters) {
     dialog.DoModal();
 }
 
+// OK with letters still in the field: one message, and the dialog stays open.
+TEST_F(SetupDialogsTest, OkWithLettersInTheFieldShowsOneMessage) {
+    TMassDistributionDialog dialog;
+    QueueDialogAnswer(
+        200, [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 1008, "abc")); },
+        platform::kIdOk);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    QueueDialogAnswer(
+        200,
+        [](platform::Window* w) {
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_TRUE(platform::ProbeControl(w, 1008).focused);
+        },
+        platform::kIdCancel);
+    EXPECT_EQ(dialog.DoModal(), platform::kIdCancel);
+}
+
 TEST_F(SetupDialogsTest, MassDistributionVcgIsALength) {
     struct Case {
         const char* name;

@@ -15,6 +15,7 @@
 #include "foundation/file.h"
 #include "platform/bitmap.h"
 #include "platform/window_surface.h"
+#include "tests/drawing/icon_ink.h"
 #include "tests/support/bmp_files.h"
 #include "tests/support/pixels.h"
 #include "tests/support/scoped_services.h"
@@ -41,22 +42,8 @@ struct InstalledIcons : ScopedServices<TDrawingServices, SetDrawingServices> {
     TIconList* icons;
 };
 
-// Ink pixels of an image: 0 bits of its stored rows within side x side.
-int InkBits(const TBitIcon& icon) {
-    const int rowBytes = (icon.Side() + 15) / 16 * 2;
-    int ink = 0;
-    for (int y = 0; y < icon.Side(); ++y) {
-        for (int x = 0; x < icon.Side(); ++x) {
-            ink += (icon.Rows().At(y * rowBytes + x / 8 + 1) & (0x80 >> (x % 8))) == 0 ? 1 : 0;
-        }
-    }
-    return ink;
-}
-
-bool IsInk(const TBitIcon& icon, int x, int y) {
-    const int rowBytes = (icon.Side() + 15) / 16 * 2;
-    return (icon.Rows().At(y * rowBytes + x / 8 + 1) & (0x80 >> (x % 8))) == 0;
-}
+using testsupport::IconInkCount;
+using testsupport::IsIconInk;
 
 // Draws the image in black on a white image device of the size and resolution.
 platform::PixelImage Drawn(const TBitIcon& icon, int size, int ppi, bool printer, int x = 2,
@@ -98,18 +85,18 @@ TEST(TBitIcon, HexTextSelectsTheSideAndStoresTheComplement) {
         EXPECT_EQ(x, 5);
         EXPECT_EQ(y, 6);
         if (c.side == 0) {
-            EXPECT_EQ(InkBits(icon), 256); // unchanged
+            EXPECT_EQ(IconInkCount(icon), 256); // unchanged
         }
     }
     TBitIcon icon;
     ASSERT_TRUE(icon.SetFromHexString("80" + std::string(62, '0')));
     EXPECT_EQ(icon.Rows().Count(), 32);
     EXPECT_EQ(icon.Rows().At(1), 0x7F);
-    EXPECT_TRUE(IsInk(icon, 0, 0));
-    EXPECT_EQ(InkBits(icon), 1);
+    EXPECT_TRUE(IsIconInk(icon, 0, 0));
+    EXPECT_EQ(IconInkCount(icon), 1);
     ASSERT_TRUE(icon.SetFromHexString("0a" + std::string(62, '0'))); // lower case too
-    EXPECT_TRUE(IsInk(icon, 4, 0));
-    EXPECT_TRUE(IsInk(icon, 6, 0));
+    EXPECT_TRUE(IsIconInk(icon, 4, 0));
+    EXPECT_TRUE(IsIconInk(icon, 6, 0));
 }
 
 TEST(TBitIcon, HotSpotWithinTheSide) {
@@ -206,23 +193,23 @@ TEST(TBitIcon, CellsOfMonochromeStrips) {
         TBitIcon icon;
         ASSERT_TRUE(icon.SetFromStripCell(strip.Get(), cell));
         EXPECT_EQ(icon.Side(), 16);
-        EXPECT_EQ(InkBits(icon), 1);
-        EXPECT_TRUE(IsInk(icon, cell - 1, cell - 1));
+        EXPECT_EQ(IconInkCount(icon), 1);
+        EXPECT_TRUE(IsIconInk(icon, cell - 1, cell - 1));
     }
     TBitIcon icon;
     ASSERT_TRUE(icon.SetFromHexString(kFullInk16));
     EXPECT_FALSE(icon.SetFromStripCell(strip.Get(), 4));
     EXPECT_FALSE(icon.SetFromStripCell(strip.Get(), 0));
-    EXPECT_EQ(InkBits(icon), 256); // unchanged
+    EXPECT_EQ(IconInkCount(icon), 256); // unchanged
     // A whole bitmap of a strip is its first cell.
     ASSERT_TRUE(icon.SetFromBitmap(strip.Get()));
-    EXPECT_EQ(InkBits(icon), 1);
-    EXPECT_TRUE(IsInk(icon, 0, 0));
+    EXPECT_EQ(IconInkCount(icon), 1);
+    EXPECT_TRUE(IsIconInk(icon, 0, 0));
 
     const platform::OwnedObject square(platform::CreateMonochromeBitmap(12, 12, nullptr));
     ASSERT_TRUE(icon.SetFromBitmap(square.Get()));
     EXPECT_EQ(icon.Side(), 12);
-    EXPECT_EQ(InkBits(icon), 144); // a new monochrome bitmap is black
+    EXPECT_EQ(IconInkCount(icon), 144); // a new monochrome bitmap is black
 
     struct Refused {
         const char* name;
@@ -254,8 +241,8 @@ TEST(TBitIcon, BitmapResourcesWholeAndByCell) {
     EXPECT_EQ(list.Count(), 3);
     const TBitIcon* icon = list.GetIcon(3);
     ASSERT_NE(icon, nullptr);
-    EXPECT_TRUE(IsInk(*icon, 1, 1));
-    EXPECT_EQ(InkBits(*icon), 1);
+    EXPECT_TRUE(IsIconInk(*icon, 1, 1));
+    EXPECT_EQ(IconInkCount(*icon), 1);
     std::int32_t x = 0;
     std::int32_t y = 0;
     icon->GetHotSpot(&x, &y);
@@ -286,9 +273,9 @@ TEST(TBitIcon, FileFormRowsThenHotSpotYAndX) {
     ASSERT_TRUE(icon.Read(&in, 12));
     EXPECT_EQ(in.GetPosition(), 28u);
     EXPECT_EQ(icon.Side(), 12);
-    EXPECT_TRUE(IsInk(icon, 0, 0));
-    EXPECT_TRUE(IsInk(icon, 11, 11));
-    EXPECT_EQ(InkBits(icon), 2);
+    EXPECT_TRUE(IsIconInk(icon, 0, 0));
+    EXPECT_TRUE(IsIconInk(icon, 11, 11));
+    EXPECT_EQ(IconInkCount(icon), 2);
     std::int32_t x = 0;
     std::int32_t y = 0;
     icon.GetHotSpot(&x, &y);
@@ -321,7 +308,7 @@ TEST(TBitIcon, FileFormRowsThenHotSpotYAndX) {
     ASSERT_TRUE(kept.SetFromHex(kFullInk16, 1, 2));
     EXPECT_FALSE(kept.Read(&cut, 12));
     EXPECT_EQ(kept.Side(), 16);
-    EXPECT_EQ(InkBits(kept), 256);
+    EXPECT_EQ(IconInkCount(kept), 256);
 }
 
 TEST(TIconList, IdsGrowthAndTheApplicationsDrawing) {
@@ -401,9 +388,10 @@ TEST(TIconList, TheSeventyThreeImagesDrawnInAPlainWindow) {
         const int left = (id - 1) % kColumns * kCell;
         const int top = (id - 1) / kColumns * kCell;
         const platform::Rect cell{left, top, left + kCell, top + kCell};
-        EXPECT_EQ(testsupport::CountColour(pixels, cell, Rgb(0x40, 0x80, 0x80)), InkBits(icon));
+        EXPECT_EQ(testsupport::CountColour(pixels, cell, Rgb(0x40, 0x80, 0x80)),
+                  IconInkCount(icon));
         EXPECT_EQ(testsupport::CountColour(pixels, cell, Rgb(0xFF, 0xC0, 0x80)),
-                  kCell * kCell - InkBits(icon));
+                  kCell * kCell - IconInkCount(icon));
     }
     // Pictures that repeat others: 14 is 13, 47 is 35, 73 is 62, and watch 46 is 54.
     const std::pair<int, int> repeats[] = {{14, 13}, {47, 35}, {73, 62}, {46, 54}};

@@ -128,6 +128,9 @@ TEST(TBitmapDib, BmpFilesLoadWithTheirPixelsTableAndPalette) {
                 return e;
             }();
         EXPECT_EQ(entries, expected);
+        platform::OwnedObject made;
+        ASSERT_TRUE(CreateDibPalette(dib.Bitmap(), &made));
+        EXPECT_EQ(platform::PaletteSize(made.Get()), c.paletteSize);
 
         platform::ImageDevice device(8, 8);
         ASSERT_TRUE(dib.Draw(device, nullptr, nullptr, 0, false));

@@ -11,8 +11,12 @@
 #include "framework/document_base.h"
 #include "framework/frame_app.h"
 #include "framework/framework_services.h"
+#include "framework/tool_bar.h"
+#include "platform/answers.h"
 #include "platform/frame.h"
 #include "platform/frame_probe.h"
+#include "platform/menu.h"
+#include "platform/toolbar.h"
 
 namespace {
 
@@ -198,6 +202,35 @@ TEST_F(ChildFrames, CommandGoesToViewThenDocumentThenFrame) {
         platform::SendMessageTo(frame.GetSafeHwnd(), platform::kWmCommand, 7);
         EXPECT_EQ(Trail(), c.trail);
     }
+}
+
+TEST_F(ChildFrames, RightClickOnTheCaptionShowsTheBarMenuOfAFrameWithBars) {
+    TChildFrame bare;
+    TChildFrame withBar;
+    ASSERT_TRUE(Load(&bare, "Plan"));
+    ASSERT_TRUE(Load(&withBar, "Profile"));
+    TToolBar bar;
+    int index = 0;
+    ASSERT_TRUE(withBar.GetControlBarList().AddToolBar(
+        &bar, &index, 0, platform::kWsChild | platform::kWsVisible | platform::kBarAlignTop));
+    bar.GetSafeHwnd()->SetText("Contours");
+
+    // No bars: no menu, the answer stays queued.
+    platform::QueueAnswer({"menu", kChildBarMenuBase, "", nullptr});
+    ASSERT_TRUE(platform::RightClickCaption(bare.GetSafeHwnd()));
+    EXPECT_EQ(platform::PendingAnswerCount(), 1);
+
+    // One bar: its title checked with 1251; choosing it hides the bar.
+    ASSERT_TRUE(platform::RightClickCaption(withBar.GetSafeHwnd()));
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    const std::vector<platform::ShownMenuItem> shown = platform::LastTrackedPopup();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].id, static_cast<std::uint32_t>(kChildBarMenuBase));
+    EXPECT_EQ(shown[0].text, "Contours");
+    EXPECT_TRUE(shown[0].checked);
+    platform::ProcessPendingEvents();
+    EXPECT_FALSE(withBar.GetControlBarList().IsBarVisible(1));
+    platform::ClearAnswers();
 }
 
 TEST_F(ChildFrames, ActivationWhileAGridDropDownIsOpenKeepsTheCaption) {

@@ -303,4 +303,37 @@ TEST(TDockBar, LayoutOverlapsOnlyAfterBarsThatAreNotFlat) {
     }
 }
 
+TEST(ControlBarList, AFloatingBarKeepsItsStateAndDocksBack) {
+    TBarTestFrame frame;
+    frame.AddBar("File", {57600, 57601});
+    frame.AddBar("View", {32776});
+    frame.list.FloatBar(2, 0, {300, 200});
+    platform::Window* view = frame.list.GetBar(2)->GetSafeHwnd();
+    EXPECT_TRUE(platform::IsBarFloating(view));
+    EXPECT_EQ(frame.TopRows(), (std::vector<std::vector<int>>{{1}}));
+    EXPECT_EQ(view->Parent()->Text(), "View") << "the floating window's caption";
+    const platform::DockState state = platform::GetDockState(frame.GetSafeHwnd());
+    ASSERT_EQ(state.size(), 2u);
+    EXPECT_TRUE(state[1].floating);
+    EXPECT_EQ(state[1].id, 1252);
+    EXPECT_EQ(state[1].floatPoint, (platform::WindowPoint{300, 200}));
+
+    platform::SendMessageTo(view->Parent(), platform::kWmClose);
+    EXPECT_TRUE(platform::IsWindow(view)) << "the close box hides the bar";
+    EXPECT_FALSE(view->IsShown());
+    frame.list.ShowBar(2, true, false);
+    EXPECT_TRUE(view->IsShown());
+
+    frame.list.DockBar(2, platform::kDockTop);
+    EXPECT_FALSE(platform::IsBarFloating(view));
+    EXPECT_EQ(frame.TopRows(), (std::vector<std::vector<int>>{{1}, {2}}));
+    ASSERT_TRUE(platform::ApplyDockState(frame.GetSafeHwnd(), state));
+    EXPECT_TRUE(platform::IsBarFloating(view));
+    EXPECT_EQ(frame.TopRows(), (std::vector<std::vector<int>>{{1}}));
+    platform::Window* floating = view->Parent();
+    frame.bars.clear(); // the bars go before their frame
+    platform::ProcessPendingEvents();
+    EXPECT_FALSE(platform::IsWindow(floating)) << "the floating window goes with its bar";
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 // Flat toolbars: the size and wrap routines against their rules, the buttons' update object,
-// the painted states, the prompt on a hover and the look with an older common-controls library.
+// the painted states, the prompt and tip on a hover and the look with an older common-controls
+// library.
 #include "framework/flat_tool_bar.h"
 
 #include <gtest/gtest.h>
 
 #include "framework/status_bar.h"
 #include "platform/dc.h"
+#include "platform/tool_tip.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "tests/framework/bar_frame.h"
@@ -289,9 +291,13 @@ TEST_F(FlatBar, HoveringAButtonShowsItsPromptInTheStatusBar) {
     SetStatusText("Ready");
     platform::Window* top = platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop);
     const WindowRect first = Rect(0);
+    platform::SetToolBarTipDelay(bar->GetSafeHwnd(), 0);
+    const int tips = platform::ToolTipShowCount();
     ASSERT_TRUE(platform::MoveMouseOver(top, kFirstToolBarId, first.left + 5, first.top + 5));
     platform::ProcessPendingEvents();
     EXPECT_EQ(GetStatusText(), "Create a new measurement data file");
+    EXPECT_EQ(platform::ToolTipShowCount(), tips + 1) << "the first move onto it shows the tip";
+    EXPECT_EQ(platform::LastShownToolTip(), "New data");
     const WindowRect third = Rect(3);
     ASSERT_TRUE(platform::MoveMouseOver(top, kFirstToolBarId, third.left + 5, third.top + 5));
     platform::ProcessPendingEvents();
@@ -348,6 +354,27 @@ TEST(FlatToolBarVersion, With470NoBarIsFlatAndDockedBarsDrawNoGripper) {
         EXPECT_EQ(image.At(first.left, first.top) == lightRgb, !c.flat) << "raised buttons";
     }
     platform::SetCommonControlsVersionForTest(471);
+    TFlatToolBar::ForgetCommonControlsVersion();
+}
+
+TEST(FlatToolBarVersion, OneBarSetNotFlatClearsTheSharedFlagOnly) {
+    TFlatToolBar::ForgetCommonControlsVersion();
+    TBarTestFrame frame;
+    TToolBar* first = frame.AddBar("File", {57600});
+    TToolBar* second = frame.AddBar("View", {57601});
+    platform::ProcessPendingEvents();
+    const int flatWidth = second->GetSafeHwnd()->ClientRect().Width();
+    first->SetFlat(false, true);
+    EXPECT_FALSE(TFlatToolBar::IsFlat());
+    EXPECT_FALSE(platform::IsToolBarFlat(first->GetSafeHwnd()));
+    EXPECT_TRUE(platform::IsToolBarFlat(second->GetSafeHwnd())) << "until it is set itself";
+    frame.list.SetAllBarsFlat(false); // lays the frame out again
+    // no grip room and no border of its own: 2 + 23 + 2 wide
+    EXPECT_EQ(second->GetSafeHwnd()->ClientRect().Width(), 27);
+    EXPECT_EQ(flatWidth, 27 + 8);
+    frame.list.SetAllBarsFlat(true);
+    EXPECT_TRUE(TFlatToolBar::IsFlat());
+    EXPECT_EQ(second->GetSafeHwnd()->ClientRect().Width(), flatWidth);
     TFlatToolBar::ForgetCommonControlsVersion();
 }
 

@@ -8,6 +8,7 @@
 #include <cfenv>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <xmmintrin.h>
@@ -16,6 +17,7 @@
 #include "framework/document_base.h"
 #include "framework/frame_app.h"
 #include "framework/menu.h"
+#include "framework/window_hook.h"
 #include "platform/answers.h"
 #include "platform/frame.h"
 #include "platform/frame_probe.h"
@@ -188,6 +190,8 @@ TEST_F(MainFrame, CreationMakesTheStatusBarWithIndicatorsAndAsksTheApplication) 
     EXPECT_EQ(GetMainFrame(), &frame);
     EXPECT_EQ(platform::MainWindow(), frame.GetSafeHwnd());
     EXPECT_EQ(app.calls, (std::vector<std::string>{"AddFrameBars", "OnMainToolBarCreated"}));
+    EXPECT_EQ(frame.GetMenuManager().Frame(), frame.GetSafeHwnd());
+    EXPECT_EQ(THookMap::Lookup(frame.GetSafeHwnd()), &frame.GetMenuManager()); // hooked last
 
     TStatusBar& bar = frame.GetStatusBar();
     ASSERT_NE(bar.GetSafeHwnd(), nullptr);
@@ -212,6 +216,55 @@ TEST_F(MainFrame, CreationMakesTheStatusBarWithIndicatorsAndAsksTheApplication) 
     EXPECT_EQ(clientRect.Width(), barRect.Width());
 }
 
+// The design model marks pane 1, the CAP indicator: the mark makes it a plain pane with "*".
+TEST_F(MainFrame, MarkOnPaneOneMakesTheCapsIndicatorAPlainPaneWithTheStar) {
+    TStatusBar& bar = frame.GetStatusBar();
+    bar.SetPaneMark(1, true);
+    bar.SetPaneMark(1, true);
+    EXPECT_EQ(bar.GetPaneText(1), "*");
+    EXPECT_EQ(bar.GetPaneId(1), 1);
+    EXPECT_EQ(bar.GetPaneId(2), kIndicatorNumId);
+    bar.SetPaneMark(1, false);
+    EXPECT_EQ(bar.GetPaneText(1), "");
+    EXPECT_EQ(bar.PaneCount(), 4);
+}
+
+// Distinct colours of a grab inside a rectangle of the frame's coordinates.
+int ColoursIn(const platform::ProbeImage& image, const platform::WindowRect& r) {
+    std::set<std::uint32_t> colours;
+    for (int y = std::max(0, r.top); y < std::min(image.height, r.bottom); ++y) {
+        for (int x = std::max(0, r.left); x < std::min(image.width, r.right); ++x) {
+            colours.insert(image.Pixel(x, y));
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+TEST_F(MainFrame, GrabShowsTheMenuBarTheToolbarAndReady) {
+    platform::Window* window = frame.GetSafeHwnd();
+    const platform::WindowRect outer = window->ScreenRect();
+    const auto inFrame = [&outer](platform::WindowRect r) {
+        return platform::WindowRect{r.left - outer.left, r.top - outer.top, r.right - outer.left,
+                                    r.bottom - outer.top};
+    };
+    platform::ProcessPendingEvents();
+    const platform::ProbeImage shown = platform::GrabFrame(window);
+    ASSERT_GT(shown.width, 0);
+    // The menu titles and the button pictures draw more than a plain strip.
+    EXPECT_GT(ColoursIn(shown, {0, 0, shown.width, platform::MenuBarHeight()}), 2);
+    const platform::WindowRect bar = inFrame(frame.GetMainToolBar().GetSafeHwnd()->ScreenRect());
+    EXPECT_GT(ColoursIn(shown, bar), 3);
+    // The message pane shows "Ready": without its text the pane is a plain face.
+    const platform::WindowRect status = frame.GetStatusBar().GetSafeHwnd()->ScreenRect();
+    const platform::WindowRect pane = frame.GetStatusBar().GetPaneRect(0);
+    const platform::WindowRect shownPane =
+        inFrame({status.left + pane.left, status.top + pane.top, status.left + pane.right,
+                 status.top + pane.bottom});
+    EXPECT_GT(ColoursIn(shown, shownPane), 1);
+    frame.GetStatusBar().SetMessageText("");
+    EXPECT_EQ(ColoursIn(platform::GrabFrame(window), shownPane), 1);
+}
+
 TEST_F(MainFrame, MainToolBarIsBarOneDockedAtTheTopWithTipsAndTitledFile) {
     TControlBarList& list = frame.GetControlBarList();
     ASSERT_GE(list.Count(), 1);
@@ -225,6 +278,13 @@ TEST_F(MainFrame, MainToolBarIsBarOneDockedAtTheTopWithTipsAndTitledFile) {
     EXPECT_EQ(platform::DockAreaOfBar(bar)->Id(), platform::kDockTop);
     EXPECT_NE(frame.GetMainToolBar().GetBarStyle() & platform::kBarToolTips, 0u);
     EXPECT_TRUE(list.IsBarVisible(1));
+    // Toolbar 128: nine entries, the frame menu got an image per command.
+    EXPECT_EQ(frame.GetMainToolBar().ButtonCount(), 9);
+    EXPECT_EQ(frame.GetMainToolBar().ResourceId(), 128);
+    EXPECT_EQ(MainFrameMenu(), &frame.GetFrameMenu());
+    EXPECT_EQ(frame.GetFrameMenu().GetCommandImage(57600), 0);
+    EXPECT_EQ(frame.GetFrameMenu().GetCommandImage(57609), 6);
+    EXPECT_GT(bar->ClientRect().Height(), 0);
     // The application saw the list with the main toolbar in it, then the toolbar itself.
     EXPECT_EQ(app.barList, &list);
     EXPECT_EQ(app.barsAtThatTime, 1);
@@ -261,6 +321,12 @@ TEST_F(MainFrame, MenuAndAcceleratorsComeFromTheResourceId) {
     }
     EXPECT_EQ(platform::FrameAccelerators(frame.GetSafeHwnd()), platform::FindAccelerators(128));
     EXPECT_EQ(platform::ShownCaption(frame.GetSafeHwnd()), "Corvalind");
+    // The menu bar and the top dock lie above the MDI client.
+    const platform::WindowRect outer = frame.GetSafeHwnd()->ScreenRect();
+    const platform::WindowRect top =
+        platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop)->ScreenRect();
+    EXPECT_GE(top.top, outer.top + platform::MenuBarHeight());
+    EXPECT_GE(platform::MdiClient(frame.GetSafeHwnd())->ScreenRect().top, top.bottom);
 
     const std::string png = ::testing::TempDir() + "main_frame.png";
     ASSERT_TRUE(frame.GetSafeHwnd()->Grab(png));
@@ -373,6 +439,46 @@ TEST_F(MainFrame, PopupGreysUnhandledCommandsBelowTheSystemRange) {
     EXPECT_TRUE(shown[3].enabled);
     EXPECT_TRUE(shown[3].checked);
     platform::DestroyMenu(popup);
+}
+
+// At idle every toolbar button asks the route: New is enabled only while a child frame with
+// its document is active.
+TEST_F(MainFrame, IdleUpdatesTheToolbarButtonsThroughTheRoute) {
+    const auto enabled = [this](int command) {
+        TToolBar& bar = frame.GetMainToolBar();
+        platform::ToolButton button;
+        EXPECT_TRUE(bar.GetButton(bar.CommandToPosition(command) - 1, &button));
+        return (button.state & platform::kButtonEnabled) != 0;
+    };
+    platform::RunIdlePasses();
+    EXPECT_FALSE(enabled(57600));
+    TTestChild* child = AddChild("Plan");
+    ASSERT_NE(child, nullptr);
+    platform::ActivateChildFrame(child->GetSafeHwnd());
+    platform::RunIdlePasses();
+    EXPECT_TRUE(enabled(57600));
+    EXPECT_FALSE(enabled(57609)); // nobody previews here
+}
+
+TEST_F(MainFrame, HoveringAToolbarButtonShowsItsPrompt) {
+    TToolBar& bar = frame.GetMainToolBar();
+    const platform::WindowRect first = bar.GetButtonRect(0);
+    platform::Window* area = platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop);
+    const platform::WindowPoint at =
+        area->ScreenToClient(bar.GetSafeHwnd()->ClientToScreen({first.left + 4, first.top + 4}));
+    ASSERT_TRUE(platform::PostMouseEvent(area, platform::ProbeMouse::kMove,
+                                         platform::ProbeButton::kLeft, at.x, at.y));
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(GetStatusText(), "Create a new measurement data file");
+}
+
+TEST_F(MainFrame, CtrlNOfAcceleratorTable128ReachesTheDocumentsNew) {
+    TTestChild* child = AddChild("Plan");
+    ASSERT_NE(child, nullptr);
+    platform::ActivateChildFrame(child->GetSafeHwnd());
+    document.SetTitle("frigate.qvd");
+    EXPECT_TRUE(platform::PressFrameKey(frame.GetSafeHwnd(), 'N', true, false, false));
+    EXPECT_EQ(document.GetTitle(), "");
 }
 
 TEST_F(MainFrame, MenuSelectShowsThePromptAndTheClosedMenuReady) {

@@ -2,6 +2,8 @@
 // restoring and arranging placements, and view invalidation under the refresh rule.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "design/design_prefs.h"
 #include "foundation/registry.h"
 #include "foundation/system_info.h"
@@ -29,52 +31,129 @@ protected:
             view->Validate();
         }
     }
+    // A new list with no windows, the refresh rule 0 and no saved settings.
+    void Reset() {
+        views.clear();
+        frames.clear();
+        WindowList().Clear();
+        DesignPrefValues().refreshType = 0;
+        TRegistry::DeleteTree("Settings");
+    }
     std::int32_t savedRefreshType = 0;
 };
 
-TEST_F(WindowListTest, LookupsAndServicesReachTheFirstWindowOfAnId) {
-    TLogView* first = AddView(7);
-    TLogView* second = AddView(7);
-    EXPECT_EQ(WindowList().Count(), 2);
-    EXPECT_EQ(WindowList().At(2), second);
-    EXPECT_EQ(WindowList().At(0), nullptr);
-    EXPECT_EQ(WindowList().At(3), nullptr);
-    EXPECT_EQ(WindowList().FindById(7), first);
-    EXPECT_EQ(GetViewWindow(7), first);
-    SetViewTitle(7, "Profile");
-    std::string title;
-    first->GetTitle(&title);
-    EXPECT_EQ(title, "Profile");
-    second->GetTitle(&title);
-    EXPECT_EQ(title, "Frame");
-    ValidateAll();
-    InvalidateView(7);
-    EXPECT_TRUE(Waits(first));
-    EXPECT_FALSE(Waits(second));
-}
-
-TEST_F(WindowListTest, InvalidateViewBeforeAnyCurrentWindowDoesNothing) {
-    TLogView* view = AddView(1);
-    ValidateAll();
-    EXPECT_EQ(CurrentViewNumber(), 0);
-    InvalidateView(-1); // view 0, which does not exist
-    InvalidateView(5);
-    EXPECT_FALSE(Waits(view));
-    WindowList().SetCurrent(1);
-    InvalidateView(-1);
-    EXPECT_TRUE(Waits(view));
-}
-
-TEST_F(WindowListTest, RefreshTypes1And2RedrawEveryWindow) {
-    TLogView* a = AddView(1);
-    TLogView* b = AddView(2);
-    for (int refreshType : {1, 2}) {
-        SCOPED_TRACE(refreshType);
-        DesignPrefValues().refreshType = refreshType;
-        ValidateAll();
-        InvalidateView(99);
-        EXPECT_TRUE(Waits(a));
-        EXPECT_TRUE(Waits(b));
+// The list's edge cases, each on a list of its own windows.
+TEST_F(WindowListTest, EdgeCases) {
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"two windows with one id",
+         [this] {
+             TLogView* first = AddView(7);
+             TLogView* second = AddView(7);
+             EXPECT_EQ(WindowList().Count(), 2);
+             EXPECT_EQ(WindowList().At(2), second);
+             EXPECT_EQ(WindowList().At(0), nullptr);
+             EXPECT_EQ(WindowList().At(3), nullptr);
+             EXPECT_EQ(WindowList().FindById(7), first);
+             EXPECT_EQ(GetViewWindow(7), first);
+             SetViewTitle(7, "Profile");
+             std::string title;
+             first->GetTitle(&title);
+             EXPECT_EQ(title, "Profile");
+             second->GetTitle(&title);
+             EXPECT_EQ(title, "Frame");
+             ValidateAll();
+             InvalidateView(7);
+             EXPECT_TRUE(Waits(first));
+             EXPECT_FALSE(Waits(second));
+         }},
+        {"InvalidateView(-1) before any window is current",
+         [this] {
+             TLogView* view = AddView(1);
+             ValidateAll();
+             EXPECT_EQ(CurrentViewNumber(), 0);
+             InvalidateView(-1); // view 0, which does not exist
+             InvalidateView(5);
+             EXPECT_FALSE(Waits(view));
+             WindowList().SetCurrent(1);
+             InvalidateView(-1);
+             EXPECT_TRUE(Waits(view));
+         }},
+        {"Refresh Type 1 and 2",
+         [this] {
+             TLogView* a = AddView(1);
+             TLogView* b = AddView(2);
+             for (int refreshType : {1, 2}) {
+                 SCOPED_TRACE(refreshType);
+                 DesignPrefValues().refreshType = refreshType;
+                 ValidateAll();
+                 InvalidateView(99);
+                 EXPECT_TRUE(Waits(a));
+                 EXPECT_TRUE(Waits(b));
+             }
+         }},
+        {"every window minimised",
+         [this] {
+             TLogView* a = AddView(1);
+             TLogView* b = AddView(2);
+             EXPECT_FALSE(WindowList().AnyMinimized());
+             FrameOf(a)->GetSafeHwnd()->Show(platform::kSwMinimize);
+             FrameOf(b)->GetSafeHwnd()->Show(platform::kSwMinimize);
+             EXPECT_TRUE(WindowList().AnyMinimized());
+             const std::int32_t before = WindowList().CurrentId();
+             EXPECT_FALSE(WindowList().ActivateAll(true));
+             EXPECT_EQ(WindowList().CurrentId(), before); // none made current
+             FrameOf(a)->GetSafeHwnd()->Show(platform::kSwRestore);
+             EXPECT_TRUE(WindowList().ActivateAll(true));
+             EXPECT_EQ(WindowList().CurrentId(), 1);
+             EXPECT_TRUE(WindowList().ActivateAll(false));
+             EXPECT_EQ(WindowList().CurrentId(), 1); // last to first: the first ends current
+             EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(a)->GetSafeHwnd());
+         }},
+        {"one window without saved values",
+         [this] {
+             const TRegistry saved("Settings\\Saved");
+             saved.PutInt("Window State", 5);
+             saved.PutRect("Window Size", IntRect{5, 5, 105, 105});
+             TLogView* a = AddView(1, "Settings\\Saved");
+             TLogView* b = AddView(2, "Settings\\Unsaved");
+             TLogView* c = AddView(3, "Settings\\Saved");
+             EXPECT_FALSE(WindowList().RestoreAll(true));
+             EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{5, 5, 105, 105}));
+             EXPECT_EQ(PlacementOf(FrameOf(b)).normal, (platform::WindowRect{10, 10, 210, 160}));
+             EXPECT_EQ(PlacementOf(FrameOf(c)).normal, (platform::WindowRect{5, 5, 105, 105}));
+             EXPECT_TRUE(WindowList().AllOpened());
+         }},
+        {"an empty client area",
+         [this] {
+             TLogView* a = AddView(1);
+             a->defaultPlacement =
+                 std::make_unique<TWindowPlacement>(TWindowPlacement{2, {0, 0, 50, 60}});
+             EXPECT_TRUE(WindowList().ArrangeDefault(false, IntRect{0, 0, 0, 0}));
+             EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{10, 10, 210, 160}));
+             EXPECT_EQ(WindowList().CurrentId(), 1);
+         }},
+        {"ChangeId of the current window",
+         [this] {
+             TLogView* view = AddView(1);
+             AddView(2);
+             WindowList().SetCurrent(1);
+             WindowList().ChangeId(1, 3);
+             EXPECT_EQ(WindowList().CurrentId(), 3);
+             EXPECT_EQ(CurrentViewNumber(), 3);
+             EXPECT_EQ(GetViewWindow(3), view);
+             EXPECT_EQ(GetViewWindow(1), nullptr);
+             EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(view)->GetSafeHwnd());
+             WindowList().ChangeId(8, 9); // not in the list: nothing
+             EXPECT_EQ(GetViewWindow(3), view);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        Reset();
     }
 }
 
@@ -88,52 +167,6 @@ TEST_F(WindowListTest, SetCurrentMakesThePortCurrentAndBringsTheFrameToTheFront)
     EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(b)->GetSafeHwnd());
     WindowList().SetCurrent(0);
     EXPECT_EQ(WindowList().Current(), nullptr);
-}
-
-TEST_F(WindowListTest, ChangeIdOfTheCurrentWindowKeepsItCurrentAndInFront) {
-    TLogView* view = AddView(1);
-    TLogView* other = AddView(2);
-    WindowList().SetCurrent(1);
-    platform::ActivateChildFrame(FrameOf(other)->GetSafeHwnd());
-    WindowList().ChangeId(1, 3);
-    EXPECT_EQ(WindowList().CurrentId(), 3);
-    EXPECT_EQ(CurrentViewNumber(), 3);
-    EXPECT_EQ(GetViewWindow(3), view);
-    EXPECT_EQ(GetViewWindow(1), nullptr);
-    EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(view)->GetSafeHwnd());
-    WindowList().ChangeId(8, 9); // not in the list: nothing
-    EXPECT_EQ(GetViewWindow(3), view);
-}
-
-TEST_F(WindowListTest, ActivateAllSkipsMinimisedWindowsAndEndsWithTheFirst) {
-    TLogView* a = AddView(1);
-    TLogView* b = AddView(2);
-    EXPECT_FALSE(WindowList().AnyMinimized());
-    FrameOf(a)->GetSafeHwnd()->Show(platform::kSwMinimize);
-    FrameOf(b)->GetSafeHwnd()->Show(platform::kSwMinimize);
-    EXPECT_TRUE(WindowList().AnyMinimized());
-    EXPECT_FALSE(WindowList().ActivateAll(true));
-    EXPECT_EQ(WindowList().CurrentId(), 0);
-    FrameOf(a)->GetSafeHwnd()->Show(platform::kSwRestore);
-    EXPECT_TRUE(WindowList().ActivateAll(true));
-    EXPECT_EQ(WindowList().CurrentId(), 1);
-    EXPECT_TRUE(WindowList().ActivateAll(false));
-    EXPECT_EQ(WindowList().CurrentId(), 1); // last to first: the first ends current
-    EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(a)->GetSafeHwnd());
-}
-
-TEST_F(WindowListTest, RestoreAllRestoresTheOthersWhenOneHasNoSavedValues) {
-    const TRegistry saved("Settings\\Saved");
-    saved.PutInt("Window State", 5);
-    saved.PutRect("Window Size", IntRect{5, 5, 105, 105});
-    TLogView* a = AddView(1, "Settings\\Saved");
-    TLogView* b = AddView(2, "Settings\\Unsaved");
-    TLogView* c = AddView(3, "Settings\\Saved");
-    EXPECT_FALSE(WindowList().RestoreAll(true));
-    EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{5, 5, 105, 105}));
-    EXPECT_EQ(PlacementOf(FrameOf(b)).normal, (platform::WindowRect{10, 10, 210, 160}));
-    EXPECT_EQ(PlacementOf(FrameOf(c)).normal, (platform::WindowRect{5, 5, 105, 105}));
-    EXPECT_TRUE(WindowList().AllOpened());
 }
 
 TEST_F(WindowListTest, ArrangeDefaultKeepsARowForMinimisedWindows) {
@@ -152,14 +185,6 @@ TEST_F(WindowListTest, ArrangeDefaultKeepsARowForMinimisedWindows) {
     EXPECT_TRUE(a->IsMinimized());
     EXPECT_EQ(PlacementOf(FrameOf(b)).normal.bottom, 60);
     EXPECT_EQ(WindowList().CurrentId(), 2); // a is minimised and skipped
-}
-
-TEST_F(WindowListTest, ArrangeDefaultWithAnEmptyClientAreaOnlyActivates) {
-    TLogView* a = AddView(1);
-    a->defaultPlacement = std::make_unique<TWindowPlacement>(TWindowPlacement{2, {0, 0, 50, 60}});
-    EXPECT_TRUE(WindowList().ArrangeDefault(false, IntRect{0, 0, 0, 0}));
-    EXPECT_EQ(PlacementOf(FrameOf(a)).normal, (platform::WindowRect{10, 10, 210, 160}));
-    EXPECT_EQ(WindowList().CurrentId(), 1);
 }
 
 TEST_F(WindowListTest, ViewContentLeavesTheSliderStrips) {

@@ -9,6 +9,8 @@
 #include "foundation/registry.h"
 #include "framework/control_bar_list.h"
 #include "framework/tool_bar.h"
+#include "platform/answers.h"
+#include "platform/menu.h"
 #include "platform/settings.h"
 #include "platform/toolbar.h"
 #include "view_host.h"
@@ -186,6 +188,14 @@ TEST_F(WindowRecordSettings, FrameOperationsReachTheHoldingFrame) {
     EXPECT_EQ(WindowList().CurrentId(), 1);
     EXPECT_TRUE(view->IsActiveWindow());
     EXPECT_EQ(platform::ActiveChildFrame(main), frame->GetSafeHwnd());
+
+    platform::ModalAnswer dismiss;
+    dismiss.kind = "menu";
+    platform::QueueAnswer(dismiss);
+    view->ShowPopupMenu(1521, 5, 5, 0); // the grid's column menu: its first popup
+    const std::vector<platform::ShownMenuItem> shown = platform::LastTrackedPopup();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().text, "Copy");
 }
 
 // A view that tells which bar list SetupBars got.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/frame_probe.h"
 #include "platform/window.h"
 
@@ -24,6 +25,11 @@ struct Seen {
 std::vector<Seen>& Log() {
     static std::vector<Seen> log;
     return log;
+}
+
+std::vector<std::uintptr_t>& Commands() {
+    static std::vector<std::uintptr_t> seen;
+    return seen;
 }
 
 std::vector<std::string>& DroppedPaths() {
@@ -62,6 +68,9 @@ std::intptr_t RecordingProcedure(Window* window, unsigned code, std::uintptr_t w
         const auto* paths = reinterpret_cast<const std::vector<std::string>*>(lParam);
         Log().back().lParam = static_cast<std::intptr_t>(paths->size());
         DroppedPaths() = *paths;
+    }
+    if (code == kWmCommand) {
+        Commands().push_back(wParam);
     }
     if (code == kWmClose) {
         return 0;
@@ -353,17 +362,42 @@ TEST(Idle, PassesCountUpUntilTheHandlerWantsNoMore) {
     EXPECT_EQ(RunIdlePasses(), 0);
 }
 
-TEST(Accelerators, FrameTableIsReplacedAndRemoved) {
-    Window* frame = CreateMainFrame({});
+TEST(Idle, EventLoopRunsThePassesOnceItsQueueIsEmpty) {
+    int argc = 1;
+    char name[] = "frame_test";
+    char* argv[] = {name, nullptr};
+    Application application(argc, argv);
+    std::vector<int> counts;
+    SetIdleHandler([&counts](int count) {
+        counts.push_back(count);
+        if (count == 1) {
+            PostQuitMessage(7);
+        }
+        return count < 1;
+    });
+    EXPECT_EQ(application.Run(), 7);
+    SetIdleHandler(nullptr);
+    EXPECT_EQ(counts, (std::vector<int>{0, 1}));
+}
+
+TEST_F(Frames, AcceleratorsSendTheirCommandsUntilRemoved) {
     AcceleratorTable table;
     table.id = 128;
     table.entries.push_back({'N', 57600, true, false, true, false});
     table.entries.push_back({0x70, 57667, true, false, false, false});
     EXPECT_EQ(SetFrameAccelerators(frame, &table), nullptr);
     EXPECT_EQ(FrameAccelerators(frame), &table);
+    Commands().clear();
+    EXPECT_TRUE(PressFrameKey(frame, 'N', true, false, false));
+    EXPECT_TRUE(PressFrameKey(frame, 0x70, false, false, false));
+    EXPECT_FALSE(PressFrameKey(frame, 'N', false, false, false)); // N alone is no accelerator
+    EXPECT_EQ(Commands(),
+              (std::vector<std::uintptr_t>{MakeWParam(57600, 1), MakeWParam(57667, 1)}));
+
     EXPECT_EQ(SetFrameAccelerators(frame, nullptr), &table);
     EXPECT_EQ(FrameAccelerators(frame), nullptr);
-    DestroyWindow(frame);
+    EXPECT_FALSE(PressFrameKey(frame, 'N', true, false, false));
+    EXPECT_EQ(Commands().size(), 2u);
 }
 
 } // namespace

@@ -116,6 +116,23 @@ TEST_F(PlatformMenu, PopupsBelongToTheMenuTheyAreInserted) {
     EXPECT_EQ(platform::MenuItemCount(bar), -1);
 }
 
+TEST_F(PlatformMenu, BarPopupsRunTheOwnersHandlingAndSendTheChosenCommand) {
+    const platform::MenuHandle bar = platform::CreateMenuBar();
+    ASSERT_TRUE(platform::InsertMenuPopup(bar, -1, "&File", popup));
+    ASSERT_TRUE(platform::SetWindowMenu(owner, bar));
+    ASSERT_TRUE(platform::OpenMenuBarPopup(owner, 0, 12));
+    EXPECT_FALSE(platform::LastTrackedPopup()[2].enabled) << "greyed when it opened";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "command 12"), 0);
+    log.clear();
+    ASSERT_TRUE(platform::OpenMenuBarPopup(owner, 0, 11)) << "the popup survived the update";
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "init", "select 0 65535 none", "exit",
+                                             "command 11"}));
+    EXPECT_FALSE(platform::OpenMenuBarPopup(owner, 1, 11));
+    platform::SetWindowMenu(owner, 0);
+    platform::RemoveMenuItem(bar, 0);
+    platform::DestroyMenu(bar);
+}
+
 TEST_F(PlatformMenu, WindowMenuBarsFollowTheirMenu) {
     struct Case {
         const char* name;

@@ -96,6 +96,7 @@ protected:
         creation.parent = frame;
         creation.style = kWsChild | kWsVisible;
         creation.rect = frame->ClientRect();
+        creation.id = 1;
         view = CreateWindowOfClass(creation);
     }
     void TearDown() override {
@@ -146,6 +147,8 @@ TEST_F(PrintPreviewTest, TakesTheViewsPlaceWithTheBarAboveAndGivesItBack) {
     }
     EXPECT_EQ(bar->ChildById(58114)->Text(), "&Next Page");
     EXPECT_EQ(preview.PageWindow()->ScreenRect().top, bar->ScreenRect().bottom);
+    EXPECT_EQ(frame->ChildById(1), bar->Parent()); // the preview's pane holds the view's id
+    EXPECT_EQ(view->Id(), 59937);
 
     ASSERT_TRUE(ClickControl(bar, 58114));
     ProcessWindowEvents();
@@ -153,6 +156,7 @@ TEST_F(PrintPreviewTest, TakesTheViewsPlaceWithTheBarAboveAndGivesItBack) {
 
     preview.Close();
     EXPECT_TRUE(view->IsShown());
+    EXPECT_EQ(view->Id(), 1);
     EXPECT_EQ(frame->Children().size(), 1u);
 }
 

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "platform/answers.h"
 #include "platform/keys.h"
+#include "platform/menu.h"
 #include "tests/results/browser_fixture.h"
 
 namespace {
@@ -119,6 +121,57 @@ TEST_F(BrowserMouseTest, RightPressesSelectHeadersAndChooseThePopup) {
     Mouse(ProbeMouse::kClick, 0, 0);
     EXPECT_EQ(Grid().Selection().kind, GridRangeKind::kTable);
     EXPECT_EQ(browser->PopupMenuFor(&fill), 1526);
+}
+
+std::vector<std::uint32_t> ShownIds() {
+    std::vector<std::uint32_t> ids;
+    for (const platform::ShownMenuItem& item : platform::LastTrackedPopup()) {
+        ids.push_back(item.id);
+    }
+    return ids;
+}
+
+TEST_F(BrowserMouseTest, InASheetViewTheReleaseOpensThePopupForTheFrame) {
+    browser->SetInSheetView(true);
+    const struct {
+        const char* name;
+        bool hiding;
+        bool sorting;
+        std::vector<std::uint32_t> ids; // menus 1521, 1523 and 1525
+    } cases[] = {
+        {"plain", false, false, {57634, 57637, 0, 34908}},
+        {"hiding", true, false, {57634, 57637, 0, 34900, 34901, 0, 34908}},
+        {"hiding and sorting",
+         true,
+         true,
+         {57634, 57637, 0, 34905, 34906, 34907, 0, 34900, 34901, 0, 34908}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        browser->SetColumnHidingEnabled(c.hiding);
+        browser->SetBrowserRowSorting(c.sorting, true);
+        Grid().ClearSelection();
+        platform::QueueAnswer({"menu", 0, "", nullptr});
+        Mouse(ProbeMouse::kPress, 0, kName, ProbeButton::kRight);
+        Mouse(ProbeMouse::kRelease, 0, kName, ProbeButton::kRight);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the popup opened";
+        EXPECT_EQ(ShownIds(), c.ids);
+    }
+
+    // A block with Fill on: the Fill items follow; the chosen command goes to the frame.
+    ASSERT_TRUE(Grid().Select({GridRangeKind::kCells, 2, 1, 4, 2}));
+    browser->SetFillEnabled(true);
+    platform::QueueAnswer({"menu", 34910, "", nullptr});
+    Mouse(ProbeMouse::kPress, 3, 1, ProbeButton::kRight);
+    Mouse(ProbeMouse::kRelease, 3, 1, ProbeButton::kRight);
+    EXPECT_EQ(ShownIds(), (std::vector<std::uint32_t>{57634, 57637, 0, 34910, 34911}));
+    ASSERT_FALSE(Commands().empty());
+    EXPECT_EQ(Commands().back(), platform::MakeWParam(34910, 0));
+
+    // Outside a sheet view a release opens nothing (an unexpected menu would fail the test).
+    browser->SetInSheetView(false);
+    Mouse(ProbeMouse::kPress, 3, 1, ProbeButton::kRight);
+    Mouse(ProbeMouse::kRelease, 3, 1, ProbeButton::kRight);
 }
 
 } // namespace
