@@ -41,7 +41,7 @@ TEST_F(StartupWindowTest, TheBaseRecordShowsNoStatusLine) {
     StartupInfo info;
     host.GetStartupInfo(&info);
     EXPECT_EQ(info.pictureId, 666);
-    EXPECT_EQ(info.versionText, "Version 0.1");
+    EXPECT_EQ(info.versionText, "Version 1.02");
     EXPECT_EQ(info.statusFlag, 0);
     ASSERT_TRUE(CreateStartupWindow(&host, info));
     platform::Window* w = host.startupWindow->GetSafeHwnd();
