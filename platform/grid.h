@@ -174,6 +174,13 @@ public:
     void StartSelectionTracker();
     bool StopSelectionTracker(); // whether the selection changed since the start
 
+    // Mouse mode: from a button press on the table, a header or the corner to its release.
+    // Cancelling ends it where it stands (the selection and widths reached stay; a changed
+    // selection is reported as ended, a right button's release is not reported); the moves
+    // and the release of that press are then ignored.
+    bool InMouseMode() const;
+    void CancelMouseMode();
+
     // Update control.
     bool LockUpdate(bool lock); // answers the previous state; unlocking redraws
     bool IsUpdateLocked() const;

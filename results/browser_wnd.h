@@ -168,6 +168,9 @@ public:
     int PrintPageCount(TPrintLayout* titles, TPrintContext* context);
     bool PrintPage(TPrintLayout* titles, TPrintContext* context);
 
+    // Cancelling the mode (and a lost mouse capture) ends the grid's mouse mode.
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
+
     // GridSource: what the grid asks.
     int RowCount() override;
     int ColumnCount() override;
