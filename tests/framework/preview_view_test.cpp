@@ -259,4 +259,41 @@ TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirR
     SetFrameworkServices(nullptr);
 }
 
+// A printing module whose Titles and Colours dialogs are accepted.
+class TAcceptingDialogs : public TFrameworkServices {
+public:
+    bool RunPageTitlesDialog(TPreviewSource* source) override {
+        titlesFor = source->view;
+        return true;
+    }
+    bool RunPrintColoursDialog(TPreviewSource* source) override {
+        coloursFor = source->view;
+        return true;
+    }
+    const kvTView* titlesFor = nullptr;
+    const kvTView* coloursFor = nullptr;
+};
+
+TEST_F(PrintPreviewOfAView, AcceptedTitlesAndColoursDrawThePagesAgain) {
+    TAcceptingDialogs dialogs;
+    SetFrameworkServices(&dialogs);
+    int drawn = 0;
+    previewed->onDraw = [&drawn] { ++drawn; };
+    Preview(1, 1);
+    ASSERT_NE(CurrentPreview(), nullptr);
+    platform::ProcessWindowEvents();
+    const int first = drawn;
+    EXPECT_GE(first, 1);
+    Press(kPreviewTitles);
+    EXPECT_EQ(dialogs.titlesFor, previewed);
+    EXPECT_GT(drawn, first);
+    const int afterTitles = drawn;
+    Press(kPreviewColours);
+    EXPECT_EQ(dialogs.coloursFor, previewed);
+    EXPECT_GT(drawn, afterTitles);
+    EXPECT_TRUE(CurrentPreview()->ActionTaken());
+    Press(kPreviewClose);
+    SetFrameworkServices(nullptr);
+}
+
 } // namespace
