@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/printing.h"
 #include "platform/resources.h"
+#include "platform/window_surface.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/pixels.h"
 #include "view_host.h"
@@ -240,8 +241,19 @@ TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirR
         CurrentPort()->GetPortRect(&all);
         CurrentPort()->FillRectColour(all, RGBColour16{0xFFFF, 0, 0});
     };
+    platform::ModalAnswer cancel;
+    cancel.kind = "print";
+    cancel.button = 2;
+    platform::QueueAnswer(cancel);
+    previewed->Validate();
+    previewed->OnFilePrint(); // cancelled: no page, no redraw
+    EXPECT_FALSE(previewed->GetSafeHwnd()->Surface().HasUpdate());
+    EXPECT_EQ(printing.calls, (std::vector<std::string>{"range"}));
+    printing.calls.clear();
+
     platform::QueuePrintAnswer(1, 2, testing::TempDir() + "/services.pdf");
     previewed->OnFilePrint();
+    EXPECT_TRUE(previewed->GetSafeHwnd()->Surface().HasUpdate()); // redrawn after printing
     const std::vector<std::string> perPage = {"mapping", "margins ", "frame", "titles"};
     std::vector<std::string> expected = {"range"};
     for (const char* page : {"1", "2"}) {
