@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/string_list.h"
 #include "framework_fixture.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
@@ -41,7 +42,8 @@ TEST_F(StartupWindowTest, TheBaseRecordShowsNoStatusLine) {
     StartupInfo info;
     host.GetStartupInfo(&info);
     EXPECT_EQ(info.pictureId, 666);
-    EXPECT_EQ(info.versionText, "Version 0.1");
+    EXPECT_EQ(info.versionText, LoadTableString(666));
+    EXPECT_EQ(info.versionText.rfind("Version ", 0), 0u);
     EXPECT_EQ(info.statusFlag, 0);
     ASSERT_TRUE(CreateStartupWindow(&host, info));
     platform::Window* w = host.startupWindow->GetSafeHwnd();
