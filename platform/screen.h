@@ -4,6 +4,8 @@
 namespace platform {
 
 struct ScreenMetrics {
+    int screenWidth = 0; // the whole screen
+    int screenHeight = 0;
     int maximisedWidth = 0; // a maximised top-level window: the screen less the desktop's panels
     int maximisedHeight = 0;
     int minimisedChildWidth = 0; // a minimised child frame

@@ -13,6 +13,8 @@ ScreenMetrics PrimaryScreenMetrics() {
     ScreenMetrics metrics;
     QApplication* application = QtApplication();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        metrics.screenWidth = screen->geometry().width();
+        metrics.screenHeight = screen->geometry().height();
         const QRect area = screen->availableGeometry();
         metrics.maximisedWidth = area.width();
         metrics.maximisedHeight = area.height();
