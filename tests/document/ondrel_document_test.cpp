@@ -464,4 +464,57 @@ TEST_F(DocumentFixture, ADataFileByNameAsksBeforeReplacingUnsavedData) {
     EXPECT_EQ(document.Flags().HasDataFile, 1);
 }
 
+void QueueFileAnswer(const char* kind, const std::string& path) {
+    platform::ModalAnswer answer;
+    answer.kind = kind;
+    answer.text = path;
+    platform::QueueAnswer(answer);
+}
+
+TEST_F(DocumentFixture, FileCommandsRunTheirDialogs) {
+    const std::string design = WrittenWigley();
+    QueueFileAnswer("open", design);
+    EXPECT_TRUE(document.DoCommand(kCommandFileOpen));
+    ASSERT_EQ(DesignLoaded(), 1);
+    EXPECT_EQ(LastFilePath(), design);
+    EXPECT_EQ(document.Flags().AnalysisPrepared, 1);
+    QueueFileAnswer("open", ""); // Cancel keeps the design and its analysis
+    EXPECT_TRUE(document.DoCommand(kCommandFileOpen));
+    EXPECT_EQ(DesignLoaded(), 1);
+    EXPECT_EQ(DownFloodingPointCount(), 1);
+    EXPECT_EQ(document.Flags().AnalysisPrepared, 1);
+
+    // Save As: the title and the last path become the data file's
+    const std::filesystem::path folder =
+        (std::filesystem::path(testing::TempDir()) / "Corvalind Data").lexically_normal();
+    std::filesystem::create_directories(folder);
+    const std::string data = (folder / "saved.qvd").string();
+    document.SetRequestedSections(30);
+    QueueFileAnswer("save", data);
+    EXPECT_TRUE(document.DoCommand(kCommandFileSaveAs));
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(document.GetTitle(), data);
+    EXPECT_EQ(LastFilePath(), data);
+    EXPECT_EQ(Bytes(data).size(), 770u);
+    EXPECT_EQ(document.Flags().HasDataFile, 1);
+    // Save writes the same file without asking
+    document.Flags().DataSaved = 0;
+    EXPECT_TRUE(document.DoCommand(kCommandFileSave));
+    EXPECT_EQ(document.Flags().DataSaved, 1);
+
+    // Open Corvalind Data: the file's remote location (10, 2, 5) moves the marker; a path
+    // holding "Corvalind Data" opens like any other
+    QueueFileAnswer("open", DataPath("golden.qvd"));
+    EXPECT_TRUE(document.DoCommand(kCommandOpenAnalysisData));
+    EXPECT_EQ(document.RequestedSections(), 21);
+    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-5);
+    TFile named(data);
+    EXPECT_TRUE(document.DoOpenFile(&named));
+    EXPECT_EQ(document.RequestedSections(), 30);
+
+    EXPECT_TRUE(document.DoCommand(kCommandFileNew));
+    EXPECT_EQ(DesignLoaded(), 0);
+    EXPECT_EQ(document.RequestedSections(), 30);
+}
+
 } // namespace
