@@ -25,6 +25,7 @@
 #include "platform/window_surface.h"
 #include "tests/graphs/synthetic_sources.h"
 #include "tests/support/pixels.h"
+#include "tests/support/press_view.h"
 
 namespace {
 
@@ -34,61 +35,35 @@ using platform::ProbeMouse;
 // Far from the real tick count, so that posted input is never merged with timer messages.
 constexpr std::uint32_t kBaseTime = 3000000000u;
 
-std::function<void(int x, int y)>& PressHandler() {
-    static std::function<void(int, int)> handler;
-    return handler;
-}
-
-// How the view paints: the test's graph.
-std::function<void()>& PaintHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-
-std::intptr_t ViewProcedure(platform::Window* window, unsigned code, std::uintptr_t wParam,
-                            std::intptr_t lParam) {
-    if (code == platform::kWmPaint && PaintHandler()) {
-        PaintHandler()();
-        window->Validate();
-        return 0;
-    }
-    if (code == platform::kWmLButtonDown && PressHandler()) {
-        const auto handler = std::exchange(PressHandler(), nullptr);
-        handler(platform::SignedLowWord(lParam), platform::SignedHighWord(lParam));
-        return 0;
-    }
-    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
-}
-
 // A 400 x 300 view inside a larger window (so points beyond it still arrive), a graph filling it.
 // Curve 1 runs y = 2x over 0..10, curve 2 is y = 15, curve 3 (hidden) y = 5; axes fixed to 0..10,
 // 0..20.
 class GraphTrackerTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::RegisterWindowClass({"GraphTrackerView", ViewProcedure, 0x00FFFFFF, nullptr});
+        testsupport::RegisterPressViewClass();
         platform::WindowCreation top;
         top.text = "Graph";
         top.rect = {100, 100, 700, 600};
         top.style = platform::kWsVisible;
         frame = platform::CreateWindowOfClass(top);
         platform::WindowCreation child;
-        child.className = "GraphTrackerView";
+        child.className = "PressTestView";
         child.rect = {50, 50, 450, 350};
         child.style = platform::kWsChild | platform::kWsVisible;
         child.parent = frame;
         view = platform::CreateWindowOfClass(child);
         platform::ProcessPendingEvents();
         port = std::make_unique<TGraphicsPort>(&view->Surface());
-        PaintHandler() = [this] {
+        testsupport::PaintHandler() = [this] {
             if (graph != nullptr) {
                 Plot();
             }
         };
     }
     void TearDown() override {
-        PressHandler() = nullptr;
-        PaintHandler() = nullptr;
+        testsupport::PressHandler() = nullptr;
+        testsupport::PaintHandler() = nullptr;
         DisposeGraph(&graph);
         port.reset();
         platform::DestroyWindow(frame);
@@ -125,11 +100,11 @@ protected:
         if (!run) {
             run = [this](int px, int py) { GraphMouseDown(px, py, graph); };
         }
-        PressHandler() = std::move(run);
+        testsupport::PressHandler() = std::move(run);
         Post(ProbeMouse::kPress, x, y);
         input();
         platform::ProcessPendingEvents();
-        EXPECT_EQ(PressHandler(), nullptr) << "the press never came";
+        EXPECT_EQ(testsupport::PressHandler(), nullptr) << "the press never came";
         platform::ProcessPendingEvents();
     }
     void DragTo(int x, int y, int toX, int toY) {
@@ -137,6 +112,20 @@ protected:
             Post(ProbeMouse::kMove, toX, toY);
             Post(ProbeMouse::kRelease, toX, toY);
         });
+    }
+    // The view's pixels inside the plot rectangle.
+    platform::PixelImage PlotPixels() const {
+        const IntRect& plot = graph->plotRect;
+        const platform::PixelImage all = testsupport::PixelsOf(view->Surface().Device());
+        platform::PixelImage part;
+        part.width = plot.right - plot.left;
+        part.height = plot.bottom - plot.top;
+        for (int y = plot.top; y < plot.bottom; ++y) {
+            for (int x = plot.left; x < plot.right; ++x) {
+                part.pixels.push_back(all.pixels[std::size_t(y) * all.width + x]);
+            }
+        }
+        return part;
     }
     std::string Shape() const { return platform::WindowCursorOf(view->Surface().Cursor()).shape; }
     // The pixel row of value y, from the plot's own extent.
@@ -232,29 +221,16 @@ TEST_F(GraphTrackerTest, KindOneFollowsTheVerticalValue) {
 TEST_F(GraphTrackerTest, ADragLeavesNoTrail) {
     Make(kGraphCartesian, 5.0);
     const IntRect p = graph->plotRect;
-    const platform::Rect plot{p.left, p.top, p.right, p.bottom};
-    const auto plotPixels = [&] {
-        const platform::PixelImage all = testsupport::PixelsOf(view->Surface().Device());
-        platform::PixelImage part;
-        part.width = plot.right - plot.left;
-        part.height = plot.bottom - plot.top;
-        for (int y = plot.top; y < plot.bottom; ++y) {
-            for (int x = plot.left; x < plot.right; ++x) {
-                part.pixels.push_back(all.pixels[std::size_t(y) * all.width + x]);
-            }
-        }
-        return part;
-    };
     {
         const TPortGuard guard(port.get(), nullptr, true, false);
         DrawCrossHair(graph);
     }
-    const platform::PixelImage clean = plotPixels();
+    const platform::PixelImage clean = PlotPixels();
     {
         const TPortGuard guard(port.get(), nullptr, true, false);
         DrawTrackerMark(graph);
     }
-    EXPECT_GT(testsupport::DifferingPixels(clean, plotPixels()), 0);
+    EXPECT_GT(testsupport::DifferingPixels(clean, PlotPixels()), 0);
     Press(graph->crossX, graph->crossY, [&] {
         Post(ProbeMouse::kMove, graph->crossX + 40, 0);
         Post(ProbeMouse::kMove, graph->crossX - 70, 0);
@@ -265,7 +241,24 @@ TEST_F(GraphTrackerTest, ADragLeavesNoTrail) {
         const TPortGuard guard(port.get(), nullptr, true, false);
         DrawCrossHair(graph);
     }
-    EXPECT_EQ(testsupport::DifferingPixels(clean, plotPixels()), 0);
+    EXPECT_EQ(testsupport::DifferingPixels(clean, PlotPixels()), 0);
+}
+
+// A read-out curve of one point has no cross-hair on the screen: the drag inverts nothing.
+TEST_F(GraphTrackerTest, WithoutACrossHairShownTheDragDrawsNoLine) {
+    Make(kGraphCartesian, 5.0);
+    SetGraphCurvePointCount(1, 1, graph);
+    Plot();
+    platform::ProcessPendingEvents();
+    const platform::PixelImage before = PlotPixels();
+    const int x = graph->crossX;
+    Press(x, graph->crossY, [&] {
+        Post(ProbeMouse::kMove, x + 40, 0);
+        Post(ProbeMouse::kMove, x + 60, 0);
+        Post(ProbeMouse::kRelease, x + 60, 0);
+    });
+    EXPECT_EQ(graph->crossX, x + 60);
+    EXPECT_EQ(testsupport::DifferingPixels(before, PlotPixels()), 0);
 }
 
 TEST_F(GraphTrackerTest, ACurveIndexAboveTheCountComesBackOnTheFirstDrag) {
