@@ -7,10 +7,12 @@
 #include "framework/child_frame.h"
 #include "framework/small_dialogs.h"
 #include "framework/window_list.h"
+#include "platform/keys.h"
 #include "platform/tab_window.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "results/browser_wnd.h"
+#include "results/byte_text_buffer.h"
 #include "results/grid_scopes.h"
 
 namespace {
@@ -193,6 +195,55 @@ void TTabGridLeaf::RunFontCommand() {
     if (TSheetRecord* record = GetSheetRecord()) {
         record->SetSheetFont(style.logFont);
     }
+}
+
+std::uint32_t TTabGridLeaf::CellCentre(int row, int column) const {
+    if (grid == nullptr || row <= 0 || column <= 0) {
+        return 0;
+    }
+    const platform::Rect cell = grid->Grid().CellRect(row, column);
+    if (cell.right <= cell.left || cell.bottom <= cell.top) {
+        return 0;
+    }
+    const platform::Point centre =
+        grid->Grid().ToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    return (std::uint32_t(centre.x & 0xFFFF) << 16) | std::uint32_t(centre.y & 0xFFFF);
+}
+
+void TTabGridLeaf::CopyCellText(int row, int column) {
+    if (grid == nullptr || row <= 0 || column <= 0) {
+        return;
+    }
+    BrowserCell cell;
+    if (grid->GetCellAt(row, column, &cell) == 0 || cell.text.empty()) {
+        return;
+    }
+    ByteTextBuffer buffer(15);
+    buffer.AppendString(cell.text);
+    buffer.PutOnClipboard(true);
+}
+
+bool TTabGridLeaf::PasteCellText(int row, int column) {
+    BrowserCell cell;
+    if (grid == nullptr || row <= 0 || column <= 0 || grid->GetCellAt(row, column, &cell) == 0) {
+        return false;
+    }
+    ByteTextBuffer buffer(15);
+    std::int32_t length = 0;
+    std::string line;
+    if (buffer.TakeFromClipboard(&length) != 0 || !buffer.ReadLine(&line)) {
+        return false;
+    }
+    platform::GridTextBlock block;
+    block.rows = 1;
+    block.columns = 1;
+    block.cells = {{line}};
+    if (!grid->Grid().PasteBlock(row, column, block)) {
+        platform::Beep();
+        return false;
+    }
+    grid->RedrawBlock(row, column, row, column);
+    return true;
 }
 
 std::intptr_t TTabGridLeaf::WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -57,6 +57,15 @@ public:
     bool OnUpdateCommand(TCmdUI* ui) override;
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
 
+    // Cell operations by displayed row and column (headers 0), for the program's own code:
+    // the cell's centre on the screen packed x << 16 | y (0 for a header or a cell out of
+    // view); a data cell's text to the clipboard (an empty text leaves it); the clipboard's
+    // first line stored whole into a data cell through the grid's storing of edits (false,
+    // with a beep, when the cell refuses; false, nothing stored, without clipboard text).
+    std::uint32_t CellCentre(int row, int column) const;
+    void CopyCellText(int row, int column);
+    bool PasteCellText(int row, int column);
+
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
 protected:

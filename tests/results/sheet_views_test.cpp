@@ -14,7 +14,9 @@
 #include "framework/frame_app.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
+#include "platform/clipboard.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 #include "platform/settings.h"
 #include "platform/tab_window.h"
 #include "platform/window_probe.h"
@@ -313,6 +315,160 @@ TEST_F(SheetWindows, CommandsFollowTheCurrentGrid) {
     view->DoCommand(kCommandZoomReset);
     EXPECT_EQ(grid.Zoom(), 100);
     EXPECT_EQ(GridOf(2).Grid().Zoom(), 100); // the other tab's grid untouched
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kSingleClass = "TTestSingleSheet";
+constexpr const char* kSingleSection = "Settings\\Single Sheet Test";
+
+// A single-sheet window whose set-up binds the fake source and restores its widths.
+class TTestSingle : public TSingleSheetView {
+public:
+    TTestSingle() {
+        SetKey(kSingleSection);
+        Made() = this;
+    }
+    ~TTestSingle() override { Made() = nullptr; }
+    std::int16_t GetId() const override { return 70; }
+    void Setup() override {
+        AddFakeColumns(Grid());
+        AddSheet("ignored", &source, 0);
+        Grid()->Data().RefreshRows(false);
+        RestoreColumnWidths(Key());
+    }
+    static TTestSingle*& Made() {
+        static TTestSingle* made = nullptr;
+        return made;
+    }
+    fake::FakeGridSource source;
+};
+
+std::unique_ptr<TPaneObject> MakeSingle() {
+    return std::make_unique<TTestSingle>();
+}
+
+class SingleSheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterRuntimeClass(kSingleClass, MakeSingle);
+        TRegistry::DeleteTree("Settings");
+        WindowList().Clear();
+        mainFrame = platform::CreateMainFrame({});
+        mainFrame->Show(platform::kSwShow);
+        context.viewClass = kSingleClass;
+    }
+    void TearDown() override {
+        frame.reset();
+        UnregisterRuntimeClass(kSingleClass);
+        platform::DestroyWindow(mainFrame);
+        WindowList().Clear();
+    }
+    TTestSingle* Open(const std::string& title = "Markers") {
+        frame = std::make_unique<TChildFrame>();
+        EXPECT_TRUE(frame->LoadFrame(mainFrame, platform::kWsVisible, title, &context,
+                                     platform::WindowRect{0, 0, 700, 500}));
+        TTestSingle* sheet = TTestSingle::Made();
+        sheet->OnInitialUpdate();
+        platform::ProcessPendingEvents();
+        return sheet;
+    }
+
+    TCreateContext context;
+    platform::Window* mainFrame = nullptr;
+    std::unique_ptr<TChildFrame> frame;
+};
+
+TEST_F(SingleSheet, OpensOnTheFirstUpdateAndKeepsItsColumnsInItsOwnSection) {
+    TTestSingle* sheet = Open();
+    EXPECT_EQ(WindowList().FindById(70), sheet);
+    EXPECT_EQ(sheet->GetSheetRecord(), sheet);
+    EXPECT_EQ(sheet->GetTabWindow(), nullptr);
+    EXPECT_TRUE(sheet->Grid()->InSheetView());
+    std::string title;
+    sheet->GetTitle(&title);
+    EXPECT_EQ(title, "Markers View");
+
+    sheet->Grid()->Data().StoreColumnWidth(4, 123);
+    sheet->Grid()->Data().SetColumnHidden(4, true);
+    platform::ClearSettingWriteCounts();
+    frame.reset();
+    EXPECT_EQ(platform::SettingWriteCount(kSingleSection, "Column4"), 1);
+    EXPECT_EQ(platform::SettingWriteCount(kSingleSection, "Font Structure"), 1);
+
+    sheet = Open();
+    EXPECT_EQ(sheet->Grid()->Data().Column(4)->width, 123);
+    EXPECT_EQ(sheet->Grid()->Data().Column(4)->shown, 0);
+}
+
+TEST_F(SingleSheet, CellCentreIsTheCellsMiddleOnTheScreen) {
+    TTestSingle* sheet = Open();
+    platform::GridWindow& grid = sheet->Grid()->Grid();
+    const platform::ProbeRect cell = platform::GridCellRect(grid, 3, 2);
+    ASSERT_GT(cell.right, cell.left);
+    // the grid's origin on the screen, from the grid window that holds it
+    const platform::Point origin = grid.ToScreen({0, 0});
+    const int x = origin.x + (cell.left + cell.right) / 2;
+    const int y = origin.y + (cell.top + cell.bottom) / 2;
+    EXPECT_EQ(sheet->CellCentre(3, 2), std::uint32_t(x) * 65536u + std::uint32_t(y));
+    EXPECT_EQ(sheet->CellCentre(0, 2), 0u);
+    EXPECT_EQ(sheet->CellCentre(3, 0), 0u);
+}
+
+TEST_F(SingleSheet, CopyingACellPutsExactlyItsText) {
+    TTestSingle* sheet = Open();
+    sheet->source.texts[{2, fake::kName}] = "12.5";
+    sheet->source.texts[{4, fake::kName}] = "";
+    sheet->CopyCellText(2, fake::kName);
+    std::string text;
+    ASSERT_TRUE(platform::GetClipboardText(&text));
+    EXPECT_EQ(text, "12.5");
+    for (const auto& [row, column] : {std::pair{0, 2}, {2, 0}, {4, int(fake::kName)}}) {
+        SCOPED_TRACE(row * 10 + column);
+        platform::SetClipboardText("kept");
+        sheet->CopyCellText(row, column);
+        ASSERT_TRUE(platform::GetClipboardText(&text));
+        EXPECT_EQ(text, "kept");
+    }
+}
+
+TEST_F(SingleSheet, PastingStoresTheClipboardsFirstLineWhole) {
+    const std::string long300(300, 'q');
+    struct Case {
+        const char* name;
+        int row;
+        int column;
+        const char* clipboard; // nullptr: no text
+        bool stored;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"two lines", 2, fake::kName, "abc\r\ndef", true, "abc"},
+        {"lone line feed kept", 2, fake::kName, "a\nb", true, "a\nb"},
+        {"300 characters", 2, fake::kName, nullptr, true, long300},
+        {"read-only cell", 2, fake::kFixed, "abc", false, "r2"},
+        {"header row", 0, fake::kName, "abc", false, ""},
+        {"empty clipboard", 2, fake::kName, "", false, "charlie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestSingle* sheet = Open();
+        platform::SetClipboardText(c.clipboard != nullptr ? c.clipboard : long300);
+        if (c.clipboard != nullptr && std::string(c.clipboard).empty()) {
+            platform::SetClipboardText("");
+        }
+        const int stores = sheet->source.setCellCount;
+        const int beeps = platform::BeepCount();
+        EXPECT_EQ(sheet->PasteCellText(c.row, c.column), c.stored);
+        EXPECT_EQ(sheet->source.setCellCount - stores, c.stored ? 1 : 0);
+        if (c.row > 0) {
+            EXPECT_EQ((sheet->source.texts[{c.row, c.column}]), c.expected);
+        }
+        EXPECT_EQ(platform::BeepCount() - beeps, c.column == fake::kFixed ? 1 : 0);
+        frame.reset();
+    }
 }
 
 } // namespace
