@@ -112,7 +112,9 @@ bool GetToolBarButton(const Window* bar, int index, ToolButton* button);
 // Inserts before index (count or more: at the end); false for a negative index.
 bool InsertToolBarButton(Window* bar, int index, const ToolButton& button);
 bool DeleteToolBarButton(Window* bar, int index);
-// Replaces the state or the whole record in place; false for an index outside.
+// Replaces the state or the whole record in place; false for an index outside. A change of
+// room (separator, its width, hidden, wrap, drop-down) repaints the whole bar, any other
+// change only the button.
 bool SetToolBarButtonState(Window* bar, int index, std::uint8_t state);
 bool SetToolBarButton(Window* bar, int index, const ToolButton& button);
 // A button's rectangle in the bar's client coordinates as laid out now; empty for a hidden

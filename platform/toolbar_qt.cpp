@@ -554,9 +554,21 @@ bool SetToolBarButton(Window* bar, int index, const ToolButton& button) {
     if (d == nullptr || index < 0 || index >= int(d->buttons.size())) {
         return false;
     }
-    if (d->buttons[index] != button) {
-        d->buttons[index] = button;
+    ToolButton& current = d->buttons[index];
+    if (current == button) {
+        return true;
+    }
+    // a change of what takes room lays the bar out again; any other repaints the button
+    constexpr std::uint8_t kPlaceStates = kButtonHidden | kButtonWrap;
+    constexpr std::uint8_t kPlaceStyles = kButtonSeparator | kButtonDropDown;
+    const bool moves = ((current.state ^ button.state) & kPlaceStates) != 0 ||
+                       ((current.style ^ button.style) & kPlaceStyles) != 0 ||
+                       (IsSeparator(button) && current.image != button.image);
+    current = button;
+    if (moves) {
         Changed(bar, *d);
+    } else {
+        bar->InvalidateRect(d->rects[static_cast<std::size_t>(index)], true);
     }
     return true;
 }

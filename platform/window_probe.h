@@ -53,8 +53,8 @@ bool ReadPngSize(const std::string& pngPath, int* width, int* height);
 // The cursor the windowing system is given for a cursor handle.
 struct CursorView {
     // "arrow", "i-beam", "cross", "wait", "up-down", "left-right", "four-way", "nw-se",
-    // "ne-sw", "no-entry", "pointing-hand", or "picture" for an image; "other" for any other
-    // shape
+    // "ne-sw", "no-entry", "pointing-hand", "busy", or "picture" for an image; "other" for any
+    // other shape
     std::string shape;
     int width = 0; // a picture's size and hot spot in pixels from its top left; 0 otherwise
     int height = 0;
@@ -207,9 +207,9 @@ void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-b
 bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
 ProbeImage GrabTabWindow(TabWindow& window);
 
-// Posts input as the windowing system does; it arrives when the event loop turns. A key goes
-// to the focus window, a mouse action to the top-level window under a client point of
-// window; time in milliseconds. False when there is no such window or key code.
+// Posts input as the windowing system does; it arrives in the order posted when the event
+// loop turns. A key goes to the focus window, a mouse action to the top-level window under a
+// client point of window; time in milliseconds. False when there is no such window or key code.
 bool PostKeyEvent(int keyCode, bool press);
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
                     std::uint32_t time = 0);

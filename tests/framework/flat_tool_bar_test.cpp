@@ -233,7 +233,9 @@ TEST_F(FlatBar, CmdUIStoresAChangedCheckAndRedrawsOnlyThen) {
 
     b.state |= platform::kButtonPressed;
     bar->SetButton(1, b);
+    window->UpdateNow();
     ui.Enable(false);
+    EXPECT_EQ(window->UpdateRect(), Rect(1)) << "only the button is repainted";
     ASSERT_TRUE(bar->GetButton(1, &b));
     EXPECT_EQ(b.state & (platform::kButtonEnabled | platform::kButtonPressed), 0);
     EXPECT_TRUE(ui.EnableChanged());

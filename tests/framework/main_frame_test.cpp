@@ -216,6 +216,16 @@ TEST_F(MainFrame, CreationMakesTheStatusBarWithIndicatorsAndAsksTheApplication) 
     EXPECT_EQ(clientRect.Width(), barRect.Width());
 }
 
+TEST(MainFrameCreation, AMissingToolbarResourceFailsTheFrameAndLeavesNoWindow) {
+    TMainFrame frame;
+    EXPECT_FALSE(frame.LoadFrame(999));
+    EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(frame.IsCreated());
+    EXPECT_EQ(GetMainFrame(), nullptr);
+    EXPECT_EQ(MainStatusBar(), nullptr);
+    EXPECT_EQ(MainFrameMenu(), nullptr);
+}
+
 // The design model marks pane 1, the CAP indicator: the mark makes it a plain pane with "*".
 TEST_F(MainFrame, MarkOnPaneOneMakesTheCapsIndicatorAPlainPaneWithTheStar) {
     TStatusBar& bar = frame.GetStatusBar();

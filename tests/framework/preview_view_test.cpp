@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/control_bar_list.h"
 #include "framework/framework_services.h"
@@ -15,7 +16,9 @@
 #include "platform/message_box.h"
 #include "platform/printing.h"
 #include "platform/resources.h"
+#include "platform/window_surface.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/pixels.h"
 #include "view_host.h"
 
 namespace {
@@ -204,6 +207,105 @@ TEST_F(PrintPreviewOfAView, APreviewThatCannotStartSaysSo) {
     EXPECT_EQ(CurrentPreview(), nullptr);
     EXPECT_EQ(LastPreviewSource().view, &outside);
     EXPECT_EQ(platform::WindowMenu(main), menu);
+}
+
+// A printing module that logs its calls, keeps 50-pixel margins and takes 100 pixels of
+// titles off the top.
+class TRecordingPrinting : public TFrameworkServices {
+public:
+    void SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout) override {
+        calls.push_back("range");
+        TFrameworkServices::SetPrintPageRange(context, layout);
+    }
+    void ApplyPageMargins(TPrintContext* context) override {
+        calls.push_back("margins " + std::to_string(context->info->currentPage));
+        const platform::Rect page = context->dc->PrintableArea();
+        context->info->drawRect = {page.left + 50, page.top + 50, page.right - 50,
+                                   page.bottom - 50};
+    }
+    void DrawPreviewFrame(TPrintContext*) override { calls.push_back("frame"); }
+    void LayoutPrintTitles(TPrintLayout*, TPrintContext* context) override {
+        calls.push_back("titles");
+        context->info->drawRect.top += 100;
+    }
+    void SetPrintDeviceMapping(TPrintContext*) override { calls.push_back("mapping"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirRectangle) {
+    TRecordingPrinting printing;
+    SetFrameworkServices(&printing);
+    previewed->PrintLayout().pageCount = 2;
+    previewed->onDraw = [] {
+        platform::Rect all;
+        CurrentPort()->GetPortRect(&all);
+        CurrentPort()->FillRectColour(all, RGBColour16{0xFFFF, 0, 0});
+    };
+    platform::ModalAnswer cancel;
+    cancel.kind = "print";
+    cancel.button = 2;
+    platform::QueueAnswer(cancel);
+    previewed->Validate();
+    previewed->OnFilePrint(); // cancelled: no page, no redraw
+    EXPECT_FALSE(previewed->GetSafeHwnd()->Surface().HasUpdate());
+    EXPECT_EQ(printing.calls, (std::vector<std::string>{"range"}));
+    printing.calls.clear();
+
+    platform::QueuePrintAnswer(1, 2, testing::TempDir() + "/services.pdf");
+    previewed->OnFilePrint();
+    EXPECT_TRUE(previewed->GetSafeHwnd()->Surface().HasUpdate()); // redrawn after printing
+    const std::vector<std::string> perPage = {"mapping", "margins ", "frame", "titles"};
+    std::vector<std::string> expected = {"range"};
+    for (const char* page : {"1", "2"}) {
+        for (const std::string& call : perPage) {
+            expected.push_back(call == "margins " ? call + page : call);
+        }
+    }
+    EXPECT_EQ(printing.calls, expected);
+
+    TPrintInfo info;
+    platform::PrinterImageDevice image(400, 600, 150);
+    previewed->PrintPageImage(&info, 1, image);
+    EXPECT_EQ(testsupport::ColourBounds(testsupport::PixelsOf(image), testsupport::Rgb(255, 0, 0)),
+              (platform::Rect{50, 150, 350, 550}));
+    SetFrameworkServices(nullptr);
+}
+
+// A printing module whose Titles and Colours dialogs are accepted.
+class TAcceptingDialogs : public TFrameworkServices {
+public:
+    bool RunPageTitlesDialog(TPreviewSource* source) override {
+        titlesFor = source->view;
+        return true;
+    }
+    bool RunPrintColoursDialog(TPreviewSource* source) override {
+        coloursFor = source->view;
+        return true;
+    }
+    const kvTView* titlesFor = nullptr;
+    const kvTView* coloursFor = nullptr;
+};
+
+TEST_F(PrintPreviewOfAView, AcceptedTitlesAndColoursDrawThePagesAgain) {
+    TAcceptingDialogs dialogs;
+    SetFrameworkServices(&dialogs);
+    int drawn = 0;
+    previewed->onDraw = [&drawn] { ++drawn; };
+    Preview(1, 1);
+    ASSERT_NE(CurrentPreview(), nullptr);
+    platform::ProcessWindowEvents();
+    const int first = drawn;
+    EXPECT_GE(first, 1);
+    Press(kPreviewTitles);
+    EXPECT_EQ(dialogs.titlesFor, previewed);
+    EXPECT_GT(drawn, first);
+    const int afterTitles = drawn;
+    Press(kPreviewColours);
+    EXPECT_EQ(dialogs.coloursFor, previewed);
+    EXPECT_GT(drawn, afterTitles);
+    EXPECT_TRUE(CurrentPreview()->ActionTaken());
+    Press(kPreviewClose);
+    SetFrameworkServices(nullptr);
 }
 
 } // namespace
