@@ -5,9 +5,11 @@
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
+#include "framework/framework_services.h"
 #include "framework/small_dialogs.h"
 #include "framework/window_list.h"
 #include "platform/keys.h"
+#include "platform/printing.h"
 #include "platform/tab_window.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -139,7 +141,7 @@ void TTabGridLeaf::OnSize(int width, int height) {
 
 bool TTabGridLeaf::HandlesCommand(int id) {
     return id == kCommandSheetFont || id == kCommandSheetCut || id == kCommandZoomReset ||
-           IsGridCommand(id);
+           id == kCommandPrint || IsGridCommand(id);
 }
 
 bool TTabGridLeaf::OnUpdateCommand(TCmdUI* ui) {
@@ -167,6 +169,8 @@ bool TTabGridLeaf::DoCommand(int id) {
     }
     if (id == kCommandSheetFont) {
         RunFontCommand();
+    } else if (id == kCommandPrint) {
+        PrintSheet();
     } else if (grid != nullptr && id == kCommandZoomReset) {
         grid->Grid().SetZoom(100);
         grid->RedrawWindow();
@@ -244,6 +248,45 @@ bool TTabGridLeaf::PasteCellText(int row, int column) {
     }
     grid->RedrawBlock(row, column, row, column);
     return true;
+}
+
+bool TTabGridLeaf::PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc) {
+    if (grid == nullptr) {
+        return false;
+    }
+    info->currentPage = page;
+    TPrintContext context{info, &dc};
+    FrameworkServices().ApplyPageMargins(&context);
+    if (info->preview) {
+        FrameworkServices().DrawPreviewFrame(&context);
+    }
+    if (TSheetRecord* record = GetSheetRecord()) {
+        FrameworkServices().LayoutPrintTitles(&record->PrintLayout(), &context);
+    }
+    const platform::Rect rect = GetPrintDrawRect(context);
+    if (page < 1 || page > grid->Grid().PageCount(dc, rect)) {
+        return false;
+    }
+    return grid->Grid().PrintPage(page, dc, rect);
+}
+
+void TTabGridLeaf::PrintSheet() {
+    TPrintInfo info;
+    TPrintContext context{&info, nullptr};
+    if (TSheetRecord* record = GetSheetRecord()) {
+        FrameworkServices().SetPrintPageRange(&context, record->PrintLayout());
+    }
+    platform::PrintRequest request;
+    request.minPage = info.minPage;
+    request.maxPage = info.maxPage;
+    request.fromPage = info.fromPage;
+    request.toPage = info.toPage;
+    if (!platform::RunPrintDialog(&request)) {
+        return;
+    }
+    platform::PrintPages(request, [this, &info](int page, platform::Dc& image) {
+        return PrintSheetPage(&info, page, image) && info.continuePrinting;
+    });
 }
 
 std::intptr_t TTabGridLeaf::WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {

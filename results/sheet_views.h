@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "foundation/font_record.h"
+#include "framework/kv_view.h" // kCommandPrint
+#include "framework/print_context.h"
 #include "framework/runtime_class.h"
 #include "framework/window_object.h"
 #include "framework/window_record.h"
@@ -65,6 +67,12 @@ public:
     std::uint32_t CellCentre(int row, int column) const;
     void CopyCellText(int row, int column);
     bool PasteCellText(int row, int column);
+
+    // Printing: one page of the grid (margins, the preview frame, the record's titles, then
+    // the grid's page in the rectangle left); false when the grid has no such page. The
+    // print command: the record's page range, the print dialog, then each chosen page.
+    bool PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc);
+    void PrintSheet();
 
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 

@@ -12,17 +12,22 @@
 #include "foundation/registry.h"
 #include "framework/child_frame.h"
 #include "framework/frame_app.h"
+#include "framework/framework_services.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/clipboard.h"
 #include "platform/frame.h"
 #include "platform/keys.h"
+#include "platform/printing.h"
 #include "platform/settings.h"
 #include "platform/tab_window.h"
 #include "platform/window_probe.h"
 #include "resources/resource_ids.h"
 #include "results/browser_wnd.h"
 #include "tests/results/fake_grid_source.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/pixels.h"
+#include "tests/support/scoped_services.h"
 
 namespace {
 
@@ -469,6 +474,53 @@ TEST_F(SingleSheet, PastingStoresTheClipboardsFirstLineWhole) {
         EXPECT_EQ(platform::BeepCount() - beeps, c.column == fake::kFixed ? 1 : 0);
         frame.reset();
     }
+}
+
+// A printing module with 40-pixel margins that counts its titles.
+struct MarginServices : ScopedServices<TFrameworkServices, SetFrameworkServices> {
+    void ApplyPageMargins(TPrintContext* context) override {
+        const platform::Rect page = context->dc->PrintableArea();
+        context->info->drawRect = {page.left + 40, page.top + 60, page.right - 40,
+                                   page.bottom - 40};
+    }
+    void LayoutPrintTitles(TPrintLayout* layout, TPrintContext*) override {
+        titlesFor = layout;
+        ++titles;
+    }
+    TPrintLayout* titlesFor = nullptr;
+    int titles = 0;
+};
+
+TEST_F(SingleSheet, PrintingDrawsTheGridInsideTheDrawingRectangle) {
+    MarginServices printing;
+    TTestSingle* sheet = Open();
+    platform::PrinterImageDevice image(600, 800, 150);
+    TPrintInfo info;
+    ASSERT_TRUE(sheet->PrintSheetPage(&info, 1, image));
+    const platform::Rect inside{40, 60, 560, 760};
+    EXPECT_EQ(printing.titles, 1);
+    EXPECT_EQ(printing.titlesFor, &sheet->PrintLayout()); // the record's page titles
+    const platform::PixelImage pixels = testsupport::PixelsOf(image);
+    const platform::Rect lines = testsupport::ColourBounds(pixels, testsupport::Rgb(0, 0, 0));
+    EXPECT_GE(lines.left, inside.left);
+    EXPECT_GE(lines.top, inside.top);
+    EXPECT_LE(lines.right, inside.right);
+    EXPECT_LE(lines.bottom, inside.bottom);
+    EXPECT_GT(lines.right - lines.left, 200); // the grid's lines across the page
+    // a solid line: the top rule is black along the grid's whole width
+    const int top = lines.top;
+    EXPECT_EQ(testsupport::CountColour(pixels, {lines.left, top, lines.right, top + 1},
+                                       testsupport::Rgb(0, 0, 0)),
+              lines.right - lines.left);
+    EXPECT_FALSE(sheet->PrintSheetPage(&info, 99, image));
+}
+
+TEST_F(SingleSheet, PrintCommandPrintsThePagesChosen) {
+    Open();
+    const std::string path = testing::TempDir() + "/sheet.pdf";
+    platform::QueuePrintAnswer(1, 1, path);
+    EXPECT_TRUE(frame->GetActiveView()->DoCommand(kCommandPrint));
+    EXPECT_EQ(testsupport::PdfPageCount(path), 1);
 }
 
 } // namespace
