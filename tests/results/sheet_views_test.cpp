@@ -248,6 +248,15 @@ TEST_F(SheetWindows, ARefusedTabActivatesNoViewAndSheet1StaysShown) {
     EXPECT_EQ(window->CurrentSheetNumber(), 2);
 }
 
+TEST_F(SheetWindows, PickingATabMakesTheWindowCurrentWhileItsFrameIsActive) {
+    TTestSheets* window = Open({"A", "B"});
+    platform::ActivateChildFrame(frame->GetSafeHwnd());
+    WindowList().SetCurrent(0);
+    platform::ClickTab(*window->Tabs(), 1);
+    EXPECT_EQ(WindowList().CurrentId(), 57);
+    EXPECT_EQ(window->GetView(), window->GetSheet(2));
+}
+
 TEST_F(SheetWindows, FontChosenOnOneTabReachesEveryGridAndSurvivesReopening) {
     Open({"A", "B", "C", "D"});
     const int before = TSheetRecord::GetGridLogFont(GridOf(1)).height;
