@@ -209,9 +209,13 @@ std::uint32_t TTabGridLeaf::CellCentre(int row, int column) const {
     if (cell.right <= cell.left || cell.bottom <= cell.top) {
         return 0;
     }
-    const platform::Point centre =
-        grid->Grid().ToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
-    return (std::uint32_t(centre.x & 0xFFFF) << 16) | std::uint32_t(centre.y & 0xFFFF);
+    return PackCellCentre(cell, grid->Grid().ToScreen({0, 0}));
+}
+
+std::uint32_t PackCellCentre(const platform::Rect& cell, platform::Point origin) {
+    const int x = origin.x + (cell.left + cell.right) / 2;
+    const int y = origin.y + (cell.top + cell.bottom) / 2;
+    return (std::uint32_t(x & 0xFFFF) << 16) | std::uint32_t(y & 0xFFFF);
 }
 
 void TTabGridLeaf::CopyCellText(int row, int column) {
@@ -483,7 +487,6 @@ bool TMultiSheetView::Create(platform::Window* frame, const TCreateContext* cont
     if (window == nullptr) {
         return false;
     }
-    window->SetStyle(window->Style() | platform::kWsVScroll | platform::kWsHScroll);
     Attach(window);
     createContext = *context;
     tabs = std::make_unique<platform::TabWindow>(window);

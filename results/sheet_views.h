@@ -13,6 +13,7 @@
 #include "framework/runtime_class.h"
 #include "framework/window_object.h"
 #include "framework/window_record.h"
+#include "platform/draw_types.h"
 #include "results/browser_types.h"
 
 class TBrowserWnd;
@@ -29,6 +30,10 @@ class TabWindow;
 inline constexpr int kCommandSheetFont = 32872;
 inline constexpr int kCommandSheetCut = 57635;
 inline constexpr int kCommandZoomReset = 29018;
+
+// The centre of a cell rectangle (the grid's pixels, whose origin lies at the screen point)
+// on the screen, packed x << 16 | y.
+std::uint32_t PackCellCentre(const platform::Rect& cell, platform::Point origin);
 
 // A view hosting one grid window over its whole client area.
 class TTabGridLeaf : public TWindowObject, public TPaneObject {

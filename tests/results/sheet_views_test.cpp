@@ -417,6 +417,11 @@ TEST_F(SingleSheet, OpensOnTheFirstUpdateAndKeepsItsColumnsInItsOwnSection) {
     EXPECT_EQ(sheet->Grid()->Data().Column(4)->shown, 0);
 }
 
+TEST(PackCellCentre, TruncatedMiddleMovedToTheScreenXHighYLow) {
+    // (100 + 181) / 2 = 140.5 and (40 + 57) / 2 = 48.5, truncated, then moved by (200, 300)
+    EXPECT_EQ(PackCellCentre({100, 40, 181, 57}, {200, 300}), 340u * 65536u + 348u);
+}
+
 TEST_F(SingleSheet, CellCentreIsTheCellsMiddleOnTheScreen) {
     TTestSingle* sheet = Open();
     platform::GridWindow& grid = sheet->Grid()->Grid();
