@@ -147,6 +147,9 @@ public:
     void Show(bool show);
     bool IsShown() const;
     void SetGeometry(int x, int y, int width, int height); // in the parent, or on screen
+    // A cell's rectangle (headers at 0) in the grid's own pixels; empty when out of view.
+    Rect CellRect(int row, int column) const;
+    Point ToScreen(Point point) const; // from the grid's own pixels
 
     // Re-reads counts and widths at once (as before each paint), keeping the current cell
     // where it still exists.
