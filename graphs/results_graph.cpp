@@ -423,3 +423,26 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
     }
     InvalidateViewContent(kResultsGraphWindow, true);
 }
+
+void ShowResultGraphKind(std::int32_t kind) {
+    TGraph* graph = ResultsGraph();
+    if (graph == nullptr) {
+        return;
+    }
+    for (std::int32_t i = 1; i <= GraphAxisCount(graph); ++i) {
+        SetGraphYAxisShown(0, i, graph);
+    }
+    std::int32_t firstShown = 0;
+    const ResultCurveArray& curves = ResultCurves();
+    for (std::int32_t i = 1; i <= curves.Count(); ++i) {
+        const ResultCurveEntry& entry = curves.At(i);
+        const bool shown = entry.kind == kind && entry.shown != 0;
+        SetGraphCurveVisible(shown ? 1 : 0, i, graph);
+        if (shown) {
+            SetGraphYAxisShown(1, entry.verticalAxis, graph);
+            firstShown = firstShown != 0 ? firstShown : i;
+        }
+    }
+    SetGraphReadoutCurve(firstShown != 0 ? firstShown : -1, graph);
+    UpdateResultGraphAxes(kind, 1);
+}

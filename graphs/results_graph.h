@@ -66,5 +66,10 @@ void CreateResultCurves();
 // (2..7; another kind changes no axis), and with refreshBounds every curve's bounds.
 void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds);
 
+// Shows the ticked curves of the kind and the vertical axes they use, hides every other curve
+// and axis, makes the read-out follow the first curve shown (hidden when there is none) and
+// updates the axes with fresh bounds.
+void ShowResultGraphKind(std::int32_t kind);
+
 // Every curve gets `waves` points, the sectional ones `sections` in section display mode 1.
 void SetResultCurvePointCounts(std::int32_t waves, std::int32_t sections);

@@ -294,4 +294,49 @@ TEST_F(ResultsGraphTest, AxisTextsOfEachKind) {
     EXPECT_EQ(Axis(19).yName, "Acceleration (r.m.s.)");
 }
 
+TEST_F(ResultsGraphTest, ShownKindShowsItsTickedCurvesAndTheirAxes) {
+    const auto visibleCurves = [this] {
+        std::set<int> curves;
+        for (int i = 1; i <= kCurves; ++i) {
+            if (Curve(i).visible) {
+                curves.insert(i);
+            }
+        }
+        return curves;
+    };
+    const auto shownAxes = [this] {
+        std::set<int> axes;
+        for (int i = 1; i <= GraphAxisCount(graph); ++i) {
+            if (Axis(i).yAxisShown) {
+                axes.insert(i);
+            }
+        }
+        return axes;
+    };
+    ShowResultGraphKind(kRaoSheet);
+    EXPECT_EQ(visibleCurves(), (std::set<int>{1, 3, 5, 7}));
+    EXPECT_EQ(shownAxes(), (std::set<int>{1, 3}));
+    EXPECT_EQ(graph->readoutCurve, 1);
+
+    ShowResultGraphKind(kMsiSheet); // the read-out names the first ticked MSI curve
+    EXPECT_EQ(visibleCurves(), (std::set<int>{44, 45, 46, 51}));
+    EXPECT_EQ(shownAxes(), (std::set<int>{19}));
+    EXPECT_EQ(graph->readoutShown, 1);
+    EXPECT_EQ(graph->readoutCurve, 44);
+
+    for (int i = 1; i <= kCurves; ++i) {
+        ResultCurves().At(i).shown = 0;
+    }
+    ShowResultGraphKind(kMsiSheet);
+    EXPECT_TRUE(visibleCurves().empty());
+    EXPECT_TRUE(shownAxes().empty());
+    EXPECT_EQ(graph->readoutShown, 0);
+
+    ResultCurves().At(21).shown = 1; // a mass curve brings its own axis
+    ShowResultGraphKind(kGlobalCoefficientsSheet);
+    EXPECT_EQ(visibleCurves(), (std::set<int>{21}));
+    EXPECT_EQ(shownAxes(), (std::set<int>{10}));
+    EXPECT_EQ(graph->readoutCurve, 21);
+}
+
 } // namespace
