@@ -1,0 +1,130 @@
+// The graph window's view in a child frame: opening builds the results graph and shows the
+// RAOs, destruction saves its font and colours only when it was opened, and the default
+// placement.
+#include "graphs/ondrel_graph_view.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/font_record.h"
+#include "foundation/registry.h"
+#include "framework/child_frame.h"
+#include "framework/frame_app.h"
+#include "framework/view_services.h"
+#include "framework/window_list.h"
+#include "graphs/graph.h"
+#include "graphs/graph_records.h"
+#include "graphs/results_graph.h"
+#include "platform/frame.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "results/result_cells.h"
+
+namespace {
+
+constexpr char kSection[] = "Settings\\Graphs";
+
+class TGraphHostApp : public TFrameApp {
+public:
+    TPaneObject* FindClientForView(const std::string& /*viewClass*/) override { return pending; }
+    TPaneObject* pending = nullptr;
+};
+
+class OndrelGraphViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TRegistry::DeleteTree(kSection);
+        WindowList().Clear();
+        platform::WindowCreation creation;
+        creation.text = "Main";
+        creation.rect = {0, 0, 800, 600};
+        creation.style = platform::kWsVisible;
+        main = platform::CreateMainFrame(creation);
+        platform::SetMainWindow(main);
+        SetFrameApp(&app);
+    }
+    void TearDown() override {
+        Close();
+        WindowList().Clear();
+        platform::DestroyWindow(main);
+        SetFrameApp(nullptr);
+        TRegistry::DeleteTree(kSection);
+    }
+    TOndrelGraphView* Open(bool open = true) {
+        view = std::make_unique<TOndrelGraphView>();
+        app.pending = view.get();
+        frame = std::make_unique<TChildFrame>();
+        const TCreateContext context{"TOndrelGraphView", nullptr};
+        EXPECT_TRUE(
+            frame->LoadFrame(main, platform::kWsVisible, "Graph", &context, {10, 10, 410, 310}));
+        app.pending = nullptr;
+        if (open) {
+            view->OnInitialUpdate();
+        }
+        platform::ProcessWindowEvents();
+        return view.get();
+    }
+    void Close() {
+        view.reset();
+        frame.reset();
+    }
+    TGraphHostApp app;
+    platform::Window* main = nullptr;
+    std::unique_ptr<TChildFrame> frame;
+    std::unique_ptr<TOndrelGraphView> view;
+};
+
+TEST_F(OndrelGraphViewTest, OpeningBuildsTheGraphAndShowsTheRaos) {
+    SetGraphHorizontalQuantity(kHorizontalWavePeriod);
+    Open();
+    TGraph* graph = ResultsGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(GraphCurveCount(graph), 51);
+    EXPECT_EQ(ResultCurves().Count(), 51);
+    EXPECT_EQ(view->ShownKind(), kRaoSheet);
+    EXPECT_EQ(GraphHorizontalQuantity(), kHorizontalEncounterFrequency);
+    EXPECT_EQ(view->Key(), kSection);
+    EXPECT_EQ(GetViewWindow(kGraphWindowId), view.get());
+    EXPECT_EQ(graph->curves.At(1).visible, 1);
+    EXPECT_EQ(graph->curves.At(2).visible, 0);
+    Close();
+    EXPECT_EQ(ResultsGraph(), nullptr);
+}
+
+TEST_F(OndrelGraphViewTest, ReopeningRestoresTheFont) {
+    Open();
+    FontRecord font;
+    GetGraphFont(&font, ResultsGraph());
+    font.pointSize = 17;
+    SetGraphFont(font, ResultsGraph());
+    Close();
+    Open();
+    FontRecord restored;
+    GetGraphFont(&restored, ResultsGraph());
+    EXPECT_EQ(restored.pointSize, 17);
+}
+
+TEST_F(OndrelGraphViewTest, AViewNeverOpenedSavesNothing) {
+    Open(false);
+    EXPECT_EQ(ResultsGraph(), nullptr);
+    view->Draw(); // no graph: nothing to do
+    view->MouseDown(5, 5, TMouseFlags(0), 1);
+    Close();
+    EXPECT_EQ(TRegistry(kSection).ValueExists("Font Structure"), 0);
+}
+
+TEST_F(OndrelGraphViewTest, DefaultPlacementTakesTheRightHalfAndUpperPart) {
+    TOndrelGraphView placed;
+    TWindowPlacement placement;
+    EXPECT_TRUE(placed.GetDefaultPlacement(false, {0, 0, 1001, 601}, &placement));
+    EXPECT_EQ(placement.state, 2);
+    EXPECT_EQ(placement.normal.left, 500); // 500.5 truncated
+    EXPECT_EQ(placement.normal.top, 0);
+    EXPECT_EQ(placement.normal.right, 1001);
+    EXPECT_EQ(placement.normal.bottom, 396); // 396.66 truncated
+    EXPECT_TRUE(placed.GetDefaultPlacement(true, {0, 0, 1001, 601}, &placement));
+    EXPECT_EQ(placement.state, 0);
+}
+
+} // namespace
