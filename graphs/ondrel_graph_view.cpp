@@ -1,5 +1,6 @@
 #include "graphs/ondrel_graph_view.h"
 
+#include "document/display_option_dialogs.h"
 #include "drawing/graphics_port.h"
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
@@ -100,4 +101,25 @@ void TOndrelGraphView::ShowResultKind(std::int32_t kind) {
 
 void TOndrelGraphView::UpdateGraphAxes(std::int32_t refreshBounds) {
     UpdateResultGraphAxes(shownKind, refreshBounds);
+}
+
+bool TOndrelGraphView::HandlesCommand(int id) {
+    return id == kCommandGraphOptions || id == kCommandGraphColour || kvTView::HandlesCommand(id);
+}
+
+bool TOndrelGraphView::DoCommand(int id) {
+    switch (id) {
+    case kCommandGraphOptions:
+        if (ResultsGraph() != nullptr) {
+            RunGraphOptions(shownKind);
+        }
+        return true;
+    case kCommandGraphColour:
+        if (ResultsGraph() != nullptr) {
+            ChooseGraphColours(ResultsGraph());
+        }
+        return true;
+    default:
+        return kvTView::DoCommand(id);
+    }
 }

@@ -7,6 +7,8 @@
 #include "framework/kv_view.h"
 
 inline constexpr std::int16_t kGraphWindowId = 43;
+inline constexpr int kCommandGraphOptions = 33876;
+inline constexpr int kCommandGraphColour = 32871;
 
 class TOndrelGraphView : public kvTView {
 public:
@@ -27,6 +29,10 @@ public:
     bool GetDefaultPlacement(bool minimiseAll, const IntRect& area,
                              TWindowPlacement* placement) override;
     void PrintPage(TPrintContext* context) override;
+
+    // Graph Options (33876) and Colour (32871) beside the base's printing commands.
+    bool DoCommand(int id) override;
+    bool HandlesCommand(int id) override;
 
     // Shows the ticked curves of kind 2..7.
     void ShowResultKind(std::int32_t kind);

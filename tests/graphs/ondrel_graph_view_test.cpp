@@ -1,11 +1,14 @@
 // The graph window's view in a child frame: opening builds the results graph and shows the
-// RAOs, destruction saves its font and colours only when it was opened, and the default
-// placement.
+// RAOs, destruction saves its font and colours only when it was opened, Graph Options and the
+// document's calls, and the default placement.
 #include "graphs/ondrel_graph_view.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "foundation/font_record.h"
 #include "foundation/registry.h"
@@ -14,12 +17,15 @@
 #include "framework/view_services.h"
 #include "framework/window_list.h"
 #include "graphs/graph.h"
+#include "graphs/graph_document_services.h"
 #include "graphs/graph_records.h"
 #include "graphs/results_graph.h"
+#include "platform/dialog.h"
 #include "platform/frame.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "results/result_cells.h"
+#include "tests/support/dialog_answers.h"
 
 namespace {
 
@@ -43,13 +49,17 @@ protected:
         main = platform::CreateMainFrame(creation);
         platform::SetMainWindow(main);
         SetFrameApp(&app);
+        SetDocumentServices(&services);
     }
     void TearDown() override {
         Close();
         WindowList().Clear();
         platform::DestroyWindow(main);
         SetFrameApp(nullptr);
+        SetDocumentServices(nullptr);
         TRegistry::DeleteTree(kSection);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        platform::ClearAnswers();
     }
     TOndrelGraphView* Open(bool open = true) {
         view = std::make_unique<TOndrelGraphView>();
@@ -69,7 +79,24 @@ protected:
         view.reset();
         frame.reset();
     }
+    std::set<int> VisibleCurves() const {
+        std::set<int> curves;
+        for (int i = 1; i <= GraphCurveCount(ResultsGraph()); ++i) {
+            if (ResultsGraph()->curves.At(i).visible) {
+                curves.insert(i);
+            }
+        }
+        return curves;
+    }
+    int ShownVerticalAxes() const {
+        int shown = 0;
+        for (int i = 1; i <= GraphAxisCount(ResultsGraph()); ++i) {
+            shown += ResultsGraph()->axes.At(i).yAxisShown;
+        }
+        return shown;
+    }
     TGraphHostApp app;
+    TGraphDocumentServices services;
     platform::Window* main = nullptr;
     std::unique_ptr<TChildFrame> frame;
     std::unique_ptr<TOndrelGraphView> view;
@@ -112,6 +139,60 @@ TEST_F(OndrelGraphViewTest, AViewNeverOpenedSavesNothing) {
     view->MouseDown(5, 5, TMouseFlags(0), 1);
     Close();
     EXPECT_EQ(TRegistry(kSection).ValueExists("Font Structure"), 0);
+}
+
+const int kAxisButtons[7] = {1111, 1112, 1113, 1116, 1114, 1115, 1117};
+
+TEST_F(OndrelGraphViewTest, GraphOptionsOfTheMsiGraphListEightCurvesWithTheAxisFixed) {
+    Open();
+    DocumentServices().SetGraphKind(kMsiSheet);
+    SetGraphHorizontalQuantity(kHorizontalWaveLength);
+    QueueDialogAnswer(
+        205,
+        [](platform::Window* w) {
+            EXPECT_EQ(platform::ProbeListControl(w, 1118).items.size(), 8u);
+            for (int id : kAxisButtons) {
+                EXPECT_FALSE(platform::ProbeControl(w, id).enabled) << id;
+            }
+            EXPECT_EQ(platform::ProbeControl(w, 1113).check, platform::kChecked);
+        },
+        platform::kIdOk);
+    EXPECT_TRUE(view->DoCommand(kCommandGraphOptions));
+    EXPECT_EQ(GraphHorizontalQuantity(), kHorizontalWaveLength);
+    EXPECT_EQ(VisibleCurves(), (std::set<int>{44, 45, 46, 51}));
+    EXPECT_EQ(ResultsGraph()->readoutCurve, 44);
+}
+
+TEST_F(OndrelGraphViewTest, UntickingEveryCurveLeavesNoCurveAndNoVerticalAxis) {
+    Open();
+    QueueDialogAnswer(
+        205,
+        [](platform::Window* w) {
+            for (int row : {0, 2, 4, 6}) { // the four ticked RAO curves
+                ASSERT_TRUE(platform::ClickListItem(w, 1118, row));
+            }
+        },
+        platform::kIdOk);
+    EXPECT_TRUE(view->DoCommand(kCommandGraphOptions));
+    EXPECT_TRUE(VisibleCurves().empty());
+    EXPECT_EQ(ShownVerticalAxes(), 0);
+    EXPECT_EQ(ResultsGraph()->readoutShown, 0);
+
+    QueueDialogAnswer(
+        205, [](platform::Window* w) { ASSERT_TRUE(platform::ClickListItem(w, 1118, 6)); },
+        platform::kIdOk);
+    EXPECT_TRUE(view->DoCommand(kCommandGraphOptions));
+    EXPECT_EQ(VisibleCurves(), std::set<int>{7}); // added resistance
+    EXPECT_EQ(ShownVerticalAxes(), 1);
+    EXPECT_EQ(ResultsGraph()->axes.At(3).yAxisShown, 1);
+}
+
+TEST_F(OndrelGraphViewTest, WaveLoadsLeaveTheShownKind) {
+    Open();
+    DocumentServices().SetGraphKind(kGlobalCoefficientsSheet);
+    DocumentServices().SetGraphKind(kWaveLoadsSheet);
+    EXPECT_EQ(DocumentServices().GraphKind(), kGlobalCoefficientsSheet);
+    EXPECT_EQ(VisibleCurves(), (std::set<int>{33, 34, 35, 36}));
 }
 
 TEST_F(OndrelGraphViewTest, DefaultPlacementTakesTheRightHalfAndUpperPart) {
