@@ -2,9 +2,12 @@
 
 #include "document/display_option_dialogs.h"
 #include "drawing/graphics_port.h"
+#include "drawing/picture.h"
+#include "drawing/text_style.h"
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
 #include "framework/print_context.h"
+#include "framework/small_dialogs.h"
 #include "graphs/graph.h"
 #include "graphs/graph_layout.h"
 #include "graphs/graph_plot.h"
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr int kSettingsSections = 298;
+constexpr std::int32_t kCommentDrawingStarts = 130;
+constexpr std::int32_t kCommentDrawingEnds = 131;
 
 } // namespace
 
@@ -104,7 +109,8 @@ void TOndrelGraphView::UpdateGraphAxes(std::int32_t refreshBounds) {
 }
 
 bool TOndrelGraphView::HandlesCommand(int id) {
-    return id == kCommandGraphOptions || id == kCommandGraphColour || kvTView::HandlesCommand(id);
+    return id == kCommandGraphOptions || id == kCommandGraphColour || id == kCommandGraphFont ||
+           id == kCommandGraphCopy || kvTView::HandlesCommand(id);
 }
 
 bool TOndrelGraphView::DoCommand(int id) {
@@ -119,7 +125,42 @@ bool TOndrelGraphView::DoCommand(int id) {
             ChooseGraphColours(ResultsGraph());
         }
         return true;
+    case kCommandGraphFont:
+        ChooseFont();
+        return true;
+    case kCommandGraphCopy:
+        CopyToClipboard();
+        return true;
     default:
         return kvTView::DoCommand(id);
+    }
+}
+
+void TOndrelGraphView::CopyToClipboard() {
+    if (ResultsGraph() == nullptr) {
+        return;
+    }
+    const TPortGuard guard(GetPort(), nullptr, true, false);
+    platform::Rect client;
+    GetPort()->GetWindowClientRect(&client);
+    TkvPicture picture;
+    picture.BeginRecording(client, nullptr);
+    picture.AddComment(kCommentDrawingStarts, 0, nullptr);
+    Draw();
+    picture.AddComment(kCommentDrawingEnds, 0, nullptr);
+    picture.EndRecording();
+    picture.CopyToClipboard();
+    picture.Discard();
+}
+
+void TOndrelGraphView::ChooseFont() {
+    if (ResultsGraph() == nullptr) {
+        return;
+    }
+    FontRecord font;
+    GetGraphFont(&font, ResultsGraph());
+    TTextStyle style = TTextStyle::FromRecord(font);
+    if (RunFontDialog(&style)) {
+        SetGraphFont(style.ToRecord(), ResultsGraph());
     }
 }

@@ -9,6 +9,8 @@
 inline constexpr std::int16_t kGraphWindowId = 43;
 inline constexpr int kCommandGraphOptions = 33876;
 inline constexpr int kCommandGraphColour = 32871;
+inline constexpr int kCommandGraphFont = 32872;
+inline constexpr int kCommandGraphCopy = 57634;
 
 class TOndrelGraphView : public kvTView {
 public:
@@ -30,7 +32,7 @@ public:
                              TWindowPlacement* placement) override;
     void PrintPage(TPrintContext* context) override;
 
-    // Graph Options (33876) and Colour (32871) beside the base's printing commands.
+    // Graph Options, Colour, Font and Copy beside the base's printing commands.
     bool DoCommand(int id) override;
     bool HandlesCommand(int id) override;
 
@@ -42,5 +44,10 @@ public:
     void UpdateGraphAxes(std::int32_t refreshBounds);
 
 private:
+    // The client area recorded as a picture, comments 130 and 131 round the drawing, put on
+    // the clipboard.
+    void CopyToClipboard();
+    void ChooseFont();
+
     std::int32_t shownKind = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,8 +21,11 @@
 #include "graphs/graph_document_services.h"
 #include "graphs/graph_records.h"
 #include "graphs/results_graph.h"
+#include "platform/clipboard.h"
+#include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/frame.h"
+#include "platform/picture.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "results/result_cells.h"
@@ -193,6 +197,50 @@ TEST_F(OndrelGraphViewTest, WaveLoadsLeaveTheShownKind) {
     DocumentServices().SetGraphKind(kWaveLoadsSheet);
     EXPECT_EQ(DocumentServices().GraphKind(), kGlobalCoefficientsSheet);
     EXPECT_EQ(VisibleCurves(), (std::set<int>{33, 34, 35, 36}));
+}
+
+TEST_F(OndrelGraphViewTest, CopyPutsTheClientAreaOnTheClipboardWithTheDrawingMarked) {
+    Open();
+    EXPECT_TRUE(view->DoCommand(kCommandGraphCopy));
+    platform::Picture picture;
+    ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+    const platform::WindowRect client = view->GetSafeHwnd()->ClientRect();
+    const platform::Rect bounds = picture.Bounds();
+    EXPECT_EQ(bounds.right - bounds.left, client.Width());
+    EXPECT_EQ(bounds.bottom - bounds.top, client.Height());
+    // Comment 130, the drawing, comment 131 (the recording's own state records round them).
+    std::vector<int> order; // comment kinds, 0 for a drawing record
+    platform::ImageDevice device(client.Width(), client.Height());
+    ASSERT_TRUE(platform::EnumeratePicture(
+        picture, device, bounds, [&order](const platform::PictureRecordView& record) {
+            const int kind = record.type == 1 ? record.commentKind : 0;
+            if (order.empty() || kind != 0 || order.back() != 0) {
+                order.push_back(kind);
+            }
+            return true;
+        }));
+    const std::vector<int> marked = {130, 0, 131};
+    EXPECT_NE(std::search(order.begin(), order.end(), marked.begin(), marked.end()), order.end());
+    EXPECT_EQ(std::count(order.begin(), order.end(), 130), 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), 131), 1);
+}
+
+TEST_F(OndrelGraphViewTest, FontChosenBecomesTheGraphsFont) {
+    Open();
+    platform::ModalAnswer answer;
+    answer.kind = "font";
+    answer.button = 1;
+    answer.fill = [](void* record) { static_cast<platform::LogicalFont*>(record)->height = -16; };
+    platform::QueueAnswer(answer);
+    EXPECT_TRUE(view->DoCommand(kCommandGraphFont));
+    FontRecord font;
+    GetGraphFont(&font, ResultsGraph());
+    EXPECT_EQ(font.pointSize, 12); // 16 pixels at 96 per inch
+    answer.button = 2;
+    platform::QueueAnswer(answer);
+    EXPECT_TRUE(view->DoCommand(kCommandGraphFont));
+    GetGraphFont(&font, ResultsGraph());
+    EXPECT_EQ(font.pointSize, 12);
 }
 
 TEST_F(OndrelGraphViewTest, DefaultPlacementTakesTheRightHalfAndUpperPart) {
