@@ -4,6 +4,7 @@
 #include "framework/document_base.h"
 #include "framework/frame_app.h"
 #include "framework/framework_services.h"
+#include "framework/kv_view.h"
 #include "platform/frame.h"
 
 TChildFrame::TChildFrame() : barList(this) {}
@@ -133,9 +134,18 @@ void TChildFrame::OnNcRButtonDown(int hit, platform::WindowPoint screen) {
     Default();
 }
 
-std::intptr_t TChildFrame::OnNcActivate(bool /*active*/) {
+std::intptr_t TChildFrame::OnNcActivate(bool active) {
     if (FrameworkServices().GridDropDownOpen()) {
         return 1;
     }
-    return Default();
+    const std::intptr_t result = Default();
+    // The view of the record held (a view lets go of its frame when it ends) follows the
+    // frame's activation; a view that activates its frame in turn is not told again.
+    static bool telling = false;
+    if (auto* held = dynamic_cast<kvTView*>(windowRecord); held != nullptr && !telling) {
+        telling = true;
+        held->OnActivateView(active);
+        telling = false;
+    }
+    return result;
 }

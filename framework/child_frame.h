@@ -74,7 +74,7 @@ public:
     // with bars, the bar menu.
     virtual void OnNcRButtonDown(int hit, platform::WindowPoint screen);
     // Told before the frame becomes active or inactive; while a grid's drop-down list is
-    // open it answers true at once, so the caption stays as it is.
+    // open it answers true at once, without the default handling.
     virtual std::intptr_t OnNcActivate(bool active);
 
 private:

@@ -114,6 +114,16 @@ void TToolBarCombo::OnNotification(int code) {
     }
 }
 
+std::intptr_t TToolBarCombo::WindowProc(unsigned code, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
+    constexpr std::uintptr_t kReturnKey = 0x0D;
+    constexpr std::uintptr_t kEscapeKey = 0x1B;
+    if (code == platform::kWmKeyDown && (wParam == kReturnKey || wParam == kEscapeKey)) {
+        NotifyOwner(kReturnCode);
+    }
+    return TSizedComboBox::WindowProc(code, wParam, lParam);
+}
+
 void TComboToolBar::SizeComboList() {
     combos.resize(static_cast<std::size_t>(ButtonCount()), nullptr);
 }

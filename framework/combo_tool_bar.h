@@ -34,6 +34,8 @@ public:
     bool IsDroppedDown() const;
     // The box's notifications as its toolbar passes them on.
     void OnNotification(int code);
+    // Enter and Escape tell the owner (kReturnCode) before the box handles them.
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     int CurrentIndex() const { return currentIndex; }
     int CommandId() const { return commandId; }

@@ -5,6 +5,7 @@
 #include "drawing/text_style.h"
 #include "foundation/alerts.h"
 #include "framework/busy_state.h"
+#include "framework/child_frame.h"
 #include "framework/control_bar_list.h"
 #include "framework/framework_services.h"
 #include "framework/preview_view.h"
@@ -33,9 +34,16 @@ bool IsMouseMessage(unsigned code) {
 kvTView::kvTView() = default;
 
 kvTView::~kvTView() {
+    LeaveFrame();
     if (platform::Window* window = GetSafeHwnd()) {
         Detach();
         platform::DestroyWindow(window);
+    }
+}
+
+void kvTView::LeaveFrame() {
+    if (TChildFrame* frame = GetFrame(); frame != nullptr && frame->GetWindowRecord() == this) {
+        frame->SetWindowRecord(nullptr);
     }
 }
 
@@ -332,6 +340,7 @@ std::intptr_t kvTView::WindowProc(unsigned code, std::uintptr_t wParam, std::int
             bars->SaveDockState(Key());
         }
         SavePlacement();
+        LeaveFrame();
         return TWindowObject::WindowProc(code, wParam, lParam);
     default:
         return TWindowObject::WindowProc(code, wParam, lParam);

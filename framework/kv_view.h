@@ -73,6 +73,7 @@ public:
 
 private:
     void Paint();
+    void LeaveFrame(); // the frame holds this record no more
     // Fills the box with a solid brush of the device's back colour.
     static void EraseBackground(platform::Dc& dc, const platform::Rect& box);
     bool ToolTipShown() const; // the flag set and the tool tip made

@@ -146,9 +146,9 @@ bool TMenu::InsertItemsOf(int position, TMenu* source) {
     return all;
 }
 
-bool TMenu::InsertItemsFromSpecs(int position, const TMenuItemSpecArray& specs) {
+bool TMenu::InsertItemsFromSpecs(int position, const TMenuItemSpecArray& descriptions) {
     TMenu popup;
-    popup.AttachMenu(BuildPopupFromSpecs(specs), true);
+    popup.AttachMenu(BuildPopupFromSpecs(descriptions), true);
     return InsertItemsOf(position, &popup);
 }
 
@@ -207,9 +207,9 @@ bool TMenu::AppendItemsOf(TMenu* source) {
     return all;
 }
 
-bool TMenu::AppendItemsFromSpecs(const TMenuItemSpecArray& specs) {
+bool TMenu::AppendItemsFromSpecs(const TMenuItemSpecArray& descriptions) {
     TMenu popup;
-    popup.AttachMenu(BuildPopupFromSpecs(specs), true);
+    popup.AttachMenu(BuildPopupFromSpecs(descriptions), true);
     return AppendItemsOf(&popup);
 }
 
@@ -227,9 +227,9 @@ bool TMenu::InsertSeparator(int position) {
 }
 
 bool TMenu::InsertSubmenuFromSpecs(int position, const std::string& title,
-                                   const TMenuItemSpecArray& specs) {
+                                   const TMenuItemSpecArray& descriptions) {
     TMenu popup;
-    popup.AttachMenu(BuildPopupFromSpecs(specs), false);
+    popup.AttachMenu(BuildPopupFromSpecs(descriptions), false);
     if (!InsertPopup(position, title, &popup)) {
         DiscardPopup(&popup);
         return false;
@@ -245,9 +245,10 @@ bool TMenu::AppendSeparator() {
     return platform::InsertMenuSeparator(menu, -1);
 }
 
-bool TMenu::AppendSubmenuFromSpecs(const std::string& title, const TMenuItemSpecArray& specs) {
+bool TMenu::AppendSubmenuFromSpecs(const std::string& title,
+                                   const TMenuItemSpecArray& descriptions) {
     TMenu popup;
-    popup.AttachMenu(BuildPopupFromSpecs(specs), false);
+    popup.AttachMenu(BuildPopupFromSpecs(descriptions), false);
     if (!AppendPopup(title, &popup)) {
         DiscardPopup(&popup);
         return false;
@@ -402,22 +403,23 @@ platform::MenuHandle FindPopupOfCommand(platform::MenuHandle menu, int command) 
     return FindCommandIn(menu, command, &holder, &position, true) && position == 1 ? holder : 0;
 }
 
-platform::MenuHandle BuildPopupFromSpecs(const TMenuItemSpecArray& specs) {
+platform::MenuHandle BuildPopupFromSpecs(const TMenuItemSpecArray& descriptions) {
     const platform::MenuHandle popup = platform::CreatePopupMenu();
     if (popup == 0) {
         return 0;
     }
-    for (int i = 1; i <= specs.Count(); ++i) {
-        const TMenuItemSpec& spec = specs.At(i);
-        if (spec.kind == 0) {
+    for (int i = 1; i <= descriptions.Count(); ++i) {
+        const TMenuItemSpec& description = descriptions.At(i);
+        if (description.kind == 0) {
             platform::InsertMenuSeparator(popup, -1);
             continue;
         }
-        platform::InsertMenuText(popup, -1, spec.text, static_cast<std::uint32_t>(spec.command));
-        if (spec.enabled == 0) {
+        platform::InsertMenuText(popup, -1, description.text,
+                                 static_cast<std::uint32_t>(description.command));
+        if (description.enabled == 0) {
             platform::EnableMenuItem(popup, IndexOf(i), true, false);
         }
-        if (spec.checked != 0) {
+        if (description.checked != 0) {
             platform::CheckMenuItem(popup, IndexOf(i), true, true);
         }
     }

@@ -36,11 +36,11 @@ public:
     virtual bool InsertItem(int position, const std::string& text, int command) = 0;
     virtual bool InsertSeparator(int position) = 0;
     virtual bool InsertSubmenuFromSpecs(int position, const std::string& title,
-                                        const TMenuItemSpecArray& specs) = 0;
+                                        const TMenuItemSpecArray& descriptions) = 0;
     virtual bool AppendItem(const std::string& text, int command) = 0;
     virtual bool AppendSeparator() = 0;
     virtual bool AppendSubmenuFromSpecs(const std::string& title,
-                                        const TMenuItemSpecArray& specs) = 0;
+                                        const TMenuItemSpecArray& descriptions) = 0;
 };
 
 class TMenu : public TMenuItemEditor {
@@ -78,21 +78,22 @@ public:
     // copied as a plain item with the all-bits-set command and no submenu. False when the
     // other menu holds none or an insert failed.
     virtual bool InsertItemsOf(int position, TMenu* source);
-    virtual bool InsertItemsFromSpecs(int position, const TMenuItemSpecArray& specs);
+    virtual bool InsertItemsFromSpecs(int position, const TMenuItemSpecArray& descriptions);
     virtual bool AppendPopupFromResource(int number);
     virtual bool AppendPopup(const std::string& title, TMenu* popup);
     virtual bool AppendItemsFromResource(int number);
     virtual bool AppendItemsOf(TMenu* source);
-    virtual bool AppendItemsFromSpecs(const TMenuItemSpecArray& specs);
+    virtual bool AppendItemsFromSpecs(const TMenuItemSpecArray& descriptions);
 
     bool DeleteItem(int position) override;
     bool InsertItem(int position, const std::string& text, int command) override;
     bool InsertSeparator(int position) override;
     bool InsertSubmenuFromSpecs(int position, const std::string& title,
-                                const TMenuItemSpecArray& specs) override;
+                                const TMenuItemSpecArray& descriptions) override;
     bool AppendItem(const std::string& text, int command) override;
     bool AppendSeparator() override;
-    bool AppendSubmenuFromSpecs(const std::string& title, const TMenuItemSpecArray& specs) override;
+    bool AppendSubmenuFromSpecs(const std::string& title,
+                                const TMenuItemSpecArray& descriptions) override;
 
     // The platform's item query and update; item is a command when byCommand is set, else a
     // position. With kMiimType in the mask the text travels in *text / text, not in the record.
@@ -132,7 +133,7 @@ bool FindCommandIn(platform::MenuHandle menu, int command, platform::MenuHandle*
 platform::MenuHandle FindPopupOfCommand(platform::MenuHandle menu, int command);
 // A new popup with the items described, greyed and checked as described; 0 when none can be
 // made. The caller owns it.
-platform::MenuHandle BuildPopupFromSpecs(const TMenuItemSpecArray& specs);
+platform::MenuHandle BuildPopupFromSpecs(const TMenuItemSpecArray& descriptions);
 
 // The command-update object over one menu item (0-based index in its menu).
 class TMenuCmdUI : public TCmdUI {

@@ -53,8 +53,8 @@ bool BuildListSubmenu(int submenu, int item, int firstCommand, TMenuListSource* 
         if (more) {
             n = most;
         }
-        const auto append = [&](const TMenuItemSpec& spec) {
-            return items.InsertAt(items.Count() + 1, spec) != 0; // a failed growth keeps the rest
+        const auto append = [&](const TMenuItemSpec& entry) {
+            return items.InsertAt(items.Count() + 1, entry) != 0; // a failed growth keeps the rest
         };
         bool grown = true;
         for (int i = 1; i <= n && grown; ++i) {

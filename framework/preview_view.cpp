@@ -113,7 +113,6 @@ void TPreviewView::EnterPreviewMode() {
     frame->Show(platform::kSwShowMaximized);
     // The maximised frame is the active one, and its view the active view.
     platform::ActivateChildFrame(frame);
-    source.view->OnActivateView(true);
     for (TControlBarList* bars : {mainBars, frameBars}) {
         if (bars != nullptr) {
             bars->ShowAllBars(false, false);

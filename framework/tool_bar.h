@@ -38,9 +38,6 @@ public:
     virtual void RefreshButton(int /*index*/) {}
     virtual void OnLoaded() {}
 
-protected:
-    void SetResourceId(int id) { resourceId = id; }
-
 private:
     int listIndex = 0;
     int resourceId = 0;

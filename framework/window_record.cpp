@@ -8,6 +8,7 @@
 #include "framework/child_frame.h"
 #include "framework/control_bar_list.h"
 #include "framework/debug_trace.h"
+#include "framework/framework_services.h"
 #include "framework/menu.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
@@ -120,8 +121,9 @@ bool TWindowRecord::DisableToolTips() {
     return true;
 }
 
-// Without the printing services the page carries no titles.
-void TWindowRecord::LayoutTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}
+void TWindowRecord::LayoutTitles(TPrintLayout* layout, TPrintContext* context) {
+    FrameworkServices().LayoutPrintTitles(layout, context);
+}
 
 void TWindowRecord::GetTitle(std::string* out) const {
     const platform::Window* frame = GetFrameWindow();

@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "foundation/registry.h"
+#include "foundation/string_list.h"
 #include "graphs/graph.h"
 #include "graphs/graph_records.h"
 
 namespace {
 
+constexpr int kValueNames = 4300; // item 3: the font value
 const char kFontValue[] = "Font Structure";
 const char kColourCount[] = "NumberOfColors";
 constexpr std::uint16_t kLightGrey = 0xDFFF;
@@ -27,6 +29,11 @@ GraphRandomGenerator& Generator() {
 int NextLevel() {
     const int value = Generator() != nullptr ? Generator()() : std::rand();
     return ((value % kLevels) + kLevels) % kLevels;
+}
+
+std::string FontValueName() {
+    std::string name = GetIndString(kValueNames, 3);
+    return name.empty() ? std::string(kFontValue) : name;
 }
 
 std::string ColourPrefix(std::int32_t s) {
@@ -104,7 +111,7 @@ void LoadGraphSettings(const TRegistry& section, TGraph* graph, std::int32_t col
         return;
     }
     FontRecord font = graph->font;
-    if (section.GetFontRecord(kFontValue, &font) == 1) {
+    if (section.GetFontRecord(FontValueName(), &font) == 1) {
         SetGraphFont(font, graph);
     }
     if (coloursGiven == 0) {
@@ -123,7 +130,7 @@ void SaveGraphSettings(const TRegistry& section, const TGraph* graph) {
     }
     FontRecord font;
     GetGraphFont(&font, graph);
-    section.PutFontRecord(kFontValue, font);
+    section.PutFontRecord(FontValueName(), font);
     const std::int32_t count = GraphCurveCount(graph);
     section.PutInt(kColourCount, static_cast<std::int16_t>(std::min(count + 1, 32767)));
     for (std::int32_t s = 0; s <= count; ++s) {

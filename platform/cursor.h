@@ -21,6 +21,7 @@ enum class CursorShape {
     kNoEntry,
     kPicture, // one of the program's cursor pictures
     kPointingHand,
+    kAppStarting, // the arrow with the busy sign
 };
 
 // A cursor, opaque. Handles live for the whole run.
@@ -29,7 +30,7 @@ using CursorHandle = const void*;
 // The cursor of an id, never null; one id always gives the same handle.
 //   arrow: 0, 1002, 1006, 1007, 1014, 1080, 1081;  I-beam: 1;  cross: 2, 3, 1012;
 //   wait: 4, 3200..3207, 3210..3214;  up-down: 5, 104;  left-right: 6, 105, 256;
-//   four-way: 257, 1008;  pointing hand: 101;
+//   four-way: 257, 1008;  pointing hand: 101;  application starting: 32650;
 //   north-west to south-east: 1013;  north-east to south-west: 1015;
 //   the program's pictures: 131, 132, 133, 137;  any other id: no-entry.
 CursorHandle LoadCursor(std::int32_t cursorId);

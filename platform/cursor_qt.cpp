@@ -94,6 +94,8 @@ CursorShape StandardShape(std::int32_t id) {
         return CursorShape::kSizeVertical;
     case 101:
         return CursorShape::kPointingHand;
+    case 32650:
+        return CursorShape::kAppStarting;
     case 6:
     case 105:
     case 256:
@@ -147,6 +149,8 @@ Qt::CursorShape QtShape(CursorShape shape) {
         return Qt::ForbiddenCursor;
     case CursorShape::kPointingHand:
         return Qt::PointingHandCursor;
+    case CursorShape::kAppStarting:
+        return Qt::BusyCursor;
     case CursorShape::kPicture:
         break;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "platform/window_probe.h" // ProbeImage
 
 namespace platform {
 
@@ -16,6 +17,9 @@ bool PressCloseBox(Window* frame);
 bool RightClickCaption(Window* child);
 // Drops files (full paths) on a main frame, as a file manager does.
 bool DropFiles(Window* frame, const std::vector<std::string>& paths);
+// Presses and releases a key (a code of keys.h) with the modifiers in the frame's window as
+// the keyboard does, accelerators first; true when an accelerator took it.
+bool PressFrameKey(Window* frame, int keyCode, bool control, bool shift, bool alt);
 // The desktop's change of the printer defaults (kWmDevModeChange), of its settings
 // (kWmWinIniChange, the theme) or of its colours (kWmSysColorChange, the palette), told to
 // every main frame as the platform tells it.
@@ -24,6 +28,9 @@ void ChangeDesktopSetting(unsigned message);
 // frame, screen coordinates for a main frame.
 std::string ShownCaption(const Window* frame);
 WindowRect ShownFrameRect(const Window* frame);
+// What a frame shows, menu bar and bars included, from its client's top left (the point
+// ScreenRect starts at).
+ProbeImage GrabFrame(const Window* frame);
 // A child frame's client as shown, in the child frame's coordinates.
 WindowRect ShownClientRect(const Window* child);
 

@@ -4,14 +4,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QUrl>
 
 #include "platform/frame.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
+
+// The toolkit's own entry for a key on its way to the shortcuts (exported by its GUI library).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
 
 namespace platform {
 
@@ -64,6 +71,23 @@ bool DropFiles(Window* frame, const std::vector<std::string>& paths) {
     return true;
 }
 
+bool PressFrameKey(Window* frame, int keyCode, bool control, bool shift, bool alt) {
+    QWidget* widget = WidgetOf(frame);
+    const int qtKey = QtKeyOfVirtualKey(keyCode);
+    if (widget == nullptr || qtKey == 0) {
+        return false;
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, control);
+    modifiers.setFlag(Qt::ShiftModifier, shift);
+    modifiers.setFlag(Qt::AltModifier, alt);
+    widget->activateWindow();
+    QApplication::setActiveWindow(widget);
+    QCoreApplication::processEvents();
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget;
+    return qt_sendShortcutOverrideEvent(target, 0, qtKey, modifiers, QString(), false, 1);
+}
+
 void ChangeDesktopSetting(unsigned message) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         Window* frame = WindowOfWidget(widget);
@@ -94,6 +118,23 @@ WindowRect ShownFrameRect(const Window* frame) {
     }
     const QRect r = widget->geometry();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+ProbeImage GrabFrame(const Window* frame) {
+    ProbeImage result;
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr) {
+        return result;
+    }
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    result.width = image.width();
+    result.height = image.height();
+    result.pixels.reserve(std::size_t(result.width) * std::size_t(result.height));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        result.pixels.insert(result.pixels.end(), row, row + image.width());
+    }
+    return result;
 }
 
 WindowRect ShownClientRect(const Window* child) {

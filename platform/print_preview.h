@@ -1,10 +1,9 @@
-// The print preview host: in a frame's client area, in place of the frame's view, a bar made
-// from a dialog template across the top and the pages below it, drawn by a callback into
-// page images of the default page size. The bar's commands reach the handler from the event
-// loop, after the button's click has been handled. Zoom states 0 (whole pages), 1 and 2 (each twice
-// the one before, one page), one or two pages side by side, the current page. The host
-// closes only when told. Only standard types cross this
-// header.
+// The print preview host: in a frame's client area, in place of the frame's view, a pane with
+// a bar made from a dialog template across its top and the pages below, drawn by a callback
+// into page images of the default page size. The bar's commands reach the handler from the
+// event loop, after the button's click has been handled. Zoom states 0 (whole pages), 1 and 2
+// (each twice the one before, one page), one or two pages side by side, the current page. The
+// host closes only when told. Only standard types cross this header.
 #pragma once
 
 #include <functional>

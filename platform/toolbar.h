@@ -112,7 +112,9 @@ bool GetToolBarButton(const Window* bar, int index, ToolButton* button);
 // Inserts before index (count or more: at the end); false for a negative index.
 bool InsertToolBarButton(Window* bar, int index, const ToolButton& button);
 bool DeleteToolBarButton(Window* bar, int index);
-// Replaces the state or the whole record in place; false for an index outside.
+// Replaces the state or the whole record in place; false for an index outside. A change of
+// room (separator, its width, hidden, wrap, drop-down) repaints the whole bar, any other
+// change only the button.
 bool SetToolBarButtonState(Window* bar, int index, std::uint8_t state);
 bool SetToolBarButton(Window* bar, int index, const ToolButton& button);
 // A button's rectangle in the bar's client coordinates as laid out now; empty for a hidden
@@ -139,6 +141,8 @@ bool ToolBarDropArrows(const Window* bar);
 // The control-bar style (BarStyle bits).
 void SetBarStyle(Window* bar, std::uint32_t style);
 std::uint32_t GetBarStyle(const Window* bar);
+// The delay of the tip after the pointer stops over a button (500 ms).
+void SetToolBarTipDelay(Window* bar, int milliseconds);
 // The button under the pointer (-1 none), and one under a client point.
 int ToolBarHotButton(const Window* bar);
 int ToolBarHitTest(const Window* bar, WindowPoint point);

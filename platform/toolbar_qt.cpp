@@ -46,6 +46,7 @@ struct ToolBarData {
     std::unique_ptr<ToolTip> tip;
     Window* floatingFrame = nullptr; // the frame of the bar's floating window
     Window* floatingWindow = nullptr;
+    int tipDelay = 500;
 };
 
 struct DockAreaData {
@@ -298,12 +299,11 @@ std::intptr_t ToolBarProcedure(Window* bar, unsigned code, std::uintptr_t wParam
     case kWmEraseBackground:
         return 1;
     case kWmMouseMove: {
-        const WindowPoint at = PointOf(lParam);
-        if (d->tip) {
+        const int hit = ToolBarHitTest(bar, PointOf(lParam));
+        SetHot(bar, *d, hit >= 0 && !IsSeparator(d->buttons[hit]) ? hit : -1);
+        if (d->tip) { // after the hot button, so that the first move onto it counts
             d->tip->RelayEvent(CurrentMessage());
         }
-        const int hit = ToolBarHitTest(bar, at);
-        SetHot(bar, *d, hit >= 0 && !IsSeparator(d->buttons[hit]) ? hit : -1);
         return 0;
     }
     case kWmMouseLeave:
@@ -554,9 +554,21 @@ bool SetToolBarButton(Window* bar, int index, const ToolButton& button) {
     if (d == nullptr || index < 0 || index >= int(d->buttons.size())) {
         return false;
     }
-    if (d->buttons[index] != button) {
-        d->buttons[index] = button;
+    ToolButton& current = d->buttons[index];
+    if (current == button) {
+        return true;
+    }
+    // a change of what takes room lays the bar out again; any other repaints the button
+    constexpr std::uint8_t kPlaceStates = kButtonHidden | kButtonWrap;
+    constexpr std::uint8_t kPlaceStyles = kButtonSeparator | kButtonDropDown;
+    const bool moves = ((current.state ^ button.state) & kPlaceStates) != 0 ||
+                       ((current.style ^ button.style) & kPlaceStyles) != 0 ||
+                       (IsSeparator(button) && current.image != button.image);
+    current = button;
+    if (moves) {
         Changed(bar, *d);
+    } else {
+        bar->InvalidateRect(d->rects[static_cast<std::size_t>(index)], true);
     }
     return true;
 }
@@ -640,6 +652,15 @@ void SetBarStyle(Window* bar, std::uint32_t style) {
 std::uint32_t GetBarStyle(const Window* bar) {
     const ToolBarData* d = BarOf(bar);
     return d != nullptr ? d->barStyle : 0;
+}
+
+void SetToolBarTipDelay(Window* bar, int milliseconds) {
+    if (ToolBarData* d = BarOf(bar)) {
+        d->tipDelay = milliseconds;
+        if (d->tip) {
+            d->tip->SetDelay(milliseconds);
+        }
+    }
 }
 
 int ToolBarHotButton(const Window* bar) {

@@ -53,8 +53,8 @@ bool ReadPngSize(const std::string& pngPath, int* width, int* height);
 // The cursor the windowing system is given for a cursor handle.
 struct CursorView {
     // "arrow", "i-beam", "cross", "wait", "up-down", "left-right", "four-way", "nw-se",
-    // "ne-sw", "no-entry", "pointing-hand", or "picture" for an image; "other" for any other
-    // shape
+    // "ne-sw", "no-entry", "pointing-hand", "busy", or "picture" for an image; "other" for any
+    // other shape
     std::string shape;
     int width = 0; // a picture's size and hot spot in pixels from its top left; 0 otherwise
     int height = 0;

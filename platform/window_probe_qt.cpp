@@ -99,6 +99,8 @@ const char* ShapeNameOf(Qt::CursorShape shape) {
         return "no-entry";
     case Qt::PointingHandCursor:
         return "pointing-hand";
+    case Qt::BusyCursor:
+        return "busy";
     case Qt::BitmapCursor:
         return "picture";
     default:

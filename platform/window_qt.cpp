@@ -718,6 +718,9 @@ void Window::Move(const WindowRect& rect, bool repaint) {
     }
     if (implementation->place) {
         implementation->place(rect);
+    } else if (w->isWindow() && w->minimumSize() == w->maximumSize()) {
+        w->setFixedSize(std::max(0, rect.Width()), std::max(0, rect.Height())); // a dialog
+        w->move(rect.left, rect.top);
     } else {
         w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
     }

@@ -27,11 +27,13 @@
 #include "framework/busy_state.h"
 #include "framework/framework_services.h"
 #include "framework/kv_view.h"
+#include "framework/main_frame.h"
 #include "framework/user_control.h"
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/menu.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
@@ -209,13 +211,19 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     char* argv[] = {name, nullptr};
     platform::Application application(argc, argv);
     bool designStarted = false;
+    int menuTitles = 0;
     platform::RunOnEventLoop([&] {
         designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
                         ZeroPointState().fixed[0] == 1; // the cleared design
+        if (GetMainFrame() != nullptr) {
+            menuTitles = platform::MenuItemCount(GetMainFrame()->GetMenu()); // menu 128
+        }
         application.CloseMainWindow();
     });
     EXPECT_EQ(RunProgram(application), 0);
     EXPECT_TRUE(designStarted);
+    EXPECT_EQ(menuTitles, 3);
+    EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
 

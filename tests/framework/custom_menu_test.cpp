@@ -248,6 +248,13 @@ TEST_F(DrawnItem, CheckMarkSitsInASunkenFrameOnTheLightColour) {
         EXPECT_EQ(pixels.At(mark.left + 3, mark.top + 6), 0u) << "the tick";
         EXPECT_EQ(pixels.At(mark.left - 1, mark.top), white) << "outside the frame";
     }
+    // Greyed: the tick embossed, no light background, the sunken frame kept.
+    dc.FillRect({0, 0, 200, 40}, platform::GetStockObject(platform::kStockWhiteBrush));
+    Draw(Item("&Wrap", 6100), platform::kOdsChecked | platform::kOdsGreyed);
+    EXPECT_EQ(pixels.At(mark.left + 3, mark.top + 6), Colour(platform::kColourButtonShadow));
+    EXPECT_EQ(pixels.At(mark.left + 2, mark.top + 2), white);
+    EXPECT_EQ(pixels.At(mark.left, mark.top), Colour(platform::kColourButtonShadow));
+
     // Not checked, no unchecked mark: the box stays empty.
     dc.FillRect({0, 0, 200, 40}, platform::GetStockObject(platform::kStockWhiteBrush));
     Draw(Item("&Wrap", 6100), 0);

@@ -17,6 +17,7 @@
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
+#include "tests/support/press_view.h"
 
 namespace {
 
@@ -47,35 +48,19 @@ public:
     std::function<void()> onDraw;
 };
 
-// What the view does with a left press: the test's drag.
-std::function<void(int x, int y)>& PressHandler() {
-    static std::function<void(int, int)> handler;
-    return handler;
-}
-
-std::intptr_t ViewProcedure(platform::Window* window, unsigned code, std::uintptr_t wParam,
-                            std::intptr_t lParam) {
-    if (code == platform::kWmLButtonDown && PressHandler()) {
-        const auto handler = std::exchange(PressHandler(), nullptr);
-        handler(platform::SignedLowWord(lParam), platform::SignedHighWord(lParam));
-        return 0;
-    }
-    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
-}
-
 // The tracker's window lies at (50, 50) inside a larger top-level window, so points outside
 // it still reach the program. A drag starts from a posted press, in the view's press handler.
 class DragTrackerTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::RegisterWindowClass({"DragTestView", ViewProcedure, 0x00FFFFFF, nullptr});
+        testsupport::RegisterPressViewClass();
         platform::WindowCreation top;
         top.text = "Drag";
         top.rect = {100, 100, 400, 400};
         top.style = platform::kWsVisible;
         frame = platform::CreateWindowOfClass(top);
         platform::WindowCreation child;
-        child.className = "DragTestView";
+        child.className = "PressTestView";
         child.rect = {50, 50, 250, 250};
         child.style = platform::kWsChild | platform::kWsVisible;
         child.parent = frame;
@@ -85,7 +70,7 @@ protected:
     }
     void TearDown() override {
         platform::ClearKeysForTest();
-        PressHandler() = nullptr;
+        testsupport::PressHandler() = nullptr;
         port.reset();
         platform::DestroyWindow(frame);
     }
@@ -96,7 +81,7 @@ protected:
     }
     // Presses at (x, y); the press handler runs the drag over the input posted by then.
     void Press(int x, int y, std::function<void(int, int)> drag) {
-        PressHandler() = std::move(drag);
+        testsupport::PressHandler() = std::move(drag);
         Post(ProbeMouse::kPress, x, y);
     }
     // Runs the drag from a press at (x, y) over the input that input() posts; its result.
@@ -108,7 +93,7 @@ protected:
         });
         input();
         platform::ProcessPendingEvents();
-        EXPECT_EQ(PressHandler(), nullptr) << "the press never came";
+        EXPECT_EQ(testsupport::PressHandler(), nullptr) << "the press never came";
         platform::ProcessPendingEvents(); // input the drag left
         return result;
     }

@@ -1,11 +1,13 @@
 // Flat toolbars: the size and wrap routines against their rules, the buttons' update object,
-// the painted states, the prompt on a hover and the look with an older common-controls library.
+// the painted states, the prompt and tip on a hover and the look with an older common-controls
+// library.
 #include "framework/flat_tool_bar.h"
 
 #include <gtest/gtest.h>
 
 #include "framework/status_bar.h"
 #include "platform/dc.h"
+#include "platform/tool_tip.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "tests/framework/bar_frame.h"
@@ -231,7 +233,9 @@ TEST_F(FlatBar, CmdUIStoresAChangedCheckAndRedrawsOnlyThen) {
 
     b.state |= platform::kButtonPressed;
     bar->SetButton(1, b);
+    window->UpdateNow();
     ui.Enable(false);
+    EXPECT_EQ(window->UpdateRect(), Rect(1)) << "only the button is repainted";
     ASSERT_TRUE(bar->GetButton(1, &b));
     EXPECT_EQ(b.state & (platform::kButtonEnabled | platform::kButtonPressed), 0);
     EXPECT_TRUE(ui.EnableChanged());
@@ -289,9 +293,13 @@ TEST_F(FlatBar, HoveringAButtonShowsItsPromptInTheStatusBar) {
     SetStatusText("Ready");
     platform::Window* top = platform::FindDockArea(frame.GetSafeHwnd(), platform::kDockTop);
     const WindowRect first = Rect(0);
+    platform::SetToolBarTipDelay(bar->GetSafeHwnd(), 0);
+    const int tips = platform::ToolTipShowCount();
     ASSERT_TRUE(platform::MoveMouseOver(top, kFirstToolBarId, first.left + 5, first.top + 5));
     platform::ProcessPendingEvents();
     EXPECT_EQ(GetStatusText(), "Create a new measurement data file");
+    EXPECT_EQ(platform::ToolTipShowCount(), tips + 1) << "the first move onto it shows the tip";
+    EXPECT_EQ(platform::LastShownToolTip(), "New data");
     const WindowRect third = Rect(3);
     ASSERT_TRUE(platform::MoveMouseOver(top, kFirstToolBarId, third.left + 5, third.top + 5));
     platform::ProcessPendingEvents();

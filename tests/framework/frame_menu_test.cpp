@@ -149,6 +149,32 @@ TEST_F(TFrameMenuTest, ImagesAreRebuiltOnlyWhenTheButtonFaceChanges) {
     platform::SetDesktopColour(platform::kColourButtonFace, face);
 }
 
+TEST(TFrameMenuAccelerators, KeysCarryTheFlagByteAboveTheKeyCode) {
+    TFrameMenu menu;
+    platform::AcceleratorTable table;
+    platform::Accelerator open;
+    open.key = 'O';
+    open.command = 57601;
+    open.virtKey = true;
+    open.control = true;
+    platform::Accelerator undo;
+    undo.key = 0x08; // Backspace
+    undo.command = 57643;
+    undo.virtKey = true;
+    undo.alt = true;
+    undo.shift = true;
+    table.entries = {open, undo};
+    EXPECT_FALSE(menu.LoadAccelerators(nullptr));
+    ASSERT_TRUE(menu.LoadAccelerators(&table));
+    // virtual key 1, shift 4, control 8, alt 16
+    EXPECT_EQ(menu.LookUpAccelerator('O' | (0x09u << 16)), 57601);
+    EXPECT_EQ(menu.LookUpAccelerator(0x08 | (0x15u << 16)), 57643);
+    EXPECT_EQ(menu.LookUpAccelerator('O'), 0);
+    const platform::AcceleratorTable empty;
+    EXPECT_FALSE(menu.LoadAccelerators(&empty));
+    EXPECT_EQ(menu.LookUpAccelerator('O' | (0x09u << 16)), 0) << "the map was emptied";
+}
+
 TEST(TFrameMenuRadioMark, IsABlackDiscInTheMiddleOnWhite) {
     TFrameMenu menu;
     const platform::ObjectHandle mark = platform::RadioMarkBitmap();

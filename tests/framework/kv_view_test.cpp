@@ -210,4 +210,15 @@ TEST_F(KvTView, TheInitialUpdateAttachesThePaletteHandlerOfAViewWithAPalette) {
     EXPECT_EQ(plain->PaletteHandler().Window(), nullptr);
 }
 
+TEST_F(KvTView, TheViewFollowsItsFramesActivation) {
+    TLogView* a = AddView(1);
+    TLogView* b = AddView(2, "", true, {220, 10, 420, 160});
+    platform::ActivateChildFrame(FrameOf(a)->GetSafeHwnd());
+    EXPECT_EQ(WindowList().CurrentId(), 1);
+    platform::ActivateChildFrame(FrameOf(b)->GetSafeHwnd());
+    EXPECT_EQ(WindowList().CurrentId(), 2);
+    EXPECT_EQ(CurrentPort(), b->GetPort());
+    EXPECT_EQ(platform::ActiveChildFrame(main), FrameOf(b)->GetSafeHwnd());
+}
+
 } // namespace

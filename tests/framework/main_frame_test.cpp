@@ -8,6 +8,7 @@
 #include <cfenv>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <xmmintrin.h>
@@ -215,6 +216,16 @@ TEST_F(MainFrame, CreationMakesTheStatusBarWithIndicatorsAndAsksTheApplication) 
     EXPECT_EQ(clientRect.Width(), barRect.Width());
 }
 
+TEST(MainFrameCreation, AMissingToolbarResourceFailsTheFrameAndLeavesNoWindow) {
+    TMainFrame frame;
+    EXPECT_FALSE(frame.LoadFrame(999));
+    EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(frame.IsCreated());
+    EXPECT_EQ(GetMainFrame(), nullptr);
+    EXPECT_EQ(MainStatusBar(), nullptr);
+    EXPECT_EQ(MainFrameMenu(), nullptr);
+}
+
 // The design model marks pane 1, the CAP indicator: the mark makes it a plain pane with "*".
 TEST_F(MainFrame, MarkOnPaneOneMakesTheCapsIndicatorAPlainPaneWithTheStar) {
     TStatusBar& bar = frame.GetStatusBar();
@@ -226,6 +237,42 @@ TEST_F(MainFrame, MarkOnPaneOneMakesTheCapsIndicatorAPlainPaneWithTheStar) {
     bar.SetPaneMark(1, false);
     EXPECT_EQ(bar.GetPaneText(1), "");
     EXPECT_EQ(bar.PaneCount(), 4);
+}
+
+// Distinct colours of a grab inside a rectangle of the frame's coordinates.
+int ColoursIn(const platform::ProbeImage& image, const platform::WindowRect& r) {
+    std::set<std::uint32_t> colours;
+    for (int y = std::max(0, r.top); y < std::min(image.height, r.bottom); ++y) {
+        for (int x = std::max(0, r.left); x < std::min(image.width, r.right); ++x) {
+            colours.insert(image.Pixel(x, y));
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+TEST_F(MainFrame, GrabShowsTheMenuBarTheToolbarAndReady) {
+    platform::Window* window = frame.GetSafeHwnd();
+    const platform::WindowRect outer = window->ScreenRect();
+    const auto inFrame = [&outer](platform::WindowRect r) {
+        return platform::WindowRect{r.left - outer.left, r.top - outer.top, r.right - outer.left,
+                                    r.bottom - outer.top};
+    };
+    platform::ProcessPendingEvents();
+    const platform::ProbeImage shown = platform::GrabFrame(window);
+    ASSERT_GT(shown.width, 0);
+    // The menu titles and the button pictures draw more than a plain strip.
+    EXPECT_GT(ColoursIn(shown, {0, 0, shown.width, platform::MenuBarHeight()}), 2);
+    const platform::WindowRect bar = inFrame(frame.GetMainToolBar().GetSafeHwnd()->ScreenRect());
+    EXPECT_GT(ColoursIn(shown, bar), 3);
+    // The message pane shows "Ready": without its text the pane is a plain face.
+    const platform::WindowRect status = frame.GetStatusBar().GetSafeHwnd()->ScreenRect();
+    const platform::WindowRect pane = frame.GetStatusBar().GetPaneRect(0);
+    const platform::WindowRect shownPane =
+        inFrame({status.left + pane.left, status.top + pane.top, status.left + pane.right,
+                 status.top + pane.bottom});
+    EXPECT_GT(ColoursIn(shown, shownPane), 1);
+    frame.GetStatusBar().SetMessageText("");
+    EXPECT_EQ(ColoursIn(platform::GrabFrame(window), shownPane), 1);
 }
 
 TEST_F(MainFrame, MainToolBarIsBarOneDockedAtTheTopWithTipsAndTitledFile) {
@@ -433,6 +480,15 @@ TEST_F(MainFrame, HoveringAToolbarButtonShowsItsPrompt) {
                                          platform::ProbeButton::kLeft, at.x, at.y));
     platform::ProcessPendingEvents();
     EXPECT_EQ(GetStatusText(), "Create a new measurement data file");
+}
+
+TEST_F(MainFrame, CtrlNOfAcceleratorTable128ReachesTheDocumentsNew) {
+    TTestChild* child = AddChild("Plan");
+    ASSERT_NE(child, nullptr);
+    platform::ActivateChildFrame(child->GetSafeHwnd());
+    document.SetTitle("frigate.qvd");
+    EXPECT_TRUE(platform::PressFrameKey(frame.GetSafeHwnd(), 'N', true, false, false));
+    EXPECT_EQ(document.GetTitle(), "");
 }
 
 TEST_F(MainFrame, MenuSelectShowsThePromptAndTheClosedMenuReady) {

@@ -195,15 +195,15 @@ TEST_F(TMenuTest, ItemsAppendedFromAResourceFollowTheMenusOwn) {
 }
 
 TEST_F(TMenuTest, PopupsFromDescriptions) {
-    TMenuItemSpecArray specs;
-    specs.SetSize(3);
-    EXPECT_EQ(specs.At(3).kind, 2);
-    EXPECT_EQ(specs.At(3).enabled, 1);
-    specs.At(1) = {2, "&Open", 11, 0, 1};
-    specs.At(2) = {0, "", 0, 0, 1};
-    specs.At(3) = {2, "&Greyed and checked", 12, 1, 0};
+    TMenuItemSpecArray descriptions;
+    descriptions.SetSize(3);
+    EXPECT_EQ(descriptions.At(3).kind, 2);
+    EXPECT_EQ(descriptions.At(3).enabled, 1);
+    descriptions.At(1) = {2, "&Open", 11, 0, 1};
+    descriptions.At(2) = {0, "", 0, 0, 1};
+    descriptions.At(3) = {2, "&Greyed and checked", 12, 1, 0};
     TMenu popup;
-    ASSERT_TRUE(popup.AttachMenu(BuildPopupFromSpecs(specs), true));
+    ASSERT_TRUE(popup.AttachMenu(BuildPopupFromSpecs(descriptions), true));
     EXPECT_EQ(ItemsOf(popup),
               (std::vector<Shown>{{11, "&Open", true, false, false},
                                   {0, "", true, false, false},
@@ -212,12 +212,12 @@ TEST_F(TMenuTest, PopupsFromDescriptions) {
     TMenu bar;
     bar.AttachMenu(platform::CreateMenuBar(), true);
     bar.AppendItem("&End", 20);
-    ASSERT_TRUE(bar.InsertSubmenuFromSpecs(1, "&Made", specs));
+    ASSERT_TRUE(bar.InsertSubmenuFromSpecs(1, "&Made", descriptions));
     EXPECT_EQ(bar.GetItemText(1), "&Made");
     TMenu made;
     ASSERT_TRUE(bar.GetPopup(1, &made));
     EXPECT_EQ(made.ItemCount(), 3);
-    ASSERT_TRUE(bar.InsertItemsFromSpecs(3, specs));
+    ASSERT_TRUE(bar.InsertItemsFromSpecs(3, descriptions));
     EXPECT_EQ(bar.ItemCount(), 5);
     EXPECT_FALSE(bar.IsItemEnabled(5));
     EXPECT_TRUE(bar.IsItemChecked(5));

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/control_bar_list.h"
 #include "framework/framework_services.h"
@@ -16,6 +17,7 @@
 #include "platform/printing.h"
 #include "platform/resources.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/pixels.h"
 #include "view_host.h"
 
 namespace {
@@ -204,6 +206,57 @@ TEST_F(PrintPreviewOfAView, APreviewThatCannotStartSaysSo) {
     EXPECT_EQ(CurrentPreview(), nullptr);
     EXPECT_EQ(LastPreviewSource().view, &outside);
     EXPECT_EQ(platform::WindowMenu(main), menu);
+}
+
+// A printing module that logs its calls, keeps 50-pixel margins and takes 100 pixels of
+// titles off the top.
+class TRecordingPrinting : public TFrameworkServices {
+public:
+    void SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout) override {
+        calls.push_back("range");
+        TFrameworkServices::SetPrintPageRange(context, layout);
+    }
+    void ApplyPageMargins(TPrintContext* context) override {
+        calls.push_back("margins " + std::to_string(context->info->currentPage));
+        const platform::Rect page = context->dc->PrintableArea();
+        context->info->drawRect = {page.left + 50, page.top + 50, page.right - 50,
+                                   page.bottom - 50};
+    }
+    void DrawPreviewFrame(TPrintContext*) override { calls.push_back("frame"); }
+    void LayoutPrintTitles(TPrintLayout*, TPrintContext* context) override {
+        calls.push_back("titles");
+        context->info->drawRect.top += 100;
+    }
+    void SetPrintDeviceMapping(TPrintContext*) override { calls.push_back("mapping"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirRectangle) {
+    TRecordingPrinting printing;
+    SetFrameworkServices(&printing);
+    previewed->PrintLayout().pageCount = 2;
+    previewed->onDraw = [] {
+        platform::Rect all;
+        CurrentPort()->GetPortRect(&all);
+        CurrentPort()->FillRectColour(all, RGBColour16{0xFFFF, 0, 0});
+    };
+    platform::QueuePrintAnswer(1, 2, testing::TempDir() + "/services.pdf");
+    previewed->OnFilePrint();
+    const std::vector<std::string> perPage = {"mapping", "margins ", "frame", "titles"};
+    std::vector<std::string> expected = {"range"};
+    for (const char* page : {"1", "2"}) {
+        for (const std::string& call : perPage) {
+            expected.push_back(call == "margins " ? call + page : call);
+        }
+    }
+    EXPECT_EQ(printing.calls, expected);
+
+    TPrintInfo info;
+    platform::PrinterImageDevice image(400, 600, 150);
+    previewed->PrintPageImage(&info, 1, image);
+    EXPECT_EQ(testsupport::ColourBounds(testsupport::PixelsOf(image), testsupport::Rgb(255, 0, 0)),
+              (platform::Rect{50, 150, 350, 550}));
+    SetFrameworkServices(nullptr);
 }
 
 } // namespace

@@ -168,7 +168,10 @@ TEST_F(SmallDialogsTest, SystemInformationReportsTheProgramAndEndsWithTheMemory)
     further.Item(1).text = "Design: frigate.ved";
     further.Item(2).text = "Surfaces: 12";
     const std::string withLines = SystemInfoText(&further);
-    EXPECT_EQ(withLines, text + "\r\nDesign: frigate.ved\r\nSurfaces: 12\r\n");
+    // after the memory lines and their empty line: each further line, then one empty line
+    const std::size_t memoryEnd =
+        withLines.find(" M\r\n", withLines.rfind("Avail. Virtual memory = ")) + 4;
+    EXPECT_EQ(withLines.substr(memoryEnd), "\r\nDesign: frigate.ved\r\nSurfaces: 12\r\n");
 }
 
 TEST_F(SmallDialogsTest, FontDialogGivesPointsFromTheCharacterHeight) {

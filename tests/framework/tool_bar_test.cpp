@@ -149,6 +149,20 @@ TEST(TComboToolBar, TheComboTakesItsDropWidthPlus10AndKeepsItsSelection) {
               (std::vector<std::string>{"Perspective", "Plan"}));
     EXPECT_EQ(combo.SelectedItem(), 2) << "new texts: the selection counts as none before";
     EXPECT_EQ(combo.CurrentIndex(), 2);
+
+    struct Key {
+        const char* name;
+        int code;
+        bool told;
+    };
+    for (const Key k :
+         {Key{"Enter", 0x0D, true}, Key{"Escape", 0x1B, true}, Key{"A", 'A', false}}) {
+        SCOPED_TRACE(k.name);
+        frame.commands.clear();
+        platform::SendMessageTo(combo.GetSafeHwnd(), platform::kWmKeyDown,
+                                static_cast<std::uintptr_t>(k.code));
+        EXPECT_EQ(frame.commands == std::vector<int>{700}, k.told) << "the bar's owner is told";
+    }
 }
 
 } // namespace

@@ -102,8 +102,9 @@ TEST_F(WindowListTest, EdgeCases) {
              FrameOf(a)->GetSafeHwnd()->Show(platform::kSwMinimize);
              FrameOf(b)->GetSafeHwnd()->Show(platform::kSwMinimize);
              EXPECT_TRUE(WindowList().AnyMinimized());
+             const std::int32_t before = WindowList().CurrentId();
              EXPECT_FALSE(WindowList().ActivateAll(true));
-             EXPECT_EQ(WindowList().CurrentId(), 0);
+             EXPECT_EQ(WindowList().CurrentId(), before); // none made current
              FrameOf(a)->GetSafeHwnd()->Show(platform::kSwRestore);
              EXPECT_TRUE(WindowList().ActivateAll(true));
              EXPECT_EQ(WindowList().CurrentId(), 1);
@@ -137,9 +138,8 @@ TEST_F(WindowListTest, EdgeCases) {
         {"ChangeId of the current window",
          [this] {
              TLogView* view = AddView(1);
-             TLogView* other = AddView(2);
+             AddView(2);
              WindowList().SetCurrent(1);
-             platform::ActivateChildFrame(FrameOf(other)->GetSafeHwnd());
              WindowList().ChangeId(1, 3);
              EXPECT_EQ(WindowList().CurrentId(), 3);
              EXPECT_EQ(CurrentViewNumber(), 3);

@@ -25,6 +25,7 @@
 #include "platform/window_surface.h"
 #include "tests/graphs/synthetic_sources.h"
 #include "tests/support/pixels.h"
+#include "tests/support/press_view.h"
 
 namespace {
 
@@ -34,61 +35,35 @@ using platform::ProbeMouse;
 // Far from the real tick count, so that posted input is never merged with timer messages.
 constexpr std::uint32_t kBaseTime = 3000000000u;
 
-std::function<void(int x, int y)>& PressHandler() {
-    static std::function<void(int, int)> handler;
-    return handler;
-}
-
-// How the view paints: the test's graph.
-std::function<void()>& PaintHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-
-std::intptr_t ViewProcedure(platform::Window* window, unsigned code, std::uintptr_t wParam,
-                            std::intptr_t lParam) {
-    if (code == platform::kWmPaint && PaintHandler()) {
-        PaintHandler()();
-        window->Validate();
-        return 0;
-    }
-    if (code == platform::kWmLButtonDown && PressHandler()) {
-        const auto handler = std::exchange(PressHandler(), nullptr);
-        handler(platform::SignedLowWord(lParam), platform::SignedHighWord(lParam));
-        return 0;
-    }
-    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
-}
-
 // A 400 x 300 view inside a larger window (so points beyond it still arrive), a graph filling it.
 // Curve 1 runs y = 2x over 0..10, curve 2 is y = 15, curve 3 (hidden) y = 5; axes fixed to 0..10,
 // 0..20.
 class GraphTrackerTest : public testing::Test {
 protected:
     void SetUp() override {
-        platform::RegisterWindowClass({"GraphTrackerView", ViewProcedure, 0x00FFFFFF, nullptr});
+        testsupport::RegisterPressViewClass();
         platform::WindowCreation top;
         top.text = "Graph";
         top.rect = {100, 100, 700, 600};
         top.style = platform::kWsVisible;
         frame = platform::CreateWindowOfClass(top);
         platform::WindowCreation child;
-        child.className = "GraphTrackerView";
+        child.className = "PressTestView";
         child.rect = {50, 50, 450, 350};
         child.style = platform::kWsChild | platform::kWsVisible;
         child.parent = frame;
         view = platform::CreateWindowOfClass(child);
         platform::ProcessPendingEvents();
         port = std::make_unique<TGraphicsPort>(&view->Surface());
-        PaintHandler() = [this] {
+        testsupport::PaintHandler() = [this] {
             if (graph != nullptr) {
                 Plot();
             }
         };
     }
     void TearDown() override {
-        PressHandler() = nullptr;
-        PaintHandler() = nullptr;
+        testsupport::PressHandler() = nullptr;
+        testsupport::PaintHandler() = nullptr;
         DisposeGraph(&graph);
         port.reset();
         platform::DestroyWindow(frame);
@@ -125,11 +100,11 @@ protected:
         if (!run) {
             run = [this](int px, int py) { GraphMouseDown(px, py, graph); };
         }
-        PressHandler() = std::move(run);
+        testsupport::PressHandler() = std::move(run);
         Post(ProbeMouse::kPress, x, y);
         input();
         platform::ProcessPendingEvents();
-        EXPECT_EQ(PressHandler(), nullptr) << "the press never came";
+        EXPECT_EQ(testsupport::PressHandler(), nullptr) << "the press never came";
         platform::ProcessPendingEvents();
     }
     void DragTo(int x, int y, int toX, int toY) {

@@ -30,6 +30,7 @@ TEST(Cursors, StandardIdsGiveTheSystemShapes) {
         {105, CursorShape::kSizeHorizontal, "left-right"},
         {256, CursorShape::kSizeHorizontal, "left-right"},
         {101, CursorShape::kPointingHand, "pointing-hand"},
+        {32650, CursorShape::kAppStarting, "busy"},
         {1008, CursorShape::kSizeAll, "four-way"},
         {1013, CursorShape::kSizeDiagonalDown, "nw-se"},
         {1015, CursorShape::kSizeDiagonalUp, "ne-sw"},

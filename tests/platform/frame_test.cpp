@@ -27,6 +27,11 @@ std::vector<Seen>& Log() {
     return log;
 }
 
+std::vector<std::uintptr_t>& Commands() {
+    static std::vector<std::uintptr_t> seen;
+    return seen;
+}
+
 std::vector<std::string>& DroppedPaths() {
     static std::vector<std::string> paths;
     return paths;
@@ -63,6 +68,9 @@ std::intptr_t RecordingProcedure(Window* window, unsigned code, std::uintptr_t w
         const auto* paths = reinterpret_cast<const std::vector<std::string>*>(lParam);
         Log().back().lParam = static_cast<std::intptr_t>(paths->size());
         DroppedPaths() = *paths;
+    }
+    if (code == kWmCommand) {
+        Commands().push_back(wParam);
     }
     if (code == kWmClose) {
         return 0;
@@ -372,17 +380,24 @@ TEST(Idle, EventLoopRunsThePassesOnceItsQueueIsEmpty) {
     EXPECT_EQ(counts, (std::vector<int>{0, 1}));
 }
 
-TEST(Accelerators, FrameTableIsReplacedAndRemoved) {
-    Window* frame = CreateMainFrame({});
+TEST_F(Frames, AcceleratorsSendTheirCommandsUntilRemoved) {
     AcceleratorTable table;
     table.id = 128;
     table.entries.push_back({'N', 57600, true, false, true, false});
     table.entries.push_back({0x70, 57667, true, false, false, false});
     EXPECT_EQ(SetFrameAccelerators(frame, &table), nullptr);
     EXPECT_EQ(FrameAccelerators(frame), &table);
+    Commands().clear();
+    EXPECT_TRUE(PressFrameKey(frame, 'N', true, false, false));
+    EXPECT_TRUE(PressFrameKey(frame, 0x70, false, false, false));
+    EXPECT_FALSE(PressFrameKey(frame, 'N', false, false, false)); // N alone is no accelerator
+    EXPECT_EQ(Commands(),
+              (std::vector<std::uintptr_t>{MakeWParam(57600, 1), MakeWParam(57667, 1)}));
+
     EXPECT_EQ(SetFrameAccelerators(frame, nullptr), &table);
     EXPECT_EQ(FrameAccelerators(frame), nullptr);
-    DestroyWindow(frame);
+    EXPECT_FALSE(PressFrameKey(frame, 'N', true, false, false));
+    EXPECT_EQ(Commands().size(), 2u);
 }
 
 } // namespace
