@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <filesystem>
 #include <fstream>
@@ -112,11 +113,24 @@ public:
     }
     TDocument* GetDocument() override { return &document; }
     bool CancelStartup() override { return Note("CancelStartup", cancel); }
-    bool CreateStartupWindow() override { return Note("CreateStartupWindow", true); }
+    void GetStartupInfo(StartupInfo* info) override {
+        Trail().push_back("GetStartupInfo");
+        TFrameworkApp::GetStartupInfo(info);
+    }
+    bool CreateStartupWindow() override {
+        const bool made = TFrameworkApp::CreateStartupWindow();
+        Trail().push_back(made ? "start-up window" : "no start-up window");
+        return made;
+    }
     void ShowStartupStatus(const std::string& text) override {
         Trail().push_back("ShowStartupStatus " + text);
+        TFrameworkApp::ShowStartupStatus(text);
     }
-    void CloseStartupWindow() override { Trail().push_back("CloseStartupWindow"); }
+    void CloseStartupWindow() override {
+        Trail().push_back(startupWindow != nullptr ? "CloseStartupWindow" : "nothing to close");
+        TFrameworkApp::CloseStartupWindow();
+        EXPECT_EQ(startupWindow, nullptr);
+    }
 
     bool prepare = true, finish = true, cancel = false, closes = true;
     TTestDocument document;
@@ -216,21 +230,14 @@ TEST_F(AppBase, StartUpRunsItsStepsInOrderAndAnswersFinishStartup) {
     TTestApp app;
     EXPECT_TRUE(app.InitInstance({}));
     const std::vector<std::string> expected = {
-        "grid start",
-        "page titles read Settings",
-        "PrepareStartup",
-        "CreateStartupWindow",
-        "ShowStartupStatus Initialising Application",
-        "scales load",
-        "GetIconList",
-        "export reset",
-        "shaded reset",
-        "imports load",
-        "CancelStartup",
-        "CreateStartupWindows",
-        "ShowStartupStatus ",
-        "AfterStartupWindows",
-        "CloseStartupWindow",
+        "grid start",           "page titles read Settings",
+        "PrepareStartup",       "GetStartupInfo",
+        "start-up window",      "ShowStartupStatus Initialising Application",
+        "scales load",          "GetIconList",
+        "export reset",         "shaded reset",
+        "imports load",         "CancelStartup",
+        "CreateStartupWindows", "ShowStartupStatus ",
+        "AfterStartupWindows",  "CloseStartupWindow",
         "FinishStartup",
     };
     EXPECT_EQ(Trail(), expected);
@@ -245,6 +252,14 @@ TEST_F(AppBase, StartUpRunsItsStepsInOrderAndAnswersFinishStartup) {
                                            "grid end"};
     EXPECT_EQ(Trail(), exit);
     EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+TEST_F(AppBase, NoStartupWindowSwitchSkipsTheWindow) {
+    TTestApp app;
+    EXPECT_TRUE(app.InitInstance(platform::ParseCommandLine({"--no-startup-window"})));
+    EXPECT_EQ(std::count(Trail().begin(), Trail().end(), "GetStartupInfo"), 0);
+    EXPECT_EQ(std::count(Trail().begin(), Trail().end(), "nothing to close"), 1);
+    app.ExitInstance();
 }
 
 TEST_F(AppBase, StartUpEndsWhereAHookSaysSo) {
