@@ -21,17 +21,21 @@
 #include "foundation/foundation_services.h"
 #include "foundation/registry.h"
 #include "foundation/system_info.h"
+#include "framework/child_frame.h"
 #include "framework/document_base.h"
 #include "framework/framework_services.h"
 #include "framework/main_frame.h"
+#include "framework/runtime_class.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "platform/answers.h"
 #include "platform/frame.h"
 #include "platform/frame_probe.h"
 #include "platform/keys.h"
+#include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "tests/framework/plain_pane.h"
 #include "tests/support/scoped_services.h"
 
 namespace {
@@ -520,6 +524,67 @@ TEST_F(AppBase, HelpOpensTheProgramFoldersHelpFileOrNamesItsPath) {
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     fs::remove(app.GetHelpPath());
     app.ExitInstance();
+}
+
+std::unique_ptr<TPaneObject> MakePlainPane() {
+    return std::make_unique<TPlainPane>();
+}
+
+TEST_F(AppBase, ChildWindowsAreMadeVisibleWithTheirTitleAndDocumentFile) {
+    RegisterRuntimeClass("TPlainPane", MakePlainPane);
+    TTestApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    TFile** reference = app.document.FileReference();
+    TChildFrame* child = app.CreateChildWindow(&app.document, reference, "TPlainPane", "Hull");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(platform::ShownCaption(child->GetSafeHwnd()), "Hull");
+    EXPECT_TRUE(child->GetSafeHwnd()->IsVisible());
+    EXPECT_EQ(child->GetDocumentFileRef(), reference);
+    EXPECT_EQ(child->GetActiveDocument(), &app.document);
+    // A view class nobody makes leaves no window.
+    const std::size_t frames = platform::ChildFrames(app.GetMainFrame()->GetSafeHwnd()).size();
+    EXPECT_EQ(app.CreateChildWindow(&app.document, reference, "TNoSuchPane", "None"), nullptr);
+    EXPECT_EQ(platform::ChildFrames(app.GetMainFrame()->GetSafeHwnd()).size(), frames);
+    app.ExitInstance();
+    UnregisterRuntimeClass("TPlainPane");
+}
+
+TEST_F(AppBase, FrameMenuBecomesTheDocumentsDefaultMenu) {
+    TTestApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ASSERT_TRUE(app.SetFrameMenu(&app.document, 128));
+    EXPECT_NE(app.document.GetDefaultMenu(), 0u);
+    EXPECT_EQ(app.document.GetDefaultMenu(), app.GetMainFrame()->GetMenu());
+    EXPECT_FALSE(app.SetFrameMenu(&app.document, 4999)); // no such menu
+    app.ExitInstance();
+}
+
+TEST(RecentFileList, MenuShowsTheEntriesInPlaceOfThePlaceholder) {
+    const platform::MenuHandle bar = platform::CreateMenuBar();
+    const platform::MenuHandle file = platform::CreatePopupMenu();
+    platform::InsertMenuText(file, 0, "&Open", 57601);
+    platform::InsertMenuText(file, 1, "Recent File", kCommandRecentFileFirst);
+    platform::InsertMenuText(file, 2, "E&xit", 57665);
+    platform::InsertMenuPopup(bar, 0, "&File", file);
+    TRecentFileList list;
+    EXPECT_TRUE(list.UpdateMenu(bar)); // empty: the placeholder stays
+    EXPECT_EQ(platform::MenuItemCount(file), 3);
+    list.Add("/a.ved");
+    list.Add("/b.ved");
+    ASSERT_TRUE(list.UpdateMenu(bar));
+    ASSERT_EQ(platform::MenuItemCount(file), 4);
+    EXPECT_EQ(platform::MenuItemId(file, 1), static_cast<std::uint32_t>(kCommandRecentFileFirst));
+    EXPECT_EQ(platform::MenuItemId(file, 2),
+              static_cast<std::uint32_t>(kCommandRecentFileFirst + 1));
+    EXPECT_EQ(platform::MenuItemId(file, 3), 57665u);
+    list.Add("/c.ved");
+    ASSERT_TRUE(list.UpdateMenu(bar)); // the old entries replaced, not added to
+    EXPECT_EQ(platform::MenuItemCount(file), 5);
+    const platform::MenuHandle other = platform::CreatePopupMenu(); // no placeholder
+    platform::InsertMenuText(other, 0, "&Open", 57601);
+    EXPECT_FALSE(list.UpdateMenu(other));
+    platform::DestroyMenu(other);
+    platform::DestroyMenu(bar);
 }
 
 TEST(ProgramPath, FolderEndsWithASlash) {
