@@ -242,7 +242,18 @@ void TAboutDialog::DoDataExchange(TDataExchange* dx) {
 
 bool TAboutDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    painter.Bind(GetSafeHwnd());
+    // the picture lies in a pane of its own size at the client's top left
+    platform::RegisterWindowClass({"StartupPicturePane", PaneProcedure, 0x00FFFFFF, nullptr});
+    platform::WindowCreation creation;
+    creation.className = "StartupPicturePane";
+    creation.style = platform::kWsChild | platform::kWsVisible;
+    creation.rect = {0, 0, painter.Width(), painter.Height()};
+    creation.parent = GetSafeHwnd();
+    pane = platform::CreateWindowOfClass(creation);
+    if (pane != nullptr) {
+        pane->SetUserData(this);
+    }
+    painter.Bind(pane);
     link.SetLink(kMakerAddress);
     link.SetText(kMakerNotice);
     SetDialogTitle(Ref(), "About " + platform::FindTableString(kProgramTitleString).value_or(""));
@@ -261,11 +272,19 @@ bool TAboutDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
     return TDialog::OnCommand(wParam, lParam);
 }
 
-void TAboutDialog::OnPaint() {
-    platform::Window* w = GetSafeHwnd();
-    painter.Paint(w->Surface().Device());
-    w->Validate();
-    w->Surface().ReleaseDevice();
+std::intptr_t TAboutDialog::PaneProcedure(platform::Window* window, unsigned code,
+                                          std::uintptr_t wParam, std::intptr_t lParam) {
+    auto* about = static_cast<TAboutDialog*>(window->UserData());
+    if (code == platform::kWmPaint && about != nullptr) {
+        about->painter.Paint(window->Surface().Device());
+        window->Validate();
+        window->Surface().ReleaseDevice();
+        return 0;
+    }
+    if (code == platform::kWmEraseBackground) {
+        return 1;
+    }
+    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
 }
 
 void ShowAboutBox(TStartupHost* host) {

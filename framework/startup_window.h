@@ -89,12 +89,16 @@ public:
     void DoDataExchange(TDataExchange* dx) override;
     bool OnInitDialog() override;
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
-    void OnPaint() override;
     int DoModal() override; // -1 without its picture
+    // The window at the client's top left that shows the picture.
+    platform::Window* PicturePane() const { return pane; }
 
 private:
+    static std::intptr_t PaneProcedure(platform::Window* window, unsigned code,
+                                       std::uintptr_t wParam, std::intptr_t lParam);
     TStartupPicture painter;
     TStaticLink link;
+    platform::Window* pane = nullptr;
 };
 
 // The About box of the application's record, without a status line.

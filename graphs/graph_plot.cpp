@@ -11,6 +11,8 @@
 #include "drawing/text_style.h"
 #include "foundation/number_text.h"
 #include "foundation/utilities.h"
+#include "framework/busy_state.h"
+#include "framework/print_context.h"
 #include "graphs/axis_scales.h"
 #include "graphs/cross_hair.h"
 #include "graphs/curve_drawing.h"
@@ -373,6 +375,15 @@ void PlotGraph(TGraph* graph) {
     DrawAxisNames(graph);
 }
 
+namespace {
+
+// The user stopped the print: the curves drew no further points.
+bool PrintAborted(const TGraphicsPort* port) {
+    return IsPortPrinting(port) && ProgressAborted();
+}
+
+} // namespace
+
 void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
     TGraphicsPort* port = CurrentPort();
     if (graph == nullptr || port == nullptr) {
@@ -387,10 +398,23 @@ void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
     SetGraphRect(left, top, right, bottom, graph);
     DrawGraphAxes(graph);
     DrawGraphCurves(graph);
-    DrawAxisNames(graph);
+    if (!PrintAborted(port)) {
+        DrawAxisNames(graph);
+    }
     SetGraphPrintFlag(false);
     SetGraphRect(frame.left, frame.top, frame.right, frame.bottom, graph);
     port->Font().SetTextStyle(saved);
+}
+
+void PrintGraphPage(TPrintContext* context, TGraph* graph) {
+    if (context == nullptr || graph == nullptr) {
+        return;
+    }
+    const platform::Rect r = GetPrintDrawRect(*context);
+    DrawGraphInRect(r.left, r.top, r.right, r.bottom, graph);
+    if (context->info != nullptr && PrintAborted(CurrentPort())) {
+        context->info->continuePrinting = false;
+    }
 }
 
 ExportFlagGuard::ExportFlagGuard(TGraphicsPort* port)

@@ -6,13 +6,16 @@
 
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
+#include "framework/colour_picker.h"
 #include "graphs/graph.h"
 #include "graphs/graph_records.h"
 
 namespace {
 
-constexpr int kValueNames = 4300; // item 3: the font value
+constexpr int kValueNames = 4300;     // item 3: the font value
+constexpr int kColourRowNames = 1100; // item 4: the background row
 const char kFontValue[] = "Font Structure";
+const char kBackgroundRow[] = "Background";
 const char kColourCount[] = "NumberOfColors";
 constexpr std::uint16_t kLightGrey = 0xDFFF;
 constexpr std::uint16_t kGrey = 0x7FFF;
@@ -31,9 +34,14 @@ int NextLevel() {
     return ((value % kLevels) + kLevels) % kLevels;
 }
 
+// An item of a string list; the fallback when the list is not among the resources.
+std::string ListText(int list, int item, const char* fallback) {
+    std::string text = GetIndString(list, item);
+    return text.empty() ? std::string(fallback) : text;
+}
+
 std::string FontValueName() {
-    std::string name = GetIndString(kValueNames, 3);
-    return name.empty() ? std::string(kFontValue) : name;
+    return ListText(kValueNames, 3, kFontValue);
 }
 
 std::string ColourPrefix(std::int32_t s) {
@@ -204,4 +212,30 @@ void SetGraphCommandColour(const RGBColour16& colour, std::int32_t index, TGraph
             curve.colours.back = colour;
         }
     }
+}
+
+void ChooseGraphColours(TGraph* graph) {
+    if (graph == nullptr) {
+        return;
+    }
+    // The background takes the first of the list's slots; curves beyond the rest keep theirs.
+    const std::int32_t curves = std::min(GraphCurveCount(graph), TNamedColourList::kCapacity - 1);
+    TNamedColourList list;
+    if (!list.SetCount(curves + 1)) {
+        return;
+    }
+    list.Entry(1)->name = ListText(kColourRowNames, 4, kBackgroundRow);
+    list.Entry(1)->colour = GetGraphCommandColour(0, graph);
+    for (std::int32_t k = 1; k <= curves; ++k) {
+        list.Entry(k + 1)->name = graph->curves.At(k).name;
+        list.Entry(k + 1)->colour = GetGraphCommandColour(k, graph);
+    }
+    if (RunColourPicker(&list)) {
+        // The picker put new entries in the list: they are read through it again.
+        for (std::int32_t k = 0; k <= curves && k < list.Count(); ++k) {
+            SetGraphCommandColour(list.Entry(k + 1)->colour, k, graph);
+        }
+        InvalidateGraph(graph);
+    }
+    ClearFixedList(&list);
 }

@@ -27,6 +27,9 @@ void WriteGraphColour(const TRegistry& section, const std::string& prefix,
 // else its line colour; another index the background.
 RGBColour16 GetGraphCommandColour(std::int32_t index, const TGraph* graph);
 void SetGraphCommandColour(const RGBColour16& colour, std::int32_t index, TGraph* graph);
+// The colour command: the background and the curves (as many as the picker's list holds) in
+// the Colour Picker; OK sets the colours shown and invalidates, Cancel changes nothing.
+void ChooseGraphColours(TGraph* graph);
 
 // Levels 0..5 of a generated colour that may be taken: one full and one empty, and none of
 // the mixtures that read as muddy.

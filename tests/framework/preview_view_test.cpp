@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/printing.h"
 #include "platform/resources.h"
+#include "platform/window_surface.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/pixels.h"
 #include "view_host.h"
@@ -240,8 +241,19 @@ TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirR
         CurrentPort()->GetPortRect(&all);
         CurrentPort()->FillRectColour(all, RGBColour16{0xFFFF, 0, 0});
     };
+    platform::ModalAnswer cancel;
+    cancel.kind = "print";
+    cancel.button = 2;
+    platform::QueueAnswer(cancel);
+    previewed->Validate();
+    previewed->OnFilePrint(); // cancelled: no page, no redraw
+    EXPECT_FALSE(previewed->GetSafeHwnd()->Surface().HasUpdate());
+    EXPECT_EQ(printing.calls, (std::vector<std::string>{"range"}));
+    printing.calls.clear();
+
     platform::QueuePrintAnswer(1, 2, testing::TempDir() + "/services.pdf");
     previewed->OnFilePrint();
+    EXPECT_TRUE(previewed->GetSafeHwnd()->Surface().HasUpdate()); // redrawn after printing
     const std::vector<std::string> perPage = {"mapping", "margins ", "frame", "titles"};
     std::vector<std::string> expected = {"range"};
     for (const char* page : {"1", "2"}) {
@@ -256,6 +268,43 @@ TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirR
     previewed->PrintPageImage(&info, 1, image);
     EXPECT_EQ(testsupport::ColourBounds(testsupport::PixelsOf(image), testsupport::Rgb(255, 0, 0)),
               (platform::Rect{50, 150, 350, 550}));
+    SetFrameworkServices(nullptr);
+}
+
+// A printing module whose Titles and Colours dialogs are accepted.
+class TAcceptingDialogs : public TFrameworkServices {
+public:
+    bool RunPageTitlesDialog(TPreviewSource* source) override {
+        titlesFor = source->view;
+        return true;
+    }
+    bool RunPrintColoursDialog(TPreviewSource* source) override {
+        coloursFor = source->view;
+        return true;
+    }
+    const kvTView* titlesFor = nullptr;
+    const kvTView* coloursFor = nullptr;
+};
+
+TEST_F(PrintPreviewOfAView, AcceptedTitlesAndColoursDrawThePagesAgain) {
+    TAcceptingDialogs dialogs;
+    SetFrameworkServices(&dialogs);
+    int drawn = 0;
+    previewed->onDraw = [&drawn] { ++drawn; };
+    Preview(1, 1);
+    ASSERT_NE(CurrentPreview(), nullptr);
+    platform::ProcessWindowEvents();
+    const int first = drawn;
+    EXPECT_GE(first, 1);
+    Press(kPreviewTitles);
+    EXPECT_EQ(dialogs.titlesFor, previewed);
+    EXPECT_GT(drawn, first);
+    const int afterTitles = drawn;
+    Press(kPreviewColours);
+    EXPECT_EQ(dialogs.coloursFor, previewed);
+    EXPECT_GT(drawn, afterTitles);
+    EXPECT_TRUE(CurrentPreview()->ActionTaken());
+    Press(kPreviewClose);
     SetFrameworkServices(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/string_list.h"
 #include "framework_fixture.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
@@ -112,6 +113,14 @@ TEST_F(StartupWindowTest, TheAboutBoxLinksToTheMakerAndOpensSystemInformation) {
         5051,
         [&](platform::Window* w) {
             caption = w->Text();
+            // the picture at the top left: its sky is (200 - 90 y / 150, 225 - 70 y / 150,
+            // 245 - 30 y / 150) at height y
+            platform::Window* pane = platform::DialogItem(w, 0);
+            ASSERT_NE(pane, nullptr);
+            pane->UpdateNow();
+            const platform::PixelImage picture = testsupport::PixelsOf(pane->Surface().Device());
+            ASSERT_EQ(picture.width, 400);
+            EXPECT_EQ(picture.pixels[5 * 400 + 5], testsupport::Rgb(197, 222, 244));
             notice = platform::ProbeControl(w, 5052).text;
             platform::ModalAnswer opened;
             opened.kind = "open-link";

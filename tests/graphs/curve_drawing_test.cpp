@@ -10,12 +10,14 @@
 
 #include "drawing/graphics_port.h"
 #include "framework/busy_state.h"
+#include "framework/print_context.h"
 #include "graphs/axis_scales.h"
 #include "graphs/cross_hair.h"
 #include "graphs/graph.h"
 #include "graphs/graph_plot.h"
 #include "platform/dc.h"
 #include "tests/graphs/synthetic_sources.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -196,6 +198,45 @@ TEST_F(CurveDrawingTest, PrintStopsAskingForPointsOnceAborted) {
     EXPECT_LT(source.requests, 10);
     DisposeGraph(&graph);
     port.EndDrawing(); // before the printer's device goes
+}
+
+// A printed page with the abort flag raised draws no names and ends the job; without it the
+// names are drawn and the job goes on.
+TEST_F(CurveDrawingTest, AnAbortedPageLeavesOutTheNamesAndEndsThePrintJob) {
+    TListSource::Points points;
+    for (int k = 0; k < 10000; ++k) {
+        points.emplace_back(k, k % 7);
+    }
+    for (const bool aborted : {false, true}) {
+        SCOPED_TRACE(aborted ? "aborted" : "not aborted");
+        platform::PixelImage pages[2];
+        for (const bool named : {false, true}) {
+            platform::PrinterImageDevice printer(800, 600, 96);
+            Make(&printer, points, 1);
+            if (named) {
+                SetGraphAxisNames(1, "Wave frequency", "Heave amplitude", graph);
+            }
+            BeginBusy(0);
+            SetProgressAborted(aborted ? 1 : 0);
+            TPrintInfo info;
+            info.drawRect = {20, 20, 780, 580};
+            TPrintContext context{&info, &printer};
+            source.requests = 0;
+            PrintGraphPage(&context, graph);
+            EndBusy();
+            EXPECT_EQ(info.continuePrinting, !aborted);
+            if (aborted) {
+                EXPECT_LT(source.requests, 100); // the layout's few, not the curve's 10000
+            } else {
+                EXPECT_GE(source.requests, 10000);
+            }
+            pages[named ? 1 : 0] = testsupport::PixelsOf(printer);
+            DisposeGraph(&graph);
+            port.EndDrawing();
+        }
+        ASSERT_GT(pages[0].width, 0);
+        EXPECT_EQ(testsupport::DifferingPixels(pages[0], pages[1]) > 0, !aborted);
+    }
 }
 
 } // namespace

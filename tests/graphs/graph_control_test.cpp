@@ -41,18 +41,8 @@ protected:
         ASSERT_TRUE(
             platform::AddResourcesForTest(CORVALIND_GRAPHS_TEST_DATA "/graph_dialogs.rc", &error))
             << error;
-        platform::WindowCreation creation;
-        creation.text = "Main";
-        creation.rect = {0, 0, 600, 500};
-        creation.style = platform::kWsVisible;
-        main = platform::CreateWindowOfClass(creation);
-        platform::SetMainWindow(main);
     }
-    void TearDown() override {
-        platform::DestroyWindow(main);
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    }
-    platform::Window* main = nullptr;
+    void TearDown() override { EXPECT_EQ(platform::PendingAnswerCount(), 0); }
 };
 
 TEST_F(GraphControlTest, HostsOneGraphThatItDrawsDragsAndGivesItsFont) {

@@ -1,16 +1,27 @@
 // Chart settings: generated colours and their rules, the font and colours through a settings
-// section, and the colour command's row colours.
+// section, the colour command's row colours and the command through the Colour Picker.
 #include "graphs/graph_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "drawing/graphics_port.h"
 #include "foundation/registry.h"
 #include "graphs/graph.h"
+#include "platform/answers.h"
+#include "platform/dialog.h"
 #include "platform/settings.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "platform/window_surface.h"
 #include "tests/graphs/synthetic_sources.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -193,6 +204,99 @@ TEST_F(GraphSettingsTest, CommandColoursFollowTheCurveType) {
     EXPECT_EQ(graph->curves.At(2).colours.back.red, 4);
     SetGraphCommandColour(chosen, 0, graph);
     EXPECT_EQ(graph->background.blue, 9);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kPickerTemplate = 2400;
+
+void QueueColour(const std::string& rrggbb) {
+    platform::QueueAnswer({"colour", 1, rrggbb, {}});
+}
+
+// Curve 1 is a filled area whose fill differs from its line; curves 2 and 3 are polylines.
+class ColourCommandTest : public GraphSettingsTest {
+protected:
+    void Make(int curves) {
+        for (int k = 1; k <= curves; ++k) {
+            AddGraphCurve(0, 1, 1, "curve " + std::to_string(k), graph);
+            SetGraphCurveType(1, k, graph);
+            const auto c = static_cast<std::uint16_t>(k * 300);
+            SetGraphColours(k, {c, 0, 0, 0, 0}, {0, c, 0, 0, 0}, graph);
+        }
+        SetGraphCurveType(0, 1, graph);
+    }
+    void TearDown() override {
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        GraphSettingsTest::TearDown();
+    }
+};
+
+TEST_F(ColourCommandTest, ShowsTheBackgroundThenEveryCurveAndOkSetsTheChosenColour) {
+    Make(3);
+    QueueDialogAnswer(
+        kPickerTemplate,
+        [](platform::Window* w) {
+            EXPECT_EQ(platform::ProbeListControl(w, 2404).items,
+                      (std::vector<std::string>{"Background", "curve 1", "curve 2", "curve 3"}));
+            platform::ClickListItem(w, 2404, 1);
+            QueueColour("336699");
+            platform::ClickControl(w, 2405);
+        },
+        platform::kIdOk);
+    ChooseGraphColours(graph);
+    const GraphCurve& filled = graph->curves.At(1);
+    EXPECT_EQ(ColourRefOf(filled.colours.back), 0x996633u); // red in the low byte
+    EXPECT_EQ(ColourRefOf(filled.colours.fore), 0x996633u);
+    EXPECT_EQ(graph->background.red, 0xDFFF);
+    EXPECT_EQ(graph->curves.At(2).colours.fore.red, 600);
+    EXPECT_EQ(graph->curves.At(2).colours.back.green, 600); // a polyline's fill stays
+}
+
+TEST_F(ColourCommandTest, TheRowOfAFilledCurveShowsItsFillAndCancelChangesNothing) {
+    Make(3);
+    QueueDialogAnswer(
+        kPickerTemplate,
+        [](platform::Window* w) {
+            platform::ClickListItem(w, 2404, 1);
+            platform::Window* control = platform::DialogItem(w, 2405);
+            control->UpdateNow();
+            const platform::PixelImage swatch = testsupport::PixelsOf(control->Surface().Device());
+            const platform::Colour shown =
+                swatch.At(swatch.width / 2, swatch.height / 2) & 0xFFFFFFu;
+            EXPECT_EQ(shown, testsupport::Rgb(0, 1, 0)); // the fill, green 300 of 65535
+            QueueColour("FF0000");
+            platform::ClickControl(w, 2405);
+        },
+        platform::kIdCancel);
+    ChooseGraphColours(graph);
+    EXPECT_EQ(graph->curves.At(1).colours.fore.red, 300);
+    EXPECT_EQ(graph->curves.At(1).colours.back.green, 300);
+}
+
+// The list holds a hundred rows: the background and the first 99 curves.
+TEST_F(ColourCommandTest, MoreCurvesThanRowsLeaveTheLastCurvesAlone) {
+    Make(120);
+    QueueDialogAnswer(
+        kPickerTemplate,
+        [](platform::Window* w) {
+            const auto rows = platform::ProbeListControl(w, 2404).items;
+            ASSERT_EQ(rows.size(), 100u);
+            EXPECT_EQ(rows.back(), "curve 99");
+            platform::ClickListItem(w, 2404, 99);
+            QueueColour("010203");
+            platform::ClickControl(w, 2405);
+        },
+        platform::kIdOk);
+    ChooseGraphColours(graph);
+    EXPECT_EQ(ColourRefOf(graph->curves.At(99).colours.fore), 0x030201u);
+    for (int k : {2, 98, 100, 120}) {
+        SCOPED_TRACE(k);
+        const auto c = static_cast<std::uint16_t>(k * 300);
+        EXPECT_EQ(graph->curves.At(k).colours.fore.red, c);
+    }
 }
 
 } // namespace

@@ -113,6 +113,20 @@ protected:
             Post(ProbeMouse::kRelease, toX, toY);
         });
     }
+    // The view's pixels inside the plot rectangle.
+    platform::PixelImage PlotPixels() const {
+        const IntRect& plot = graph->plotRect;
+        const platform::PixelImage all = testsupport::PixelsOf(view->Surface().Device());
+        platform::PixelImage part;
+        part.width = plot.right - plot.left;
+        part.height = plot.bottom - plot.top;
+        for (int y = plot.top; y < plot.bottom; ++y) {
+            for (int x = plot.left; x < plot.right; ++x) {
+                part.pixels.push_back(all.pixels[std::size_t(y) * all.width + x]);
+            }
+        }
+        return part;
+    }
     std::string Shape() const { return platform::WindowCursorOf(view->Surface().Cursor()).shape; }
     // The pixel row of value y, from the plot's own extent.
     int RowOf(double y) const {
@@ -207,29 +221,16 @@ TEST_F(GraphTrackerTest, KindOneFollowsTheVerticalValue) {
 TEST_F(GraphTrackerTest, ADragLeavesNoTrail) {
     Make(kGraphCartesian, 5.0);
     const IntRect p = graph->plotRect;
-    const platform::Rect plot{p.left, p.top, p.right, p.bottom};
-    const auto plotPixels = [&] {
-        const platform::PixelImage all = testsupport::PixelsOf(view->Surface().Device());
-        platform::PixelImage part;
-        part.width = plot.right - plot.left;
-        part.height = plot.bottom - plot.top;
-        for (int y = plot.top; y < plot.bottom; ++y) {
-            for (int x = plot.left; x < plot.right; ++x) {
-                part.pixels.push_back(all.pixels[std::size_t(y) * all.width + x]);
-            }
-        }
-        return part;
-    };
     {
         const TPortGuard guard(port.get(), nullptr, true, false);
         DrawCrossHair(graph);
     }
-    const platform::PixelImage clean = plotPixels();
+    const platform::PixelImage clean = PlotPixels();
     {
         const TPortGuard guard(port.get(), nullptr, true, false);
         DrawTrackerMark(graph);
     }
-    EXPECT_GT(testsupport::DifferingPixels(clean, plotPixels()), 0);
+    EXPECT_GT(testsupport::DifferingPixels(clean, PlotPixels()), 0);
     Press(graph->crossX, graph->crossY, [&] {
         Post(ProbeMouse::kMove, graph->crossX + 40, 0);
         Post(ProbeMouse::kMove, graph->crossX - 70, 0);
@@ -240,7 +241,24 @@ TEST_F(GraphTrackerTest, ADragLeavesNoTrail) {
         const TPortGuard guard(port.get(), nullptr, true, false);
         DrawCrossHair(graph);
     }
-    EXPECT_EQ(testsupport::DifferingPixels(clean, plotPixels()), 0);
+    EXPECT_EQ(testsupport::DifferingPixels(clean, PlotPixels()), 0);
+}
+
+// A read-out curve of one point has no cross-hair on the screen: the drag inverts nothing.
+TEST_F(GraphTrackerTest, WithoutACrossHairShownTheDragDrawsNoLine) {
+    Make(kGraphCartesian, 5.0);
+    SetGraphCurvePointCount(1, 1, graph);
+    Plot();
+    platform::ProcessPendingEvents();
+    const platform::PixelImage before = PlotPixels();
+    const int x = graph->crossX;
+    Press(x, graph->crossY, [&] {
+        Post(ProbeMouse::kMove, x + 40, 0);
+        Post(ProbeMouse::kMove, x + 60, 0);
+        Post(ProbeMouse::kRelease, x + 60, 0);
+    });
+    EXPECT_EQ(graph->crossX, x + 60);
+    EXPECT_EQ(testsupport::DifferingPixels(before, PlotPixels()), 0);
 }
 
 TEST_F(GraphTrackerTest, ACurveIndexAboveTheCountComesBackOnTheFirstDrag) {
