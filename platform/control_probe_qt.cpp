@@ -29,6 +29,12 @@ void SendMouse(QWidget* receiver, QEvent::Type type, QPoint at, Qt::MouseButton 
     QApplication::sendEvent(receiver, &event);
 }
 
+// A left-button press and release at a point of the receiver.
+void SendLeftClick(QWidget* receiver, QPoint at) {
+    SendMouse(receiver, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(receiver, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 QListWidget* ListWidget(Window* parent, int id) {
     Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
     return IsListBox(control) ? static_cast<QListWidget*>(WidgetOf(control)) : nullptr;
@@ -103,14 +109,7 @@ bool ClickControl(Window* parent, int id) {
     if (widget == nullptr) {
         return false;
     }
-    const QPointF centre(widget->width() / 2, widget->height() / 2); // whole pixels
-    const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
+    SendLeftClick(widget, QPoint(widget->width() / 2, widget->height() / 2));
     return true;
 }
 
@@ -169,9 +168,7 @@ bool ClickListItem(Window* parent, int id, int index) {
     }
     QListWidget* list = ListWidget(parent, id);
     list->scrollToItem(list->item(index));
-    const QPoint at = ItemCentre(list, index);
-    SendMouse(list->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    SendLeftClick(list->viewport(), ItemCentre(list, index));
     return true;
 }
 
