@@ -1,6 +1,8 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
+#include "app/minimal_product.h"
+
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -32,6 +34,7 @@
 #include "framework/busy_state.h"
 #include "framework/custom_controls.h"
 #include "framework/debug_trace.h"
+#include "framework/framework_app.h"
 #include "framework/framework_services.h"
 #include "framework/main_frame.h"
 #include "framework/status_bar.h"
@@ -44,8 +47,10 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "platform/application.h"
+#include "platform/command_line.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"
+#include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
 #include "results/table_grids.h"
@@ -60,8 +65,6 @@
 #include "trimming/trimming_services.h"
 
 namespace {
-
-constexpr int kMainFrameResourceId = 128; // the main frame's menu, accelerators and toolbar
 
 // Each library: the program's services (operations not overridden keep their fallback and
 // are listed in ServicesAtDefault), their install, the modules' start-up and shut-down.
@@ -81,6 +84,17 @@ public:
         info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
         info->colourMenu = platform::SystemColour(platform::kColourMenu);
         info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
+    }
+    void ReadMetrics(TSystemInfo* info) override {
+        const platform::ScreenMetrics metrics = platform::PrimaryScreenMetrics();
+        info->screenSize = {metrics.screenWidth, metrics.screenHeight};
+        info->maximisedSize = {metrics.maximisedWidth, metrics.maximisedHeight};
+        info->minimisedSize = {metrics.minimisedChildWidth, metrics.minimisedChildHeight};
+    }
+    void OfferRecentFile(const TFile& file) override {
+        if (TFrameworkApp* app = TheFrameworkApp()) {
+            app->NoteOpenedFile(file);
+        }
     }
     void ProgressTick() override { ::ProgressTick(); }
     void AdvanceFileProgress(std::int64_t bytes) override { AdvanceStatusProgress(bytes); }
@@ -507,14 +521,15 @@ bool ProgramStarted() {
 
 int RunProgram(platform::Application& application) {
     StartProgram();
-    int exitCode = 1; // no main frame: the start-up failed
+    int exitCode = 1; // the start-up failed
     {
-        TMainFrame frame;
-        if (frame.LoadFrame(kMainFrameResourceId)) {
+        TMinimalProduct product;
+        if (product.InitInstance(platform::ProgramCommandLine())) {
             InitDesignModules();
             exitCode = application.Run();
             ShutDownDesignModules();
         }
+        product.ExitInstance();
     }
     ShutDownProgram();
     return exitCode;
@@ -522,9 +537,7 @@ int RunProgram(platform::Application& application) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.OfferRecentFile", "framework"},
         {"Foundation.ResetExportState", "exchange"},
-        {"Foundation.ReadMetrics", "platform"},
         {"Foundation.HasDefaultPrinter", "platform"},
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},

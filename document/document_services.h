@@ -30,6 +30,14 @@ public:
     virtual void SetGraphAxisSetting(int /*index*/) {}
     // The graph window shows the curves of the kind. Fallback: nothing.
     virtual void SetGraphKind(int /*kind*/) {}
+    // The kind the graph window shows. Fallback: 0.
+    virtual int GraphKind() { return 0; }
+    // Redraws the graph window's curves. Fallback: nothing.
+    virtual void DrawGraph() {}
+    // The kind of the results sheet the results window shows. Fallback: 0 (none).
+    virtual int CurrentSheetKind() { return 0; }
+    // Redraws the grid of the results sheet of the kind. Fallback: nothing.
+    virtual void InvalidateSheetGrid(int /*kind*/) {}
 };
 
 TDocumentServices& DocumentServices();                 // the installed services, or the defaults

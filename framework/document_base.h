@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/command_target.h"
+#include "platform/menu.h"
 
 class TFile;
 
@@ -59,6 +60,10 @@ public:
     virtual bool SaveIfModified(int reason);
     virtual bool QueryClose() { return SaveIfModified(kSaveOther); }
 
+    // The menu the main frame shows for the document; 0 none.
+    platform::MenuHandle GetDefaultMenu() const { return defaultMenu; }
+    void SetDefaultMenu(platform::MenuHandle menu) { defaultMenu = menu; }
+
     // The File commands 57600..57604.
     bool DoCommand(int id) override;
     bool HandlesCommand(int id) override;
@@ -69,4 +74,5 @@ protected:
 private:
     bool modified = false;
     std::string title;
+    platform::MenuHandle defaultMenu = 0;
 };

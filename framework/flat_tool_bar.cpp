@@ -7,6 +7,7 @@
 
 #include "framework/status_bar.h"
 #include "platform/dc.h"
+#include "platform/dib.h"
 #include "platform/draw_objects.h"
 #include "platform/image_list.h"
 #include "platform/resources.h"
@@ -133,9 +134,11 @@ bool TFlatToolBar::SetButtonsFromBitmap(int bitmapId, int imageWidth, int imageH
     if (window == nullptr) {
         return false;
     }
-    const platform::OwnedObject bitmap(platform::LoadBitmapResource(bitmapId, true));
+    const platform::OwnedObject bitmap(platform::LoadBitmapResource(bitmapId));
     const platform::ImageListHandle list =
-        bitmap ? platform::CreateImageList(imageWidth, imageHeight, true, 0, 4) : 0;
+        platform::MapButtonColours(bitmap.Get())
+            ? platform::CreateImageList(imageWidth, imageHeight, true, 0, 4)
+            : 0;
     // the bitmap's grey background, mapped to the face colour, is transparent
     if (list == 0 ||
         platform::AddMaskedImages(list, bitmap.Get(),

@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/dib.h"
 #include "platform/resources.h"
 
 namespace {
@@ -59,9 +60,10 @@ bool TFrameMenu::ReadToolbarResource(int number, TDynArray<std::int32_t>* comman
 }
 
 bool TFrameMenu::AddBitmapImages(int number, const TDynArray<std::int32_t>& commands) {
-    platform::OwnedObject bitmap(platform::LoadBitmapResource(number, true));
+    platform::OwnedObject bitmap(platform::LoadBitmapResource(number));
     platform::BitmapInfo info;
-    if (!bitmap || !platform::GetBitmapInfo(bitmap.Get(), &info) || info.height != kImageHeight) {
+    if (!platform::MapButtonColours(bitmap.Get()) ||
+        !platform::GetBitmapInfo(bitmap.Get(), &info) || info.height != kImageHeight) {
         return false;
     }
     if (imageList == 0) {

@@ -2,6 +2,8 @@
 // the real services; until then each operation has the silent fallback stated.
 #pragma once
 
+#include <string>
+
 #include "foundation/rectangles.h"
 #include "foundation/rgb_colour.h"
 #include "foundation/service_seam.h"
@@ -36,6 +38,20 @@ public:
     virtual bool RunPrintColoursDialog(TPreviewSource* /*source*/) { return false; }
     // The application's page set-up with its printer settings. Fallback: nothing.
     virtual void RunPageSetup() {}
+
+    // The start-up and shut-down of what lies above: the grid component, the page titles of
+    // the settings section, the drawing scales, the export and shaded-rendering resets and
+    // the import configurations. Fallbacks: nothing.
+    virtual void StartGridComponent() {}
+    virtual void EndGridComponent() {}
+    virtual void ReadPageTitles(const std::string& /*section*/) {}
+    virtual void WritePageTitles(const std::string& /*section*/) {}
+    virtual void LoadDrawingScales() {}
+    virtual void SaveDrawingScales() {}
+    virtual void ResetExportState() {}
+    virtual void ResetShadedRendering() {}
+    virtual void LoadImportConfigurations() {}
+    virtual void SaveImportConfigurations() {}
 };
 
 TFrameworkServices& FrameworkServices();                 // the installed services, or defaults

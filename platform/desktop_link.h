@@ -1,4 +1,5 @@
-// Opening a web address with the desktop's URL opener. Only standard types here.
+// Opening a web address with the desktop's URL opener, and a file with the desktop's viewer. Only
+// standard types here.
 #pragma once
 
 #include <string>
@@ -13,5 +14,10 @@ bool IsWebAddress(const std::string& text);
 // not open it. In tests a queued answer of kind "open-link" (button 1 opened, 0 failed,
 // text the address) stands in and nothing is opened.
 bool OpenWebAddress(const std::string& address);
+
+// Opens an existing local file with the desktop's viewer for its type; false when the file
+// does not exist or the desktop could not open it. In tests a queued answer of kind
+// "open-file" (button 1 opened, 0 failed, text the path) stands in and nothing is opened.
+bool OpenFileWithDesktop(const std::string& path);
 
 } // namespace platform

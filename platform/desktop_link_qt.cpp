@@ -1,4 +1,4 @@
-// Web addresses through QDesktopServices.
+// Web addresses and local files through QDesktopServices.
 #include "platform/desktop_link.h"
 
 #include <QDesktopServices>
@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/answers.h"
 #include "platform/qt_application.h"
@@ -37,6 +39,19 @@ bool OpenWebAddress(const std::string& address) {
     QtApplication();
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool OpenFileWithDesktop(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
+    ModalAnswer answer;
+    if (TakeAnswer("open-file", path, &answer)) {
+        return answer.button == 1;
+    }
+    QtApplication();
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 } // namespace platform

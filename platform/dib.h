@@ -53,7 +53,8 @@ ObjectHandle LoadDibBytes(const std::uint8_t* data, std::size_t size); // BMP or
 ObjectHandle LoadDibResource(int id);
 ObjectHandle LoadDibResource(const std::string& name);
 // A device-dependent bitmap of an image resource: monochrome for an image of 1 bit per pixel
-// (a colour of at least half grey level white), else a compatible 32-bit bitmap.
+// (a colour of at least half grey level white), else a compatible 32-bit bitmap; toolbar
+// images take the button colours after (platform/image_list.h MapButtonColours).
 ObjectHandle LoadBitmapResource(int id);
 bool IsDibSection(ObjectHandle bitmap);
 

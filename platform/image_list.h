@@ -1,4 +1,4 @@
-// Bitmaps from the resources, image lists of equal-sized masked images, icons taken out of
+// Button colours mapped into bitmaps, image lists of equal-sized masked images, icons taken out of
 // them, and the disabled (embossed) look of images and bitmaps. Only standard types here.
 #pragma once
 
@@ -11,10 +11,10 @@ namespace platform {
 
 class Dc;
 
-// The bitmap resource as a new 32-bit bitmap; 0 when it is missing or unreadable. With
-// mapButtonColours, black, dark grey (128), grey (192) and white become the current
-// button-text, shadow, face and highlight colours.
-ObjectHandle LoadBitmapResource(int id, bool mapButtonColours);
+// Maps black, dark grey (128), grey (192) and white in a bitmap to the current button-text,
+// shadow, face and highlight colours; a monochrome bitmap becomes a colour one. False for a
+// handle of no bitmap.
+bool MapButtonColours(ObjectHandle bitmap);
 
 // An image list; 0 is none.
 using ImageListHandle = std::uintptr_t;

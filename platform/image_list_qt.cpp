@@ -1,7 +1,5 @@
-// Bitmap resources read with QImage, and image lists and icons held by the layer.
+// Button colours mapped into bitmaps, and image lists and icons held by the layer.
 #include "platform/image_list.h"
-
-#include <QImage>
 
 #include <functional>
 #include <map>
@@ -9,7 +7,6 @@
 
 #include "platform/dc.h"
 #include "platform/object_table.h"
-#include "platform/resources.h"
 
 namespace platform {
 namespace {
@@ -98,41 +95,26 @@ void DrawPixels(Dc& dc, int x, int y, int width, int height, const Image& image)
 
 } // namespace
 
-ObjectHandle LoadBitmapResource(int id, bool mapButtonColours) {
-    const BitmapResource* resource = FindBitmap(id);
-    if (resource == nullptr) {
-        return 0;
+bool MapButtonColours(ObjectHandle bitmap) {
+    ObjectRecord* r = FindObject(bitmap, ObjectKind::kBitmap);
+    if (r == nullptr) {
+        return false;
     }
-    QImage image(QString::fromStdString(resource->path));
-    if (image.isNull()) {
-        return 0;
-    }
-    image = image.convertToFormat(QImage::Format_RGB32);
-    ObjectRecord record;
-    record.kind = ObjectKind::kBitmap;
-    record.bitmap.width = image.width();
-    record.bitmap.height = image.height();
-    record.bitmap.pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
     const std::map<std::uint32_t, std::uint32_t> mapping = {
         {0xFF000000u, PixelOf(SystemColour(kColourButtonText))},
         {0xFF808080u, PixelOf(SystemColour(kColourButtonShadow))},
         {0xFFC0C0C0u, PixelOf(SystemColour(kColourButtonFace))},
         {0xFFFFFFFFu, PixelOf(SystemColour(kColourButtonHighlight))},
     };
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            std::uint32_t pixel = row[x] | 0xFF000000u;
-            if (mapButtonColours) {
-                const auto mapped = mapping.find(pixel);
-                if (mapped != mapping.end()) {
-                    pixel = mapped->second;
-                }
-            }
-            record.bitmap.pixels.push_back(pixel);
+    for (std::uint32_t& pixel : r->bitmap.pixels) {
+        pixel |= 0xFF000000u;
+        const auto mapped = mapping.find(pixel);
+        if (mapped != mapping.end()) {
+            pixel = mapped->second;
         }
     }
-    return AddObject(std::move(record));
+    r->bitmap.monochrome = false;
+    return true;
 }
 
 ImageListHandle CreateImageList(int width, int height, bool masked, int /*initial*/, int /*grow*/) {

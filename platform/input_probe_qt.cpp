@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,6 +12,57 @@
 #include "platform/window_probe.h"
 
 namespace platform {
+namespace {
+
+struct MouseInput {
+    QEvent::Type type;
+    QPointF local;
+    QPointF global;
+    Qt::MouseButton changed;
+    Qt::MouseButtons held;
+    std::uint32_t time;
+};
+
+// A mouse event waiting its turn in the posted events. Its QMouseEvent is made only when it
+// is delivered: mouse events made together share the pointing device's state, so events
+// made before any is delivered would take each other's positions.
+class PostedMouse : public QEvent {
+public:
+    static QEvent::Type Kind() {
+        static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return kind;
+    }
+    PostedMouse(QWindow* target, const MouseInput& input)
+        : QEvent(Kind()), target(target), input(input) {}
+    QPointer<QWindow> target;
+    MouseInput input;
+};
+
+class MouseDispatcher : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() != PostedMouse::Kind()) {
+            return QObject::event(event);
+        }
+        const auto* posted = static_cast<PostedMouse*>(event);
+        if (!posted->target.isNull()) {
+            const MouseInput& in = posted->input;
+            QMouseEvent mouse(in.type, in.local, in.local, in.global, in.changed, in.held,
+                              Qt::NoModifier);
+            mouse.setTimestamp(in.time);
+            QCoreApplication::sendEvent(posted->target.data(), &mouse);
+        }
+        return true;
+    }
+};
+
+QObject& Dispatcher() {
+    QtApplication();
+    static auto* dispatcher = new MouseDispatcher;
+    return *dispatcher;
+}
+
+} // namespace
 
 bool PostKeyEvent(int keyCode, bool press) {
     const int qtKey = QtKeyOfVirtualKey(keyCode);
@@ -38,9 +90,8 @@ bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x
     const Qt::MouseButton qtButton =
         button == ProbeButton::kLeft ? Qt::LeftButton : Qt::RightButton;
     const auto post = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held) {
-        auto* event = new QMouseEvent(type, local, local, global, changed, held, Qt::NoModifier);
-        event->setTimestamp(time);
-        QCoreApplication::postEvent(target, event);
+        QCoreApplication::postEvent(
+            &Dispatcher(), new PostedMouse(target, {type, local, global, changed, held, time}));
     };
     switch (action) {
     case ProbeMouse::kPress:

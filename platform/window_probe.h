@@ -207,9 +207,9 @@ void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-b
 bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
 ProbeImage GrabTabWindow(TabWindow& window);
 
-// Posts input as the windowing system does; it arrives when the event loop turns. A key goes
-// to the focus window, a mouse action to the top-level window under a client point of
-// window; time in milliseconds. False when there is no such window or key code.
+// Posts input as the windowing system does; it arrives in the order posted when the event
+// loop turns. A key goes to the focus window, a mouse action to the top-level window under a
+// client point of window; time in milliseconds. False when there is no such window or key code.
 bool PostKeyEvent(int keyCode, bool press);
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
                     std::uint32_t time = 0);

@@ -17,17 +17,9 @@
 #include "foundation/file.h"
 #include "platform/answers.h"
 #include "platform/message_box.h"
+#include "tests/document/data_files.h"
 
 namespace {
-
-std::string DataPath(const std::string& name) {
-    return std::string(CORVALIND_DOCUMENT_TEST_DATA) + "/" + name;
-}
-
-std::vector<char> Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The settings of golden.qvd as the script writes them.
 TAnalysisSettings Golden() {

@@ -9,7 +9,9 @@
 
 #include "platform/bitmap.h"
 #include "platform/bmp_reader.h"
+#include "platform/image_list.h"
 #include "platform/palette.h"
+#include "platform/window_probe.h"
 #include "tests/support/bmp_files.h"
 #include "tests/support/pixels.h"
 
@@ -184,6 +186,52 @@ TEST(Dib, ImageResourcesByIdAndByName) {
 
     EXPECT_EQ(platform::LoadDibResource(7999), 0u);
     EXPECT_EQ(platform::LoadDibResource(""), 0u);
+}
+
+// The toolbar images' step after loading: the four greys of the button palette take the
+// current button colours, in colour bitmaps and in a monochrome one, which becomes colour.
+TEST(Dib, ButtonColoursMappedAfterLoading) {
+    ASSERT_TRUE(testsupport::AddTestImages());
+    using platform::MakeColour;
+    const std::int32_t indexes[] = {platform::kColourButtonText, platform::kColourButtonShadow,
+                                    platform::kColourButtonFace, platform::kColourButtonHighlight};
+    const platform::Colour chosen[] = {MakeColour(10, 20, 30), MakeColour(90, 0, 0),
+                                       MakeColour(0, 170, 0), MakeColour(250, 250, 0)};
+    platform::Colour saved[4];
+    for (int i = 0; i < 4; ++i) {
+        saved[i] = platform::SystemColour(indexes[i]);
+        platform::SetDesktopColour(indexes[i], chosen[i]);
+    }
+    const auto pixelAt = [](const std::vector<std::uint8_t>& bits, int width, int x, int y) {
+        const std::size_t k = static_cast<std::size_t>((y * width + x) * 4);
+        return platform::MakeColour(bits[k + 2], bits[k + 1], bits[k]);
+    };
+
+    const platform::OwnedObject mono(platform::LoadBitmapResource(7001));
+    ASSERT_TRUE(platform::MapButtonColours(mono.Get()));
+    platform::BitmapInfo info;
+    ASSERT_TRUE(platform::GetBitmapInfo(mono.Get(), &info));
+    EXPECT_EQ(info.bitsPerPixel, 32);
+    std::vector<std::uint8_t> bits(platform::BitmapByteSize(mono.Get()));
+    ASSERT_TRUE(platform::GetBitmapBits(mono.Get(), bits.size(), bits.data()));
+    EXPECT_EQ(pixelAt(bits, 48, 0, 0), chosen[0]) << "black";
+    EXPECT_EQ(pixelAt(bits, 48, 1, 0), chosen[3]) << "white";
+
+    platform::ImageDevice screen(4, 4);
+    const platform::OwnedObject colour(platform::CreateCompatibleBitmap(screen, 3, 1));
+    const std::uint8_t raw[] = {128, 128, 128, 0, 192, 192, 192, 0, 3, 2, 1, 0};
+    ASSERT_TRUE(platform::SetBitmapBits(colour.Get(), sizeof raw, raw));
+    ASSERT_TRUE(platform::MapButtonColours(colour.Get()));
+    bits.assign(sizeof raw, 0);
+    ASSERT_TRUE(platform::GetBitmapBits(colour.Get(), bits.size(), bits.data()));
+    EXPECT_EQ(pixelAt(bits, 3, 0, 0), chosen[1]) << "dark grey";
+    EXPECT_EQ(pixelAt(bits, 3, 1, 0), chosen[2]) << "grey";
+    EXPECT_EQ(pixelAt(bits, 3, 2, 0), MakeColour(1, 2, 3)) << "any other colour stays";
+
+    EXPECT_FALSE(platform::MapButtonColours(0));
+    for (int i = 0; i < 4; ++i) {
+        platform::SetDesktopColour(indexes[i], saved[i]);
+    }
 }
 
 TEST(Dib, PackedRowsOfACompatibleBitmapAt24And8Bits) {

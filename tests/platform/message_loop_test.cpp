@@ -92,6 +92,16 @@ TEST_F(MessageLoopTest, TheHolderOfTheCaptureTakesEveryMouseMessage) {
     EXPECT_EQ(CaptureWindow(), nullptr); // a hidden holder loses it
 }
 
+TEST_F(MessageLoopTest, PostedMouseInputArrivesInTheOrderPosted) {
+    PostMouseEvent(left, ProbeMouse::kClick, ProbeButton::kLeft, 5, 6);
+    PostMouseEvent(right, ProbeMouse::kClick, ProbeButton::kLeft, 7, 8);
+    PostMouseEvent(left, ProbeMouse::kPress, ProbeButton::kLeft, 1, 2);
+    PostMouseEvent(left, ProbeMouse::kRelease, ProbeButton::kLeft, 3, 4);
+    ProcessPendingEvents();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"left down 5,6", "left up 5,6", "right down 7,8",
+                                               "right up 7,8", "left down 1,2", "left up 3,4"}));
+}
+
 TEST_F(MessageLoopTest, TheNestedLoopHandsBackInputAndLeavesTheRestInOrder) {
     ASSERT_TRUE(SetTimer(left, 7, 5));
     Message message;

@@ -1,0 +1,224 @@
+#include "document/ondrel_document.h"
+
+#include <cmath>
+
+#include "design/design_grid.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "document/document_services.h"
+#include "foundation/file_types.h"
+#include "foundation/string_list.h"
+#include "framework/view_services.h"
+#include "geometry/curve_point.h"
+#include "geometry/surface_list.h"
+
+namespace {
+
+constexpr int kGraphWindow = 43;
+constexpr int kSectionCoefficientsSheet = 49;
+constexpr int kDocumentTexts = 299;
+constexpr int kSaveTitleItem = 25;
+constexpr int kUntitledItem = 24;
+
+bool GraphShowsSections(const TCommandContext& c) {
+    const bool graphWindow = c.currentWindow == kGraphWindow ||
+                             (c.currentWindow >= 50 && c.currentWindow <= 55) ||
+                             c.currentWindow == 61;
+    return graphWindow && (c.graphKind == 6 || c.graphKind == 9);
+}
+
+} // namespace
+
+void TAnalysisFlags::ClearDesignResults() {
+    GeometryDefined = 0;
+    HullMeasured = 0;
+    MappedSectionsValid = 0;
+    RAOsValid = 0;
+    LoadsValid = 0;
+    SpectraValid = 0;
+    RemoteLocationSet = 0;
+    RemoteSpectraValid = 0;
+}
+
+int AnalysisCommandState(int id, const TAnalysisFlags& f, const TCommandContext& c) {
+    const bool calculable = f.SpectrumValid != 0 && f.MethodChosen != 0 && c.hasSurfaces;
+    switch (id) {
+    case kCommandFileNew:
+    case kCommandFileOpen:
+    case kCommandOpenAnalysisData:
+    case kCommandFileSave:
+    case kCommandFileSaveAs:
+    case kCommandEnvironment:
+    case kCommandFrequencyRange:
+    case kCommandAnalysisMethod:
+    case kCommandUnits:
+        return 1;
+    case kCommandFileClose:
+        return c.designAttached ? 1 : 0;
+    case kCommandMeasureHull:
+    case kCommandMassDistribution:
+    case kCommandDampingFactors:
+    case kCommandRemoteLocation:
+    case kCommandCalculateMappedSections:
+    case kCommandFrameOfReference:
+    case kCommandLoadingCondition:
+        return c.hasSurfaces ? 1 : 0;
+    case kCommandCalculateRAOs:
+    case kCommandCalculateSeakeeping:
+        return calculable ? 1 : 0;
+    case kCommandSectionData:
+        return f.RAOsValid != 0 &&
+                       (c.currentWindow == kSectionCoefficientsSheet || GraphShowsSections(c))
+                   ? 1
+                   : 0;
+    case kCommandZeroPoint:
+        return 0;
+    case kCommandMotionAnimation:
+        return c.designAttached && f.AnimationReady != 0 ? 1 : 0;
+    default:
+        return -1;
+    }
+}
+
+std::string& LastFilePath() {
+    static std::string path;
+    return path;
+}
+
+TOndrelDocument::TOndrelDocument() {
+    mappedContours.SetSize(0, 15);
+}
+
+int TOndrelDocument::SetRequestedSections(int n) {
+    if (n < 2) {
+        return 0;
+    }
+    requestedSections = n > kMaxRequestedSections ? kMaxRequestedSections : n;
+    return 1;
+}
+
+void TOndrelDocument::SetGyradiusPercentages(double pitch, double roll) {
+    pitchGyradiusPercent = pitch;
+    rollGyradiusPercent = roll;
+    if (!HasDesignSurfaces()) {
+        return;
+    }
+    if (overallLength > 0.0) {
+        engine.SetGyradius(5, 5, pitch / 100.0 * overallLength);
+    }
+    if (overallBeam > 0.0) {
+        engine.SetGyradius(4, 4, roll / 100.0 * overallBeam);
+    }
+}
+
+bool TOndrelDocument::HasDesignSurfaces() {
+    return DesignLoaded() != 0 && SurfaceCount() >= 1;
+}
+
+void TOndrelDocument::UpdateDimensions() {
+    TCurvePoint max{};
+    TCurvePoint min{};
+    DesignExtents(&max, &min);
+    overallLength = static_cast<double>(max.x) - static_cast<double>(min.x);
+    overallBeam = 2.0 * (static_cast<double>(max.y) - static_cast<double>(min.y));
+}
+
+double TOndrelDocument::GetLengthBetweenPerpendiculars() const {
+    const TFrameOfReference frame = FrameOfReference();
+    return frame.forwardPerpendicular - frame.aftPerpendicular;
+}
+
+void TOndrelDocument::UpdateReferenceMarks() {
+    const Point3D zero = GetZeroPoint();
+    const auto mark = [&zero](double x, double y, double height) {
+        return Point3D{x + zero.x, y, zero.z - height};
+    };
+    double x = 0.0;
+    double y = 0.0;
+    double h = 0.0;
+    environment.GetCentreOfGravity(&x, &y, &h);
+    centreOfGravityMark = mark(x, y, h);
+    environment.GetAuxPoint2(&x, &y, &h); // flotation
+    centreOfFlotationMark = mark(x, y, h);
+    environment.GetAuxPoint1(&x, &y, &h); // buoyancy
+    centreOfBuoyancyMark = mark(x, y, h);
+}
+
+void TOndrelDocument::RefreshResults() {
+    TDocumentServices& services = DocumentServices();
+    if (GetViewWindow(kGraphWindow) != nullptr) {
+        services.DrawGraph();
+    }
+    const int kind = services.CurrentSheetKind();
+    if ((kind >= 1 && kind <= 7) || kind == 9) {
+        services.InvalidateSheetGrid(kind);
+    }
+}
+
+TAnalysisSettings TOndrelDocument::CurrentSettings() {
+    TAnalysisSettings s;
+    CollectAnalysisSettings(engine, environment, &s);
+    s.sectionCount = requestedSections;
+    s.pitchGyradiusPercent = pitchGyradiusPercent;
+    s.rollGyradiusPercent = rollGyradiusPercent;
+    return s;
+}
+
+bool TOndrelDocument::DoSave(bool saveAs) {
+    if (flags.HasDataFile == 0) {
+        saveAs = true;
+    }
+    if (saveAs) {
+        dataFile.SetFullPath(LastFilePath());
+        dataFile.SetFullPath(dataFile.GetFolder() + GetIndString(kDocumentTexts, kUntitledItem) +
+                             ".qvd");
+        if (!dataFile.ChooseSaveFile(GetIndString(kDocumentTexts, kSaveTitleItem),
+                                     kFileTypeCorvalindData)) {
+            return false;
+        }
+    }
+    if (!SaveAnalysisDataFile(&dataFile, CurrentSettings())) {
+        return false;
+    }
+    flags.DataSaved = 1;
+    flags.HasDataFile = 1;
+    return true;
+}
+
+bool TOndrelDocument::DoReadOndrelData(bool ask, const std::string& title) {
+    if (ask && !dataFile.ChooseOpenFile(title, kFileTypeCorvalindData)) {
+        return false;
+    }
+    TAnalysisSettings s = CurrentSettings();
+    if (!LoadAnalysisDataFile(&dataFile, &s)) {
+        return false;
+    }
+    // in file order
+    if (s.present[0]) {
+        SetRequestedSections(s.sectionCount);
+    }
+    if (s.present[1]) {
+        SetGyradiusPercentages(s.pitchGyradiusPercent, s.rollGyradiusPercent);
+    }
+    ApplyAnalysisSettings(s, &engine, &environment);
+    flags.HasDataFile = 1;
+    if (!CalcWaveSpectrum()) {
+        flags.SpectrumValid = 0;
+    }
+    flags.DataSaved = 1;
+    return true;
+}
+
+bool TOndrelDocument::OnUpdateCommand(TCmdUI* ui) {
+    TCommandContext context;
+    context.designAttached = DesignLoaded() != 0;
+    context.hasSurfaces = HasDesignSurfaces();
+    context.currentWindow = CurrentViewId();
+    context.graphKind = DocumentServices().GraphKind();
+    const int state = AnalysisCommandState(ui->Id(), flags, context);
+    if (state < 0) {
+        return false;
+    }
+    ui->Enable(state == 1);
+    return true;
+}

@@ -1,0 +1,157 @@
+// TOndrelDocument: the program's one analysis document: the engine state and environment
+// record it embeds, the result-state flags, the overall dimensions of the attached design, the
+// reference marks, the analysis data file and the enabled state of its commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "document/analysis_data_file.h"
+#include "engine/analysis_engine.h"
+#include "engine/environment_data.h"
+#include "foundation/file.h"
+#include "foundation/vectors.h"
+#include "framework/document_base.h"
+#include "geometry/curve_array.h"
+
+// Commands whose state the document decides.
+enum TAnalysisCommand : int {
+    kCommandOpenAnalysisData = 33877,
+    kCommandMeasureHull = 33856,
+    kCommandMassDistribution = 33865,
+    kCommandDampingFactors = 33867,
+    kCommandRemoteLocation = 33863,
+    kCommandEnvironment = 33858,
+    kCommandFrequencyRange = 33864,
+    kCommandAnalysisMethod = 33857,
+    kCommandCalculateMappedSections = 33860,
+    kCommandCalculateRAOs = 33862,
+    kCommandCalculateSeakeeping = 33861,
+    kCommandSectionData = 33866,
+    kCommandUnits = 33001,
+    kCommandFrameOfReference = 33003,
+    kCommandZeroPoint = 33004,
+    kCommandLoadingCondition = 33859,
+    kCommandMotionAnimation = 32999,
+};
+
+// The result-state flags, in their stored order, with their values at construction.
+struct TAnalysisFlags {
+    std::int32_t AnalysisPrepared = 0;
+    std::int32_t DataSaved = 1;
+    std::int32_t HasDataFile = 0;
+    std::int32_t SpectrumValid = 0;
+    std::int32_t MethodChosen = 1;
+    std::int32_t GeometryDefined = 0;
+    std::int32_t HullMeasured = 0;
+    std::int32_t MappedSectionsValid = 0;
+    std::int32_t RAOsValid = 0;
+    std::int32_t LoadsValid = 0;
+    std::int32_t AnimationReady = 0; // nothing sets it
+    std::int32_t SpectraValid = 0;
+    std::int32_t RemoteLocationSet = 0;
+    std::int32_t RemoteSpectraValid = 0;
+
+    // The results of the design and its measurement, cleared together by preparation,
+    // unloading and closing.
+    void ClearDesignResults();
+};
+
+// What the command states depend on beside the flags.
+struct TCommandContext {
+    bool designAttached = false;
+    bool hasSurfaces = false; // attached and at least one surface
+    int currentWindow = 0;    // the current window's id
+    int graphKind = 0;        // the graph window's kind
+};
+
+// 1 enabled, 0 disabled, -1 not a command of the document.
+int AnalysisCommandState(int id, const TAnalysisFlags& flags, const TCommandContext& context);
+
+// Current frequency and section (0-based) and the display mode (0 by section, 1 by frequency,
+// 2 all data) of the sectional results.
+struct TSectionDataOptions {
+    std::int16_t frequency = 0;
+    std::int16_t section = 0;
+    std::int16_t mode = 0;
+};
+
+// The path of the last design or data file opened or saved.
+std::string& LastFilePath();
+
+inline constexpr int kRequestedSectionsAtStart = 11;
+inline constexpr int kMaxRequestedSections = 200; // the hull section set's capacity
+inline constexpr double kPitchGyradiusPercentAtStart = 25.0;
+inline constexpr double kRollGyradiusPercentAtStart = 40.0;
+
+class TOndrelDocument : public TDocument {
+public:
+    TOndrelDocument();
+
+    TAnalysisFlags& Flags() { return flags; }
+    const TAnalysisFlags& Flags() const { return flags; }
+    TAnalysisEngine& Engine() { return engine; }
+    TEnvironmentData& Environment() { return environment; }
+    CurveArray& MappedContours() { return mappedContours; }
+    TSectionDataOptions& SectionDataOptions() { return sectionDataOptions; }
+    TFile& DataFile() { return dataFile; }
+    std::string& DumpText() { return dumpText; }
+
+    // The requested number of sections: at most 200; below 2 refused (0, the request kept).
+    int RequestedSections() const { return requestedSections; }
+    int SetRequestedSections(int n);
+    // The radii of gyration in per cent of the length and beam overall; while a design with
+    // positive dimensions is attached the engine's radii follow them.
+    double PitchGyradiusPercent() const { return pitchGyradiusPercent; }
+    double RollGyradiusPercent() const { return rollGyradiusPercent; }
+    void SetGyradiusPercentages(double pitch, double roll);
+
+    static bool HasDesignSurfaces();
+    // Length overall = x extent; beam overall = twice the y extent (a half hull).
+    void UpdateDimensions();
+    double GetOverallLength() const { return overallLength; }
+    double GetOverallBeam() const { return overallBeam; }
+    double GetLengthBetweenPerpendiculars() const;
+
+    // The centres of gravity, flotation and buoyancy of the environment record in design
+    // coordinates: (x + zero x, y, zero z - height).
+    void UpdateReferenceMarks();
+    const Point3D& CentreOfGravityMark() const { return centreOfGravityMark; }
+    const Point3D& CentreOfFlotationMark() const { return centreOfFlotationMark; }
+    const Point3D& CentreOfBuoyancyMark() const { return centreOfBuoyancyMark; }
+
+    // Redraws the graph window when it exists and the grid of the results sheet shown.
+    void RefreshResults();
+
+    // The wave table of the current environment and frequency range; false until built.
+    virtual bool CalcWaveSpectrum() { return false; }
+
+    // Writes the data file (asking for a name when saveAs or when there is no file yet); true
+    // after a clean close, which sets DataSaved and HasDataFile.
+    virtual bool DoSave(bool saveAs);
+    // Reads a data file (asking for one when ask, else at DataFile's path) whole and applies
+    // it; false, nothing changed, for Cancel or a file it refuses.
+    virtual bool DoReadOndrelData(bool ask, const std::string& title);
+
+    // The settings as the data file holds them.
+    TAnalysisSettings CurrentSettings();
+
+    bool OnUpdateCommand(TCmdUI* ui) override;
+
+private:
+    CurveArray mappedContours;
+    TAnalysisFlags flags;
+    TAnalysisEngine engine;
+    TEnvironmentData environment;
+    TSectionDataOptions sectionDataOptions;
+    Point3D centreOfGravityMark;
+    Point3D centreOfFlotationMark;
+    Point3D centreOfBuoyancyMark;
+    TFile dataFile;
+    std::string dumpText;
+    double overallLength = 0.0;
+    double overallBeam = 0.0;
+    int requestedSections = kRequestedSectionsAtStart;
+    double pitchGyradiusPercent = kPitchGyradiusPercentAtStart;
+    double rollGyradiusPercent = kRollGyradiusPercentAtStart;
+};

@@ -1,0 +1,311 @@
+// The analysis document: command states over flag states, the reference marks and overall
+// dimensions of a design of known size, and reading and saving the analysis data file.
+#include "document/ondrel_document.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "design/design_lifecycle.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "document/document_services.h"
+#include "platform/answers.h"
+#include "platform/message_box.h"
+#include "samples/sample_designs.h"
+#include "tests/document/data_files.h"
+
+namespace {
+
+const int kCommands[] = {57600, 57601, 57602, 33877, 57603, 57604, 33856, 33865,
+                         33867, 33863, 33858, 33864, 33857, 33860, 33862, 33861,
+                         33866, 33001, 33003, 33004, 33859, 32999};
+const std::set<int> kAlways = {57600, 57601, 33877, 57603, 57604, 33858, 33864, 33857, 33001};
+const std::set<int> kWithSurfaces = {33856, 33865, 33867, 33863, 33860, 33003, 33859};
+
+std::set<int> Union(std::set<int> a, const std::set<int>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+TEST(OndrelDocument, CommandStatesFollowTheFlagsAndTheDesign) {
+    struct Case {
+        const char* name;
+        void (*flags)(TAnalysisFlags*);
+        TCommandContext context;
+        std::set<int> enabled;
+    };
+    const TCommandContext none{};
+    const TCommandContext empty{true, false, 1, 0};
+    const TCommandContext design{true, true, 1, 0};
+    const auto noChange = [](TAnalysisFlags*) {};
+    const auto spectrum = [](TAnalysisFlags* f) { f->SpectrumValid = 1; };
+    const auto raos = [](TAnalysisFlags* f) { f->RAOsValid = 1; };
+    const std::set<int> designCommands = Union(Union(kAlways, {57602}), kWithSurfaces);
+    const std::set<int> calculable = Union(designCommands, {33862, 33861});
+    const Case kCases[] = {
+        {"start-up without a design", noChange, none, kAlways},
+        {"a spectrum but no design", spectrum, none, kAlways},
+        {"a design without surfaces", spectrum, empty, Union(kAlways, {57602})},
+        {"a design with surfaces", noChange, design, designCommands},
+        {"a spectrum and a method", spectrum, design, calculable},
+        {"a spectrum without a method",
+         [](TAnalysisFlags* f) {
+             f->SpectrumValid = 1;
+             f->MethodChosen = 0;
+         },
+         design, designCommands},
+        {"RAOs on the sectional coefficients sheet",
+         raos,
+         {true, true, 49, 0},
+         Union(designCommands, {33866})},
+        {"RAOs on the graph of kind 6", raos, {true, true, 43, 6}, Union(designCommands, {33866})},
+        {"RAOs on window 61 with kind 9",
+         raos,
+         {true, true, 61, 9},
+         Union(designCommands, {33866})},
+        {"RAOs on window 55 with kind 5", raos, {true, true, 55, 5}, designCommands},
+        {"RAOs on window 56 with kind 6", raos, {true, true, 56, 6}, designCommands},
+        {"no RAOs on the coefficients sheet", noChange, {true, true, 49, 6}, designCommands},
+        {"animation ready with a design", [](TAnalysisFlags* f) { f->AnimationReady = 1; }, design,
+         Union(designCommands, {32999})},
+        {"animation ready without a design", [](TAnalysisFlags* f) { f->AnimationReady = 1; }, none,
+         kAlways},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TAnalysisFlags flags;
+        c.flags(&flags);
+        for (int id : kCommands) {
+            EXPECT_EQ(AnalysisCommandState(id, flags, c.context), c.enabled.count(id) ? 1 : 0)
+                << "command " << id;
+        }
+    }
+    EXPECT_EQ(AnalysisCommandState(57605, TAnalysisFlags{}, none), -1);
+}
+
+// Records what an update handler sets.
+class TRecordingCmdUI : public TCmdUI {
+public:
+    explicit TRecordingCmdUI(int id) : TCmdUI(id) {}
+    void Enable(bool on) override { enabled = on ? 1 : 0; }
+    int enabled = -1;
+};
+
+int UpdatedState(TOndrelDocument& document, int id) {
+    TRecordingCmdUI ui(id);
+    EXPECT_TRUE(document.OnUpdateCommand(&ui)) << id;
+    return ui.enabled;
+}
+
+class DocumentFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ClearDesign();
+        platform::ClearAnswers();
+        LastFilePath().clear();
+    }
+    void TearDown() override {
+        ClearDesign();
+        SetDesignLoaded(0);
+        LastFilePath().clear();
+    }
+    // Every setting as the writer puts it, and the flags.
+    std::vector<char> Snapshot(TOndrelDocument& document) {
+        const std::string path = testing::TempDir() + "/snapshot.qvd";
+        TFile file(path);
+        EXPECT_EQ(SaveAnalysisDataFile(&file, document.CurrentSettings()), 1);
+        std::vector<char> bytes = Bytes(path);
+        const auto* raw = reinterpret_cast<const char*>(&document.Flags());
+        bytes.insert(bytes.end(), raw, raw + sizeof(TAnalysisFlags));
+        return bytes;
+    }
+    TOndrelDocument document;
+};
+
+TEST_F(DocumentFixture, UpdateHandlerReadsTheAttachedDesign) {
+    EXPECT_EQ(UpdatedState(document, kCommandMeasureHull), 0);
+    EXPECT_EQ(UpdatedState(document, kCommandFileClose), 0);
+    BuildWigleySample();
+    EXPECT_EQ(UpdatedState(document, kCommandMeasureHull), 1);
+    EXPECT_EQ(UpdatedState(document, kCommandFileClose), 1);
+    EXPECT_EQ(UpdatedState(document, kCommandCalculateRAOs), 0);
+    document.Flags().SpectrumValid = 1;
+    EXPECT_EQ(UpdatedState(document, kCommandCalculateRAOs), 1);
+    TRecordingCmdUI other(57605);
+    EXPECT_FALSE(document.OnUpdateCommand(&other));
+}
+
+// The Wigley sample: L 100, B 10, zero point at the aft perpendicular (-50) and the baseline
+// (6.25, design z down).
+TEST_F(DocumentFixture, DimensionsMarksAndRadiiOfAKnownHull) {
+    BuildWigleySample();
+    document.UpdateDimensions();
+    EXPECT_NEAR(document.GetOverallLength(), 100.0, 1e-4);
+    EXPECT_NEAR(document.GetOverallBeam(), 10.0, 1e-4);
+    EXPECT_NEAR(document.GetLengthBetweenPerpendiculars(), 100.0, 1e-9);
+
+    const Point3D zero = GetZeroPoint();
+    document.Environment().SetCentreOfGravity(50.0, 0.0, 3.5);
+    document.Environment().SetAuxPoint1(49.0, 0.0, -2.0); // buoyancy: height 2
+    document.Environment().SetAuxPoint2(48.0, 0.0, -6.0); // flotation: height 6
+    document.UpdateReferenceMarks();
+    EXPECT_DOUBLE_EQ(document.CentreOfGravityMark().x, 50.0 + zero.x);
+    EXPECT_DOUBLE_EQ(document.CentreOfGravityMark().z, zero.z - 3.5);
+    EXPECT_DOUBLE_EQ(document.CentreOfBuoyancyMark().x, 49.0 + zero.x);
+    EXPECT_DOUBLE_EQ(document.CentreOfBuoyancyMark().z, zero.z - 2.0);
+    EXPECT_DOUBLE_EQ(document.CentreOfFlotationMark().x, 48.0 + zero.x);
+    EXPECT_DOUBLE_EQ(document.CentreOfFlotationMark().z, zero.z - 6.0);
+
+    document.SetGyradiusPercentages(25.0, 40.0);
+    double pitch = 0.0;
+    double roll = 0.0;
+    document.Engine().GetInputGyradius(5, 5, &pitch);
+    document.Engine().GetInputGyradius(4, 4, &roll);
+    EXPECT_NEAR(pitch, 25.0, 1e-3);
+    EXPECT_NEAR(roll, 4.0, 1e-3);
+}
+
+TEST_F(DocumentFixture, RequestedSectionsAreClampedOrRefused) {
+    EXPECT_EQ(document.RequestedSections(), 11);
+    EXPECT_EQ(document.PitchGyradiusPercent(), 25.0);
+    EXPECT_EQ(document.RollGyradiusPercent(), 40.0);
+    struct Case {
+        int asked;
+        int answer;
+        int kept;
+    };
+    const Case kCases[] = {{230, 1, 200}, {200, 1, 200}, {2, 1, 2}, {1, 0, 11}, {-3, 0, 11}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.asked);
+        TOndrelDocument fresh;
+        EXPECT_EQ(fresh.SetRequestedSections(c.asked), c.answer);
+        EXPECT_EQ(fresh.RequestedSections(), c.kept);
+    }
+}
+
+// Records the refresh calls.
+class TRefreshServices : public TDocumentServices {
+public:
+    int CurrentSheetKind() override { return sheet; }
+    void InvalidateSheetGrid(int kind) override { invalidated.push_back(kind); }
+    void DrawGraph() override { ++graphs; }
+    int sheet = 0;
+    std::vector<int> invalidated;
+    int graphs = 0;
+};
+
+TEST_F(DocumentFixture, RefreshResultsRedrawsTheSheetShownAndNoMissingGraph) {
+    TRefreshServices services;
+    SetDocumentServices(&services);
+    for (int kind : {0, 1, 5, 7, 8, 9, 10}) {
+        services.sheet = kind;
+        document.RefreshResults();
+    }
+    SetDocumentServices(nullptr);
+    EXPECT_EQ(services.invalidated, (std::vector<int>{1, 5, 7, 9}));
+    EXPECT_EQ(services.graphs, 0); // no window 43
+}
+
+TEST_F(DocumentFixture, ReadsAndWritesTheGoldenFile) {
+    document.DataFile().SetFullPath(DataPath("golden.qvd"));
+    document.Flags().RAOsValid = 1; // reading changes no result flag
+    document.Flags().DataSaved = 0;
+    ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(document.RequestedSections(), 21);
+    EXPECT_EQ(document.Flags().DataSaved, 1);
+    EXPECT_EQ(document.Flags().HasDataFile, 1);
+    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    double x = 0.0;
+    double y = 0.0;
+    double h = 0.0;
+    document.Environment().GetRemoteLocation(1, &x, &y, &h);
+    EXPECT_FLOAT_EQ(static_cast<float>(x), 10.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(h), 5.0f);
+
+    // saved back without a design: the stored percentages, the same bytes
+    const std::string path = testing::TempDir() + "/document.qvd";
+    document.DataFile().SetFullPath(path);
+    document.Flags().DataSaved = 0;
+    ASSERT_TRUE(document.DoSave(false));
+    EXPECT_EQ(Bytes(path), Bytes(DataPath("golden.qvd")));
+    EXPECT_EQ(document.Flags().DataSaved, 1);
+
+    document.DataFile().SetFullPath(DataPath("sections230.qvd"));
+    ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    EXPECT_EQ(document.RequestedSections(), 200);
+}
+
+TEST_F(DocumentFixture, ARefusedFileChangesNothing) {
+    document.Flags().DataSaved = 0;
+    const std::vector<char> before = Snapshot(document);
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case kCases[] = {{"truncated.qvd", "ID: 38"},
+                           {"count0.qvd", "ID: 13"},
+                           {"count30000.qvd", "ID: 38"},
+                           {"type9.qvd", "ID: 13"},
+                           {"nan.qvd", "ID: 13"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        document.DataFile().SetFullPath(DataPath(c.file));
+        EXPECT_FALSE(document.DoReadOndrelData(false, "Open"));
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_NE(platform::LastModalText().find(c.message), std::string::npos)
+            << platform::LastModalText();
+        EXPECT_EQ(Snapshot(document), before);
+    }
+}
+
+TEST_F(DocumentFixture, AFailedSaveLeavesTheDataUnsaved) {
+    document.Flags().HasDataFile = 1;
+    document.Flags().DataSaved = 0;
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    document.DataFile().SetFullPath(testing::TempDir() + "/no/such/folder/a.qvd");
+    EXPECT_FALSE(document.DoSave(false));
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(document.Flags().DataSaved, 0);
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "locked-document";
+    fs::create_directories(folder);
+    const std::string path = (folder / "old.qvd").string();
+    std::ofstream(path, std::ios::binary) << "old";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    document.DataFile().SetFullPath(path);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    EXPECT_FALSE(document.DoSave(false));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(document.Flags().DataSaved, 0);
+    EXPECT_EQ(Bytes(path), (std::vector<char>{'o', 'l', 'd'}));
+}
+
+// Percentages read with a design of known size become radii of that design.
+TEST_F(DocumentFixture, PercentagesReadWithADesignScaleTheRadii) {
+    BuildWigleySample();
+    document.UpdateDimensions();
+    document.DataFile().SetFullPath(DataPath("golden.qvd"));
+    ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    double pitch = 0.0;
+    double roll = 0.0;
+    document.Engine().GetInputGyradius(5, 5, &pitch);
+    document.Engine().GetInputGyradius(4, 4, &roll);
+    EXPECT_NEAR(pitch, 0.25 * 100.0, 1e-3);
+    EXPECT_NEAR(roll, 0.40 * 10.0, 1e-3);
+    EXPECT_DOUBLE_EQ(document.PitchGyradiusPercent(), 25.0);
+}
+
+} // namespace
