@@ -35,8 +35,13 @@ void SendLeftClick(QWidget* receiver, QPoint at) {
     SendMouse(receiver, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
+// The direct child of parent with the id; nullptr when there is none.
+Window* ControlOf(const Window* parent, int id) {
+    return IsWindow(parent) ? parent->ChildById(id) : nullptr;
+}
+
 QListWidget* ListWidget(Window* parent, int id) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     return IsListBox(control) ? static_cast<QListWidget*>(WidgetOf(control)) : nullptr;
 }
 
@@ -63,7 +68,7 @@ StaticLook ProbeStaticLook(const Window* control) {
 
 ControlView ProbeControl(const Window* parent, int id) {
     ControlView view;
-    const Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    const Window* control = ControlOf(parent, id);
     if (control == nullptr) {
         return view;
     }
@@ -82,7 +87,7 @@ ControlView ProbeControl(const Window* parent, int id) {
 }
 
 bool TypeIntoControl(Window* parent, int id, const std::string& text) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     QWidget* widget = WidgetOf(control);
     if (!IsEdit(control) || !widget->isEnabled()) {
         return false;
@@ -104,8 +109,7 @@ bool TypeIntoControl(Window* parent, int id, const std::string& text) {
 }
 
 bool ClickControl(Window* parent, int id) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = WidgetOf(ControlOf(parent, id));
     if (widget == nullptr) {
         return false;
     }
@@ -114,8 +118,7 @@ bool ClickControl(Window* parent, int id) {
 }
 
 bool MoveMouseOver(Window* parent, int id, int x, int y) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = WidgetOf(ControlOf(parent, id));
     if (widget == nullptr) {
         return false;
     }
@@ -124,8 +127,7 @@ bool MoveMouseOver(Window* parent, int id, int x, int y) {
 }
 
 bool FocusControl(Window* parent, int id) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = WidgetOf(ControlOf(parent, id));
     if (widget == nullptr) {
         return false;
     }
@@ -135,7 +137,7 @@ bool FocusControl(Window* parent, int id) {
 
 ListControlView ProbeListControl(const Window* parent, int id) {
     ListControlView view;
-    const Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    const Window* control = ControlOf(parent, id);
     if (!IsListBox(control) && !IsComboBox(control)) {
         return view;
     }
@@ -152,7 +154,7 @@ ListControlView ProbeListControl(const Window* parent, int id) {
 }
 
 bool ClickListItem(Window* parent, int id, int index) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     if (index < 0 || index >= ItemCount(control)) {
         return false;
     }
@@ -207,7 +209,7 @@ bool DragAcrossListItems(Window* parent, int id, const std::vector<int>& path) {
 }
 
 bool DropComboList(Window* parent, int id, bool drop) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     if (!IsComboBox(control)) {
         return false;
     }
