@@ -222,6 +222,21 @@ void RemoveLastPlane() {
     DiscardOffsets();
 }
 
+void RemoveAllGridLines() {
+    while (StationCount() > 0) {
+        RemoveLastStation();
+    }
+    while (WaterlineCount() > 0) {
+        RemoveLastWaterline();
+    }
+    while (ButtockCount() > 0) {
+        RemoveLastButtock();
+    }
+    while (DiagonalCount() > 0) {
+        RemoveLastDiagonal();
+    }
+}
+
 void SetStationName(int i, const std::string& name) {
     SetName(GridList::stations, "st", i, name);
 }

@@ -95,6 +95,8 @@ void RemoveLastButtock();
 void RemoveLastWaterline();
 void RemoveLastDiagonal(); // with its angle
 void RemoveLastPlane();
+// Every station, waterline, buttock and diagonal (the planes stay).
+void RemoveAllGridLines();
 
 // Names keep their first 15 characters; "*" gives the list's prefix and the index.
 void SetStationName(int i, const std::string& name);

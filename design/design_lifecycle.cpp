@@ -28,18 +28,7 @@ void ClearDesign() {
     z.splitPosition = 0.0;
     services.SelectTool(2);
     ResetViewsToHome();
-    while (StationCount() > 0) {
-        RemoveLastStation();
-    }
-    while (WaterlineCount() > 0) {
-        RemoveLastWaterline();
-    }
-    while (ButtockCount() > 0) {
-        RemoveLastButtock();
-    }
-    while (DiagonalCount() > 0) {
-        RemoveLastDiagonal();
-    }
+    RemoveAllGridLines();
     while (PlaneCount() > 0) {
         RemoveLastPlane();
     }

@@ -164,6 +164,14 @@ TAnalysisSettings TOndrelDocument::CurrentSettings() {
     return s;
 }
 
+void TOndrelDocument::PassCentreOfGravityToEngine() {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    environment.GetCentreOfGravityStored(&x, &y, &z);
+    engine.SetShipCentreOfGravity(x, y, z);
+}
+
 bool TOndrelDocument::DoSave(bool saveAs) {
     if (flags.HasDataFile == 0) {
         saveAs = true;
@@ -201,6 +209,9 @@ bool TOndrelDocument::DoReadOndrelData(bool ask, const std::string& title) {
         SetGyradiusPercentages(s.pitchGyradiusPercent, s.rollGyradiusPercent);
     }
     ApplyAnalysisSettings(s, &engine, &environment);
+    if (s.present[3] && flags.GeometryDefined != 0) {
+        PassCentreOfGravityToEngine();
+    }
     flags.HasDataFile = 1;
     if (!CalcWaveSpectrum()) {
         flags.SpectrumValid = 0;

@@ -135,10 +135,35 @@ public:
 
     // The settings as the data file holds them.
     TAnalysisSettings CurrentSettings();
+    // The environment record's stored centre of gravity becomes the engine's.
+    void PassCentreOfGravityToEngine();
+
+    // Remote location i in design coordinates into down-flooding point i.
+    void UpdateRemoteMarker(int i);
+    // Marker 1, then the reference marks.
+    void UpdateRemoteMarkers();
+    // After a design was read: engine defaults (the data file's set-up kept when there is
+    // one), grid emptied, surfaces locked, the remote-location marker, dimensions.
+    void PrepareAnalysisForDesign();
+    // Detaches the design: marker, surfaces, hull sections, grid, design results.
+    void UnloadDesign();
+    // Ends the analysis data, asking to save unsaved data; false for Cancel or a failed save.
+    bool CloseOndrelData();
+
+    // A design or data file named from outside, opened by its type; false for a data file
+    // not read, a design file that does not exist and any other type.
+    bool DoOpenFile(TFile* fileObject) override;
+    bool QueryClose() override;
+    bool AskToSave(int /*reason*/, bool* /*cancelled*/) override { return false; }
 
     bool OnUpdateCommand(TCmdUI* ui) override;
+    bool HandlesCommand(int id) override;
+    bool DoCommand(int id) override;
 
 private:
+    void DesignOpened();
+    void UnloadIfAttached();
+
     CurveArray mappedContours;
     TAnalysisFlags flags;
     TAnalysisEngine engine;

@@ -12,14 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "design/design_grid.h"
 #include "design/design_lifecycle.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
 #include "platform/answers.h"
 #include "platform/message_box.h"
 #include "samples/sample_designs.h"
+#include "sections/down_flooding.h"
 #include "tests/document/data_files.h"
+#include "trimming/trim_block.h"
 
 namespace {
 
@@ -104,17 +109,27 @@ int UpdatedState(TOndrelDocument& document, int id) {
     return ui.enabled;
 }
 
+// No surfaces, no design (ClearDesign keeps the surface list).
+void EmptyDesignModel() {
+    for (int i = SurfaceCount(); i >= 1; --i) {
+        DeleteSurface(i);
+    }
+    SetDesignLoaded(0);
+    ClearDesign();
+}
+
 class DocumentFixture : public testing::Test {
 protected:
     void SetUp() override {
-        ClearDesign();
+        SetDesignServices(&trimBlocks); // design files' trimming blocks, as in the program
+        EmptyDesignModel();
         platform::ClearAnswers();
         LastFilePath().clear();
     }
     void TearDown() override {
-        ClearDesign();
-        SetDesignLoaded(0);
+        EmptyDesignModel();
         LastFilePath().clear();
+        SetDesignServices(nullptr);
     }
     // Every setting as the writer puts it, and the flags.
     std::vector<char> Snapshot(TOndrelDocument& document) {
@@ -126,6 +141,7 @@ protected:
         bytes.insert(bytes.end(), raw, raw + sizeof(TAnalysisFlags));
         return bytes;
     }
+    TTrimBlockDesignServices trimBlocks;
     TOndrelDocument document;
 };
 
@@ -306,6 +322,199 @@ TEST_F(DocumentFixture, PercentagesReadWithADesignScaleTheRadii) {
     EXPECT_NEAR(pitch, 0.25 * 100.0, 1e-3);
     EXPECT_NEAR(roll, 0.40 * 10.0, 1e-3);
     EXPECT_DOUBLE_EQ(document.PitchGyradiusPercent(), 25.0);
+}
+
+// The Wigley sample written to a design file; the design model is then emptied.
+std::string WrittenWigley() {
+    const std::string path = testing::TempDir() + "/wigley-document.tld";
+    EXPECT_EQ(WriteWigleySample(path), 1);
+    EmptyDesignModel();
+    return path;
+}
+
+TEST_F(DocumentFixture, ADesignOpenedByNamePreparesTheAnalysis) {
+    const std::string path = WrittenWigley();
+    document.Environment().SetRemoteLocation(1, 10.0, 2.0, 5.0);
+    document.Flags().RAOsValid = 1;
+    TFile file(path);
+    ASSERT_TRUE(document.DoOpenFile(&file));
+    ASSERT_EQ(DesignLoaded(), 1);
+    EXPECT_EQ(document.GetTitle(), path);
+    EXPECT_EQ(LastFilePath(), path);
+    EXPECT_NEAR(document.GetOverallLength(), 100.0, 1e-4);
+    EXPECT_NEAR(document.GetOverallBeam(), 10.0, 1e-4);
+    // zero point at the aft perpendicular x -50 and the baseline z 6.25 (z grows downward)
+    ASSERT_EQ(DownFloodingPointCount(), 1);
+    EXPECT_EQ(DownFloodRecordAt(1).name, "Remote location");
+    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(1).position.y, 2.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(1).position.z, 1.25, 1e-9);
+    EXPECT_EQ(StationCount() + WaterlineCount() + ButtockCount() + MarkerCount(), 0);
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        EXPECT_NE(GetSurface(i)->lockState, 0) << i;
+    }
+    EXPECT_EQ(document.Flags().AnalysisPrepared, 1);
+    EXPECT_EQ(document.Flags().RAOsValid, 0);
+    EXPECT_EQ(document.RequestedSections(), 11);
+    int sections = 0;
+    document.Engine().GetNumSections(&sections);
+    EXPECT_EQ(sections, 11);
+
+    // a missing file and a damaged one, each after its box, leave the design and analysis
+    const std::string damaged = testing::TempDir() + "/damaged-document.tld";
+    std::ofstream(damaged, std::ios::binary) << "not a design";
+    for (const std::string& bad : {testing::TempDir() + "/gone.tld", damaged}) {
+        SCOPED_TRACE(bad);
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        TFile other(bad);
+        document.DoOpenFile(&other);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(DesignLoaded(), 1);
+        EXPECT_EQ(DownFloodingPointCount(), 1);
+        EXPECT_EQ(document.Flags().AnalysisPrepared, 1);
+        EXPECT_EQ(LastFilePath(), path);
+    }
+    TFile gone(testing::TempDir() + "/gone.tld");
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    EXPECT_FALSE(document.DoOpenFile(&gone));
+    TFile text(testing::TempDir() + "/notes.txt");
+    EXPECT_FALSE(document.DoOpenFile(&text));
+
+    // Close Design: marker, surfaces and grid gone, the set-up kept
+    document.SetRequestedSections(30);
+    EXPECT_TRUE(document.DoCommand(kCommandFileClose));
+    EXPECT_EQ(DesignLoaded(), 0);
+    EXPECT_EQ(SurfaceCount(), 0);
+    EXPECT_EQ(DownFloodingPointCount(), 0);
+    EXPECT_EQ(document.Flags().AnalysisPrepared, 0);
+    EXPECT_EQ(document.RequestedSections(), 30);
+}
+
+TEST_F(DocumentFixture, ADesignOpenedAfterADataFileKeepsItsSetUp) {
+    document.DataFile().SetFullPath(DataPath("golden.qvd"));
+    ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    const std::string path = WrittenWigley();
+    TFile file(path);
+    ASSERT_TRUE(document.DoOpenFile(&file));
+    EXPECT_EQ(document.RequestedSections(), 21);
+    double x = 0.0;
+    double y = 0.0;
+    double h = 0.0;
+    document.Environment().GetCentreOfGravity(&x, &y, &h);
+    EXPECT_FLOAT_EQ(static_cast<float>(h), 3.5f);
+    // the remote marker of the file's remote location (10, 2, 5)
+    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-5);
+    EXPECT_NEAR(DownFloodRecordAt(1).position.z, 1.25, 1e-5);
+}
+
+TEST_F(DocumentFixture, ClosingUnsavedDataAsks) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool closed;
+    };
+    const Case kCases[] = {{"No", platform::kAnswerNo, true},
+                           {"Cancel", platform::kAnswerCancel, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TOndrelDocument data;
+        data.SetTitle("kept");
+        data.Flags().DataSaved = 0;
+        data.Flags().HasDataFile = 1;
+        data.Flags().RAOsValid = 1;
+        data.Flags().SpectrumValid = 1;
+        data.SetRequestedSections(30);
+        platform::QueueMessageAnswer(c.answer);
+        EXPECT_EQ(data.CloseOndrelData(), c.closed);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_NE(platform::LastModalText().find("Save changes to current Corvalind Data ?"),
+                  std::string::npos);
+        EXPECT_EQ(data.GetTitle(), c.closed ? "" : "kept");
+        EXPECT_EQ(data.Flags().DataSaved, c.closed ? 1 : 0);
+        EXPECT_EQ(data.Flags().HasDataFile, c.closed ? 0 : 1);
+        EXPECT_EQ(data.Flags().RAOsValid, c.closed ? 0 : 1);
+        EXPECT_EQ(data.Flags().SpectrumValid, 1);
+        EXPECT_EQ(data.RequestedSections(), 30);
+    }
+
+    // Yes saves to the data file and closes; saved data close without a question
+    const std::string path = testing::TempDir() + "/closing.qvd";
+    std::filesystem::remove(path);
+    document.DataFile().SetFullPath(path);
+    document.Flags().HasDataFile = 1;
+    document.Flags().DataSaved = 0;
+    platform::QueueMessageAnswer(platform::kAnswerYes);
+    EXPECT_TRUE(document.QueryClose());
+    EXPECT_EQ(Bytes(path).size(), 770u);
+    EXPECT_TRUE(document.CloseOndrelData());
+}
+
+TEST_F(DocumentFixture, ADataFileByNameAsksBeforeReplacingUnsavedData) {
+    document.Flags().DataSaved = 0;
+    TFile file(DataPath("golden.qvd"));
+    platform::QueueMessageAnswer(platform::kAnswerCancel);
+    EXPECT_FALSE(document.DoOpenFile(&file));
+    EXPECT_EQ(document.RequestedSections(), 11);
+    EXPECT_TRUE(LastFilePath().empty());
+
+    platform::QueueMessageAnswer(platform::kAnswerNo);
+    EXPECT_TRUE(document.DoOpenFile(&file));
+    EXPECT_EQ(document.RequestedSections(), 21);
+    EXPECT_EQ(LastFilePath(), DataPath("golden.qvd"));
+    EXPECT_EQ(document.Flags().HasDataFile, 1);
+}
+
+void QueueFileAnswer(const char* kind, const std::string& path) {
+    platform::ModalAnswer answer;
+    answer.kind = kind;
+    answer.text = path;
+    platform::QueueAnswer(answer);
+}
+
+TEST_F(DocumentFixture, FileCommandsRunTheirDialogs) {
+    const std::string design = WrittenWigley();
+    QueueFileAnswer("open", design);
+    EXPECT_TRUE(document.DoCommand(kCommandFileOpen));
+    ASSERT_EQ(DesignLoaded(), 1);
+    EXPECT_EQ(LastFilePath(), design);
+    EXPECT_EQ(document.Flags().AnalysisPrepared, 1);
+    QueueFileAnswer("open", ""); // Cancel keeps the design and its analysis
+    EXPECT_TRUE(document.DoCommand(kCommandFileOpen));
+    EXPECT_EQ(DesignLoaded(), 1);
+    EXPECT_EQ(DownFloodingPointCount(), 1);
+    EXPECT_EQ(document.Flags().AnalysisPrepared, 1);
+
+    // Save As: the title and the last path become the data file's
+    const std::filesystem::path folder =
+        (std::filesystem::path(testing::TempDir()) / "Corvalind Data").lexically_normal();
+    std::filesystem::create_directories(folder);
+    const std::string data = (folder / "saved.qvd").string();
+    document.SetRequestedSections(30);
+    QueueFileAnswer("save", data);
+    EXPECT_TRUE(document.DoCommand(kCommandFileSaveAs));
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(document.GetTitle(), data);
+    EXPECT_EQ(LastFilePath(), data);
+    EXPECT_EQ(Bytes(data).size(), 770u);
+    EXPECT_EQ(document.Flags().HasDataFile, 1);
+    // Save writes the same file without asking
+    document.Flags().DataSaved = 0;
+    EXPECT_TRUE(document.DoCommand(kCommandFileSave));
+    EXPECT_EQ(document.Flags().DataSaved, 1);
+
+    // Open Corvalind Data: the file's remote location (10, 2, 5) moves the marker; a path
+    // holding "Corvalind Data" opens like any other
+    QueueFileAnswer("open", DataPath("golden.qvd"));
+    EXPECT_TRUE(document.DoCommand(kCommandOpenAnalysisData));
+    EXPECT_EQ(document.RequestedSections(), 21);
+    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-5);
+    TFile named(data);
+    EXPECT_TRUE(document.DoOpenFile(&named));
+    EXPECT_EQ(document.RequestedSections(), 30);
+
+    EXPECT_TRUE(document.DoCommand(kCommandFileNew));
+    EXPECT_EQ(DesignLoaded(), 0);
+    EXPECT_EQ(document.RequestedSections(), 30);
 }
 
 } // namespace

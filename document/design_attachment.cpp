@@ -1,0 +1,220 @@
+// The document's side of attaching and detaching a design, the remote-location marker and
+// closing the analysis data.
+#include <cstdint>
+
+#include "design/design_file.h"
+#include "design/design_grid.h"
+#include "design/design_opening.h"
+#include "design/design_prefs.h"
+#include "design/design_state.h"
+#include "design/offsets_calculation.h"
+#include "design/zero_point.h"
+#include "document/ondrel_document.h"
+#include "foundation/alerts.h"
+#include "foundation/file_types.h"
+#include "foundation/string_list.h"
+#include "framework/busy_state.h"
+#include "framework/view_services.h"
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
+#include "sections/down_flooding.h"
+#include "sections/hull_section_set.h"
+#include "sections/stage_records.h"
+#include "sections/stage_refresh.h"
+#include "trimming/trim_operations.h"
+
+namespace {
+
+constexpr int kDocumentTexts = 299;
+constexpr int kOpenDataTitleItem = 23;
+constexpr int kSaveQuestionItem = 26;
+constexpr int kProgressTexts = 307;
+constexpr int kRemoteLocationItem = 4;
+constexpr int kRemoteMarker = 1;
+
+// Stations, buttocks, waterlines, diagonals and markers.
+void EmptyDesignGrid() {
+    RemoveAllGridLines();
+    RemoveAllMarkers();
+}
+} // namespace
+
+void TOndrelDocument::UpdateRemoteMarker(int i) {
+    if (i < 1 || i > DownFloodingPointCount()) {
+        return;
+    }
+    double x = 0.0;
+    double y = 0.0;
+    double h = 0.0;
+    environment.GetRemoteLocation(i, &x, &y, &h);
+    const Point3D zero = GetZeroPoint();
+    DownFloodRecordAt(i).position = Point3D{x + zero.x, y, zero.z - h};
+}
+
+void TOndrelDocument::UpdateRemoteMarkers() {
+    UpdateRemoteMarker(kRemoteMarker);
+    UpdateReferenceMarks();
+}
+
+void TOndrelDocument::PrepareAnalysisForDesign() {
+    CalcWaveSpectrum();
+    if (flags.HasDataFile == 0) {
+        requestedSections = kRequestedSectionsAtStart;
+        pitchGyradiusPercent = kPitchGyradiusPercentAtStart;
+        rollGyradiusPercent = kRollGyradiusPercentAtStart;
+        environment.SetCentreOfGravity(0.0, 0.0, 0.0);
+    }
+    PassCentreOfGravityToEngine();
+    engine.SetHydrostaticsFlags(1, 1, 1);
+    engine.SetNumSections(requestedSections, 1);
+    EmptyDesignGrid();
+    TDisplaySwitches& show = DisplaySwitches();
+    show.ShowIntersections = 0;
+    show.ShowDiagonals = 0;
+    show.ShowDatumWaterline = 1;
+    SetTitle(DesignFileObject().GetFullPath());
+    SetSurfacePrecision(DesignPrefValues().surfacePrecision);
+    EmptyDesignGrid();
+    // the stage hydrostatics turn their reference point back into the zero point
+    StageModule().referenceZeroPoint = GetZeroPoint();
+    StageModule().sectionsCurrent = 0;
+    UpdateHydrostaticSections();
+    RecomputeZeroPoint();
+    UpdateHydrostaticSections();
+    for (int i = SurfaceCount(); i >= 1; --i) {
+        GetSurface(i)->lockState = 1;
+    }
+    sectionDataOptions = TSectionDataOptions{};
+    if (DownFloodingPointCount() < kMaxDownFloodingPoints) {
+        InsertDownFloodingPoint(kRemoteMarker);
+        DownFloodRecordAt(kRemoteMarker).name = GetIndString(kProgressTexts, kRemoteLocationItem);
+    }
+    UpdateRemoteMarker(kRemoteMarker);
+    UpdateReferenceMarks();
+    flags.AnalysisPrepared = 1;
+    flags.ClearDesignResults();
+    if (DesignTrimmingInUse() != 0) {
+        SetSurfaceTrimmingMode(3);
+        MarkAllTrimmingDirty();
+    }
+    show.ShowEdges = 1;
+    UpdateDimensions();
+    SetGyradiusPercentages(pitchGyradiusPercent, rollGyradiusPercent);
+    InvalidateView(-1);
+    RefreshResults();
+}
+
+void TOndrelDocument::UnloadDesign() {
+    if (DownFloodingPointCount() >= kRemoteMarker) {
+        DeleteDownFloodingPoint(kRemoteMarker);
+    }
+    ProgressTick();
+    for (int i = SurfaceCount(); i >= 1; --i) {
+        DeleteSurface(i);
+    }
+    ClearHullSectionCurves();
+    InvalidateView(-1);
+    SetDesignLoaded(0);
+    EmptyDesignGrid();
+    flags.AnalysisPrepared = 0;
+    flags.ClearDesignResults();
+}
+
+bool TOndrelDocument::CloseOndrelData() {
+    if (flags.DataSaved == 0) {
+        const int answer =
+            AlertFromList(kDocumentTexts, kSaveQuestionItem, kAlertYesNoCancel, kAlertNoIcon);
+        if (answer == kAlertAnswerCancel || answer == kAlertAnswerFailed) {
+            return false;
+        }
+        if (answer == kAlertAnswerYes && !DoSave(false)) {
+            return false;
+        }
+    }
+    SetTitle(std::string());
+    flags.AnalysisPrepared = 0;
+    flags.HasDataFile = 0;
+    flags.ClearDesignResults();
+    flags.DataSaved = 1;
+    return true;
+}
+
+void TOndrelDocument::DesignOpened() {
+    PrepareAnalysisForDesign();
+    LastFilePath() = DesignFileObject().GetFullPath();
+}
+
+bool TOndrelDocument::DoOpenFile(TFile* fileObject) {
+    if (fileObject == nullptr) {
+        return false;
+    }
+    std::uint32_t type = 0;
+    fileObject->GetFileType(&type);
+    if (type == FourCharCode("CLAM")) {
+        if (!CloseOndrelData()) {
+            return false;
+        }
+        dataFile.Assign(*fileObject);
+        if (!DoReadOndrelData(false, GetIndString(kDocumentTexts, kOpenDataTitleItem))) {
+            return false;
+        }
+        UpdateRemoteMarkers();
+        LastFilePath() = dataFile.GetFullPath();
+        return true;
+    }
+    if (type == FourCharCode("VED3") || type == FourCharCode("ZUR2")) {
+        const bool existed = fileObject->Exists() != 0;
+        if (OpenDesignFile(*fileObject, [this] { UnloadIfAttached(); }) != 0 &&
+            DesignLoaded() != 0) {
+            DesignOpened();
+        }
+        return existed;
+    }
+    return false;
+}
+
+void TOndrelDocument::UnloadIfAttached() {
+    if (DesignLoaded() != 0) {
+        UnloadDesign();
+    }
+}
+
+bool TOndrelDocument::QueryClose() {
+    return CloseOndrelData();
+}
+
+bool TOndrelDocument::HandlesCommand(int id) {
+    return id == kCommandOpenAnalysisData || TDocument::HandlesCommand(id);
+}
+
+bool TOndrelDocument::DoCommand(int id) {
+    switch (id) {
+    case kCommandFileOpen:
+        if (OpenDesignWithDialog(LastFilePath(), [this] { UnloadIfAttached(); }) != 0 &&
+            DesignLoaded() != 0) {
+            DesignOpened();
+        }
+        return true;
+    case kCommandFileNew:
+    case kCommandFileClose:
+        UnloadIfAttached();
+        InvalidateView(-1);
+        RefreshResults();
+        return true;
+    case kCommandOpenAnalysisData:
+        if (CloseOndrelData() &&
+            DoReadOndrelData(true, GetIndString(kDocumentTexts, kOpenDataTitleItem))) {
+            UpdateRemoteMarkers();
+        }
+        return true;
+    case kCommandFileSave:
+    case kCommandFileSaveAs:
+        if (DoSave(id == kCommandFileSaveAs)) {
+            SetTitle(dataFile.GetFullPath());
+            LastFilePath() = dataFile.GetFullPath();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
