@@ -357,25 +357,28 @@ int LengthStr2Num(std::string text, double* value, std::int32_t* code) {
     return 1;
 }
 
-double StringToLength(std::string text, int* ok) {
+namespace {
+
+// A text of a number and a length word, converted from that unit by fromUnit.
+double LengthWorded(std::string text, double (*fromUnit)(double, std::int32_t), int* ok) {
     double value = 0.0;
     std::int32_t code = 0;
     const bool accepted = LengthStr2Num(std::move(text), &value, &code) != 0;
-    return Outcome(accepted, accepted ? LengthFromUnit(value, code) : 0.0, ok);
+    return Outcome(accepted, accepted ? fromUnit(value, code) : 0.0, ok);
+}
+
+} // namespace
+
+double StringToLength(std::string text, int* ok) {
+    return LengthWorded(std::move(text), LengthFromUnit, ok);
 }
 
 double StringToArea(std::string text, int* ok) {
-    double value = 0.0;
-    std::int32_t code = 0;
-    const bool accepted = LengthStr2Num(std::move(text), &value, &code) != 0;
-    return Outcome(accepted, accepted ? AreaFromUnit(value, code) : 0.0, ok);
+    return LengthWorded(std::move(text), AreaFromUnit, ok);
 }
 
 double StringToVolume(std::string text, int* ok) {
-    double value = 0.0;
-    std::int32_t code = 0;
-    const bool accepted = LengthStr2Num(std::move(text), &value, &code) != 0;
-    return Outcome(accepted, accepted ? VolumeFromUnit(value, code) : 0.0, ok);
+    return LengthWorded(std::move(text), VolumeFromUnit, ok);
 }
 
 double MassStr2Num(std::string text, int* ok) {

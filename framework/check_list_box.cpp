@@ -13,6 +13,16 @@ bool Contains(const platform::WindowRect& r, platform::WindowPoint p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
+// Calls hit(item data, item rectangle) for each item of the list whose rectangle holds the point.
+template <typename Hit> void ForItemsAt(platform::Window* w, platform::WindowPoint point, Hit hit) {
+    for (int index = 0; index < platform::ItemCount(w); ++index) {
+        const platform::WindowRect r = platform::ItemRect(w, index);
+        if (!r.IsEmpty() && Contains(r, point)) {
+            hit(platform::ItemData(w, index), r);
+        }
+    }
+}
+
 const platform::Colour kTickColour = platform::MakeColour(0, 0, 200);
 const platform::Colour kPadlockColour = platform::MakeColour(200, 200, 200);
 const platform::Colour kLockedTextColour = platform::MakeColour(160, 160, 160);
@@ -106,36 +116,28 @@ int TCheckListBox::CompareItem(const platform::CompareItemRequest* request) {
 
 void TCheckListBox::OnLButtonDown(unsigned, platform::WindowPoint point) {
     platform::Window* w = GetSafeHwnd();
-    for (int index = 0; index < platform::ItemCount(w); ++index) {
-        const platform::WindowRect r = platform::ItemRect(w, index);
-        if (r.IsEmpty() || !Contains(r, point)) {
-            continue;
-        }
-        TTextItem* item = BoundItem(platform::ItemData(w, index));
+    ForItemsAt(w, point, [&](std::uintptr_t data, const platform::WindowRect& r) {
+        TTextItem* item = BoundItem(data);
         if (item != nullptr && item->flag == 0) {
             item->value = item->value == 0 ? 1 : 0;
             dragState = item->value;
             dragStateSet = true;
             w->InvalidateRect(r, true);
         }
-    }
+    });
     Default();
 }
 
 void TCheckListBox::OnMouseMove(unsigned flags, platform::WindowPoint point) {
     platform::Window* w = GetSafeHwnd();
     if ((flags & 0x01) != 0 && dragStateSet) { // left button held
-        for (int index = 0; index < platform::ItemCount(w); ++index) {
-            const platform::WindowRect r = platform::ItemRect(w, index);
-            if (r.IsEmpty() || !Contains(r, point)) {
-                continue;
-            }
-            TTextItem* item = BoundItem(platform::ItemData(w, index));
+        ForItemsAt(w, point, [&](std::uintptr_t data, const platform::WindowRect& r) {
+            TTextItem* item = BoundItem(data);
             if (item != nullptr && item->flag == 0 && item->value != dragState) {
                 item->value = dragState;
                 w->InvalidateRect(r, true);
             }
-        }
+        });
     }
     Default();
 }

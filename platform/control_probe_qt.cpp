@@ -29,8 +29,19 @@ void SendMouse(QWidget* receiver, QEvent::Type type, QPoint at, Qt::MouseButton 
     QApplication::sendEvent(receiver, &event);
 }
 
+// A left-button press and release at a point of the receiver.
+void SendLeftClick(QWidget* receiver, QPoint at) {
+    SendMouse(receiver, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(receiver, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// The direct child of parent with the id; nullptr when there is none.
+Window* ControlOf(const Window* parent, int id) {
+    return IsWindow(parent) ? parent->ChildById(id) : nullptr;
+}
+
 QListWidget* ListWidget(Window* parent, int id) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     return IsListBox(control) ? static_cast<QListWidget*>(WidgetOf(control)) : nullptr;
 }
 
@@ -57,7 +68,7 @@ StaticLook ProbeStaticLook(const Window* control) {
 
 ControlView ProbeControl(const Window* parent, int id) {
     ControlView view;
-    const Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    const Window* control = ControlOf(parent, id);
     if (control == nullptr) {
         return view;
     }
@@ -76,7 +87,7 @@ ControlView ProbeControl(const Window* parent, int id) {
 }
 
 bool TypeIntoControl(Window* parent, int id, const std::string& text) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     QWidget* widget = WidgetOf(control);
     if (!IsEdit(control) || !widget->isEnabled()) {
         return false;
@@ -98,25 +109,16 @@ bool TypeIntoControl(Window* parent, int id, const std::string& text) {
 }
 
 bool ClickControl(Window* parent, int id) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = WidgetOf(ControlOf(parent, id));
     if (widget == nullptr) {
         return false;
     }
-    const QPointF centre(widget->width() / 2, widget->height() / 2); // whole pixels
-    const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
+    SendLeftClick(widget, QPoint(widget->width() / 2, widget->height() / 2));
     return true;
 }
 
 bool MoveMouseOver(Window* parent, int id, int x, int y) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = WidgetOf(ControlOf(parent, id));
     if (widget == nullptr) {
         return false;
     }
@@ -125,8 +127,7 @@ bool MoveMouseOver(Window* parent, int id, int x, int y) {
 }
 
 bool FocusControl(Window* parent, int id) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
-    QWidget* widget = WidgetOf(control);
+    QWidget* widget = WidgetOf(ControlOf(parent, id));
     if (widget == nullptr) {
         return false;
     }
@@ -136,7 +137,7 @@ bool FocusControl(Window* parent, int id) {
 
 ListControlView ProbeListControl(const Window* parent, int id) {
     ListControlView view;
-    const Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    const Window* control = ControlOf(parent, id);
     if (!IsListBox(control) && !IsComboBox(control)) {
         return view;
     }
@@ -153,7 +154,7 @@ ListControlView ProbeListControl(const Window* parent, int id) {
 }
 
 bool ClickListItem(Window* parent, int id, int index) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     if (index < 0 || index >= ItemCount(control)) {
         return false;
     }
@@ -169,9 +170,7 @@ bool ClickListItem(Window* parent, int id, int index) {
     }
     QListWidget* list = ListWidget(parent, id);
     list->scrollToItem(list->item(index));
-    const QPoint at = ItemCentre(list, index);
-    SendMouse(list->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    SendLeftClick(list->viewport(), ItemCentre(list, index));
     return true;
 }
 
@@ -210,7 +209,7 @@ bool DragAcrossListItems(Window* parent, int id, const std::vector<int>& path) {
 }
 
 bool DropComboList(Window* parent, int id, bool drop) {
-    Window* control = IsWindow(parent) ? parent->ChildById(id) : nullptr;
+    Window* control = ControlOf(parent, id);
     if (!IsComboBox(control)) {
         return false;
     }

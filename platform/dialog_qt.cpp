@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/answers.h"
+#include "platform/ascii_case.h"
 #include "platform/font.h" // MulDiv
 #include "platform/keys.h"
 #include "platform/list_control.h"
@@ -47,13 +48,6 @@ struct DialogData {
 
 DialogData* DataOf(const Window* window) {
     return IsWindow(window) ? static_cast<DialogData*>(window->impl()->dialogData.get()) : nullptr;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 // The 8-point sans-serif font of dialogs; faces Linux lacks become the sans-serif face.
@@ -124,7 +118,7 @@ std::uint32_t StyleOfName(const std::string& name) {
         {"CBS_SORT", kCbsSort},
         {"CBS_HASSTRINGS", kCbsHasStrings},
     };
-    const auto found = kNames.find(Upper(name));
+    const auto found = kNames.find(AsciiUpper(name));
     return found == kNames.end() ? 0 : found->second;
 }
 
@@ -481,7 +475,7 @@ protected:
 // The widget of a standard control class, or nullptr for another class.
 QWidget* MakeStandardControl(const std::string& className, std::uint32_t style, QWidget* parent,
                              int* kind) {
-    const std::string cls = Upper(className);
+    const std::string cls = AsciiUpper(className);
     if (cls == "STATIC") {
         auto* label = new StaticLabel(parent);
         label->setAlignment((style & kSsCenter)  ? Qt::AlignHCenter | Qt::AlignTop

@@ -273,6 +273,22 @@ void WatchIdle() {
     }
 }
 
+// Hands a new frame to its object, sends it the create message and shows it when its style
+// asks; nullptr when it refused the create message or was destroyed on the way.
+Window* FinishFrame(Window* frame, const WindowCreation& creation, const FrameCreated& created) {
+    if (created) {
+        created(frame);
+    }
+    if (SendMessageTo(frame, kWmCreate) == -1) {
+        DestroyWindow(frame);
+        return nullptr;
+    }
+    if (IsWindow(frame) && (creation.style & kWsVisible)) {
+        frame->Show(kSwShow);
+    }
+    return IsWindow(frame) ? frame : nullptr;
+}
+
 } // namespace
 
 QMainWindow* FrameMainWindow(const Window* frame) {
@@ -374,17 +390,7 @@ Window* CreateMainFrame(const WindowCreation& creation, const FrameCreated& crea
         rect = {0, 0, kDefaultFrameWidth, kDefaultFrameHeight};
     }
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-    if (created) {
-        created(frame);
-    }
-    if (SendMessageTo(frame, kWmCreate) == -1) {
-        DestroyWindow(frame);
-        return nullptr;
-    }
-    if (IsWindow(frame) && (creation.style & kWsVisible)) {
-        frame->Show(kSwShow);
-    }
-    return IsWindow(frame) ? frame : nullptr;
+    return FinishFrame(frame, creation, created);
 }
 
 bool IsMainFrame(const Window* window) {
@@ -586,17 +592,7 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
         sub->resize(sub->sizeHint().expandedTo(QSize(200, 150)));
     }
     sub->RecordNormal();
-    if (created) {
-        created(child);
-    }
-    if (SendMessageTo(child, kWmCreate) == -1) {
-        DestroyWindow(child);
-        return nullptr;
-    }
-    if (IsWindow(child) && (creation.style & kWsVisible)) {
-        child->Show(kSwShow);
-    }
-    return IsWindow(child) ? child : nullptr;
+    return FinishFrame(child, creation, created);
 }
 
 bool IsChildFrame(const Window* window) {

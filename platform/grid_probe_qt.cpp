@@ -13,6 +13,7 @@
 
 #include "platform/qt_grid.h"
 #include "platform/qt_probe_keys.h"
+#include "platform/qt_window.h"
 #include "platform/window_probe.h"
 
 namespace platform {
@@ -61,22 +62,10 @@ void SendMouse(QWidget* top, QEvent::Type type, Qt::MouseButton button, QPoint p
     QApplication::sendEvent(target, &event);
 }
 
-// The Qt key of a key code: the window probe's keys plus arrows, Delete and F4.
+// The Qt key of a key code: the window probe's keys plus the arrows and Delete.
 int QtKeyOf(int keyCode) {
-    switch (keyCode) {
-    case 0x25:
-        return Qt::Key_Left;
-    case 0x26:
-        return Qt::Key_Up;
-    case 0x27:
-        return Qt::Key_Right;
-    case 0x28:
-        return Qt::Key_Down;
-    case 0x2E:
-        return Qt::Key_Delete;
-    default:
-        return QtKeyOfProbeCode(keyCode);
-    }
+    const bool gridKey = (keyCode >= 0x25 && keyCode <= 0x28) || keyCode == 0x2E;
+    return gridKey ? QtKeyOfVirtualKey(keyCode) : QtKeyOfProbeCode(keyCode);
 }
 
 // The open editor (through its focus proxies), else the table with the focus.

@@ -26,6 +26,14 @@ std::vector<std::uint32_t>* EntriesOf(ObjectHandle palette) {
     return r != nullptr ? &r->palette : nullptr;
 }
 
+// How many of count entries from start a palette's entries hold; 0 for none or a start outside.
+int EntriesFrom(const std::vector<std::uint32_t>* e, int start, int count) {
+    if (e == nullptr || start < 0 || count < 0 || start >= static_cast<int>(e->size())) {
+        return 0;
+    }
+    return std::min(count, static_cast<int>(e->size()) - start);
+}
+
 } // namespace
 
 Colour ResolvedColour(const Dc::Impl& dc, Colour colour) {
@@ -98,11 +106,7 @@ bool ResizePalette(ObjectHandle palette, int count) {
 
 int GetPaletteEntries(ObjectHandle palette, int start, int count, PaletteEntry* out) {
     const std::vector<std::uint32_t>* e = EntriesOf(palette);
-    if (e == nullptr || out == nullptr || start < 0 || count < 0 ||
-        start >= static_cast<int>(e->size())) {
-        return 0;
-    }
-    const int n = std::min(count, static_cast<int>(e->size()) - start);
+    const int n = out != nullptr ? EntriesFrom(e, start, count) : 0;
     for (int i = 0; i < n; ++i) {
         out[i] = EntryOf((*e)[static_cast<std::size_t>(start + i)]);
     }
@@ -111,11 +115,7 @@ int GetPaletteEntries(ObjectHandle palette, int start, int count, PaletteEntry* 
 
 int SetPaletteEntries(ObjectHandle palette, int start, int count, const PaletteEntry* in) {
     std::vector<std::uint32_t>* e = EntriesOf(palette);
-    if (e == nullptr || in == nullptr || start < 0 || count < 0 ||
-        start >= static_cast<int>(e->size())) {
-        return 0;
-    }
-    const int n = std::min(count, static_cast<int>(e->size()) - start);
+    const int n = in != nullptr ? EntriesFrom(e, start, count) : 0;
     for (int i = 0; i < n; ++i) {
         (*e)[static_cast<std::size_t>(start + i)] = Word(in[i]);
     }

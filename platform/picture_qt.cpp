@@ -936,6 +936,15 @@ void OneValue(PictureRecorder::Log& log, std::uint16_t type, std::uint32_t value
     }
 }
 
+// Records a mode the device took (previous, the mode it replaced, is not 0); returns previous.
+std::int32_t AcceptedMode(PictureRecorder::Log& log, std::uint16_t type, std::int32_t mode,
+                          std::int32_t previous) {
+    if (previous != 0) {
+        OneValue(log, type, static_cast<std::uint32_t>(mode));
+    }
+    return previous;
+}
+
 void OnePoint(PictureRecorder::Log& log, std::uint16_t type, Point p) {
     if (!log.finished) {
         log.Begin(type, 8);
@@ -983,18 +992,10 @@ Colour PictureRecorder::SetBackColour(Colour colour) {
     return Dc::SetBackColour(colour);
 }
 std::int32_t PictureRecorder::SetBackgroundMode(std::int32_t mode) {
-    const std::int32_t previous = Dc::SetBackgroundMode(mode);
-    if (previous != 0) {
-        OneValue(*log, kRecBackgroundMode, static_cast<std::uint32_t>(mode));
-    }
-    return previous;
+    return AcceptedMode(*log, kRecBackgroundMode, mode, Dc::SetBackgroundMode(mode));
 }
 std::int32_t PictureRecorder::SetRasterMode(std::int32_t mode) {
-    const std::int32_t previous = Dc::SetRasterMode(mode);
-    if (previous != 0) {
-        OneValue(*log, kRecRasterMode, static_cast<std::uint32_t>(mode));
-    }
-    return previous;
+    return AcceptedMode(*log, kRecRasterMode, mode, Dc::SetRasterMode(mode));
 }
 Point PictureRecorder::MoveTo(Point point) {
     OnePoint(*log, kRecMoveTo, point);
@@ -1005,18 +1006,10 @@ Point PictureRecorder::SetBrushOrigin(Point origin) {
     return Dc::SetBrushOrigin(origin);
 }
 std::int32_t PictureRecorder::SetFillMode(std::int32_t mode) {
-    const std::int32_t previous = Dc::SetFillMode(mode);
-    if (previous != 0) {
-        OneValue(*log, kRecFillMode, static_cast<std::uint32_t>(mode));
-    }
-    return previous;
+    return AcceptedMode(*log, kRecFillMode, mode, Dc::SetFillMode(mode));
 }
 std::int32_t PictureRecorder::SetArcDirection(std::int32_t direction) {
-    const std::int32_t previous = Dc::SetArcDirection(direction);
-    if (previous != 0) {
-        OneValue(*log, kRecArcDirection, static_cast<std::uint32_t>(direction));
-    }
-    return previous;
+    return AcceptedMode(*log, kRecArcDirection, direction, Dc::SetArcDirection(direction));
 }
 std::uint32_t PictureRecorder::SetTextAlign(std::uint32_t flags) {
     OneValue(*log, kRecTextAlign, flags);

@@ -7,15 +7,10 @@
 #include <memory>
 #include <set>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 // The name an #include is known by: "resources/resource_ids.h" and "resource_ids.h" are one.
 std::string IncludeKey(const std::string& name) {
@@ -372,7 +367,7 @@ private:
         return t.kind == Token::kPunct && t.text.size() == 1 && t.text[0] == c;
     }
     static bool IsWord(const Token& t, const char* word) {
-        return t.kind == Token::kIdent && Upper(t.text) == word;
+        return t.kind == Token::kIdent && AsciiUpper(t.text) == word;
     }
     bool IsDefined(const Token& t) const {
         return t.kind == Token::kIdent && defines.count(t.text) != 0;
@@ -683,7 +678,7 @@ private:
         Token type = Next();
         const std::string label = name.empty() ? std::to_string(number) : name;
         if (IsWord(type, "MENU")) {
-            Claim(name.empty() ? "menu#" + label : "menu:" + Upper(name), "menu " + label, t);
+            Claim(name.empty() ? "menu#" + label : "menu:" + AsciiUpper(name), "menu " + label, t);
             ParseMenu(number, name);
         } else if (IsWord(type, "DIALOG") || IsWord(type, "DIALOGEX")) {
             RequireNumber(name, t, "dialog");
@@ -698,7 +693,8 @@ private:
             Claim("toolbar#" + label, "toolbar " + label, t);
             ParseToolbar(number);
         } else if (IsWord(type, "BITMAP")) {
-            Claim(name.empty() ? "bitmap#" + label : "bitmap:" + Upper(name), "bitmap " + label, t);
+            Claim(name.empty() ? "bitmap#" + label : "bitmap:" + AsciiUpper(name),
+                  "bitmap " + label, t);
             SkipMemoryOptions();
             BitmapResource bitmap;
             bitmap.id = number;
@@ -895,7 +891,7 @@ private:
                                                      "SCROLLBAR"};
         Token t = Next();
         DialogControl c;
-        c.kind = Upper(t.text);
+        c.kind = AsciiUpper(t.text);
         if (t.kind == Token::kIdent && c.kind == "CONTROL") {
             c.text = ControlText();
             Expect(',', "after the control text");

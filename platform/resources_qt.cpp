@@ -10,18 +10,13 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
 
 // Where resources/CMakeLists.txt puts the scripts and the id header.
 const char kResourceFolder[] = ":/corvalind/resources";
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 bool ReadEmbedded(const QString& path, std::string* text) {
     QFile file(path);
@@ -66,7 +61,7 @@ void IndexSet(Store* store, const ResourceSet& set) {
         if (m.name.empty()) {
             store->menusByNumber[m.number] = &m;
         } else {
-            store->menusByName[Upper(m.name)] = &m;
+            store->menusByName[AsciiUpper(m.name)] = &m;
         }
     }
     for (const auto& [id, text] : set.strings) {
@@ -85,7 +80,7 @@ void IndexSet(Store* store, const ResourceSet& set) {
         if (b.name.empty()) {
             store->bitmaps[b.id] = &b;
         } else {
-            store->bitmapsByName[Upper(b.name)] = &b;
+            store->bitmapsByName[AsciiUpper(b.name)] = &b;
         }
     }
 }
@@ -156,7 +151,7 @@ const Menu* FindMenu(int number) {
 }
 
 const Menu* FindMenu(const std::string& name) {
-    return FindIn(Loaded().menusByName, Upper(name));
+    return FindIn(Loaded().menusByName, AsciiUpper(name));
 }
 
 std::optional<std::string> FindTableString(int id) {
@@ -184,7 +179,7 @@ const BitmapResource* FindBitmap(int id) {
 }
 
 const BitmapResource* FindBitmap(const std::string& name) {
-    return FindIn(Loaded().bitmapsByName, Upper(name));
+    return FindIn(Loaded().bitmapsByName, AsciiUpper(name));
 }
 
 bool AddResourcesForTest(const std::string& path, std::string* error) {

@@ -25,6 +25,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
 
@@ -55,22 +57,15 @@ Store& TheStore() {
     return store;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 const NamedValue* FindValue(const Key& key, const std::string& name) {
-    const auto found = key.positions.find(Lower(name));
+    const auto found = key.positions.find(AsciiLower(name));
     return found == key.positions.end() ? nullptr : &key.values[found->second];
 }
 
 // Sets the value of name: in place, keeping the first spelling, when the key holds it; else
 // appended.
 void PutValue(Key& key, const std::string& name, const SettingValue& value) {
-    const auto [found, added] = key.positions.emplace(Lower(name), key.values.size());
+    const auto [found, added] = key.positions.emplace(AsciiLower(name), key.values.size());
     if (added) {
         key.values.push_back(NamedValue{name, value});
     } else {
@@ -80,14 +75,14 @@ void PutValue(Key& key, const std::string& name, const SettingValue& value) {
 
 // False when the key does not hold name.
 bool RemoveValue(Key& key, const std::string& name) {
-    const auto found = key.positions.find(Lower(name));
+    const auto found = key.positions.find(AsciiLower(name));
     if (found == key.positions.end()) {
         return false;
     }
     key.values.erase(key.values.begin() + static_cast<std::ptrdiff_t>(found->second));
     key.positions.clear();
     for (std::size_t i = 0; i < key.values.size(); ++i) {
-        key.positions.emplace(Lower(key.values[i].name), i);
+        key.positions.emplace(AsciiLower(key.values[i].name), i);
     }
     return true;
 }
@@ -443,7 +438,7 @@ Key& EnsureKey(Store& store, const std::string& normal) {
     do {
         end = normal.find('\\', end + 1);
         const std::string prefix = normal.substr(0, end);
-        Key& k = store.keys[Lower(prefix)];
+        Key& k = store.keys[AsciiLower(prefix)];
         if (k.path.empty()) {
             k.path = prefix;
         }
@@ -465,7 +460,7 @@ Key* FindKey(const std::string& keyPath) {
         return nullptr;
     }
     Store& store = Loaded();
-    auto found = store.keys.find(Lower(normal));
+    auto found = store.keys.find(AsciiLower(normal));
     return found == store.keys.end() ? nullptr : &found->second;
 }
 
@@ -574,7 +569,7 @@ bool DeleteSettingsKey(const std::string& keyPath) {
         return false;
     }
     Store& store = Loaded();
-    const std::string lower = Lower(normal);
+    const std::string lower = AsciiLower(normal);
     for (auto it = store.keys.begin(); it != store.keys.end();) {
         it = IsAtOrBelow(it->first, lower) ? store.keys.erase(it) : std::next(it);
     }
@@ -602,7 +597,7 @@ std::vector<std::string> SettingsSubKeys(const std::string& keyPath) {
     if (!NormalisePath(keyPath, &normal) || FindKey(normal) == nullptr) {
         return subKeys;
     }
-    const std::string lower = Lower(normal);
+    const std::string lower = AsciiLower(normal);
     const std::size_t skip = lower.empty() ? 0 : lower.size() + 1;
     for (const auto& [k, key] : Loaded().keys) {
         if (k.size() > skip && IsAtOrBelow(k, lower) && k.find('\\', skip) == std::string::npos) {

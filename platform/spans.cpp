@@ -422,9 +422,11 @@ void AppendClamped(std::vector<Run>* runs, std::int64_t x0, std::int64_t x1, con
     }
 }
 
-} // namespace
-
-SpanSet ScanEllipse(double cx, double cy, double a, double b, const Rect& guard) {
+// The rows of an ellipse inside the guard, each row's runs from rowRuns(y, x0, x1) with
+// [x0, x1] the row's pixels inside the ellipse.
+template <typename RowRuns>
+SpanSet ScanEllipseRows(double cx, double cy, double a, double b, const Rect& guard,
+                        RowRuns rowRuns) {
     SpanSet out;
     if (!ValidEllipse(cx, cy, a, b)) {
         return out;
@@ -435,27 +437,25 @@ SpanSet ScanEllipse(double cx, double cy, double a, double b, const Rect& guard)
         std::int64_t x0 = 0;
         std::int64_t x1 = 0;
         if (EllipseRow(cx, cy, a, b, y, &x0, &x1)) {
-            std::vector<Run> runs;
-            AppendClamped(&runs, x0, x1 + 1, guard);
-            out.AppendRow(static_cast<std::int32_t>(y), std::move(runs));
+            out.AppendRow(static_cast<std::int32_t>(y), rowRuns(y, x0, x1));
         }
     }
     return out;
 }
 
+} // namespace
+
+SpanSet ScanEllipse(double cx, double cy, double a, double b, const Rect& guard) {
+    const auto whole = [&](std::int64_t, std::int64_t x0, std::int64_t x1) {
+        std::vector<Run> runs;
+        AppendClamped(&runs, x0, x1 + 1, guard);
+        return runs;
+    };
+    return ScanEllipseRows(cx, cy, a, b, guard, whole);
+}
+
 SpanSet ScanEllipseOutline(double cx, double cy, double a, double b, const Rect& guard) {
-    SpanSet out;
-    if (!ValidEllipse(cx, cy, a, b)) {
-        return out;
-    }
-    const std::int64_t yFirst = std::max<std::int64_t>(guard.top, FirstEllipseRow(cy, b));
-    const std::int64_t yLast = std::min<std::int64_t>(guard.bottom - 1, LastEllipseRow(cy, b));
-    for (std::int64_t y = yFirst; y <= yLast; ++y) {
-        std::int64_t x0 = 0;
-        std::int64_t x1 = 0;
-        if (!EllipseRow(cx, cy, a, b, y, &x0, &x1)) {
-            continue;
-        }
+    const auto ring = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
         // Interior: pixels whose left, right, upper and lower neighbours are all inside.
         std::int64_t i0 = x0 + 1;
         std::int64_t i1 = x1 - 1;
@@ -474,9 +474,9 @@ SpanSet ScanEllipseOutline(double cx, double cy, double a, double b, const Rect&
             AppendClamped(&runs, x0, i0, guard);
             AppendClamped(&runs, i1 + 1, x1 + 1, guard);
         }
-        out.AppendRow(static_cast<std::int32_t>(y), std::move(runs));
-    }
-    return out;
+        return runs;
+    };
+    return ScanEllipseRows(cx, cy, a, b, guard, ring);
 }
 
 void WalkLine(Point a, Point b, const Rect& guard,

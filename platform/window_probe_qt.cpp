@@ -66,15 +66,6 @@ int AnswerCodeOf(QMessageBox::StandardButton button) {
     }
 }
 
-// The Qt key of a key code the probe types (keys.h's letters, digits, F1..F24, Backspace,
-// Tab, Return, Escape and Space), 0 for any other code.
-int QtKeyOf(int keyCode) {
-    const bool typed = (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') ||
-                       (keyCode >= 0x70 && keyCode <= 0x87) || keyCode == 0x08 || keyCode == 0x09 ||
-                       keyCode == 0x0D || keyCode == 0x1B || keyCode == 0x20;
-    return typed ? QtKeyOfVirtualKey(keyCode) : 0;
-}
-
 const char* ShapeNameOf(Qt::CursorShape shape) {
     switch (shape) {
     case Qt::ArrowCursor:
@@ -158,7 +149,7 @@ void RunOnEventLoop(std::function<void()> work) {
 }
 
 bool SendKeyEvent(int keyCode, bool press, bool autoRepeat) {
-    const int qtKey = QtKeyOf(keyCode);
+    const int qtKey = QtKeyOfProbeCode(keyCode);
     if (qtKey == 0) {
         return false;
     }
@@ -194,7 +185,10 @@ CursorView WindowCursorOf(CursorHandle cursor) {
 }
 
 int QtKeyOfProbeCode(int keyCode) {
-    return QtKeyOf(keyCode);
+    const bool typed = (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') ||
+                       (keyCode >= 0x70 && keyCode <= 0x87) || keyCode == 0x08 || keyCode == 0x09 ||
+                       keyCode == 0x0D || keyCode == 0x1B || keyCode == 0x20;
+    return typed ? QtKeyOfVirtualKey(keyCode) : 0;
 }
 
 bool GrabShownPixels(const WindowSurface& surface, PixelImage* image) {

@@ -21,6 +21,7 @@
 #include <set>
 
 #include "platform/application.h"
+#include "platform/ascii_case.h"
 #include "platform/draw_objects.h"
 #include "platform/keys.h"
 #include "platform/qt_application.h"
@@ -49,13 +50,6 @@ Message& Current() {
 Window*& TheMainWindow() {
     static Window* window = nullptr;
     return window;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 // Qt keys and their classic virtual-key codes, beyond letters, digits and F1..F24.
@@ -521,12 +515,12 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     if (windowClass.name.empty()) {
         return false;
     }
-    Classes()[Lower(windowClass.name)] = windowClass;
+    Classes()[AsciiLower(windowClass.name)] = windowClass;
     return true;
 }
 
 bool IsWindowClassRegistered(const std::string& name) {
-    return Classes().count(Lower(name)) != 0;
+    return Classes().count(AsciiLower(name)) != 0;
 }
 
 Window* CreateWindowOfClass(const WindowCreation& creation) {
@@ -540,7 +534,7 @@ Window* CreateWindowOfClass(const WindowCreation& creation) {
         widget->setWindowFlag(Qt::Window, true);
     }
     Window* window = WindowFactory::Make(widget, creation);
-    const auto found = Classes().find(Lower(creation.className));
+    const auto found = Classes().find(AsciiLower(creation.className));
     if (found != Classes().end()) {
         if (found->second.procedure != nullptr) {
             window->impl()->procedure = found->second.procedure;

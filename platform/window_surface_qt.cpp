@@ -64,6 +64,17 @@ void ScheduleShow(const WindowSurface::Impl& s) {
     }
 }
 
+// Adds an area (in the surface) to the update and schedules the paint; an empty area changes
+// nothing.
+void AddToUpdate(WindowSurface::Impl& s, const SpanSet& area, bool erase) {
+    if (area.Empty()) {
+        return;
+    }
+    s.update = SpanSet::Combine(s.update, area, SetOp::kOr);
+    s.erase = s.erase || erase;
+    ScheduleShow(s);
+}
+
 class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(WindowSurface* shown) : surface(shown) {
@@ -152,12 +163,7 @@ void WindowSurface::Invalidate(const Rect* rect, bool erase) {
     const Rect client{0, 0, Width(), Height()};
     const SpanSet area =
         rect == nullptr ? SpanSet::FromRect(client) : SpanSet::FromRect(*rect, client);
-    if (area.Empty()) {
-        return;
-    }
-    impl->update = SpanSet::Combine(impl->update, area, SetOp::kOr);
-    impl->erase = impl->erase || erase;
-    ScheduleShow(*impl);
+    AddToUpdate(*impl, area, erase);
 }
 
 void WindowSurface::InvalidateRegion(ObjectHandle region, bool erase) {
@@ -166,12 +172,7 @@ void WindowSurface::InvalidateRegion(ObjectHandle region, bool erase) {
         return;
     }
     const SpanSet area = r->region.ClippedTo({0, 0, Width(), Height()});
-    if (area.Empty()) {
-        return;
-    }
-    impl->update = SpanSet::Combine(impl->update, area, SetOp::kOr);
-    impl->erase = impl->erase || erase;
-    ScheduleShow(*impl);
+    AddToUpdate(*impl, area, erase);
 }
 
 void WindowSurface::Validate(const Rect* rect) {
