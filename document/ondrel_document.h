@@ -124,7 +124,8 @@ public:
     void RefreshResults();
 
     // The wave table of the current environment and frequency range; false until built.
-    virtual bool CalcWaveSpectrum() { return false; }
+    // Refused values show the engine's status text; the answer is false and SpectrumValid clear.
+    virtual bool CalcWaveSpectrum();
 
     // Writes the data file (asking for a name when saveAs or when there is no file yet); true
     // after a clean close, which sets DataSaved and HasDataFile.
@@ -161,6 +162,8 @@ public:
     bool DoCommand(int id) override;
 
 private:
+    void ReportEngineStatus(); // the engine's status text in an OK box
+    void TraceEngineStatus();
     void DesignOpened();
     void UnloadIfAttached();
 

@@ -123,6 +123,7 @@ protected:
     void SetUp() override {
         SetDesignServices(&trimBlocks); // design files' trimming blocks, as in the program
         EmptyDesignModel();
+        ClearDownFloodingPoints(); // the remote marker of an earlier test's design
         platform::ClearAnswers();
         LastFilePath().clear();
     }
@@ -231,14 +232,15 @@ TEST_F(DocumentFixture, RefreshResultsRedrawsTheSheetShownAndNoMissingGraph) {
 
 TEST_F(DocumentFixture, ReadsAndWritesTheGoldenFile) {
     document.DataFile().SetFullPath(DataPath("golden.qvd"));
-    document.Flags().RAOsValid = 1; // reading changes no result flag
+    document.Flags().RAOsValid = 1; // reading rebuilds the wave table: the RAOs are stale
     document.Flags().DataSaved = 0;
     ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     EXPECT_EQ(document.RequestedSections(), 21);
     EXPECT_EQ(document.Flags().DataSaved, 1);
     EXPECT_EQ(document.Flags().HasDataFile, 1);
-    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    EXPECT_EQ(document.Flags().SpectrumValid, 1);
+    EXPECT_EQ(document.Flags().RAOsValid, 0);
     double x = 0.0;
     double y = 0.0;
     double h = 0.0;
