@@ -59,10 +59,7 @@ bool TOndrelDocument::CalcWaveSpectrum() {
     if (ok) {
         flags.DataSaved = 0;
         flags.SpectrumValid = 1;
-        flags.RAOsValid = 0;
-        flags.LoadsValid = 0;
-        flags.SpectraValid = 0;
-        flags.RemoteSpectraValid = 0;
+        flags.ClearMotionResults();
     } else {
         flags.SpectrumValid = 0;
         TraceEngineStatus();

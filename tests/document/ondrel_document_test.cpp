@@ -24,6 +24,7 @@
 #include "samples/sample_designs.h"
 #include "sections/down_flooding.h"
 #include "tests/document/data_files.h"
+#include "tests/document/design_model.h"
 #include "trimming/trim_block.h"
 
 namespace {
@@ -109,21 +110,11 @@ int UpdatedState(TOndrelDocument& document, int id) {
     return ui.enabled;
 }
 
-// No surfaces, no design (ClearDesign keeps the surface list).
-void EmptyDesignModel() {
-    for (int i = SurfaceCount(); i >= 1; --i) {
-        DeleteSurface(i);
-    }
-    SetDesignLoaded(0);
-    ClearDesign();
-}
-
 class DocumentFixture : public testing::Test {
 protected:
     void SetUp() override {
         SetDesignServices(&trimBlocks); // design files' trimming blocks, as in the program
         EmptyDesignModel();
-        ClearDownFloodingPoints(); // the remote marker of an earlier test's design
         platform::ClearAnswers();
         LastFilePath().clear();
     }
@@ -324,14 +315,6 @@ TEST_F(DocumentFixture, PercentagesReadWithADesignScaleTheRadii) {
     EXPECT_NEAR(pitch, 0.25 * 100.0, 1e-3);
     EXPECT_NEAR(roll, 0.40 * 10.0, 1e-3);
     EXPECT_DOUBLE_EQ(document.PitchGyradiusPercent(), 25.0);
-}
-
-// The Wigley sample written to a design file; the design model is then emptied.
-std::string WrittenWigley() {
-    const std::string path = testing::TempDir() + "/wigley-document.tld";
-    EXPECT_EQ(WriteWigleySample(path), 1);
-    EmptyDesignModel();
-    return path;
 }
 
 TEST_F(DocumentFixture, ADesignOpenedByNamePreparesTheAnalysis) {
