@@ -10,14 +10,17 @@
 #include "design/design_state.h"
 #include "design/offsets_calculation.h"
 #include "design/zero_point.h"
+#include "document/measure_hull_dialog.h"
 #include "document/ondrel_document.h"
 #include "foundation/alerts.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
+#include "framework/view_services.h"
 #include "geometry/curve_ops.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_clipping.h"
+#include "trimming/trim_operations.h"
 
 namespace {
 
@@ -75,6 +78,29 @@ bool PrepareEngineSection(TCurve section, TCurve& work) {
         AppendCurvePointValue(out, work);
     }
     return work.count >= 2;
+}
+
+void TOndrelDocument::MeasureHullCommand() {
+    TMeasureHullDialog dialog;
+    FillMeasureHullDialog(engine, requestedSections, &dialog);
+    if (!FillSurfaceSelection(&dialog)) {
+        return;
+    }
+    flags.DataSaved = 0;
+    flags.GeometryDefined = 0;
+    flags.HullMeasured = 0;
+    flags.MappedSectionsValid = 0;
+    flags.ClearMotionResults();
+    engine.SetMappingTerms(dialog.mappingTerms);
+    SetRequestedSections(dialog.sectionCount);
+    engine.SetNumSections(dialog.sectionCount, 1);
+    SetSurfaceTrimmingMode(dialog.trimSurfaces != 0 ? 3 : 1);
+    if (!MeasureHull()) {
+        DebugTraceLine("Measure Hull failed");
+    }
+    UpdateDimensions();
+    InvalidateView(-1);
+    RefreshResults();
 }
 
 int TOndrelDocument::MeasuredSectionRequest() const {

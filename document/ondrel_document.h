@@ -171,6 +171,7 @@ public:
     bool DoCommand(int id) override;
 
 private:
+    void MeasureHullCommand();          // the dialog, then the hull measured with its set-up
     int MeasuredSectionRequest() const; // the request within the section set's capacity
     void ReportEngineStatus();          // the engine's status text in an OK box
     void TraceEngineStatus();

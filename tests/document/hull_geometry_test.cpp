@@ -14,11 +14,14 @@
 #include "foundation/string_list.h"
 #include "foundation/tolerance.h"
 #include "platform/answers.h"
+#include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "platform/window_probe.h"
 #include "samples/sample_designs.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "tests/document/design_model.h"
+#include "tests/support/dialog_answers.h"
 #include "trimming/trim_block.h"
 
 namespace {
@@ -156,6 +159,33 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
         // the half-breadth at the waterline, (B/2)(1 - (2x/L)^2), to the cut's mesh precision
         EXPECT_NEAR(widest, 5.0 * (1.0 - (x / 50.0) * (x / 50.0)), 0.01);
     }
+}
+
+TEST_F(HullGeometryTest, TheCommandMeasuresWithTheDialogsSetUp) {
+    AttachSample();
+    document.SetRequestedSections(5);
+    // Cancel: nothing measured, nothing outdated
+    QueueDialogAnswer(
+        192, [](platform::Window*) {}, platform::kIdCancel);
+    EXPECT_TRUE(document.DoCommand(kCommandMeasureHull));
+    EXPECT_EQ(document.Flags().HullMeasured, 0);
+    EXPECT_EQ(document.RequestedSections(), 5);
+
+    QueueDialogAnswer(
+        192,
+        [](platform::Window* w) {
+            EXPECT_EQ(platform::ProbeControl(w, 1059).text, "11"); // never fewer than 11
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1059, "21"));
+        },
+        platform::kIdOk);
+    document.Flags().DataSaved = 1;
+    EXPECT_TRUE(document.DoCommand(kCommandMeasureHull));
+    EXPECT_EQ(document.RequestedSections(), 21);
+    EXPECT_EQ(document.Flags().HullMeasured, 1);
+    EXPECT_EQ(document.Flags().GeometryDefined, 1);
+    EXPECT_EQ(document.Flags().DataSaved, 0);
+    EXPECT_EQ(HullSectionCount(), 19);
+    EXPECT_EQ(EngineSections(), 19);
 }
 
 TEST_F(HullGeometryTest, RadiiFollowThePercentagesOnEveryDefinition) {
