@@ -524,7 +524,8 @@ int RunProgram(platform::Application& application) {
     int exitCode = 1; // the start-up failed
     {
         TMinimalProduct product;
-        if (product.InitInstance(platform::ProgramCommandLine())) {
+        // The main frame may have been closed while the start-up window let events run.
+        if (product.InitInstance(platform::ProgramCommandLine()) && GetMainFrame() != nullptr) {
             InitDesignModules();
             exitCode = application.Run();
             ShutDownDesignModules();

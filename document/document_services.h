@@ -34,6 +34,9 @@ public:
     virtual int GraphKind() { return 0; }
     // Redraws the graph window's curves. Fallback: nothing.
     virtual void DrawGraph() {}
+    // The graph curves' point counts after the wave table or the section set changed.
+    // Fallback: nothing.
+    virtual void SetResultCurvePointCounts(int /*waves*/, int /*sections*/) {}
     // The kind of the results sheet the results window shows. Fallback: 0 (none).
     virtual int CurrentSheetKind() { return 0; }
     // Redraws the grid of the results sheet of the kind. Fallback: nothing.

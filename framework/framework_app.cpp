@@ -95,7 +95,9 @@ bool TFrameworkApp::InitInstance(const platform::CommandLine& commandLine) {
         mainFrame.reset();
         return false;
     }
-    bool startupWindow = commandLine.showStartupWindow && CreateStartupWindow();
+    if (commandLine.showStartupWindow) {
+        CreateStartupWindow(); // start-up goes on without it
+    }
     ShowStartupStatus(GetIndString(kAppStatusList, 1));
     if (ShiftKeyDown() &&
         AlertFromList(kAppAlertList, 2, kAlertYesNo, kAlertExclamation) == kAlertAnswerYes) {
@@ -127,9 +129,7 @@ bool TFrameworkApp::InitInstance(const platform::CommandLine& commandLine) {
         TFile file(commandLine.fileName);
         AfterStartupWindows(&file);
     }
-    if (startupWindow) {
-        CloseStartupWindow();
-    }
+    CloseStartupWindow();
     ResetFloatingPoint(); // files dropped on the main frame reach OpenDocumentFile
     return FinishStartup();
 }
@@ -189,6 +189,20 @@ bool TFrameworkApp::RestoreFramePlacement() {
         frame->UpdateNow();
     }
     return true;
+}
+
+bool TFrameworkApp::CreateStartupWindow() {
+    StartupInfo info;
+    GetStartupInfo(&info);
+    return ::CreateStartupWindow(this, info);
+}
+
+void TFrameworkApp::ShowStartupStatus(const std::string& text) {
+    ::ShowStartupStatus(this, text);
+}
+
+void TFrameworkApp::CloseStartupWindow() {
+    ::CloseStartupWindow(this);
 }
 
 // ---- shut-down -------------------------------------------------------------------------------

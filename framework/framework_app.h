@@ -13,6 +13,7 @@
 #include "framework/command_target.h"
 #include "framework/frame_app.h"
 #include "framework/recent_file_list.h"
+#include "framework/startup_window.h"
 #include "platform/command_line.h"
 
 class TChildFrame;
@@ -34,7 +35,7 @@ inline constexpr int kAppAlertList = 1001;  // 2 the preference wipe, 3 a missin
 inline constexpr int kAppStatusList = 1002; // 1 "Initialising Application"
 inline constexpr int kHelpFileNameId = 669; // the help file's name, in the program folder
 
-class TFrameworkApp : public TFrameApp {
+class TFrameworkApp : public TFrameApp, public TStartupHost {
 public:
     // The frame resource id of the main frame's menu, accelerators and toolbar, and the
     // program's name. The object becomes the frames' application until it is destroyed.
@@ -61,11 +62,11 @@ public:
     virtual void ArrangeWindows();
     virtual TDocument* GetDocument() = 0;
     virtual bool CancelStartup() { return false; } // true ends the start-up
-    // The start-up window: shown when the command line asks for it (false: none shown),
-    // its status line, and its end. Base: no start-up window.
-    virtual bool CreateStartupWindow() { return false; }
-    virtual void ShowStartupStatus(const std::string& /*text*/) {}
-    virtual void CloseStartupWindow() {}
+    // The start-up window of GetStartupInfo's record (false: none shown), its status line
+    // and its end.
+    virtual bool CreateStartupWindow();
+    virtual void ShowStartupStatus(const std::string& text);
+    virtual void CloseStartupWindow();
 
     // ---- start-up and shut-down ----
     // The start-up sequence; false when a step ended it (the program then ends).

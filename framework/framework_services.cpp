@@ -45,3 +45,9 @@ void TFrameworkServices::ApplyPageMargins(TPrintContext* context) {
         context->info->drawRect = context->dc->PrintableArea();
     }
 }
+
+platform::Rect TFrameworkServices::LayoutGridPrintArea(TPrintLayout* /*titles*/,
+                                                       platform::GridWindow* /*grid*/,
+                                                       TPrintContext* context) {
+    return context != nullptr ? GetPrintDrawRect(*context) : platform::Rect{};
+}

@@ -7,6 +7,11 @@
 #include "foundation/rectangles.h"
 #include "foundation/rgb_colour.h"
 #include "foundation/service_seam.h"
+#include "platform/draw_types.h"
+
+namespace platform {
+class GridWindow;
+}
 
 struct TPrintContext;
 struct TPrintLayout;
@@ -34,6 +39,10 @@ public:
     virtual void DrawPreviewFrame(TPrintContext* /*context*/) {}
     virtual void LayoutPrintTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}
     virtual void SetPrintDeviceMapping(TPrintContext* /*context*/) {}
+    // The rectangle a grid prints into on the current page, after the page titles are laid
+    // out round the drawing rectangle. Fallback: the drawing rectangle.
+    virtual platform::Rect LayoutGridPrintArea(TPrintLayout* titles, platform::GridWindow* grid,
+                                               TPrintContext* context);
     virtual bool RunPageTitlesDialog(TPreviewSource* /*source*/) { return false; }
     virtual bool RunPrintColoursDialog(TPreviewSource* /*source*/) { return false; }
     // The application's page set-up with its printer settings. Fallback: nothing.

@@ -147,6 +147,9 @@ public:
     void Show(bool show);
     bool IsShown() const;
     void SetGeometry(int x, int y, int width, int height); // in the parent, or on screen
+    // A cell's rectangle (headers at 0) in the grid's own pixels; empty when out of view.
+    Rect CellRect(int row, int column) const;
+    Point ToScreen(Point point) const; // from the grid's own pixels
 
     // Re-reads counts and widths at once (as before each paint), keeping the current cell
     // where it still exists.
@@ -173,6 +176,13 @@ public:
     GridRange Selection() const;
     void StartSelectionTracker();
     bool StopSelectionTracker(); // whether the selection changed since the start
+
+    // Mouse mode: from a button press on the table, a header or the corner to its release.
+    // Cancelling ends it where it stands (the selection and widths reached stay; a changed
+    // selection is reported as ended, a right button's release is not reported); the moves
+    // and the release of that press are then ignored.
+    bool InMouseMode() const;
+    void CancelMouseMode();
 
     // Update control.
     bool LockUpdate(bool lock); // answers the previous state; unlocking redraws

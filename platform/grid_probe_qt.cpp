@@ -138,6 +138,16 @@ ProbeRect GridCellRect(const GridWindow& grid, int row, int column) {
     return RectIn(view, owner->viewport(), cell);
 }
 
+Rect GridWindow::CellRect(int row, int column) const {
+    const ProbeRect r = GridCellRect(*this, row, column);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+Point GridWindow::ToScreen(Point point) const {
+    const QPoint global = impl_->view->mapToGlobal(QPoint(point.x, point.y));
+    return {global.x(), global.y()};
+}
+
 void ScrollGrid(GridWindow& grid, int columns, int rows) {
     GridView* view = grid.impl()->view;
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + columns);

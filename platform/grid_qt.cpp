@@ -425,10 +425,14 @@ void GridHeader::paintSection(QPainter* painter, const QRect& sectionRect, int l
     painter->restore();
 }
 
+bool GridHeader::viewportEvent(QEvent* event) {
+    return impl->DropCancelledMouse(event) || QHeaderView::viewportEvent(event);
+}
+
 void GridHeader::mousePressEvent(QMouseEvent* event) {
     const int index = logicalIndexAt(event->position().toPoint());
     impl->inputModifiers = event->modifiers();
-    impl->mouseDown = true;
+    impl->StartMouseMode(viewport(), event->button());
     impl->changedDuringInput = false;
     impl->origin = orientation() == Qt::Horizontal ? GridRangeKind::kColumns : GridRangeKind::kRows;
     if (index >= 0) {
@@ -502,6 +506,9 @@ void GridView::updateGeometries() {
 }
 
 bool GridView::viewportEvent(QEvent* event) {
+    if (impl->DropCancelledMouse(event)) {
+        return true;
+    }
     if (event->type() == QEvent::Paint && impl->paintDepth == 0) {
         ++impl->paintDepth;
         impl->Sync();
@@ -514,7 +521,7 @@ bool GridView::viewportEvent(QEvent* event) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-    impl->mouseDown = true;
+    impl->StartMouseMode(viewport(), event->button());
     impl->changedDuringInput = false;
     impl->origin = GridRangeKind::kCells;
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -673,7 +680,7 @@ QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        impl->mouseDown = true;
+        impl->StartMouseMode(static_cast<QWidget*>(watched), mouse->button());
         impl->changedDuringInput = false;
         impl->origin = GridRangeKind::kTable;
         const int modifiers = QtModifiersToGrid(mouse->modifiers());
@@ -685,7 +692,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool result = QTableView::eventFilter(watched, event);
-        if (mouse->button() == Qt::RightButton && impl->events.rightRelease) {
+        if (mouse->button() == Qt::RightButton && impl->events.rightRelease && !impl->cancelling) {
             impl->events.rightRelease(0, 0, QtModifiersToGrid(mouse->modifiers()));
         }
         // the corner's click (select all) runs after this filter: end the input afterwards
@@ -922,6 +929,32 @@ void GridWindow::Impl::EndInput() {
     }
 }
 
+void GridWindow::Impl::StartMouseMode(QWidget* target, Qt::MouseButton button) {
+    mouseDown = true;
+    mouseCancelled = false;
+    pressTarget = target;
+    pressButton = button;
+}
+
+bool GridWindow::Impl::DropCancelledMouse(const QEvent* event) {
+    if (!mouseCancelled) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        return true;
+    case QEvent::MouseButtonRelease:
+        mouseCancelled = static_cast<const QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        mouseCancelled = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
 // ---- GridWindow -------------------------------------------------------------------------
 
 GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_unique<Impl>()) {
@@ -1071,6 +1104,30 @@ bool GridWindow::IsEditing() const {
 bool GridWindow::IsChoiceListDropped() const {
     auto* combo = qobject_cast<QComboBox*>(impl_->openEditor.data());
     return combo != nullptr && combo->view()->isVisible();
+}
+
+bool GridWindow::InMouseMode() const {
+    return impl_->mouseDown;
+}
+
+void GridWindow::CancelMouseMode() {
+    Impl* d = impl_.get();
+    if (!d->mouseDown) {
+        return;
+    }
+    // A release off every cell and section ends the widget's own drag without a click.
+    if (QWidget* target = d->pressTarget; target != nullptr) {
+        const QPointF off(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, off, target->mapTo(target->window(), off),
+                            target->mapToGlobal(off), d->pressButton, Qt::NoButton, Qt::NoModifier);
+        d->cancelling = true;
+        QCoreApplication::sendEvent(target, &release);
+        d->cancelling = false;
+    }
+    d->mouseDown = false;
+    d->mouseCancelled = true;
+    d->pressTarget = nullptr;
+    d->EndInput();
 }
 
 bool GridWindow::Select(const GridRange& range) {

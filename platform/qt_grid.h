@@ -69,6 +69,7 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -143,6 +144,10 @@ struct GridWindow::Impl {
     bool applyingWidths = false; // own width changes are not reported
     bool normalizing = false;
     bool mouseDown = false;
+    QPointer<QWidget> pressTarget; // the widget that took the press of the mouse mode
+    Qt::MouseButton pressButton = Qt::NoButton;
+    bool cancelling = false;     // while the cancel's own release is handled
+    bool mouseCancelled = false; // until the cancelled press is released
     bool changedDuringInput = false;
     bool tracking = false;
     bool trackerChanged = false;
@@ -187,6 +192,10 @@ struct GridWindow::Impl {
     bool Replay(const std::vector<GridChange>& changes, bool backwards);
     void ToggleCheckBox(int row, int column);
     void EndInput(); // reports the end of a selection change made by the user
+    // A press starting the mouse mode at a widget.
+    void StartMouseMode(QWidget* target, Qt::MouseButton button);
+    // Whether a mouse event belongs to a cancelled press and is to be dropped.
+    bool DropCancelledMouse(const QEvent* event);
 };
 
 // The probe's copy of an image.

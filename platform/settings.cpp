@@ -521,11 +521,30 @@ bool CreateSettingsKey(const std::string& keyPath) {
     return FlushSettings();
 }
 
+namespace {
+
+std::map<std::pair<std::string, std::string>, int>& WriteCounts() {
+    static std::map<std::pair<std::string, std::string>, int> counts;
+    return counts;
+}
+
+} // namespace
+
+int SettingWriteCount(const std::string& keyPath, const std::string& name) {
+    const auto found = WriteCounts().find({keyPath, name});
+    return found != WriteCounts().end() ? found->second : 0;
+}
+
+void ClearSettingWriteCounts() {
+    WriteCounts().clear();
+}
+
 bool WriteSetting(const std::string& keyPath, const std::string& name, const SettingValue& value) {
     std::string normal;
     if (!NormalisePath(keyPath, &normal)) {
         return false;
     }
+    ++WriteCounts()[{keyPath, name}];
     Key& key = EnsureKey(Loaded(), normal);
     SettingValue stored = value; // only the field of its kind is kept
     if (stored.kind != SettingKind::kDword) {

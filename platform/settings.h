@@ -29,6 +29,10 @@ std::optional<SettingValue> ReadSetting(const std::string& keyPath, const std::s
 // failed (the value is still seen by reads during this run) or the path is invalid.
 bool WriteSetting(const std::string& keyPath, const std::string& name, const SettingValue& value);
 bool CreateSettingsKey(const std::string& keyPath); // true also when it existed
+// Test hook: how many times WriteSetting stored the value (names as given, case kept) since
+// the counts were last cleared.
+int SettingWriteCount(const std::string& keyPath, const std::string& name);
+void ClearSettingWriteCounts();
 bool DeleteSetting(const std::string& keyPath, const std::string& name); // false if absent
 // The key and everything below it; "" empties the whole store. False when absent.
 bool DeleteSettingsKey(const std::string& keyPath);

@@ -24,6 +24,9 @@ public:
     // Shows the grid filling the page. The grid is the caller's (usually a member of the
     // derived page) and may be destroyed before or after the page.
     void HostGrid(GridWindow& grid);
+    // Shows a child window filling the page. The window keeps its platform parent (and so its
+    // frame); only where it is shown changes.
+    void HostWindow(Window& window);
 
     struct Impl;
     Impl* impl() const { return impl_.get(); }

@@ -43,6 +43,13 @@ void TabPage::HostGrid(GridWindow& grid) {
     view->show();
 }
 
+void TabPage::HostWindow(Window& window) {
+    QWidget* view = WidgetOf(&window);
+    view->setParent(impl_->widget);
+    impl_->layout->addWidget(view);
+    view->show();
+}
+
 struct TabWindow::Impl {
     QPointer<QTabWidget> tabs;
     std::vector<std::unique_ptr<TabPage>> pages; // in tab order

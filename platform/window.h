@@ -47,6 +47,7 @@ enum MessageCode : unsigned {
     kWmEraseBackground = 0x0014,
     kWmSetCursor = 0x0020, // before a mouse move: wParam the window under the cursor
     kWmShowWindow = 0x0018,
+    kWmCancelMode = 0x001F,  // a mouse mode in progress (a drag, a tracking press) is to end
     kWmNextDlgCtl = 0x0028,  // to a dialog: wParam 0 the next tab-stop control, 1 the previous
     kWmDrawItem = 0x002B,    // lParam: DrawItemRequest* (platform/list_control.h)
     kWmMeasureItem = 0x002C, // lParam: MeasureItemRequest*

@@ -155,3 +155,10 @@ std::uint32_t TBrowserWnd::OpenPopupMenu(platform::WindowPoint screenPoint) {
     platform::DestroyMenu(popup.DetachMenu());
     return chosen;
 }
+
+std::intptr_t TBrowserWnd::WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
+    if ((code == platform::kWmCancelMode || code == platform::kWmCaptureChanged) && grid) {
+        grid->CancelMouseMode();
+    }
+    return TWindowObject::WindowProc(code, wParam, lParam);
+}

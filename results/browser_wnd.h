@@ -14,6 +14,8 @@
 #include "results/browser_types.h"
 
 class TBrowserWnd;
+struct TPrintContext;
+struct TPrintLayout;
 
 // The caption strip above the grid: shown once measured; the grid lies below it.
 struct BrowserCaption {
@@ -158,6 +160,16 @@ public:
     void SetCaption(const std::string& text);
     const std::string& Caption() const { return caption.text; }
     const BrowserCaption& CaptionStrip() const { return caption; }
+
+    // Printing into the area the framework lays out for the grid on the current page
+    // (LayoutGridPrintArea with the page titles), stored back as the print info's drawing
+    // rectangle. The pages that area holds, 0 without print info or device; printing the
+    // info's current page, false when it has none.
+    int PrintPageCount(TPrintLayout* titles, TPrintContext* context);
+    bool PrintPage(TPrintLayout* titles, TPrintContext* context);
+
+    // Cancelling the mode (and a lost mouse capture) ends the grid's mouse mode.
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     // GridSource: what the grid asks.
     int RowCount() override;

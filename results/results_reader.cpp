@@ -123,6 +123,10 @@ int TEngineResultsReader::SectionMappingText(int section, std::string* text) {
     return engine->GetMappingCoefficientsText(section, text);
 }
 
+int TEngineResultsReader::SectionPosition(int section, double* x) {
+    return engine->GetSectionPosition(section, x);
+}
+
 double TEngineResultsReader::Spectrum(TResultSpectrum spectrum, double omega) {
     const TEnvironmentData& e = *environment;
     switch (spectrum) {

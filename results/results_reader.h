@@ -95,6 +95,7 @@ public:
     // Kind 3 shear force (N), 5 bending moment (N m).
     virtual int SectionLoad(int section, int kind, int wave, double* modulus, double* phase) = 0;
     virtual int SectionMappingText(int section, std::string* text) = 0;
+    virtual int SectionPosition(int section, double* x) = 0; // design x, m
     virtual double Spectrum(TResultSpectrum spectrum, double omega) = 0;
 
     // The Summary's settings and statistics.
@@ -135,6 +136,7 @@ public:
     int SectionDiffraction(int section, int wave, double* modulus, double* phase) override;
     int SectionLoad(int section, int kind, int wave, double* modulus, double* phase) override;
     int SectionMappingText(int section, std::string* text) override;
+    int SectionPosition(int section, double* x) override;
     double Spectrum(TResultSpectrum spectrum, double omega) override;
     double SummaryValue(TSummaryValue value) override;
     int SpectrumType() override;

@@ -212,14 +212,20 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     platform::Application application(argc, argv);
     bool designStarted = false;
     int menuTitles = 0;
-    platform::RunOnEventLoop([&] {
+    // The start-up window lets pending work run during the start-up: wait for the shown frame.
+    std::function<void()> closeWhenShown = [&] {
+        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
+            platform::RunOnEventLoop(closeWhenShown);
+            return;
+        }
         designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
                         ZeroPointState().fixed[0] == 1; // the cleared design
         if (GetMainFrame() != nullptr) {
             menuTitles = platform::MenuItemCount(GetMainFrame()->GetMenu()); // menu 128
         }
         application.CloseMainWindow();
-    });
+    };
+    platform::RunOnEventLoop(closeWhenShown);
     EXPECT_EQ(RunProgram(application), 0);
     EXPECT_TRUE(designStarted);
     EXPECT_EQ(menuTitles, 3);

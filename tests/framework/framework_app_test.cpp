@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <filesystem>
 #include <fstream>
@@ -20,17 +21,21 @@
 #include "foundation/foundation_services.h"
 #include "foundation/registry.h"
 #include "foundation/system_info.h"
+#include "framework/child_frame.h"
 #include "framework/document_base.h"
 #include "framework/framework_services.h"
 #include "framework/main_frame.h"
+#include "framework/runtime_class.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "platform/answers.h"
 #include "platform/frame.h"
 #include "platform/frame_probe.h"
 #include "platform/keys.h"
+#include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "tests/framework/plain_pane.h"
 #include "tests/support/scoped_services.h"
 
 namespace {
@@ -112,11 +117,24 @@ public:
     }
     TDocument* GetDocument() override { return &document; }
     bool CancelStartup() override { return Note("CancelStartup", cancel); }
-    bool CreateStartupWindow() override { return Note("CreateStartupWindow", true); }
+    void GetStartupInfo(StartupInfo* info) override {
+        Trail().push_back("GetStartupInfo");
+        TFrameworkApp::GetStartupInfo(info);
+    }
+    bool CreateStartupWindow() override {
+        const bool made = TFrameworkApp::CreateStartupWindow();
+        Trail().push_back(made ? "start-up window" : "no start-up window");
+        return made;
+    }
     void ShowStartupStatus(const std::string& text) override {
         Trail().push_back("ShowStartupStatus " + text);
+        TFrameworkApp::ShowStartupStatus(text);
     }
-    void CloseStartupWindow() override { Trail().push_back("CloseStartupWindow"); }
+    void CloseStartupWindow() override {
+        Trail().push_back(startupWindow != nullptr ? "CloseStartupWindow" : "nothing to close");
+        TFrameworkApp::CloseStartupWindow();
+        EXPECT_EQ(startupWindow, nullptr);
+    }
 
     bool prepare = true, finish = true, cancel = false, closes = true;
     TTestDocument document;
@@ -216,21 +234,14 @@ TEST_F(AppBase, StartUpRunsItsStepsInOrderAndAnswersFinishStartup) {
     TTestApp app;
     EXPECT_TRUE(app.InitInstance({}));
     const std::vector<std::string> expected = {
-        "grid start",
-        "page titles read Settings",
-        "PrepareStartup",
-        "CreateStartupWindow",
-        "ShowStartupStatus Initialising Application",
-        "scales load",
-        "GetIconList",
-        "export reset",
-        "shaded reset",
-        "imports load",
-        "CancelStartup",
-        "CreateStartupWindows",
-        "ShowStartupStatus ",
-        "AfterStartupWindows",
-        "CloseStartupWindow",
+        "grid start",           "page titles read Settings",
+        "PrepareStartup",       "GetStartupInfo",
+        "start-up window",      "ShowStartupStatus Initialising Application",
+        "scales load",          "GetIconList",
+        "export reset",         "shaded reset",
+        "imports load",         "CancelStartup",
+        "CreateStartupWindows", "ShowStartupStatus ",
+        "AfterStartupWindows",  "CloseStartupWindow",
         "FinishStartup",
     };
     EXPECT_EQ(Trail(), expected);
@@ -245,6 +256,14 @@ TEST_F(AppBase, StartUpRunsItsStepsInOrderAndAnswersFinishStartup) {
                                            "grid end"};
     EXPECT_EQ(Trail(), exit);
     EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+TEST_F(AppBase, NoStartupWindowSwitchSkipsTheWindow) {
+    TTestApp app;
+    EXPECT_TRUE(app.InitInstance(platform::ParseCommandLine({"--no-startup-window"})));
+    EXPECT_EQ(std::count(Trail().begin(), Trail().end(), "GetStartupInfo"), 0);
+    EXPECT_EQ(std::count(Trail().begin(), Trail().end(), "nothing to close"), 1);
+    app.ExitInstance();
 }
 
 TEST_F(AppBase, StartUpEndsWhereAHookSaysSo) {
@@ -505,6 +524,67 @@ TEST_F(AppBase, HelpOpensTheProgramFoldersHelpFileOrNamesItsPath) {
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     fs::remove(app.GetHelpPath());
     app.ExitInstance();
+}
+
+std::unique_ptr<TPaneObject> MakePlainPane() {
+    return std::make_unique<TPlainPane>();
+}
+
+TEST_F(AppBase, ChildWindowsAreMadeVisibleWithTheirTitleAndDocumentFile) {
+    RegisterRuntimeClass("TPlainPane", MakePlainPane);
+    TTestApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    TFile** reference = app.document.FileReference();
+    TChildFrame* child = app.CreateChildWindow(&app.document, reference, "TPlainPane", "Hull");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(platform::ShownCaption(child->GetSafeHwnd()), "Hull");
+    EXPECT_TRUE(child->GetSafeHwnd()->IsVisible());
+    EXPECT_EQ(child->GetDocumentFileRef(), reference);
+    EXPECT_EQ(child->GetActiveDocument(), &app.document);
+    // A view class nobody makes leaves no window.
+    const std::size_t frames = platform::ChildFrames(app.GetMainFrame()->GetSafeHwnd()).size();
+    EXPECT_EQ(app.CreateChildWindow(&app.document, reference, "TNoSuchPane", "None"), nullptr);
+    EXPECT_EQ(platform::ChildFrames(app.GetMainFrame()->GetSafeHwnd()).size(), frames);
+    app.ExitInstance();
+    UnregisterRuntimeClass("TPlainPane");
+}
+
+TEST_F(AppBase, FrameMenuBecomesTheDocumentsDefaultMenu) {
+    TTestApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ASSERT_TRUE(app.SetFrameMenu(&app.document, 128));
+    EXPECT_NE(app.document.GetDefaultMenu(), 0u);
+    EXPECT_EQ(app.document.GetDefaultMenu(), app.GetMainFrame()->GetMenu());
+    EXPECT_FALSE(app.SetFrameMenu(&app.document, 4999)); // no such menu
+    app.ExitInstance();
+}
+
+TEST(RecentFileList, MenuShowsTheEntriesInPlaceOfThePlaceholder) {
+    const platform::MenuHandle bar = platform::CreateMenuBar();
+    const platform::MenuHandle file = platform::CreatePopupMenu();
+    platform::InsertMenuText(file, 0, "&Open", 57601);
+    platform::InsertMenuText(file, 1, "Recent File", kCommandRecentFileFirst);
+    platform::InsertMenuText(file, 2, "E&xit", 57665);
+    platform::InsertMenuPopup(bar, 0, "&File", file);
+    TRecentFileList list;
+    EXPECT_TRUE(list.UpdateMenu(bar)); // empty: the placeholder stays
+    EXPECT_EQ(platform::MenuItemCount(file), 3);
+    list.Add("/a.ved");
+    list.Add("/b.ved");
+    ASSERT_TRUE(list.UpdateMenu(bar));
+    ASSERT_EQ(platform::MenuItemCount(file), 4);
+    EXPECT_EQ(platform::MenuItemId(file, 1), static_cast<std::uint32_t>(kCommandRecentFileFirst));
+    EXPECT_EQ(platform::MenuItemId(file, 2),
+              static_cast<std::uint32_t>(kCommandRecentFileFirst + 1));
+    EXPECT_EQ(platform::MenuItemId(file, 3), 57665u);
+    list.Add("/c.ved");
+    ASSERT_TRUE(list.UpdateMenu(bar)); // the old entries replaced, not added to
+    EXPECT_EQ(platform::MenuItemCount(file), 5);
+    const platform::MenuHandle other = platform::CreatePopupMenu(); // no placeholder
+    platform::InsertMenuText(other, 0, "&Open", 57601);
+    EXPECT_FALSE(list.UpdateMenu(other));
+    platform::DestroyMenu(other);
+    platform::DestroyMenu(bar);
 }
 
 TEST(ProgramPath, FolderEndsWithASlash) {

@@ -25,6 +25,7 @@
 #include "platform/resources.h"
 #include "platform/toolbar.h"
 #include "platform/window_probe.h"
+#include "tests/framework/plain_pane.h"
 
 namespace {
 
@@ -47,20 +48,9 @@ struct TRecorder {
     }
 };
 
-class TTestView : public TPaneObject {
+class TTestView : public TPlainPane {
 public:
-    bool CreatePane(platform::Window* frame, std::uint32_t style, int id,
-                    const TCreateContext*) override {
-        platform::WindowCreation creation;
-        creation.parent = frame;
-        creation.style = style;
-        creation.id = id;
-        window = platform::CreateWindowOfClass(creation);
-        return window != nullptr;
-    }
-    platform::Window* PaneWindow() const override { return window; }
     bool DoCommand(int id) override { return recorder.Record(id); }
-    platform::Window* window = nullptr;
     TRecorder recorder{"view"};
 };
 

@@ -184,6 +184,45 @@ TEST_F(GridWindowTest, DragReportsOneSelectionChangeAfterTheRelease) {
     EXPECT_FALSE(grid.StopSelectionTracker());
 }
 
+TEST_F(GridWindowTest, CancelledDragKeepsWhatItReachedAndIgnoresTheRestOfThePress) {
+    Mouse(ProbeMouse::kPress, 2, 1);
+    Mouse(ProbeMouse::kMove, 2, 3);
+    EXPECT_TRUE(grid.InMouseMode());
+    grid.CancelMouseMode();
+    EXPECT_FALSE(grid.InMouseMode());
+    EXPECT_EQ(Count("selection"), 1) << "the selection change ended with the cancel";
+    Mouse(ProbeMouse::kMove, 4, 5);
+    Mouse(ProbeMouse::kRelease, 4, 5);
+    EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kCells, 2, 1, 2, 3));
+    EXPECT_EQ(Count("selection"), 1);
+    grid.CancelMouseMode(); // no mouse mode: nothing
+    EXPECT_EQ(Count("selection"), 1);
+
+    // The next press works as ever.
+    Mouse(ProbeMouse::kPress, 4, 4);
+    Mouse(ProbeMouse::kMove, 5, 4);
+    Mouse(ProbeMouse::kRelease, 5, 4);
+    EXPECT_TRUE(Same(grid.Selection(), GridRangeKind::kCells, 4, 4, 5, 4));
+
+    // A column border drag keeps the width reached; a right press reports no release.
+    const ProbeRect header = platform::GridCellRect(grid, 0, 2);
+    const int y = (header.top + header.bottom) / 2;
+    platform::SendGridMouse(grid, ProbeMouse::kPress, ProbeButton::kLeft, header.right - 1, y);
+    platform::SendGridMouse(grid, ProbeMouse::kMove, ProbeButton::kLeft, header.right + 29, y);
+    grid.CancelMouseMode();
+    platform::SendGridMouse(grid, ProbeMouse::kMove, ProbeButton::kLeft, header.right + 59, y);
+    platform::SendGridMouse(grid, ProbeMouse::kRelease, ProbeButton::kLeft, header.right + 59, y);
+    EXPECT_GE(Count("width 2 100"), 1);
+    EXPECT_EQ(Count("width 2 130"), 0);
+    platform::GridEvents e;
+    e.rightRelease = [this](int r, int c, int) { events.push_back(Cell("release", r, c)); };
+    grid.SetEvents(e);
+    Mouse(ProbeMouse::kPress, 3, 3, 0, ProbeButton::kRight);
+    grid.CancelMouseMode();
+    Mouse(ProbeMouse::kRelease, 3, 3, 0, ProbeButton::kRight);
+    EXPECT_EQ(Count("release 3,3"), 0);
+}
+
 TEST_F(GridWindowTest, EditStoresOnceAndRefusalKeepsTheText) {
     Mouse(ProbeMouse::kDoubleClick, 5, demo::kNumber);
     ASSERT_EQ(platform::GridOpenEditor(grid).kind, "edit");

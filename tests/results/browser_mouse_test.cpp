@@ -1,8 +1,10 @@
 // The grid window's mouse rules driven by the mouse: header double-clicks cycle the sort, a
-// read-only cell beeps, right presses select headers, clicks notify the parent, and the
-// popup menu follows the switches.
+// read-only cell beeps, right presses select headers, clicks notify the parent, the popup
+// menu follows the switches, and a cancelled mode or a lost capture ends a drag.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/answers.h"
@@ -172,6 +174,29 @@ TEST_F(BrowserMouseTest, InASheetViewTheReleaseOpensThePopupForTheFrame) {
     browser->SetInSheetView(false);
     Mouse(ProbeMouse::kPress, 3, 1, ProbeButton::kRight);
     Mouse(ProbeMouse::kRelease, 3, 1, ProbeButton::kRight);
+}
+
+TEST_F(BrowserMouseTest, CancelModeAndALostCaptureEndTheGridsDrag) {
+    platform::Window* window = browser->GetSafeHwnd();
+    const std::vector<std::pair<const char*, std::function<void()>>> cancels{
+        {"cancel mode", [&] { platform::SendMessageTo(window, platform::kWmCancelMode); }},
+        {"capture lost", [&] { platform::SetCapture(parent); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        platform::SetCapture(window);
+        Mouse(ProbeMouse::kPress, 2, 1);
+        Mouse(ProbeMouse::kMove, 3, 2);
+        ASSERT_TRUE(Grid().InMouseMode());
+        cancel();
+        EXPECT_FALSE(Grid().InMouseMode());
+        Mouse(ProbeMouse::kMove, 5, 4);
+        Mouse(ProbeMouse::kRelease, 5, 4);
+        const platform::GridRange range = Grid().Selection();
+        EXPECT_EQ(range.bottom, 3);
+        EXPECT_EQ(range.right, 2);
+        platform::ReleaseCapture();
+    }
 }
 
 } // namespace

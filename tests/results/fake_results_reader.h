@@ -26,6 +26,13 @@ public:
     int lastSection = -1;
     int lastWave = -1;
 
+    // Every kind of result calculated.
+    void MarkAllCalculated() {
+        state.raosCalculated = 1;
+        state.loadsCalculated = 1;
+        state.seakeepingCalculated = 1;
+        state.remoteCalculated = 1;
+    }
     TResultsState State() override { return state; }
     int NumWaves(int* n) override { return (*n = waves), 1; }
     int NumSections(int* n) override { return (*n = sections), 1; }
@@ -73,6 +80,8 @@ public:
         *text = mapping;
         return 1;
     }
+    // Positions by section through perWave ("position", section).
+    int SectionPosition(int s, double* x) override { return Get("position", s, x); }
     double Spectrum(TResultSpectrum spectrum, double omega) override {
         lastOmega = omega;
         const auto found = spectra.find(spectrum);

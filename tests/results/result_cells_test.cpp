@@ -46,10 +46,7 @@ protected:
     fake::FakeResultsReader reader;
 
     void SetUp() override {
-        reader.state.raosCalculated = 1;
-        reader.state.loadsCalculated = 1;
-        reader.state.seakeepingCalculated = 1;
-        reader.state.remoteCalculated = 1;
+        reader.MarkAllCalculated();
         SetResultsReader(&reader);
     }
     void TearDown() override { SetResultsReader(nullptr); }

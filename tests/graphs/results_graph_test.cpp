@@ -1,0 +1,342 @@
+// The results graph on the fake results reader: its axis systems and curves, the points'
+// horizontal quantities and units, the horizontal ranges, the axis texts of each kind, and
+// the point counts that follow the analysis.
+#include "graphs/results_graph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+
+#include "graphs/graph.h"
+#include "results/result_cells.h"
+#include "tests/foundation/display_units_scope.h"
+#include "tests/results/fake_results_reader.h"
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kFoot = 0.3048;
+constexpr int kCurves = 51;
+
+class ResultsGraphTest : public ::testing::Test {
+protected:
+    DisplayUnitsScope units;
+    fake::FakeResultsReader reader;
+    TGraph* graph = nullptr;
+
+    void SetUp() override {
+        reader.MarkAllCalculated();
+        SetResultsReader(&reader);
+        graph = NewGraph(nullptr, 0, 0, 600, 400, kGraphCartesian, &ResultsGraphSource());
+        SetResultsGraph(graph);
+        CreateResultAxisSystems();
+        CreateResultCurves();
+    }
+    void TearDown() override {
+        DisposeGraph(&graph);
+        SetResultsGraph(nullptr);
+        ResultCurves().SetSize(0);
+        SetGraphHorizontalQuantity(kHorizontalEncounterFrequency);
+        SetResultsGraphShipLength(nullptr);
+        SetResultsReader(nullptr);
+    }
+    double X(int curve, int point) {
+        double x = -1.0;
+        double y = -1.0;
+        ResultsGraphSource().GetCurvePoint(curve, point, &x, &y);
+        return x;
+    }
+    double Y(int curve, int point) {
+        double x = -1.0;
+        double y = -1.0;
+        ResultsGraphSource().GetCurvePoint(curve, point, &x, &y);
+        return y;
+    }
+    const GraphAxis& Axis(int i) { return graph->axes.At(i); }
+    const GraphCurve& Curve(int i) { return graph->curves.At(i); }
+};
+
+TEST_F(ResultsGraphTest, CurvesAndEntriesAreMadeTogether) {
+    ASSERT_EQ(GraphAxisCount(graph), 19);
+    ASSERT_EQ(GraphCurveCount(graph), kCurves);
+    ASSERT_EQ(ResultCurves().Count(), kCurves);
+    EXPECT_EQ(Axis(1).xName, "x-axis");
+    EXPECT_EQ(graph->alignXTicks, 0);
+    EXPECT_EQ(graph->alignYTicks, 1);
+    for (int i = 1; i <= kCurves; ++i) {
+        SCOPED_TRACE(i);
+        const ResultCurveEntry& entry = ResultCurves().At(i);
+        EXPECT_EQ(Curve(i).name, entry.name);
+        EXPECT_EQ(Curve(i).yAxis, entry.verticalAxis);
+        EXPECT_EQ(Curve(i).xAxis, 1);
+        EXPECT_EQ(Curve(i).pointCount, 21);
+        EXPECT_EQ(Curve(i).type, 1);
+        std::string title;
+        std::string headerUnits;
+        EXPECT_EQ(BuildResultHeaders(entry.kind, entry.column, &title, &headerUnits), 1);
+        EXPECT_EQ(title, entry.name);
+    }
+    struct Case {
+        int curve, kind, column, axis, shown;
+    };
+    for (const Case& c : {Case{1, 2, 4, 1, 1}, Case{2, 2, 5, 2, 0}, Case{7, 2, 10, 3, 1},
+                          Case{9, 3, 4, 4, 1}, Case{20, 4, 8, 9, 0}, Case{21, 5, 2, 10, 0},
+                          Case{33, 5, 14, 4, 1}, Case{36, 5, 17, 2, 1}, Case{43, 6, 10, 2, 1},
+                          Case{44, 7, 2, 19, 1}, Case{50, 7, 8, 19, 0}, Case{51, 7, 9, 19, 1}}) {
+        SCOPED_TRACE(c.curve);
+        const ResultCurveEntry& entry = ResultCurves().At(c.curve);
+        EXPECT_EQ(entry.kind, c.kind);
+        EXPECT_EQ(entry.column, c.column);
+        EXPECT_EQ(entry.verticalAxis, c.axis);
+        EXPECT_EQ(entry.shown, c.shown);
+    }
+}
+
+TEST_F(ResultsGraphTest, RaoGraphTicksFourCurvesOnAxesOneAndThree) {
+    std::set<int> axes;
+    int ticked = 0;
+    for (int i = 1; i <= kCurves; ++i) {
+        const ResultCurveEntry& entry = ResultCurves().At(i);
+        if (entry.kind == kRaoSheet && entry.shown) {
+            ++ticked;
+            axes.insert(entry.verticalAxis);
+        }
+    }
+    EXPECT_EQ(ticked, 4);
+    EXPECT_EQ(axes, (std::set<int>{1, 3}));
+}
+
+TEST_F(ResultsGraphTest, VerticalValuesAreTheCellsDisplayValues) {
+    reader.values["rao3"] = 0.8;
+    reader.perWave[{"rao5", 1}] = 0.6;
+    EXPECT_DOUBLE_EQ(Y(1, 1), 0.8);
+    EXPECT_DOUBLE_EQ(Y(5, 2), 0.6); // row 2 is wave 1
+    reader.state.raosCalculated = 0;
+    EXPECT_EQ(Y(1, 1), 0.0); // not calculated yet
+}
+
+TEST_F(ResultsGraphTest, HorizontalQuantitiesOfAWave) {
+    const double encounter = 1.2;
+    const double wave = 0.8;
+    const double length = 2.0 * pi * 9.80665 / (wave * wave);
+    const double ship = 120.0;
+    reader.values["encounter"] = encounter;
+    reader.values["wave"] = wave;
+    reader.values["length"] = length;
+    SetResultsGraphShipLength([ship] { return ship; });
+    struct Case {
+        const char* name;
+        int quantity;
+        int lengthUnit;
+        int freqUnit;
+        double x;
+    };
+    const Case cases[] = {
+        {"encounter rad/s", 0, 0, 0, encounter},
+        {"encounter Hz", 0, 0, 1, encounter / (2.0 * pi)},
+        {"wave Hz", 1, 0, 1, wave / (2.0 * pi)},
+        {"length m", 2, 0, 0, length},
+        {"length ft", 2, 3, 0, length / kFoot},
+        {"1/length ft", 3, 3, 0, kFoot / length},
+        {"length / ship", 4, 3, 0, length / ship},
+        {"ship / length", 5, 0, 0, ship / length},
+        {"period", 6, 0, 1, 2.0 * pi / wave},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLengthUnit(c.lengthUnit);
+        SetFreqUnit(c.freqUnit);
+        SetGraphHorizontalQuantity(c.quantity);
+        for (int curve : {1, 21, 37}) { // kinds 2, 5 and 6 share the quantity
+            EXPECT_NEAR(X(curve, 3), c.x, 1e-9 * c.x);
+        }
+    }
+}
+
+TEST_F(ResultsGraphTest, SpectraStayInRadiansPerSecondWhenHertzIsShown) {
+    reader.values["encounter"] = 1.2;
+    reader.values["wave"] = 0.8;
+    SetFreqUnit(kFreqHertz);
+    EXPECT_NEAR(X(1, 1), 1.2 / (2.0 * pi), 1e-9);
+    EXPECT_DOUBLE_EQ(X(8, 1), 1.2);  // kind 3, at encounter frequency
+    EXPECT_DOUBLE_EQ(X(9, 1), 0.8);  // kind 3, at wave frequency
+    EXPECT_DOUBLE_EQ(X(14, 1), 1.2); // kind 4
+    UpdateResultGraphAxes(kRaoSheet, 1);
+    EXPECT_EQ(Axis(1).xName, "Encounter Frequency");
+    EXPECT_EQ(Axis(1).xUnits, "Hz");
+    UpdateResultGraphAxes(kCgSpectraSheet, 1);
+    EXPECT_EQ(Axis(1).xName, "Wave, Encounter Frequency");
+    EXPECT_EQ(Axis(1).xUnits, "rad/s");
+    UpdateResultGraphAxes(kRemoteSpectraSheet, 1);
+    EXPECT_EQ(Axis(1).xUnits, "rad/s");
+}
+
+TEST_F(ResultsGraphTest, MsiPointsPileUpAtTheCriteriasEnds) {
+    reader.perWave[{"encounter", 0}] = 0.3;
+    reader.perWave[{"encounter", 1}] = 5.0;
+    const double low = 2.0 * pi * 0.1;
+    EXPECT_NEAR(X(44, 1), low, 1e-9); // ISO limit after 30 minutes
+    EXPECT_NEAR(X(44, 2), 2.0 * pi * 0.63, 1e-9);
+    EXPECT_NEAR(X(47, 1), low, 1e-9); // 2 percent MSI
+    EXPECT_NEAR(X(47, 2), 2.0 * pi * 0.6, 1e-9);
+    EXPECT_DOUBLE_EQ(X(51, 1), 0.3); // remote location
+    EXPECT_DOUBLE_EQ(X(51, 2), 5.0);
+    SetFreqUnit(kFreqHertz);
+    EXPECT_NEAR(X(44, 2), 0.63, 1e-9);
+}
+
+TEST_F(ResultsGraphTest, HorizontalRangeEndsAtTheFirstWaveOrItsCap) {
+    SetResultsGraphShipLength([] { return 100.0; });
+    struct Case {
+        const char* name;
+        int quantity;
+        int lengthUnit;
+        double firstLength;
+        double firstFrequency;
+        double end; // 0: automatic
+    };
+    const Case cases[] = {
+        {"600 m wave", 2, 0, 600.0, 1.0, 500.0},
+        {"600 m wave in feet", 2, 3, 600.0, 1.0, 500.0 / kFoot},
+        {"120 m wave", 2, 0, 120.0, 1.0, 120.0},
+        {"length ratio", 4, 0, 600.0, 1.0, 5.0},
+        {"10 s period", 6, 0, 1.0, 2.0 * pi / 10.0, 10.0},
+        {"31 s period", 6, 0, 1.0, 0.2, 25.0},
+        {"encounter frequency", 0, 0, 600.0, 1.0, 0.0},
+        {"1 / wave length", 3, 0, 600.0, 1.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLengthUnit(c.lengthUnit);
+        reader.perWave[{"length", 0}] = c.firstLength;
+        reader.perWave[{"wave", 0}] = c.firstFrequency;
+        SetGraphHorizontalQuantity(c.quantity);
+        UpdateResultGraphAxes(kRaoSheet, 1);
+        if (c.end > 0.0) {
+            EXPECT_EQ(Axis(1).xMaxAuto, 0);
+            EXPECT_NEAR(Axis(1).xMax, c.end, 1e-9 * c.end);
+            EXPECT_EQ(Axis(1).xMin, 0.0);
+        } else {
+            EXPECT_EQ(Axis(1).xMaxAuto, 1);
+        }
+    }
+    EXPECT_NEAR(500.0 / kFoot, 1640.42, 0.005);
+}
+
+TEST_F(ResultsGraphTest, ZeroShipLengthLeavesTheRangeAutomatic) {
+    reader.values["length"] = 150.0;
+    SetGraphHorizontalQuantity(kHorizontalLengthRatio);
+    UpdateResultGraphAxes(kRaoSheet, 1);
+    EXPECT_EQ(Axis(1).xMaxAuto, 1);
+    EXPECT_TRUE(std::isinf(X(1, 1)));
+    // The curves' bounds come from the finite points only.
+    EXPECT_TRUE(std::isfinite(Curve(1).xMax));
+    reader.refuse = true; // no waves: the limit's wave length is 1.0, the range automatic
+    UpdateResultGraphAxes(kRaoSheet, 1);
+    EXPECT_EQ(Axis(1).xMaxAuto, 1);
+}
+
+TEST_F(ResultsGraphTest, PointCountsFollowTheEngine) {
+    reader.waves = 40;
+    UpdateResultGraphAxes(kRaoSheet, 1);
+    for (int i = 1; i <= kCurves; ++i) {
+        EXPECT_EQ(Curve(i).pointCount, 40);
+    }
+    reader.state.sectionMode = 1;
+    SetResultCurvePointCounts(30, 12);
+    for (int i = 1; i <= kCurves; ++i) {
+        EXPECT_EQ(Curve(i).pointCount, ResultCurves().At(i).kind == 6 ? 12 : 30);
+    }
+}
+
+TEST_F(ResultsGraphTest, SectionalCurvesRunOverSectionsInSectionMode) {
+    reader.waves = 5;
+    reader.sections = 3;
+    reader.values["encounter"] = 0.7;
+    for (int s = 0; s < 3; ++s) {
+        reader.perWave[{"position", s}] = 30.0 - 10.0 * s;
+    }
+    SetLengthUnit(3);
+    reader.state.sectionMode = 1;
+    UpdateResultGraphAxes(kSectionalCoefficientsSheet, 1);
+    EXPECT_EQ(Curve(37).pointCount, 3);
+    EXPECT_EQ(Curve(1).pointCount, 5);
+    EXPECT_NEAR(X(37, 2), 20.0 / kFoot, 1e-9);
+    EXPECT_EQ(Axis(1).xName, "Section position");
+    EXPECT_EQ(Axis(1).xUnits, "ft");
+    EXPECT_EQ(Axis(1).xMaxAuto, 1);
+
+    reader.state.sectionMode = 0;
+    UpdateResultGraphAxes(kSectionalCoefficientsSheet, 1);
+    EXPECT_EQ(Curve(37).pointCount, 5);
+    EXPECT_DOUBLE_EQ(X(37, 2), 0.7);
+    EXPECT_EQ(Axis(1).xName, "Encounter Frequency");
+}
+
+TEST_F(ResultsGraphTest, AxisTextsOfEachKind) {
+    SetForceUnit(1); // kN
+    UpdateResultGraphAxes(kRaoSheet, 0);
+    EXPECT_EQ(Axis(1).yName, "RAO (transfer function)");
+    EXPECT_EQ(Axis(3).yName, "Added Resistance");
+    EXPECT_EQ(Axis(3).xName, "Encounter Frequency");
+    UpdateResultGraphAxes(kGlobalCoefficientsSheet, 0);
+    EXPECT_EQ(Axis(1).yName, "not used");
+    EXPECT_EQ(Axis(4).yUnits, "kN/m, kNm/m");
+    EXPECT_EQ(Axis(2).yName, "Wave Excitation Phase");
+    UpdateResultGraphAxes(kMsiSheet, 0);
+    EXPECT_EQ(Axis(19).yName, "Acceleration (r.m.s.)");
+    EXPECT_EQ(Axis(19).yUnits, "m/s^2");
+    UpdateResultGraphAxes(kWaveLoadsSheet, 0); // no curves: no axis changes
+    EXPECT_EQ(Axis(19).yName, "Acceleration (r.m.s.)");
+}
+
+TEST_F(ResultsGraphTest, ShownKindShowsItsTickedCurvesAndTheirAxes) {
+    const auto visibleCurves = [this] {
+        std::set<int> curves;
+        for (int i = 1; i <= kCurves; ++i) {
+            if (Curve(i).visible) {
+                curves.insert(i);
+            }
+        }
+        return curves;
+    };
+    const auto shownAxes = [this] {
+        std::set<int> axes;
+        for (int i = 1; i <= GraphAxisCount(graph); ++i) {
+            if (Axis(i).yAxisShown) {
+                axes.insert(i);
+            }
+        }
+        return axes;
+    };
+    ShowResultGraphKind(kRaoSheet);
+    EXPECT_EQ(visibleCurves(), (std::set<int>{1, 3, 5, 7}));
+    EXPECT_EQ(shownAxes(), (std::set<int>{1, 3}));
+    EXPECT_EQ(graph->readoutCurve, 1);
+
+    ShowResultGraphKind(kMsiSheet); // the read-out names the first ticked MSI curve
+    EXPECT_EQ(visibleCurves(), (std::set<int>{44, 45, 46, 51}));
+    EXPECT_EQ(shownAxes(), (std::set<int>{19}));
+    EXPECT_EQ(graph->readoutShown, 1);
+    EXPECT_EQ(graph->readoutCurve, 44);
+
+    for (int i = 1; i <= kCurves; ++i) {
+        ResultCurves().At(i).shown = 0;
+    }
+    ShowResultGraphKind(kMsiSheet);
+    EXPECT_TRUE(visibleCurves().empty());
+    EXPECT_TRUE(shownAxes().empty());
+    EXPECT_EQ(graph->readoutShown, 0);
+
+    ResultCurves().At(21).shown = 1; // a mass curve brings its own axis
+    ShowResultGraphKind(kGlobalCoefficientsSheet);
+    EXPECT_EQ(visibleCurves(), (std::set<int>{21}));
+    EXPECT_EQ(shownAxes(), (std::set<int>{10}));
+    EXPECT_EQ(graph->readoutCurve, 21);
+}
+
+} // namespace
