@@ -184,7 +184,8 @@ bool TOndrelDocument::QueryClose() {
 }
 
 bool TOndrelDocument::HandlesCommand(int id) {
-    return id == kCommandOpenAnalysisData || TDocument::HandlesCommand(id);
+    return id == kCommandOpenAnalysisData || id == kCommandMeasureHull ||
+           TDocument::HandlesCommand(id);
 }
 
 bool TOndrelDocument::DoCommand(int id) {
@@ -206,6 +207,9 @@ bool TOndrelDocument::DoCommand(int id) {
             DoReadOndrelData(true, GetIndString(kDocumentTexts, kOpenDataTitleItem))) {
             UpdateRemoteMarkers();
         }
+        return true;
+    case kCommandMeasureHull:
+        MeasureHullCommand();
         return true;
     case kCommandFileSave:
     case kCommandFileSaveAs:

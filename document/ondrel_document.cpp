@@ -40,6 +40,13 @@ void TAnalysisFlags::ClearDesignResults() {
     RemoteSpectraValid = 0;
 }
 
+void TAnalysisFlags::ClearMotionResults() {
+    RAOsValid = 0;
+    LoadsValid = 0;
+    SpectraValid = 0;
+    RemoteSpectraValid = 0;
+}
+
 int AnalysisCommandState(int id, const TAnalysisFlags& f, const TCommandContext& c) {
     const bool calculable = f.SpectrumValid != 0 && f.MethodChosen != 0 && c.hasSurfaces;
     switch (id) {

@@ -55,6 +55,8 @@ struct TAnalysisFlags {
     // The results of the design and its measurement, cleared together by preparation,
     // unloading and closing.
     void ClearDesignResults();
+    // The RAOs, loads and both spectra, which every change of the waves or hull outdates.
+    void ClearMotionResults();
 };
 
 // What the command states depend on beside the flags.
@@ -124,7 +126,15 @@ public:
     void RefreshResults();
 
     // The wave table of the current environment and frequency range; false until built.
-    virtual bool CalcWaveSpectrum() { return false; }
+    // Refused values show the engine's status text; the answer is false and SpectrumValid clear.
+    virtual bool CalcWaveSpectrum();
+
+    // Cuts the hull into sections (unless measured for the current set-up) and defines the
+    // engine's geometry from them; false, with one message, when either fails.
+    bool MeasureHull();
+    // The stored sections and the ship parameters into the engine; false when the engine
+    // refused one (its text shown) or, silently, with fewer than 2 sections.
+    bool DefineGeometry();
 
     // Writes the data file (asking for a name when saveAs or when there is no file yet); true
     // after a clean close, which sets DataSaved and HasDataFile.
@@ -161,6 +171,10 @@ public:
     bool DoCommand(int id) override;
 
 private:
+    void MeasureHullCommand();          // the dialog, then the hull measured with its set-up
+    int MeasuredSectionRequest() const; // the request within the section set's capacity
+    void ReportEngineStatus();          // the engine's status text in an OK box
+    void TraceEngineStatus();
     void DesignOpened();
     void UnloadIfAttached();
 

@@ -24,6 +24,7 @@
 #include "samples/sample_designs.h"
 #include "sections/down_flooding.h"
 #include "tests/document/data_files.h"
+#include "tests/document/design_model.h"
 #include "trimming/trim_block.h"
 
 namespace {
@@ -107,15 +108,6 @@ int UpdatedState(TOndrelDocument& document, int id) {
     TRecordingCmdUI ui(id);
     EXPECT_TRUE(document.OnUpdateCommand(&ui)) << id;
     return ui.enabled;
-}
-
-// No surfaces, no design (ClearDesign keeps the surface list).
-void EmptyDesignModel() {
-    for (int i = SurfaceCount(); i >= 1; --i) {
-        DeleteSurface(i);
-    }
-    SetDesignLoaded(0);
-    ClearDesign();
 }
 
 class DocumentFixture : public testing::Test {
@@ -231,14 +223,15 @@ TEST_F(DocumentFixture, RefreshResultsRedrawsTheSheetShownAndNoMissingGraph) {
 
 TEST_F(DocumentFixture, ReadsAndWritesTheGoldenFile) {
     document.DataFile().SetFullPath(DataPath("golden.qvd"));
-    document.Flags().RAOsValid = 1; // reading changes no result flag
+    document.Flags().RAOsValid = 1; // reading rebuilds the wave table: the RAOs are stale
     document.Flags().DataSaved = 0;
     ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     EXPECT_EQ(document.RequestedSections(), 21);
     EXPECT_EQ(document.Flags().DataSaved, 1);
     EXPECT_EQ(document.Flags().HasDataFile, 1);
-    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    EXPECT_EQ(document.Flags().SpectrumValid, 1);
+    EXPECT_EQ(document.Flags().RAOsValid, 0);
     double x = 0.0;
     double y = 0.0;
     double h = 0.0;
@@ -322,14 +315,6 @@ TEST_F(DocumentFixture, PercentagesReadWithADesignScaleTheRadii) {
     EXPECT_NEAR(pitch, 0.25 * 100.0, 1e-3);
     EXPECT_NEAR(roll, 0.40 * 10.0, 1e-3);
     EXPECT_DOUBLE_EQ(document.PitchGyradiusPercent(), 25.0);
-}
-
-// The Wigley sample written to a design file; the design model is then emptied.
-std::string WrittenWigley() {
-    const std::string path = testing::TempDir() + "/wigley-document.tld";
-    EXPECT_EQ(WriteWigleySample(path), 1);
-    EmptyDesignModel();
-    return path;
 }
 
 TEST_F(DocumentFixture, ADesignOpenedByNamePreparesTheAnalysis) {
