@@ -83,9 +83,9 @@ class TTestDocument : public TDocument {
 public:
     bool DoOpenFile(TFile* fileObject) override {
         Trail().push_back("DoOpenFile " + fileObject->GetFileName());
-        TFileOpenSpec spec;
-        spec.SetRead();
-        const bool opened = fileObject->OpenWithSpec(spec) != 0;
+        TFileOpenSpec request;
+        request.SetRead();
+        const bool opened = fileObject->OpenWithSpec(request) != 0;
         fileObject->Close();
         return opened;
     }
