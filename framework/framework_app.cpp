@@ -72,6 +72,7 @@ TFrameworkApp::TFrameworkApp(int frameResourceId, std::string appName)
 }
 
 TFrameworkApp::~TFrameworkApp() {
+    ::CloseStartupWindow(this);
     childFrames.clear();
     mainFrame.reset();
     if (CurrentApp() == this) {
@@ -105,6 +106,7 @@ bool TFrameworkApp::InitInstance(const platform::CommandLine& commandLine) {
     }
     InitModules();
     if (CancelStartup()) {
+        CloseStartupWindow(); // the start-up window goes with the start-up
         return false;
     }
     const std::string helpName = platform::FindTableString(kHelpFileNameId).value_or("");

@@ -276,7 +276,8 @@ TEST_F(AppBase, StartUpEndsWhereAHookSaysSo) {
     const Case cases[] = {
         {"prepare fails", [](TTestApp* a) { a->prepare = false; }, 128, "PrepareStartup"},
         {"no frame resource", [](TTestApp*) {}, 4999, "PrepareStartup"},
-        {"cancelled", [](TTestApp* a) { a->cancel = true; }, 128, "CancelStartup"},
+        // the start-up window goes with a cancelled start-up
+        {"cancelled", [](TTestApp* a) { a->cancel = true; }, 128, "CloseStartupWindow"},
         {"finish fails", [](TTestApp* a) { a->finish = false; }, 128, "FinishStartup"},
     };
     for (const Case& c : cases) {
@@ -287,6 +288,10 @@ TEST_F(AppBase, StartUpEndsWhereAHookSaysSo) {
         EXPECT_FALSE(app.InitInstance({}));
         ASSERT_FALSE(Trail().empty());
         EXPECT_EQ(Trail().back(), c.lastHook);
+        if (app.cancel) {
+            ASSERT_GE(Trail().size(), 2u);
+            EXPECT_EQ(Trail()[Trail().size() - 2], "CancelStartup");
+        }
     }
 }
 
