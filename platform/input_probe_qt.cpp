@@ -65,15 +65,17 @@ QObject& Dispatcher() {
 } // namespace
 
 bool PostKeyEvent(int keyCode, bool press) {
-    const int qtKey = QtKeyOfVirtualKey(keyCode);
+    const bool keypad = keyCode == 107 || keyCode == 109; // the keypad's + and -
+    const int qtKey =
+        keypad ? (keyCode == 107 ? Qt::Key_Plus : Qt::Key_Minus) : QtKeyOfVirtualKey(keyCode);
     QtApplication();
     QWidget* focus = QApplication::focusWidget();
     QWindow* target = focus != nullptr ? focus->window()->windowHandle() : nullptr;
     if (qtKey == 0 || target == nullptr) {
         return false;
     }
-    auto* event =
-        new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
+    auto* event = new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey,
+                                keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCoreApplication::postEvent(target, event);
     return true;
 }

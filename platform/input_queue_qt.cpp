@@ -131,7 +131,7 @@ int TakeHeldKeyDown() {
         if (key->modifiers().testFlag(Qt::AltModifier)) {
             continue;
         }
-        const int code = VirtualKeyOfQtKey(key->key());
+        const int code = VirtualKeyOfKeyEvent(*key);
         held.erase(entry);
         return code;
     }

@@ -1,6 +1,8 @@
 // For the layer's own *_qt.cpp files only: the Qt side of a platform window.
 #pragma once
 
+#include <QKeyEvent>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -86,6 +88,8 @@ void NotifyParent(Window* control, int code);
 // The classic virtual-key code of a Qt key, and the Qt key of a code; 0 for keys without one.
 int VirtualKeyOfQtKey(int qtKey);
 int QtKeyOfVirtualKey(int keyCode);
+// The code of a key event: as VirtualKeyOfQtKey, and the keypad's + and - as 107 and 109.
+int VirtualKeyOfKeyEvent(const QKeyEvent& event);
 
 // The nested message loop (message_loop_qt.cpp): while GetNextMessage waits, an input
 // message is queued for it (true) instead of being sent. ForgetLoopWindow drops the timers,

@@ -99,6 +99,18 @@ int VirtualKeyOfQtKey(int qtKey) {
     return found == Keys().end() ? 0 : found->second;
 }
 
+int VirtualKeyOfKeyEvent(const QKeyEvent& event) {
+    if (event.modifiers().testFlag(Qt::KeypadModifier)) {
+        if (event.key() == Qt::Key_Plus) {
+            return 107;
+        }
+        if (event.key() == Qt::Key_Minus) {
+            return 109;
+        }
+    }
+    return VirtualKeyOfQtKey(event.key());
+}
+
 namespace {
 
 // Mouse key flags of a message's wParam: left 1, right 2, shift 4, control 8, middle 16.
@@ -274,7 +286,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const int code = VirtualKeyOfQtKey(key->key());
+            const int code = VirtualKeyOfKeyEvent(*key);
             const bool press = event->type() == QEvent::KeyPress;
             bool own = true;
             if (code != 0 && QueueEventMessage(window, press ? kWmKeyDown : kWmKeyUp,

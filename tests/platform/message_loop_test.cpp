@@ -127,6 +127,24 @@ TEST_F(MessageLoopTest, TheNestedLoopHandsBackInputAndLeavesTheRestInOrder) {
     EXPECT_EQ(Log().back(), "left down 5,6");
 }
 
+TEST_F(MessageLoopTest, TheKeypadsPlusAndMinusComeAsTheirOwnKeys) {
+    left->SetFocus();
+    ProcessPendingEvents();
+    for (const std::uintptr_t code : {107u, 109u}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(PostKeyEvent(static_cast<int>(code), true));
+        ASSERT_TRUE(PostKeyEvent('A', true)); // so the loop never waits for a key that is lost
+        Message message;
+        ASSERT_TRUE(GetNextMessage(&message));
+        EXPECT_EQ(message.window, left);
+        EXPECT_EQ(message.code, kWmKeyDown);
+        EXPECT_EQ(message.wParam, code);
+        PostKeyEvent(static_cast<int>(code), false);
+        PostKeyEvent('A', false);
+        ProcessPendingEvents();
+    }
+}
+
 TEST_F(MessageLoopTest, SliderPagesStepsAndDragsItsThumb) {
     RegisterSliderClass();
     WindowCreation creation;
