@@ -5,7 +5,9 @@
 #include <QPainterPath>
 #include <QSvgGenerator>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -19,6 +21,17 @@ namespace platform {
 namespace {
 
 using namespace picture_io;
+
+// The rectangle of a record as a toolkit rectangle; empty when its sides are reversed or its
+// size does not fit an int (a damaged record).
+QRect QtRectOf(const Rect& r) {
+    const std::int64_t w = static_cast<std::int64_t>(r.right) - r.left;
+    const std::int64_t h = static_cast<std::int64_t>(r.bottom) - r.top;
+    if (w <= 0 || h <= 0 || w > INT_MAX || h > INT_MAX) {
+        return {};
+    }
+    return {r.left, r.top, static_cast<int>(w), static_cast<int>(h)};
+}
 
 // The display list replayed onto a QPainter (the SVG generator): vector elements, raster modes
 // drawn as copy, the record's pens and brushes, text with face, pixel size and rotation.
@@ -131,8 +144,7 @@ public:
         }
         case kRecFillRect: {
             const Rect r = f.R();
-            p.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
-                       BrushOf(ItemOf(f.I())));
+            p.fillRect(QtRectOf(r), BrushOf(ItemOf(f.I())));
             break;
         }
         case kRecText:
@@ -154,8 +166,7 @@ public:
         }
         case kRecIntersectClip: {
             const Rect r = f.R();
-            p.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
-                          p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            p.setClipRect(QtRectOf(r), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
             break;
         }
         case kRecFillRegion:
@@ -189,8 +200,7 @@ public:
                     line[x] = 0xFF000000u | f.U();
                 }
             }
-            p.drawImage(QRect(d.left, d.top, d.right - d.left, d.bottom - d.top), image,
-                        QRect(s.left, s.top, s.right - s.left, s.bottom - s.top));
+            p.drawImage(QtRectOf(d), image, QtRectOf(s));
             break;
         }
         default:
@@ -349,7 +359,7 @@ private:
         QRegion region;
         for (std::uint32_t i = 0; i < count; ++i) {
             const Rect r = f.R();
-            region += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            region += QtRectOf(r);
         }
         return region;
     }
