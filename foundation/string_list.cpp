@@ -42,6 +42,11 @@ std::string ReduceEscapes(const std::string& text) {
     return out;
 }
 
+std::string GetIndStringOr(int list, int item, const char* fallback) {
+    std::string text = GetIndString(list, item);
+    return text.empty() ? std::string(fallback) : text;
+}
+
 std::string GetIndString(int list, int item) {
     if (item < 1 || item > kMaxItemNumber) {
         return std::string();

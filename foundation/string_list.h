@@ -7,6 +7,8 @@
 // Item `item` (1..399) of list `list` (1..32767) with escapes reduced; "" when the list or
 // the item is missing or a number is out of range.
 std::string GetIndString(int list, int item);
+// GetIndString, or the fallback when that is "" (the list missing from the resources).
+std::string GetIndStringOr(int list, int item, const char* fallback);
 // 1 and *count = the number of items when the list exists; else 0 and *count unchanged.
 int CountIndStrings(int list, int* count);
 // Item index + 1 (index counted from 0); item 1 when that text is empty or missing.

@@ -202,11 +202,6 @@ TUnitTables& Tables() {
     return tables;
 }
 
-std::string ListTextOr(int list, int item, const char* fallback) {
-    std::string text = GetIndString(list, item);
-    return text.empty() ? std::string(fallback) : text;
-}
-
 // "<set name><quantity>": "American1".
 std::string SelectionValueName(const TUnitSet& set, int quantity) {
     return set.name + IntToText(quantity);
@@ -310,9 +305,9 @@ void SetSmallSizeUnit(std::int16_t unit) {
 }
 
 void LoadUnitSets() {
-    const TRegistry section(ListTextOr(4300, 6, kUnitsSection));
+    const TRegistry section(GetIndStringOr(4300, 6, kUnitsSection));
     const std::int32_t index =
-        section.GetInt(ListTextOr(4300, 7, kIndexValue),
+        section.GetInt(GetIndStringOr(4300, 7, kIndexValue),
                        static_cast<std::int16_t>(TextToLong(GetIndString(2102, 1))));
     if (index >= 1 && index <= kUnitSetCount) {
         SetCurrentUnitSet(static_cast<std::int16_t>(index));
@@ -329,8 +324,8 @@ void LoadUnitSets() {
 }
 
 int SaveUnitSets() {
-    const TRegistry section(ListTextOr(4300, 6, kUnitsSection));
-    int written = section.PutInt(ListTextOr(4300, 7, kIndexValue), Tables().currentSet);
+    const TRegistry section(GetIndStringOr(4300, 6, kUnitsSection));
+    int written = section.PutInt(GetIndStringOr(4300, 7, kIndexValue), Tables().currentSet);
     for (const TUnitSet& set : Tables().sets) {
         for (int q = 1; q <= kUnitQuantityCount; ++q) {
             if (section.PutInt(SelectionValueName(set, q),

@@ -21,8 +21,7 @@ constexpr IntRect kDefaultNormalRect{10, 10, 400, 300};
 
 // A value name of list 4300 (the name itself when the list is missing).
 std::string ValueName(int item, const char* fallback) {
-    std::string name = GetIndString(kValueNames, item);
-    return name.empty() ? std::string(fallback) : name;
+    return GetIndStringOr(kValueNames, item, fallback);
 }
 
 std::string WindowSizeName() {

@@ -34,14 +34,8 @@ int NextLevel() {
     return ((value % kLevels) + kLevels) % kLevels;
 }
 
-// An item of a string list; the fallback when the list is not among the resources.
-std::string ListText(int list, int item, const char* fallback) {
-    std::string text = GetIndString(list, item);
-    return text.empty() ? std::string(fallback) : text;
-}
-
 std::string FontValueName() {
-    return ListText(kValueNames, 3, kFontValue);
+    return GetIndStringOr(kValueNames, 3, kFontValue);
 }
 
 std::string ColourPrefix(std::int32_t s) {
@@ -224,7 +218,7 @@ void ChooseGraphColours(TGraph* graph) {
     if (!list.SetCount(curves + 1)) {
         return;
     }
-    list.Entry(1)->name = ListText(kColourRowNames, 4, kBackgroundRow);
+    list.Entry(1)->name = GetIndStringOr(kColourRowNames, 4, kBackgroundRow);
     list.Entry(1)->colour = GetGraphCommandColour(0, graph);
     for (std::int32_t k = 1; k <= curves; ++k) {
         list.Entry(k + 1)->name = graph->curves.At(k).name;
