@@ -8,6 +8,8 @@
 
 #include "foundation/service_seam.h"
 
+class TPaneObject;
+
 // One entry of the results graphs' list.
 struct TGraphListEntry {
     int kind = 0; // the graph window's kind 2..7 or 9
@@ -41,6 +43,21 @@ public:
     virtual int CurrentSheetKind() { return 0; }
     // Redraws the grid of the results sheet of the kind. Fallback: nothing.
     virtual void InvalidateSheetGrid(int /*kind*/) {}
+
+    // The results tab window (window id 57), made before the "Results" frame that takes it as
+    // its client; the results library owns it. Fallback: none is made.
+    virtual TPaneObject* CreateResultsTabWindow() { return nullptr; }
+    // Deletes the results tab window; nothing when there is none. Fallback: nothing.
+    virtual void DeleteResultsTabWindow() {}
+    // The results tab window when the view class is the results sheets' ("TOndrelResultsView"),
+    // else none. Fallback: none.
+    virtual TPaneObject* FindTabWindowForView(const std::string& /*viewClass*/) { return nullptr; }
+    // Brings the results tab window's frame to the front and redraws it whole. Fallback:
+    // nothing.
+    virtual void ShowResultsTabWindow() {}
+    // Rewrites the column titles of the results sheet of the kind from the display units.
+    // Fallback: nothing.
+    virtual void SetResultSheetHeaders(int /*kind*/, int /*flag*/) {}
 };
 
 TDocumentServices& DocumentServices();                 // the installed services, or the defaults
