@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "design/design_grid.h"
@@ -519,13 +520,16 @@ bool ProgramStarted() {
     return Started();
 }
 
-int RunProgram(platform::Application& application) {
+int RunProgram(int argc, char** argv) {
+    platform::Application application(argc, argv);
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const platform::CommandLine commandLine = platform::ParseCommandLine(arguments);
     StartProgram();
     int exitCode = 1; // the start-up failed
     {
         TMinimalProduct product;
         // The main frame may have been closed while the start-up window let events run.
-        if (product.InitInstance(platform::ProgramCommandLine()) && GetMainFrame() != nullptr) {
+        if (product.InitInstance(commandLine) && GetMainFrame() != nullptr) {
             InitDesignModules();
             exitCode = application.Run();
             ShutDownDesignModules();

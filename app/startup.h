@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class Application;
-}
 class TFoundationServices;
 class TGeometryServices;
 class TDesignServices;
@@ -38,10 +35,10 @@ void StartProgram(const TStartOptions& options = {});
 // default services restored. Test doubles must outlive it.
 void ShutDownProgram();
 bool ProgramStarted();
-// The program's run: StartProgram, the main frame made (failing that: 1), the design modules
-// started, the event loop, the design modules and the program shut down. The event loop's exit
-// code.
-int RunProgram(platform::Application& application);
+// The program's run from main's arguments: the windowing application, StartProgram, the main
+// frame made for the command line (failing that: 1), the design modules started, the event
+// loop, the design modules and the program shut down. The event loop's exit code.
+int RunProgram(int argc, char** argv);
 
 // A service operation the program does not provide yet: it keeps its library's fallback until
 // the subsystem named arrives.

@@ -206,10 +206,8 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
 }
 
 TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
-    int argc = 1;
     char name[] = "corvalind";
     char* argv[] = {name, nullptr};
-    platform::Application application(argc, argv);
     bool designStarted = false;
     int menuTitles = 0;
     // The start-up window lets pending work run during the start-up: wait for the shown frame.
@@ -223,10 +221,10 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
         if (GetMainFrame() != nullptr) {
             menuTitles = platform::MenuItemCount(GetMainFrame()->GetMenu()); // menu 128
         }
-        application.CloseMainWindow();
+        platform::CloseProgramMainWindow();
     };
     platform::RunOnEventLoop(closeWhenShown);
-    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_EQ(RunProgram(1, argv), 0);
     EXPECT_TRUE(designStarted);
     EXPECT_EQ(menuTitles, 3);
     EXPECT_EQ(GetMainFrame(), nullptr);
