@@ -14,6 +14,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/palettes.h"
@@ -180,7 +181,12 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
-        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
+        {"Drawing.IconList",
+         [] {
+             TOndrelApp app;
+             return DrawingServices().IconList() != app.GetIconList();
+         }},
+
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
@@ -226,7 +232,7 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     platform::RunOnEventLoop(closeWhenShown);
     EXPECT_EQ(RunProgram(1, argv), 0);
     EXPECT_TRUE(designStarted);
-    EXPECT_EQ(menuTitles, 3);
+    EXPECT_EQ(menuTitles, 6); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
