@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "samples/sample_designs.h"
 #include "sections/down_flooding.h"
+#include "sections/stage_records.h"
 #include "tests/document/data_files.h"
 #include "tests/document/design_model.h"
 #include "trimming/trim_block.h"
@@ -500,6 +501,34 @@ TEST_F(DocumentFixture, FileCommandsRunTheirDialogs) {
     EXPECT_TRUE(document.DoCommand(kCommandFileNew));
     EXPECT_EQ(DesignLoaded(), 0);
     EXPECT_EQ(document.RequestedSections(), 30);
+}
+
+TEST_F(DocumentFixture, PreparationSetsTheReferencesAndUnloadingEmptiesTheStages) {
+    DesignReferenceRecord() = Point3D{1.0, 2.0, 3.0};
+    StageModule().referenceStageCounter = 4;
+    TFile file(WrittenWigley());
+    ASSERT_TRUE(document.DoOpenFile(&file));
+    ASSERT_EQ(DesignLoaded(), 1);
+    // the Wigley hull runs from x -50 to 50: the views rotate about its midship section
+    EXPECT_NEAR(ViewCentre().x, 0.0, 1e-4);
+    EXPECT_EQ(ViewCentre().y, 0.0);
+    const Point3D reference = DesignReferenceRecord();
+    EXPECT_EQ(reference.x, 0.0);
+    EXPECT_EQ(reference.y, 0.0);
+    EXPECT_EQ(reference.z, 0.0);
+    const TStageModule& stages = StageModule();
+    EXPECT_EQ(stages.referencePerpendiculars[0], FrameOfReference().aftPerpendicular);
+    EXPECT_EQ(stages.referencePerpendiculars[1], FrameOfReference().forwardPerpendicular);
+    EXPECT_LT(stages.referencePerpendiculars[0], stages.referencePerpendiculars[1]);
+    EXPECT_EQ(stages.referenceStageCounter, 0);
+
+    StageArrayOf(2).SetCount(1);
+    THydroStage& stage = StageArrayOf(2).At(1);
+    stage.sectionValues[3] = 5.0f;
+    StageModule().upright.sectionValues[0] = 2.0f;
+    document.UnloadDesign();
+    EXPECT_EQ(stage.sectionValues[3], 0.0f);
+    EXPECT_EQ(StageModule().upright.sectionValues[0], 0.0f);
 }
 
 } // namespace
