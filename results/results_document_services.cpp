@@ -28,13 +28,12 @@ TPaneObject* TResultsDocumentServices::FindTabWindowForView(const std::string& v
 
 void TResultsDocumentServices::ShowResultsTabWindow() {
     TOndrelResultsTabWnd* window = ResultsTabWindow();
-    if (window == nullptr) {
-        return;
+    platform::Window* own = window != nullptr ? window->GetSafeHwnd() : nullptr;
+    if (own == nullptr) {
+        return; // no frame shows it
     }
     window->BringToFront();
-    if (platform::Window* own = window->GetSafeHwnd()) {
-        own->Invalidate(true);
-    }
+    own->Invalidate(true);
 }
 
 void TResultsDocumentServices::SetResultSheetHeaders(int kind, int flag) {

@@ -122,6 +122,18 @@ TBrowserWnd* ResultSheetGrid(int kind) {
 // ---- TOndrelResultsView ----------------------------------------------------------------
 
 TOndrelResultsView::~TOndrelResultsView() {
+    ForgetGrid();
+}
+
+std::intptr_t TOndrelResultsView::WindowProc(unsigned code, std::uintptr_t wParam,
+                                             std::intptr_t lParam) {
+    if (code == platform::kWmDestroy) {
+        ForgetGrid();
+    }
+    return TTabGridLeaf::WindowProc(code, wParam, lParam);
+}
+
+void TOndrelResultsView::ForgetGrid() {
     for (TBrowserWnd*& grid : SheetGrids()) {
         if (grid != nullptr && grid == Grid()) {
             grid = nullptr;

@@ -38,10 +38,15 @@ ResultSheetSource* ResultSheetSourceOf(int kind);
 // The grid of the sheet of kinds 1..7; kind 9 and other numbers have none.
 TBrowserWnd* ResultSheetGrid(int kind);
 
-// Every sheet of the results window; its grid leaves ResultSheetGrid when the view goes.
+// Every sheet of the results window; its grid leaves ResultSheetGrid when the view's window
+// or the view goes.
 class TOndrelResultsView : public TTabGridLeaf {
 public:
     ~TOndrelResultsView() override;
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+private:
+    void ForgetGrid();
 };
 
 // Registers the factory of TOndrelResultsView under kResultsViewClass.
