@@ -1,7 +1,7 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
-#include "app/choose_surfaces_window.h"
+#include "document/choose_surfaces_window.h"
 
 #include <cmath>
 #include <iterator>
