@@ -1,7 +1,7 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
-#include "app/choose_surfaces_window.h"
+#include "document/choose_surfaces_window.h"
 
 #include <cmath>
 #include <iterator>
@@ -58,6 +58,7 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
@@ -499,13 +500,17 @@ void ShutDownDocument() {
 }
 
 // results ------------------------------------------------------------------------------------
-void InstallResults(const TStartOptions& /*options*/) {}
+void InstallResults(const TStartOptions& /*options*/) {
+    RegisterResultsViewClass();
+}
 
 void StartResults() {
     RegisterGridWindowClasses();
 }
 
-void ShutDownResults() {}
+void ShutDownResults() {
+    UnregisterRuntimeClass(kResultsViewClass);
+}
 
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);

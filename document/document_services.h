@@ -3,12 +3,20 @@
 // the silent fallback written beside it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/service_seam.h"
 
 class TPaneObject;
+
+// The three start-up windows: their view classes and the ids of the results and graph windows.
+inline constexpr const char* kHullViewClass = "OndrelView";
+inline constexpr const char* kResultsViewClass = "TOndrelResultsView";
+inline constexpr const char* kGraphViewClass = "TOndrelGraphView";
+inline constexpr std::int16_t kGraphWindowId = 43;
+inline constexpr std::int16_t kResultsWindowId = 57;
 
 // One entry of the results graphs' list.
 struct TGraphListEntry {

@@ -40,14 +40,7 @@ enum TAppCommand : int {
     kCommandToggleWindowsBar = 33728,
 };
 
-inline constexpr int kGraphWindowId = 43;
-inline constexpr int kResultsWindowId = 57;
 inline constexpr int kProductMenuId = 129;
-
-// The view classes of the three start-up windows.
-inline constexpr const char* kHullViewClass = "OndrelView";
-inline constexpr const char* kResultsViewClass = "TOndrelResultsView";
-inline constexpr const char* kGraphViewClass = "TOndrelGraphView";
 
 // The program's icon list: the glyphs, then the images 11 to 73.
 class TOndrelIconList final : public TIconList {

@@ -29,6 +29,7 @@
 #include "framework/framework_services.h"
 #include "framework/kv_view.h"
 #include "framework/main_frame.h"
+#include "framework/runtime_class.h"
 #include "framework/user_control.h"
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
@@ -239,6 +240,7 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
     StartProgram();
+    EXPECT_TRUE(IsRuntimeClassRegistered("TOndrelResultsView"));
     ShutDownProgram();
     EXPECT_FALSE(ProgramStarted());
     EXPECT_FALSE(FoundationServicesInstalled());
@@ -247,6 +249,7 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(DesignServicesInstalled());
     EXPECT_FALSE(TrimmingServicesInstalled());
     EXPECT_FALSE(SectionServicesInstalled());
+    EXPECT_FALSE(IsRuntimeClassRegistered("TOndrelResultsView"));
 }
 
 TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
