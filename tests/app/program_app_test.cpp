@@ -13,6 +13,7 @@
 #include "design/design_lifecycle.h"
 #include "design/design_opening.h"
 #include "design/design_state.h"
+#include "document/document_services.h"
 #include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
 #include "foundation/file.h"
@@ -58,9 +59,12 @@ TEST_F(ProgramApp, StartsWithThePerspectiveWindowAndSharesItsIconList) {
     std::string title;
     hull->GetTitle(&title);
     EXPECT_EQ(title, "Perspective View");
+    EXPECT_NE(app.ResultsWindow(), nullptr);
+    EXPECT_NE(GetViewWindow(kResultsWindowId), nullptr);
     EXPECT_EQ(DrawingServices().IconList(), app.GetIconList());
     EXPECT_EQ(app.GetIconList()->Count(), 73);
     app.ExitInstance();
+    EXPECT_EQ(app.ResultsWindow(), nullptr);
 }
 
 // The plates file of n surfaces, written.
