@@ -233,7 +233,7 @@ bool TOndrelApp::IsRecentFile(const TFile& file) {
 // ---- windows ---------------------------------------------------------------------------------
 
 TPaneObject* TOndrelApp::FindClientForView(const std::string& viewClass) {
-    return viewClass == kResultsViewClass ? resultsWindow : nullptr;
+    return DocumentServices().FindTabWindowForView(viewClass);
 }
 
 void TOndrelApp::ArrangeWindows() {

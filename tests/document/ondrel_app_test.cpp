@@ -56,6 +56,9 @@ struct TScreen final : ScopedServices<TFoundationServices, SetFoundationServices
 struct TAbove final : ScopedServices<TDocumentServices, SetDocumentServices> {
     TPaneObject* CreateResultsTabWindow() override { return &results; }
     void DeleteResultsTabWindow() override { ++deleted; }
+    TPaneObject* FindTabWindowForView(const std::string& viewClass) override {
+        return viewClass == kResultsViewClass ? &results : nullptr;
+    }
     void ShowResultsTabWindow() override { ++resultsShown; }
     void SetGraphKind(int kind) override { graphKinds.push_back(kind); }
     int GraphKind() override { return graphKind; }
