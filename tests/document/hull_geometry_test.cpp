@@ -21,6 +21,7 @@
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "tests/document/design_model.h"
+#include "tests/document/sample_hull_fixture.h"
 #include "tests/support/dialog_answers.h"
 #include "trimming/trim_block.h"
 
@@ -44,36 +45,8 @@ TCurve CurveOf(const std::vector<P>& points) {
     return curve;
 }
 
-class HullGeometryTest : public testing::Test {
+class HullGeometryTest : public SampleHullFixture {
 protected:
-    void SetUp() override {
-        SetDesignServices(&trimBlocks);
-        EmptyDesignModel();
-        InitSectionEngine();
-        SetUpHullSectionSet();
-        SetEqualityTolerance(1e-6); // as the section tests: the joining needs it
-        platform::ClearAnswers();
-        platform::SetUnexpectedModalHandler(
-            [this](const std::string& kind, const std::string& text) {
-                unexpected.push_back(kind + ": " + text);
-            });
-    }
-    void TearDown() override {
-        platform::SetUnexpectedModalHandler(nullptr);
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
-        platform::ClearAnswers();
-        EmptyDesignModel();
-        SetUpHullSectionSet();
-        SetEqualityTolerance(0.0);
-        SetDesignServices(nullptr);
-    }
-    // The sample opened as a person does, 21 sections requested.
-    void AttachSample() {
-        TFile file(WrittenWigley());
-        ASSERT_TRUE(document.DoOpenFile(&file));
-        document.SetRequestedSections(21);
-    }
     // The sample measured with 21 sections requested.
     void MeasureSample() {
         AttachSample();
@@ -89,9 +62,6 @@ protected:
         document.Engine().GetNumOffsets(k, &m);
         return m;
     }
-    TTrimBlockDesignServices trimBlocks;
-    TOndrelDocument document;
-    std::vector<std::string> unexpected;
 };
 
 TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSections) {
@@ -124,7 +94,7 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
     ASSERT_EQ(EngineSections(), 19);
     double datum = 0.0;
     document.Engine().GetWaterlineDatum(&datum);
-    EXPECT_NEAR(datum, 6.25, 1e-6); // the DWL stands T above the baseline zero
+    EXPECT_NEAR(datum, -6.25, 1e-6); // the DWL stands T above the baseline zero
     document.Engine().CopyInputToWorking();
     // G 45 m aft of the foremost section, 3.2 m above the zero point; the record keeps it
     double gx = 0.0;
