@@ -27,6 +27,7 @@
 #include "sections/hull_section_set.h"
 #include "tests/document/design_model.h"
 #include "tests/document/dialog_fixture.h"
+#include "tests/document/engine_values.h"
 #include "tests/document/sample_hull_fixture.h"
 #include "tests/document/status_clock.h"
 #include "tests/framework/status_window.h"
@@ -243,8 +244,7 @@ TEST_F(CalculationCommandTest, SeakeepingFillsTheTablesAndKeepsTheTypedCentreOfG
     env.GetCentreOfGravity(&x, &y, &h);
     EXPECT_NEAR(h, 3.2, 1e-12);
     EXPECT_NEAR(x, 50.0, 1e-3);
-    document.Engine().GetCentreOfGravity(&x, &y, &h);
-    EXPECT_NEAR(h, -3.2, 1e-12); // the engine's depth of G below the zero point
+    EXPECT_NEAR(EngineCentreOfGravity(document.Engine()).z, -3.2, 1e-12); // its depth of G
     const Point3D zero = GetZeroPoint();
     EXPECT_NEAR(document.CentreOfGravityMark().z, zero.z - 3.2, 1e-9);
     EXPECT_NEAR(document.CentreOfGravityMark().x, 0.0, 1e-3);

@@ -20,7 +20,9 @@
 #include "samples/sample_designs.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "tests/document/data_files.h"
 #include "tests/document/design_model.h"
+#include "tests/document/engine_values.h"
 #include "tests/document/sample_hull_fixture.h"
 #include "tests/support/dialog_answers.h"
 #include "trimming/trim_block.h"
@@ -95,14 +97,13 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
     double datum = 0.0;
     document.Engine().GetWaterlineDatum(&datum);
     EXPECT_NEAR(datum, -6.25, 1e-6); // the DWL stands T above the baseline zero
-    document.Engine().CopyInputToWorking();
     // G 45 m aft of the foremost section, 3.2 m above the zero point; the record keeps it
+    const Point3D g = EngineCentreOfGravity(document.Engine());
+    EXPECT_NEAR(g.x, 45.0, 1e-4);
+    EXPECT_NEAR(g.z, -3.2, 1e-9);
     double gx = 0.0;
     double gy = 0.0;
     double gz = 0.0;
-    document.Engine().GetCentreOfGravity(&gx, &gy, &gz);
-    EXPECT_NEAR(gx, 45.0, 1e-4);
-    EXPECT_NEAR(gz, -3.2, 1e-9);
     document.Environment().GetCentreOfGravity(&gx, &gy, &gz);
     EXPECT_NEAR(gz, 3.2, 1e-9);
     for (int k = 0; k < 19; ++k) {
@@ -129,6 +130,18 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
         // the half-breadth at the waterline, (B/2)(1 - (2x/L)^2), to the cut's mesh precision
         EXPECT_NEAR(widest, 5.0 * (1.0 - (x / 50.0) * (x / 50.0)), 0.01);
     }
+}
+
+// A data file read with the geometry defined hands its centre of gravity to the engine, which
+// counts x aft from its first section (45 m forward of the zero point's x of -50).
+TEST_F(HullGeometryTest, ACentreOfGravityReadGoesToTheEngineInItsFrame) {
+    MeasureSample();
+    document.DataFile().SetFullPath(DataPath("golden.qvd")); // G (0, 0, 3.5)
+    ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    const Point3D g = EngineCentreOfGravity(document.Engine());
+    EXPECT_NEAR(g.x, 95.0, 1e-4);
+    EXPECT_NEAR(g.y, 0.0, 1e-12);
+    EXPECT_NEAR(g.z, -3.5, 1e-6);
 }
 
 TEST_F(HullGeometryTest, TheCommandMeasuresWithTheDialogsSetUp) {
@@ -167,12 +180,7 @@ TEST_F(HullGeometryTest, RadiiFollowThePercentagesOnEveryDefinition) {
         document.Engine().SetGyradius(4, 4, 1.0);
         document.Flags().HullMeasured = 0;
         ASSERT_TRUE(document.MeasureHull());
-        double pitch = 0.0;
-        double roll = 0.0;
-        document.Engine().GetInputGyradius(5, 5, &pitch);
-        document.Engine().GetInputGyradius(4, 4, &roll);
-        EXPECT_NEAR(pitch, 0.30 * 100.0, 1e-3);
-        EXPECT_NEAR(roll, 0.45 * 10.0, 1e-3);
+        ExpectRadii(document.Engine(), 0.30 * 100.0, 0.45 * 10.0);
     }
 }
 
