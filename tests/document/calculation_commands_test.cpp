@@ -184,6 +184,23 @@ TEST_F(CalculationCommandTest, MappedSectionsGiveOneClosedContourPerMappedSectio
     ExpectWigleyContours(document.MappedContours());
 }
 
+// The aftmost section shrunk to a sliver: the engine leaves it unmapped (94), which the
+// command takes as success, with one contour fewer than sections.
+TEST_F(CalculationCommandTest, AnUnmappedLastSectionStillCompletesTheMapping) {
+    ASSERT_TRUE(document.MeasureHull());
+    TCurve& aftmost = HullSectionSet().sectionCurves.At(1);
+    for (int j = 1; j <= aftmost.count; ++j) {
+        CurvePointAt(aftmost, j).y *= 1e-7f;
+    }
+    document.Flags().GeometryDefined = 0;
+    Run(kCommandCalculateMappedSections); // no box: the fixture fails on any
+    EXPECT_EQ(document.Flags().MappedSectionsValid, 1);
+    EXPECT_EQ(document.Engine().IsSectionMapped(18), 0);
+    EXPECT_EQ(MappedEngineSections(), 18);
+    EXPECT_EQ(document.MappedContours().Count(), 18);
+    ExpectWigleyContours(document.MappedContours());
+}
+
 TEST_F(CalculationCommandTest, RAOsEscapedAtTheFirstWaveThenRunAndNotRepeated) {
     ASSERT_TRUE(platform::PostKeyEvent(platform::kKeyEscape, true));
     gClock.jumpAt = WaveText(1);
@@ -261,6 +278,20 @@ TEST_F(CalculationCommandTest, SeakeepingFillsTheTablesAndKeepsTheTypedCentreOfG
         EXPECT_EQ(table->Count(), 21);
     }
     EXPECT_EQ(env.heaveRao.Entry(0).re, heave);
+}
+
+// G 20 m above the keel, far above the metacentre (KB 3T/8 below the DWL plus BM about
+// 1.4 m): no roll, which the command says after keeping the other motions.
+TEST_F(CalculationCommandTest, AShipWithoutStabilityGetsItsOtherMotionsAndAWarning) {
+    document.Environment().SetCentreOfGravity(50.0, 0.0, 20.0);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    Run(kCommandCalculateSeakeeping);
+    EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 201));
+    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    EXPECT_EQ(document.Flags().SpectraValid, 1);
+    EXPECT_EQ(document.Environment().heaveRao.Count(), 21);
+    EXPECT_EQ(document.Environment().pitchRao.Count(), 21);
+    EXPECT_EQ(document.Environment().rollRao.Count(), 0);
 }
 
 TEST_F(CalculationCommandTest, AStationWithoutAreaLeavesAnEmptySectionAndTheRunSucceeds) {
