@@ -53,6 +53,7 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/markers_sheet.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
@@ -464,6 +465,7 @@ void ShutDownFramework() {
 // results ------------------------------------------------------------------------------------
 void InstallResults(const TStartOptions& /*options*/) {
     RegisterResultsViewClass();
+    RegisterMarkersViewClass();
 }
 
 void StartResults() {
@@ -472,6 +474,7 @@ void StartResults() {
 
 void ShutDownResults() {
     UnregisterRuntimeClass(kResultsViewClass);
+    UnregisterRuntimeClass(kMarkersViewClass);
 }
 
 struct TLibraryStart {
