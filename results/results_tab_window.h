@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "document/document_services.h"
 #include "foundation/rectangles.h"
 #include "results/browser_types.h"
 #include "results/sheet_views.h"
 
 class TBrowserWnd;
 
-inline constexpr const char* kResultsViewClass = "TOndrelResultsView";
 inline constexpr int kResultSheetCount = 7;
-inline constexpr std::int16_t kResultsWindowId = 57;
 
 // The window id of sheet 1..7 (57, 44, 45, 46, 47, 49, 60); 0 for another number.
 std::int16_t ResultSheetWindowId(int sheet);

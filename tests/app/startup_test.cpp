@@ -14,6 +14,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/palettes.h"
@@ -181,7 +182,12 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
-        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
+        {"Drawing.IconList",
+         [] {
+             TOndrelApp app;
+             return DrawingServices().IconList() != app.GetIconList();
+         }},
+
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
@@ -207,10 +213,8 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
 }
 
 TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
-    int argc = 1;
     char name[] = "corvalind";
     char* argv[] = {name, nullptr};
-    platform::Application application(argc, argv);
     bool designStarted = false;
     int menuTitles = 0;
     // The start-up window lets pending work run during the start-up: wait for the shown frame.
@@ -224,12 +228,12 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
         if (GetMainFrame() != nullptr) {
             menuTitles = platform::MenuItemCount(GetMainFrame()->GetMenu()); // menu 128
         }
-        application.CloseMainWindow();
+        platform::CloseProgramMainWindow();
     };
     platform::RunOnEventLoop(closeWhenShown);
-    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_EQ(RunProgram(1, argv), 0);
     EXPECT_TRUE(designStarted);
-    EXPECT_EQ(menuTitles, 3);
+    EXPECT_EQ(menuTitles, 6); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
