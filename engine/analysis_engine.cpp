@@ -105,6 +105,17 @@ int TAnalysisEngine::IsSectionWet(int i) const {
     return (hull.firstWetSection <= i && i <= hull.lastWetSection) ? 1 : 0;
 }
 
+int TAnalysisEngine::IsSectionMapped(int i) const {
+    if (!IsWorkingSection(i) || !IsSectionWet(i) ||
+        !SectionExceeds(hull.sections[i], LargestSectionScale(hull), kMappedSectionFraction)) {
+        return 0;
+    }
+    const TSectionMap& map = hull.maps[i];
+    const bool lewis = map.numTerms == 3 && map.coefficients.size() >= 3 &&
+                       map.coefficients[0] > 0.0 && std::isfinite(map.coefficients[0]);
+    return lewis ? 1 : 0;
+}
+
 // Wave-table accessors --------------------------------------------------------------------
 
 int TAnalysisEngine::WaveValue(int i, double (*value)(const TWaveRecord&), double* out) {
