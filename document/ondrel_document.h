@@ -99,6 +99,11 @@ public:
     TFile& DataFile() { return dataFile; }
     std::string& DumpText() { return dumpText; }
 
+    // Diagnostic reports of the engine's state; no command runs them.
+    std::string EngineSettingsReport(const std::string& title);
+    void MappedSectionsReport(); // settings and section table into DumpText, then traced
+    void WaveTableReport();      // settings and wave table into DumpText, then traced
+
     // The requested number of sections: at most 200; below 2 refused (0, the request kept).
     int RequestedSections() const { return requestedSections; }
     int SetRequestedSections(int n);

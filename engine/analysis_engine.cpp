@@ -112,7 +112,9 @@ int TAnalysisEngine::IsSectionMapped(int i) const {
     const std::vector<double>& coefficients = hull.maps[i].coefficients;
     const bool sized =
         SectionExceeds(hull.sections[i], LargestSectionScale(hull), kMappedSectionFraction);
-    return sized && !coefficients.empty() && coefficients[0] > 0.0 ? 1 : 0;
+    return sized && !coefficients.empty() && coefficients[0] > 0.0 && std::isfinite(coefficients[0])
+               ? 1
+               : 0;
 }
 
 // Wave-table accessors --------------------------------------------------------------------
