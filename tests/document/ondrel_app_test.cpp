@@ -139,8 +139,8 @@ TEST_F(OndrelApp, StartsWithItsWindowsBarsMenuIconsAndUnitSettings) {
     TOndrelApp app;
     EXPECT_EQ(TheOndrelApp(), &app);
     ASSERT_TRUE(app.InitInstance({}));
-    for (const int id : {1, kResultsWindowId, kGraphWindowId}) {
-        EXPECT_NE(GetViewWindow(static_cast<std::int16_t>(id)), nullptr) << id;
+    for (const std::int16_t id : {std::int16_t{1}, kResultsWindowId, kGraphWindowId}) {
+        EXPECT_NE(GetViewWindow(id), nullptr) << id;
     }
     EXPECT_EQ(app.ResultsWindow(), &above.results);
     EXPECT_EQ(above.stabilityReset, 1);
