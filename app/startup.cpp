@@ -58,6 +58,7 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/markers_sheet.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
@@ -502,6 +503,7 @@ void ShutDownDocument() {
 // results ------------------------------------------------------------------------------------
 void InstallResults(const TStartOptions& /*options*/) {
     RegisterResultsViewClass();
+    RegisterMarkersViewClass();
 }
 
 void StartResults() {
@@ -510,6 +512,7 @@ void StartResults() {
 
 void ShutDownResults() {
     UnregisterRuntimeClass(kResultsViewClass);
+    UnregisterRuntimeClass(kMarkersViewClass);
 }
 
 struct TLibraryStart {

@@ -195,6 +195,8 @@ bool TOndrelDocument::QueryClose() {
 
 bool TOndrelDocument::HandlesCommand(int id) {
     return id == kCommandOpenAnalysisData || id == kCommandMeasureHull ||
+           id == kCommandCalculateMappedSections || id == kCommandCalculateRAOs ||
+           id == kCommandCalculateSeakeeping || id == kCommandMotionAnimation ||
            TDocument::HandlesCommand(id);
 }
 
@@ -229,6 +231,6 @@ bool TOndrelDocument::DoCommand(int id) {
         }
         return true;
     default:
-        return false;
+        return DoCalculationCommand(id);
     }
 }
