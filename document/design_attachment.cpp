@@ -10,6 +10,7 @@
 #include "design/offsets_calculation.h"
 #include "design/zero_point.h"
 #include "document/ondrel_document.h"
+#include "document/setup_commands.h"
 #include "foundation/alerts.h"
 #include "foundation/file_types.h"
 #include "foundation/string_list.h"
@@ -184,7 +185,7 @@ bool TOndrelDocument::QueryClose() {
 }
 
 bool TOndrelDocument::HandlesCommand(int id) {
-    return id == kCommandOpenAnalysisData || id == kCommandMeasureHull ||
+    return id == kCommandOpenAnalysisData || id == kCommandMeasureHull || IsSetupCommand(id) ||
            TDocument::HandlesCommand(id);
 }
 
@@ -219,6 +220,6 @@ bool TOndrelDocument::DoCommand(int id) {
         }
         return true;
     default:
-        return false;
+        return RunSetupCommand(*this, id);
     }
 }
