@@ -58,6 +58,7 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/document_results_reader.h"
 #include "results/markers_sheet.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
@@ -574,12 +575,15 @@ int RunProgram(int argc, char** argv) {
     int exitCode = 1; // the start-up failed
     {
         TOndrelApp product; // its start-up windows start the design modules
+        TDocumentResultsReader results(product.Document());
+        SetResultsReader(&results);
         // The main frame may have been closed while the start-up window let events run.
         if (product.InitInstance(commandLine) && GetMainFrame() != nullptr) {
             exitCode = application.Run();
             ShutDownDesignModules();
         }
         product.ExitInstance();
+        SetResultsReader(nullptr);
     }
     ShutDownProgram();
     return exitCode;
