@@ -88,8 +88,10 @@ struct GridEvents {
     std::function<void(int row, int column, int modifiers)> rightRelease;
     std::function<void(int row, int column)> beforeEdit;   // an editor is about to open
     std::function<void(int row, int column)> controlEvent; // a choice was picked, a box toggled
-    std::function<void(int row, int column)> pushButton;   // a push-button cell was pressed
-    std::function<void()> selectionChangeEnded;            // after a drag, never during it
+    // A push-button cell was pressed, at point in the grid's own pixels (from a key: the
+    // cell's middle).
+    std::function<void(int row, int column, int modifiers, Point point)> pushButton;
+    std::function<void()> selectionChangeEnded; // after a drag, never during it
     std::function<void()> focusGained;
     // A key pressed while the table has the focus (not an open editor), before the grid
     // handles it; keyCode as platform/keys.h (Shift+Tab is Tab with kGridShift). True

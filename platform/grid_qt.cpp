@@ -536,7 +536,9 @@ void GridView::mousePressEvent(QMouseEvent* event) {
             const GridCellStyle style = impl->source->CellStyle(row, column);
             if (ControlActive(style) && style.control == kGridPushButton &&
                 impl->events.pushButton) {
-                impl->events.pushButton(row, column);
+                const QPoint at =
+                    impl->view->mapFromGlobal(viewport()->mapToGlobal(event->position().toPoint()));
+                impl->events.pushButton(row, column, modifiers, {at.x(), at.y()});
             } else if (ControlActive(style) && style.control == kGridCheckBox &&
                        CheckRect(visualRect(index), impl->zoom / 100.0)
                            .contains(event->position().toPoint())) {
@@ -601,7 +603,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         }
         if (ControlActive(style) && style.control == kGridPushButton) {
             if (impl->events.pushButton) {
-                impl->events.pushButton(row, column);
+                const Rect cell = impl->owner->CellRect(row, column);
+                impl->events.pushButton(
+                    row, column, QtModifiersToGrid(event->modifiers()),
+                    {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
             }
             return;
         }

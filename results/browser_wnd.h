@@ -17,6 +17,12 @@ class TBrowserWnd;
 struct TPrintContext;
 struct TPrintLayout;
 
+// Messages the grid sends its parent: a selection change has ended (to a grid sheet view
+// only), and a cell's push button was pressed (wParam the mouse key flags, lParam the point
+// in the grid's pixels, x low and y high).
+inline constexpr unsigned kMsgGridSelectionEnded = 0x5FF;
+inline constexpr unsigned kMsgGridPushButton = 0x600;
+
 // The caption strip above the grid: shown once measured; the grid lies below it.
 struct BrowserCaption {
     TBrowserWnd* window = nullptr;
@@ -212,6 +218,8 @@ private:
 
     // WM_COMMAND to the parent with the notification code and this window's id.
     void NotifyParent(int code);
+    void NotifySelectionEnded();
+    void NotifyPushButton(int modifiers, platform::Point point);
     // Whether displayed column c lies in a whole-column (or table) selection; row likewise.
     bool ColumnSelected(int column) const;
     bool RowSelected(int row) const;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/font_record.h"
-#include "framework/kv_view.h" // kCommandPrint
+#include "framework/kv_view.h" // kCommandPrint, kCommandPrintPreview
 #include "framework/print_context.h"
 #include "framework/runtime_class.h"
 #include "framework/window_object.h"
@@ -36,7 +36,7 @@ inline constexpr int kCommandZoomReset = 29018;
 std::uint32_t PackCellCentre(const platform::Rect& cell, platform::Point origin);
 
 // A view hosting one grid window over its whole client area.
-class TTabGridLeaf : public TWindowObject, public TPaneObject {
+class TTabGridLeaf : public TWindowObject, public TPaneObject, public TPrintableView {
 public:
     TTabGridLeaf();
     ~TTabGridLeaf() override;
@@ -44,7 +44,8 @@ public:
     // The record that owns the sheet: the tabbed window's; none outside one.
     virtual TSheetRecord* GetSheetRecord() const;
     virtual TMultiSheetView* GetTabWindow() const { return tabWindow; }
-    // Hooks run when a selection change of the grid ends; nothing here.
+    // Run when a selection change of the grid ends; nothing here. A press of a cell's push
+    // button runs the record's AdjustCursor.
     virtual void SheetActivated() {}
 
     // The view's window inside the parent with its grid filling it; false when it fails.
@@ -73,11 +74,22 @@ public:
     void CopyCellText(int row, int column);
     bool PasteCellText(int row, int column);
 
-    // Printing: one page of the grid (margins, the preview frame, the record's titles, then
-    // the grid's page in the rectangle left); false when the grid has no such page. The
-    // print command: the record's page range, the print dialog, then each chosen page.
+    // Printing, and the preview of the record's current sheet (nothing without a record).
+    // Preparing: the record's page range, the grid's page count on the default page, then,
+    // printing, the print dialog. A page: the margins, the preview frame, the page count and
+    // titles of the record (in the grid's font), then the grid's page in the rectangle left;
+    // false when the grid has no such page.
+    bool OnPreparePrinting(TPrintInfo* info) override;
+    void PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) override;
+    void OnEndPrinting(TPrintInfo* /*info*/) override {}
     bool PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc);
     void PrintSheet();
+    void PreviewSheet();
+    platform::Window* PreviewFrame() const override;
+    TControlBarList* PreviewFrameBars() const override;
+    platform::Window* PreviewPane() const override;
+    void RedrawAfterPreview() override;
+    void PrintFromPreview() override { PrintSheet(); }
 
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
@@ -86,10 +98,14 @@ protected:
 
 private:
     void RunFontCommand();
+    // The page's margins, preview frame and the record's titles; the record's titles or none.
+    TPrintLayout* LayOutSheetPage(TPrintContext* context);
+    int SheetPageCount(const TPrintInfo& info);
 
     std::unique_ptr<TBrowserWnd> grid;
     TMultiSheetView* tabWindow = nullptr;
     std::int32_t sheetNumber = 0;
+    std::string printFile; // the print dialog's PDF file; empty: the printer
 };
 
 // The window record of a sheet window: the window list, the settings, the title and the
@@ -116,6 +132,8 @@ public:
     void SaveSettings(const TRegistry& section) override;
     // The frame's title and " View".
     void GetTitle(std::string* out) const override;
+    // The page titles in the current grid's font.
+    void LayoutTitles(TPrintLayout* layout, TPrintContext* context) override;
 
     // The grid's standard font, unscaled by its zoom.
     static LogicalFont GetGridLogFont(TBrowserWnd& grid);
