@@ -72,6 +72,10 @@ public:
     virtual bool StoreCell(int row, int column, const GridCellStyle& style);
     // Called before each paint of the grid and before each printed page.
     virtual void BeforePaint(GridOutput output);
+    // Asked before each paint of the grid's cells or headers on the screen: false leaves that
+    // part unpainted (its background shown). Each allowed paint ends with ScreenPaintEnded.
+    virtual bool ScreenPaintAllowed() { return true; }
+    virtual void ScreenPaintEnded() {}
 };
 
 // Shift and Ctrl with a mouse event.

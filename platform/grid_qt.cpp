@@ -426,7 +426,18 @@ void GridHeader::paintSection(QPainter* painter, const QRect& sectionRect, int l
 }
 
 bool GridHeader::viewportEvent(QEvent* event) {
-    return impl->DropCancelledMouse(event) || QHeaderView::viewportEvent(event);
+    if (impl->DropCancelledMouse(event)) {
+        return true;
+    }
+    if (event->type() != QEvent::Paint || impl->source == nullptr) {
+        return QHeaderView::viewportEvent(event);
+    }
+    if (!impl->source->ScreenPaintAllowed()) {
+        return true;
+    }
+    const bool handled = QHeaderView::viewportEvent(event);
+    impl->source->ScreenPaintEnded();
+    return handled;
 }
 
 void GridHeader::mousePressEvent(QMouseEvent* event) {
@@ -509,7 +520,14 @@ bool GridView::viewportEvent(QEvent* event) {
     if (impl->DropCancelledMouse(event)) {
         return true;
     }
-    if (event->type() == QEvent::Paint && impl->paintDepth == 0) {
+    if (event->type() != QEvent::Paint) {
+        return QTableView::viewportEvent(event);
+    }
+    GridSource* source = impl->source;
+    if (source != nullptr && !source->ScreenPaintAllowed()) {
+        return true;
+    }
+    if (impl->paintDepth == 0) {
         ++impl->paintDepth;
         impl->Sync();
         if (impl->source != nullptr) {
@@ -517,7 +535,11 @@ bool GridView::viewportEvent(QEvent* event) {
         }
         --impl->paintDepth;
     }
-    return QTableView::viewportEvent(event);
+    const bool handled = QTableView::viewportEvent(event);
+    if (source != nullptr) {
+        source->ScreenPaintEnded();
+    }
+    return handled;
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

@@ -353,6 +353,16 @@ int TBrowserWnd::ColumnCount() {
     return data.DisplayedColumns();
 }
 
+bool TBrowserWnd::ScreenPaintAllowed() {
+    return paintGate == nullptr || paintGate->BeginGridPaint();
+}
+
+void TBrowserWnd::ScreenPaintEnded() {
+    if (paintGate != nullptr) {
+        paintGate->EndGridPaint();
+    }
+}
+
 platform::GridCellStyle TBrowserWnd::CellStyle(int row, int column) {
     if (row == 0 && column == 0) {
         return platform::GridCellStyle();

@@ -126,6 +126,7 @@ bool TTabGridLeaf::Create(platform::Window* parent, const platform::WindowRect& 
     grid = std::make_unique<TBrowserWnd>(
         window, platform::WindowRect{0, 0, client.Width(), client.Height()}, kGridId);
     grid->SetInSheetView(true);
+    grid->SetPaintGate(this);
     return true;
 }
 
@@ -361,6 +362,17 @@ void TTabGridLeaf::RedrawAfterPreview() {
     }
 }
 
+bool TTabGridLeaf::BeginGridPaint() {
+    TSheetRecord* record = GetSheetRecord();
+    return record == nullptr || record->BeginSheetDrawing();
+}
+
+void TTabGridLeaf::EndGridPaint() {
+    if (TSheetRecord* record = GetSheetRecord()) {
+        record->EndSheetDrawing();
+    }
+}
+
 std::intptr_t TTabGridLeaf::WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
     if (code == kMsgGridSelectionEnded) {
         SheetActivated();
@@ -421,6 +433,14 @@ void TSheetRecord::OpenSheetWindow() {
         grid->Grid().LockUpdate(locked);
         grid->RedrawWindow();
     }
+}
+
+bool TSheetRecord::BeginSheetDrawing() {
+    if (!CanDraw()) {
+        return false;
+    }
+    SetPainting(true);
+    return true;
 }
 
 void TSheetRecord::LoadSettings(const TRegistry& section) {

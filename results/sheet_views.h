@@ -15,6 +15,7 @@
 #include "framework/window_record.h"
 #include "platform/draw_types.h"
 #include "results/browser_types.h"
+#include "results/browser_wnd.h" // TGridPaintGate
 
 class TBrowserWnd;
 class TMultiSheetView;
@@ -36,7 +37,10 @@ inline constexpr int kCommandZoomReset = 29018;
 std::uint32_t PackCellCentre(const platform::Rect& cell, platform::Point origin);
 
 // A view hosting one grid window over its whole client area.
-class TTabGridLeaf : public TWindowObject, public TPaneObject, public TPrintableView {
+class TTabGridLeaf : public TWindowObject,
+                     public TPaneObject,
+                     public TPrintableView,
+                     public TGridPaintGate {
 public:
     TTabGridLeaf();
     ~TTabGridLeaf() override;
@@ -91,6 +95,10 @@ public:
     void RedrawAfterPreview() override;
     void PrintFromPreview() override { PrintSheet(); }
 
+    // The grid paints only while the record can draw, its drawing flag set meanwhile.
+    bool BeginGridPaint() override;
+    void EndGridPaint() override;
+
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
 protected:
@@ -125,6 +133,10 @@ public:
     TBrowserWnd* GetSheetGrid(int number) const;
     // Opens the record with the current grid locked and its undo recording off.
     void OpenSheetWindow();
+    // A grid's screen drawing: false when the record cannot draw now, else its drawing flag
+    // set until the end.
+    bool BeginSheetDrawing();
+    void EndSheetDrawing() { SetPainting(false); }
 
     // The font of exactly 60 bytes; the columns are restored by RestoreColumnWidths.
     void LoadSettings(const TRegistry& section) override;

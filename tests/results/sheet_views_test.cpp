@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "framework/busy_state.h"
 #include "framework/child_frame.h"
 #include "framework/frame_app.h"
 #include "framework/framework_services.h"
@@ -286,6 +287,32 @@ TEST_F(SheetWindows, GridNotificationsRunTheSheetAndRecordHooks) {
     EXPECT_EQ(platform::SendMessageTo(view, kMsgGridPushButton, 0x04, 0x00200010), 0);
     EXPECT_EQ(window->cursorHooks, 1);
     EXPECT_EQ(SheetActivations(), 2);
+}
+
+// Dark pixels of a grab inside a rectangle.
+int InkIn(const platform::ProbeImage& image, const platform::ProbeRect& r) {
+    int ink = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint32_t p = image.Pixel(x, y);
+            ink += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST_F(SheetWindows, TheGridPaintsOnlyWhileTheRecordCanDraw) {
+    TTestSheets* window = Open({"A"});
+    platform::GridWindow& grid = GridOf(1).Grid();
+    platform::ProbeRect cell = platform::GridCellRect(grid, 2, fake::kName);
+    ASSERT_LT(cell.left, cell.right);
+    cell = {cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2}; // inside the lines
+    EXPECT_GT(InkIn(platform::GrabGrid(grid), cell), 0);
+    EXPECT_TRUE(window->CanDraw()); // the drawing flag is cleared after the paint
+    BeginBusy(0);
+    EXPECT_EQ(InkIn(platform::GrabGrid(grid), cell), 0);
+    EndBusy();
+    EXPECT_GT(InkIn(platform::GrabGrid(grid), cell), 0);
 }
 
 TEST_F(SheetWindows, FontChosenOnOneTabReachesEveryGridAndSurvivesReopening) {
