@@ -17,6 +17,7 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/engine_progress_hooks.h"
+#include "document/ondrel_document.h"
 #include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
@@ -38,6 +39,7 @@
 #include "framework/framework_app.h"
 #include "framework/framework_services.h"
 #include "framework/main_frame.h"
+#include "framework/runtime_class.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
 #include "framework/view_services.h"
@@ -47,6 +49,8 @@
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/command_line.h"
 #include "platform/cursor.h"
@@ -470,6 +474,27 @@ void StartResults() {
 
 void ShutDownResults() {}
 
+// graphs -------------------------------------------------------------------------------------
+void InstallGraphs(const TStartOptions& /*options*/) {}
+
+// The length between perpendiculars of the application's document; 0 without one.
+double DocumentShipLength() {
+    TFrameworkApp* app = TheFrameworkApp();
+    const auto* document =
+        app != nullptr ? dynamic_cast<const TOndrelDocument*>(app->GetDocument()) : nullptr;
+    return document != nullptr ? document->GetLengthBetweenPerpendiculars() : 0.0;
+}
+
+void StartGraphs() {
+    RegisterGraphViewClass();
+    SetResultsGraphShipLength(DocumentShipLength);
+}
+
+void ShutDownGraphs() {
+    SetResultsGraphShipLength(nullptr);
+    UnregisterRuntimeClass(kGraphViewClass);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -487,6 +512,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDrawing, StartDrawing, ShutDownDrawing},
     {InstallFramework, StartFramework, ShutDownFramework},
     {InstallResults, StartResults, ShutDownResults},
+    {InstallGraphs, StartGraphs, ShutDownGraphs},
 };
 
 bool& Started() {

@@ -14,6 +14,8 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/ondrel_document.h"
+#include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/palettes.h"
@@ -25,12 +27,16 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "framework/framework_app.h"
 #include "framework/framework_services.h"
 #include "framework/kv_view.h"
 #include "framework/main_frame.h"
+#include "framework/runtime_class.h"
 #include "framework/user_control.h"
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/menu.h"
@@ -229,6 +235,33 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     EXPECT_EQ(menuTitles, 3);
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
+}
+
+TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
+    struct TDocumentProduct final : TFrameworkApp {
+        TDocumentProduct() : TFrameworkApp(128, "Corvalind") {}
+        void CreateStartupWindows(TFile* /*file*/) override {}
+        void OnExitApplication() override {}
+        bool OnCloseMainFrame() override { return true; }
+        TIconList* GetIconList() override { return &icons; }
+        TDocument* GetDocument() override { return &document; }
+        TIconList icons;
+        TOndrelDocument document;
+    };
+    StartProgram();
+    EXPECT_TRUE(IsRuntimeClassRegistered(kGraphViewClass));
+    SetFrameOfReference(5.0, 0.0, 4.0, 105.0, 0.0);
+    EXPECT_EQ(ResultsGraphShipLength(), 0.0); // no application, no document
+    {
+        TDocumentProduct product;
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0); // read at every use
+        SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0);
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 120.0);
+    }
+    ShutDownProgram();
+    EXPECT_FALSE(IsRuntimeClassRegistered(kGraphViewClass));
+    EXPECT_EQ(ResultsGraphShipLength(), 0.0);
+    SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
