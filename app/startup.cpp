@@ -1,7 +1,7 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
-#include "app/minimal_product.h"
+#include "document/choose_surfaces_window.h"
 
 #include <cmath>
 #include <iterator>
@@ -17,7 +17,7 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/engine_progress_hooks.h"
-#include "document/ondrel_document.h"
+#include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
@@ -38,6 +38,7 @@
 #include "framework/debug_trace.h"
 #include "framework/framework_app.h"
 #include "framework/framework_services.h"
+#include "framework/kv_view.h"
 #include "framework/main_frame.h"
 #include "framework/runtime_class.h"
 #include "framework/status_bar.h"
@@ -49,6 +50,7 @@
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
+#include "graphs/graph_document_services.h"
 #include "graphs/ondrel_graph_view.h"
 #include "graphs/results_graph.h"
 #include "platform/application.h"
@@ -58,6 +60,8 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/markers_sheet.h"
+#include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
@@ -300,6 +304,9 @@ public:
         }
     }
     void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
+    int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
+        return RunChooseSurfacesWindow(dialog);
+    }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -394,6 +401,11 @@ private:
 
 class TProgramDrawingServices final : public TDrawingServices {
 public:
+    // The application's own list, while the application exists.
+    TIconList* IconList() override {
+        TOndrelApp* app = TheOndrelApp();
+        return app != nullptr ? app->GetIconList() : nullptr;
+    }
     bool IsFocusedUserControl(const platform::WindowSurface* window) override {
         return IsFocusedUserControlWindow(window);
     }
@@ -465,24 +477,53 @@ void ShutDownFramework() {
     SetFrameworkServices(nullptr);
 }
 
+// document -----------------------------------------------------------------------------------
+class TProgramDocumentServices final : public TGraphDocumentServices {};
+
+// The hull view's window until the design views arrive: window 1, its background painted.
+class TPlainHullView final : public kvTView {
+public:
+    std::int16_t GetId() const override { return 1; }
+};
+
+void InstallDocument(const TStartOptions& options) {
+    static TProgramDocumentServices own;
+    SetDocumentServices(options.document != nullptr ? options.document : &own);
+}
+
+void StartDocument() {
+    RegisterRuntimeClass(kHullViewClass, []() -> std::unique_ptr<TPaneObject> {
+        return std::make_unique<TPlainHullView>();
+    });
+}
+
+void ShutDownDocument() {
+    UnregisterRuntimeClass(kHullViewClass);
+    SetDocumentServices(nullptr);
+}
+
 // results ------------------------------------------------------------------------------------
-void InstallResults(const TStartOptions& /*options*/) {}
+void InstallResults(const TStartOptions& /*options*/) {
+    RegisterResultsViewClass();
+    RegisterMarkersViewClass();
+}
 
 void StartResults() {
     RegisterGridWindowClasses();
 }
 
-void ShutDownResults() {}
+void ShutDownResults() {
+    UnregisterRuntimeClass(kResultsViewClass);
+    UnregisterRuntimeClass(kMarkersViewClass);
+}
 
 // graphs -------------------------------------------------------------------------------------
 void InstallGraphs(const TStartOptions& /*options*/) {}
 
 // The length between perpendiculars of the application's document; 0 without one.
 double DocumentShipLength() {
-    TFrameworkApp* app = TheFrameworkApp();
-    const auto* document =
-        app != nullptr ? dynamic_cast<const TOndrelDocument*>(app->GetDocument()) : nullptr;
-    return document != nullptr ? document->GetLengthBetweenPerpendiculars() : 0.0;
+    TOndrelApp* app = TheOndrelApp();
+    return app != nullptr ? app->Document().GetLengthBetweenPerpendiculars() : 0.0;
 }
 
 void StartGraphs() {
@@ -511,6 +552,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallSections, StartSections, ShutDownSections},
     {InstallDrawing, StartDrawing, ShutDownDrawing},
     {InstallFramework, StartFramework, ShutDownFramework},
+    {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
     {InstallGraphs, StartGraphs, ShutDownGraphs},
 };
@@ -553,10 +595,9 @@ int RunProgram(int argc, char** argv) {
     StartProgram();
     int exitCode = 1; // the start-up failed
     {
-        TMinimalProduct product;
+        TOndrelApp product; // its start-up windows start the design modules
         // The main frame may have been closed while the start-up window let events run.
         if (product.InitInstance(commandLine) && GetMainFrame() != nullptr) {
-            InitDesignModules();
             exitCode = application.Run();
             ShutDownDesignModules();
         }
@@ -587,7 +628,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
-        {"Design.RunChooseSurfacesDialog", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
         {"Design.InitViewTools", "views"},
@@ -640,7 +680,14 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
         {"Framework.GridDropDownOpen", "results"},
-        {"Drawing.IconList", "document"},
+        {"Framework.LoadPrinterSettings", "printing"},
+        {"Framework.SavePrinterSettings", "printing"},
+        {"Document.SetSectionalAreaOutOfDate", "views"},
+        {"Document.RunUnitsDialog", "views"},
+        {"Document.HullViewWindowId", "views"},
+        {"Document.SetHullViewKind", "views"},
+        {"Document.ResetStabilitySettings", "tanks"},
+        {"Document.SetUpLoadingConditions", "tanks"},
     };
     return pending;
 }

@@ -3,12 +3,20 @@
 // the silent fallback written beside it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/service_seam.h"
 
 class TPaneObject;
+
+// The three start-up windows: their view classes and the ids of the results and graph windows.
+inline constexpr const char* kHullViewClass = "OndrelView";
+inline constexpr const char* kResultsViewClass = "TOndrelResultsView";
+inline constexpr const char* kGraphViewClass = "TOndrelGraphView";
+inline constexpr std::int16_t kGraphWindowId = 43;
+inline constexpr std::int16_t kResultsWindowId = 57;
 
 // One entry of the results graphs' list.
 struct TGraphListEntry {
@@ -58,6 +66,17 @@ public:
     // Rewrites the column titles of the results sheet of the kind from the display units.
     // Fallback: nothing.
     virtual void SetResultSheetHeaders(int /*kind*/, int /*flag*/) {}
+
+    // The Units dialog with its unit set; true when confirmed. Fallback: false.
+    virtual bool RunUnitsDialog(int /*unitSet*/) { return false; }
+    // The hull view's current window id (its view kind 1..4). Fallback: 1.
+    virtual int HullViewWindowId() { return 1; }
+    // The hull view shows the kind, its window id becoming the kind. Fallback: nothing.
+    virtual void SetHullViewKind(int /*kind*/) {}
+    // The stability and tank settings back to their defaults. Fallback: nothing.
+    virtual void ResetStabilitySettings() {}
+    // The four loading conditions set up. Fallback: nothing.
+    virtual void SetUpLoadingConditions() {}
 };
 
 TDocumentServices& DocumentServices();                 // the installed services, or the defaults

@@ -106,14 +106,15 @@ int TAnalysisEngine::IsSectionWet(int i) const {
 }
 
 int TAnalysisEngine::IsSectionMapped(int i) const {
-    if (!IsWorkingSection(i) || !IsSectionWet(i) ||
-        !SectionExceeds(hull.sections[i], LargestSectionScale(hull), kMappedSectionFraction)) {
+    if (!IsWorkingSection(i) || !IsSectionWet(i)) {
         return 0;
     }
-    const TSectionMap& map = hull.maps[i];
-    const bool lewis = map.numTerms == 3 && map.coefficients.size() >= 3 &&
-                       map.coefficients[0] > 0.0 && std::isfinite(map.coefficients[0]);
-    return lewis ? 1 : 0;
+    const std::vector<double>& coefficients = hull.maps[i].coefficients;
+    const bool sized =
+        SectionExceeds(hull.sections[i], LargestSectionScale(hull), kMappedSectionFraction);
+    return sized && !coefficients.empty() && coefficients[0] > 0.0 && std::isfinite(coefficients[0])
+               ? 1
+               : 0;
 }
 
 // Wave-table accessors --------------------------------------------------------------------

@@ -131,8 +131,8 @@ public:
     int MapOneSection(int i);
     // 1 when i lies in the working hull's wet range; status untouched.
     int IsSectionWet(int i) const;
-    // 1 when working section i is wet, large enough and holds a Lewis map of at most 3 terms
-    // (what MapOneSection needs); status untouched.
+    // 1 when working section i has a map: wet, not too small, with its coefficients computed;
+    // status untouched.
     int IsSectionMapped(int i) const;
     // Calculate RAOs: copies the inputs, sizes and clears the working per-section arrays and
     // every wave's sectional loads, computes the wave table unless it is valid (without setting

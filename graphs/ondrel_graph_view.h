@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "document/document_services.h"
 #include "framework/kv_view.h"
 
-inline constexpr std::int16_t kGraphWindowId = 43;
-inline constexpr char kGraphViewClass[] = "TOndrelGraphView";
 inline constexpr int kCommandGraphOptions = 33876;
 inline constexpr int kCommandGraphColour = 32871;
 inline constexpr int kCommandGraphFont = 32872;

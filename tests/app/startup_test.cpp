@@ -14,8 +14,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
-#include "document/ondrel_document.h"
-#include "drawing/bit_icon.h"
+#include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/palettes.h"
@@ -27,7 +26,6 @@
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
-#include "framework/framework_app.h"
 #include "framework/framework_services.h"
 #include "framework/kv_view.h"
 #include "framework/main_frame.h"
@@ -186,7 +184,12 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
-        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
+        {"Drawing.IconList",
+         [] {
+             TOndrelApp app;
+             return DrawingServices().IconList() != app.GetIconList();
+         }},
+
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
@@ -232,28 +235,18 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     platform::RunOnEventLoop(closeWhenShown);
     EXPECT_EQ(RunProgram(1, argv), 0);
     EXPECT_TRUE(designStarted);
-    EXPECT_EQ(menuTitles, 3);
+    EXPECT_EQ(menuTitles, 6); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
 
 TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
-    struct TDocumentProduct final : TFrameworkApp {
-        TDocumentProduct() : TFrameworkApp(128, "Corvalind") {}
-        void CreateStartupWindows(TFile* /*file*/) override {}
-        void OnExitApplication() override {}
-        bool OnCloseMainFrame() override { return true; }
-        TIconList* GetIconList() override { return &icons; }
-        TDocument* GetDocument() override { return &document; }
-        TIconList icons;
-        TOndrelDocument document;
-    };
     StartProgram();
     EXPECT_TRUE(IsRuntimeClassRegistered(kGraphViewClass));
     SetFrameOfReference(5.0, 0.0, 4.0, 105.0, 0.0);
     EXPECT_EQ(ResultsGraphShipLength(), 0.0); // no application, no document
     {
-        TDocumentProduct product;
+        TOndrelApp app;
         EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0); // read at every use
         SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0);
         EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 120.0);
@@ -266,6 +259,7 @@ TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
     StartProgram();
+    EXPECT_TRUE(IsRuntimeClassRegistered("TOndrelResultsView"));
     ShutDownProgram();
     EXPECT_FALSE(ProgramStarted());
     EXPECT_FALSE(FoundationServicesInstalled());
@@ -274,6 +268,7 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(DesignServicesInstalled());
     EXPECT_FALSE(TrimmingServicesInstalled());
     EXPECT_FALSE(SectionServicesInstalled());
+    EXPECT_FALSE(IsRuntimeClassRegistered("TOndrelResultsView"));
 }
 
 TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
