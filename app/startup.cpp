@@ -1,7 +1,7 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
-#include "app/choose_surfaces_window.h"
+#include "document/choose_surfaces_window.h"
 
 #include <cmath>
 #include <iterator>
@@ -58,6 +58,7 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/markers_sheet.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
@@ -502,6 +503,7 @@ void ShutDownDocument() {
 // results ------------------------------------------------------------------------------------
 void InstallResults(const TStartOptions& /*options*/) {
     RegisterResultsViewClass();
+    RegisterMarkersViewClass();
 }
 
 void StartResults() {
@@ -510,6 +512,7 @@ void StartResults() {
 
 void ShutDownResults() {
     UnregisterRuntimeClass(kResultsViewClass);
+    UnregisterRuntimeClass(kMarkersViewClass);
 }
 
 struct TLibraryStart {
@@ -658,13 +661,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.LoadPrinterSettings", "printing"},
         {"Framework.SavePrinterSettings", "printing"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
-        {"Document.CurrentSheetKind", "results"},
-        {"Document.InvalidateSheetGrid", "results"},
-        {"Document.CreateResultsTabWindow", "results"},
-        {"Document.DeleteResultsTabWindow", "results"},
-        {"Document.FindTabWindowForView", "results"},
-        {"Document.ShowResultsTabWindow", "results"},
-        {"Document.SetResultSheetHeaders", "results"},
         {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},

@@ -76,9 +76,18 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     SetTitle(DesignFileObject().GetFullPath());
     SetSurfacePrecision(DesignPrefValues().surfacePrecision);
     EmptyDesignGrid();
+    const Point3D zero = GetZeroPoint();
+    DesignReferenceRecord() = Point3D{0.0, 0.0, 0.0};
+    CentreViewOnDesign();
     // the stage hydrostatics turn their reference point back into the zero point
-    StageModule().referenceZeroPoint = GetZeroPoint();
-    StageModule().sectionsCurrent = 0;
+    TStageModule& stages = StageModule();
+    stages.referenceZeroPoint = zero;
+    stages.referencePerpendiculars[0] = FrameOfReference().aftPerpendicular;
+    stages.referencePerpendiculars[1] = FrameOfReference().forwardPerpendicular;
+    stages.referenceFurther[0] = 0.0;
+    stages.referenceFurther[1] = 0.0;
+    stages.referenceStageCounter = 0;
+    stages.sectionsCurrent = 0;
     UpdateHydrostaticSections();
     RecomputeZeroPoint();
     UpdateHydrostaticSections();
@@ -109,6 +118,7 @@ void TOndrelDocument::UnloadDesign() {
     if (DownFloodingPointCount() >= kRemoteMarker) {
         DeleteDownFloodingPoint(kRemoteMarker);
     }
+    EmptyStageSectionValues();
     ProgressTick();
     for (int i = SurfaceCount(); i >= 1; --i) {
         DeleteSurface(i);
@@ -185,8 +195,10 @@ bool TOndrelDocument::QueryClose() {
 }
 
 bool TOndrelDocument::HandlesCommand(int id) {
-    return id == kCommandOpenAnalysisData || id == kCommandMeasureHull || IsSetupCommand(id) ||
-           TDocument::HandlesCommand(id);
+    return id == kCommandOpenAnalysisData || id == kCommandMeasureHull ||
+           id == kCommandCalculateMappedSections || id == kCommandCalculateRAOs ||
+           id == kCommandCalculateSeakeeping || id == kCommandMotionAnimation ||
+           IsSetupCommand(id) || TDocument::HandlesCommand(id);
 }
 
 bool TOndrelDocument::DoCommand(int id) {
@@ -220,6 +232,6 @@ bool TOndrelDocument::DoCommand(int id) {
         }
         return true;
     default:
-        return RunSetupCommand(*this, id);
+        return DoCalculationCommand(id) || RunSetupCommand(*this, id);
     }
 }

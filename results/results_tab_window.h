@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/document_services.h"
+#include "document/document_services.h" // kResultsViewClass, kResultsWindowId
 #include "foundation/rectangles.h"
 #include "results/browser_types.h"
 #include "results/sheet_views.h"

@@ -1,5 +1,5 @@
 // The Choose Surfaces dialog on its template.
-#include "app/choose_surfaces_window.h"
+#include "document/choose_surfaces_window.h"
 
 #include <cstddef>
 
