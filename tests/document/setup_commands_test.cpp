@@ -273,6 +273,12 @@ TEST_F(SetupCommandsTest, MassDistributionSetsTheRadiiAndTheCentreOfGravity) {
     // 3.2 m above the zero point: the mark 3.2 m up in design z, the engine's depth -3.2 m
     EXPECT_DOUBLE_EQ(document.CentreOfGravityMark().z, GetZeroPoint().z - 3.2);
     EXPECT_DOUBLE_EQ(document.Engine().InputShip().depthG, -3.2);
+    // and the calculation keeps it
+    document.DoCommand(kCommandCalculateRAOs);
+    ASSERT_EQ(document.Flags().RAOsValid, 1);
+    double z = 0.0;
+    document.Engine().GetCentreOfGravity(&x, &y, &z);
+    EXPECT_DOUBLE_EQ(z, -3.2);
 
     // percentages shown to two decimals, rounded half up
     document.SetGyradiusPercentages(24.98765, 40.0);
