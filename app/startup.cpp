@@ -51,6 +51,8 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "graphs/graph_document_services.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/command_line.h"
 #include "platform/cursor.h"
@@ -58,6 +60,7 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/document_results_reader.h"
 #include "results/markers_sheet.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
@@ -515,6 +518,25 @@ void ShutDownResults() {
     UnregisterRuntimeClass(kMarkersViewClass);
 }
 
+// graphs -------------------------------------------------------------------------------------
+void InstallGraphs(const TStartOptions& /*options*/) {}
+
+// The length between perpendiculars of the application's document; 0 without one.
+double DocumentShipLength() {
+    TOndrelApp* app = TheOndrelApp();
+    return app != nullptr ? app->Document().GetLengthBetweenPerpendiculars() : 0.0;
+}
+
+void StartGraphs() {
+    RegisterGraphViewClass();
+    SetResultsGraphShipLength(DocumentShipLength);
+}
+
+void ShutDownGraphs() {
+    SetResultsGraphShipLength(nullptr);
+    UnregisterRuntimeClass(kGraphViewClass);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -533,6 +555,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallFramework, StartFramework, ShutDownFramework},
     {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
+    {InstallGraphs, StartGraphs, ShutDownGraphs},
 };
 
 bool& Started() {
@@ -574,12 +597,15 @@ int RunProgram(int argc, char** argv) {
     int exitCode = 1; // the start-up failed
     {
         TOndrelApp product; // its start-up windows start the design modules
+        TDocumentResultsReader results(product.Document());
+        SetResultsReader(&results);
         // The main frame may have been closed while the start-up window let events run.
         if (product.InitInstance(commandLine) && GetMainFrame() != nullptr) {
             exitCode = application.Run();
             ShutDownDesignModules();
         }
         product.ExitInstance();
+        SetResultsReader(nullptr);
     }
     ShutDownProgram();
     return exitCode;

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/display_units.h"
 #include "foundation/registry.h"
@@ -15,8 +18,12 @@
 #include "framework/child_frame.h"
 #include "framework/frame_app.h"
 #include "framework/window_list.h"
+#include "platform/clipboard.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
+#include "platform/tab_window.h"
 #include "platform/window_probe.h"
+#include "resources/resource_ids.h"
 #include "results/browser_functions.h"
 #include "results/browser_wnd.h"
 #include "results/result_cells.h"
@@ -265,7 +272,15 @@ TEST_F(ResultsTabWindow, TheWindowIdFollowsTheSheetInFront) {
         EXPECT_EQ(DocumentServices().CurrentSheetKind(), n);
         EXPECT_EQ(WindowList().FindById(ids[n - 1]), window);
     }
+    // A tab made active from code is not asked; selecting the window applies its id.
+    ASSERT_TRUE(window->Tabs()->Activate(5));
+    window->Select();
+    EXPECT_EQ(window->GetId(), 49);
+    EXPECT_EQ(WindowList().CurrentId(), 49);
+    window->Tabs()->Activate(0);
+    window->Select();
     EXPECT_EQ(WindowList().FindById(49), nullptr);
+    EXPECT_EQ(WindowList().CurrentId(), 57);
     EXPECT_FALSE(window->CanActivateSheet(8));
     EXPECT_FALSE(window->CanActivateSheet(0));
     EXPECT_EQ(window->GetId(), 57);
@@ -301,6 +316,78 @@ TEST_F(ResultsTabWindow, ClosedSheetsLeaveTheGridTableEmpty) {
     DocumentServices().DeleteResultsTabWindow();
     EXPECT_EQ(DocumentServices().FindTabWindowForView(kResultsViewClass), nullptr);
     EXPECT_EQ(DocumentServices().CurrentSheetKind(), 0);
+}
+
+// The clipboard text split at TAB into fields and at CR LF into lines; false when a line
+// does not end with CR LF.
+bool SplitLines(const std::string& text, std::vector<std::vector<std::string>>* lines) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            return false;
+        }
+        std::vector<std::string> fields;
+        std::size_t field = start;
+        for (std::size_t tab = text.find('\t', field); tab != std::string::npos && tab < end;
+             tab = text.find('\t', field)) {
+            fields.push_back(text.substr(field, tab - field));
+            field = tab + 1;
+        }
+        fields.push_back(text.substr(field, end - field));
+        lines->push_back(fields);
+        start = end + 2;
+    }
+    return true;
+}
+
+TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell) {
+    TOndrelResultsTabWnd* window = Open();
+    reader.MarkAllCalculated();
+    for (int w = 0; w < reader.waves; ++w) {
+        reader.perWave[{"rao3", w}] = 0.1 * (w + 1);
+        reader.perWave[{"encounter", w}] = 0.3 + 0.05 * w;
+    }
+    platform::ClickTab(*window->Tabs(), 1);
+    platform::ProcessPendingEvents();
+    TBrowserWnd* grid = ResultSheetGrid(2);
+    BrowserUpdateRows(0, grid);
+    const platform::ProbeRect corner = platform::GridCellRect(grid->Grid(), 0, 0);
+    platform::SendGridMouse(grid->Grid(), platform::ProbeMouse::kClick,
+                            platform::ProbeButton::kLeft, (corner.left + corner.right) / 2,
+                            (corner.top + corner.bottom) / 2);
+    platform::SetKeyDownForTest(0x10, true); // Shift
+    EXPECT_TRUE(window->DoCommand(IDM_GRID_COPY));
+    platform::SetKeyDownForTest(0x10, false);
+    std::string text;
+    ASSERT_TRUE(platform::GetClipboardText(&text));
+    std::vector<std::vector<std::string>> lines;
+    ASSERT_TRUE(SplitLines(text, &lines)) << text;
+    ASSERT_EQ(lines.size(), 11u) << text;
+    for (int c = 1; c <= 10; ++c) {
+        EXPECT_EQ(lines[0][std::size_t(c - 1)], grid->Data().Column(c)->title);
+    }
+    for (int row = 1; row <= 10; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(lines[std::size_t(row)].size(), 10u);
+        for (int c = 1; c <= 10; ++c) {
+            const std::string& field = lines[std::size_t(row)][std::size_t(c - 1)];
+            char* end = nullptr;
+            std::strtod(field.c_str(), &end);
+            EXPECT_TRUE(!field.empty() && *end == '\0') << "not a plain number: " << field;
+        }
+    }
+    // heave RAO column: the wave's value as the cell shows it
+    int heave = 0;
+    for (int c = 1; c <= 10 && heave == 0; ++c) {
+        std::string shown;
+        double display = 0.0;
+        double si = 0.0;
+        FormatResultCell(2, static_cast<std::int16_t>(c), 4, &shown, &display, &si, 1, 0);
+        heave = std::abs(si - 0.4) < 1e-12 ? c : 0;
+    }
+    ASSERT_NE(heave, 0);
+    EXPECT_DOUBLE_EQ(std::strtod(lines[4][std::size_t(heave - 1)].c_str(), nullptr), 0.4);
 }
 
 TEST(ResultsTabPlacement, LowerPartOfTheAreaOrMinimised) {
