@@ -100,9 +100,31 @@ protected:
             GetMainFrame()->GetSafeHwnd()->Move({0, 0, 1000, 800});
             view->GetFrameWindow()->Move({0, 0, 640, 480});
         }
-        EXPECT_TRUE(app->CommandTarget()->DoCommand(kCommandShowGraph));
+        Choose(kCommandShowGraph);
         platform::ProcessWindowEvents();
         return view;
+    }
+    // The item of a menu command: its state from the main frame's update route, or enabled
+    // without one when the route handles the command.
+    struct TMenuItem final : TCmdUI {
+        explicit TMenuItem(int id) : TCmdUI(id) {}
+        void Enable(bool on) override { enabled = on; }
+        void SetCheck(int state) override { checked = state; }
+        bool enabled = true;
+        int checked = 0;
+    };
+    static TMenuItem MenuItem(int id) {
+        TMenuItem item(id);
+        TMainFrame* frame = GetMainFrame();
+        EXPECT_TRUE(frame != nullptr &&
+                    (frame->OnUpdateCommand(&item) || frame->HandlesCommand(id)))
+            << "command " << id;
+        return item;
+    }
+    // Chooses the command as its menu item does: only while enabled, through the main frame.
+    static void Choose(int id) {
+        ASSERT_TRUE(MenuItem(id).enabled) << "command " << id;
+        EXPECT_TRUE(GetMainFrame()->DoCommand(id)) << "command " << id;
     }
     // The Wigley sample opened, its RAOs and seakeeping data calculated with 21 sections.
     void CalculateSample() {
@@ -110,8 +132,8 @@ protected:
         TFile file(WrittenWigley());
         ASSERT_TRUE(document.DoOpenFile(&file));
         document.SetRequestedSections(21);
-        ASSERT_TRUE(document.DoCommand(kCommandCalculateRAOs));
-        ASSERT_TRUE(document.DoCommand(kCommandCalculateSeakeeping));
+        ASSERT_NO_FATAL_FAILURE(Choose(kCommandCalculateRAOs));
+        ASSERT_NO_FATAL_FAILURE(Choose(kCommandCalculateSeakeeping));
         ASSERT_EQ(document.Flags().RAOsValid, 1);
         ASSERT_EQ(document.Flags().SpectraValid, 1);
         platform::ProcessWindowEvents();
@@ -204,17 +226,18 @@ TEST_F(GraphWindow, WindowGraphMsiSwitchesTheCurves) {
     ASSERT_NE(view, nullptr);
     CalculateSample();
     const platform::PixelImage raos = Shown(view);
-    EXPECT_TRUE(app->CommandTarget()->DoCommand(kCommandGraphMSI));
+    Choose(kCommandGraphMSI);
     platform::ProcessWindowEvents();
     EXPECT_EQ(view->ShownKind(), kMsiSheet);
-    EXPECT_EQ(app->GetGraphKind(), kMsiSheet);
+    EXPECT_EQ(MenuItem(kCommandGraphMSI).checked, 1);
+    EXPECT_EQ(MenuItem(kCommandGraphRAOs).checked, 0);
     const std::vector<std::string> shown = VisibleCurveNames();
     EXPECT_EQ(shown.size(), 4u); // three ISO limits and the remote location's curve
     for (const std::string& name : shown) {
         EXPECT_EQ(ResultCurves().At(CurveNamed(name)).kind, kMsiSheet) << name;
     }
     EXPECT_GT(testsupport::DifferingPixels(raos, Shown(view)), 0);
-    EXPECT_TRUE(app->CommandTarget()->DoCommand(kCommandGraphRAOs));
+    Choose(kCommandGraphRAOs);
     EXPECT_EQ(view->ShownKind(), kRaoSheet);
 }
 
@@ -222,6 +245,7 @@ TEST_F(GraphWindow, CopyRecordsTheClientAreaWithTheCurves) {
     TOndrelGraphView* view = Start();
     ASSERT_NE(view, nullptr);
     CalculateSample();
+    Choose(kCommandGraphCopy); // Edit > Copy with the graph window in front
     const platform::Picture picture = CopiedGraph(view);
     const platform::WindowRect client = view->GetSafeHwnd()->ClientRect();
     platform::ImageDevice device(client.Width(), client.Height());
@@ -240,7 +264,7 @@ TEST_F(GraphWindow, UnitsRefreshRelabelsTheAxisInHertz) {
     ASSERT_NE(view, nullptr);
     CalculateSample();
     const double highest = ResultsGraph()->curves.At(CurveNamed("Heave RAO")).xMax;
-    EXPECT_TRUE(app->CommandTarget()->DoCommand(kCommandUnits)); // hertz chosen
+    Choose(kCommandUnits); // hertz chosen
     const GraphAxis& horizontal = ResultsGraph()->axes.At(1);
     EXPECT_EQ(horizontal.xName + "  " + horizontal.xUnits, "Encounter Frequency  Hz");
     EXPECT_NEAR(ResultsGraph()->curves.At(CurveNamed("Heave RAO")).xMax,

@@ -11,10 +11,9 @@
 #include "platform/picture.h"
 #include "platform/window.h"
 
-// Runs the view's Copy; the clipboard's picture, which frames the view's client area.
+// The clipboard's picture after the view's Copy; it frames the view's client area.
 inline platform::Picture CopiedGraph(TOndrelGraphView* view) {
     platform::Picture picture;
-    EXPECT_TRUE(view->DoCommand(kCommandGraphCopy));
     EXPECT_TRUE(platform::GetClipboardPicture(&picture));
     const platform::WindowRect client = view->GetSafeHwnd()->ClientRect();
     const platform::Rect bounds = picture.Bounds();

@@ -219,6 +219,7 @@ TEST_F(OndrelGraphViewTest, WaveLoadsLeaveTheShownKind) {
 
 TEST_F(OndrelGraphViewTest, CopyPutsTheClientAreaOnTheClipboardWithTheDrawingMarked) {
     Open();
+    EXPECT_TRUE(view->DoCommand(kCommandGraphCopy));
     const platform::Picture picture = CopiedGraph(view.get());
     const platform::WindowRect client = view->GetSafeHwnd()->ClientRect();
     platform::ImageDevice device(client.Width(), client.Height());
