@@ -171,12 +171,12 @@ TAnalysisSettings TOndrelDocument::CurrentSettings() {
     return s;
 }
 
-void TOndrelDocument::PassCentreOfGravityToEngine() {
+bool TOndrelDocument::PassCentreOfGravityToEngine() {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
     environment.GetCentreOfGravityStored(&x, &y, &z);
-    engine.SetShipCentreOfGravity(x, y, z);
+    return engine.SetShipCentreOfGravity(engine.InputHull().firstSectionPosition - x, y, z) != 0;
 }
 
 bool TOndrelDocument::DoSave(bool saveAs) {
