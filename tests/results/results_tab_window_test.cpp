@@ -356,6 +356,17 @@ TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell
     EXPECT_DOUBLE_EQ(std::strtod(lines[4][std::size_t(heave - 1)].c_str(), nullptr), 0.4);
 }
 
+TEST_F(ResultsTabWindow, PlacedInTheLowerThirdInWholeNumbers) {
+    TOndrelResultsTabWnd* window = Open();
+    window->PlaceInLowerThird({20, 10, 620, 420}); // 10 + (410 / 3) * 2 = 282
+    const TWindowPlacement placement = window->GetPlacement();
+    EXPECT_EQ(placement.state, 2);
+    EXPECT_EQ(placement.normal.top, 282);
+    EXPECT_EQ(placement.normal.left, 20);
+    EXPECT_EQ(placement.normal.right, 620);
+    EXPECT_EQ(placement.normal.bottom, 420);
+}
+
 TEST(ResultsTabPlacement, LowerPartOfTheAreaOrMinimised) {
     TOndrelResultsTabWnd window;
     TWindowPlacement placement;
