@@ -51,6 +51,8 @@
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "graphs/graph_document_services.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/command_line.h"
 #include "platform/cursor.h"
@@ -516,6 +518,25 @@ void ShutDownResults() {
     UnregisterRuntimeClass(kMarkersViewClass);
 }
 
+// graphs -------------------------------------------------------------------------------------
+void InstallGraphs(const TStartOptions& /*options*/) {}
+
+// The length between perpendiculars of the application's document; 0 without one.
+double DocumentShipLength() {
+    TOndrelApp* app = TheOndrelApp();
+    return app != nullptr ? app->Document().GetLengthBetweenPerpendiculars() : 0.0;
+}
+
+void StartGraphs() {
+    RegisterGraphViewClass();
+    SetResultsGraphShipLength(DocumentShipLength);
+}
+
+void ShutDownGraphs() {
+    SetResultsGraphShipLength(nullptr);
+    UnregisterRuntimeClass(kGraphViewClass);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -534,6 +555,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallFramework, StartFramework, ShutDownFramework},
     {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
+    {InstallGraphs, StartGraphs, ShutDownGraphs},
 };
 
 bool& Started() {

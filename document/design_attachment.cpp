@@ -10,6 +10,7 @@
 #include "design/offsets_calculation.h"
 #include "design/zero_point.h"
 #include "document/ondrel_document.h"
+#include "document/setup_commands.h"
 #include "foundation/alerts.h"
 #include "foundation/file_types.h"
 #include "foundation/string_list.h"
@@ -197,6 +198,7 @@ bool TOndrelDocument::HandlesCommand(int id) {
     return id == kCommandOpenAnalysisData || id == kCommandMeasureHull ||
            id == kCommandCalculateMappedSections || id == kCommandCalculateRAOs ||
            id == kCommandCalculateSeakeeping || id == kCommandMotionAnimation ||
+           IsSetupCommand(id) ||
            TDocument::HandlesCommand(id);
 }
 
@@ -231,6 +233,6 @@ bool TOndrelDocument::DoCommand(int id) {
         }
         return true;
     default:
-        return DoCalculationCommand(id);
+        return DoCalculationCommand(id) || RunSetupCommand(*this, id);
     }
 }

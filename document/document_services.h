@@ -25,6 +25,13 @@ struct TGraphListEntry {
     int shown = 0; // 1 when drawn
 };
 
+// The hull view's contour switches that the Contours dialog shows.
+struct TContourSwitches {
+    int sections = 0;
+    int datumWaterline = 0;
+    int mappedSections = 0; // the hull view's own
+};
+
 class TDocumentServices {
 public:
     virtual ~TDocumentServices() = default;
@@ -77,6 +84,17 @@ public:
     virtual void ResetStabilitySettings() {}
     // The four loading conditions set up. Fallback: nothing.
     virtual void SetUpLoadingConditions() {}
+
+    // The design views' Frame Of Reference (template 5103) and Zero Point (5015) dialogs and
+    // the tanks' loading-condition dialog; true when confirmed. Fallback: false (Cancel).
+    virtual bool RunFrameOfReferenceDialog() { return false; }
+    virtual bool RunZeroPointDialog() { return false; }
+    virtual bool RunLoadingConditionDialog(int /*which*/) { return false; }
+    // The hull view's contour switches. Fallback: all off, nothing stored.
+    virtual TContourSwitches ContourSwitches() { return {}; }
+    virtual void SetContourSwitches(const TContourSwitches& /*switches*/) {}
+    // A query of the design views with a code. Fallback: false.
+    virtual bool DesignQuery(int /*code*/) { return false; }
 };
 
 TDocumentServices& DocumentServices();                 // the installed services, or the defaults

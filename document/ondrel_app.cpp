@@ -20,6 +20,7 @@
 #include "framework/control_bar_list.h"
 #include "framework/framework_services.h"
 #include "framework/main_frame.h"
+#include "framework/startup_window.h"
 #include "framework/utilities.h"
 #include "framework/view_services.h"
 #include "framework/window_list.h"
@@ -232,7 +233,7 @@ bool TOndrelApp::IsRecentFile(const TFile& file) {
 // ---- windows ---------------------------------------------------------------------------------
 
 TPaneObject* TOndrelApp::FindClientForView(const std::string& viewClass) {
-    return viewClass == kResultsViewClass ? resultsWindow : nullptr;
+    return DocumentServices().FindTabWindowForView(viewClass);
 }
 
 void TOndrelApp::ArrangeWindows() {
@@ -351,6 +352,7 @@ void TOndrelApp::FocusHullView(int kind) {
 
 bool TOndrelApp::TAppCommands::HandlesCommand(int id) {
     switch (id) {
+    case kCommandAbout:
     case kCommandAppPageSetup:
     case kCommandUnits:
     case kCommandShowGraph:
@@ -375,6 +377,9 @@ bool TOndrelApp::TAppCommands::DoCommand(int id) {
         return true;
     }
     switch (id) {
+    case kCommandAbout:
+        ShowAboutBox(app);
+        return true;
     case kCommandAppPageSetup:
         FrameworkServices().RunPageSetup();
         return true;

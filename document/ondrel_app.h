@@ -60,6 +60,7 @@ public:
     bool OpenFile(TFile* file) override;
     // Design and data files, except a path naming the program's own data folder.
     bool IsRecentFile(const TFile& file) override;
+    // The results tab window for its view class, through the results library.
     TPaneObject* FindClientForView(const std::string& viewClass) override;
     TIconList* GetIconList() override { return &iconList; }
     void ArrangeWindows() override;

@@ -33,6 +33,7 @@ enum TAnalysisCommand : int {
     kCommandZeroPoint = 33004,
     kCommandLoadingCondition = 33859,
     kCommandMotionAnimation = 32999,
+    kCommandContours = 32997, // the hull view's
 };
 
 // The result-state flags, in their stored order, with their values at construction.
@@ -57,6 +58,8 @@ struct TAnalysisFlags {
     void ClearDesignResults();
     // The RAOs, loads and both spectra, which every change of the waves or hull outdates.
     void ClearMotionResults();
+    // The measured geometry and everything calculated from it.
+    void ClearGeometryResults();
 };
 
 // What the command states depend on beside the flags.

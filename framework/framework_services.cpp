@@ -46,6 +46,17 @@ void TFrameworkServices::ApplyPageMargins(TPrintContext* context) {
     }
 }
 
+void TFrameworkServices::LayoutGridPrintTitles(TPrintLayout* titles, platform::GridWindow* /*grid*/,
+                                               TPrintContext* context) {
+    LayoutPrintTitles(titles, context);
+}
+
+void TFrameworkServices::SetPrintPageCount(TPrintLayout* titles, int count) {
+    if (titles != nullptr) {
+        titles->pageCount = count;
+    }
+}
+
 platform::Rect TFrameworkServices::LayoutGridPrintArea(TPrintLayout* /*titles*/,
                                                        platform::GridWindow* /*grid*/,
                                                        TPrintContext* context) {

@@ -43,6 +43,12 @@ public:
     // out round the drawing rectangle. Fallback: the drawing rectangle.
     virtual platform::Rect LayoutGridPrintArea(TPrintLayout* titles, platform::GridWindow* grid,
                                                TPrintContext* context);
+    // The page titles laid out and drawn in the grid's standard font. Fallback:
+    // LayoutPrintTitles.
+    virtual void LayoutGridPrintTitles(TPrintLayout* titles, platform::GridWindow* grid,
+                                       TPrintContext* context);
+    // The page count the titles show. Fallback: stored as the layout's page count.
+    virtual void SetPrintPageCount(TPrintLayout* titles, int count);
     virtual bool RunPageTitlesDialog(TPreviewSource* /*source*/) { return false; }
     virtual bool RunPrintColoursDialog(TPreviewSource* /*source*/) { return false; }
     // The application's page set-up with its printer settings. Fallback: nothing.

@@ -133,9 +133,10 @@ void kvTView::OnPrepareDC(platform::Dc* dc, TPrintInfo* info) {
 bool kvTView::OnPreparePrinting(TPrintInfo* info) {
     TPrintContext context{info, nullptr};
     FrameworkServices().SetPrintPageRange(&context, PrintLayout());
-    if (info->preview) {
-        return true;
-    }
+    return info->preview || RunPrintDialogFor(info, &printFile);
+}
+
+bool RunPrintDialogFor(TPrintInfo* info, std::string* pdfPath) {
     platform::PrintRequest request;
     request.minPage = info->minPage;
     request.maxPage = info->maxPage;
@@ -146,7 +147,7 @@ bool kvTView::OnPreparePrinting(TPrintInfo* info) {
     }
     info->fromPage = request.fromPage;
     info->toPage = request.toPage;
-    printFile = request.pdfPath;
+    *pdfPath = request.pdfPath;
     return true;
 }
 

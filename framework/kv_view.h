@@ -20,7 +20,14 @@ inline constexpr int kCommandPageSetup = 57605;
 inline constexpr int kCommandPrint = 57607;
 inline constexpr int kCommandPrintPreview = 57609;
 
-class kvTView : public TWindowObject, public TPaneObject, public TWindowRecord {
+// The print dialog over the info's page range, the chosen range stored back and the PDF
+// file (empty: the printer) given; false when cancelled.
+bool RunPrintDialogFor(TPrintInfo* info, std::string* pdfPath);
+
+class kvTView : public TWindowObject,
+                public TPaneObject,
+                public TWindowRecord,
+                public TPrintableView {
 public:
     kvTView();
     ~kvTView() override;
@@ -42,13 +49,18 @@ public:
     // Printing: the page range and, printing, the print dialog (false: cancelled); one page
     // drawn (margins, preview frame, titles, clip, PrintPage); the end (an invalidation after
     // real printing).
-    virtual bool OnPreparePrinting(TPrintInfo* info);
+    bool OnPreparePrinting(TPrintInfo* info) override;
     virtual void OnPrint(platform::Dc* dc, TPrintInfo* info);
-    virtual void OnEndPrinting(TPrintInfo* info);
+    void OnEndPrinting(TPrintInfo* info) override;
     // The print command: the dialog, then each chosen page through OnPrepareDC and OnPrint.
     void OnFilePrint();
     // The page of a print job or a preview drawn on its image.
-    void PrintPageImage(TPrintInfo* info, int page, platform::Dc& image);
+    void PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) override;
+    platform::Window* PreviewFrame() const override { return GetFrameWindow(); }
+    TControlBarList* PreviewFrameBars() const override { return GetFrameBars(); }
+    platform::Window* PreviewPane() const override { return GetSafeHwnd(); }
+    void RedrawAfterPreview() override { Invalidate(); }
+    void PrintFromPreview() override { OnFilePrint(); }
 
     // The pane of a child frame.
     bool CreatePane(platform::Window* frame, std::uint32_t style, int id,

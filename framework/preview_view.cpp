@@ -6,8 +6,8 @@
 #include "foundation/alerts.h"
 #include "framework/control_bar_list.h"
 #include "framework/framework_services.h"
-#include "framework/kv_view.h"
 #include "framework/window_list.h"
+#include "framework/window_object.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 
@@ -61,8 +61,8 @@ TPreviewView::~TPreviewView() {
 }
 
 bool TPreviewView::Start() {
-    kvTView* view = source.view;
-    frame = view != nullptr ? view->GetFrameWindow() : nullptr;
+    TPrintableView* view = source.view;
+    frame = view != nullptr ? view->PreviewFrame() : nullptr;
     mainFrame = MainFrameOf(frame);
     if (frame == nullptr || mainFrame == nullptr || !view->OnPreparePrinting(&info)) {
         return false;
@@ -70,7 +70,7 @@ bool TPreviewView::Start() {
     EnterPreviewMode();
     const int pages = std::max(1, info.maxPage - info.minPage + 1);
     const bool opened = host.Open(
-        frame, view->GetSafeHwnd(), kBarTemplate, pages, info.previewOnePage,
+        frame, view->PreviewPane(), kBarTemplate, pages, info.previewOnePage,
         [this, view](int page, platform::Dc& image) {
             view->PrintPageImage(&info, info.minPage + page - 1, image);
             return true;
@@ -98,7 +98,7 @@ void TPreviewView::EnterPreviewMode() {
     wasVisible = frame->IsShown();
     ownPlacement = platform::GetWindowPlacement(frame);
     TControlBarList* mainBars = BarsOf(mainFrame);
-    TControlBarList* frameBars = source.view->GetFrameBars();
+    TControlBarList* frameBars = source.view->PreviewFrameBars();
     for (TControlBarList* bars : {mainBars, frameBars}) {
         if (bars != nullptr) {
             bars->SaveBarVisibility();
@@ -129,7 +129,7 @@ void TPreviewView::LeavePreviewMode() {
     if (partner != nullptr && platform::IsWindow(partner)) {
         platform::SetWindowPlacement(partner, partnerPlacement);
     }
-    for (TControlBarList* bars : {source.view->GetFrameBars(), BarsOf(mainFrame)}) {
+    for (TControlBarList* bars : {source.view->PreviewFrameBars(), BarsOf(mainFrame)}) {
         if (bars != nullptr) {
             bars->RestoreBarVisibility();
         }
@@ -139,7 +139,7 @@ void TPreviewView::LeavePreviewMode() {
         platform::ActivateChildFrame(frame);
     }
     frame->Invalidate(true);
-    source.view->Invalidate();
+    source.view->RedrawAfterPreview();
 }
 
 void TPreviewView::Close() {
@@ -163,9 +163,9 @@ bool TPreviewView::DoCommand(int id) {
     switch (id) {
     case kPreviewPrint: {
         action = 1;
-        platform::Window* view = source.view->GetSafeHwnd();
+        TPrintableView* view = source.view;
         Close();
-        platform::SendMessageTo(view, platform::kWmCommand, kCommandPrint);
+        view->PrintFromPreview();
         return true;
     }
     case kPreviewTitles:

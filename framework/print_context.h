@@ -1,14 +1,19 @@
 // What one print call of a view carries: TPrintInfo (preview flag, page range, current page,
-// the drawing rectangle), TPrintContext (the info and the device of the call) and
-// TPreviewSource, the object the printing module gives the print preview.
+// the drawing rectangle), TPrintContext (the info and the device of the call), TPrintableView
+// (what printing and the print preview ask of a view) and TPreviewSource, the object the
+// printing module gives the print preview.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/dc.h"
 
-class kvTView;
+class TControlBarList;
 struct TPrintLayout;
+
+namespace platform {
+class Window;
+}
 
 struct TPrintInfo {
     bool preview = false;
@@ -31,8 +36,27 @@ struct TPrintContext {
 // The rectangle pages draw in; empty without print info.
 platform::Rect GetPrintDrawRect(const TPrintContext& context);
 
+// A view that prints its pages and can be previewed.
+class TPrintableView {
+public:
+    virtual ~TPrintableView() = default;
+    // The child frame holding the view, its bars, and the frame's pane that holds the view
+    // (the view's window or a window round it), which the preview takes the place of.
+    virtual platform::Window* PreviewFrame() const = 0;
+    virtual TControlBarList* PreviewFrameBars() const = 0;
+    virtual platform::Window* PreviewPane() const = 0;
+    // The page range and, printing, the print dialog (false: cancelled).
+    virtual bool OnPreparePrinting(TPrintInfo* info) = 0;
+    // One page of the job drawn on its image.
+    virtual void PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) = 0;
+    virtual void OnEndPrinting(TPrintInfo* info) = 0;
+    // After the preview: the view drawn again; the preview's Print command.
+    virtual void RedrawAfterPreview() = 0;
+    virtual void PrintFromPreview() = 0;
+};
+
 struct TPreviewSource {
-    kvTView* view = nullptr;          // previewed and printed
+    TPrintableView* view = nullptr;   // previewed and printed
     TPrintLayout* titles = nullptr;   // the page-title record
     std::int32_t twoPagesAllowed = 1; // 32-bit flags
     std::int32_t colourChoiceAllowed = 0;

@@ -72,6 +72,10 @@ public:
     virtual bool StoreCell(int row, int column, const GridCellStyle& style);
     // Called before each paint of the grid and before each printed page.
     virtual void BeforePaint(GridOutput output);
+    // Asked before each paint of the grid's cells or headers on the screen: false leaves that
+    // part unpainted (its background shown). Each allowed paint ends with ScreenPaintEnded.
+    virtual bool ScreenPaintAllowed() { return true; }
+    virtual void ScreenPaintEnded() {}
 };
 
 // Shift and Ctrl with a mouse event.
@@ -88,8 +92,10 @@ struct GridEvents {
     std::function<void(int row, int column, int modifiers)> rightRelease;
     std::function<void(int row, int column)> beforeEdit;   // an editor is about to open
     std::function<void(int row, int column)> controlEvent; // a choice was picked, a box toggled
-    std::function<void(int row, int column)> pushButton;   // a push-button cell was pressed
-    std::function<void()> selectionChangeEnded;            // after a drag, never during it
+    // A push-button cell was pressed, at point in the grid's own pixels (from a key: the
+    // cell's middle).
+    std::function<void(int row, int column, int modifiers, Point point)> pushButton;
+    std::function<void()> selectionChangeEnded; // after a drag, never during it
     std::function<void()> focusGained;
     // A key pressed while the table has the focus (not an open editor), before the grid
     // handles it; keyCode as platform/keys.h (Shift+Tab is Tab with kGridShift). True

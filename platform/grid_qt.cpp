@@ -426,7 +426,18 @@ void GridHeader::paintSection(QPainter* painter, const QRect& sectionRect, int l
 }
 
 bool GridHeader::viewportEvent(QEvent* event) {
-    return impl->DropCancelledMouse(event) || QHeaderView::viewportEvent(event);
+    if (impl->DropCancelledMouse(event)) {
+        return true;
+    }
+    if (event->type() != QEvent::Paint || impl->source == nullptr) {
+        return QHeaderView::viewportEvent(event);
+    }
+    if (!impl->source->ScreenPaintAllowed()) {
+        return true;
+    }
+    const bool handled = QHeaderView::viewportEvent(event);
+    impl->source->ScreenPaintEnded();
+    return handled;
 }
 
 void GridHeader::mousePressEvent(QMouseEvent* event) {
@@ -509,7 +520,14 @@ bool GridView::viewportEvent(QEvent* event) {
     if (impl->DropCancelledMouse(event)) {
         return true;
     }
-    if (event->type() == QEvent::Paint && impl->paintDepth == 0) {
+    if (event->type() != QEvent::Paint) {
+        return QTableView::viewportEvent(event);
+    }
+    GridSource* source = impl->source;
+    if (source != nullptr && !source->ScreenPaintAllowed()) {
+        return true;
+    }
+    if (impl->paintDepth == 0) {
         ++impl->paintDepth;
         impl->Sync();
         if (impl->source != nullptr) {
@@ -517,7 +535,11 @@ bool GridView::viewportEvent(QEvent* event) {
         }
         --impl->paintDepth;
     }
-    return QTableView::viewportEvent(event);
+    const bool handled = QTableView::viewportEvent(event);
+    if (source != nullptr) {
+        source->ScreenPaintEnded();
+    }
+    return handled;
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -536,7 +558,9 @@ void GridView::mousePressEvent(QMouseEvent* event) {
             const GridCellStyle style = impl->source->CellStyle(row, column);
             if (ControlActive(style) && style.control == kGridPushButton &&
                 impl->events.pushButton) {
-                impl->events.pushButton(row, column);
+                const QPoint at =
+                    impl->view->mapFromGlobal(viewport()->mapToGlobal(event->position().toPoint()));
+                impl->events.pushButton(row, column, modifiers, {at.x(), at.y()});
             } else if (ControlActive(style) && style.control == kGridCheckBox &&
                        CheckRect(visualRect(index), impl->zoom / 100.0)
                            .contains(event->position().toPoint())) {
@@ -601,7 +625,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         }
         if (ControlActive(style) && style.control == kGridPushButton) {
             if (impl->events.pushButton) {
-                impl->events.pushButton(row, column);
+                const Rect cell = impl->owner->CellRect(row, column);
+                impl->events.pushButton(
+                    row, column, QtModifiersToGrid(event->modifiers()),
+                    {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
             }
             return;
         }

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kNotifyClick = 3;
 
+// Key flags of a mouse message.
+constexpr std::uintptr_t kMouseShift = 0x04;
+constexpr std::uintptr_t kMouseControl = 0x08;
+
 // Popup menus of a right-button release.
 enum PopupMenu {
     kMenuColumns = 1521,
@@ -43,6 +47,24 @@ void TBrowserWnd::NotifyParent(int code) {
     platform::SendMessageTo(window->Parent(), platform::kWmCommand,
                             platform::MakeWParam(window->Id(), code),
                             reinterpret_cast<std::intptr_t>(window));
+}
+
+void TBrowserWnd::NotifySelectionEnded() {
+    platform::Window* window = GetSafeHwnd();
+    if (inSheetView != 0 && window != nullptr && window->Parent() != nullptr) {
+        platform::SendMessageTo(window->Parent(), kMsgGridSelectionEnded, 0, 0);
+    }
+}
+
+void TBrowserWnd::NotifyPushButton(int modifiers, platform::Point point) {
+    platform::Window* window = GetSafeHwnd();
+    if (window == nullptr || window->Parent() == nullptr) {
+        return;
+    }
+    std::uintptr_t flags = (modifiers & platform::kGridShift) != 0 ? kMouseShift : 0;
+    flags |= (modifiers & platform::kGridCtrl) != 0 ? kMouseControl : 0;
+    platform::SendMessageTo(window->Parent(), kMsgGridPushButton, flags,
+                            platform::MakeLParam(point.x, point.y));
 }
 
 bool TBrowserWnd::ColumnSelected(int column) const {

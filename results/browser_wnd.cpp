@@ -118,6 +118,10 @@ TBrowserWnd::TBrowserWnd(platform::Window* parent, const platform::WindowRect& r
     events.rightRelease = [this](int row, int column, int) { OnRightRelease(row, column); };
     events.beforeEdit = [this](int, int) { NotifyParent(kNotifyBeforeEdit); };
     events.controlEvent = [this](int, int) { NotifyParent(kNotifyControlEvent); };
+    events.selectionChangeEnded = [this] { NotifySelectionEnded(); };
+    events.pushButton = [this](int, int, int modifiers, platform::Point point) {
+        NotifyPushButton(modifiers, point);
+    };
     events.keyDown = [this](int key, int modifiers) { return OnGridKey(key, modifiers); };
     events.focusGained = [this] { OnGridFocus(); };
     grid->SetEvents(events);
@@ -347,6 +351,16 @@ int TBrowserWnd::RowCount() {
 
 int TBrowserWnd::ColumnCount() {
     return data.DisplayedColumns();
+}
+
+bool TBrowserWnd::ScreenPaintAllowed() {
+    return paintGate == nullptr || paintGate->BeginGridPaint();
+}
+
+void TBrowserWnd::ScreenPaintEnded() {
+    if (paintGate != nullptr) {
+        paintGate->EndGridPaint();
+    }
 }
 
 platform::GridCellStyle TBrowserWnd::CellStyle(int row, int column) {

@@ -17,6 +17,21 @@ class TBrowserWnd;
 struct TPrintContext;
 struct TPrintLayout;
 
+// Messages the grid sends its parent: a selection change has ended (to a grid sheet view
+// only), and a cell's push button was pressed (wParam the mouse key flags, lParam the point
+// in the grid's pixels, x low and y high).
+inline constexpr unsigned kMsgGridSelectionEnded = 0x5FF;
+inline constexpr unsigned kMsgGridPushButton = 0x600;
+
+// What decides whether the grid paints on the screen (the record of a sheet view): asked
+// before each paint, told after each one it allowed.
+class TGridPaintGate {
+public:
+    virtual ~TGridPaintGate() = default;
+    virtual bool BeginGridPaint() = 0;
+    virtual void EndGridPaint() = 0;
+};
+
 // The caption strip above the grid: shown once measured; the grid lies below it.
 struct BrowserCaption {
     TBrowserWnd* window = nullptr;
@@ -150,6 +165,7 @@ public:
     void OnRightRelease(int row, int column);
     // The grid sheet view that hosts the grid says so.
     void SetInSheetView(bool on) { inSheetView = on ? 1 : 0; }
+    void SetPaintGate(TGridPaintGate* gate) { paintGate = gate; } // not owned; none: always
     bool InSheetView() const { return inSheetView != 0; }
     // Opens the popup menu at a screen point (popup 1 of the menu PopupMenuFor names, the
     // items of popup 1 of menu 1528 appended when it says so) for the grid's frame, which gets
@@ -175,6 +191,8 @@ public:
     int RowCount() override;
     int ColumnCount() override;
     platform::GridCellStyle CellStyle(int row, int column) override;
+    bool ScreenPaintAllowed() override;
+    void ScreenPaintEnded() override;
     int ColumnWidth(int column) override;
     std::vector<std::string> CellChoices(int row, int column) override;
     bool StoreCell(int row, int column, const platform::GridCellStyle& style) override;
@@ -212,6 +230,8 @@ private:
 
     // WM_COMMAND to the parent with the notification code and this window's id.
     void NotifyParent(int code);
+    void NotifySelectionEnded();
+    void NotifyPushButton(int modifiers, platform::Point point);
     // Whether displayed column c lies in a whole-column (or table) selection; row likewise.
     bool ColumnSelected(int column) const;
     bool RowSelected(int row) const;
@@ -229,6 +249,7 @@ private:
     std::int32_t rowSorting = 0;
     std::int32_t columnHiding = 0;
     std::int32_t inSheetView = 0;
+    TGridPaintGate* paintGate = nullptr;
     std::int32_t fill = 0;
     std::int32_t rowsComplete = 1;
     std::int32_t bulkChange = 0;

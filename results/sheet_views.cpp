@@ -6,6 +6,7 @@
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
 #include "framework/framework_services.h"
+#include "framework/preview_view.h"
 #include "framework/small_dialogs.h"
 #include "framework/window_list.h"
 #include "platform/keys.h"
@@ -59,6 +60,7 @@ public:
     ~SheetPage() override { leaf.reset(); }
     void Activated() override {
         if (TMultiSheetView* window = leaf->GetTabWindow()) {
+            leaf->SheetActivated();
             window->SyncTabSelection();
         }
     }
@@ -124,6 +126,7 @@ bool TTabGridLeaf::Create(platform::Window* parent, const platform::WindowRect& 
     grid = std::make_unique<TBrowserWnd>(
         window, platform::WindowRect{0, 0, client.Width(), client.Height()}, kGridId);
     grid->SetInSheetView(true);
+    grid->SetPaintGate(this);
     return true;
 }
 
@@ -141,7 +144,7 @@ void TTabGridLeaf::OnSize(int width, int height) {
 
 bool TTabGridLeaf::HandlesCommand(int id) {
     return id == kCommandSheetFont || id == kCommandSheetCut || id == kCommandZoomReset ||
-           id == kCommandPrint || IsGridCommand(id);
+           id == kCommandPrint || id == kCommandPrintPreview || IsGridCommand(id);
 }
 
 bool TTabGridLeaf::OnUpdateCommand(TCmdUI* ui) {
@@ -171,6 +174,8 @@ bool TTabGridLeaf::DoCommand(int id) {
         RunFontCommand();
     } else if (id == kCommandPrint) {
         PrintSheet();
+    } else if (id == kCommandPrintPreview) {
+        PreviewSheet();
     } else if (grid != nullptr && id == kCommandZoomReset) {
         grid->Grid().SetZoom(100);
         grid->RedrawWindow();
@@ -254,46 +259,131 @@ bool TTabGridLeaf::PasteCellText(int row, int column) {
     return true;
 }
 
+TPrintLayout* TTabGridLeaf::LayOutSheetPage(TPrintContext* context) {
+    FrameworkServices().ApplyPageMargins(context);
+    if (context->info->preview) {
+        FrameworkServices().DrawPreviewFrame(context);
+    }
+    TSheetRecord* record = GetSheetRecord();
+    if (record == nullptr) {
+        return nullptr;
+    }
+    TPrintLayout* titles = &record->PrintLayout();
+    FrameworkServices().SetPrintPageCount(titles, context->info->maxPage);
+    record->LayoutTitles(titles, context);
+    return titles;
+}
+
+int TTabGridLeaf::SheetPageCount(const TPrintInfo& info) {
+    int width = 0;
+    int height = 0;
+    platform::DefaultPageSize(&width, &height);
+    platform::PrinterImageDevice page(width, height, platform::kPageImageDpi);
+    TPrintInfo first = info;
+    first.currentPage = 1;
+    TPrintContext context{&first, &page};
+    return grid->PrintPageCount(LayOutSheetPage(&context), &context);
+}
+
+bool TTabGridLeaf::OnPreparePrinting(TPrintInfo* info) {
+    TPrintContext context{info, nullptr};
+    if (TSheetRecord* record = GetSheetRecord()) {
+        FrameworkServices().SetPrintPageRange(&context, record->PrintLayout());
+    }
+    if (const int pages = grid != nullptr ? SheetPageCount(*info) : 0; pages > 0) {
+        info->minPage = 1;
+        info->maxPage = pages;
+        info->fromPage = 1;
+        info->toPage = pages;
+        info->pageNumbers = pages > 1;
+    }
+    return info->preview || RunPrintDialogFor(info, &printFile);
+}
+
 bool TTabGridLeaf::PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc) {
     if (grid == nullptr) {
         return false;
     }
     info->currentPage = page;
     TPrintContext context{info, &dc};
-    FrameworkServices().ApplyPageMargins(&context);
-    if (info->preview) {
-        FrameworkServices().DrawPreviewFrame(&context);
-    }
-    if (TSheetRecord* record = GetSheetRecord()) {
-        FrameworkServices().LayoutPrintTitles(&record->PrintLayout(), &context);
-    }
-    const platform::Rect rect = GetPrintDrawRect(context);
-    if (page < 1 || page > grid->Grid().PageCount(dc, rect)) {
-        return false;
-    }
-    return grid->Grid().PrintPage(page, dc, rect);
+    return grid->PrintPage(LayOutSheetPage(&context), &context);
+}
+
+void TTabGridLeaf::PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) {
+    PrintSheetPage(info, page, image);
 }
 
 void TTabGridLeaf::PrintSheet() {
     TPrintInfo info;
-    TPrintContext context{&info, nullptr};
-    if (TSheetRecord* record = GetSheetRecord()) {
-        FrameworkServices().SetPrintPageRange(&context, record->PrintLayout());
-    }
-    platform::PrintRequest request;
-    request.minPage = info.minPage;
-    request.maxPage = info.maxPage;
-    request.fromPage = info.fromPage;
-    request.toPage = info.toPage;
-    if (!platform::RunPrintDialog(&request)) {
+    printFile.clear();
+    if (!OnPreparePrinting(&info)) {
         return;
     }
+    const platform::PrintRequest request{info.minPage, info.maxPage, info.fromPage, info.toPage,
+                                         printFile};
     platform::PrintPages(request, [this, &info](int page, platform::Dc& image) {
         return PrintSheetPage(&info, page, image) && info.continuePrinting;
     });
+    OnEndPrinting(&info);
+}
+
+void TTabGridLeaf::PreviewSheet() {
+    TSheetRecord* record = GetSheetRecord();
+    if (record == nullptr) {
+        return;
+    }
+    TPreviewSource source;
+    source.view = dynamic_cast<TPrintableView*>(record->GetView());
+    source.titles = &record->PrintLayout();
+    StartPrintPreview(&source);
+}
+
+platform::Window* TTabGridLeaf::PreviewFrame() const {
+    return FrameWindowOf(GetSafeHwnd());
+}
+
+TControlBarList* TTabGridLeaf::PreviewFrameBars() const {
+    TSheetRecord* record = GetSheetRecord();
+    return record != nullptr ? record->GetFrameBars() : nullptr;
+}
+
+platform::Window* TTabGridLeaf::PreviewPane() const {
+    platform::Window* frame = PreviewFrame();
+    platform::Window* pane = GetSafeHwnd();
+    while (pane != nullptr && pane->Parent() != frame) {
+        pane = pane->Parent();
+    }
+    return pane;
+}
+
+void TTabGridLeaf::RedrawAfterPreview() {
+    if (platform::Window* pane = PreviewPane()) {
+        pane->Invalidate(true);
+    }
+}
+
+bool TTabGridLeaf::BeginGridPaint() {
+    TSheetRecord* record = GetSheetRecord();
+    return record == nullptr || record->BeginSheetDrawing();
+}
+
+void TTabGridLeaf::EndGridPaint() {
+    if (TSheetRecord* record = GetSheetRecord()) {
+        record->EndSheetDrawing();
+    }
 }
 
 std::intptr_t TTabGridLeaf::WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (code == kMsgGridSelectionEnded) {
+        SheetActivated();
+        return 0;
+    }
+    if (code == kMsgGridPushButton) {
+        if (TSheetRecord* record = GetSheetRecord()) {
+            record->AdjustCursor();
+        }
+        return 0;
+    }
     return TWindowObject::WindowProc(code, wParam, lParam);
 }
 
@@ -343,6 +433,14 @@ void TSheetRecord::OpenSheetWindow() {
         grid->Grid().LockUpdate(locked);
         grid->RedrawWindow();
     }
+}
+
+bool TSheetRecord::BeginSheetDrawing() {
+    if (!CanDraw()) {
+        return false;
+    }
+    SetPainting(true);
+    return true;
 }
 
 void TSheetRecord::LoadSettings(const TRegistry& section) {
@@ -409,6 +507,14 @@ void TSheetRecord::CloseSheetWindow() {
     SavePlacement();
     if (TChildFrame* frame = GetFrame(); frame != nullptr && frame->GetWindowRecord() == this) {
         frame->SetWindowRecord(nullptr);
+    }
+}
+
+void TSheetRecord::LayoutTitles(TPrintLayout* layout, TPrintContext* context) {
+    if (TBrowserWnd* grid = GetSheetGrid(CurrentSheetNumber())) {
+        FrameworkServices().LayoutGridPrintTitles(layout, &grid->Grid(), context);
+    } else {
+        TWindowRecord::LayoutTitles(layout, context);
     }
 }
 

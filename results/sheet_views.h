@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "foundation/font_record.h"
-#include "framework/kv_view.h" // kCommandPrint
+#include "framework/kv_view.h" // kCommandPrint, kCommandPrintPreview
 #include "framework/print_context.h"
 #include "framework/runtime_class.h"
 #include "framework/window_object.h"
 #include "framework/window_record.h"
 #include "platform/draw_types.h"
 #include "results/browser_types.h"
+#include "results/browser_wnd.h" // TGridPaintGate
 
 class TBrowserWnd;
 class TMultiSheetView;
@@ -36,7 +37,10 @@ inline constexpr int kCommandZoomReset = 29018;
 std::uint32_t PackCellCentre(const platform::Rect& cell, platform::Point origin);
 
 // A view hosting one grid window over its whole client area.
-class TTabGridLeaf : public TWindowObject, public TPaneObject {
+class TTabGridLeaf : public TWindowObject,
+                     public TPaneObject,
+                     public TPrintableView,
+                     public TGridPaintGate {
 public:
     TTabGridLeaf();
     ~TTabGridLeaf() override;
@@ -44,7 +48,8 @@ public:
     // The record that owns the sheet: the tabbed window's; none outside one.
     virtual TSheetRecord* GetSheetRecord() const;
     virtual TMultiSheetView* GetTabWindow() const { return tabWindow; }
-    // Hooks run when a selection change of the grid ends; nothing here.
+    // Run when a selection change of the grid ends; nothing here. A press of a cell's push
+    // button runs the record's AdjustCursor.
     virtual void SheetActivated() {}
 
     // The view's window inside the parent with its grid filling it; false when it fails.
@@ -73,11 +78,26 @@ public:
     void CopyCellText(int row, int column);
     bool PasteCellText(int row, int column);
 
-    // Printing: one page of the grid (margins, the preview frame, the record's titles, then
-    // the grid's page in the rectangle left); false when the grid has no such page. The
-    // print command: the record's page range, the print dialog, then each chosen page.
+    // Printing, and the preview of the record's current sheet (nothing without a record).
+    // Preparing: the record's page range, the grid's page count on the default page, then,
+    // printing, the print dialog. A page: the margins, the preview frame, the page count and
+    // titles of the record (in the grid's font), then the grid's page in the rectangle left;
+    // false when the grid has no such page.
+    bool OnPreparePrinting(TPrintInfo* info) override;
+    void PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) override;
+    void OnEndPrinting(TPrintInfo* /*info*/) override {}
     bool PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc);
     void PrintSheet();
+    void PreviewSheet();
+    platform::Window* PreviewFrame() const override;
+    TControlBarList* PreviewFrameBars() const override;
+    platform::Window* PreviewPane() const override;
+    void RedrawAfterPreview() override;
+    void PrintFromPreview() override { PrintSheet(); }
+
+    // The grid paints only while the record can draw, its drawing flag set meanwhile.
+    bool BeginGridPaint() override;
+    void EndGridPaint() override;
 
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
@@ -86,10 +106,14 @@ protected:
 
 private:
     void RunFontCommand();
+    // The page's margins, preview frame and the record's titles; the record's titles or none.
+    TPrintLayout* LayOutSheetPage(TPrintContext* context);
+    int SheetPageCount(const TPrintInfo& info);
 
     std::unique_ptr<TBrowserWnd> grid;
     TMultiSheetView* tabWindow = nullptr;
     std::int32_t sheetNumber = 0;
+    std::string printFile; // the print dialog's PDF file; empty: the printer
 };
 
 // The window record of a sheet window: the window list, the settings, the title and the
@@ -109,6 +133,10 @@ public:
     TBrowserWnd* GetSheetGrid(int number) const;
     // Opens the record with the current grid locked and its undo recording off.
     void OpenSheetWindow();
+    // A grid's screen drawing: false when the record cannot draw now, else its drawing flag
+    // set until the end.
+    bool BeginSheetDrawing();
+    void EndSheetDrawing() { SetPainting(false); }
 
     // The font of exactly 60 bytes; the columns are restored by RestoreColumnWidths.
     void LoadSettings(const TRegistry& section) override;
@@ -116,6 +144,8 @@ public:
     void SaveSettings(const TRegistry& section) override;
     // The frame's title and " View".
     void GetTitle(std::string* out) const override;
+    // The page titles in the current grid's font.
+    void LayoutTitles(TPrintLayout* layout, TPrintContext* context) override;
 
     // The grid's standard font, unscaled by its zoom.
     static LogicalFont GetGridLogFont(TBrowserWnd& grid);

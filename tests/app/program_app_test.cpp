@@ -13,17 +13,23 @@
 #include "design/design_lifecycle.h"
 #include "design/design_opening.h"
 #include "design/design_state.h"
+#include "document/document_services.h"
 #include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
 #include "foundation/file.h"
+#include "framework/main_frame.h"
 #include "framework/view_services.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "geometry/surface_list.h"
 #include "platform/answers.h"
+#include "platform/command_line.h"
 #include "platform/dialog.h"
+#include "platform/frame_probe.h"
 #include "platform/list_control.h"
+#include "platform/message_box.h"
 #include "platform/settings.h"
+#include "samples/sample_designs.h"
 #include "sections/down_flooding.h"
 #include "tests/design/design_file_fixture.h"
 
@@ -58,9 +64,41 @@ TEST_F(ProgramApp, StartsWithThePerspectiveWindowAndSharesItsIconList) {
     std::string title;
     hull->GetTitle(&title);
     EXPECT_EQ(title, "Perspective View");
+    EXPECT_NE(app.ResultsWindow(), nullptr);
+    EXPECT_NE(GetViewWindow(kResultsWindowId), nullptr);
     EXPECT_EQ(DrawingServices().IconList(), app.GetIconList());
     EXPECT_EQ(app.GetIconList()->Count(), 73);
     app.ExitInstance();
+    EXPECT_EQ(app.ResultsWindow(), nullptr);
+}
+
+TEST_F(ProgramApp, ADesignNamedOnTheCommandLineIsOpenedAndRemembered) {
+    const std::string path = testing::TempDir() + "wigley-start.tld";
+    ASSERT_EQ(WriteWigleySample(path), 1);
+    for (int i = SurfaceCount(); i >= 1; --i) {
+        DeleteSurface(i);
+    }
+    {
+        TOndrelApp app;
+        ASSERT_TRUE(app.InitInstance(platform::ParseCommandLine({path})));
+        EXPECT_EQ(DesignLoaded(), 1);
+        EXPECT_EQ(app.Document().GetTitle(), path);
+        EXPECT_EQ(LastFilePath(), path);
+        EXPECT_EQ(app.Document().Flags().AnalysisPrepared, 1);
+        EXPECT_NEAR(app.Document().GetOverallLength(), 100.0, 1e-4);
+        platform::QueueMessageAnswer(platform::kAnswerNo); // opening the design left data unsaved
+        platform::PressCloseBox(app.GetMainFrame()->GetSafeHwnd()); // writes the unit settings
+        app.ExitInstance();
+    }
+    // the next run starts from the design's path, the design in the recent-file list
+    LastFilePath().clear();
+    TOndrelApp again;
+    ASSERT_TRUE(again.InitInstance({}));
+    EXPECT_EQ(LastFilePath(), path);
+    ASSERT_GE(again.RecentFiles().Count(), 1);
+    EXPECT_EQ(again.RecentFiles().At(1), path);
+    again.ExitInstance();
+    std::remove(path.c_str());
 }
 
 // The plates file of n surfaces, written.

@@ -33,6 +33,8 @@
 #include "framework/user_control.h"
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/menu.h"
@@ -236,6 +238,23 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     EXPECT_EQ(menuTitles, 6); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
+}
+
+TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
+    StartProgram();
+    EXPECT_TRUE(IsRuntimeClassRegistered(kGraphViewClass));
+    SetFrameOfReference(5.0, 0.0, 4.0, 105.0, 0.0);
+    EXPECT_EQ(ResultsGraphShipLength(), 0.0); // no application, no document
+    {
+        TOndrelApp app;
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0); // read at every use
+        SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0);
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 120.0);
+    }
+    ShutDownProgram();
+    EXPECT_FALSE(IsRuntimeClassRegistered(kGraphViewClass));
+    EXPECT_EQ(ResultsGraphShipLength(), 0.0);
+    SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {

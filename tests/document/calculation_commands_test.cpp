@@ -25,6 +25,7 @@
 #include "platform/window_probe.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "tests/design/design_fixtures.h"
 #include "tests/document/design_model.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/document/engine_values.h"
@@ -306,18 +307,40 @@ TEST_F(CalculationCommandTest, AStationWithoutAreaLeavesAnEmptySectionAndTheRunS
 }
 
 TEST_F(CalculationCommandTest, AHullThatCannotBeCutShowsOneBoxPerCommand) {
-    for (int i = 1; i <= SurfaceCount(); ++i) {
-        GetSurface(i)->visible = 0; // no surface is cut
-    }
-    for (int id :
-         {kCommandCalculateMappedSections, kCommandCalculateRAOs, kCommandCalculateSeakeeping}) {
-        SCOPED_TRACE(id);
-        platform::QueueMessageAnswer(platform::kAnswerOk);
-        Run(id);
-        EXPECT_EQ(platform::LastModalText(), GetIndString(kDocumentTexts, 27));
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        EXPECT_EQ(document.Flags().HullMeasured, 0);
-        EXPECT_EQ(document.Flags().MappedSectionsValid, 0);
+    struct Case {
+        const char* name;
+        void (*make)(TOndrelDocument&);
+    };
+    const Case kCases[] = {
+        {"no surface in use",
+         [](TOndrelDocument&) {
+             for (int i = 1; i <= SurfaceCount(); ++i) {
+                 GetSurface(i)->visible = 0;
+             }
+         }},
+        {"60 surfaces: 120 pieces at every cut, more than the cut holds",
+         [](TOndrelDocument& d) {
+             design_fixtures::BuildWigleyDesign();
+             for (int k = 2; k <= 60; ++k) {
+                 design_fixtures::AddWigleyPatch(0.0, 1.0, 0.0, 1.0, "copy");
+             }
+             SetSurfacePrecision(0); // coarse meshes and few cuts keep the joining quick
+             d.SetRequestedSections(3);
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.make(document);
+        for (int id : {kCommandCalculateMappedSections, kCommandCalculateRAOs,
+                       kCommandCalculateSeakeeping}) {
+            SCOPED_TRACE(id);
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            Run(id);
+            EXPECT_EQ(platform::LastModalText(), GetIndString(kDocumentTexts, 27));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(document.Flags().HullMeasured, 0);
+            EXPECT_EQ(document.Flags().MappedSectionsValid, 0);
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "framework/view_services.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
+#include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
@@ -55,6 +56,9 @@ struct TScreen final : ScopedServices<TFoundationServices, SetFoundationServices
 struct TAbove final : ScopedServices<TDocumentServices, SetDocumentServices> {
     TPaneObject* CreateResultsTabWindow() override { return &results; }
     void DeleteResultsTabWindow() override { ++deleted; }
+    TPaneObject* FindTabWindowForView(const std::string& viewClass) override {
+        return viewClass == kResultsViewClass ? &results : nullptr;
+    }
     void ShowResultsTabWindow() override { ++resultsShown; }
     void SetGraphKind(int kind) override { graphKinds.push_back(kind); }
     int GraphKind() override { return graphKind; }
@@ -138,6 +142,12 @@ TEST_F(OndrelApp, StartsWithItsWindowsBarsMenuIconsAndUnitSettings) {
 
     TOndrelApp app;
     EXPECT_EQ(TheOndrelApp(), &app);
+    StartupInfo info;
+    app.GetStartupInfo(&info);
+    EXPECT_EQ(info.titleText, "Corvalind");
+    EXPECT_EQ(info.statusFlag, 1);
+    EXPECT_EQ(info.titleColour, platform::MakeColour(191, 191, 191));
+    EXPECT_EQ(info.statusColour, info.titleColour);
     ASSERT_TRUE(app.InitInstance({}));
     for (const std::int16_t id : {std::int16_t{1}, kResultsWindowId, kGraphWindowId}) {
         EXPECT_NE(GetViewWindow(id), nullptr) << id;
@@ -287,6 +297,8 @@ TEST_F(OndrelApp, WindowAndGraphCommands) {
     EXPECT_EQ(Update(app, kCommandShowPlan).checked, 0);
     EXPECT_TRUE(commands->DoCommand(kCommandShowResults));
     EXPECT_EQ(above.resultsShown, 1);
+    platform::QueueAnswer(platform::ModalAnswer{"dialog", platform::kIdOk, "", nullptr});
+    EXPECT_TRUE(commands->DoCommand(kCommandAbout)); // the About box, answered
 
     // hull-view focus: the kind set only while the hull view's window exists
     EXPECT_TRUE(commands->DoCommand(kCommandShowPlan));

@@ -27,6 +27,7 @@
 #include "sections/stage_records.h"
 #include "tests/document/data_files.h"
 #include "tests/document/design_model.h"
+#include "tests/document/document_snapshot.h"
 #include "tests/document/engine_values.h"
 #include "trimming/trim_block.h"
 
@@ -126,16 +127,7 @@ protected:
         LastFilePath().clear();
         SetDesignServices(nullptr);
     }
-    // Every setting as the writer puts it, and the flags.
-    std::vector<char> Snapshot(TOndrelDocument& document) {
-        const std::string path = testing::TempDir() + "/snapshot.qvd";
-        TFile file(path);
-        EXPECT_EQ(SaveAnalysisDataFile(&file, document.CurrentSettings()), 1);
-        std::vector<char> bytes = Bytes(path);
-        const auto* raw = reinterpret_cast<const char*>(&document.Flags());
-        bytes.insert(bytes.end(), raw, raw + sizeof(TAnalysisFlags));
-        return bytes;
-    }
+    std::vector<char> Snapshot(TOndrelDocument& document) { return DocumentSnapshot(document); }
     TTrimBlockDesignServices trimBlocks;
     TOndrelDocument document;
 };

@@ -282,8 +282,8 @@ public:
         coloursFor = source->view;
         return true;
     }
-    const kvTView* titlesFor = nullptr;
-    const kvTView* coloursFor = nullptr;
+    const TPrintableView* titlesFor = nullptr;
+    const TPrintableView* coloursFor = nullptr;
 };
 
 TEST_F(PrintPreviewOfAView, AcceptedTitlesAndColoursDrawThePagesAgain) {

@@ -52,11 +52,17 @@ protected:
     demo::DemoSource source;
     platform::GridWindow grid{&source};
     std::vector<std::string> events;
+    int buttonModifiers = -1;
+    platform::Point buttonPoint;
 
     void SetUp() override {
         platform::GridEvents e;
         e.selectionChangeEnded = [this] { events.push_back("selection"); };
-        e.pushButton = [this](int r, int c) { events.push_back(Cell("button", r, c)); };
+        e.pushButton = [this](int r, int c, int modifiers, platform::Point at) {
+            events.push_back(Cell("button", r, c));
+            buttonModifiers = modifiers;
+            buttonPoint = at;
+        };
         e.columnWidth = [this](int c, int w) {
             events.push_back("width " + std::to_string(c) + " " + std::to_string(w));
         };
@@ -305,8 +311,19 @@ TEST_F(GridWindowTest, CellControls) {
     Mouse(ProbeMouse::kClick, 6, demo::kCheck); // on the box
     EXPECT_EQ(platform::GridShownText(grid, 6, demo::kCheck), "1");
 
-    Mouse(ProbeMouse::kClick, 4, demo::kButton);
+    Mouse(ProbeMouse::kClick, 4, demo::kButton, platform::kGridCtrl);
     EXPECT_EQ(Count("button 4,9"), 1);
+    // pressed at the cell's middle, as the mouse helper clicks; a key gives the middle too
+    const ProbeRect button = platform::GridCellRect(grid, 4, demo::kButton);
+    const platform::Point middle{(button.left + button.right) / 2,
+                                 (button.top + button.bottom) / 2};
+    EXPECT_EQ(buttonModifiers, platform::kGridCtrl);
+    EXPECT_EQ(buttonPoint, middle);
+    buttonPoint = {};
+    platform::SendGridKey(grid, kSpace, platform::kGridShift);
+    EXPECT_EQ(Count("button 4,9"), 2);
+    EXPECT_EQ(buttonModifiers, platform::kGridShift);
+    EXPECT_EQ(buttonPoint, middle);
 
     Mouse(ProbeMouse::kDoubleClick, 5, demo::kNote);
     ASSERT_EQ(platform::GridOpenEditor(grid).kind, "multi-line");

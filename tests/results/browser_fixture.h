@@ -25,7 +25,11 @@ protected:
         creation.style = platform::kWsVisible;
         creation.rect = {0, 0, 900, 1300};
         parent = platform::CreateWindowOfClass(creation);
-        browser = std::make_unique<TBrowserWnd>(parent, platform::WindowRect{0, 0, 900, 1300}, 7);
+        Install(std::make_unique<TBrowserWnd>(parent, platform::WindowRect{0, 0, 900, 1300}, 7));
+    }
+    // The grid made in the parent at (0, 0, 900, 1300) with id 7, given the columns and source.
+    void Install(std::unique_ptr<TBrowserWnd> made) {
+        browser = std::move(made);
         for (const BrowserColumn& column : fake::Columns()) {
             browser->AddColumn(column);
         }

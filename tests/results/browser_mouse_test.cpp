@@ -26,10 +26,25 @@ std::vector<std::uintptr_t>& Commands() {
     return commands;
 }
 
+// The grid's own messages to its parent: code, wParam, lParam.
+struct GridMessage {
+    unsigned code;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+};
+
+std::vector<GridMessage>& GridMessages() {
+    static std::vector<GridMessage> messages;
+    return messages;
+}
+
 std::intptr_t RecordCommands(platform::Window* window, unsigned code, std::uintptr_t wParam,
                              std::intptr_t lParam) {
     if (code == platform::kWmCommand) {
         Commands().push_back(wParam);
+    }
+    if (code == kMsgGridSelectionEnded || code == kMsgGridPushButton) {
+        GridMessages().push_back({code, wParam, lParam});
     }
     return platform::DefaultWindowProcedure(window, code, wParam, lParam);
 }
@@ -39,6 +54,7 @@ protected:
     void SetUp() override {
         BrowserTest::SetUp();
         Commands().clear();
+        GridMessages().clear();
         parent->SetProcedure(RecordCommands);
     }
     void Mouse(ProbeMouse action, int row, int column, ProbeButton button = ProbeButton::kLeft) {
@@ -197,6 +213,52 @@ TEST_F(BrowserMouseTest, CancelModeAndALostCaptureEndTheGridsDrag) {
         EXPECT_EQ(range.right, 2);
         platform::ReleaseCapture();
     }
+}
+
+TEST_F(BrowserMouseTest, AnEndedSelectionChangeReachesOnlyASheetView) {
+    Mouse(ProbeMouse::kClick, 2, kName);
+    EXPECT_TRUE(GridMessages().empty());
+    browser->SetInSheetView(true);
+    Mouse(ProbeMouse::kClick, 4, kNumber);
+    ASSERT_EQ(GridMessages().size(), 1u);
+    EXPECT_EQ(GridMessages()[0].code, kMsgGridSelectionEnded);
+    Mouse(ProbeMouse::kClick, 4, kNumber); // the same cell: no change
+    EXPECT_EQ(GridMessages().size(), 1u);
+}
+
+// A grid whose name column holds push buttons.
+class TButtonGrid : public TBrowserWnd {
+public:
+    using TBrowserWnd::TBrowserWnd;
+    platform::GridCellStyle CellStyle(int row, int column) override {
+        platform::GridCellStyle style = TBrowserWnd::CellStyle(row, column);
+        if (row > 0 && column == kName) {
+            style.control = platform::kGridPushButton;
+            style.readOnly = false;
+        }
+        return style;
+    }
+};
+
+TEST_F(BrowserMouseTest, APushButtonSendsItsKeysAndPointToTheParent) {
+    browser.reset();
+    Install(std::make_unique<TButtonGrid>(parent, platform::WindowRect{0, 0, 900, 1300}, 7));
+
+    const platform::ProbeRect r = platform::GridCellRect(Grid(), 3, kName);
+    ASSERT_LT(r.left, r.right);
+    const int x = (r.left + r.right) / 2;
+    const int y = (r.top + r.bottom) / 2;
+    platform::SendGridMouse(Grid(), ProbeMouse::kClick, ProbeButton::kLeft, x, y,
+                            platform::kGridCtrl);
+    std::vector<GridMessage> buttons;
+    for (const GridMessage& m : GridMessages()) {
+        if (m.code == kMsgGridPushButton) {
+            buttons.push_back(m);
+        }
+    }
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].wParam, 0x08u); // Ctrl
+    EXPECT_EQ(buttons[0].lParam, platform::MakeLParam(x, y));
 }
 
 } // namespace

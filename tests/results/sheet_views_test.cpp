@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "foundation/registry.h"
+#include "framework/busy_state.h"
 #include "framework/child_frame.h"
 #include "framework/frame_app.h"
 #include "framework/framework_services.h"
+#include "framework/preview_view.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/clipboard.h"
@@ -34,8 +36,18 @@ namespace {
 constexpr const char* kSection = "Settings\\Sheet Test";
 constexpr const char* kLeafClass = "TTestSheetLeaf";
 
+int& SheetActivations() {
+    static int count = 0;
+    return count;
+}
+
+class TCountingLeaf : public TTabGridLeaf {
+public:
+    void SheetActivated() override { ++SheetActivations(); }
+};
+
 std::unique_ptr<TPaneObject> MakeLeaf() {
-    return std::make_unique<TTabGridLeaf>();
+    return std::make_unique<TCountingLeaf>();
 }
 
 void AddFakeColumns(TBrowserWnd* grid) {
@@ -54,6 +66,7 @@ public:
     std::string SheetViewClass() const override { return kLeafClass; }
     std::int16_t GetId() const override { return 57; }
     bool CanActivateSheet(int number) override { return number != refused; }
+    void AdjustCursor() override { ++cursorHooks; }
     void Setup() override {
         for (const std::string& name : names) {
             if (TBrowserWnd* grid = AddSheetWithOptions(name, &source, 0, true, true)) {
@@ -67,6 +80,7 @@ public:
     std::vector<std::string> names;
     fake::FakeGridSource source;
     int refused = 0;
+    int cursorHooks = 0;
 };
 
 class TSheetApp : public TFrameApp {
@@ -255,6 +269,50 @@ TEST_F(SheetWindows, PickingATabMakesTheWindowCurrentWhileItsFrameIsActive) {
     platform::ClickTab(*window->Tabs(), 1);
     EXPECT_EQ(WindowList().CurrentId(), 57);
     EXPECT_EQ(window->GetView(), window->GetSheet(2));
+}
+
+TEST_F(SheetWindows, GridNotificationsRunTheSheetAndRecordHooks) {
+    TTestSheets* window = Open({"A", "B"});
+    SheetActivations() = 0;
+    platform::GridWindow& grid = GridOf(1).Grid();
+    const platform::ProbeRect cell = platform::GridCellRect(grid, 3, fake::kNumber);
+    ASSERT_LT(cell.left, cell.right);
+    platform::SendGridMouse(grid, platform::ProbeMouse::kClick, platform::ProbeButton::kLeft,
+                            (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    EXPECT_EQ(SheetActivations(), 1);
+    platform::ClickTab(*window->Tabs(), 1); // activating a tab runs it as well
+    EXPECT_EQ(SheetActivations(), 2);
+
+    platform::Window* view = window->GetSheet(2)->GetSafeHwnd();
+    EXPECT_EQ(platform::SendMessageTo(view, kMsgGridPushButton, 0x04, 0x00200010), 0);
+    EXPECT_EQ(window->cursorHooks, 1);
+    EXPECT_EQ(SheetActivations(), 2);
+}
+
+// Dark pixels of a grab inside a rectangle.
+int InkIn(const platform::ProbeImage& image, const platform::ProbeRect& r) {
+    int ink = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint32_t p = image.Pixel(x, y);
+            ink += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST_F(SheetWindows, TheGridPaintsOnlyWhileTheRecordCanDraw) {
+    TTestSheets* window = Open({"A"});
+    platform::GridWindow& grid = GridOf(1).Grid();
+    platform::ProbeRect cell = platform::GridCellRect(grid, 2, fake::kName);
+    ASSERT_LT(cell.left, cell.right);
+    cell = {cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2}; // inside the lines
+    EXPECT_GT(InkIn(platform::GrabGrid(grid), cell), 0);
+    EXPECT_TRUE(window->CanDraw()); // the drawing flag is cleared after the paint
+    BeginBusy(0);
+    EXPECT_EQ(InkIn(platform::GrabGrid(grid), cell), 0);
+    EndBusy();
+    EXPECT_GT(InkIn(platform::GrabGrid(grid), cell), 0);
 }
 
 TEST_F(SheetWindows, FontChosenOnOneTabReachesEveryGridAndSurvivesReopening) {
@@ -535,6 +593,114 @@ TEST_F(SingleSheet, PrintCommandPrintsThePagesChosen) {
     platform::QueuePrintAnswer(1, 1, path);
     EXPECT_TRUE(frame->GetActiveView()->DoCommand(kCommandPrint));
     EXPECT_EQ(testsupport::PdfPageCount(path), 1);
+}
+
+platform::PrinterImageDevice DefaultPage() {
+    int width = 0;
+    int height = 0;
+    platform::DefaultPageSize(&width, &height);
+    return platform::PrinterImageDevice(width, height, platform::kPageImageDpi);
+}
+
+// A printing module whose drawing rectangle holds a few rows, with a 50-pixel header title,
+// recording what the sheet asks of it.
+struct PreviewPrinting : ScopedServices<TFrameworkServices, SetFrameworkServices> {
+    static constexpr platform::Rect kArea{100, 100, 1000, 500};
+    void ApplyPageMargins(TPrintContext* context) override { context->info->drawRect = kArea; }
+    void DrawPreviewFrame(TPrintContext* context) override {
+        frames += context->info->preview ? 1 : 0;
+    }
+    void LayoutGridPrintTitles(TPrintLayout* layout, platform::GridWindow* grid,
+                               TPrintContext* context) override {
+        titles = layout;
+        titlesGrid = grid;
+        context->info->drawRect.top += 50;
+    }
+    void SetPrintPageCount(TPrintLayout* /*layout*/, int count) override { pageCount = count; }
+    // The grid's pages on the page in the area the margins and the title leave.
+    static int Pages(platform::GridWindow& grid, platform::Dc& page) {
+        platform::Rect area = kArea;
+        area.top += 50;
+        return grid.PageCount(page, area);
+    }
+    int frames = 0;
+    TPrintLayout* titles = nullptr;
+    platform::GridWindow* titlesGrid = nullptr;
+    int pageCount = 0;
+};
+
+TEST_F(SheetWindows, PreviewShowsEveryPageOfTheCurrentSheet) {
+    TTestSheets* window = Open({"A", "B"});
+    window->Tabs()->Activate(1);
+    PreviewPrinting printing;
+    ASSERT_TRUE(frame->GetActiveView()->DoCommand(kCommandPrintPreview));
+    TPreviewView* preview = CurrentPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(LastPreviewSource().view, window->GetSheet(2));
+    EXPECT_EQ(LastPreviewSource().titles, &window->PrintLayout());
+    EXPECT_FALSE(window->GetSafeHwnd()->IsShown()); // the pages take the tab window's place
+
+    // the grid's pages in the rectangle the margins and the title leave
+    platform::PrinterImageDevice page = DefaultPage();
+    const int pages = PreviewPrinting::Pages(GridOf(2).Grid(), page);
+    ASSERT_GT(pages, 1);
+    EXPECT_EQ(preview->Host().PageCount(), pages);
+
+    printing.frames = 0;
+    TPrintInfo info;
+    info.preview = true;
+    info.maxPage = pages;
+    window->GetSheet(2)->PrintPageImage(&info, pages, page);
+    EXPECT_EQ(printing.frames, 1);
+    EXPECT_EQ(printing.titles, &window->PrintLayout());
+    EXPECT_EQ(printing.titlesGrid, &GridOf(2).Grid());
+    EXPECT_EQ(printing.pageCount, pages);
+    EXPECT_FALSE(window->GetSheet(2)->PrintSheetPage(&info, pages + 1, page));
+
+    preview->Close();
+    EXPECT_EQ(CurrentPreview(), nullptr);
+    EXPECT_TRUE(window->GetSafeHwnd()->IsShown());
+}
+
+TEST_F(SheetWindows, PrintOffersAndPrintsEveryPageOfTheSheet) {
+    Open({"A"});
+    PreviewPrinting printing;
+    platform::PrinterImageDevice page = DefaultPage();
+    const int pages = PreviewPrinting::Pages(GridOf(1).Grid(), page);
+    ASSERT_GT(pages, 1);
+
+    const std::string path = testing::TempDir() + "/sheet_all.pdf";
+    platform::PrintRequest offered;
+    platform::ModalAnswer all; // Print with the range as offered
+    all.kind = "print";
+    all.button = 1;
+    all.text = path;
+    all.fill = [&offered](void* request) {
+        offered = *static_cast<platform::PrintRequest*>(request);
+    };
+    platform::QueueAnswer(all);
+    EXPECT_TRUE(frame->GetActiveView()->DoCommand(kCommandPrint));
+    EXPECT_EQ(offered.maxPage, pages);
+    EXPECT_EQ(offered.toPage, pages);
+    EXPECT_EQ(testsupport::PdfPageCount(path), pages);
+    EXPECT_EQ(printing.pageCount, pages); // the titles count the pages printed
+    EXPECT_EQ(printing.frames, 0);        // no preview frame on paper
+}
+
+TEST(SheetPreview, AViewOutsideASheetWindowPreviewsNothing) {
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {0, 0, 400, 300};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    {
+        TTabGridLeaf leaf;
+        ASSERT_TRUE(leaf.Create(parent, {0, 0, 400, 300}, 1));
+        StartPrintPreview(nullptr); // forget any earlier source
+        EXPECT_TRUE(leaf.DoCommand(kCommandPrintPreview));
+        EXPECT_EQ(CurrentPreview(), nullptr);
+        EXPECT_EQ(platform::SendMessageTo(leaf.GetSafeHwnd(), kMsgGridPushButton, 0, 0), 0);
+    }
+    platform::DestroyWindow(parent);
 }
 
 } // namespace
