@@ -56,6 +56,9 @@ class SheetPage : public platform::TabPage {
 public:
     explicit SheetPage(std::unique_ptr<TTabGridLeaf> leaf) : leaf(std::move(leaf)) {
         HostWindow(*this->leaf->GetSafeHwnd());
+        if (TBrowserWnd* grid = this->leaf->Grid()) {
+            ShareScrollBars(grid->Grid());
+        }
     }
     ~SheetPage() override { leaf.reset(); }
     void Activated() override {

@@ -154,6 +154,11 @@ TEST_F(SheetWindows, SheetsAreNamedAndNumberedTheFirstBeingTheCreatedTab) {
     // only the current grid records undo
     EXPECT_TRUE(GridOf(1).Grid().UndoRecording());
     EXPECT_FALSE(GridOf(3).Grid().UndoRecording());
+    // the grids scroll with the tab window's shared bars
+    const platform::ProbeScrollBar shared = platform::TabScrollBar(*window->Tabs(), true);
+    EXPECT_FALSE(platform::GridScrollBar(GridOf(1).Grid(), true).shown);
+    EXPECT_TRUE(shared.enabled) << "50 rows in 500 pixels";
+    EXPECT_EQ(shared.maximum, platform::GridScrollBar(GridOf(1).Grid(), true).maximum);
 }
 
 TEST_F(SheetWindows, ClosingWritesEachValueOnceIntoTheSectionsOfTheTabs) {
