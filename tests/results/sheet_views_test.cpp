@@ -162,21 +162,33 @@ TEST_F(SheetWindows, SheetsAreNamedAndNumberedTheFirstBeingTheCreatedTab) {
 }
 
 TEST_F(SheetWindows, ClosingWritesEachValueOnceIntoTheSectionsOfTheTabs) {
-    Open({"A", "B", "C"});
-    platform::ClearSettingWriteCounts();
-    Close();
-    const std::string font = "Font Structure";
-    EXPECT_EQ(platform::SettingWriteCount(kSection, font), 1);
-    for (const char* tab : {"A", "B", "C"}) {
-        const std::string section = std::string(kSection) + "\\" + tab;
-        SCOPED_TRACE(section);
-        for (int c = 1; c <= fake::kColumnCount; ++c) {
-            EXPECT_EQ(platform::SettingWriteCount(section, "Column" + std::to_string(c)), 1);
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst ? "frame window destroyed first" : "tab window object first");
+        TRegistry::DeleteTree("Settings");
+        Open({"A", "B", "C"});
+        platform::ClearSettingWriteCounts();
+        if (windowFirst) {
+            Close();
+        } else {
+            sheets.reset();
+            EXPECT_EQ(frame->GetWindowRecord(), nullptr);
+            frame.reset();
         }
-        EXPECT_EQ(platform::SettingWriteCount(section, font), 0);
+        const std::string font = "Font Structure";
+        for (const char* name : {"Font Structure", "Window State", "Window Size", "ToolTips"}) {
+            EXPECT_EQ(platform::SettingWriteCount(kSection, name), 1) << name;
+        }
+        for (const char* tab : {"A", "B", "C"}) {
+            const std::string section = std::string(kSection) + "\\" + tab;
+            SCOPED_TRACE(section);
+            for (int c = 1; c <= fake::kColumnCount; ++c) {
+                EXPECT_EQ(platform::SettingWriteCount(section, "Column" + std::to_string(c)), 1);
+            }
+            EXPECT_EQ(platform::SettingWriteCount(section, font), 0);
+        }
+        EXPECT_EQ(platform::SettingWriteCount(kSection, "Column1"), 0);
+        EXPECT_FALSE(platform::ReadSetting(kSection, "Column1").has_value());
     }
-    EXPECT_EQ(platform::SettingWriteCount(kSection, "Column1"), 0);
-    EXPECT_FALSE(platform::ReadSetting(kSection, "Column1").has_value());
 }
 
 TEST_F(SheetWindows, ReopeningRestoresWidthsHiddenColumnsAndFont) {
