@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Corvalind on Debian 12.
-#   ./build.sh run [args...]   configure, build and start corvalind
+#   ./build.sh run [args...]   configure, build and start corvalind with the arguments, or on
+#                              the sample hull samples/wigley.tld when there are none
 #   ./build.sh test            configure, build everything (benchmarks too) and run the tests
 #                              headless, in parallel; then the same suite built with clang under
 #                              AddressSanitizer and UndefinedBehaviorSanitizer, and a short smoke
@@ -119,6 +120,7 @@ run)
         echo "No display: set DISPLAY (or run under xvfb-run) to see the window." >&2
         exit 1
     fi
+    [ $# -gt 0 ] || set -- samples/wigley.tld
     exec "$BUILD_DIR/app/corvalind" "$@"
     ;;
 test)

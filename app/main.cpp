@@ -1,9 +1,6 @@
-// Corvalind's entry point: starts the application and the program's modules, shows the main
-// frame, and shuts the modules down when it closes.
+// Corvalind's entry point: the program's run, from the start-up unit.
 #include "app/startup.h"
-#include "platform/application.h"
 
 int main(int argc, char** argv) {
-    platform::Application application(argc, argv);
-    return RunProgram(application);
+    return RunProgram(argc, argv);
 }

@@ -1,13 +1,14 @@
 // The program's start-up: its services of each library and the modules' start-up calls.
 #include "app/startup.h"
 
-#include "app/minimal_product.h"
+#include "document/choose_surfaces_window.h"
 
 #include <cmath>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "design/design_grid.h"
@@ -16,6 +17,7 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/engine_progress_hooks.h"
+#include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
@@ -36,7 +38,9 @@
 #include "framework/debug_trace.h"
 #include "framework/framework_app.h"
 #include "framework/framework_services.h"
+#include "framework/kv_view.h"
 #include "framework/main_frame.h"
+#include "framework/runtime_class.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
 #include "framework/view_services.h"
@@ -46,6 +50,9 @@
 #include "geometry/geometry_services.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
+#include "graphs/graph_document_services.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/command_line.h"
 #include "platform/cursor.h"
@@ -53,6 +60,9 @@
 #include "platform/screen.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
+#include "results/document_results_reader.h"
+#include "results/markers_sheet.h"
+#include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
@@ -295,6 +305,9 @@ public:
         }
     }
     void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
+    int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
+        return RunChooseSurfacesWindow(dialog);
+    }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -389,6 +402,11 @@ private:
 
 class TProgramDrawingServices final : public TDrawingServices {
 public:
+    // The application's own list, while the application exists.
+    TIconList* IconList() override {
+        TOndrelApp* app = TheOndrelApp();
+        return app != nullptr ? app->GetIconList() : nullptr;
+    }
     bool IsFocusedUserControl(const platform::WindowSurface* window) override {
         return IsFocusedUserControlWindow(window);
     }
@@ -460,14 +478,64 @@ void ShutDownFramework() {
     SetFrameworkServices(nullptr);
 }
 
+// document -----------------------------------------------------------------------------------
+class TProgramDocumentServices final : public TGraphDocumentServices {};
+
+// The hull view's window until the design views arrive: window 1, its background painted.
+class TPlainHullView final : public kvTView {
+public:
+    std::int16_t GetId() const override { return 1; }
+};
+
+void InstallDocument(const TStartOptions& options) {
+    static TProgramDocumentServices own;
+    SetDocumentServices(options.document != nullptr ? options.document : &own);
+}
+
+void StartDocument() {
+    RegisterRuntimeClass(kHullViewClass, []() -> std::unique_ptr<TPaneObject> {
+        return std::make_unique<TPlainHullView>();
+    });
+}
+
+void ShutDownDocument() {
+    UnregisterRuntimeClass(kHullViewClass);
+    SetDocumentServices(nullptr);
+}
+
 // results ------------------------------------------------------------------------------------
-void InstallResults(const TStartOptions& /*options*/) {}
+void InstallResults(const TStartOptions& /*options*/) {
+    RegisterResultsViewClass();
+    RegisterMarkersViewClass();
+}
 
 void StartResults() {
     RegisterGridWindowClasses();
 }
 
-void ShutDownResults() {}
+void ShutDownResults() {
+    UnregisterRuntimeClass(kResultsViewClass);
+    UnregisterRuntimeClass(kMarkersViewClass);
+}
+
+// graphs -------------------------------------------------------------------------------------
+void InstallGraphs(const TStartOptions& /*options*/) {}
+
+// The length between perpendiculars of the application's document; 0 without one.
+double DocumentShipLength() {
+    TOndrelApp* app = TheOndrelApp();
+    return app != nullptr ? app->Document().GetLengthBetweenPerpendiculars() : 0.0;
+}
+
+void StartGraphs() {
+    RegisterGraphViewClass();
+    SetResultsGraphShipLength(DocumentShipLength);
+}
+
+void ShutDownGraphs() {
+    SetResultsGraphShipLength(nullptr);
+    UnregisterRuntimeClass(kGraphViewClass);
+}
 
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
@@ -485,7 +553,9 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallSections, StartSections, ShutDownSections},
     {InstallDrawing, StartDrawing, ShutDownDrawing},
     {InstallFramework, StartFramework, ShutDownFramework},
+    {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
+    {InstallGraphs, StartGraphs, ShutDownGraphs},
 };
 
 bool& Started() {
@@ -519,18 +589,23 @@ bool ProgramStarted() {
     return Started();
 }
 
-int RunProgram(platform::Application& application) {
+int RunProgram(int argc, char** argv) {
+    platform::Application application(argc, argv);
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const platform::CommandLine commandLine = platform::ParseCommandLine(arguments);
     StartProgram();
     int exitCode = 1; // the start-up failed
     {
-        TMinimalProduct product;
+        TOndrelApp product; // its start-up windows start the design modules
+        TDocumentResultsReader results(product.Document());
+        SetResultsReader(&results);
         // The main frame may have been closed while the start-up window let events run.
-        if (product.InitInstance(platform::ProgramCommandLine()) && GetMainFrame() != nullptr) {
-            InitDesignModules();
+        if (product.InitInstance(commandLine) && GetMainFrame() != nullptr) {
             exitCode = application.Run();
             ShutDownDesignModules();
         }
         product.ExitInstance();
+        SetResultsReader(nullptr);
     }
     ShutDownProgram();
     return exitCode;
@@ -557,7 +632,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
-        {"Design.RunChooseSurfacesDialog", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
         {"Design.InitViewTools", "views"},
@@ -610,7 +684,14 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
         {"Framework.GridDropDownOpen", "results"},
-        {"Drawing.IconList", "document"},
+        {"Framework.LoadPrinterSettings", "printing"},
+        {"Framework.SavePrinterSettings", "printing"},
+        {"Document.SetSectionalAreaOutOfDate", "views"},
+        {"Document.RunUnitsDialog", "views"},
+        {"Document.HullViewWindowId", "views"},
+        {"Document.SetHullViewKind", "views"},
+        {"Document.ResetStabilitySettings", "tanks"},
+        {"Document.SetUpLoadingConditions", "tanks"},
     };
     return pending;
 }

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class Application;
-}
 class TFoundationServices;
 class TGeometryServices;
 class TDesignServices;
@@ -16,6 +13,7 @@ class TSectionServices;
 class TEngineServices;
 class TDrawingServices;
 class TFrameworkServices;
+class TDocumentServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
 // takes the program's services of that library.
@@ -28,20 +26,21 @@ struct TStartOptions {
     TSectionServices* sections = nullptr;
     TDrawingServices* drawing = nullptr;
     TFrameworkServices* framework = nullptr;
+    TDocumentServices* document = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library
 // in layer order (foundation, engine, geometry, design, trimming, sections, drawing,
-// framework). Running it again first shuts the program down.
+// framework, document, results). Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's
 // default services restored. Test doubles must outlive it.
 void ShutDownProgram();
 bool ProgramStarted();
-// The program's run: StartProgram, the main frame made (failing that: 1), the design modules
-// started, the event loop, the design modules and the program shut down. The event loop's exit
-// code.
-int RunProgram(platform::Application& application);
+// The program's run from main's arguments: the windowing application, StartProgram, the main
+// frame made for the command line (failing that: 1), the design modules started, the event
+// loop, the design modules and the program shut down. The event loop's exit code.
+int RunProgram(int argc, char** argv);
 
 // A service operation the program does not provide yet: it keeps its library's fallback until
 // the subsystem named arrives.

@@ -67,6 +67,9 @@ void SetMarkerCell(int row, int column, const std::string& text) {
     default:
         break;
     }
+    if (column >= 2 && column <= 4 && ok == 0) {
+        return; // the parser beeped; the marker keeps its place
+    }
     SetMarker(row, x, y, z, m.hidden, station, m.screenX, m.screenY, m.tag);
 }
 
@@ -75,6 +78,15 @@ void AppendMarkerRow(int* count) {
     m.station = 1;
     InsertMarker(m, MarkerCount());
     *count = MarkerCount();
+}
+
+void InsertZeroPointMarker(int after) {
+    const Point3D zero = GetZeroPoint();
+    TMarker m;
+    m.x = static_cast<float>(zero.x);
+    m.z = static_cast<float>(zero.z);
+    m.station = 1;
+    InsertMarker(m, after);
 }
 
 void InsertMarkerRow(int* row) {
@@ -86,12 +98,7 @@ void InsertMarkerRow(int* row) {
         lastRow >= 1 && lastRow <= MarkerCount()) {
         after = lastRow;
     }
-    const Point3D zero = GetZeroPoint();
-    TMarker m;
-    m.x = static_cast<float>(zero.x);
-    m.z = static_cast<float>(zero.z);
-    m.station = 1;
-    InsertMarker(m, after);
+    InsertZeroPointMarker(after);
     *row = after + 1;
     services.BrowserUpdateRows(TableWindow::markers);
     DesignChanged(1);

@@ -13,10 +13,13 @@ inline constexpr int kSurfaceColumnList = 5027;
 int MarkerRowCount();
 // Columns: 1 station, 2 x, 3 y, 4 height; others leave the text.
 void MarkerCellText(int row, int column, std::string* text);
-// Station outside 1..350 becomes 1; positions through ParsePositionText.
+// Station outside 1..350 becomes 1; positions through ParsePositionText, a text it cannot
+// read changing nothing.
 void SetMarkerCell(int row, int column, const std::string& text);
 // A marker at (0, 0, 0), station 1, after the last; the new count.
 void AppendMarkerRow(int* count);
+// A new marker at the zero point, station 1, after marker `after` (InsertMarker's clamping).
+void InsertZeroPointMarker(int after);
 // A marker at the zero point after the last selected row (the last marker when that row is
 // outside the list); *row the new marker's row; the table re-reads its rows; level-1 change.
 void InsertMarkerRow(int* row);

@@ -58,6 +58,11 @@ void InitZeroPointModule() {
     ZeroPointState() = TZeroPointState{};
 }
 
+Point3D& DesignReferenceRecord() {
+    static Point3D record;
+    return record;
+}
+
 Point3D GetZeroPoint() {
     return ZeroPointState().zero;
 }

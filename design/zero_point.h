@@ -46,6 +46,9 @@ struct TZeroPointState {
 
 TZeroPointState& ZeroPointState();
 
+// Three values of the design model that the analysis preparation sets to (0, 0, 0).
+Point3D& DesignReferenceRecord();
+
 // Start-up: indicator and modified level cleared, every point zero, x mode midships, z mode
 // DWL, no axis fixed, read-out and snap on, snap size 0.001, sectional area stale, no split.
 void InitZeroPointModule();

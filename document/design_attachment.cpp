@@ -10,6 +10,7 @@
 #include "design/offsets_calculation.h"
 #include "design/zero_point.h"
 #include "document/ondrel_document.h"
+#include "document/setup_commands.h"
 #include "foundation/alerts.h"
 #include "foundation/file_types.h"
 #include "foundation/string_list.h"
@@ -75,9 +76,18 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     SetTitle(DesignFileObject().GetFullPath());
     SetSurfacePrecision(DesignPrefValues().surfacePrecision);
     EmptyDesignGrid();
+    const Point3D zero = GetZeroPoint();
+    DesignReferenceRecord() = Point3D{0.0, 0.0, 0.0};
+    CentreViewOnDesign();
     // the stage hydrostatics turn their reference point back into the zero point
-    StageModule().referenceZeroPoint = GetZeroPoint();
-    StageModule().sectionsCurrent = 0;
+    TStageModule& stages = StageModule();
+    stages.referenceZeroPoint = zero;
+    stages.referencePerpendiculars[0] = FrameOfReference().aftPerpendicular;
+    stages.referencePerpendiculars[1] = FrameOfReference().forwardPerpendicular;
+    stages.referenceFurther[0] = 0.0;
+    stages.referenceFurther[1] = 0.0;
+    stages.referenceStageCounter = 0;
+    stages.sectionsCurrent = 0;
     UpdateHydrostaticSections();
     RecomputeZeroPoint();
     UpdateHydrostaticSections();
@@ -108,6 +118,7 @@ void TOndrelDocument::UnloadDesign() {
     if (DownFloodingPointCount() >= kRemoteMarker) {
         DeleteDownFloodingPoint(kRemoteMarker);
     }
+    EmptyStageSectionValues();
     ProgressTick();
     for (int i = SurfaceCount(); i >= 1; --i) {
         DeleteSurface(i);
@@ -185,6 +196,9 @@ bool TOndrelDocument::QueryClose() {
 
 bool TOndrelDocument::HandlesCommand(int id) {
     return id == kCommandOpenAnalysisData || id == kCommandMeasureHull ||
+           id == kCommandCalculateMappedSections || id == kCommandCalculateRAOs ||
+           id == kCommandCalculateSeakeeping || id == kCommandMotionAnimation ||
+           IsSetupCommand(id) ||
            TDocument::HandlesCommand(id);
 }
 
@@ -219,6 +233,6 @@ bool TOndrelDocument::DoCommand(int id) {
         }
         return true;
     default:
-        return false;
+        return DoCalculationCommand(id) || RunSetupCommand(*this, id);
     }
 }

@@ -3,6 +3,7 @@
 // the silent fallback written beside it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,25 @@
 
 class TPaneObject;
 
+// The three start-up windows: their view classes and the ids of the results and graph windows.
+inline constexpr const char* kHullViewClass = "OndrelView";
+inline constexpr const char* kResultsViewClass = "TOndrelResultsView";
+inline constexpr const char* kGraphViewClass = "TOndrelGraphView";
+inline constexpr std::int16_t kGraphWindowId = 43;
+inline constexpr std::int16_t kResultsWindowId = 57;
+
 // One entry of the results graphs' list.
 struct TGraphListEntry {
     int kind = 0; // the graph window's kind 2..7 or 9
     std::string name;
     int shown = 0; // 1 when drawn
+};
+
+// The hull view's contour switches that the Contours dialog shows.
+struct TContourSwitches {
+    int sections = 0;
+    int datumWaterline = 0;
+    int mappedSections = 0; // the hull view's own
 };
 
 class TDocumentServices {
@@ -58,6 +73,28 @@ public:
     // Rewrites the column titles of the results sheet of the kind from the display units.
     // Fallback: nothing.
     virtual void SetResultSheetHeaders(int /*kind*/, int /*flag*/) {}
+
+    // The Units dialog with its unit set; true when confirmed. Fallback: false.
+    virtual bool RunUnitsDialog(int /*unitSet*/) { return false; }
+    // The hull view's current window id (its view kind 1..4). Fallback: 1.
+    virtual int HullViewWindowId() { return 1; }
+    // The hull view shows the kind, its window id becoming the kind. Fallback: nothing.
+    virtual void SetHullViewKind(int /*kind*/) {}
+    // The stability and tank settings back to their defaults. Fallback: nothing.
+    virtual void ResetStabilitySettings() {}
+    // The four loading conditions set up. Fallback: nothing.
+    virtual void SetUpLoadingConditions() {}
+
+    // The design views' Frame Of Reference (template 5103) and Zero Point (5015) dialogs and
+    // the tanks' loading-condition dialog; true when confirmed. Fallback: false (Cancel).
+    virtual bool RunFrameOfReferenceDialog() { return false; }
+    virtual bool RunZeroPointDialog() { return false; }
+    virtual bool RunLoadingConditionDialog(int /*which*/) { return false; }
+    // The hull view's contour switches. Fallback: all off, nothing stored.
+    virtual TContourSwitches ContourSwitches() { return {}; }
+    virtual void SetContourSwitches(const TContourSwitches& /*switches*/) {}
+    // A query of the design views with a code. Fallback: false.
+    virtual bool DesignQuery(int /*code*/) { return false; }
 };
 
 TDocumentServices& DocumentServices();                 // the installed services, or the defaults

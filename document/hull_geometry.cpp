@@ -167,7 +167,7 @@ bool TOndrelDocument::DefineGeometry() {
 
     bool ok = engine.SetTrimAngle(0.0) != 0 && engine.SetVolumeFromHull(1) != 0 &&
               engine.SetDisplacedVolume(0.0) != 0 &&
-              engine.SetWaterlineDatum(zero.z - frame.dwl) != 0 &&
+              engine.SetWaterlineDatum(frame.dwl - zero.z) != 0 &&
               engine.SetSectionSpacing(spacing) != 0 &&
               engine.SetFirstSectionPosition(firstPosition) != 0 &&
               engine.SetGyradius(5, 5, pitchGyradiusPercent / 100.0 * overallLength) != 0 &&
@@ -207,12 +207,7 @@ bool TOndrelDocument::DefineGeometry() {
         }
     }
     if (ok) {
-        // the record's centre of gravity in the engine's frame
-        double x = 0.0;
-        double y = 0.0;
-        double z = 0.0;
-        environment.GetCentreOfGravityStored(&x, &y, &z);
-        ok = engine.SetShipCentreOfGravity(firstPosition - x, y, z) != 0;
+        ok = PassCentreOfGravityToEngine();
     }
     CloseProgress();
     EndBusy();

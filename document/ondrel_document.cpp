@@ -40,6 +40,13 @@ void TAnalysisFlags::ClearDesignResults() {
     RemoteSpectraValid = 0;
 }
 
+void TAnalysisFlags::ClearGeometryResults() {
+    GeometryDefined = 0;
+    HullMeasured = 0;
+    MappedSectionsValid = 0;
+    ClearMotionResults();
+}
+
 void TAnalysisFlags::ClearMotionResults() {
     RAOsValid = 0;
     LoadsValid = 0;
@@ -78,6 +85,8 @@ int AnalysisCommandState(int id, const TAnalysisFlags& f, const TCommandContext&
                        (c.currentWindow == kSectionCoefficientsSheet || GraphShowsSections(c))
                    ? 1
                    : 0;
+    case kCommandContours:
+        return c.hasSurfaces && c.currentWindow >= 1 && c.currentWindow <= 4 ? 1 : 0;
     case kCommandZeroPoint:
         return 0;
     case kCommandMotionAnimation:
@@ -171,12 +180,12 @@ TAnalysisSettings TOndrelDocument::CurrentSettings() {
     return s;
 }
 
-void TOndrelDocument::PassCentreOfGravityToEngine() {
+bool TOndrelDocument::PassCentreOfGravityToEngine() {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
     environment.GetCentreOfGravityStored(&x, &y, &z);
-    engine.SetShipCentreOfGravity(x, y, z);
+    return engine.SetShipCentreOfGravity(engine.InputHull().firstSectionPosition - x, y, z) != 0;
 }
 
 bool TOndrelDocument::DoSave(bool saveAs) {

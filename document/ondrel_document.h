@@ -33,6 +33,7 @@ enum TAnalysisCommand : int {
     kCommandZeroPoint = 33004,
     kCommandLoadingCondition = 33859,
     kCommandMotionAnimation = 32999,
+    kCommandContours = 32997, // the hull view's
 };
 
 // The result-state flags, in their stored order, with their values at construction.
@@ -57,6 +58,8 @@ struct TAnalysisFlags {
     void ClearDesignResults();
     // The RAOs, loads and both spectra, which every change of the waves or hull outdates.
     void ClearMotionResults();
+    // The measured geometry and everything calculated from it.
+    void ClearGeometryResults();
 };
 
 // What the command states depend on beside the flags.
@@ -99,6 +102,11 @@ public:
     TFile& DataFile() { return dataFile; }
     std::string& DumpText() { return dumpText; }
 
+    // Diagnostic reports of the engine's state; no command runs them.
+    std::string EngineSettingsReport(const std::string& title);
+    void MappedSectionsReport(); // settings and section table into DumpText, then traced
+    void WaveTableReport();      // settings and wave table into DumpText, then traced
+
     // The requested number of sections: at most 200; below 2 refused (0, the request kept).
     int RequestedSections() const { return requestedSections; }
     int SetRequestedSections(int n);
@@ -128,6 +136,9 @@ public:
     // The wave table of the current environment and frequency range; false until built.
     // Refused values show the engine's status text; the answer is false and SpectrumValid clear.
     virtual bool CalcWaveSpectrum();
+    // One closed contour per mapped engine section, in design coordinates; the engine's
+    // centres of gravity (x and y), buoyancy and flotation into the record and the marks.
+    void CalcMappedContours();
 
     // Cuts the hull into sections (unless measured for the current set-up) and defines the
     // engine's geometry from them; false, with one message, when either fails.
@@ -145,8 +156,9 @@ public:
 
     // The settings as the data file holds them.
     TAnalysisSettings CurrentSettings();
-    // The environment record's stored centre of gravity becomes the engine's.
-    void PassCentreOfGravityToEngine();
+    // The record's centre of gravity into the engine in its frame: x aft of the first
+    // section's position, y, and the stored design z as the depth of G; false when refused.
+    bool PassCentreOfGravityToEngine();
 
     // Remote location i in design coordinates into down-flooding point i.
     void UpdateRemoteMarker(int i);
@@ -171,6 +183,11 @@ public:
     bool DoCommand(int id) override;
 
 private:
+    bool DoCalculationCommand(int id); // false: not one of the calculation commands
+    void CalculateMappedSectionsCommand();
+    void CalculateRAOsCommand();
+    void CalculateSeakeepingCommand();
+    void MotionAnimationCommand();
     void MeasureHullCommand();          // the dialog, then the hull measured with its set-up
     int MeasuredSectionRequest() const; // the request within the section set's capacity
     void ReportEngineStatus();          // the engine's status text in an OK box

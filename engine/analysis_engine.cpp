@@ -105,6 +105,18 @@ int TAnalysisEngine::IsSectionWet(int i) const {
     return (hull.firstWetSection <= i && i <= hull.lastWetSection) ? 1 : 0;
 }
 
+int TAnalysisEngine::IsSectionMapped(int i) const {
+    if (!IsWorkingSection(i) || !IsSectionWet(i)) {
+        return 0;
+    }
+    const std::vector<double>& coefficients = hull.maps[i].coefficients;
+    const bool sized =
+        SectionExceeds(hull.sections[i], LargestSectionScale(hull), kMappedSectionFraction);
+    return sized && !coefficients.empty() && coefficients[0] > 0.0 && std::isfinite(coefficients[0])
+               ? 1
+               : 0;
+}
+
 // Wave-table accessors --------------------------------------------------------------------
 
 int TAnalysisEngine::WaveValue(int i, double (*value)(const TWaveRecord&), double* out) {

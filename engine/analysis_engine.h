@@ -131,6 +131,9 @@ public:
     int MapOneSection(int i);
     // 1 when i lies in the working hull's wet range; status untouched.
     int IsSectionWet(int i) const;
+    // 1 when working section i has a map: wet, not too small, with its coefficients computed;
+    // status untouched.
+    int IsSectionMapped(int i) const;
     // Calculate RAOs: copies the inputs, sizes and clears the working per-section arrays and
     // every wave's sectional loads, computes the wave table unless it is valid (without setting
     // the flag) and runs the motion analysis. Status 1 and result 1 on success; status 201 and

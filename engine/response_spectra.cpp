@@ -4,36 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "engine/environment_data.h"
+#include "foundation/string_utils.h"
 
 namespace {
 
 constexpr double kG = kSpectrumGravity;
 constexpr double kHalfPi = kSpectrumPi / 2.0;
 constexpr double kDegreesPerRadian = 180.0 / kSpectrumPi;
-
-// printf-style append to a text, whatever its length.
-__attribute__((format(printf, 2, 3))) void AppendFormat(std::string* text, const char* format,
-                                                        ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    if (length > 0) {
-        const size_t at = text->size();
-        text->resize(at + static_cast<size_t>(length) + 1);
-        std::vsnprintf(text->data() + at, static_cast<size_t>(length) + 1, format, again);
-        text->resize(at + static_cast<size_t>(length));
-    }
-    va_end(again);
-}
 
 // A header line of "%7.7s" fields separated by tabs.
 void AppendHeader(std::string* text, const char* const* titles, int count) {

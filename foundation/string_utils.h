@@ -1,5 +1,6 @@
 // String utilities on UTF-8 std::string with 1-based byte positions: concatenation,
-// substrings, search, insertion, first-occurrence replacement, case, TempText, BitMask.
+// substrings, search, insertion, first-occurrence replacement, case, printf-style appending,
+// TempText, BitMask.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,9 @@ int CompareText(const std::string& a, const std::string& b, bool caseSensitive);
 int EqualIgnoringCase(std::string a, std::string b);
 // 1 when s is not empty and every byte is an ASCII digit, else 0.
 int IsAllDigits(const std::string& s);
+
+// Appends the printf-style conversion of the arguments, whatever its length.
+__attribute__((format(printf, 2, 3))) void AppendFormat(std::string* text, const char* format, ...);
 
 // A zero-terminated copy of s in one of three slots used in turn: the pointer stays valid
 // for the next two calls and is overwritten by the third.

@@ -19,7 +19,7 @@ public:
     bool CreatePane(platform::Window* frame, std::uint32_t style, int id,
                     const TCreateContext* context) override;
     platform::Window* PaneWindow() const override { return GetSafeHwnd(); }
-    virtual void OnInitialUpdate(); // then the text is read-only
+    void OnInitialUpdate() override; // then the text is read-only
     bool OnUpdateCommand(TCmdUI* ui) override;
 };
 // Registers the runtime class "CDebugView" (once; later calls do nothing).

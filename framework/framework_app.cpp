@@ -298,6 +298,9 @@ TChildFrame* TFrameworkApp::CreateChildWindow(TDocument* document, TFile** fileR
     if (!child->LoadFrame(mainFrame->GetSafeHwnd(), platform::kWsVisible, title, &context)) {
         return nullptr;
     }
+    if (TPaneObject* view = child->GetActiveView()) {
+        view->OnInitialUpdate(); // a view registers in the window list here
+    }
     childFrames.push_back(std::move(child));
     return childFrames.back().get();
 }

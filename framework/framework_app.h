@@ -100,8 +100,8 @@ public:
     int GetFrameResourceId() const { return frameResourceId; }
     IntRect GetClientArea() const; // the main frame's client area; empty without one
     // A document window: a child frame with the view class (or the application's pre-built
-    // client) and the document, visible, captioned with the title; kept until exit. nullptr,
-    // and no window, when it cannot be made.
+    // client) and the document, visible, captioned with the title, its view given its first
+    // update; kept until exit. nullptr, and no window, when it cannot be made.
     TChildFrame* CreateChildWindow(TDocument* document, TFile** fileReference,
                                    const std::string& viewClass, const std::string& title);
     // The main frame's menu from the resource; its handle becomes the document's default.

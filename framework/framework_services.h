@@ -53,6 +53,9 @@ public:
     virtual bool RunPrintColoursDialog(TPreviewSource* /*source*/) { return false; }
     // The application's page set-up with its printer settings. Fallback: nothing.
     virtual void RunPageSetup() {}
+    // The printer settings read from and written to the settings section. Fallbacks: nothing.
+    virtual void LoadPrinterSettings(const std::string& /*section*/) {}
+    virtual void SavePrinterSettings(const std::string& /*section*/) {}
 
     // The start-up and shut-down of what lies above: the grid component, the page titles of
     // the settings section, the drawing scales, the export and shaded-rendering resets and

@@ -39,7 +39,7 @@ public:
     // The tip for the point; empty: none.
     virtual std::string GetToolTipText(int /*x*/, int /*y*/, TMouseFlags /*flags*/) { return {}; }
     // The first update: the palette realised, Open, SetupBars and the frame's docking state.
-    virtual void OnInitialUpdate();
+    void OnInitialUpdate() override;
     // Select on activation, Deselect when the view stops being active.
     virtual void OnActivateView(bool activate);
     // info none: a screen paint; else the page's device mapping.

@@ -27,6 +27,8 @@ public:
                             const TCreateContext* context) = 0;
     // The pane's window, or nullptr before CreatePane.
     virtual platform::Window* PaneWindow() const = 0;
+    // The first update, once the frame holding the pane is made. Default: nothing.
+    virtual void OnInitialUpdate() {}
 };
 
 using TPaneFactory = std::unique_ptr<TPaneObject> (*)();

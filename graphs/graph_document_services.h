@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "document/document_services.h"
+#include "results/results_document_services.h"
 
 class TOndrelGraphView;
 
-class TGraphDocumentServices : public TDocumentServices {
+class TGraphDocumentServices : public TResultsDocumentServices {
 public:
     std::vector<TGraphListEntry> GraphList() override; // the curves of ResultCurves
     void SetGraphShown(int entry, int shown) override;

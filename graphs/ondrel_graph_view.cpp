@@ -1,5 +1,7 @@
 #include "graphs/ondrel_graph_view.h"
 
+#include <memory>
+
 #include "document/display_option_dialogs.h"
 #include "drawing/graphics_port.h"
 #include "drawing/picture.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kSettingsSections = 298;
+constexpr int kWindowTexts = 403; // item 1 "View"
 constexpr std::int32_t kCommentDrawingStarts = 130;
 constexpr std::int32_t kCommentDrawingEnds = 131;
 
@@ -99,6 +102,11 @@ void TOndrelGraphView::PrintPage(TPrintContext* context) {
     }
 }
 
+void TOndrelGraphView::GetTitle(std::string* out) const {
+    TWindowRecord::GetTitle(out);
+    *out += " " + GetIndStringOr(kWindowTexts, 1, "View");
+}
+
 void TOndrelGraphView::ShowResultKind(std::int32_t kind) {
     shownKind = kind;
     ShowResultGraphKind(kind);
@@ -162,5 +170,13 @@ void TOndrelGraphView::ChooseFont() {
     TTextStyle style = TTextStyle::FromRecord(font);
     if (RunFontDialog(&style)) {
         SetGraphFont(style.ToRecord(), ResultsGraph());
+    }
+}
+
+void RegisterGraphViewClass() {
+    if (!IsRuntimeClassRegistered(kGraphViewClass)) {
+        RegisterRuntimeClass(kGraphViewClass, []() -> std::unique_ptr<TPaneObject> {
+            return std::make_unique<TOndrelGraphView>();
+        });
     }
 }

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "document/document_services.h"
 #include "framework/kv_view.h"
 
-inline constexpr std::int16_t kGraphWindowId = 43;
 inline constexpr int kCommandGraphOptions = 33876;
 inline constexpr int kCommandGraphColour = 32871;
 inline constexpr int kCommandGraphFont = 32872;
@@ -31,6 +32,8 @@ public:
     bool GetDefaultPlacement(bool minimiseAll, const IntRect& area,
                              TWindowPlacement* placement) override;
     void PrintPage(TPrintContext* context) override;
+    // The frame's title, a blank, then "View".
+    void GetTitle(std::string* out) const override;
 
     // Graph Options, Colour, Font and Copy beside the base's printing commands.
     bool DoCommand(int id) override;
@@ -51,3 +54,7 @@ private:
 
     std::int32_t shownKind = 0;
 };
+
+// Registers the view's factory under kGraphViewClass, so that a child frame makes the view from
+// its class name; later calls do nothing.
+void RegisterGraphViewClass();

@@ -41,4 +41,8 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
+// Closes the program's main window (platform/window.h) as the user's close button does; nothing
+// when there is none.
+void CloseProgramMainWindow();
+
 } // namespace platform

@@ -81,9 +81,15 @@ bool Application::GrabMainWindow(const std::string& pngPath) const {
     return impl->mainWindow->grab().save(QString::fromStdString(pngPath), "PNG");
 }
 
-void Application::CloseMainWindow() {
+void CloseProgramMainWindow() {
     if (QWidget* frame = WidgetOf(MainWindow())) {
-        frame->close(); // the program's main frame: its close request
+        frame->close(); // its close request
+    }
+}
+
+void Application::CloseMainWindow() {
+    if (WidgetOf(MainWindow()) != nullptr) {
+        CloseProgramMainWindow();
         return;
     }
     if (impl->mainWindow) {

@@ -112,7 +112,7 @@ public:
 };
 
 // The reader over an engine and an environment record (not owned); the state is the caller's.
-class TEngineResultsReader final : public TResultsReader {
+class TEngineResultsReader : public TResultsReader {
 public:
     TEngineResultsReader(TAnalysisEngine* engine, TEnvironmentData* environment);
     void SetState(const TResultsState& newState) { state = newState; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 
 #include "design/design_grid.h" // FrameOfReference, DWLHeight
@@ -265,6 +266,18 @@ void ResetUprightStage() {
     SetPivot(stage);
     stage.T[stage_value::trim] = StageTrimAngle(settings, 0.0);
     SectionServices().ResetTankStages();
+}
+
+void EmptyStageSectionValues() {
+    for (int kind = 1; kind <= 7; ++kind) {
+        THydroStageArray& stages = StageArrayOf(kind);
+        for (int s = 1; s <= stages.Count(); ++s) {
+            std::fill(std::begin(stages.At(s).sectionValues), std::end(stages.At(s).sectionValues),
+                      0.0f);
+        }
+    }
+    THydroStage& upright = StageModule().upright;
+    std::fill(std::begin(upright.sectionValues), std::end(upright.sectionValues), 0.0f);
 }
 
 void ResetStageResultLists() {

@@ -128,6 +128,11 @@ struct TStageModule {
     Point3D conditionCentreOfGravity;
     double conditionDisplacement = 0.0;
     Point3D referenceZeroPoint;
+    // The frame of reference's aft and forward perpendicular x, two further values and a stage
+    // counter, as the analysis preparation sets them.
+    double referencePerpendiculars[2] = {}; // aft, forward
+    double referenceFurther[2] = {};
+    std::int32_t referenceStageCounter = 0;
     Point3D datumPoints[4];       // AP, midships, FP on the baseline; the depth vector
     double waterlineEnds[2] = {}; // aft, forward
     std::vector<TSurfaceMeshCopy> surfaceMeshCopies; // written into the live surfaces
@@ -168,6 +173,8 @@ void ResetKNStages();
 void ResetKind7Stages();
 void ResetUprightStage();
 void ResetStageResultLists();
+// Zeroes the per-section values of every stage record of kinds 1..7 and of the upright one.
+void EmptyStageSectionValues();
 void ResetLimitKGAnalysis();
 void ResetEquilibriumState();
 void ResetGroundingState();

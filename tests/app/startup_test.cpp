@@ -14,6 +14,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/palettes.h"
@@ -28,9 +29,12 @@
 #include "framework/framework_services.h"
 #include "framework/kv_view.h"
 #include "framework/main_frame.h"
+#include "framework/runtime_class.h"
 #include "framework/user_control.h"
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/menu.h"
@@ -180,7 +184,12 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const TEngineProgress& silent = fallback.Progress();
              return typeid(installed) == typeid(silent);
          }},
-        {"Drawing.IconList", [] { return DrawingServices().IconList() == nullptr; }},
+        {"Drawing.IconList",
+         [] {
+             TOndrelApp app;
+             return DrawingServices().IconList() != app.GetIconList();
+         }},
+
     };
     for (const auto& probe : probes) {
         SCOPED_TRACE(probe.operation);
@@ -206,10 +215,8 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
 }
 
 TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
-    int argc = 1;
     char name[] = "corvalind";
     char* argv[] = {name, nullptr};
-    platform::Application application(argc, argv);
     bool designStarted = false;
     int menuTitles = 0;
     // The start-up window lets pending work run during the start-up: wait for the shown frame.
@@ -223,18 +230,36 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
         if (GetMainFrame() != nullptr) {
             menuTitles = platform::MenuItemCount(GetMainFrame()->GetMenu()); // menu 128
         }
-        application.CloseMainWindow();
+        platform::CloseProgramMainWindow();
     };
     platform::RunOnEventLoop(closeWhenShown);
-    EXPECT_EQ(RunProgram(application), 0);
+    EXPECT_EQ(RunProgram(1, argv), 0);
     EXPECT_TRUE(designStarted);
-    EXPECT_EQ(menuTitles, 3);
+    EXPECT_EQ(menuTitles, 6); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
 
+TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
+    StartProgram();
+    EXPECT_TRUE(IsRuntimeClassRegistered(kGraphViewClass));
+    SetFrameOfReference(5.0, 0.0, 4.0, 105.0, 0.0);
+    EXPECT_EQ(ResultsGraphShipLength(), 0.0); // no application, no document
+    {
+        TOndrelApp app;
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0); // read at every use
+        SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0);
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 120.0);
+    }
+    ShutDownProgram();
+    EXPECT_FALSE(IsRuntimeClassRegistered(kGraphViewClass));
+    EXPECT_EQ(ResultsGraphShipLength(), 0.0);
+    SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
+}
+
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
     StartProgram();
+    EXPECT_TRUE(IsRuntimeClassRegistered("TOndrelResultsView"));
     ShutDownProgram();
     EXPECT_FALSE(ProgramStarted());
     EXPECT_FALSE(FoundationServicesInstalled());
@@ -243,6 +268,7 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(DesignServicesInstalled());
     EXPECT_FALSE(TrimmingServicesInstalled());
     EXPECT_FALSE(SectionServicesInstalled());
+    EXPECT_FALSE(IsRuntimeClassRegistered("TOndrelResultsView"));
 }
 
 TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {

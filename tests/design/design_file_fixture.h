@@ -439,4 +439,19 @@ inline TDesignFile SixPatchFile() {
     return f;
 }
 
+// A file of n small plates named P1, P2, ...
+inline TDesignFile PlatesFile(int n) {
+    TDesignFile f;
+    for (int k = 1; k <= n; ++k) {
+        TSurfaceFile s;
+        s.name = "P" + std::to_string(k);
+        s.maxRow = s.maxCol = 1;
+        s.uOrder = s.vOrder = 2;
+        s.id = k;
+        s.net = {TPoint{0, 0, 0}, TPoint{0, 1, 0}, TPoint{1, 0, 0}, TPoint{1, 1, 0}};
+        f.surfaces.push_back(s);
+    }
+    return f;
+}
+
 } // namespace design_file_fixture

@@ -51,22 +51,6 @@ void BuildBargeWithHistory() {
     BeginUndoableChange(145, 8);
 }
 
-// A file of n small plates.
-fx::TDesignFile PlatesFile(int n) {
-    fx::TDesignFile f;
-    for (int k = 1; k <= n; ++k) {
-        fx::TSurfaceFile s;
-        s.name = "P" + std::to_string(k);
-        s.maxRow = s.maxCol = 1;
-        s.uOrder = s.vOrder = 2;
-        s.id = k;
-        s.net = {fx::TPoint{0, 0, 0}, fx::TPoint{0, 1, 0}, fx::TPoint{1, 0, 0},
-                 fx::TPoint{1, 1, 0}};
-        f.surfaces.push_back(s);
-    }
-    return f;
-}
-
 void ExpectBargeKept() {
     ASSERT_EQ(SurfaceCount(), 1);
     EXPECT_EQ(GetSurface(1)->name, "Box barge");
@@ -191,7 +175,7 @@ TEST(ChooseSurfaces, AppendingRoadOpensItOnlyBeyondTheRoom) {
     SetDesignLoaded(1);
     const int before = SurfaceCount();
     // F = 2: a file of two surfaces needs no choice (an unexpected dialog fails the test).
-    const std::string two = WriteTemp(PlatesFile(2), "two.tld");
+    const std::string two = WriteTemp(fx::PlatesFile(2), "two.tld");
     TFile file(two);
     EXPECT_EQ(OpenDesign(file, nullptr, false), 1);
     EXPECT_EQ(SurfaceCount(), before + 2);
@@ -199,7 +183,7 @@ TEST(ChooseSurfaces, AppendingRoadOpensItOnlyBeyondTheRoom) {
     DeleteSurface(SurfaceCount());
 
     // Three surfaces: the dialog with the first two chosen; Cancel reads nothing.
-    const std::string three = WriteTemp(PlatesFile(3), "three.tld");
+    const std::string three = WriteTemp(fx::PlatesFile(3), "three.tld");
     bool firstTwo = false;
     platform::QueueAnswer(platform::ModalAnswer{
         "dialog", 2, "", [&](void* window) {
@@ -233,7 +217,7 @@ TEST(ChooseSurfaces, AppendingRoadOpensItOnlyBeyondTheRoom) {
 TEST(ChooseSurfaces, ReplacingRoadOpensItForMoreThan400AndCancelKeepsTheDesign) {
     TOpeningServices services;
     BuildBargeWithHistory();
-    const std::string path = WriteTemp(PlatesFile(401), "many.tld");
+    const std::string path = WriteTemp(fx::PlatesFile(401), "many.tld");
     int chosen = 0;
     platform::QueueAnswer(platform::ModalAnswer{
         "dialog", 2, "", [&](void* window) {

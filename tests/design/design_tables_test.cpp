@@ -73,6 +73,13 @@ TEST(MarkerTable, CellsShowHeightsUpwardAndEditsWriteBack) {
     EXPECT_EQ(GetMarker(1).y, -1.0f);
     SetMarkerCell(1, 4, "0.5");
     EXPECT_EQ(GetMarker(1).z, 1.5f);
+    for (int column = 2; column <= 4; ++column) {
+        SCOPED_TRACE(column);
+        SetMarkerCell(1, column, "abc"); // unreadable: the marker stays
+        EXPECT_EQ(GetMarker(1).x, 15.0f);
+        EXPECT_EQ(GetMarker(1).y, -1.0f);
+        EXPECT_EQ(GetMarker(1).z, 1.5f);
+    }
 
     int count = 0;
     AppendMarkerRow(&count);

@@ -1,17 +1,47 @@
-// The document's calculation steps: the wave table built from the environment record.
+// The document's calculation steps: the wave table built from the environment record, and the
+// mapping, motion and seakeeping commands run on the Wigley sample (L 100, B 10, T 6.25; zero
+// point at the aft perpendicular and the baseline, DWL at design z 0).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "design/design_grid.h"
+#include "design/zero_point.h"
+#include "document/document_services.h"
+#include "document/engine_progress_hooks.h"
 #include "document/ondrel_document.h"
+#include "engine/engine_services.h"
 #include "foundation/string_list.h"
+#include "foundation/tolerance.h"
+#include "framework/busy_state.h"
+#include "framework/status_bar.h"
+#include "geometry/surface_list.h"
 #include "platform/answers.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
+#include "platform/window_probe.h"
+#include "sections/hull_section_cut.h"
+#include "sections/hull_section_set.h"
+#include "tests/design/design_fixtures.h"
+#include "tests/document/design_model.h"
 #include "tests/document/dialog_fixture.h"
+#include "tests/document/engine_values.h"
+#include "tests/document/sample_hull_fixture.h"
+#include "tests/document/status_clock.h"
+#include "tests/framework/status_window.h"
+#include "tests/support/scoped_services.h"
+#include "trimming/trim_block.h"
 
 namespace {
 
 constexpr int kEngineTexts = 351;
+constexpr int kDocumentTexts = 299;
+constexpr double kLength = 100.0;
+constexpr double kHalfBeam = 5.0;
+constexpr double kDraft = 6.25;
 
 class WaveSpectrumTest : public DialogFixture {};
 
@@ -63,6 +93,255 @@ TEST_F(WaveSpectrumTest, ARefusedDensityShowsTheEngineTextAndLeavesTheSpectrumIn
     EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 163));
     EXPECT_EQ(document.Flags().SpectrumValid, 0);
     EXPECT_EQ(document.Engine().GetEngineStatus(), 163);
+}
+
+bool Seen(const std::string& text) {
+    return std::find(gClock.texts.begin(), gClock.texts.end(), text) != gClock.texts.end();
+}
+
+std::string WaveText(int k) {
+    return "Calculating motions for wave " + std::to_string(k) + " of 21";
+}
+
+// Records whether a busy period ran each time the results were refreshed.
+struct TRefreshRecorder : ScopedServices<TDocumentServices, SetDocumentServices> {
+    int CurrentSheetKind() override {
+        busyAtRefresh.push_back(!NotBusy());
+        return 0;
+    }
+    std::vector<bool> busyAtRefresh;
+};
+
+class CalculationCommandTest : public SampleHullFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(status.SetUp());
+        SampleHullFixture::SetUp();
+        AttachSample();
+    }
+    void TearDown() override {
+        SampleHullFixture::TearDown();
+        status.TearDown();
+    }
+    // Runs the command as the menu does: only when its update handler enables it.
+    void Run(int id) {
+        TRecordingCmdUI ui(id);
+        ASSERT_TRUE(document.OnUpdateCommand(&ui));
+        ASSERT_EQ(ui.enabled, 1) << "command " << id;
+        EXPECT_TRUE(document.DoCommand(id));
+        EXPECT_TRUE(NotBusy());
+        EXPECT_FALSE(ProgressIsOpen());
+    }
+    int MappedEngineSections() {
+        int n = 0;
+        document.Engine().GetNumSections(&n);
+        int mapped = 0;
+        for (int t = 0; t < n; ++t) {
+            mapped += document.Engine().IsSectionMapped(t);
+        }
+        return mapped;
+    }
+    class TRecordingCmdUI : public TCmdUI {
+    public:
+        explicit TRecordingCmdUI(int id) : TCmdUI(id) {}
+        void Enable(bool on) override { enabled = on ? 1 : 0; }
+        int enabled = -1;
+    };
+
+    TClockedStatusWindow status;
+};
+
+// Each mapped contour is closed on the centre plane, runs from the keel at the draft to the
+// DWL and meets it at the half-breadth the Wigley form gives there; a Lewis form keeps both.
+void ExpectWigleyContours(const CurveArray& contours) {
+    for (int c = 1; c <= contours.Count(); ++c) {
+        SCOPED_TRACE("contour " + std::to_string(c));
+        const TCurve& curve = contours.At(c);
+        ASSERT_GE(curve.count, 5);
+        const TCurvePoint& first = CurvePointAt(curve, 1);
+        const TCurvePoint& last = CurvePointAt(curve, curve.count);
+        EXPECT_EQ(first.x, last.x);
+        EXPECT_EQ(first.y, 0.0f);
+        EXPECT_EQ(last.y, 0.0f);
+        EXPECT_EQ(first.z, last.z);
+        EXPECT_NEAR(first.z, kDraft, 0.02); // keel
+        const TCurvePoint& waterline = CurvePointAt(curve, curve.count - 2);
+        const double u = 2.0 * waterline.x / kLength;
+        EXPECT_NEAR(waterline.z, 0.0, 1e-4);
+        EXPECT_NEAR(waterline.y, kHalfBeam * (1.0 - u * u), 0.02);
+        EXPECT_EQ(CurvePointAt(curve, curve.count - 1).y, 0.0f);
+        for (int j = 1; j <= curve.count; ++j) {
+            EXPECT_EQ(CurvePointAt(curve, j).x, first.x);
+        }
+    }
+}
+
+TEST_F(CalculationCommandTest, MappedSectionsGiveOneClosedContourPerMappedSection) {
+    Run(kCommandCalculateMappedSections);
+    EXPECT_EQ(document.Flags().MappedSectionsValid, 1);
+    EXPECT_EQ(document.Flags().RAOsValid, 0);
+    EXPECT_EQ(MappedEngineSections(), 19);
+    EXPECT_EQ(document.MappedContours().Count(), 19);
+    ExpectWigleyContours(document.MappedContours());
+}
+
+// The aftmost section shrunk to a sliver: the engine leaves it unmapped (94), which the
+// command takes as success, with one contour fewer than sections.
+TEST_F(CalculationCommandTest, AnUnmappedLastSectionStillCompletesTheMapping) {
+    ASSERT_TRUE(document.MeasureHull());
+    TCurve& aftmost = HullSectionSet().sectionCurves.At(1);
+    for (int j = 1; j <= aftmost.count; ++j) {
+        CurvePointAt(aftmost, j).y *= 1e-7f;
+    }
+    document.Flags().GeometryDefined = 0;
+    Run(kCommandCalculateMappedSections); // no box: the fixture fails on any
+    EXPECT_EQ(document.Flags().MappedSectionsValid, 1);
+    EXPECT_EQ(document.Engine().IsSectionMapped(18), 0);
+    EXPECT_EQ(MappedEngineSections(), 18);
+    EXPECT_EQ(document.MappedContours().Count(), 18);
+    ExpectWigleyContours(document.MappedContours());
+}
+
+TEST_F(CalculationCommandTest, RAOsEscapedAtTheFirstWaveThenRunAndNotRepeated) {
+    ASSERT_TRUE(platform::PostKeyEvent(platform::kKeyEscape, true));
+    gClock.jumpAt = WaveText(1);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    Run(kCommandCalculateRAOs);
+    EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 159));
+    EXPECT_EQ(document.Flags().RAOsValid, 0);
+    EXPECT_FALSE(Seen(WaveText(2))) << "no wave after the Escape";
+
+    gClock.texts.clear();
+    ASSERT_TRUE(document.Engine().SetLoadsChoice(0)); // wave loads with the motions
+    Run(kCommandCalculateRAOs);
+    for (int k = 1; k <= 21; ++k) {
+        EXPECT_TRUE(Seen(WaveText(k))) << k; // the engine's progress in the status bar
+    }
+    EXPECT_EQ(GetStatusText(), "Ready");
+    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    EXPECT_EQ(document.Flags().MappedSectionsValid, 1);
+    EXPECT_EQ(document.Flags().LoadsValid, 1);
+    EXPECT_EQ(document.MappedContours().Count(), MappedEngineSections());
+    ExpectWigleyContours(document.MappedContours());
+    // in waves 300 m and more long the ship follows the surface
+    double amplitude = 0.0;
+    double phase = 0.0;
+    ASSERT_TRUE(document.Engine().GetMotionRAO(3, 0, &amplitude, &phase));
+    EXPECT_NEAR(amplitude, 1.0, 0.02);
+
+    // results current: nothing runs, nothing is rebuilt
+    document.MappedContours().SetSize(0);
+    gClock.texts.clear();
+    Run(kCommandCalculateRAOs);
+    EXPECT_FALSE(Seen(WaveText(1)));
+    EXPECT_EQ(document.MappedContours().Count(), 0);
+}
+
+TEST_F(CalculationCommandTest, SeakeepingFillsTheTablesAndKeepsTheTypedCentreOfGravity) {
+    TRefreshRecorder refreshes;
+    document.Environment().SetCentreOfGravity(40.0, 0.0, 3.2); // 10 m aft of midships
+    Run(kCommandCalculateSeakeeping);
+    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    EXPECT_EQ(document.Flags().SpectraValid, 1);
+    EXPECT_EQ(document.Flags().RemoteSpectraValid, 1);
+    // the spectra's refresh comes inside the busy period that follows the engine's display
+    ASSERT_FALSE(refreshes.busyAtRefresh.empty());
+    EXPECT_TRUE(refreshes.busyAtRefresh.back());
+    TEnvironmentData& env = document.Environment();
+    const TRaoTable* const tables[] = {&env.heaveRao, &env.rollRao, &env.pitchRao,
+                                       &env.addedResistanceRao};
+    for (const TRaoTable* table : tables) {
+        EXPECT_EQ(table->Count(), 21);
+    }
+    EXPECT_GT(env.integratedValues[kM0Heave], 0.0);
+
+    // the height stays, G moves over the centre of buoyancy (midships, the hull symmetric)
+    double x = 0.0;
+    double y = 0.0;
+    double h = 0.0;
+    env.GetCentreOfGravity(&x, &y, &h);
+    EXPECT_NEAR(h, 3.2, 1e-12);
+    EXPECT_NEAR(x, 50.0, 1e-3);
+    EXPECT_NEAR(EngineCentreOfGravity(document.Engine()).z, -3.2, 1e-12); // its depth of G
+    const Point3D zero = GetZeroPoint();
+    EXPECT_NEAR(document.CentreOfGravityMark().z, zero.z - 3.2, 1e-9);
+    EXPECT_NEAR(document.CentreOfGravityMark().x, 0.0, 1e-3);
+    EXPECT_NEAR(document.CentreOfFlotationMark().z, FrameOfReference().dwl, 1e-9);
+    EXPECT_NEAR(document.CentreOfFlotationMark().x, 0.0, 1e-3);
+    // B of a Wigley hull lies 3T/8 below the waterline
+    EXPECT_NEAR(document.CentreOfBuoyancyMark().z, 3.0 * kDraft / 8.0, 0.02 * kDraft);
+    EXPECT_NEAR(document.CentreOfBuoyancyMark().x, 0.0, 1e-3);
+
+    // a second run: both current, the tables kept
+    const double heave = env.heaveRao.Entry(0).re;
+    Run(kCommandCalculateSeakeeping);
+    for (const TRaoTable* table : tables) {
+        EXPECT_EQ(table->Count(), 21);
+    }
+    EXPECT_EQ(env.heaveRao.Entry(0).re, heave);
+}
+
+// G 20 m above the keel, far above the metacentre (KB 3T/8 below the DWL plus BM about
+// 1.4 m): no roll, which the command says after keeping the other motions.
+TEST_F(CalculationCommandTest, AShipWithoutStabilityGetsItsOtherMotionsAndAWarning) {
+    document.Environment().SetCentreOfGravity(50.0, 0.0, 20.0);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    Run(kCommandCalculateSeakeeping);
+    EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 201));
+    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    EXPECT_EQ(document.Flags().SpectraValid, 1);
+    EXPECT_EQ(document.Environment().heaveRao.Count(), 21);
+    EXPECT_EQ(document.Environment().pitchRao.Count(), 21);
+    EXPECT_EQ(document.Environment().rollRao.Count(), 0);
+}
+
+TEST_F(CalculationCommandTest, AStationWithoutAreaLeavesAnEmptySectionAndTheRunSucceeds) {
+    ASSERT_TRUE(document.MeasureHull());
+    DeleteHullSection(10); // x = 0
+    document.Flags().GeometryDefined = 0;
+    Run(kCommandCalculateRAOs);
+    int m = -1;
+    document.Engine().GetNumOffsets(9, &m);
+    EXPECT_EQ(m, 0);
+    EXPECT_EQ(document.Flags().RAOsValid, 1);
+}
+
+TEST_F(CalculationCommandTest, AHullThatCannotBeCutShowsOneBoxPerCommand) {
+    struct Case {
+        const char* name;
+        void (*make)(TOndrelDocument&);
+    };
+    const Case kCases[] = {
+        {"no surface in use",
+         [](TOndrelDocument&) {
+             for (int i = 1; i <= SurfaceCount(); ++i) {
+                 GetSurface(i)->visible = 0;
+             }
+         }},
+        {"60 surfaces: 120 pieces at every cut, more than the cut holds",
+         [](TOndrelDocument& d) {
+             design_fixtures::BuildWigleyDesign();
+             for (int k = 2; k <= 60; ++k) {
+                 design_fixtures::AddWigleyPatch(0.0, 1.0, 0.0, 1.0, "copy");
+             }
+             SetSurfacePrecision(0); // coarse meshes and few cuts keep the joining quick
+             d.SetRequestedSections(3);
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.make(document);
+        for (int id : {kCommandCalculateMappedSections, kCommandCalculateRAOs,
+                       kCommandCalculateSeakeeping}) {
+            SCOPED_TRACE(id);
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            Run(id);
+            EXPECT_EQ(platform::LastModalText(), GetIndString(kDocumentTexts, 27));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(document.Flags().HullMeasured, 0);
+            EXPECT_EQ(document.Flags().MappedSectionsValid, 0);
+        }
+    }
 }
 
 } // namespace

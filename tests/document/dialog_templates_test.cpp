@@ -10,7 +10,7 @@ namespace {
 using DialogTemplatesTest = DialogFixture;
 
 TEST_F(DialogTemplatesTest, UsableControlsLieInsideTheDialog) {
-    for (int id : {182, 188, 189, 191, 192, 200, 201, 203, 204, 205}) {
+    for (int id : {182, 188, 189, 191, 192, 200, 201, 203, 204, 205, 206}) {
         SCOPED_TRACE(id);
         int usable = 0;
         QueueDialogAnswer(

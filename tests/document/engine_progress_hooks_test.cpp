@@ -14,51 +14,17 @@
 #include "platform/keys.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "tests/document/status_clock.h"
 #include "tests/engine/motion_fixtures.h"
 #include "tests/framework/status_window.h"
 
 namespace {
 
-// The test clock: stands still, records the status text at every reading, and jumps a
-// whole throttle interval once the text names the wave given.
-struct TRecordingClock {
-    std::uint32_t ms = 50000;
-    std::string jumpAt;
-    std::vector<std::string> texts;
-};
-TRecordingClock gClock;
-
-std::uint32_t ReadClock() {
-    const std::string text = GetStatusText();
-    if (gClock.texts.empty() || gClock.texts.back() != text) {
-        gClock.texts.push_back(text);
-    }
-    if (!gClock.jumpAt.empty() && text == gClock.jumpAt) {
-        gClock.ms += 400;
-        gClock.jumpAt.clear();
-    }
-    return gClock.ms;
-}
-
-struct THookedEngine : ScopedServices<TEngineServices, SetEngineServices> {
-    TEngineProgress& Progress() override { return EngineProgressHooks(); }
-};
-
 class EngineProgressHooksTest : public testing::Test {
 protected:
-    void SetUp() override {
-        gClock = TRecordingClock{};
-        SetBusyClockForTest(&ReadClock);
-        ASSERT_NO_FATAL_FAILURE(window.Create(""));
-        SetStatusText("Ready");
-    }
-    void TearDown() override {
-        ResetBusyState();
-        window.Destroy();
-        SetBusyClockForTest(nullptr);
-    }
-    TStatusWindow window;
-    THookedEngine hooked;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(status.SetUp()); }
+    void TearDown() override { status.TearDown(); }
+    TClockedStatusWindow status;
 };
 
 TEST_F(EngineProgressHooksTest, RunShowsEachWaveAndClosesItsDisplay) {

@@ -20,7 +20,10 @@
 #include "samples/sample_designs.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "tests/document/data_files.h"
 #include "tests/document/design_model.h"
+#include "tests/document/engine_values.h"
+#include "tests/document/sample_hull_fixture.h"
 #include "tests/support/dialog_answers.h"
 #include "trimming/trim_block.h"
 
@@ -44,36 +47,8 @@ TCurve CurveOf(const std::vector<P>& points) {
     return curve;
 }
 
-class HullGeometryTest : public testing::Test {
+class HullGeometryTest : public SampleHullFixture {
 protected:
-    void SetUp() override {
-        SetDesignServices(&trimBlocks);
-        EmptyDesignModel();
-        InitSectionEngine();
-        SetUpHullSectionSet();
-        SetEqualityTolerance(1e-6); // as the section tests: the joining needs it
-        platform::ClearAnswers();
-        platform::SetUnexpectedModalHandler(
-            [this](const std::string& kind, const std::string& text) {
-                unexpected.push_back(kind + ": " + text);
-            });
-    }
-    void TearDown() override {
-        platform::SetUnexpectedModalHandler(nullptr);
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
-        platform::ClearAnswers();
-        EmptyDesignModel();
-        SetUpHullSectionSet();
-        SetEqualityTolerance(0.0);
-        SetDesignServices(nullptr);
-    }
-    // The sample opened as a person does, 21 sections requested.
-    void AttachSample() {
-        TFile file(WrittenWigley());
-        ASSERT_TRUE(document.DoOpenFile(&file));
-        document.SetRequestedSections(21);
-    }
     // The sample measured with 21 sections requested.
     void MeasureSample() {
         AttachSample();
@@ -89,9 +64,6 @@ protected:
         document.Engine().GetNumOffsets(k, &m);
         return m;
     }
-    TTrimBlockDesignServices trimBlocks;
-    TOndrelDocument document;
-    std::vector<std::string> unexpected;
 };
 
 TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSections) {
@@ -124,15 +96,14 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
     ASSERT_EQ(EngineSections(), 19);
     double datum = 0.0;
     document.Engine().GetWaterlineDatum(&datum);
-    EXPECT_NEAR(datum, 6.25, 1e-6); // the DWL stands T above the baseline zero
-    document.Engine().CopyInputToWorking();
+    EXPECT_NEAR(datum, -6.25, 1e-6); // the DWL stands T above the baseline zero
     // G 45 m aft of the foremost section, 3.2 m above the zero point; the record keeps it
+    const Point3D g = EngineCentreOfGravity(document.Engine());
+    EXPECT_NEAR(g.x, 45.0, 1e-4);
+    EXPECT_NEAR(g.z, -3.2, 1e-9);
     double gx = 0.0;
     double gy = 0.0;
     double gz = 0.0;
-    document.Engine().GetCentreOfGravity(&gx, &gy, &gz);
-    EXPECT_NEAR(gx, 45.0, 1e-4);
-    EXPECT_NEAR(gz, -3.2, 1e-9);
     document.Environment().GetCentreOfGravity(&gx, &gy, &gz);
     EXPECT_NEAR(gz, 3.2, 1e-9);
     for (int k = 0; k < 19; ++k) {
@@ -159,6 +130,18 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
         // the half-breadth at the waterline, (B/2)(1 - (2x/L)^2), to the cut's mesh precision
         EXPECT_NEAR(widest, 5.0 * (1.0 - (x / 50.0) * (x / 50.0)), 0.01);
     }
+}
+
+// A data file read with the geometry defined hands its centre of gravity to the engine, which
+// counts x aft from its first section (45 m forward of the zero point's x of -50).
+TEST_F(HullGeometryTest, ACentreOfGravityReadGoesToTheEngineInItsFrame) {
+    MeasureSample();
+    document.DataFile().SetFullPath(DataPath("golden.qvd")); // G (0, 0, 3.5)
+    ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    const Point3D g = EngineCentreOfGravity(document.Engine());
+    EXPECT_NEAR(g.x, 95.0, 1e-4);
+    EXPECT_NEAR(g.y, 0.0, 1e-12);
+    EXPECT_NEAR(g.z, -3.5, 1e-6);
 }
 
 TEST_F(HullGeometryTest, TheCommandMeasuresWithTheDialogsSetUp) {
@@ -197,12 +180,7 @@ TEST_F(HullGeometryTest, RadiiFollowThePercentagesOnEveryDefinition) {
         document.Engine().SetGyradius(4, 4, 1.0);
         document.Flags().HullMeasured = 0;
         ASSERT_TRUE(document.MeasureHull());
-        double pitch = 0.0;
-        double roll = 0.0;
-        document.Engine().GetInputGyradius(5, 5, &pitch);
-        document.Engine().GetInputGyradius(4, 4, &roll);
-        EXPECT_NEAR(pitch, 0.30 * 100.0, 1e-3);
-        EXPECT_NEAR(roll, 0.45 * 10.0, 1e-3);
+        ExpectRadii(document.Engine(), 0.30 * 100.0, 0.45 * 10.0);
     }
 }
 

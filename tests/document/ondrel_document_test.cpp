@@ -15,6 +15,7 @@
 #include "design/design_grid.h"
 #include "design/design_lifecycle.h"
 #include "design/design_state.h"
+#include "design/design_writer.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
 #include "geometry/surface.h"
@@ -23,8 +24,11 @@
 #include "platform/message_box.h"
 #include "samples/sample_designs.h"
 #include "sections/down_flooding.h"
+#include "sections/stage_records.h"
 #include "tests/document/data_files.h"
 #include "tests/document/design_model.h"
+#include "tests/document/document_snapshot.h"
+#include "tests/document/engine_values.h"
 #include "trimming/trim_block.h"
 
 namespace {
@@ -123,16 +127,7 @@ protected:
         LastFilePath().clear();
         SetDesignServices(nullptr);
     }
-    // Every setting as the writer puts it, and the flags.
-    std::vector<char> Snapshot(TOndrelDocument& document) {
-        const std::string path = testing::TempDir() + "/snapshot.qvd";
-        TFile file(path);
-        EXPECT_EQ(SaveAnalysisDataFile(&file, document.CurrentSettings()), 1);
-        std::vector<char> bytes = Bytes(path);
-        const auto* raw = reinterpret_cast<const char*>(&document.Flags());
-        bytes.insert(bytes.end(), raw, raw + sizeof(TAnalysisFlags));
-        return bytes;
-    }
+    std::vector<char> Snapshot(TOndrelDocument& document) { return DocumentSnapshot(document); }
     TTrimBlockDesignServices trimBlocks;
     TOndrelDocument document;
 };
@@ -172,12 +167,7 @@ TEST_F(DocumentFixture, DimensionsMarksAndRadiiOfAKnownHull) {
     EXPECT_DOUBLE_EQ(document.CentreOfFlotationMark().z, zero.z - 6.0);
 
     document.SetGyradiusPercentages(25.0, 40.0);
-    double pitch = 0.0;
-    double roll = 0.0;
-    document.Engine().GetInputGyradius(5, 5, &pitch);
-    document.Engine().GetInputGyradius(4, 4, &roll);
-    EXPECT_NEAR(pitch, 25.0, 1e-3);
-    EXPECT_NEAR(roll, 4.0, 1e-3);
+    ExpectRadii(document.Engine(), 25.0, 4.0);
 }
 
 TEST_F(DocumentFixture, RequestedSectionsAreClampedOrRefused) {
@@ -222,10 +212,34 @@ TEST_F(DocumentFixture, RefreshResultsRedrawsTheSheetShownAndNoMissingGraph) {
 }
 
 TEST_F(DocumentFixture, ReadsAndWritesTheGoldenFile) {
+    // an engine set up from other values, which the file's replace
+    TEnvironmentData& env = document.Environment();
+    env.speed = 3.0;
+    env.heading = 0.0;
+    env.density = 1000.0;
+    env.depth = 50.0;
+    env.spectrum.SetModalPeriod(6.0);
+    ASSERT_TRUE(document.CalcWaveSpectrum());
     document.DataFile().SetFullPath(DataPath("golden.qvd"));
     document.Flags().RAOsValid = 1; // reading rebuilds the wave table: the RAOs are stale
     document.Flags().DataSaved = 0;
     ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    double value = 0.0;
+    document.Engine().GetShipSpeed(&value);
+    EXPECT_NEAR(value, 7.7166, 1e-5);
+    document.Engine().GetWaveHeading(&value);
+    EXPECT_NEAR(value, 3.14159265, 1e-6);
+    document.Engine().GetWaterDensity(&value);
+    EXPECT_NEAR(value, 1025.0, 1e-9);
+    document.Engine().GetWaterDepth(&value);
+    EXPECT_NEAR(value, 100000.0, 1e-6);
+    // JONSWAP with T0 10 s is cut off at 6/T0 cycles per second
+    int waves = 0;
+    document.Engine().GetNumWaves(&waves);
+    ASSERT_EQ(waves, 21);
+    document.Engine().GetWaveFrequency(20, &value);
+    EXPECT_NEAR(value, 2.0 * 3.14159265358979 * 6.0 / 10.0, 1e-6);
+    EXPECT_EQ(document.Engine().WaveTableValid(), 1);
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     EXPECT_EQ(document.RequestedSections(), 21);
     EXPECT_EQ(document.Flags().DataSaved, 1);
@@ -284,6 +298,9 @@ TEST_F(DocumentFixture, AFailedSaveLeavesTheDataUnsaved) {
     EXPECT_FALSE(document.DoSave(false));
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     EXPECT_EQ(document.Flags().DataSaved, 0);
+    platform::QueueMessageAnswer(platform::kAnswerCancel); // closing still asks
+    EXPECT_FALSE(document.CloseOndrelData());
+    EXPECT_NE(platform::LastModalText().find("Save changes"), std::string::npos);
     if (::geteuid() == 0) {
         GTEST_SKIP() << "folder permissions do not bind the superuser";
     }
@@ -308,13 +325,50 @@ TEST_F(DocumentFixture, PercentagesReadWithADesignScaleTheRadii) {
     document.UpdateDimensions();
     document.DataFile().SetFullPath(DataPath("golden.qvd"));
     ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
-    double pitch = 0.0;
-    double roll = 0.0;
-    document.Engine().GetInputGyradius(5, 5, &pitch);
-    document.Engine().GetInputGyradius(4, 4, &roll);
-    EXPECT_NEAR(pitch, 0.25 * 100.0, 1e-3);
-    EXPECT_NEAR(roll, 0.40 * 10.0, 1e-3);
+    ExpectRadii(document.Engine(), 0.25 * 100.0, 0.40 * 10.0);
     EXPECT_DOUBLE_EQ(document.PitchGyradiusPercent(), 25.0);
+}
+
+// The Wigley sample twice as long and twice as wide, written as a design file.
+std::string WrittenDoubleWigley() {
+    BuildWigleySample();
+    TSurface& surface = *GetSurface(1);
+    for (int i = 0; i <= surface.maxRow; ++i) {
+        for (int j = 0; j <= surface.maxCol; ++j) {
+            SurfaceNetPoint(surface, i, j).x *= 2.0;
+            SurfaceNetPoint(surface, i, j).y *= 2.0;
+        }
+    }
+    InvalidateAllSurfaces();
+    const std::string path = testing::TempDir() + "/double-wigley-document.tld";
+    TFile file(path);
+    std::size_t end = 0;
+    EXPECT_EQ(WriteDesign(&end, SurfaceCount(), file), 1);
+    EmptyDesignModel();
+    return path;
+}
+
+TEST_F(DocumentFixture, PercentagesReadWithASecondDesignStayAndItsRadiiScale) {
+    const std::string second = WrittenDoubleWigley();
+    TFile first(WrittenWigley());
+    ASSERT_TRUE(document.DoOpenFile(&first));
+    document.SetGyradiusPercentages(30.0, 45.0);
+    const std::string path = testing::TempDir() + "/second-design.qvd";
+    document.DataFile().SetFullPath(path);
+    document.Flags().HasDataFile = 1;
+    ASSERT_TRUE(document.DoSave(false));
+
+    TFile other(second);
+    ASSERT_TRUE(document.DoOpenFile(&other));
+    ASSERT_NEAR(document.GetOverallLength(), 200.0, 1e-3);
+    ASSERT_NEAR(document.GetOverallBeam(), 20.0, 1e-3);
+    EXPECT_DOUBLE_EQ(document.PitchGyradiusPercent(), 30.0);
+    EXPECT_DOUBLE_EQ(document.RollGyradiusPercent(), 45.0);
+    document.DataFile().SetFullPath(path);
+    ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
+    EXPECT_NEAR(document.PitchGyradiusPercent(), 30.0, 1e-9);
+    EXPECT_NEAR(document.RollGyradiusPercent(), 45.0, 1e-9);
+    ExpectRadii(document.Engine(), 0.30 * 200.0, 0.45 * 20.0);
 }
 
 TEST_F(DocumentFixture, ADesignOpenedByNamePreparesTheAnalysis) {
@@ -500,6 +554,34 @@ TEST_F(DocumentFixture, FileCommandsRunTheirDialogs) {
     EXPECT_TRUE(document.DoCommand(kCommandFileNew));
     EXPECT_EQ(DesignLoaded(), 0);
     EXPECT_EQ(document.RequestedSections(), 30);
+}
+
+TEST_F(DocumentFixture, PreparationSetsTheReferencesAndUnloadingEmptiesTheStages) {
+    DesignReferenceRecord() = Point3D{1.0, 2.0, 3.0};
+    StageModule().referenceStageCounter = 4;
+    TFile file(WrittenWigley());
+    ASSERT_TRUE(document.DoOpenFile(&file));
+    ASSERT_EQ(DesignLoaded(), 1);
+    // the Wigley hull runs from x -50 to 50: the views rotate about its midship section
+    EXPECT_NEAR(ViewCentre().x, 0.0, 1e-4);
+    EXPECT_EQ(ViewCentre().y, 0.0);
+    const Point3D reference = DesignReferenceRecord();
+    EXPECT_EQ(reference.x, 0.0);
+    EXPECT_EQ(reference.y, 0.0);
+    EXPECT_EQ(reference.z, 0.0);
+    const TStageModule& stages = StageModule();
+    EXPECT_EQ(stages.referencePerpendiculars[0], FrameOfReference().aftPerpendicular);
+    EXPECT_EQ(stages.referencePerpendiculars[1], FrameOfReference().forwardPerpendicular);
+    EXPECT_LT(stages.referencePerpendiculars[0], stages.referencePerpendiculars[1]);
+    EXPECT_EQ(stages.referenceStageCounter, 0);
+
+    StageArrayOf(2).SetCount(1);
+    THydroStage& stage = StageArrayOf(2).At(1);
+    stage.sectionValues[3] = 5.0f;
+    StageModule().upright.sectionValues[0] = 2.0f;
+    document.UnloadDesign();
+    EXPECT_EQ(stage.sectionValues[3], 0.0f);
+    EXPECT_EQ(StageModule().upright.sectionValues[0], 0.0f);
 }
 
 } // namespace

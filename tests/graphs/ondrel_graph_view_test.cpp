@@ -123,6 +123,23 @@ TEST_F(OndrelGraphViewTest, OpeningBuildsTheGraphAndShowsTheRaos) {
     EXPECT_EQ(ResultsGraph(), nullptr);
 }
 
+TEST_F(OndrelGraphViewTest, AFrameMakesTheViewFromItsClassNameTitledGraphView) {
+    RegisterGraphViewClass();
+    RegisterGraphViewClass(); // a second call keeps the one factory
+    TChildFrame made;
+    const TCreateContext context{"TOndrelGraphView", nullptr};
+    ASSERT_TRUE(made.LoadFrame(main, platform::kWsVisible, "Graph", &context, {10, 10, 410, 310}));
+    auto* graphView = dynamic_cast<TOndrelGraphView*>(made.GetActiveView());
+    ASSERT_NE(graphView, nullptr);
+    graphView->OnInitialUpdate();
+    EXPECT_NE(ResultsGraph(), nullptr);
+    EXPECT_EQ(GetViewWindow(kGraphWindowId), graphView);
+    std::string title;
+    graphView->GetTitle(&title);
+    EXPECT_EQ(title, "Graph View");
+    UnregisterRuntimeClass(kGraphViewClass);
+}
+
 TEST_F(OndrelGraphViewTest, ReopeningRestoresTheFont) {
     Open();
     FontRecord font;

@@ -1,0 +1,156 @@
+// The program's application object as the start-up installs it: window 1's plain view, the icon
+// list shared with the drawing layer, and the Choose Surfaces dialog of a design too large for
+// the surface list.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "design/design_lifecycle.h"
+#include "design/design_opening.h"
+#include "design/design_state.h"
+#include "document/document_services.h"
+#include "document/ondrel_app.h"
+#include "drawing/drawing_services.h"
+#include "foundation/file.h"
+#include "framework/main_frame.h"
+#include "framework/view_services.h"
+#include "framework/window_list.h"
+#include "framework/window_record.h"
+#include "geometry/surface_list.h"
+#include "platform/answers.h"
+#include "platform/command_line.h"
+#include "platform/dialog.h"
+#include "platform/frame_probe.h"
+#include "platform/list_control.h"
+#include "platform/message_box.h"
+#include "platform/settings.h"
+#include "samples/sample_designs.h"
+#include "sections/down_flooding.h"
+#include "tests/design/design_file_fixture.h"
+
+namespace {
+
+namespace fx = design_file_fixture;
+
+class ProgramApp : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::DeleteSettingsKey("");
+        StartProgram();
+    }
+    void TearDown() override {
+        WindowList().Clear();
+        ShutDownDesignModules();
+        for (int i = SurfaceCount(); i >= 1; --i) {
+            DeleteSurface(i);
+        }
+        SetDesignLoaded(0);
+        ClearDownFloodingPoints();
+        ShutDownProgram();
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    }
+};
+
+TEST_F(ProgramApp, StartsWithThePerspectiveWindowAndSharesItsIconList) {
+    TOndrelApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    const TWindowRecord* hull = GetViewWindow(1);
+    ASSERT_NE(hull, nullptr);
+    std::string title;
+    hull->GetTitle(&title);
+    EXPECT_EQ(title, "Perspective View");
+    EXPECT_NE(app.ResultsWindow(), nullptr);
+    EXPECT_NE(GetViewWindow(kResultsWindowId), nullptr);
+    EXPECT_EQ(DrawingServices().IconList(), app.GetIconList());
+    EXPECT_EQ(app.GetIconList()->Count(), 73);
+    app.ExitInstance();
+    EXPECT_EQ(app.ResultsWindow(), nullptr);
+}
+
+TEST_F(ProgramApp, ADesignNamedOnTheCommandLineIsOpenedAndRemembered) {
+    const std::string path = testing::TempDir() + "wigley-start.tld";
+    ASSERT_EQ(WriteWigleySample(path), 1);
+    for (int i = SurfaceCount(); i >= 1; --i) {
+        DeleteSurface(i);
+    }
+    {
+        TOndrelApp app;
+        ASSERT_TRUE(app.InitInstance(platform::ParseCommandLine({path})));
+        EXPECT_EQ(DesignLoaded(), 1);
+        EXPECT_EQ(app.Document().GetTitle(), path);
+        EXPECT_EQ(LastFilePath(), path);
+        EXPECT_EQ(app.Document().Flags().AnalysisPrepared, 1);
+        EXPECT_NEAR(app.Document().GetOverallLength(), 100.0, 1e-4);
+        platform::QueueMessageAnswer(platform::kAnswerNo); // opening the design left data unsaved
+        platform::PressCloseBox(app.GetMainFrame()->GetSafeHwnd()); // writes the unit settings
+        app.ExitInstance();
+    }
+    // the next run starts from the design's path, the design in the recent-file list
+    LastFilePath().clear();
+    TOndrelApp again;
+    ASSERT_TRUE(again.InitInstance({}));
+    EXPECT_EQ(LastFilePath(), path);
+    ASSERT_GE(again.RecentFiles().Count(), 1);
+    EXPECT_EQ(again.RecentFiles().At(1), path);
+    again.ExitInstance();
+    std::remove(path.c_str());
+}
+
+// The plates file of n surfaces, written.
+std::string WrittenPlates(int n) {
+    const std::vector<std::uint8_t> bytes = fx::Build(fx::PlatesFile(n));
+    const std::string path = testing::TempDir() + "/plates.tld";
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+TEST_F(ProgramApp, TooManySurfacesAreChosenInDialog5401) {
+    const std::string path = WrittenPlates(401);
+    const struct {
+        const char* name;
+        std::vector<int> picked; // list items, 0-based
+        int button;
+        int surfaces; // loaded
+    } cases[] = {
+        {"OK with P2 and P5", {1, 4}, platform::kIdOk, 2},
+        {"Cancel", {0}, platform::kIdCancel, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int offered = 0;
+        std::string text;
+        platform::QueueAnswer(platform::ModalAnswer{
+            "dialog", c.button, "", [&](void* window) {
+                auto* dialog = static_cast<platform::Window*>(window);
+                platform::Window* list = platform::DialogItem(dialog, kChooseSurfacesList);
+                offered = platform::ItemCount(list);
+                text = platform::DialogItem(dialog, kChooseSurfacesText)->Text();
+                platform::SetItemSelected(list, -1, false);
+                for (const int item : c.picked) {
+                    platform::SetItemSelected(list, item, true);
+                }
+            }});
+        TOndrelDocument document;
+        TFile file(path);
+        document.DoOpenFile(&file);
+        EXPECT_EQ(offered, 401);
+        EXPECT_NE(text.find("400"), std::string::npos) << text;
+        ASSERT_EQ(SurfaceCount(), c.surfaces);
+        if (c.surfaces == 2) {
+            EXPECT_EQ(GetSurface(1)->name, "P2");
+            EXPECT_EQ(GetSurface(2)->name, "P5");
+            EXPECT_EQ(document.Flags().AnalysisPrepared, 1);
+            document.UnloadDesign();
+        }
+    }
+    std::remove(path.c_str());
+}
+
+} // namespace
