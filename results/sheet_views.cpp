@@ -521,6 +521,43 @@ void TSheetRecord::LayoutTitles(TPrintLayout* layout, TPrintContext* context) {
     }
 }
 
+void TSheetRecord::SysCommand(std::uintptr_t /*wParam*/, std::intptr_t /*lParam*/) {
+    if (TBrowserWnd* grid = GetSheetGrid(CurrentSheetNumber())) {
+        grid->TransferPendingEdit();
+    }
+}
+
+void TSheetRecord::Invalidate() {
+    TTabGridLeaf* sheet = GetSheet(CurrentSheetNumber());
+    if (sheet == nullptr) {
+        return;
+    }
+    if (platform::Window* window = sheet->GetSafeHwnd()) {
+        window->Invalidate(true);
+    }
+    if (TBrowserWnd* grid = sheet->Grid()) {
+        grid->RedrawWindow();
+    }
+}
+
+bool TSheetRecord::GetTextStyle(TTextStyle* style) const {
+    TBrowserWnd* grid = GetSheetGrid(CurrentSheetNumber());
+    if (grid == nullptr) {
+        return false;
+    }
+    *style = TTextStyle(GetGridLogFont(*grid));
+    return true;
+}
+
+bool TSheetRecord::SetTextStyle(const TTextStyle& style) {
+    TBrowserWnd* grid = GetSheetGrid(CurrentSheetNumber());
+    if (grid == nullptr) {
+        return false;
+    }
+    grid->SetGridFont(PlatformFont(style.logFont));
+    return true;
+}
+
 void TSheetRecord::GetTitle(std::string* out) const {
     TWindowRecord::GetTitle(out);
     std::string view = GetIndString(kWindowTexts, 1);
@@ -709,6 +746,13 @@ void TMultiSheetView::GetTitle(std::string* out) const {
 
 std::string TMultiSheetView::SheetSection(int number, const std::string& section) const {
     return section + "\\" + SheetName(number);
+}
+
+void TMultiSheetView::Invalidate() {
+    if (platform::Window* window = GetSafeHwnd()) {
+        window->Invalidate(true);
+    }
+    TSheetRecord::Invalidate();
 }
 
 bool TMultiSheetView::HandlesCommand(int id) {

@@ -146,6 +146,14 @@ public:
     void GetTitle(std::string* out) const override;
     // The page titles in the current grid's font.
     void LayoutTitles(TPrintLayout* layout, TPrintContext* context) override;
+    // A command for the front window: first the current grid's pending edit is stored.
+    void SysCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
+    // The current sheet's view redrawn with its grid.
+    void Invalidate() override;
+    // The current grid's font as a text style; setting it changes that grid only and draws
+    // nothing. False without a grid.
+    bool GetTextStyle(TTextStyle* style) const override;
+    bool SetTextStyle(const TTextStyle& style) override;
 
     // The grid's standard font, unscaled by its zoom.
     static LogicalFont GetGridLogFont(TBrowserWnd& grid);
@@ -219,6 +227,9 @@ public:
     std::string SheetName(int number) const;
     TWindowObject* GetView() const override; // the current sheet
     void GetTitle(std::string* out) const override;
+
+    // The whole tab window and its current sheet redrawn.
+    void Invalidate() override;
 
     // The frame's commands go to the current sheet.
     bool HandlesCommand(int id) override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/text_style.h"
 #include "foundation/registry.h"
 #include "framework/busy_state.h"
 #include "framework/child_frame.h"
@@ -357,6 +358,45 @@ TEST_F(SheetWindows, FontChosenOnOneTabReachesEveryGridAndSurvivesReopening) {
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(TSheetRecord::GetGridLogFont(GridOf(n)).height, -19) << n;
     }
+}
+
+TEST_F(SheetWindows, ACommandForTheFrontWindowStoresThePendingEditFirst) {
+    TTestSheets* window = Open({"A", "B"});
+    window->Tabs()->Activate(1);
+    WindowList().SetCurrent(57);
+    platform::GridWindow& grid = GridOf(2).Grid();
+    const platform::ProbeRect cell = platform::GridCellRect(grid, 2, fake::kName);
+    ASSERT_LT(cell.left, cell.right);
+    platform::SendGridMouse(grid, platform::ProbeMouse::kDoubleClick, platform::ProbeButton::kLeft,
+                            (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    ASSERT_TRUE(grid.IsEditing());
+    platform::SendGridText(grid, "zeta");
+    const std::string typed = platform::GridOpenEditor(grid).text;
+    ASSERT_NE(typed.find("zeta"), std::string::npos);
+    const int stores = window->source.setCellCount;
+    // what the application does with each command of the main frame
+    WindowList().Current()->SysCommand(IDM_GRID_COPY, 0);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(window->source.setCellCount - stores, 1);
+    EXPECT_EQ((window->source.texts[{2, fake::kName}]), typed);
+}
+
+TEST_F(SheetWindows, TextStyleAndInvalidationReachTheCurrentSheet) {
+    TTestSheets* window = Open({"A", "B"});
+    window->Tabs()->Activate(1);
+    TTextStyle style;
+    ASSERT_TRUE(window->GetTextStyle(&style));
+    EXPECT_EQ(style.logFont.height, TSheetRecord::GetGridLogFont(GridOf(2)).height);
+    style.logFont.height = -25;
+    ASSERT_TRUE(window->SetTextStyle(style));
+    EXPECT_EQ(TSheetRecord::GetGridLogFont(GridOf(2)).height, -25);
+    EXPECT_NE(TSheetRecord::GetGridLogFont(GridOf(1)).height, -25) << "the other tab's grid";
+
+    platform::ProcessWindowEvents();
+    const int reads = window->source.getCellCount;
+    window->Invalidate();
+    platform::ProcessWindowEvents();
+    EXPECT_GT(window->source.getCellCount, reads) << "the grid drawn again from its source";
 }
 
 // The state the frame's route gives a command.
