@@ -598,6 +598,14 @@ void TSingleSheetView::OnInitialUpdate() {
     }
 }
 
+void TSingleSheetView::OnActivateView(bool activate) {
+    if (activate) {
+        Select();
+    } else {
+        Deselect();
+    }
+}
+
 std::intptr_t TSingleSheetView::WindowProc(unsigned code, std::uintptr_t wParam,
                                            std::intptr_t lParam) {
     if (code == platform::kWmDestroy) {
@@ -770,8 +778,18 @@ bool TMultiSheetView::OnUpdateCommand(TCmdUI* ui) {
     return current != nullptr && current->OnUpdateCommand(ui);
 }
 
+void TMultiSheetView::OnActivateView(bool activate) {
+    if (TTabGridLeaf* current = GetSheet(CurrentSheetNumber())) {
+        current->SheetActivated();
+    }
+    SyncTabSelection(activate); // told while the frame's activation is still changing
+}
+
 void TMultiSheetView::SyncTabSelection() {
-    const bool active = IsActiveWindow();
+    SyncTabSelection(IsActiveWindow());
+}
+
+void TMultiSheetView::SyncTabSelection(bool active) {
     const bool current = static_cast<std::int16_t>(WindowList().CurrentId()) == GetId();
     if (active == current) {
         return;

@@ -188,7 +188,9 @@ public:
     TWindowObject* GetView() const override { return const_cast<TSingleSheetView*>(this); }
 
     // The record opens on the first update.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
+    // The window made current when its frame becomes active; Deselect when it stops being.
+    void OnActivateView(bool activate) override;
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
 protected:
@@ -236,8 +238,12 @@ public:
     bool DoCommand(int id) override;
     bool OnUpdateCommand(TCmdUI* ui) override;
 
-    // Keeps the window list's current window in step with the frame's activation.
+    // Keeps the window list's current window in step with the frame's activation (as given,
+    // or as it is now).
     void SyncTabSelection();
+    void SyncTabSelection(bool frameActive);
+    // The frame's activation: the current sheet's hook, then SyncTabSelection.
+    void OnActivateView(bool activate) override;
     platform::TabWindow* Tabs() const { return tabs.get(); }
 
 protected:

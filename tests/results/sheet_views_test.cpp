@@ -333,6 +333,28 @@ TEST_F(SheetWindows, TheGridPaintsOnlyWhileTheRecordCanDraw) {
     EXPECT_GT(InkIn(platform::GrabGrid(grid), cell), 0);
 }
 
+// A child frame of the main frame beside the sheet window's.
+platform::Window* OtherFrame(platform::Window* mainFrame) {
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {300, 10, 500, 200};
+    return platform::CreateChildFrame(mainFrame, creation);
+}
+
+TEST_F(SheetWindows, ActivatingTheFrameMakesTheWindowCurrent) {
+    TTestSheets* window = Open({"A", "B"});
+    window->Tabs()->Activate(1);
+    platform::Window* other = OtherFrame(mainFrame);
+    platform::ActivateChildFrame(other);
+    WindowList().SetCurrent(0);
+    SheetActivations() = 0;
+    platform::ActivateChildFrame(frame->GetSafeHwnd());
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(WindowList().CurrentId(), 57);
+    EXPECT_EQ(SheetActivations(), 1) << "the current sheet's hook";
+    platform::DestroyWindow(other);
+}
+
 TEST_F(SheetWindows, FontChosenOnOneTabReachesEveryGridAndSurvivesReopening) {
     Open({"A", "B", "C", "D"});
     const int before = TSheetRecord::GetGridLogFont(GridOf(1)).height;
@@ -530,6 +552,17 @@ TEST_F(SingleSheet, OpensOnTheFirstUpdateAndKeepsItsColumnsInItsOwnSection) {
     sheet = Open();
     EXPECT_EQ(sheet->Grid()->Data().Column(4)->width, 123);
     EXPECT_EQ(sheet->Grid()->Data().Column(4)->shown, 0);
+}
+
+TEST_F(SingleSheet, ActivatingTheFrameMakesTheWindowCurrent) {
+    Open();
+    platform::Window* other = OtherFrame(mainFrame);
+    platform::ActivateChildFrame(other);
+    WindowList().SetCurrent(0);
+    platform::ActivateChildFrame(frame->GetSafeHwnd());
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(WindowList().CurrentId(), 70);
+    platform::DestroyWindow(other);
 }
 
 TEST(PackCellCentre, TruncatedMiddleMovedToTheScreenXHighYLow) {
