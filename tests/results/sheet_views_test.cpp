@@ -747,9 +747,13 @@ TEST_F(SheetWindows, PreviewShowsEveryPageOfTheCurrentSheet) {
     EXPECT_EQ(printing.pageCount, pages);
     EXPECT_FALSE(window->GetSheet(2)->PrintSheetPage(&info, pages + 1, page));
 
-    preview->Close();
+    // the bar's Print closes the preview and prints the sheet through the print dialog
+    const std::string path = testing::TempDir() + "/sheet_preview.pdf";
+    platform::QueuePrintAnswer(2, pages, path);
+    preview->DoCommand(kPreviewPrint);
     EXPECT_EQ(CurrentPreview(), nullptr);
     EXPECT_TRUE(window->GetSafeHwnd()->IsShown());
+    EXPECT_EQ(testsupport::PdfPageCount(path), pages - 1);
 }
 
 TEST_F(SheetWindows, PrintOffersAndPrintsEveryPageOfTheSheet) {
