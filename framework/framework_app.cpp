@@ -178,17 +178,19 @@ bool TFrameworkApp::RestoreFramePlacement() {
     if (frame != nullptr) {
         frame->Move(platform::WindowRect{move.left, move.top, move.right, move.bottom}, false);
     }
-    if (WindowList().RestoreAll(true)) {
-        WindowList().ActivateAll(true);
-    } else {
-        ArrangeWindows();
-    }
+    const bool restored = WindowList().RestoreAll(true);
     if (frame != nullptr) {
         platform::WindowPlacement placement;
         placement.showCommand = state;
         placement.normal = platform::WindowRect{r.left, r.top, r.right, r.bottom};
         platform::SetWindowPlacement(frame, placement);
         frame->UpdateNow();
+    }
+    // The default arrangement fills the client area of the frame as it is shown.
+    if (restored) {
+        WindowList().ActivateAll(true);
+    } else {
+        ArrangeWindows();
     }
     return true;
 }

@@ -25,6 +25,7 @@
 #include "platform/answers.h"
 #include "platform/command_line.h"
 #include "platform/dialog.h"
+#include "platform/frame.h"
 #include "platform/frame_probe.h"
 #include "platform/list_control.h"
 #include "platform/message_box.h"
@@ -71,6 +72,25 @@ TEST_F(ProgramApp, StartsWithThePerspectiveWindowAndSharesItsIconList) {
     EXPECT_EQ(app.GetIconList()->Count(), 73);
     app.ExitInstance();
     EXPECT_EQ(app.ResultsWindow(), nullptr);
+}
+
+// Without saved placements the windows take their default places in the client area of the
+// frame as it is shown (placed before it showed, they shared a client area not yet laid out).
+TEST_F(ProgramApp, TheFirstStartPlacesTheGraphInTheClientAreasUpperRight) {
+    TOndrelApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    const platform::Window* client = platform::MdiClient(app.GetMainFrame()->GetSafeHwnd());
+    const TWindowRecord* graph = GetViewWindow(kGraphWindowId);
+    ASSERT_NE(client, nullptr);
+    ASSERT_NE(graph, nullptr);
+    const platform::WindowRect area = client->ScreenRect();
+    const platform::WindowRect frame = graph->GetFrameWindow()->ScreenRect();
+    ASSERT_GT(area.Width(), 300);
+    EXPECT_NEAR(frame.left, area.left + area.Width() / 2, 1);
+    EXPECT_EQ(frame.right, area.right);
+    EXPECT_EQ(frame.top, area.top);
+    EXPECT_NEAR(frame.bottom, area.top + area.Height() * 0.66, 1);
+    app.ExitInstance();
 }
 
 TEST_F(ProgramApp, ADesignNamedOnTheCommandLineIsOpenedAndRemembered) {
