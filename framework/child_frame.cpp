@@ -4,7 +4,7 @@
 #include "framework/document_base.h"
 #include "framework/frame_app.h"
 #include "framework/framework_services.h"
-#include "framework/kv_view.h"
+#include "framework/window_record.h"
 #include "platform/frame.h"
 
 TChildFrame::TChildFrame() : barList(this) {}
@@ -142,7 +142,7 @@ std::intptr_t TChildFrame::OnNcActivate(bool active) {
     // The view of the record held (a view lets go of its frame when it ends) follows the
     // frame's activation; a view that activates its frame in turn is not told again.
     static bool telling = false;
-    if (auto* held = dynamic_cast<kvTView*>(windowRecord); held != nullptr && !telling) {
+    if (auto* held = dynamic_cast<TPaneObject*>(windowRecord); held != nullptr && !telling) {
         telling = true;
         held->OnActivateView(active);
         telling = false;

@@ -41,7 +41,7 @@ public:
     // The first update: the palette realised, Open, SetupBars and the frame's docking state.
     void OnInitialUpdate() override;
     // Select on activation, Deselect when the view stops being active.
-    virtual void OnActivateView(bool activate);
+    void OnActivateView(bool activate) override;
     // info none: a screen paint; else the page's device mapping.
     virtual void OnPrepareDC(platform::Dc* dc, TPrintInfo* info);
     virtual void OnDraw(platform::Dc* /*dc*/) { Draw(); }

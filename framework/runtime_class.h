@@ -29,6 +29,8 @@ public:
     virtual platform::Window* PaneWindow() const = 0;
     // The first update, once the frame holding the pane is made. Default: nothing.
     virtual void OnInitialUpdate() {}
+    // The frame holding the pane became active or inactive. Default: nothing.
+    virtual void OnActivateView(bool /*activate*/) {}
 };
 
 using TPaneFactory = std::unique_ptr<TPaneObject> (*)();

@@ -137,6 +137,22 @@ Point GridWindow::ToScreen(Point point) const {
     return {global.x(), global.y()};
 }
 
+ProbeScrollBar ProbeScrollBarOf(const QScrollBar* bar) {
+    ProbeScrollBar probe;
+    probe.minimum = bar->minimum();
+    probe.maximum = bar->maximum();
+    probe.pageStep = bar->pageStep();
+    probe.value = bar->value();
+    probe.enabled = bar->isEnabled();
+    probe.shown = bar->isVisible();
+    return probe;
+}
+
+ProbeScrollBar GridScrollBar(const GridWindow& grid, bool vertical) {
+    const GridView* view = grid.impl()->view;
+    return ProbeScrollBarOf(vertical ? view->verticalScrollBar() : view->horizontalScrollBar());
+}
+
 void ScrollGrid(GridWindow& grid, int columns, int rows) {
     GridView* view = grid.impl()->view;
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + columns);

@@ -503,6 +503,9 @@ bool GridView::CommitEditor(QWidget* editor) {
 
 void GridView::updateGeometries() {
     QTableView::updateGeometries();
+    if (this == impl->view && impl->scrollBarsLaidOut) {
+        impl->scrollBarsLaidOut();
+    }
     GridView* frozen = impl->frozenView;
     if (frozen == nullptr || this != impl->view) {
         return;

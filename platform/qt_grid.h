@@ -16,6 +16,7 @@
 #include "platform/window_probe.h"
 
 class QImage;
+class QScrollBar;
 class QPainter;
 
 namespace platform {
@@ -122,6 +123,8 @@ struct GridWindow::Impl {
     GridWindow* owner = nullptr;
     GridSource* source = nullptr;
     GridEvents events;
+    // After each layout of the view's scroll bars (a tab window's shared bars follow them).
+    std::function<void()> scrollBarsLaidOut;
     QPointer<GridView> view;
     QPointer<GridView> frozenView; // the first `frozen` data columns, over the main view
     int frozen = 0;
@@ -198,8 +201,9 @@ struct GridWindow::Impl {
     bool DropCancelledMouse(const QEvent* event);
 };
 
-// The probe's copy of an image.
+// The probe's copy of an image, and of a scroll bar's state.
 ProbeImage ProbeImageOf(const QImage& image);
+ProbeScrollBar ProbeScrollBarOf(const QScrollBar* bar);
 
 // Paints one cell with its style into rect (the grid's own look, also on printed pages).
 void PaintGridCell(QPainter* painter, const QRect& rect, const GridCellStyle& style,

@@ -1,5 +1,7 @@
 // The tab window: named tabs, each showing one page; the user's pick of a tab passes a veto.
-// Only standard types cross this header.
+// Its two scroll bars, at the right and along the bottom, are shared: they scroll the grid of
+// the active page that uses them (a page without one leaves them disabled). Only standard
+// types cross this header.
 #pragma once
 
 #include <functional>
@@ -27,6 +29,9 @@ public:
     // Shows a child window filling the page. The window keeps its platform parent (and so its
     // frame); only where it is shown changes.
     void HostWindow(Window& window);
+    // The grid (shown in this page) gives up its own scroll bars for the tab window's shared
+    // ones while this page is active.
+    void ShareScrollBars(GridWindow& grid);
 
     struct Impl;
     Impl* impl() const { return impl_.get(); }

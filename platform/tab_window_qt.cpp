@@ -1,14 +1,18 @@
-// The tab window over QTabWidget. A user's pick is vetoed after the tab bar changed: the
-// previous tab is put back before anything is painted.
+// The tab window over QTabWidget, with the shared scroll bars beside it in one box. A user's
+// pick is vetoed after the tab bar changed: the previous tab is put back before anything is
+// painted. The shared bars mirror the active page's grid's own (hidden) bars both ways.
 #include "platform/tab_window.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/application.h"
@@ -21,6 +25,8 @@ namespace platform {
 struct TabPage::Impl {
     QPointer<QWidget> widget;
     QVBoxLayout* layout = nullptr;
+    QPointer<QAbstractScrollArea> sharing; // the view of the grid that uses the shared bars
+    GridWindow::Impl* grid = nullptr;      // valid while sharing is
 };
 
 TabPage::TabPage() : impl_(std::make_unique<Impl>()) {
@@ -43,6 +49,14 @@ void TabPage::HostGrid(GridWindow& grid) {
     view->show();
 }
 
+void TabPage::ShareScrollBars(GridWindow& grid) {
+    QAbstractScrollArea* view = grid.impl()->view;
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    impl_->sharing = view;
+    impl_->grid = grid.impl();
+}
+
 void TabPage::HostWindow(Window& window) {
     QWidget* view = WidgetOf(&window);
     view->setParent(impl_->widget);
@@ -51,11 +65,79 @@ void TabPage::HostWindow(Window& window) {
 }
 
 struct TabWindow::Impl {
+    QPointer<QWidget> box; // the tabs and the shared bars
     QPointer<QTabWidget> tabs;
+    QPointer<QScrollBar> horizontal;
+    QPointer<QScrollBar> vertical;
+    std::vector<QMetaObject::Connection> links;  // between the shared bars and a grid's
     std::vector<std::unique_ptr<TabPage>> pages; // in tab order
     std::function<bool(int)> veto;
     int previous = -1;
     bool fromCode = false;
+
+    QPointer<QAbstractScrollArea> bound; // the grid the shared bars follow now
+    GridWindow::Impl* boundGrid = nullptr;
+
+    void Unbind() {
+        for (const QMetaObject::Connection& link : links) {
+            QObject::disconnect(link);
+        }
+        links.clear();
+        if (bound != nullptr) {
+            boundGrid->scrollBarsLaidOut = nullptr;
+        }
+        bound = nullptr;
+        boundGrid = nullptr;
+    }
+
+    static void Mirror(QScrollBar* shared, const QScrollBar* own) {
+        if (shared == nullptr) {
+            return;
+        }
+        const QSignalBlocker quiet(shared);
+        shared->setRange(own->minimum(), own->maximum());
+        shared->setPageStep(own->pageStep());
+        shared->setSingleStep(own->singleStep());
+        shared->setValue(own->value());
+        shared->setEnabled(own->maximum() > own->minimum());
+    }
+
+    // The shared bars bound to the active page's grid, or emptied and disabled.
+    void BindSharedBars() {
+        Unbind();
+        const TabPage* page = tabs != nullptr && tabs->currentIndex() >= 0
+                                  ? pages[std::size_t(tabs->currentIndex())].get()
+                                  : nullptr;
+        QAbstractScrollArea* view = page != nullptr ? page->impl()->sharing.data() : nullptr;
+        if (view != nullptr) {
+            bound = view;
+            boundGrid = page->impl()->grid;
+            boundGrid->scrollBarsLaidOut = [this, view] {
+                Mirror(horizontal, view->horizontalScrollBar());
+                Mirror(vertical, view->verticalScrollBar());
+            };
+        }
+        for (const bool down : {false, true}) {
+            QScrollBar* shared = down ? vertical : horizontal;
+            if (shared == nullptr) {
+                continue;
+            }
+            if (view == nullptr) {
+                const QSignalBlocker quiet(shared);
+                shared->setRange(0, 0);
+                shared->setEnabled(false);
+                continue;
+            }
+            QScrollBar* own = down ? view->verticalScrollBar() : view->horizontalScrollBar();
+            Mirror(shared, own);
+            links.push_back(QObject::connect(own, &QScrollBar::rangeChanged, shared,
+                                             [shared, own] { Mirror(shared, own); }));
+            links.push_back(
+                QObject::connect(own, &QScrollBar::valueChanged, shared, &QScrollBar::setValue));
+            links.push_back(
+                QObject::connect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue));
+        }
+    }
 
     void Focus(int index) {
         if (index >= 0 && std::size_t(index) < pages.size()) {
@@ -68,6 +150,7 @@ struct TabWindow::Impl {
     void OnCurrentChanged(int index) {
         if (fromCode || index < 0) {
             previous = index;
+            BindSharedBars();
             return;
         }
         if (index == previous) {
@@ -81,6 +164,7 @@ struct TabWindow::Impl {
             return;
         }
         previous = index;
+        BindSharedBars();
         Focus(index);
         pages[std::size_t(index)]->Activated();
     }
@@ -111,12 +195,22 @@ private:
 TabWindow::TabWindow(Window* parent) : impl_(std::make_unique<Impl>()) {
     EnsureApplication();
     QWidget* parentWidget = parent != nullptr ? WidgetOf(parent) : nullptr;
-    impl_->tabs = new QTabWidget(parentWidget);
+    impl_->box = new QWidget(parentWidget);
+    auto* layout = new QGridLayout(impl_->box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    impl_->tabs = new QTabWidget(impl_->box);
+    impl_->vertical = new QScrollBar(Qt::Vertical, impl_->box);
+    impl_->horizontal = new QScrollBar(Qt::Horizontal, impl_->box);
+    layout->addWidget(impl_->tabs, 0, 0);
+    layout->addWidget(impl_->vertical, 0, 1);
+    layout->addWidget(impl_->horizontal, 1, 0);
+    impl_->BindSharedBars();
     if (parentWidget != nullptr) {
-        new FillParent(impl_->tabs, parentWidget);
-        impl_->tabs->show();
+        new FillParent(impl_->box, parentWidget);
+        impl_->box->show();
     } else {
-        impl_->tabs->resize(640, 480);
+        impl_->box->resize(640, 480);
     }
     Impl* d = impl_.get();
     QObject::connect(impl_->tabs, &QTabWidget::currentChanged, impl_->tabs,
@@ -130,18 +224,19 @@ TabWindow::~TabWindow() {
             impl_->tabs->removeTab(impl_->tabs->count() - 1);
         }
     }
+    impl_->Unbind();
     impl_->pages.clear(); // the pages' widgets go with them
-    if (impl_->tabs != nullptr) {
-        delete impl_->tabs.data();
+    if (impl_->box != nullptr) {
+        delete impl_->box.data();
     }
 }
 
 void TabWindow::Show(bool show) {
-    impl_->tabs->setVisible(show);
+    impl_->box->setVisible(show);
 }
 
 void TabWindow::SetGeometry(int x, int y, int width, int height) {
-    impl_->tabs->setGeometry(x, y, width, height);
+    impl_->box->setGeometry(x, y, width, height);
 }
 
 int TabWindow::AddTab(const std::string& name, const TabPageFactory& factory) {
@@ -155,6 +250,7 @@ int TabWindow::AddTab(const std::string& name, const TabPageFactory& factory) {
     const int index = impl_->tabs->addTab(widget, QString::fromStdString(name));
     impl_->fromCode = false;
     impl_->previous = impl_->tabs->currentIndex();
+    impl_->BindSharedBars();
     return index;
 }
 
@@ -230,7 +326,21 @@ bool TabPageHasFocus(const TabWindow& window, int index) {
 }
 
 ProbeImage GrabTabWindow(TabWindow& window) {
-    return ProbeImageOf(window.impl()->tabs->grab().toImage());
+    return ProbeImageOf(window.impl()->box->grab().toImage());
+}
+
+ProbeScrollBar TabScrollBar(const TabWindow& window, bool vertical) {
+    return ProbeScrollBarOf(vertical ? window.impl()->vertical : window.impl()->horizontal);
+}
+
+void ScrollTabWindow(TabWindow& window, bool vertical, int steps) {
+    QScrollBar* bar = vertical ? window.impl()->vertical : window.impl()->horizontal;
+    const auto action =
+        steps < 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        bar->triggerAction(action);
+    }
+    QApplication::processEvents();
 }
 
 } // namespace platform

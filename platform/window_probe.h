@@ -206,9 +206,24 @@ class TabWindow;
 void ClickTab(TabWindow& window, int index); // a left click on the tab at a 0-based position
 bool TabPageHasFocus(const TabWindow& window, int index); // the keyboard focus is in its page
 ProbeImage GrabTabWindow(TabWindow& window);
+// A shared scroll bar of the tab window, and moving it by single steps (negative: back) as
+// its arrows do.
+struct ProbeScrollBar {
+    int minimum = 0;
+    int maximum = 0;
+    int pageStep = 0;
+    int value = 0;
+    bool enabled = false;
+    bool shown = false;
+};
+ProbeScrollBar TabScrollBar(const TabWindow& window, bool vertical);
+void ScrollTabWindow(TabWindow& window, bool vertical, int steps);
+// A grid's own scroll bar, which a grid in a tab window's page may have given up.
+ProbeScrollBar GridScrollBar(const GridWindow& grid, bool vertical);
 
 // Posts input as the windowing system does; it arrives in the order posted when the event
-// loop turns. A key goes to the focus window, a mouse action to the top-level window under a
+// loop turns. A key goes to the focus window (without one, to the active window, else the
+// program's main window), a mouse action to the top-level window under a
 // client point of window; time in milliseconds. Key codes as the message codes, 107 and 109
 // the keypad's + and -. False when there is no such window or key code.
 bool PostKeyEvent(int keyCode, bool press);

@@ -56,6 +56,9 @@ class SheetPage : public platform::TabPage {
 public:
     explicit SheetPage(std::unique_ptr<TTabGridLeaf> leaf) : leaf(std::move(leaf)) {
         HostWindow(*this->leaf->GetSafeHwnd());
+        if (TBrowserWnd* grid = this->leaf->Grid()) {
+            ShareScrollBars(grid->Grid());
+        }
     }
     ~SheetPage() override { leaf.reset(); }
     void Activated() override {
@@ -518,6 +521,43 @@ void TSheetRecord::LayoutTitles(TPrintLayout* layout, TPrintContext* context) {
     }
 }
 
+void TSheetRecord::SysCommand(std::uintptr_t /*wParam*/, std::intptr_t /*lParam*/) {
+    if (TBrowserWnd* grid = GetSheetGrid(CurrentSheetNumber())) {
+        grid->TransferPendingEdit();
+    }
+}
+
+void TSheetRecord::Invalidate() {
+    TTabGridLeaf* sheet = GetSheet(CurrentSheetNumber());
+    if (sheet == nullptr) {
+        return;
+    }
+    if (platform::Window* window = sheet->GetSafeHwnd()) {
+        window->Invalidate(true);
+    }
+    if (TBrowserWnd* grid = sheet->Grid()) {
+        grid->RedrawWindow();
+    }
+}
+
+bool TSheetRecord::GetTextStyle(TTextStyle* style) const {
+    TBrowserWnd* grid = GetSheetGrid(CurrentSheetNumber());
+    if (grid == nullptr) {
+        return false;
+    }
+    *style = TTextStyle(GetGridLogFont(*grid));
+    return true;
+}
+
+bool TSheetRecord::SetTextStyle(const TTextStyle& style) {
+    TBrowserWnd* grid = GetSheetGrid(CurrentSheetNumber());
+    if (grid == nullptr) {
+        return false;
+    }
+    grid->SetGridFont(PlatformFont(style.logFont));
+    return true;
+}
+
 void TSheetRecord::GetTitle(std::string* out) const {
     TWindowRecord::GetTitle(out);
     std::string view = GetIndString(kWindowTexts, 1);
@@ -555,6 +595,14 @@ std::string TSingleSheetView::SheetSection(int /*number*/, const std::string& se
 void TSingleSheetView::OnInitialUpdate() {
     if (!Opened()) {
         OpenSheetWindow();
+    }
+}
+
+void TSingleSheetView::OnActivateView(bool activate) {
+    if (activate) {
+        Select();
+    } else {
+        Deselect();
     }
 }
 
@@ -708,6 +756,13 @@ std::string TMultiSheetView::SheetSection(int number, const std::string& section
     return section + "\\" + SheetName(number);
 }
 
+void TMultiSheetView::Invalidate() {
+    if (platform::Window* window = GetSafeHwnd()) {
+        window->Invalidate(true);
+    }
+    TSheetRecord::Invalidate();
+}
+
 bool TMultiSheetView::HandlesCommand(int id) {
     TTabGridLeaf* current = GetSheet(CurrentSheetNumber());
     return current != nullptr && current->HandlesCommand(id);
@@ -723,8 +778,18 @@ bool TMultiSheetView::OnUpdateCommand(TCmdUI* ui) {
     return current != nullptr && current->OnUpdateCommand(ui);
 }
 
+void TMultiSheetView::OnActivateView(bool activate) {
+    if (TTabGridLeaf* current = GetSheet(CurrentSheetNumber())) {
+        current->SheetActivated();
+    }
+    SyncTabSelection(activate); // told while the frame's activation is still changing
+}
+
 void TMultiSheetView::SyncTabSelection() {
-    const bool active = IsActiveWindow();
+    SyncTabSelection(IsActiveWindow());
+}
+
+void TMultiSheetView::SyncTabSelection(bool active) {
     const bool current = static_cast<std::int16_t>(WindowList().CurrentId()) == GetId();
     if (active == current) {
         return;

@@ -146,6 +146,14 @@ public:
     void GetTitle(std::string* out) const override;
     // The page titles in the current grid's font.
     void LayoutTitles(TPrintLayout* layout, TPrintContext* context) override;
+    // A command for the front window: first the current grid's pending edit is stored.
+    void SysCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
+    // The current sheet's view redrawn with its grid.
+    void Invalidate() override;
+    // The current grid's font as a text style; setting it changes that grid only and draws
+    // nothing. False without a grid.
+    bool GetTextStyle(TTextStyle* style) const override;
+    bool SetTextStyle(const TTextStyle& style) override;
 
     // The grid's standard font, unscaled by its zoom.
     static LogicalFont GetGridLogFont(TBrowserWnd& grid);
@@ -180,7 +188,9 @@ public:
     TWindowObject* GetView() const override { return const_cast<TSingleSheetView*>(this); }
 
     // The record opens on the first update.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
+    // The window made current when its frame becomes active; Deselect when it stops being.
+    void OnActivateView(bool activate) override;
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
 protected:
@@ -220,13 +230,20 @@ public:
     TWindowObject* GetView() const override; // the current sheet
     void GetTitle(std::string* out) const override;
 
+    // The whole tab window and its current sheet redrawn.
+    void Invalidate() override;
+
     // The frame's commands go to the current sheet.
     bool HandlesCommand(int id) override;
     bool DoCommand(int id) override;
     bool OnUpdateCommand(TCmdUI* ui) override;
 
-    // Keeps the window list's current window in step with the frame's activation.
+    // Keeps the window list's current window in step with the frame's activation (as given,
+    // or as it is now).
     void SyncTabSelection();
+    void SyncTabSelection(bool frameActive);
+    // The frame's activation: the current sheet's hook, then SyncTabSelection.
+    void OnActivateView(bool activate) override;
     platform::TabWindow* Tabs() const { return tabs.get(); }
 
 protected:

@@ -2,45 +2,16 @@
 // 100 wave frequencies, by the linear driver with each added-resistance method.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
 
 #include "bench/engine/wigley_input.h"
+#include "bench/quiet_stdout.h"
 
 namespace {
 
+using bench::TQuietStdout;
 using bench_engine::EnterWigley;
 using bench_engine::kWaves;
-
-// The linear driver writes one trace line per wave to the standard output; it goes to the
-// null device while the benchmark runs, so that the report stays readable.
-class TQuietStdout {
-public:
-    TQuietStdout() {
-        std::fflush(stdout);
-        saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            close(null);
-        }
-    }
-    ~TQuietStdout() {
-        std::fflush(stdout);
-        if (saved >= 0) {
-            dup2(saved, STDOUT_FILENO);
-            close(saved);
-        }
-    }
-    TQuietStdout(const TQuietStdout&) = delete;
-    TQuietStdout& operator=(const TQuietStdout&) = delete;
-
-private:
-    int saved = -1;
-};
 
 void BM_CalculateRAOs(benchmark::State& state) {
     TAnalysisEngine engine;

@@ -17,7 +17,7 @@ class ColourSource : public platform::GridSource {
 public:
     explicit ColourSource(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
         : colour{true, false, red, green, blue, 0} {}
-    int RowCount() override { return 30; }
+    int RowCount() override { return rows; }
     int ColumnCount() override { return 8; }
     int ColumnWidth(int) override { return 80; }
     platform::GridCellStyle CellStyle(int row, int column) override {
@@ -28,13 +28,19 @@ public:
         return style;
     }
     platform::GridColour colour;
+    int rows = 30;
 };
 
 class SheetPage : public platform::TabPage {
 public:
-    SheetPage(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int* activations)
+    SheetPage(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int* activations,
+              int rows = 30, bool share = false)
         : source(red, green, blue), grid(&source), activations(activations) {
+        source.rows = rows;
         HostGrid(grid);
+        if (share) {
+            ShareScrollBars(grid);
+        }
     }
     void Activated() override { ++*activations; }
     ColourSource source;
@@ -154,6 +160,65 @@ TEST(GridWindowInParent, IsAShownChild) {
         EXPECT_FALSE(grid.IsShown()) << "hidden with its parent";
     }
     platform::DestroyWindow(parent);
+}
+
+TEST(TabWindowScrollBars, SharedBarsScrollTheActivePagesGridThatUsesThem) {
+    platform::TabWindow tabs;
+    int activations = 0;
+    const struct {
+        int rows;
+        bool share;
+    } pages[] = {{30, true}, {90, true}, {30, false}};
+    for (const auto& p : pages) {
+        tabs.AddTab("T", [&] {
+            return std::make_unique<SheetPage>(255, 0, 0, &activations, p.rows, p.share);
+        });
+    }
+    tabs.SetGeometry(0, 0, 500, 300);
+    tabs.Show(true);
+    platform::ProcessWindowEvents();
+    auto gridOf = [&tabs](int index) -> platform::GridWindow& {
+        return static_cast<SheetPage*>(tabs.PageAt(index))->grid;
+    };
+
+    // the first grid's own bars are hidden, the shared ones carry its ranges
+    const platform::ProbeScrollBar own = platform::GridScrollBar(gridOf(0), true);
+    platform::ProbeScrollBar shared = platform::TabScrollBar(tabs, true);
+    EXPECT_FALSE(own.shown);
+    EXPECT_TRUE(shared.shown);
+    EXPECT_TRUE(shared.enabled);
+    EXPECT_GT(own.maximum, 0);
+    EXPECT_EQ(shared.maximum, own.maximum);
+    EXPECT_EQ(shared.pageStep, own.pageStep);
+    EXPECT_TRUE(platform::TabScrollBar(tabs, false).enabled) << "640 pixels of columns in 500";
+    EXPECT_EQ(platform::TabScrollBar(tabs, false).maximum,
+              platform::GridScrollBar(gridOf(0), false).maximum);
+
+    // either bar moves the other
+    platform::ScrollTabWindow(tabs, true, 5);
+    EXPECT_EQ(platform::GridScrollBar(gridOf(0), true).value, 5);
+    EXPECT_EQ(platform::GridCellRect(gridOf(0), 1, 1).bottom, 0) << "row 1 scrolled away";
+    platform::ScrollGrid(gridOf(0), 0, 2);
+    EXPECT_EQ(platform::TabScrollBar(tabs, true).value, 7);
+
+    // another sharing page brings its own range and position; the first keeps its place
+    ASSERT_TRUE(tabs.Activate(1));
+    platform::ProcessWindowEvents(); // its grid laid out when first shown
+    shared = platform::TabScrollBar(tabs, true);
+    EXPECT_EQ(shared.maximum, platform::GridScrollBar(gridOf(1), true).maximum);
+    EXPECT_GT(shared.maximum, own.maximum);
+    EXPECT_EQ(shared.value, 0);
+    platform::ScrollTabWindow(tabs, true, 3);
+    EXPECT_EQ(platform::GridScrollBar(gridOf(1), true).value, 3);
+    EXPECT_EQ(platform::GridScrollBar(gridOf(0), true).value, 7);
+
+    // a page that keeps its own bars leaves the shared ones disabled and unbound
+    platform::ClickTab(tabs, 2);
+    EXPECT_FALSE(platform::TabScrollBar(tabs, true).enabled);
+    EXPECT_TRUE(platform::GridScrollBar(gridOf(2), true).shown);
+    platform::ScrollGrid(gridOf(2), 0, 4);
+    EXPECT_EQ(platform::TabScrollBar(tabs, true).value, 0);
+    EXPECT_EQ(platform::GridScrollBar(gridOf(1), true).value, 3);
 }
 
 } // namespace

@@ -23,8 +23,18 @@ std::vector<int>& Commands() {
     return commands;
 }
 
+// Notification codes from the grid control 102.
+std::vector<int>& GridNotifications() {
+    static std::vector<int> codes;
+    return codes;
+}
+
 std::intptr_t RecordingProcedure(platform::Window* dialog, unsigned code, std::uintptr_t wParam,
                                  std::intptr_t lParam) {
+    if (code == platform::kWmCommand && (wParam & 0xFFFF) == 102) {
+        GridNotifications().push_back(static_cast<int>(wParam >> 16));
+        return 0;
+    }
     if (code == platform::kWmCommand && (wParam >> 16) == platform::kBnClicked) {
         Commands().push_back(static_cast<int>(wParam & 0xFFFF));
         return 0; // the dialog stays open
@@ -41,6 +51,7 @@ protected:
             << error;
         platform::SetGridLocale("en_GB");
         Commands().clear();
+        GridNotifications().clear();
         dialog = platform::CreateDialogFromTemplate(2600, nullptr, nullptr);
         ASSERT_NE(dialog, nullptr);
         dialog->SetProcedure(RecordingProcedure);
@@ -97,6 +108,28 @@ TEST_F(DialogGridTest, EnterAndEscapeReachTheDialog) {
     int after = 0;
     grid->Grid().CurrentCell(&after, &column);
     EXPECT_EQ(after, row);
+}
+
+TEST_F(DialogGridTest, ClicksEditsAndControlEventsReachTheDialog) {
+    const auto mouse = [this](platform::ProbeMouse action, int row, int column) {
+        const platform::ProbeRect r = platform::GridCellRect(grid->Grid(), row, column);
+        ASSERT_LT(r.left, r.right);
+        platform::SendGridMouse(grid->Grid(), action, platform::ProbeButton::kLeft,
+                                (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        platform::ProcessWindowEvents();
+    };
+    mouse(platform::ProbeMouse::kClick, 2, fake::kName);
+    EXPECT_EQ(GridNotifications(), std::vector<int>{3});
+    GridNotifications().clear();
+    mouse(platform::ProbeMouse::kDoubleClick, 2, fake::kName);
+    ASSERT_TRUE(grid->Grid().IsEditing());
+    EXPECT_EQ(GridNotifications().back(), 2) << "before the editor opens";
+    grid->Grid().TransferPendingEdit();
+    GridNotifications().clear();
+    ASSERT_TRUE(grid->Grid().SetCurrentCell(3, fake::kDone));
+    platform::SendGridKey(grid->Grid(), 0x20); // Space toggles the check box
+    platform::ProcessWindowEvents();
+    EXPECT_EQ(GridNotifications(), std::vector<int>{1});
 }
 
 TEST_F(DialogGridTest, FocusWithoutACurrentCellMakesTheFirstCellCurrent) {

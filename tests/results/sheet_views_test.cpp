@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/text_style.h"
 #include "foundation/registry.h"
 #include "framework/busy_state.h"
 #include "framework/child_frame.h"
@@ -154,24 +155,41 @@ TEST_F(SheetWindows, SheetsAreNamedAndNumberedTheFirstBeingTheCreatedTab) {
     // only the current grid records undo
     EXPECT_TRUE(GridOf(1).Grid().UndoRecording());
     EXPECT_FALSE(GridOf(3).Grid().UndoRecording());
+    // the grids scroll with the tab window's shared bars
+    const platform::ProbeScrollBar shared = platform::TabScrollBar(*window->Tabs(), true);
+    EXPECT_FALSE(platform::GridScrollBar(GridOf(1).Grid(), true).shown);
+    EXPECT_TRUE(shared.enabled) << "50 rows in 500 pixels";
+    EXPECT_EQ(shared.maximum, platform::GridScrollBar(GridOf(1).Grid(), true).maximum);
 }
 
 TEST_F(SheetWindows, ClosingWritesEachValueOnceIntoTheSectionsOfTheTabs) {
-    Open({"A", "B", "C"});
-    platform::ClearSettingWriteCounts();
-    Close();
-    const std::string font = "Font Structure";
-    EXPECT_EQ(platform::SettingWriteCount(kSection, font), 1);
-    for (const char* tab : {"A", "B", "C"}) {
-        const std::string section = std::string(kSection) + "\\" + tab;
-        SCOPED_TRACE(section);
-        for (int c = 1; c <= fake::kColumnCount; ++c) {
-            EXPECT_EQ(platform::SettingWriteCount(section, "Column" + std::to_string(c)), 1);
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst ? "frame window destroyed first" : "tab window object first");
+        TRegistry::DeleteTree("Settings");
+        Open({"A", "B", "C"});
+        platform::ClearSettingWriteCounts();
+        if (windowFirst) {
+            Close();
+        } else {
+            sheets.reset();
+            EXPECT_EQ(frame->GetWindowRecord(), nullptr);
+            frame.reset();
         }
-        EXPECT_EQ(platform::SettingWriteCount(section, font), 0);
+        const std::string font = "Font Structure";
+        for (const char* name : {"Font Structure", "Window State", "Window Size", "ToolTips"}) {
+            EXPECT_EQ(platform::SettingWriteCount(kSection, name), 1) << name;
+        }
+        for (const char* tab : {"A", "B", "C"}) {
+            const std::string section = std::string(kSection) + "\\" + tab;
+            SCOPED_TRACE(section);
+            for (int c = 1; c <= fake::kColumnCount; ++c) {
+                EXPECT_EQ(platform::SettingWriteCount(section, "Column" + std::to_string(c)), 1);
+            }
+            EXPECT_EQ(platform::SettingWriteCount(section, font), 0);
+        }
+        EXPECT_EQ(platform::SettingWriteCount(kSection, "Column1"), 0);
+        EXPECT_FALSE(platform::ReadSetting(kSection, "Column1").has_value());
     }
-    EXPECT_EQ(platform::SettingWriteCount(kSection, "Column1"), 0);
-    EXPECT_FALSE(platform::ReadSetting(kSection, "Column1").has_value());
 }
 
 TEST_F(SheetWindows, ReopeningRestoresWidthsHiddenColumnsAndFont) {
@@ -315,6 +333,28 @@ TEST_F(SheetWindows, TheGridPaintsOnlyWhileTheRecordCanDraw) {
     EXPECT_GT(InkIn(platform::GrabGrid(grid), cell), 0);
 }
 
+// A child frame of the main frame beside the sheet window's.
+platform::Window* OtherFrame(platform::Window* mainFrame) {
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {300, 10, 500, 200};
+    return platform::CreateChildFrame(mainFrame, creation);
+}
+
+TEST_F(SheetWindows, ActivatingTheFrameMakesTheWindowCurrent) {
+    TTestSheets* window = Open({"A", "B"});
+    window->Tabs()->Activate(1);
+    platform::Window* other = OtherFrame(mainFrame);
+    platform::ActivateChildFrame(other);
+    WindowList().SetCurrent(0);
+    SheetActivations() = 0;
+    platform::ActivateChildFrame(frame->GetSafeHwnd());
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(WindowList().CurrentId(), 57);
+    EXPECT_EQ(SheetActivations(), 1) << "the current sheet's hook";
+    platform::DestroyWindow(other);
+}
+
 TEST_F(SheetWindows, FontChosenOnOneTabReachesEveryGridAndSurvivesReopening) {
     Open({"A", "B", "C", "D"});
     const int before = TSheetRecord::GetGridLogFont(GridOf(1)).height;
@@ -340,6 +380,45 @@ TEST_F(SheetWindows, FontChosenOnOneTabReachesEveryGridAndSurvivesReopening) {
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(TSheetRecord::GetGridLogFont(GridOf(n)).height, -19) << n;
     }
+}
+
+TEST_F(SheetWindows, ACommandForTheFrontWindowStoresThePendingEditFirst) {
+    TTestSheets* window = Open({"A", "B"});
+    window->Tabs()->Activate(1);
+    WindowList().SetCurrent(57);
+    platform::GridWindow& grid = GridOf(2).Grid();
+    const platform::ProbeRect cell = platform::GridCellRect(grid, 2, fake::kName);
+    ASSERT_LT(cell.left, cell.right);
+    platform::SendGridMouse(grid, platform::ProbeMouse::kDoubleClick, platform::ProbeButton::kLeft,
+                            (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    ASSERT_TRUE(grid.IsEditing());
+    platform::SendGridText(grid, "zeta");
+    const std::string typed = platform::GridOpenEditor(grid).text;
+    ASSERT_NE(typed.find("zeta"), std::string::npos);
+    const int stores = window->source.setCellCount;
+    // what the application does with each command of the main frame
+    WindowList().Current()->SysCommand(IDM_GRID_COPY, 0);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(window->source.setCellCount - stores, 1);
+    EXPECT_EQ((window->source.texts[{2, fake::kName}]), typed);
+}
+
+TEST_F(SheetWindows, TextStyleAndInvalidationReachTheCurrentSheet) {
+    TTestSheets* window = Open({"A", "B"});
+    window->Tabs()->Activate(1);
+    TTextStyle style;
+    ASSERT_TRUE(window->GetTextStyle(&style));
+    EXPECT_EQ(style.logFont.height, TSheetRecord::GetGridLogFont(GridOf(2)).height);
+    style.logFont.height = -25;
+    ASSERT_TRUE(window->SetTextStyle(style));
+    EXPECT_EQ(TSheetRecord::GetGridLogFont(GridOf(2)).height, -25);
+    EXPECT_NE(TSheetRecord::GetGridLogFont(GridOf(1)).height, -25) << "the other tab's grid";
+
+    platform::ProcessWindowEvents();
+    const int reads = window->source.getCellCount;
+    window->Invalidate();
+    platform::ProcessWindowEvents();
+    EXPECT_GT(window->source.getCellCount, reads) << "the grid drawn again from its source";
 }
 
 // The state the frame's route gives a command.
@@ -473,6 +552,17 @@ TEST_F(SingleSheet, OpensOnTheFirstUpdateAndKeepsItsColumnsInItsOwnSection) {
     sheet = Open();
     EXPECT_EQ(sheet->Grid()->Data().Column(4)->width, 123);
     EXPECT_EQ(sheet->Grid()->Data().Column(4)->shown, 0);
+}
+
+TEST_F(SingleSheet, ActivatingTheFrameMakesTheWindowCurrent) {
+    Open();
+    platform::Window* other = OtherFrame(mainFrame);
+    platform::ActivateChildFrame(other);
+    WindowList().SetCurrent(0);
+    platform::ActivateChildFrame(frame->GetSafeHwnd());
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(WindowList().CurrentId(), 70);
+    platform::DestroyWindow(other);
 }
 
 TEST(PackCellCentre, TruncatedMiddleMovedToTheScreenXHighYLow) {
@@ -657,9 +747,13 @@ TEST_F(SheetWindows, PreviewShowsEveryPageOfTheCurrentSheet) {
     EXPECT_EQ(printing.pageCount, pages);
     EXPECT_FALSE(window->GetSheet(2)->PrintSheetPage(&info, pages + 1, page));
 
-    preview->Close();
+    // the bar's Print closes the preview and prints the sheet through the print dialog
+    const std::string path = testing::TempDir() + "/sheet_preview.pdf";
+    platform::QueuePrintAnswer(2, pages, path);
+    preview->DoCommand(kPreviewPrint);
     EXPECT_EQ(CurrentPreview(), nullptr);
     EXPECT_TRUE(window->GetSafeHwnd()->IsShown());
+    EXPECT_EQ(testsupport::PdfPageCount(path), pages - 1);
 }
 
 TEST_F(SheetWindows, PrintOffersAndPrintsEveryPageOfTheSheet) {

@@ -1,0 +1,180 @@
+// The road on the sample hull in the running program, headless: opening the design, Measure
+// Hull with 21 sections, Calculate RAOs at 21 and at 100 frequencies, Calculate Seakeeping
+// Data, saving the analysis data and reading them back; each step alone, then the whole road.
+// The program keeps its settings in a temporary folder of its own while it runs.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/startup.h"
+#include "bench/quiet_stdout.h"
+#include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
+#include "foundation/file.h"
+#include "framework/window_list.h"
+#include "platform/answers.h"
+
+namespace {
+
+using bench::TQuietStdout;
+
+// The program, started once for all the benchmarks; a window that would wait for a person
+// fails the benchmark instead.
+class TProgram {
+public:
+    static TProgram& Get() {
+        static TProgram program;
+        return program;
+    }
+    TOndrelDocument& Document() { return app->Document(); }
+    const std::string& Sample() const { return sample; }
+    const std::string& DataFile() const { return dataFile; }
+    bool Failed() const { return failed; }
+
+    bool Open() {
+        Document().Flags().DataSaved = 1; // no save question
+        TFile file(sample);
+        return Document().DoOpenFile(&file);
+    }
+    bool Measure() {
+        TOndrelDocument& document = Document();
+        document.Flags().HullMeasured = 0;
+        document.Flags().GeometryDefined = 0;
+        return document.SetRequestedSections(21) != 0 && document.MeasureHull();
+    }
+    bool Frequencies(int n) {
+        Document().Environment().frequencySteps = static_cast<std::int16_t>(n);
+        return Document().CalcWaveSpectrum();
+    }
+    bool CalculateRAOs() {
+        TOndrelDocument& document = Document();
+        document.Flags().RAOsValid = 0;
+        document.DoCommand(kCommandCalculateRAOs);
+        return document.Flags().RAOsValid == 1;
+    }
+    bool CalculateSeakeeping() {
+        TOndrelDocument& document = Document();
+        document.Flags().SpectraValid = 0;
+        document.DoCommand(kCommandCalculateSeakeeping);
+        return document.Flags().SpectraValid == 1;
+    }
+    bool Save() {
+        platform::ModalAnswer answer;
+        answer.kind = "save";
+        answer.text = dataFile;
+        platform::QueueAnswer(answer);
+        return Document().DoSave(true);
+    }
+    bool Reopen() {
+        Document().Flags().DataSaved = 1;
+        return Document().DoReadOndrelData(false, dataFile);
+    }
+    // Open, measure and calculate at 21 frequencies: the state the later steps start from.
+    bool Road() {
+        return Open() && Measure() && Frequencies(21) && CalculateRAOs() && CalculateSeakeeping() &&
+               Save() && Reopen();
+    }
+
+private:
+    TProgram() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        char pattern[] = "/tmp/corvalind-bench-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) {
+            folder = pattern;
+            setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        }
+        sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
+        dataFile = folder + "/road.qvd";
+        platform::SetUnexpectedModalHandler(
+            [this](const std::string& /*kind*/, const std::string& /*text*/) { failed = true; });
+        StartProgram();
+        app = std::make_unique<TOndrelApp>();
+        platform::CommandLine commandLine;
+        commandLine.showStartupWindow = false;
+        failed = !app->InitInstance(commandLine);
+    }
+    ~TProgram() {
+        app->ExitInstance();
+        app.reset();
+        WindowList().Clear();
+        ShutDownProgram();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::unique_ptr<TOndrelApp> app;
+    std::string folder = "/tmp";
+    std::string sample;
+    std::string dataFile;
+    bool failed = false;
+};
+
+// Runs step in every iteration after prepare, which is not timed; the benchmark fails when
+// either does or a window asked for an answer.
+template <typename Prepare, typename Step>
+void RunStep(benchmark::State& state, Prepare prepare, Step step) {
+    TProgram& program = TProgram::Get();
+    TQuietStdout quiet;
+    bool ok = !program.Failed() && prepare(program);
+    for (auto _ : state) {
+        ok = ok && step(program);
+    }
+    if (!ok || program.Failed()) {
+        state.SkipWithError("a step failed");
+    }
+}
+
+void BM_OpenDesign(benchmark::State& state) {
+    RunStep(
+        state, [](TProgram&) { return true; }, [](TProgram& p) { return p.Open(); });
+}
+BENCHMARK(BM_OpenDesign)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureHull21(benchmark::State& state) {
+    RunStep(
+        state, [](TProgram& p) { return p.Open(); }, [](TProgram& p) { return p.Measure(); });
+}
+BENCHMARK(BM_MeasureHull21)->Unit(benchmark::kMillisecond);
+
+// Calculate RAOs with the mapping it includes, at range(0) frequencies.
+void BM_CalculateRAOs(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RunStep(
+        state, [n](TProgram& p) { return p.Open() && p.Measure() && p.Frequencies(n); },
+        [](TProgram& p) { return p.CalculateRAOs(); });
+}
+BENCHMARK(BM_CalculateRAOs)->Arg(21)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateSeakeeping(benchmark::State& state) {
+    RunStep(
+        state,
+        [](TProgram& p) {
+            return p.Open() && p.Measure() && p.Frequencies(21) && p.CalculateRAOs();
+        },
+        [](TProgram& p) { return p.CalculateSeakeeping(); });
+}
+BENCHMARK(BM_CalculateSeakeeping)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAnalysisData(benchmark::State& state) {
+    RunStep(
+        state, [](TProgram& p) { return p.Open(); }, [](TProgram& p) { return p.Save(); });
+}
+BENCHMARK(BM_SaveAnalysisData)->Unit(benchmark::kMillisecond);
+
+void BM_ReopenAnalysisData(benchmark::State& state) {
+    RunStep(
+        state, [](TProgram& p) { return p.Open() && p.Save(); },
+        [](TProgram& p) { return p.Reopen(); });
+}
+BENCHMARK(BM_ReopenAnalysisData)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRoad(benchmark::State& state) {
+    RunStep(
+        state, [](TProgram&) { return true; }, [](TProgram& p) { return p.Road(); });
+}
+BENCHMARK(BM_WholeRoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
