@@ -92,8 +92,9 @@ void ExpectCellsAsFormatted(int kind) {
     }
 }
 
-// The Wigley sample opened, measured and its seakeeping data calculated through the
-// document's commands; the clipboard text of CG RAOs copied whole with its titles.
+// The Wigley sample opened, measured, its RAOs calculated, a remote location set and its
+// seakeeping data calculated through the document's commands; the clipboard text of CG RAOs copied
+// whole with its titles.
 void CalculateTheWigleyRun(std::string* copied) {
     auto* document = dynamic_cast<TOndrelDocument*>(TheFrameworkApp()->GetDocument());
     ASSERT_NE(document, nullptr);
@@ -110,6 +111,24 @@ void CalculateTheWigleyRun(std::string* copied) {
         platform::kIdOk);
     EXPECT_TRUE(document->DoCommand(kCommandMeasureHull));
     EXPECT_TRUE(document->DoCommand(kCommandCalculateRAOs));
+    // a remote location 10 m forward of the zero point, 2 m out, 5 m up
+    QueueDialogAnswer(
+        189,
+        [](platform::Window* w) {
+            const int fields[] = {1029, 1034, 1037};
+            const char* values[] = {"10", "2", "5"};
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, fields[k], values[k]));
+                ASSERT_TRUE(platform::FocusControl(w, fields[(k + 1) % 3]));
+            }
+        },
+        platform::kIdOk);
+    EXPECT_TRUE(document->DoCommand(kCommandRemoteLocation));
+    double remote[3] = {};
+    document->Environment().GetRemoteLocation(1, &remote[0], &remote[1], &remote[2]);
+    EXPECT_NEAR(remote[0], 10.0, 1e-9);
+    EXPECT_NEAR(remote[1], 2.0, 1e-9);
+    EXPECT_NEAR(remote[2], 5.0, 1e-9);
     EXPECT_TRUE(document->DoCommand(kCommandCalculateSeakeeping));
     ASSERT_EQ(document->Flags().RemoteSpectraValid, 1);
 

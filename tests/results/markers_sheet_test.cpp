@@ -18,6 +18,8 @@
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
 #include "framework/command_target.h"
+#include "framework/flat_tool_bar.h"
+#include "framework/tool_bar.h"
 #include "framework/window_list.h"
 #include "platform/frame.h"
 #include "platform/window_probe.h"
@@ -26,6 +28,7 @@
 #include "results/results_services.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/foundation/display_units_scope.h"
+#include "tests/framework/bar_frame.h"
 #include "tests/support/scoped_services.h"
 
 namespace {
@@ -43,8 +46,10 @@ struct RowCountAnswers : ScopedServices<TResultsServices, SetResultsServices> {
     struct Ask {
         int mode, noun, current, maximum, proposed;
     };
+    int GetViewTool() override { return tool; }
     std::vector<Ask> asked;
     int answer = 3;
+    int tool = 0;
 };
 
 class MarkersSheet : public ::testing::Test {
@@ -305,11 +310,15 @@ TEST_F(MarkersSheet, RowCommandsNeedALoadedDesignAndFillDownARow) {
         struct Probe : TCmdUI {
             using TCmdUI::TCmdUI;
             void Enable(bool on) override { state = on; }
+            void SetCheck(int) override { checked = true; }
             bool state = false;
+            bool checked = false;
         } probe(id);
         EXPECT_TRUE(sheet->OnUpdateCommand(&probe));
+        EXPECT_FALSE(probe.checked) << "a menu item is never checked";
         return probe.state;
     };
+    dialog.tool = 8; // the add-marker tool shows only on a toolbar button
     EXPECT_TRUE(enabled(kCommandAddMarkerRows));
     EXPECT_FALSE(enabled(kCommandMarkersFillDown));
     EXPECT_TRUE(enabled(kCommandSelectAll));
@@ -318,6 +327,31 @@ TEST_F(MarkersSheet, RowCommandsNeedALoadedDesignAndFillDownARow) {
     EXPECT_FALSE(enabled(kCommandDeleteMarkerRows));
     AddMarkers(1);
     EXPECT_TRUE(enabled(kCommandMarkersFillDown));
+}
+
+TEST_F(MarkersSheet, ToolbarButtonsShowTheViewsMarkerToolPressed) {
+    Open();
+    TBarTestFrame bars;
+    TToolBar* bar = bars.AddBar("Markers", {kCommandAddMarkerRows, kCommandDeleteMarkerRows});
+    const auto pressed = [bar](int index) {
+        platform::ToolButton button;
+        EXPECT_TRUE(bar->GetButton(index, &button));
+        return (button.state & platform::kButtonChecked) != 0;
+    };
+    struct Case {
+        int tool;
+        bool add, remove;
+    };
+    for (const Case& c : {Case{8, true, false}, Case{10, false, true}, Case{0, false, false}}) {
+        SCOPED_TRACE(c.tool);
+        dialog.tool = c.tool;
+        TFlatCmdUI add(bar, 0, kCommandAddMarkerRows);
+        TFlatCmdUI remove(bar, 1, kCommandDeleteMarkerRows);
+        EXPECT_TRUE(sheet->OnUpdateCommand(&add));
+        EXPECT_TRUE(sheet->OnUpdateCommand(&remove));
+        EXPECT_EQ(pressed(0), c.add);
+        EXPECT_EQ(pressed(1), c.remove);
+    }
 }
 
 } // namespace

@@ -303,6 +303,19 @@ TEST_F(ResultsTabWindow, AHiddenColumnIsHiddenAgainOnReopening) {
     EXPECT_EQ(ResultSheetGrid(2)->Data().Column(2)->shown, 1);
 }
 
+TEST_F(ResultsTabWindow, ShowingBringsTheResultsFrameToTheFront) {
+    TOndrelResultsTabWnd* window = Open();
+    TChildFrame front; // a second frame in front, with no client of its own
+    ASSERT_TRUE(front.LoadFrame(mainFrame, platform::kWsVisible, "Other", nullptr,
+                                platform::WindowRect{50, 50, 300, 300}));
+    platform::ActivateChildFrame(front.GetSafeHwnd());
+    platform::ProcessPendingEvents();
+    ASSERT_FALSE(window->IsActiveWindow());
+    DocumentServices().ShowResultsTabWindow();
+    platform::ProcessPendingEvents();
+    EXPECT_TRUE(window->IsActiveWindow());
+}
+
 TEST_F(ResultsTabWindow, ClosedSheetsLeaveTheGridTableEmpty) {
     Open();
     ASSERT_NE(ResultSheetGrid(3), nullptr);
