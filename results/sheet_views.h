@@ -31,6 +31,8 @@ class TabWindow;
 inline constexpr int kCommandSheetFont = 32872;
 inline constexpr int kCommandSheetCut = 57635;
 inline constexpr int kCommandZoomReset = 29018;
+inline constexpr int kCommandUndo = 57643;
+inline constexpr int kCommandRedo = 57644;
 
 // The centre of a cell rectangle (the grid's pixels, whose origin lies at the screen point)
 // on the screen, packed x << 16 | y.
@@ -63,7 +65,8 @@ public:
     void SetSheetNumber(std::int32_t number) { sheetNumber = number; }
     void SetTabWindow(TMultiSheetView* window) { tabWindow = window; }
 
-    // The sheet's commands: the grid's, Font, zoom reset, print, preview and a greyed Cut.
+    // The sheet's commands: the grid's (undo and redo included), Font, zoom reset, print,
+    // preview and a greyed Cut.
     bool HandlesCommand(int id) override;
     bool DoCommand(int id) override;
     bool OnUpdateCommand(TCmdUI* ui) override;
