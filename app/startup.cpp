@@ -692,6 +692,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.SetHullViewKind", "views"},
         {"Document.ResetStabilitySettings", "tanks"},
         {"Document.SetUpLoadingConditions", "tanks"},
+        {"Results.AskRowCount", "views"},
+        {"Results.GetViewTool", "views"},
     };
     return pending;
 }

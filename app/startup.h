@@ -31,7 +31,7 @@ struct TStartOptions {
 
 // Installs every library's services, then runs the modules' start-up calls library by library
 // in layer order (foundation, engine, geometry, design, trimming, sections, drawing,
-// framework, document, results). Running it again first shuts the program down.
+// framework, document, results, graphs). Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's
 // default services restored. Test doubles must outlive it.

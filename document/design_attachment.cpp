@@ -198,8 +198,7 @@ bool TOndrelDocument::HandlesCommand(int id) {
     return id == kCommandOpenAnalysisData || id == kCommandMeasureHull ||
            id == kCommandCalculateMappedSections || id == kCommandCalculateRAOs ||
            id == kCommandCalculateSeakeeping || id == kCommandMotionAnimation ||
-           IsSetupCommand(id) ||
-           TDocument::HandlesCommand(id);
+           IsSetupCommand(id) || TDocument::HandlesCommand(id);
 }
 
 bool TOndrelDocument::DoCommand(int id) {

@@ -1,6 +1,7 @@
 // The document's diagnostic reports of the engine's state: settings, mapped sections and the
 // wave table, as text into DumpText. Every line ends with "\r\n".
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "document/ondrel_document.h"
@@ -95,8 +96,8 @@ void TOndrelDocument::MappedSectionsReport() {
             AppendFormat(&dumpText, "Section %3d is not in the water.\r\n", b);
             continue;
         }
-        int m = 0;
-        engine.GetNumOffsets(b, &m);
+        // the mapped contour's points are those of the working section
+        const int m = engine.WorkingHull().sections[static_cast<std::size_t>(b)].pointCount;
         AppendFormat(&dumpText, "Section %d, %d points:\r\n", b, m);
         for (int c = 0; c < m; ++c) {
             double y = 0.0, z = 0.0, mappedY = 0.0, mappedZ = 0.0;

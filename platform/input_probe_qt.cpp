@@ -69,7 +69,13 @@ bool PostKeyEvent(int keyCode, bool press) {
     const int qtKey =
         keypad ? (keyCode == 107 ? Qt::Key_Plus : Qt::Key_Minus) : QtKeyOfVirtualKey(keyCode);
     QtApplication();
+    // Without a focus widget the key goes to the active window, else to the program's main
+    // window (the offscreen platform activates none).
     QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        focus = QApplication::activeWindow() != nullptr ? QApplication::activeWindow()
+                                                        : WidgetOf(MainWindow());
+    }
     QWindow* target = focus != nullptr ? focus->window()->windowHandle() : nullptr;
     if (qtKey == 0 || target == nullptr) {
         return false;

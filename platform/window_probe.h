@@ -222,7 +222,8 @@ void ScrollTabWindow(TabWindow& window, bool vertical, int steps);
 ProbeScrollBar GridScrollBar(const GridWindow& grid, bool vertical);
 
 // Posts input as the windowing system does; it arrives in the order posted when the event
-// loop turns. A key goes to the focus window, a mouse action to the top-level window under a
+// loop turns. A key goes to the focus window (without one, to the active window, else the
+// program's main window), a mouse action to the top-level window under a
 // client point of window; time in milliseconds. Key codes as the message codes, 107 and 109
 // the keypad's + and -. False when there is no such window or key code.
 bool PostKeyEvent(int keyCode, bool press);

@@ -1,4 +1,4 @@
-// The program's application object as the start-up installs it: window 1's plain view, the icon
+// The program's application object as the start-up installs it: its three windows, the icon
 // list shared with the drawing layer, and the Choose Surfaces dialog of a design too large for
 // the surface list.
 #include <gtest/gtest.h>
@@ -66,6 +66,7 @@ TEST_F(ProgramApp, StartsWithThePerspectiveWindowAndSharesItsIconList) {
     EXPECT_EQ(title, "Perspective View");
     EXPECT_NE(app.ResultsWindow(), nullptr);
     EXPECT_NE(GetViewWindow(kResultsWindowId), nullptr);
+    EXPECT_NE(GetViewWindow(kGraphWindowId), nullptr);
     EXPECT_EQ(DrawingServices().IconList(), app.GetIconList());
     EXPECT_EQ(app.GetIconList()->Count(), 73);
     app.ExitInstance();

@@ -1,21 +1,37 @@
 // The program started headless: its "Results" child frame has the results tab window as its
-// client, with the seven sheets in front of no results.
+// client, with the seven sheets in front of no results, and filled by the Wigley run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
+#include "design/design_state.h"
 #include "document/document_services.h"
+#include "document/ondrel_document.h"
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
+#include "framework/framework_app.h"
 #include "framework/main_frame.h"
 #include "framework/window_list.h"
+#include "platform/answers.h"
 #include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/dialog.h"
+#include "platform/keys.h"
+#include "platform/tab_window.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "resources/resource_ids.h"
 #include "results/browser_functions.h"
+#include "results/browser_wnd.h"
+#include "results/result_cells.h"
 #include "results/results_tab_window.h"
+#include "samples/sample_designs.h"
+#include "tests/results/sheet_copy.h"
+#include "tests/support/dialog_answers.h"
 
 namespace {
 
@@ -56,6 +72,113 @@ TEST(ProgramResultsWindow, TheResultsFrameHoldsTheTabWindowWithSevenEmptySheets)
     EXPECT_TRUE(checked);
     EXPECT_EQ(ResultsTabWindow(), nullptr); // deleted at the end of the run
     EXPECT_EQ(ResultSheetGrid(1), nullptr);
+}
+
+// The shown text of every cell of the sheet is the results function's.
+void ExpectCellsAsFormatted(int kind) {
+    TBrowserWnd* grid = ResultSheetGrid(kind);
+    BrowserUpdateRows(0, grid);
+    for (int row = 1; row <= BrowserVisibleRowCount(grid); ++row) {
+        for (int c = 1; c <= ResultColumnCount(kind); ++c) {
+            std::string expected;
+            double display = 0.0;
+            double si = 0.0;
+            FormatResultCell(kind, static_cast<std::int16_t>(c), row, &expected, &display, &si, 1,
+                             kind == 1 ? 1 : 0);
+            std::string shown;
+            ASSERT_EQ(BrowserCellText(&shown, row, c, grid), expected)
+                << "kind " << kind << " row " << row << " column " << c;
+        }
+    }
+}
+
+// The Wigley sample opened, measured and its seakeeping data calculated through the
+// document's commands; the clipboard text of CG RAOs copied whole with its titles.
+void CalculateTheWigleyRun(std::string* copied) {
+    auto* document = dynamic_cast<TOndrelDocument*>(TheFrameworkApp()->GetDocument());
+    ASSERT_NE(document, nullptr);
+    const std::string path = testing::TempDir() + "results_window_wigley.tld";
+    ASSERT_EQ(WriteWigleySample(path), 1);
+    platform::ModalAnswer open;
+    open.kind = "open";
+    open.text = path;
+    platform::QueueAnswer(open);
+    EXPECT_TRUE(document->DoCommand(kCommandFileOpen));
+    ASSERT_EQ(DesignLoaded(), 1);
+    QueueDialogAnswer(
+        192, [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 1059, "21")); },
+        platform::kIdOk);
+    EXPECT_TRUE(document->DoCommand(kCommandMeasureHull));
+    EXPECT_TRUE(document->DoCommand(kCommandCalculateRAOs));
+    EXPECT_TRUE(document->DoCommand(kCommandCalculateSeakeeping));
+    ASSERT_EQ(document->Flags().RemoteSpectraValid, 1);
+
+    int waves = 0;
+    ASSERT_TRUE(document->Engine().GetNumWaves(&waves));
+    ASSERT_GT(waves, 1);
+    const int rows[] = {33, waves, waves, waves, waves, waves, waves}; // sections by wave
+    for (int kind = 1; kind <= 7; ++kind) {
+        SCOPED_TRACE(kind);
+        BrowserUpdateRows(0, ResultSheetGrid(kind));
+        EXPECT_EQ(BrowserVisibleRowCount(ResultSheetGrid(kind)), rows[kind - 1]);
+        ExpectCellsAsFormatted(kind);
+    }
+
+    ASSERT_TRUE(sheet_copy::CopyWholeSheet(*ResultsTabWindow(), 2, copied));
+}
+
+TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText) {
+    char name[] = "corvalind";
+    char* argv[] = {name, nullptr};
+    std::vector<std::string> unexpected;
+    platform::SetUnexpectedModalHandler(
+        [&unexpected](const std::string& kind, const std::string& text) {
+            unexpected.push_back(kind + ": " + text);
+        });
+    std::string copied;
+    int waves = 0;
+    std::function<void()> runWhenShown = [&] {
+        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
+            platform::RunOnEventLoop(runWhenShown);
+            return;
+        }
+        platform::ProcessPendingEvents();
+        CalculateTheWigleyRun(&copied);
+        BrowserUpdateRows(0, ResultSheetGrid(2));
+        waves = BrowserVisibleRowCount(ResultSheetGrid(2));
+        // Nothing to save: the close asks no question.
+        if (auto* document = dynamic_cast<TOndrelDocument*>(TheFrameworkApp()->GetDocument())) {
+            document->Flags().DataSaved = 1;
+        }
+        ClearDesignModified();
+        platform::CloseProgramMainWindow();
+    };
+    platform::RunOnEventLoop(runWhenShown);
+    EXPECT_EQ(RunProgram(1, argv), 0);
+    platform::SetUnexpectedModalHandler(nullptr);
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    platform::ClearAnswers();
+
+    // A spreadsheet's reading: lines end in CR LF, fields part at TAB.
+    ASSERT_GT(waves, 1);
+    std::vector<std::vector<std::string>> lines;
+    ASSERT_TRUE(sheet_copy::SplitLines(copied, &lines)) << copied;
+    ASSERT_EQ(lines.size(), std::size_t(waves + 1)) << copied;
+    for (std::size_t c = 0; c < 10; ++c) {
+        std::string title;
+        std::string units;
+        BuildResultHeaders(2, static_cast<std::int16_t>(c + 1), &title, &units);
+        ASSERT_EQ(lines[0].size(), 10u);
+        EXPECT_EQ(lines[0][c], units.empty() ? title : title + " [" + units + "]");
+    }
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(lines[row].size(), 10u);
+        for (const std::string& field : lines[row]) {
+            EXPECT_TRUE(sheet_copy::PlainNumber(field)) << field;
+        }
+    }
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(EnvironmentDialogTest, ANewRecordShowsTheDefaults) {
             EXPECT_EQ(FieldText(w, 1048), "3.3");
             EXPECT_EQ(FieldText(w, 1044), "3.142 rad");
             EXPECT_EQ(FieldText(w, 1040), "7.717 m/s");
+            EXPECT_EQ(FieldText(w, 1006), "1025 kg/m^3");
             EXPECT_TRUE(FieldRejected(w, 1025));
         },
         platform::kIdOk);

@@ -16,7 +16,9 @@
 #include "document/document_services.h"
 #include "document/ondrel_document.h"
 #include "foundation/tolerance.h"
+#include "geometry/curve.h"
 #include "geometry/surface_list.h"
+#include "platform/message_box.h"
 #include "sections/down_flooding.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h" // SetUpHullSectionSet
@@ -273,6 +275,12 @@ TEST_F(SetupCommandsTest, MassDistributionSetsTheRadiiAndTheCentreOfGravity) {
     // 3.2 m above the zero point: the mark 3.2 m up in design z, the engine's depth -3.2 m
     EXPECT_DOUBLE_EQ(document.CentreOfGravityMark().z, GetZeroPoint().z - 3.2);
     EXPECT_DOUBLE_EQ(document.Engine().InputShip().depthG, -3.2);
+    // and the calculation keeps it
+    document.DoCommand(kCommandCalculateRAOs);
+    ASSERT_EQ(document.Flags().RAOsValid, 1);
+    double z = 0.0;
+    document.Engine().GetCentreOfGravity(&x, &y, &z);
+    EXPECT_DOUBLE_EQ(z, -3.2);
 
     // percentages shown to two decimals, rounded half up
     document.SetGyradiusPercentages(24.98765, 40.0);
@@ -388,6 +396,7 @@ public:
 };
 
 TEST_F(SetupCommandsTest, SurfacePrecisionCommands) {
+    const int saved = GetSurfacePrecision();
     ApplySurfacePrecision(3);
     EXPECT_EQ(GetSurfacePrecision(), 3);
     EXPECT_EQ(SurfaceMeshResolution(), 64);
@@ -402,14 +411,23 @@ TEST_F(SetupCommandsTest, SurfacePrecisionCommands) {
     ApplySurfacePrecision(1);
     EXPECT_EQ(SurfaceMeshResolution(), 16);
 
+    // memory for level 4 running out: level 3 is kept, and said
+    CurvePointArray::FailNextAllocation();
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    ApplySurfacePrecision(4);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_NE(platform::LastModalText().find("not sufficient memory"), std::string::npos);
+    EXPECT_EQ(GetSurfacePrecision(), 3);
+
     SetDesignLoaded(0);
     TRecordingCmdUI detached;
     UpdateSurfacePrecisionCommand(1, &detached);
     EXPECT_EQ(detached.enabled, 0);
-    EXPECT_EQ(detached.checked, 1);
+    EXPECT_EQ(detached.checked, 0);
     TRecordingCmdUI surfaces;
     UpdateDesignSurfacesCommand(&surfaces);
     EXPECT_EQ(surfaces.enabled, 0);
+    SetSurfacePrecision(saved);
 }
 
 TEST_F(SetupCommandsTest, ReMeasureAsksTheDesignViews) {

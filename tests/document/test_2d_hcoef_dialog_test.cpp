@@ -37,7 +37,12 @@ void FillValid(platform::Window* w, const char* density) {
 TEST_F(Test2DHcoefDialogTest, ValidFieldsEndWithOk) {
     TTest2DHcoefDialog dialog;
     QueueDialogAnswer(
-        206, [](platform::Window* w) { FillValid(w, "1025"); }, platform::kIdOk);
+        206,
+        [](platform::Window* w) {
+            EXPECT_EQ(w->Text(), "Test 2D Hcoef");
+            FillValid(w, "1025");
+        },
+        platform::kIdOk);
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
     EXPECT_EQ(dialog.waterDensity, 1025.0);
     EXPECT_EQ(dialog.waveHeading, 3.1416);

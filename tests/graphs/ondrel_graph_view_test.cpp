@@ -29,6 +29,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "results/result_cells.h"
+#include "tests/graphs/copied_graph.h"
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -219,23 +220,11 @@ TEST_F(OndrelGraphViewTest, WaveLoadsLeaveTheShownKind) {
 TEST_F(OndrelGraphViewTest, CopyPutsTheClientAreaOnTheClipboardWithTheDrawingMarked) {
     Open();
     EXPECT_TRUE(view->DoCommand(kCommandGraphCopy));
-    platform::Picture picture;
-    ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+    const platform::Picture picture = CopiedGraph(view.get());
     const platform::WindowRect client = view->GetSafeHwnd()->ClientRect();
-    const platform::Rect bounds = picture.Bounds();
-    EXPECT_EQ(bounds.right - bounds.left, client.Width());
-    EXPECT_EQ(bounds.bottom - bounds.top, client.Height());
-    // Comment 130, the drawing, comment 131 (the recording's own state records round them).
-    std::vector<int> order; // comment kinds, 0 for a drawing record
     platform::ImageDevice device(client.Width(), client.Height());
-    ASSERT_TRUE(platform::EnumeratePicture(
-        picture, device, bounds, [&order](const platform::PictureRecordView& record) {
-            const int kind = record.type == 1 ? record.commentKind : 0;
-            if (order.empty() || kind != 0 || order.back() != 0) {
-                order.push_back(kind);
-            }
-            return true;
-        }));
+    // Comment 130, the drawing, comment 131 (the recording's own state records round them).
+    const std::vector<int> order = PictureRecordOrder(picture, device);
     const std::vector<int> marked = {130, 0, 131};
     EXPECT_NE(std::search(order.begin(), order.end(), marked.begin(), marked.end()), order.end());
     EXPECT_EQ(std::count(order.begin(), order.end(), 130), 1);

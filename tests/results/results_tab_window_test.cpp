@@ -30,6 +30,7 @@
 #include "results/results_document_services.h"
 #include "tests/foundation/display_units_scope.h"
 #include "tests/results/fake_results_reader.h"
+#include "tests/results/sheet_copy.h"
 
 namespace {
 
@@ -318,29 +319,6 @@ TEST_F(ResultsTabWindow, ClosedSheetsLeaveTheGridTableEmpty) {
     EXPECT_EQ(DocumentServices().CurrentSheetKind(), 0);
 }
 
-// The clipboard text split at TAB into fields and at CR LF into lines; false when a line
-// does not end with CR LF.
-bool SplitLines(const std::string& text, std::vector<std::vector<std::string>>* lines) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            return false;
-        }
-        std::vector<std::string> fields;
-        std::size_t field = start;
-        for (std::size_t tab = text.find('\t', field); tab != std::string::npos && tab < end;
-             tab = text.find('\t', field)) {
-            fields.push_back(text.substr(field, tab - field));
-            field = tab + 1;
-        }
-        fields.push_back(text.substr(field, end - field));
-        lines->push_back(fields);
-        start = end + 2;
-    }
-    return true;
-}
-
 TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell) {
     TOndrelResultsTabWnd* window = Open();
     reader.MarkAllCalculated();
@@ -348,21 +326,11 @@ TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell
         reader.perWave[{"rao3", w}] = 0.1 * (w + 1);
         reader.perWave[{"encounter", w}] = 0.3 + 0.05 * w;
     }
-    platform::ClickTab(*window->Tabs(), 1);
-    platform::ProcessPendingEvents();
-    TBrowserWnd* grid = ResultSheetGrid(2);
-    BrowserUpdateRows(0, grid);
-    const platform::ProbeRect corner = platform::GridCellRect(grid->Grid(), 0, 0);
-    platform::SendGridMouse(grid->Grid(), platform::ProbeMouse::kClick,
-                            platform::ProbeButton::kLeft, (corner.left + corner.right) / 2,
-                            (corner.top + corner.bottom) / 2);
-    platform::SetKeyDownForTest(0x10, true); // Shift
-    EXPECT_TRUE(window->DoCommand(IDM_GRID_COPY));
-    platform::SetKeyDownForTest(0x10, false);
     std::string text;
-    ASSERT_TRUE(platform::GetClipboardText(&text));
+    ASSERT_TRUE(sheet_copy::CopyWholeSheet(*window, 2, &text));
+    TBrowserWnd* grid = ResultSheetGrid(2);
     std::vector<std::vector<std::string>> lines;
-    ASSERT_TRUE(SplitLines(text, &lines)) << text;
+    ASSERT_TRUE(sheet_copy::SplitLines(text, &lines)) << text;
     ASSERT_EQ(lines.size(), 11u) << text;
     for (int c = 1; c <= 10; ++c) {
         EXPECT_EQ(lines[0][std::size_t(c - 1)], grid->Data().Column(c)->title);
@@ -372,9 +340,7 @@ TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell
         ASSERT_EQ(lines[std::size_t(row)].size(), 10u);
         for (int c = 1; c <= 10; ++c) {
             const std::string& field = lines[std::size_t(row)][std::size_t(c - 1)];
-            char* end = nullptr;
-            std::strtod(field.c_str(), &end);
-            EXPECT_TRUE(!field.empty() && *end == '\0') << "not a plain number: " << field;
+            EXPECT_TRUE(sheet_copy::PlainNumber(field)) << field;
         }
     }
     // heave RAO column: the wave's value as the cell shows it
@@ -388,6 +354,17 @@ TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell
     }
     ASSERT_NE(heave, 0);
     EXPECT_DOUBLE_EQ(std::strtod(lines[4][std::size_t(heave - 1)].c_str(), nullptr), 0.4);
+}
+
+TEST_F(ResultsTabWindow, PlacedInTheLowerThirdInWholeNumbers) {
+    TOndrelResultsTabWnd* window = Open();
+    window->PlaceInLowerThird({20, 10, 620, 420}); // 10 + (410 / 3) * 2 = 282
+    const TWindowPlacement placement = window->GetPlacement();
+    EXPECT_EQ(placement.state, 2);
+    EXPECT_EQ(placement.normal.top, 282);
+    EXPECT_EQ(placement.normal.left, 20);
+    EXPECT_EQ(placement.normal.right, 620);
+    EXPECT_EQ(placement.normal.bottom, 420);
 }
 
 TEST(ResultsTabPlacement, LowerPartOfTheAreaOrMinimised) {

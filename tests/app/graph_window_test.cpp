@@ -1,0 +1,325 @@
+// The graph window in the program as the start-up makes it, after the Wigley sample's RAOs and
+// seakeeping data: the RAO curves on screen at their points' pixels, the Window > Graph
+// commands, Copy, the Units refresh, printing, and the font and colours kept across a restart.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "design/design_lifecycle.h"
+#include "design/design_state.h"
+#include "document/ondrel_app.h"
+#include "foundation/display_units.h"
+#include "foundation/file.h"
+#include "foundation/font_record.h"
+#include "foundation/rgb_colour.h"
+#include "framework/main_frame.h"
+#include "framework/print_context.h"
+#include "framework/view_services.h"
+#include "framework/window_list.h"
+#include "geometry/surface_list.h"
+#include "graphs/axis_scales.h"
+#include "graphs/graph.h"
+#include "graphs/graph_document_services.h"
+#include "graphs/graph_records.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
+#include "platform/answers.h"
+#include "platform/clipboard.h"
+#include "platform/dc.h"
+#include "platform/picture.h"
+#include "platform/settings.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "results/document_results_reader.h"
+#include "results/result_cells.h"
+#include "results/results_reader.h"
+#include "samples/sample_designs.h"
+#include "sections/down_flooding.h"
+#include "tests/document/design_model.h"
+#include "tests/graphs/copied_graph.h"
+#include "tests/support/pixels.h"
+
+namespace {
+
+// The program's document services, with the Units dialog (of the design views, not built
+// yet) answered as a person switching the frequencies to hertz.
+class TUnitsToHertz final : public TGraphDocumentServices {
+public:
+    bool RunUnitsDialog(int /*flag*/) override {
+        SetFreqUnit(kFreqHertz);
+        return true;
+    }
+};
+
+std::uint32_t PixelOf(RGBColour16 c) {
+    return testsupport::Rgb(c.red >> 8, c.green >> 8, c.blue >> 8);
+}
+
+class GraphWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::DeleteSettingsKey("");
+        SetFreqUnit(kFreqRadiansPerSecond);
+        StartProgram({.document = &services});
+        platform::SetUnexpectedModalHandler(
+            [this](const std::string& kind, const std::string& text) {
+                unexpected.push_back(kind + ": " + text);
+            });
+    }
+    void TearDown() override {
+        if (app != nullptr) {
+            app->ExitInstance();
+        }
+        SetResultsReader(nullptr);
+        reader.reset();
+        app.reset();
+        platform::SetUnexpectedModalHandler(nullptr);
+        WindowList().Clear();
+        ShutDownDesignModules();
+        EmptyDesignModel();
+        ShutDownProgram();
+        SetFreqUnit(kFreqRadiansPerSecond);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+        platform::ClearAnswers();
+        platform::DeleteSettingsKey("");
+    }
+    // The program's application with its results reader, as the program's run makes them,
+    // started; its graph window's view, in front.
+    TOndrelGraphView* Start() {
+        app = std::make_unique<TOndrelApp>();
+        reader = std::make_unique<TDocumentResultsReader>(app->Document());
+        SetResultsReader(reader.get());
+        EXPECT_TRUE(app->InitInstance({}));
+        auto* view = dynamic_cast<TOndrelGraphView*>(GetViewWindow(kGraphWindowId));
+        if (view != nullptr && GetMainFrame() != nullptr) { // as a person enlarges them
+            GetMainFrame()->GetSafeHwnd()->Move({0, 0, 1000, 800});
+            view->GetFrameWindow()->Move({0, 0, 640, 480});
+        }
+        Choose(kCommandShowGraph);
+        platform::ProcessWindowEvents();
+        return view;
+    }
+    // The item of a menu command: its state from the main frame's update route, or enabled
+    // without one when the route handles the command.
+    struct TMenuItem final : TCmdUI {
+        explicit TMenuItem(int id) : TCmdUI(id) {}
+        void Enable(bool on) override { enabled = on; }
+        void SetCheck(int state) override { checked = state; }
+        bool enabled = true;
+        int checked = 0;
+    };
+    static TMenuItem MenuItem(int id) {
+        TMenuItem item(id);
+        TMainFrame* frame = GetMainFrame();
+        EXPECT_TRUE(frame != nullptr &&
+                    (frame->OnUpdateCommand(&item) || frame->HandlesCommand(id)))
+            << "command " << id;
+        return item;
+    }
+    // Chooses the command as its menu item does: only while enabled, through the main frame.
+    static void Choose(int id) {
+        ASSERT_TRUE(MenuItem(id).enabled) << "command " << id;
+        EXPECT_TRUE(GetMainFrame()->DoCommand(id)) << "command " << id;
+    }
+    // The Wigley sample opened, its RAOs and seakeeping data calculated with 21 sections.
+    void CalculateSample() {
+        TOndrelDocument& document = app->Document();
+        TFile file(WrittenWigley());
+        ASSERT_TRUE(document.DoOpenFile(&file));
+        document.SetRequestedSections(21);
+        ASSERT_NO_FATAL_FAILURE(Choose(kCommandCalculateRAOs));
+        ASSERT_NO_FATAL_FAILURE(Choose(kCommandCalculateSeakeeping));
+        ASSERT_EQ(document.Flags().RAOsValid, 1);
+        ASSERT_EQ(document.Flags().SpectraValid, 1);
+        platform::ProcessWindowEvents();
+    }
+    // The graph's curves shown, by their names.
+    static std::vector<std::string> VisibleCurveNames() {
+        std::vector<std::string> names;
+        for (int i = 1; i <= GraphCurveCount(ResultsGraph()); ++i) {
+            if (ResultsGraph()->curves.At(i).visible != 0) {
+                names.push_back(ResultCurves().At(i).name);
+            }
+        }
+        return names;
+    }
+    // Curve i's points inside the plot (off its axes and frame), and how many of them have the
+    // curve's colour at their pixel or a neighbour.
+    struct TPointsSeen {
+        int inside = 0;
+        int coloured = 0;
+    };
+    static TPointsSeen PointsInColour(const platform::PixelImage& image, int i) {
+        const TGraph* graph = ResultsGraph();
+        const GraphCurve& curve = graph->curves.At(i);
+        const IntRect& plot = graph->plotRect;
+        const std::uint32_t colour = PixelOf(curve.colours.fore);
+        TPointsSeen seen;
+        for (int k = 1; k <= curve.pointCount; ++k) {
+            double x = 0.0, y = 0.0;
+            ResultsGraphSource().GetCurvePoint(i, k, &x, &y);
+            const int px = XToPixel(x, curve.xAxis, graph);
+            const int py = YToPixel(y, curve.yAxis, graph);
+            if (px <= plot.left + 2 || px >= plot.right - 2 || py <= plot.top + 2 ||
+                py >= plot.bottom - 2) {
+                continue;
+            }
+            ++seen.inside;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    near = image.At(px + dx, py + dy) == colour;
+                }
+            }
+            seen.coloured += near ? 1 : 0;
+        }
+        return seen;
+    }
+    static int CurveNamed(const std::string& name) {
+        for (int i = 1; i <= ResultCurves().Count(); ++i) {
+            if (ResultCurves().At(i).name == name) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no curve " << name;
+        return 1;
+    }
+    static platform::PixelImage Shown(TOndrelGraphView* view) {
+        platform::PixelImage image;
+        EXPECT_TRUE(platform::GrabShownPixels(view->GetSafeHwnd()->Surface(), &image));
+        return image;
+    }
+
+    TUnitsToHertz services;
+    std::unique_ptr<TOndrelApp> app;
+    std::unique_ptr<TDocumentResultsReader> reader;
+    std::vector<std::string> unexpected;
+};
+
+TEST_F(GraphWindow, ShowsTheRaosAgainstTheEncounterFrequency) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    EXPECT_EQ(view->ShownKind(), kRaoSheet);
+    const GraphAxis& horizontal = ResultsGraph()->axes.At(1);
+    EXPECT_EQ(horizontal.xName + "  " + horizontal.xUnits, "Encounter Frequency  rad/s");
+    EXPECT_EQ(VisibleCurveNames(),
+              (std::vector<std::string>{"Heave RAO", "Roll RAO", "Pitch RAO", "Added resistance"}));
+    const platform::PixelImage image = Shown(view);
+    for (const char* name : {"Heave RAO", "Pitch RAO", "Added resistance"}) {
+        SCOPED_TRACE(name);
+        const int curve = CurveNamed(name);
+        EXPECT_EQ(ResultsGraph()->curves.At(curve).pointCount, 21);
+        const TPointsSeen seen = PointsInColour(image, curve);
+        EXPECT_GE(seen.inside, 4);
+        EXPECT_EQ(seen.coloured, seen.inside);
+    }
+}
+
+TEST_F(GraphWindow, WindowGraphMsiSwitchesTheCurves) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    const platform::PixelImage raos = Shown(view);
+    Choose(kCommandGraphMSI);
+    platform::ProcessWindowEvents();
+    EXPECT_EQ(view->ShownKind(), kMsiSheet);
+    EXPECT_EQ(MenuItem(kCommandGraphMSI).checked, 1);
+    EXPECT_EQ(MenuItem(kCommandGraphRAOs).checked, 0);
+    const std::vector<std::string> shown = VisibleCurveNames();
+    EXPECT_EQ(shown.size(), 4u); // three ISO limits and the remote location's curve
+    for (const std::string& name : shown) {
+        EXPECT_EQ(ResultCurves().At(CurveNamed(name)).kind, kMsiSheet) << name;
+    }
+    EXPECT_GT(testsupport::DifferingPixels(raos, Shown(view)), 0);
+    Choose(kCommandGraphRAOs);
+    EXPECT_EQ(view->ShownKind(), kRaoSheet);
+}
+
+TEST_F(GraphWindow, CopyRecordsTheClientAreaWithTheCurves) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    Choose(kCommandGraphCopy); // Edit > Copy with the graph window in front
+    const platform::Picture picture = CopiedGraph(view);
+    const platform::WindowRect client = view->GetSafeHwnd()->ClientRect();
+    platform::ImageDevice device(client.Width(), client.Height());
+    // the recording's own state records before and after
+    EXPECT_EQ(PictureRecordOrder(picture, device), (std::vector<int>{0, 130, 0, 131, 0}));
+    const platform::PixelImage played = testsupport::PixelsOf(device);
+    for (const char* name : {"Heave RAO", "Pitch RAO", "Added resistance"}) {
+        SCOPED_TRACE(name);
+        const RGBColour16 colour = ResultsGraph()->curves.At(CurveNamed(name)).colours.fore;
+        EXPECT_GT(testsupport::CountColour(played, PixelOf(colour)), 20);
+    }
+}
+
+TEST_F(GraphWindow, UnitsRefreshRelabelsTheAxisInHertz) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    const double highest = ResultsGraph()->curves.At(CurveNamed("Heave RAO")).xMax;
+    Choose(kCommandUnits); // hertz chosen
+    const GraphAxis& horizontal = ResultsGraph()->axes.At(1);
+    EXPECT_EQ(horizontal.xName + "  " + horizontal.xUnits, "Encounter Frequency  Hz");
+    EXPECT_NEAR(ResultsGraph()->curves.At(CurveNamed("Heave RAO")).xMax,
+                highest / (2.0 * 3.14159265358979), 1e-6 * highest);
+}
+
+TEST_F(GraphWindow, PrintingDrawsAxesAndCurvesWithoutTheReadout) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    const platform::PixelImage screen = Shown(view);
+    const IntRect strip = ResultsGraph()->readoutArea;
+    const platform::Rect stripRect{strip.left, strip.top, strip.right, strip.bottom};
+    const std::uint32_t black = testsupport::Rgb(0, 0, 0);
+    ASSERT_GT(testsupport::CountColour(screen, stripRect, black), 0); // the read-out's text
+
+    TPrintInfo info;
+    info.drawRect = {0, 0, 800, 600};
+    platform::PrinterImageDevice page(800, 600, 100);
+    view->PrintPageImage(&info, 1, page);
+    const platform::PixelImage printed = testsupport::PixelsOf(page);
+    const platform::Rect axes = testsupport::ColourBounds(printed, black);
+    EXPECT_GT(axes.right - axes.left, 600);
+    for (const char* name : {"Heave RAO", "Pitch RAO", "Added resistance"}) {
+        SCOPED_TRACE(name);
+        const RGBColour16 colour = ResultsGraph()->curves.At(CurveNamed(name)).colours.fore;
+        EXPECT_GT(testsupport::CountColour(printed, PixelOf(colour)), 20);
+    }
+    // Below the horizontal axis's name the page stays empty: no read-out strip.
+    EXPECT_LT(axes.bottom, 600 - 16 * 100 / 72);
+}
+
+TEST_F(GraphWindow, ReopeningRestoresTheFontAndColours) {
+    ASSERT_NE(Start(), nullptr);
+    FontRecord font;
+    GetGraphFont(&font, ResultsGraph());
+    font.pointSize = 15;
+    SetGraphFont(font, ResultsGraph());
+    const RGBColour16 green{0, 0x8000, 0};
+    const RGBColour16 white{0xFFFF, 0xFFFF, 0xFFFF};
+    SetGraphColours(3, green, white, ResultsGraph());
+    app->ExitInstance();
+    WindowList().Clear();
+    app.reset();
+    SetResultsReader(nullptr);
+    reader.reset();
+    EXPECT_EQ(ResultsGraph(), nullptr);
+
+    ASSERT_NE(Start(), nullptr);
+    FontRecord restored;
+    GetGraphFont(&restored, ResultsGraph());
+    EXPECT_EQ(restored.pointSize, 15);
+    RGBColour16 fore{}, back{};
+    GetGraphColours(3, &fore, &back, ResultsGraph());
+    EXPECT_EQ(PixelOf(fore), PixelOf(green));
+}
+
+} // namespace
