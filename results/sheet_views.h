@@ -50,8 +50,9 @@ public:
     // The record that owns the sheet: the tabbed window's; none outside one.
     virtual TSheetRecord* GetSheetRecord() const;
     virtual TMultiSheetView* GetTabWindow() const { return tabWindow; }
-    // Run when a selection change of the grid ends; nothing here. A press of a cell's push
-    // button runs the record's AdjustCursor.
+    // Run when the sheet is activated in its tabbed window and when a selection change of
+    // its grid ends; nothing here. A press of a cell's push button runs the record's
+    // AdjustCursor instead.
     virtual void SheetActivated() {}
 
     // The view's window inside the parent with its grid filling it; false when it fails.
@@ -153,8 +154,8 @@ public:
     void SysCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     // The current sheet's view redrawn with its grid.
     void Invalidate() override;
-    // The current grid's font as a text style; setting it changes that grid only and draws
-    // nothing. False without a grid.
+    // The current grid's font as a text style; setting it changes that grid only and leaves
+    // the view valid. False without a grid.
     bool GetTextStyle(TTextStyle* style) const override;
     bool SetTextStyle(const TTextStyle& style) override;
 
