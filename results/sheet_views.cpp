@@ -147,7 +147,8 @@ void TTabGridLeaf::OnSize(int width, int height) {
 
 bool TTabGridLeaf::HandlesCommand(int id) {
     return id == kCommandSheetFont || id == kCommandSheetCut || id == kCommandZoomReset ||
-           id == kCommandPrint || id == kCommandPrintPreview || IsGridCommand(id);
+           id == kCommandPrint || id == kCommandPrintPreview || id == kCommandUndo ||
+           id == kCommandRedo || IsGridCommand(id);
 }
 
 bool TTabGridLeaf::OnUpdateCommand(TCmdUI* ui) {
@@ -157,6 +158,9 @@ bool TTabGridLeaf::OnUpdateCommand(TCmdUI* ui) {
     }
     if (id == kCommandSheetCut) {
         ui->Enable(false);
+    } else if (id == kCommandUndo || id == kCommandRedo) {
+        ui->Enable(grid != nullptr &&
+                   (id == kCommandUndo ? grid->Grid().CanUndo() : grid->Grid().CanRedo()));
     } else if (IsGridCommand(id)) {
         bool checked = false;
         ui->Enable(grid != nullptr && grid->CommandEnabled(id, &checked));
@@ -179,6 +183,10 @@ bool TTabGridLeaf::DoCommand(int id) {
         PrintSheet();
     } else if (id == kCommandPrintPreview) {
         PreviewSheet();
+    } else if (grid != nullptr && id == kCommandUndo) {
+        grid->Undo();
+    } else if (grid != nullptr && id == kCommandRedo) {
+        grid->Redo();
     } else if (grid != nullptr && id == kCommandZoomReset) {
         grid->Grid().SetZoom(100);
         grid->RedrawWindow();

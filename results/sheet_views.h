@@ -31,6 +31,8 @@ class TabWindow;
 inline constexpr int kCommandSheetFont = 32872;
 inline constexpr int kCommandSheetCut = 57635;
 inline constexpr int kCommandZoomReset = 29018;
+inline constexpr int kCommandUndo = 57643;
+inline constexpr int kCommandRedo = 57644;
 
 // The centre of a cell rectangle (the grid's pixels, whose origin lies at the screen point)
 // on the screen, packed x << 16 | y.
@@ -48,8 +50,9 @@ public:
     // The record that owns the sheet: the tabbed window's; none outside one.
     virtual TSheetRecord* GetSheetRecord() const;
     virtual TMultiSheetView* GetTabWindow() const { return tabWindow; }
-    // Run when a selection change of the grid ends; nothing here. A press of a cell's push
-    // button runs the record's AdjustCursor.
+    // Run when the sheet is activated in its tabbed window and when a selection change of
+    // its grid ends; nothing here. A press of a cell's push button runs the record's
+    // AdjustCursor instead.
     virtual void SheetActivated() {}
 
     // The view's window inside the parent with its grid filling it; false when it fails.
@@ -63,7 +66,8 @@ public:
     void SetSheetNumber(std::int32_t number) { sheetNumber = number; }
     void SetTabWindow(TMultiSheetView* window) { tabWindow = window; }
 
-    // The sheet's commands: the grid's, Font, zoom reset, print, preview and a greyed Cut.
+    // The sheet's commands: the grid's (undo and redo included), Font, zoom reset, print,
+    // preview and a greyed Cut.
     bool HandlesCommand(int id) override;
     bool DoCommand(int id) override;
     bool OnUpdateCommand(TCmdUI* ui) override;
@@ -150,8 +154,8 @@ public:
     void SysCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     // The current sheet's view redrawn with its grid.
     void Invalidate() override;
-    // The current grid's font as a text style; setting it changes that grid only and draws
-    // nothing. False without a grid.
+    // The current grid's font as a text style; setting it changes that grid only and leaves
+    // the view valid. False without a grid.
     bool GetTextStyle(TTextStyle* style) const override;
     bool SetTextStyle(const TTextStyle& style) override;
 

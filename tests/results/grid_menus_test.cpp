@@ -43,4 +43,18 @@ TEST(GridMenus, EachPopupOffersItsCommands) {
     EXPECT_EQ(platform::FindTableString(34911).value_or(""), "Fill right");
 }
 
+TEST(GridMenus, CopyWithShiftHeldHasItsKeysInTheProgramsTable) {
+    const platform::AcceleratorTable* table = platform::FindAccelerators(129);
+    ASSERT_NE(table, nullptr);
+    for (const int key : {int('C'), 0x2D}) { // C and Insert
+        SCOPED_TRACE(key);
+        int found = 0;
+        for (const platform::Accelerator& a : table->entries) {
+            found +=
+                a.key == key && a.virtKey && a.shift && a.control && !a.alt && a.command == 57634;
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 } // namespace

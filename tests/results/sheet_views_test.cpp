@@ -468,6 +468,26 @@ TEST_F(SheetWindows, CommandsFollowTheCurrentGrid) {
     EXPECT_EQ(GridOf(2).Grid().Zoom(), 100); // the other tab's grid untouched
 }
 
+TEST_F(SheetWindows, UndoAndRedoReachTheCurrentGrid) {
+    Open({"A", "B"});
+    TPaneObject* view = frame->GetActiveView();
+    EXPECT_FALSE(Query(view, kCommandUndo).enabled);
+    ASSERT_TRUE(GridOf(1).Grid().Select(
+        {platform::GridRangeKind::kCells, 2, fake::kNumber, 5, fake::kNumber}));
+    ASSERT_TRUE(view->DoCommand(IDM_GRID_FILL_DOWN));
+    EXPECT_EQ((sheets->source.texts[{4, fake::kNumber}]), fake::NumberOf(2));
+    ASSERT_TRUE(Query(view, kCommandUndo).enabled);
+    EXPECT_FALSE(Query(view, kCommandRedo).enabled);
+    view->DoCommand(kCommandUndo);
+    for (int row = 3; row <= 5; ++row) {
+        EXPECT_EQ((sheets->source.texts[{row, fake::kNumber}]), fake::NumberOf(row)) << row;
+    }
+    EXPECT_FALSE(Query(view, kCommandUndo).enabled);
+    ASSERT_TRUE(Query(view, kCommandRedo).enabled);
+    view->DoCommand(kCommandRedo);
+    EXPECT_EQ((sheets->source.texts[{5, fake::kNumber}]), fake::NumberOf(2));
+}
+
 } // namespace
 
 namespace {
