@@ -231,16 +231,21 @@ TabWindow::~TabWindow() {
     }
 }
 
+// Once the parent window has destroyed the widgets, the object answers as an empty window.
 void TabWindow::Show(bool show) {
-    impl_->box->setVisible(show);
+    if (impl_->box != nullptr) {
+        impl_->box->setVisible(show);
+    }
 }
 
 void TabWindow::SetGeometry(int x, int y, int width, int height) {
-    impl_->box->setGeometry(x, y, width, height);
+    if (impl_->box != nullptr) {
+        impl_->box->setGeometry(x, y, width, height);
+    }
 }
 
 int TabWindow::AddTab(const std::string& name, const TabPageFactory& factory) {
-    std::unique_ptr<TabPage> page = factory ? factory() : nullptr;
+    std::unique_ptr<TabPage> page = factory && impl_->tabs != nullptr ? factory() : nullptr;
     if (page == nullptr) {
         return -1;
     }
@@ -255,7 +260,7 @@ int TabWindow::AddTab(const std::string& name, const TabPageFactory& factory) {
 }
 
 bool TabWindow::RenameTab(int index, const std::string& name) {
-    if (index < 0 || index >= TabCount()) {
+    if (index < 0 || index >= TabCount() || impl_->tabs == nullptr) {
         return false;
     }
     impl_->tabs->setTabText(index, QString::fromStdString(name));
@@ -263,7 +268,7 @@ bool TabWindow::RenameTab(int index, const std::string& name) {
 }
 
 std::string TabWindow::TabName(int index) const {
-    if (index < 0 || index >= TabCount()) {
+    if (index < 0 || index >= TabCount() || impl_->tabs == nullptr) {
         return {};
     }
     return impl_->tabs->tabText(index).toStdString();
@@ -282,11 +287,11 @@ TabPage* TabWindow::ActivePage() const {
 }
 
 int TabWindow::ActiveIndex() const {
-    return impl_->tabs->currentIndex();
+    return impl_->tabs != nullptr ? impl_->tabs->currentIndex() : -1;
 }
 
 bool TabWindow::Activate(int index) {
-    if (index < 0 || index >= TabCount()) {
+    if (index < 0 || index >= TabCount() || impl_->tabs == nullptr) {
         return false;
     }
     impl_->fromCode = true;

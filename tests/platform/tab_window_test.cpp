@@ -145,6 +145,32 @@ TEST(TabWindowInParent, FillsTheParentsClientAreaAndFollowsIt) {
     platform::DestroyWindow(parent);
 }
 
+// The object may outlive its parent window (a view object deleted after its frame): it then
+// answers as an empty window instead of reaching the destroyed widgets.
+TEST(TabWindowInParent, OutlivingItsParentAnswersAsAnEmptyWindow) {
+    platform::WindowCreation creation;
+    creation.style = platform::kWsVisible;
+    creation.rect = {20, 20, 520, 320};
+    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    ASSERT_NE(parent, nullptr);
+    platform::TabWindow tabs(parent);
+    int activations = 0;
+    for (const char* name : {"A", "B"}) {
+        tabs.AddTab(name, [&] { return std::make_unique<SheetPage>(0, 0, 255, &activations); });
+    }
+    ASSERT_TRUE(tabs.Activate(1));
+    platform::DestroyWindow(parent);
+    EXPECT_EQ(tabs.ActiveIndex(), -1);
+    EXPECT_EQ(tabs.ActivePage(), nullptr);
+    EXPECT_FALSE(tabs.Activate(0));
+    EXPECT_FALSE(tabs.RenameTab(0, "C"));
+    EXPECT_EQ(tabs.TabName(0), "");
+    EXPECT_EQ(tabs.AddTab("D", [&] { return std::make_unique<SheetPage>(0, 0, 0, &activations); }),
+              -1);
+    tabs.Show(true);
+    tabs.SetGeometry(0, 0, 10, 10);
+}
+
 TEST(GridWindowInParent, IsAShownChild) {
     platform::WindowCreation creation;
     creation.style = platform::kWsVisible;
