@@ -692,6 +692,13 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.SetHullViewKind", "views"},
         {"Document.ResetStabilitySettings", "tanks"},
         {"Document.SetUpLoadingConditions", "tanks"},
+        {"Document.RunFrameOfReferenceDialog", "views"},
+        {"Document.RunZeroPointDialog", "views"},
+        {"Document.RunLoadingConditionDialog", "tanks"},
+        {"Document.ContourSwitches", "views"},
+        {"Document.SetContourSwitches", "views"},
+        {"Document.DesignQuery", "views"},
+        {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
         {"Results.GetViewTool", "views"},
     };

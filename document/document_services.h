@@ -95,6 +95,9 @@ public:
     virtual void SetContourSwitches(const TContourSwitches& /*switches*/) {}
     // A query of the design views with a code. Fallback: false.
     virtual bool DesignQuery(int /*code*/) { return false; }
+    // A design dialog on the surfaces with its four switches; true when confirmed. Fallback:
+    // false (Cancel).
+    virtual bool RunSurfaceDialog(int /*a*/, int /*b*/, int /*c*/, int /*d*/) { return false; }
 };
 
 TDocumentServices& DocumentServices();                 // the installed services, or the defaults

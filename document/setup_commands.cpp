@@ -329,6 +329,15 @@ void UpdateHullViewCommand(TCmdUI* ui) {
     ui->Enable(TOndrelDocument::HasDesignSurfaces() && window >= 1 && window <= 4);
 }
 
+bool RunSurfaceDesignDialog() {
+    if (!DocumentServices().RunSurfaceDialog(0, 1, 1, 1)) {
+        return false;
+    }
+    DesignServices().ResizeSelectionSets();
+    InvalidateView(-1);
+    return true;
+}
+
 void ReMeasureHull(TOndrelDocument& document) {
     DesignServices().ResetViewTool();
     if (DocumentServices().DesignQuery(kReMeasureQuery)) {

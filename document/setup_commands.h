@@ -25,3 +25,6 @@ void UpdateHullViewCommand(TCmdUI* ui);
 // Ends a one-shot view tool, measures the hull when the design query 135 asks for it, and
 // forgets the picked points.
 void ReMeasureHull(TOndrelDocument& document);
+// The design views' surface dialog; on OK the selection sets follow the surfaces and the
+// current view is redrawn. True when confirmed.
+bool RunSurfaceDesignDialog();

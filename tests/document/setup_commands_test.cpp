@@ -62,6 +62,11 @@ struct TSetupServices : ScopedServices<TDocumentServices, SetDocumentServices> {
         queries.push_back(code);
         return queryAnswer;
     }
+    bool RunSurfaceDialog(int a, int b, int c, int d) override {
+        surfaceDialogs.push_back({a, b, c, d});
+        return confirm;
+    }
+    std::vector<std::vector<int>> surfaceDialogs;
     bool confirm = true;
     void (*changeFrame)() = nullptr;
     int dialogs = 0;
@@ -441,6 +446,18 @@ TEST_F(SetupCommandsTest, ReMeasureAsksTheDesignViews) {
         EXPECT_EQ(document.Flags().GeometryDefined, answer ? 1 : 0);
     }
     EXPECT_EQ(services.queries, (std::vector<int>{135, 135}));
+}
+
+TEST_F(SetupCommandsTest, TheSurfaceDialogResizesTheSelectionsOnlyWhenConfirmed) {
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        design.calls.clear();
+        services.confirm = confirm;
+        EXPECT_EQ(RunSurfaceDesignDialog(), confirm);
+        EXPECT_EQ(design.calls, confirm ? std::vector<std::string>{"resize selections"}
+                                        : std::vector<std::string>{});
+    }
+    EXPECT_EQ(services.surfaceDialogs, (std::vector<std::vector<int>>{{0, 1, 1, 1}, {0, 1, 1, 1}}));
 }
 
 } // namespace
