@@ -234,5 +234,8 @@ void TWaveSpectrum::ComputeSpectralStatistics(double* h, double* tpEst, double* 
     // The discrete moments obey m2^2 <= m0 m4; rounding alone can push the difference below 0.
     const double e2 = std::fmax(0.0, 1.0 - m2 * m2 / (m0 * m4));
     *epsilon = std::sqrt(e2);
-    *h = 4.0 * std::sqrt(m0 * (1.0 - e2 / 2.0));
+    // The spectral significant height. The bandwidth correction sqrt(1 - e^2 / 2) is left
+    // out: m4 of a spectrum with an omega^-5 tail grows with the cut-off, so the corrected
+    // height fell with it (18 % below 4 sqrt(m0) for Pierson-Moskowitz at 10 rad/s).
+    *h = 4.0 * std::sqrt(m0);
 }

@@ -59,7 +59,7 @@ public:
     // outside 1..5 and for parameters that give no finite density (such as Tp = 0).
     double SpectralDensity(double omega) const;
 
-    // Trapezoid moments of the density over 0..10 rad/s: significant height h (m), the
+    // Trapezoid moments of the density over 0..10 rad/s: significant height h = 4 sqrt(m0) (m), the
     // modal period estimated as 1.296 T1 (s), the mean period T1 (s), the zero-crossing
     // period Tz (s) and the bandwidth epsilon. All five are 0 when the spectrum holds no
     // energy (for Pierson-Moskowitz with no wind among others).

@@ -278,7 +278,22 @@ TEST(TWaveSpectrum, SpectralStatisticsFollowTheMoments) {
         EXPECT_NEAR(tz, 2.0 * kPi * std::sqrt(m0 / m2), 0.01 * tz);
         EXPECT_NEAR(tpEst, 1.296 * t1, 1e-12);
         EXPECT_NEAR(eps, std::sqrt(e2), 0.01);
-        EXPECT_NEAR(h, 4.0 * std::sqrt(m0 * (1.0 - e2 / 2.0)), 0.01 * h);
+        EXPECT_NEAR(h, 4.0 * std::sqrt(m0), 0.01 * h);
+    }
+}
+
+// Pierson-Moskowitz from the wind alone: m0 = alpha g^2 / (4 beta) (U / g)^4, so the significant
+// height is 2 sqrt(alpha / beta) U^2 / g = 0.209 U^2 / g at every wind speed, whatever the
+// bandwidth of the truncated spectrum.
+TEST(TWaveSpectrum, PiersonMoskowitzHeightFollowsTheSquareOfTheWind) {
+    constexpr double kG = 9.81;
+    const double coefficient = 2.0 * std::sqrt(0.0081 / 0.74);
+    for (const double wind : {5.0, 10.0, 20.0}) {
+        SCOPED_TRACE(wind);
+        const TWaveSpectrum s = MakeSpectrum(kSpectrumPiersonMoskowitz, 4.0, 10.0, wind);
+        double h, tpEst, t1, tz, eps;
+        s.ComputeSpectralStatistics(&h, &tpEst, &t1, &tz, &eps);
+        EXPECT_NEAR(h / (wind * wind / kG), coefficient, 0.01 * coefficient);
     }
 }
 
