@@ -63,7 +63,7 @@ std::uint32_t FileType(const TFile& file) {
     return type;
 }
 
-struct TBarSpec {
+struct TProductBar {
     TToolBar& (TOndrelApp::*bar)();
     int resourceId;
     int titleItem;
@@ -284,18 +284,18 @@ void TOndrelApp::DeleteResultsWindow() {
 }
 
 bool TOndrelApp::AddFrameBars(TControlBarList* list) {
-    const TBarSpec bars[] = {
+    const TProductBar bars[] = {
         {&TOndrelApp::ViewToolBar, 141, 13},
         {&TOndrelApp::ContoursToolBar, 142, 14},
         {&TOndrelApp::WindowsToolBar, 138, 16},
     };
     bool all = true;
     int previous = kMainToolBar;
-    for (const TBarSpec& spec : bars) {
-        TToolBar& bar = (this->*spec.bar)();
+    for (const TProductBar& entry : bars) {
+        TToolBar& bar = (this->*entry.bar)();
         int index = 0;
         if (!list->AddToolBar(&bar, &index, 0, kBarStyle) || index == 0 ||
-            !bar.LoadToolBar(spec.resourceId)) {
+            !bar.LoadToolBar(entry.resourceId)) {
             all = false;
             continue;
         }
@@ -304,7 +304,7 @@ bool TOndrelApp::AddFrameBars(TControlBarList* list) {
         list->EnableBarDocking(index, kDockAnySide);
         list->DockLeftOrRightOf(index, previous, false);
         if (platform::Window* window = bar.GetSafeHwnd()) {
-            window->SetText(GetIndString(kDocumentTexts, spec.titleItem));
+            window->SetText(GetIndString(kDocumentTexts, entry.titleItem));
         }
         previous = index;
     }
