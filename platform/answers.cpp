@@ -60,6 +60,7 @@ bool TakeAnswer(const std::string& kind, const std::string& text, ModalAnswer* a
         UnexpectedHandler()(kind, text);
         *answer = ModalAnswer{};
         answer->kind = kind;
+        answer->neutral = true;
         return true;
     }
     return false;

@@ -13,6 +13,7 @@ struct ModalAnswer {
     int button = 0;   // message boxes: answer code; dialogs: 1 OK, 2 Cancel
     std::string text; // file dialogs: the chosen path ("" = cancelled)
     std::function<void(void* window)> fill; // dialogs: sets fields before the answer
+    bool neutral = false; // set by the layer for a window that had no answer queued
 };
 
 void QueueAnswer(ModalAnswer answer);
@@ -21,7 +22,9 @@ void ClearAnswers();
 int PendingAnswerCount();
 
 // When set, a modal window with no queued answer calls the handler with its kind and text
-// and gets the neutral answer instead of being shown (the test harness fails the test there).
+// and gets the neutral answer instead of being shown (the test harness fails the test there):
+// a dialog Cancel, a message box Cancel where it has one and else its default button, a file,
+// print, colour or font dialog cancelled.
 void SetUnexpectedModalHandler(
     std::function<void(const std::string& kind, const std::string& text)> handler);
 

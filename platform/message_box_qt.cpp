@@ -36,6 +36,16 @@ std::vector<ButtonChoice> ButtonsOf(int buttons) {
     }
 }
 
+// What Escape gives, or Enter on a box without Cancel: Cancel where offered, else the default.
+int NeutralAnswer(const std::vector<ButtonChoice>& choices) {
+    for (const ButtonChoice& c : choices) {
+        if (c.answer == kAnswerCancel) {
+            return c.answer;
+        }
+    }
+    return choices.front().answer;
+}
+
 QMessageBox::Icon IconOf(int icon) {
     switch (icon) {
     case kIconStop:
@@ -60,6 +70,9 @@ int RunMessageBox(const std::string& text, int style) {
     }
     ModalAnswer queued;
     if (TakeAnswer("message", text, &queued)) {
+        if (queued.neutral) {
+            return NeutralAnswer(choices);
+        }
         for (const ButtonChoice& c : choices) {
             if (c.answer == queued.button) {
                 return c.answer;

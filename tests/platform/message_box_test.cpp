@@ -43,11 +43,27 @@ TEST(RunMessageBox, ReturnsQueuedAnswersInOrder) {
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
 }
 
-TEST(RunMessageBox, UnexpectedBoxIsReportedWithItsText) {
-    CaptureUnexpected capture;
-    EXPECT_EQ(RunMessageBox("Disk full", platform::kOk | platform::kIconStop),
-              platform::kAnswerNone);
-    EXPECT_EQ(capture.seen, std::vector<std::string>{"message: Disk full"});
+// An unexpected box is reported and answered as Escape or Enter would: Cancel where the box
+// has it, else its default (first) button; never the failure code 0.
+TEST(RunMessageBox, UnexpectedBoxIsReportedAndAnsweredNeutrally) {
+    struct NeutralCase {
+        const char* name;
+        int style;
+        int answer;
+    };
+    const NeutralCase cases[] = {
+        {"OK", platform::kOk | platform::kIconStop, platform::kAnswerOk},
+        {"OK Cancel", platform::kOkCancel, platform::kAnswerCancel},
+        {"Yes No Cancel", platform::kYesNoCancel | platform::kIconQuestion,
+         platform::kAnswerCancel},
+        {"Yes No", platform::kYesNo, platform::kAnswerYes},
+    };
+    for (const NeutralCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptureUnexpected capture;
+        EXPECT_EQ(RunMessageBox(c.name, c.style), c.answer);
+        EXPECT_EQ(capture.seen, std::vector<std::string>{std::string("message: ") + c.name});
+    }
 }
 
 TEST(RunMessageBox, AnswerOfAnotherWindowKindIsUnexpected) {
@@ -56,7 +72,7 @@ TEST(RunMessageBox, AnswerOfAnotherWindowKindIsUnexpected) {
     open.kind = "open";
     open.text = "/tmp/a.tld";
     platform::QueueAnswer(open);
-    EXPECT_EQ(RunMessageBox("Continue?", platform::kYesNo), platform::kAnswerNone);
+    EXPECT_EQ(RunMessageBox("Continue?", platform::kYesNo), platform::kAnswerYes);
     ASSERT_EQ(capture.seen.size(), 1u);
     EXPECT_EQ(capture.seen[0], "message: Continue?");
 }

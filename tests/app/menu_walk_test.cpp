@@ -1,0 +1,395 @@
+// The menu walk: the program started as the executable starts it and, in each state a person
+// reaches on the sample hull (no design, attached, measured, RAOs calculated, seakeeping data
+// with a remote location), every command of the menu bar and the three toolbars that the
+// frame enables, sent as the menu sends it. Every window gets the neutral answer, then, in a
+// second pass, the dialogs get OK: the program keeps running, the result flags stay
+// consistent and a Cancel changes no setting.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/startup.h"
+#include "design/design_state.h"
+#include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
+#include "framework/busy_state.h"
+#include "framework/command_target.h"
+#include "framework/document_base.h"
+#include "framework/main_frame.h"
+#include "framework/status_bar.h"
+#include "framework/view_services.h"
+#include "platform/answers.h"
+#include "platform/application.h"
+#include "platform/cursor.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "platform/toolbar.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "tests/document/document_snapshot.h"
+#include "tests/support/dialog_answers.h"
+
+namespace {
+
+constexpr int kProgramMenu = 129;
+constexpr int kToolBars[] = {138, 141, 142};
+constexpr int kCommandExit = 57665;
+constexpr int kMeasureHullDialog = 192;
+constexpr int kRemoteLocationDialog = 189;
+
+TOndrelDocument& Document() {
+    return TheOndrelApp()->Document();
+}
+
+// A command's state as the menu and the bars set it: from the item's state in the resource,
+// through the frame's update route; without a handler greyed unless handled.
+class TEnableProbe : public TCmdUI {
+public:
+    TEnableProbe(int id, bool initiallyEnabled) : TCmdUI(id), enabled(initiallyEnabled) {}
+    void Enable(bool on) override { enabled = on; }
+    bool enabled;
+};
+
+struct TWalkedCommand {
+    int id = 0;
+    bool initiallyEnabled = true;
+};
+
+void CollectMenuCommands(const std::vector<platform::MenuItem>& items,
+                         std::vector<TWalkedCommand>* commands) {
+    for (const platform::MenuItem& item : items) {
+        if (!item.children.empty()) {
+            CollectMenuCommands(item.children, commands);
+        } else if (item.id != 0 && (item.flags & platform::kMenuSeparator) == 0) {
+            commands->push_back({item.id, (item.flags & platform::kMenuGrayed) == 0});
+        }
+    }
+}
+
+// Every command of the program's menu and toolbars once, in their order, but Exit.
+std::vector<TWalkedCommand> WalkedCommands() {
+    std::vector<TWalkedCommand> all;
+    if (const platform::Menu* menu = platform::FindMenu(kProgramMenu)) {
+        CollectMenuCommands(menu->items, &all);
+    }
+    for (int bar : kToolBars) {
+        if (const platform::ToolbarResource* toolbar = platform::FindToolbar(bar)) {
+            for (int id : toolbar->commands) {
+                if (id != 0) {
+                    all.push_back({id, true});
+                }
+            }
+        }
+    }
+    std::vector<TWalkedCommand> commands;
+    for (const TWalkedCommand& c : all) {
+        const bool seen = std::any_of(commands.begin(), commands.end(),
+                                      [&](const TWalkedCommand& d) { return d.id == c.id; });
+        if (!seen && c.id != kCommandExit) {
+            commands.push_back(c);
+        }
+    }
+    return commands;
+}
+
+bool Enabled(const TWalkedCommand& command) {
+    TEnableProbe probe(command.id, command.initiallyEnabled);
+    probe.DoUpdate(GetMainFrame(), command.id < kFirstSystemCommand);
+    return probe.enabled;
+}
+
+void Send(int id) {
+    platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
+    platform::ProcessPendingEvents();
+}
+
+bool ProgramRuns() {
+    return ProgramStarted() && TheOndrelApp() != nullptr && GetMainFrame() != nullptr &&
+           GetMainFrame()->GetSafeHwnd() != nullptr && GetMainFrame()->GetSafeHwnd()->IsVisible();
+}
+
+// Back at rest after a command: no busy period, progress display or wait cursor left over,
+// the frame taking input again and the status bar idle.
+void ExpectAtRest() {
+    EXPECT_TRUE(NotBusy());
+    EXPECT_FALSE(ProgressIsOpen());
+    EXPECT_EQ(platform::WaitCursorCount(), 0);
+    EXPECT_TRUE(GetMainFrame()->GetSafeHwnd()->IsEnabled());
+    EXPECT_EQ(GetStatusText(), "Ready");
+}
+
+// What a result needs: a flag set only while the flags it is calculated from are.
+void ExpectConsistentFlags(const TAnalysisFlags& f) {
+    const bool attached = DesignLoaded() != 0;
+    EXPECT_TRUE(!f.HullMeasured || attached) << "HullMeasured without a design";
+    EXPECT_TRUE(!f.GeometryDefined || f.HullMeasured) << "GeometryDefined, hull not measured";
+    EXPECT_TRUE(!f.MappedSectionsValid || f.GeometryDefined) << "MappedSectionsValid";
+    EXPECT_TRUE(!f.RAOsValid || f.GeometryDefined) << "RAOsValid without GeometryDefined";
+    EXPECT_TRUE(!f.LoadsValid || f.RAOsValid) << "LoadsValid without RAOsValid";
+    EXPECT_TRUE(!f.SpectraValid || f.RAOsValid) << "SpectraValid without RAOsValid";
+    EXPECT_TRUE(!f.RemoteSpectraValid || f.RAOsValid) << "RemoteSpectraValid without RAOsValid";
+    EXPECT_TRUE(!f.AnalysisPrepared || attached) << "AnalysisPrepared without a design";
+    EXPECT_TRUE(!f.RemoteLocationSet || attached) << "RemoteLocationSet without a design";
+    EXPECT_EQ(f.AnimationReady, 0);
+}
+
+// A state of the road; the key tells whether the program is still in it.
+enum class TState { NoDesign, Attached, Measured, RAOs, Seakeeping };
+
+const char* StateName(TState state) {
+    switch (state) {
+    case TState::NoDesign:
+        return "no design";
+    case TState::Attached:
+        return "attached";
+    case TState::Measured:
+        return "measured";
+    case TState::RAOs:
+        return "RAOs";
+    default:
+        return "seakeeping";
+    }
+}
+
+std::vector<std::int32_t> StateKey() {
+    const TAnalysisFlags& f = Document().Flags();
+    return {DesignLoaded(),        f.AnalysisPrepared,  f.GeometryDefined, f.HullMeasured,
+            f.MappedSectionsValid, f.RAOsValid,         f.LoadsValid,      f.SpectraValid,
+            f.RemoteLocationSet,   f.RemoteSpectraValid};
+}
+
+// The windows brought to the front before a walk, each through its command.
+struct TFront {
+    const char* name;
+    int command;
+};
+constexpr TFront kFronts[] = {{"hull view", kCommandShowPerspective},
+                              {"results", kCommandShowResults},
+                              {"graph", kCommandShowGraph}};
+
+struct TModal {
+    std::string kind;
+    std::string text;
+};
+
+class TMenuWalk {
+public:
+    explicit TMenuWalk(std::string sample) : sample(std::move(sample)) {}
+
+    void Run() {
+        std::filesystem::remove(SavedDataPath());
+        commands = WalkedCommands();
+        ASSERT_GT(commands.size(), 30u);
+        platform::SetUnexpectedModalHandler(
+            [this](const std::string& kind, const std::string& text) {
+                modals.push_back({kind, text});
+            });
+        for (bool answerOk : {false, true}) {
+            for (TState state : {TState::NoDesign, TState::Attached, TState::Measured, TState::RAOs,
+                                 TState::Seakeeping}) {
+                for (const TFront& front : kFronts) {
+                    ASSERT_NO_FATAL_FAILURE(WalkState(state, front, answerOk));
+                }
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(Reach(TState::NoDesign));
+        platform::ClearAnswers();
+    }
+
+private:
+    // From no design through the road to the state; every step through its command.
+    void Reach(TState state) {
+        SCOPED_TRACE(std::string("reaching ") + StateName(state));
+        modals.clear();
+        if (DesignLoaded() != 0) {
+            Document().Flags().DataSaved = 1; // no question on closing
+            ClearDesignModified();
+            ASSERT_NO_FATAL_FAILURE(Step(kCommandFileClose));
+        }
+        ASSERT_EQ(DesignLoaded(), 0);
+        if (state != TState::NoDesign) {
+            platform::ModalAnswer open;
+            open.kind = "open";
+            open.text = sample;
+            platform::QueueAnswer(open);
+            ASSERT_NO_FATAL_FAILURE(Step(kCommandFileOpen));
+            ASSERT_EQ(DesignLoaded(), 1);
+        }
+        if (state >= TState::Measured) {
+            QueueDialogAnswer(
+                kMeasureHullDialog,
+                [](platform::Window* w) {
+                    ASSERT_TRUE(platform::TypeIntoControl(w, 1059, "21"));
+                    ASSERT_TRUE(platform::ClickControl(w, 1099)); // Measure all
+                },
+                platform::kIdOk);
+            ASSERT_NO_FATAL_FAILURE(Step(kCommandMeasureHull));
+            ASSERT_EQ(Document().Flags().HullMeasured, 1);
+        }
+        if (state >= TState::RAOs) {
+            ASSERT_NO_FATAL_FAILURE(Step(kCommandCalculateRAOs));
+            ASSERT_EQ(Document().Flags().RAOsValid, 1);
+        }
+        if (state >= TState::Seakeeping) {
+            QueueDialogAnswer(
+                kRemoteLocationDialog, [](platform::Window*) {}, platform::kIdOk);
+            ASSERT_NO_FATAL_FAILURE(Step(kCommandRemoteLocation));
+            ASSERT_NO_FATAL_FAILURE(Step(kCommandCalculateSeakeeping));
+            ASSERT_EQ(Document().Flags().SpectraValid, 1);
+            ASSERT_EQ(Document().Flags().RemoteLocationSet, 1);
+        }
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        platform::ClearAnswers();
+        for (const TModal& m : modals) {
+            ADD_FAILURE() << "unexpected " << m.kind << ": " << m.text;
+        }
+        modals.clear();
+        stateKeys[state] = StateKey();
+    }
+
+    void Step(int id) {
+        TEnableProbe probe(id, true);
+        probe.DoUpdate(GetMainFrame(), true);
+        ASSERT_TRUE(probe.enabled) << "command " << id;
+        Send(id);
+        ASSERT_TRUE(ProgramRuns());
+    }
+
+    bool InState(TState state) {
+        const auto found = stateKeys.find(state);
+        return found != stateKeys.end() && found->second == StateKey();
+    }
+
+    static std::string SavedDataPath() { return testing::TempDir() + "menu_walk_saved.qvd"; }
+
+    // OK for the first window the command opened in the neutral walk: each command once in
+    // each state, in the first front window where it opened one.
+    bool QueueOkAnswer(int id, TState state, const TFront& front) {
+        const auto found = firstModal.find({id, state, front.command});
+        if (found == firstModal.end() || !answeredOk.insert({id, state}).second) {
+            return false;
+        }
+        const TModal& first = found->second;
+        platform::ModalAnswer answer;
+        answer.kind = first.kind;
+        if (first.kind == "dialog") {
+            answer.text = first.text;
+            answer.button = platform::kIdOk;
+        } else if (first.kind == "save") {
+            answer.text = SavedDataPath();
+            std::filesystem::remove(answer.text);
+        } else if (first.kind == "open") {
+            // the design dialog has no title of its own; the data file is the one saved
+            answer.text = first.text == "open" ? sample : SavedDataPath();
+            if (!std::filesystem::exists(answer.text)) {
+                return false;
+            }
+        } else if (first.kind == "print") {
+            answer.button = 1;
+            answer.text = testing::TempDir() + "menu_walk_printed.pdf";
+        } else if (first.kind == "message") {
+            answer.button = platform::kAnswerNo; // go on without saving
+        } else {
+            return false; // a colour or font choice keeps its neutral answer
+        }
+        platform::QueueAnswer(answer);
+        return true;
+    }
+
+    // The state with the front window brought forward through its command.
+    void ReachWithFront(TState state, const TFront& front) {
+        ASSERT_NO_FATAL_FAILURE(Reach(state));
+        ASSERT_NO_FATAL_FAILURE(Step(front.command));
+        frontId = CurrentViewId();
+    }
+
+    void WalkState(TState state, const TFront& front, bool answerOk) {
+        ASSERT_NO_FATAL_FAILURE(ReachWithFront(state, front));
+        for (const TWalkedCommand& command : commands) {
+            if (!InState(state)) {
+                ASSERT_NO_FATAL_FAILURE(ReachWithFront(state, front));
+            } else if (CurrentViewId() != frontId) {
+                ASSERT_NO_FATAL_FAILURE(Step(front.command));
+            }
+            if (!Enabled(command)) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(StateName(state)) + ", " + front.name +
+                         (answerOk ? ", OK" : ", neutral") + ": command " +
+                         std::to_string(command.id));
+            if (answerOk && !QueueOkAnswer(command.id, state, front)) {
+                continue; // no window to answer OK: walked once already
+            }
+            const std::vector<char> before = DocumentSnapshot(Document());
+            modals.clear();
+            Send(command.id);
+            ASSERT_TRUE(ProgramRuns());
+            platform::ClearAnswers();
+            ExpectConsistentFlags(Document().Flags());
+            ExpectAtRest();
+            if (answerOk) {
+                continue;
+            }
+            if (!modals.empty()) {
+                firstModal[{command.id, state, front.command}] = modals.front();
+            }
+            const bool cancelled = std::any_of(modals.begin(), modals.end(),
+                                               [](const TModal& m) { return m.kind != "message"; });
+            if (cancelled) {
+                EXPECT_TRUE(DocumentSnapshot(Document()) == before)
+                    << "a setting changed by Cancel in " << modals.front().kind << " "
+                    << modals.front().text;
+            }
+        }
+    }
+
+    std::string sample;
+    std::vector<TModal> modals; // the windows of the command walked, answered neutrally
+    std::vector<TWalkedCommand> commands;
+    std::map<TState, std::vector<std::int32_t>> stateKeys;
+    std::map<std::tuple<int, TState, int>, TModal> firstModal; // command, state, front
+    std::set<std::pair<int, TState>> answeredOk;
+    std::int16_t frontId = 0;
+};
+
+TEST(MenuWalk, EveryEnabledCommandInEveryStateKeepsTheProgramRunningAndConsistent) {
+    const std::string sample = testing::TempDir() + "menu_walk_wigley.tld";
+    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
+                               std::filesystem::copy_options::overwrite_existing);
+    TMenuWalk walk(sample);
+    bool walked = false;
+    std::function<void()> walkWhenShown = [&] {
+        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
+            platform::RunOnEventLoop(walkWhenShown);
+            return;
+        }
+        platform::ProcessPendingEvents();
+        walk.Run();
+        walked = true;
+        if (ProgramRuns()) {
+            platform::CloseProgramMainWindow();
+        }
+    };
+    std::string program = "corvalind";
+    std::vector<char*> argv = {program.data(), nullptr};
+    platform::RunOnEventLoop(walkWhenShown);
+    EXPECT_EQ(RunProgram(1, argv.data()), 0);
+    platform::SetUnexpectedModalHandler([](const std::string& kind, const std::string& text) {
+        ADD_FAILURE() << "unexpected modal " << kind << ": " << text;
+    });
+    platform::ClearAnswers();
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(GetMainFrame(), nullptr);
+    EXPECT_FALSE(ProgramStarted());
+}
+
+} // namespace
