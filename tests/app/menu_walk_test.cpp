@@ -20,6 +20,7 @@
 #include "design/design_state.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
+#include "foundation/string_list.h"
 #include "framework/busy_state.h"
 #include "framework/command_target.h"
 #include "framework/document_base.h"
@@ -45,6 +46,8 @@ constexpr int kToolBars[] = {138, 141, 142};
 constexpr int kCommandExit = 57665;
 constexpr int kMeasureHullDialog = 192;
 constexpr int kRemoteLocationDialog = 189;
+constexpr int kDocumentTexts = 299;
+constexpr int kSaveQuestion = 26; // the one box an enabled command may show on the road
 
 TOndrelDocument& Document() {
     return TheOndrelApp()->Document();
@@ -336,6 +339,11 @@ private:
             platform::ClearAnswers();
             ExpectConsistentFlags(Document().Flags());
             ExpectAtRest();
+            for (const TModal& m : modals) {
+                EXPECT_TRUE(m.kind != "message" ||
+                            m.text.rfind(GetIndString(kDocumentTexts, kSaveQuestion), 0) == 0)
+                    << "a box that should not come: " << m.text;
+            }
             if (answerOk) {
                 continue;
             }

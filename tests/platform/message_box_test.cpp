@@ -75,6 +75,8 @@ TEST(RunMessageBox, AnswerOfAnotherWindowKindIsUnexpected) {
     EXPECT_EQ(RunMessageBox("Continue?", platform::kYesNo), platform::kAnswerYes);
     ASSERT_EQ(capture.seen.size(), 1u);
     EXPECT_EQ(capture.seen[0], "message: Continue?");
+    EXPECT_EQ(platform::PendingAnswerCount(), 1); // the open answer waits for its window
+    platform::ClearAnswers();
 }
 
 TEST(RunMessageBox, AnswerTheBoxDoesNotOfferIsReported) {
