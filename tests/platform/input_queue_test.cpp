@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
@@ -89,6 +90,14 @@ TEST_F(HeldInput, AQuitRequestStaysPendingAndEndsEachPump) {
     EXPECT_FALSE(platform::DispatchPendingEvents()) << "still pending";
     platform::ProcessPendingEvents(); // delivered with no event loop running: nothing ends
     EXPECT_TRUE(platform::DispatchPendingEvents());
+    // A quit delivered outside the event loop makes later nested loops end at once; the
+    // application's loop clears that, so the tests after this one run as usual.
+    int argc = 1;
+    char name[] = "tests";
+    char* argv[] = {name, nullptr};
+    platform::Application application(argc, argv);
+    platform::RunOnEventLoop([] { platform::PostQuitRequest(); });
+    application.Run();
 }
 
 } // namespace
