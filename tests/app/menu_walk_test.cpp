@@ -36,6 +36,7 @@
 #include "platform/toolbar.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "tests/app/program_session.h"
 #include "tests/document/document_snapshot.h"
 #include "tests/support/dialog_answers.h"
 
@@ -220,10 +221,7 @@ private:
         }
         ASSERT_EQ(DesignLoaded(), 0);
         if (state != TState::NoDesign) {
-            platform::ModalAnswer open;
-            open.kind = "open";
-            open.text = sample;
-            platform::QueueAnswer(open);
+            QueueFileAnswer("open", sample);
             ASSERT_NO_FATAL_FAILURE(Step(kCommandFileOpen));
             ASSERT_EQ(DesignLoaded(), 1);
         }
@@ -375,22 +373,12 @@ TEST(MenuWalk, EveryEnabledCommandInEveryStateKeepsTheProgramRunningAndConsisten
                                std::filesystem::copy_options::overwrite_existing);
     TMenuWalk walk(sample);
     bool walked = false;
-    std::function<void()> walkWhenShown = [&] {
-        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
-            platform::RunOnEventLoop(walkWhenShown);
-            return;
-        }
-        platform::ProcessPendingEvents();
-        walk.Run();
-        walked = true;
-        if (ProgramRuns()) {
-            platform::CloseProgramMainWindow();
-        }
-    };
-    std::string program = "corvalind";
-    std::vector<char*> argv = {program.data(), nullptr};
-    platform::RunOnEventLoop(walkWhenShown);
-    EXPECT_EQ(RunProgram(1, argv.data()), 0);
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    walk.Run();
+                                    walked = true;
+                                }),
+              0);
     platform::SetUnexpectedModalHandler([](const std::string& kind, const std::string& text) {
         ADD_FAILURE() << "unexpected modal " << kind << ": " << text;
     });

@@ -30,6 +30,7 @@
 #include "results/result_cells.h"
 #include "results/results_tab_window.h"
 #include "samples/sample_designs.h"
+#include "tests/app/program_session.h"
 #include "tests/results/sheet_copy.h"
 #include "tests/support/dialog_answers.h"
 
@@ -54,21 +55,13 @@ void CheckResultsWindow() {
 }
 
 TEST(ProgramResultsWindow, TheResultsFrameHoldsTheTabWindowWithSevenEmptySheets) {
-    char name[] = "corvalind";
-    char* argv[] = {name, nullptr};
     bool checked = false;
-    std::function<void()> checkWhenShown = [&] {
-        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
-            platform::RunOnEventLoop(checkWhenShown);
-            return;
-        }
-        platform::ProcessPendingEvents();
-        CheckResultsWindow();
-        checked = true;
-        platform::CloseProgramMainWindow();
-    };
-    platform::RunOnEventLoop(checkWhenShown);
-    EXPECT_EQ(RunProgram(1, argv), 0);
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    CheckResultsWindow();
+                                    checked = true;
+                                }),
+              0);
     EXPECT_TRUE(checked);
     EXPECT_EQ(ResultsTabWindow(), nullptr); // deleted at the end of the run
     EXPECT_EQ(ResultSheetGrid(1), nullptr);
@@ -100,10 +93,7 @@ void CalculateTheWigleyRun(std::string* copied) {
     ASSERT_NE(document, nullptr);
     const std::string path = testing::TempDir() + "results_window_wigley.tld";
     ASSERT_EQ(WriteWigleySample(path), 1);
-    platform::ModalAnswer open;
-    open.kind = "open";
-    open.text = path;
-    platform::QueueAnswer(open);
+    QueueFileAnswer("open", path);
     EXPECT_TRUE(document->DoCommand(kCommandFileOpen));
     ASSERT_EQ(DesignLoaded(), 1);
     QueueDialogAnswer(
@@ -147,8 +137,6 @@ void CalculateTheWigleyRun(std::string* copied) {
 }
 
 TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText) {
-    char name[] = "corvalind";
-    char* argv[] = {name, nullptr};
     std::vector<std::string> unexpected;
     platform::SetUnexpectedModalHandler(
         [&unexpected](const std::string& kind, const std::string& text) {
@@ -156,12 +144,7 @@ TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText
         });
     std::string copied;
     int waves = 0;
-    std::function<void()> runWhenShown = [&] {
-        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
-            platform::RunOnEventLoop(runWhenShown);
-            return;
-        }
-        platform::ProcessPendingEvents();
+    const auto session = [&] {
         CalculateTheWigleyRun(&copied);
         BrowserUpdateRows(0, ResultSheetGrid(2));
         waves = BrowserVisibleRowCount(ResultSheetGrid(2));
@@ -170,10 +153,8 @@ TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText
             document->Flags().DataSaved = 1;
         }
         ClearDesignModified();
-        platform::CloseProgramMainWindow();
     };
-    platform::RunOnEventLoop(runWhenShown);
-    EXPECT_EQ(RunProgram(1, argv), 0);
+    EXPECT_EQ(RunProgramSession({}, session), 0);
     platform::SetUnexpectedModalHandler(nullptr);
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
     EXPECT_EQ(platform::PendingAnswerCount(), 0);

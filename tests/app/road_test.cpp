@@ -41,6 +41,9 @@
 #include "results/browser_functions.h"
 #include "results/results_tab_window.h"
 #include "sections/hull_section_set.h"
+#include "tests/app/program_session.h"
+#include "tests/document/dialog_fixture.h"
+#include "tests/document/status_clock.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 
@@ -49,27 +52,6 @@ namespace {
 constexpr int kEngineTexts = 351;
 constexpr int kWaves = 21;
 constexpr double kKnot = 0.51444; // m/s, the display units' knot
-
-// The busy state's clock: it stands still, records the status text at each reading and jumps
-// past the tick throttle once the text is the one awaited.
-struct TRoadClock {
-    std::uint32_t ms = 50000;
-    std::string jumpAt;
-    std::vector<std::string> texts;
-};
-TRoadClock gClock;
-
-std::uint32_t ReadClock() {
-    const std::string text = GetStatusText();
-    if (gClock.texts.empty() || gClock.texts.back() != text) {
-        gClock.texts.push_back(text);
-    }
-    if (!gClock.jumpAt.empty() && text == gClock.jumpAt) {
-        gClock.ms += 400;
-        gClock.jumpAt.clear();
-    }
-    return gClock.ms;
-}
 
 bool Seen(const std::string& text) {
     return std::find(gClock.texts.begin(), gClock.texts.end(), text) != gClock.texts.end();
@@ -101,18 +83,6 @@ void Command(int id) {
     ASSERT_TRUE(Enabled(id)) << "command " << id;
     platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
     platform::ProcessPendingEvents();
-}
-
-void QueueFileAnswer(const char* kind, const std::string& path) {
-    platform::ModalAnswer answer;
-    answer.kind = kind;
-    answer.text = path;
-    platform::QueueAnswer(answer);
-}
-
-void TypeAndLeave(platform::Window* dialog, int id, const std::string& text, int next) {
-    ASSERT_TRUE(platform::TypeIntoControl(dialog, id, text));
-    ASSERT_TRUE(platform::FocusControl(dialog, next));
 }
 
 // What step 8 must reproduce: each wave's heave, roll and pitch RAO and added resistance, and
@@ -168,7 +138,8 @@ int GraphCurvePixels() {
     }
     graph->Invalidate();
     graph->GetSafeHwnd()->UpdateNow();
-    const platform::PixelImage image = testsupport::PixelsOf(graph->GetSafeHwnd()->Surface().Device());
+    const platform::PixelImage image =
+        testsupport::PixelsOf(graph->GetSafeHwnd()->Surface().Device());
     std::map<std::uint32_t, int> counts;
     for (std::uint32_t pixel : image.pixels) {
         ++counts[pixel & 0xFFFFFFu];
@@ -341,23 +312,16 @@ TEST(Road, TheSampleHullFromTheCommandLineToResultsSavedAndReproduced) {
     road.sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
     road.dataFile = testing::TempDir() + "road.qvd";
     std::filesystem::remove(road.dataFile);
+    gClock = TRecordingClock{};
     SetBusyClockForTest(&ReadClock);
 
-    std::string program = "corvalind";
-    std::vector<char*> argv = {program.data(), road.sample.data(), nullptr};
-    std::function<void()> walkWhenShown = [&] {
-        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
-            platform::RunOnEventLoop(walkWhenShown);
-            return;
-        }
-        platform::ProcessPendingEvents();
-        Walk(&road);
-        // 9: the data are saved, so closing asks nothing (an unanswered box fails the test)
-        platform::ClearAnswers();
-        platform::CloseProgramMainWindow();
-    };
-    platform::RunOnEventLoop(walkWhenShown);
-    EXPECT_EQ(RunProgram(2, argv.data()), 0);
+    // 9: the data are saved, so closing asks nothing (an unanswered box fails the test)
+    EXPECT_EQ(RunProgramSession({road.sample},
+                                [&] {
+                                    Walk(&road);
+                                    platform::ClearAnswers();
+                                }),
+              0);
     SetBusyClockForTest(nullptr);
     EXPECT_TRUE(road.walked);
     EXPECT_EQ(GetMainFrame(), nullptr);

@@ -47,6 +47,7 @@
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tests/app/program_session.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
@@ -215,25 +216,16 @@ TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
 }
 
 TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
-    char name[] = "corvalind";
-    char* argv[] = {name, nullptr};
     bool designStarted = false;
     int menuTitles = 0;
-    // The start-up window lets pending work run during the start-up: wait for the shown frame.
-    std::function<void()> closeWhenShown = [&] {
-        if (GetMainFrame() == nullptr || !GetMainFrame()->GetSafeHwnd()->IsVisible()) {
-            platform::RunOnEventLoop(closeWhenShown);
-            return;
-        }
-        designStarted = DesignServicesInstalled() && DesignSize() == 20.0 &&
-                        ZeroPointState().fixed[0] == 1; // the cleared design
-        if (GetMainFrame() != nullptr) {
-            menuTitles = platform::MenuItemCount(GetMainFrame()->GetMenu()); // menu 128
-        }
-        platform::CloseProgramMainWindow();
-    };
-    platform::RunOnEventLoop(closeWhenShown);
-    EXPECT_EQ(RunProgram(1, argv), 0);
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    designStarted = DesignServicesInstalled() &&
+                                                    DesignSize() == 20.0 &&
+                                                    ZeroPointState().fixed[0] == 1; // cleared
+                                    menuTitles = platform::MenuItemCount(GetMainFrame()->GetMenu());
+                                }),
+              0);
     EXPECT_TRUE(designStarted);
     EXPECT_EQ(menuTitles, 6); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);

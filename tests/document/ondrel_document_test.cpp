@@ -29,6 +29,7 @@
 #include "tests/document/design_model.h"
 #include "tests/document/document_snapshot.h"
 #include "tests/document/engine_values.h"
+#include "tests/support/dialog_answers.h"
 #include "trimming/trim_block.h"
 
 namespace {
@@ -501,13 +502,6 @@ TEST_F(DocumentFixture, ADataFileByNameAsksBeforeReplacingUnsavedData) {
     EXPECT_EQ(document.RequestedSections(), 21);
     EXPECT_EQ(LastFilePath(), DataPath("golden.qvd"));
     EXPECT_EQ(document.Flags().HasDataFile, 1);
-}
-
-void QueueFileAnswer(const char* kind, const std::string& path) {
-    platform::ModalAnswer answer;
-    answer.kind = kind;
-    answer.text = path;
-    platform::QueueAnswer(answer);
 }
 
 TEST_F(DocumentFixture, FileCommandsRunTheirDialogs) {

@@ -8,6 +8,15 @@
 #include "platform/answers.h"
 #include "platform/window.h"
 
+// Queues the path a person picks in the next file dialog of the kind ("open", "save"); an
+// empty path is Cancel.
+inline void QueueFileAnswer(const std::string& kind, const std::string& path) {
+    platform::ModalAnswer answer;
+    answer.kind = kind;
+    answer.text = path;
+    platform::QueueAnswer(std::move(answer));
+}
+
 // Queues an answer for the dialog of a template: fill runs on the open dialog, then button
 // is pressed (1 OK, 2 Cancel).
 inline void QueueDialogAnswer(int templateId, std::function<void(platform::Window*)> fill,
