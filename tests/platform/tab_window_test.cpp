@@ -121,11 +121,16 @@ TEST_F(TabWindowTest, VetoDecidesTheUsersPick) {
 
 namespace {
 
-TEST(TabWindowInParent, FillsTheParentsClientAreaAndFollowsIt) {
+// A shown top-level window of 500 x 300 at (20, 20), to hold the window under test.
+platform::Window* ShownWindow() {
     platform::WindowCreation creation;
     creation.style = platform::kWsVisible;
     creation.rect = {20, 20, 520, 320};
-    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    return platform::CreateWindowOfClass(creation);
+}
+
+TEST(TabWindowInParent, FillsTheParentsClientAreaAndFollowsIt) {
+    platform::Window* parent = ShownWindow();
     ASSERT_NE(parent, nullptr);
     {
         platform::TabWindow tabs(parent);
@@ -148,10 +153,7 @@ TEST(TabWindowInParent, FillsTheParentsClientAreaAndFollowsIt) {
 // The object may outlive its parent window (a view object deleted after its frame): it then
 // answers as an empty window instead of reaching the destroyed widgets.
 TEST(TabWindowInParent, OutlivingItsParentAnswersAsAnEmptyWindow) {
-    platform::WindowCreation creation;
-    creation.style = platform::kWsVisible;
-    creation.rect = {20, 20, 520, 320};
-    platform::Window* parent = platform::CreateWindowOfClass(creation);
+    platform::Window* parent = ShownWindow();
     ASSERT_NE(parent, nullptr);
     platform::TabWindow tabs(parent);
     int activations = 0;
