@@ -11,6 +11,7 @@ class TTrimmingServices;
 class TEngineServices;
 class TDrawingServices;
 class TFrameworkServices;
+class TTankServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
 // takes the program's services of that library. The groups of a library answered by several
@@ -22,11 +23,12 @@ struct TStartOptions {
     TTrimmingServices* trimming = nullptr;
     TDrawingServices* drawing = nullptr;
     TFrameworkServices* framework = nullptr;
+    TTankServices* tanks = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library
 // in layer order (foundation, engine, geometry, design, trimming, sections, drawing,
-// framework, document, results, graphs). Running it again first shuts the program down.
+// framework, document, results, graphs, tanks). Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's
 // default services restored. Test doubles must outlive it.
