@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "results/browser_functions.h"
+#include "document/document_services.h"
 #include "foundation/file_types.h"
 #include "results/browser_wnd.h"
 #include "sections/stage_records.h"
@@ -216,15 +217,21 @@ TEST_F(DamageCaseTest, ADamagedTankUsesTheSmallerPermeabilityAndACompartmentItsI
 
 TEST_F(DamageCaseTest, ChoosingACaseMarksTheSectionsStaleAndTheCriteriaDirtyOnce) {
     RecordingTankServices services;
+    struct HullView : ScopedServices<TDocumentServices, SetDocumentServices> {
+        int asked = 0;
+        int HullViewWindowId() override { return ++asked, 2; } // the view to redraw
+    } document;
     DamageCases().AddCase();
     StageModule().sectionsCurrent = 1;
     DamageCases().SetCurrentCase(2);
     EXPECT_EQ(DamageCases().CurrentCaseIndex(), 2);
     EXPECT_EQ(StageModule().sectionsCurrent, 0);
     EXPECT_EQ(services.dirty, 1);
+    EXPECT_EQ(document.asked, 1);
     DamageCases().SetCurrentCase(3);
     DamageCases().SetCurrentCase(0);
     EXPECT_EQ(services.dirty, 1);
+    EXPECT_EQ(document.asked, 1);
     EXPECT_EQ(DamageCases().CurrentCaseIndex(), 2);
 }
 
