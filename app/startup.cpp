@@ -64,6 +64,7 @@
 #include "results/document_results_reader.h"
 #include "results/markers_sheet.h"
 #include "results/results_document_services.h"
+#include "results/results_services.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
@@ -79,6 +80,9 @@
 #include "trimming/trim_operations.h"
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
+#include "views/design_view.h"
+#include "views/view_tool_state.h"
+#include "views/views_services.h"
 
 namespace {
 
@@ -388,6 +392,17 @@ public:
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
 };
 
+// The design views' tools.
+class TProgramDesignViews final : public TDesignViewServices {
+public:
+    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void ResetViewTool() override { ::ResetViewTool(); }
+    void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
+    void SelectTool(int tool) override { ::SetViewTool(tool); }
+    void InitViewTools() override {}
+    void InitMouseTools() override { ::InitMouseTools(); }
+};
+
 class TProgramDesignTanks final : public TDesignTankServices {
 public:
     void ResetTankList() override { ResetTankModel(); }
@@ -400,6 +415,7 @@ void InstallDesign(const TStartOptions& /*options*/) {
     static TProgramDesignDocument document;
     static TProgramDesignTrimming trimming;
     static TProgramDesignSections sections;
+    static TProgramDesignViews views;
     static TProgramDesignTanks tanks;
     TDesignSeams& seams = DesignServices();
     seams.framework.Install(&framework);
@@ -408,6 +424,7 @@ void InstallDesign(const TStartOptions& /*options*/) {
     seams.document.Install(&document);
     seams.trimming.Install(&trimming);
     seams.sections.Install(&sections);
+    seams.views.Install(&views);
     seams.tanks.Install(&tanks);
 }
 
@@ -615,7 +632,14 @@ void ShutDownDocument() {
 }
 
 // results ------------------------------------------------------------------------------------
+class TProgramResultsServices final : public TResultsServices {
+public:
+    int GetViewTool() override { return ::GetViewTool(); }
+};
+
 void InstallResults(const TStartOptions& /*options*/) {
+    static TProgramResultsServices own;
+    SetResultsServices(&own);
     RegisterResultsViewClass();
     RegisterMarkersViewClass();
 }
@@ -627,6 +651,7 @@ void StartResults() {
 void ShutDownResults() {
     UnregisterRuntimeClass(kResultsViewClass);
     UnregisterRuntimeClass(kMarkersViewClass);
+    SetResultsServices(nullptr);
 }
 
 // graphs -------------------------------------------------------------------------------------
@@ -638,6 +663,23 @@ void StartGraphs() {
 
 void ShutDownGraphs() {
     UnregisterRuntimeClass(kGraphViewClass);
+}
+
+// views --------------------------------------------------------------------------------------
+// The design drawing above the views keeps its fallbacks until it arrives.
+void InstallViews(const TStartOptions& options) {
+    SetViewsServices(options.views);
+}
+
+void StartViews() {
+    InitMouseTools();
+    RegisterDesignViewClasses();
+}
+
+void ShutDownViews() {
+    UnregisterDesignViewClasses();
+    DeleteCrossHairs();
+    SetViewsServices(nullptr);
 }
 
 // tanks --------------------------------------------------------------------------------------
@@ -677,6 +719,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
     {InstallGraphs, StartGraphs, ShutDownGraphs},
+    {InstallViews, StartViews, ShutDownViews},
     {InstallTanks, StartTanks, ShutDownTanks},
 };
 
@@ -742,18 +785,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
-        {"Design.SetDefaultTool", "views"},
-        {"Design.ResetViewTool", "views"},
-        {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
-        {"Design.InitViewTools", "views"},
-        {"Design.InitMouseTools", "views"},
         {"Sections.TankGeometryValid", "tanks"},
         {"Sections.BuildTankSections", "tanks"},
         {"Sections.RefreshTankCentres", "tanks"},
@@ -810,7 +847,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Results.GetViewTool", "views"},
         {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;

@@ -11,6 +11,7 @@ class TTrimmingServices;
 class TEngineServices;
 class TDrawingServices;
 class TFrameworkServices;
+class TViewsServices;
 class TTankServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
@@ -23,6 +24,7 @@ struct TStartOptions {
     TTrimmingServices* trimming = nullptr;
     TDrawingServices* drawing = nullptr;
     TFrameworkServices* framework = nullptr;
+    TViewsServices* views = nullptr;
     TTankServices* tanks = nullptr;
 };
 
