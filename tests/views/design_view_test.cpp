@@ -26,7 +26,6 @@
 #include "platform/answers.h"
 #include "platform/cursor.h"
 #include "platform/frame.h"
-#include "platform/slider.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
@@ -332,8 +331,7 @@ TEST_F(DesignViewTest, ATwoDimensionalViewKeepsItsSlidersHiddenAndItsFullWidth) 
     EXPECT_EQ(area.bottom, port.bottom - 15);
 }
 
-// The Yaw slider's notifications of a thumb drag, as the slider sends them to the view: thumb
-// track at each move, then thumb position and end of scroll at the release.
+// A drag of the Yaw thumb by posted input: the press lands on the thumb button over the thumb.
 TEST_F(DesignViewTest, AYawDragDrawsTheReducedSetAndRestoresEverySwitch) {
     TLView1* view = Open<TLView1>();
     view->Select();
@@ -341,19 +339,17 @@ TEST_F(DesignViewTest, AYawDragDrawsTheReducedSetAndRestoresEverySwitch) {
     const TDisplaySwitches before = DisplaySwitches();
     Grab(view);
     const TRotationSlider& yaw = view->YawSlider();
-    const auto scroll = [&](int code, int position) {
-        platform::SendMessageTo(Window(view), platform::kWmHScroll,
-                                platform::MakeWParam(code, position),
-                                reinterpret_cast<std::intptr_t>(yaw.GetSafeHwnd()));
-        platform::ProcessWindowEvents();
-    };
+    yaw.GetSafeHwnd()->Invalidate(true);
+    yaw.GetSafeHwnd()->UpdateNow(); // the thumb button laid over the thumb
+    platform::Window* button = yaw.ThumbButton().GetSafeHwnd();
+    ASSERT_NE(button, nullptr);
     services.seen.clear();
-    for (const int position : {50, 60, 70}) {
-        scroll(platform::kSbThumbTrack, position);
+    Mouse(button, ProbeMouse::kPress, 3, 3);
+    for (const int x : {260, 280, 300}) {
+        Mouse(yaw.GetSafeHwnd(), ProbeMouse::kMove, x, 5);
     }
     const std::vector<TDisplaySwitches> duringDrag = services.seen;
-    scroll(platform::kSbThumbPosition, 70);
-    scroll(platform::kSbEndScroll, 70);
+    Mouse(yaw.GetSafeHwnd(), ProbeMouse::kRelease, 300, 5);
     ASSERT_FALSE(duringDrag.empty());
     for (const TDisplaySwitches& seen : duringDrag) {
         for (std::int32_t TDisplaySwitches::*member : kReducedDrawingSet) {
@@ -365,6 +361,8 @@ TEST_F(DesignViewTest, AYawDragDrawsTheReducedSetAndRestoresEverySwitch) {
     EXPECT_TRUE(SameSwitches(DisplaySwitches(), before));
     ASSERT_GT(services.seen.size(), duringDrag.size()); // redrawn after the release
     EXPECT_TRUE(SameSwitches(services.seen.back(), before));
+    EXPECT_GT(yaw.GetPos(), 40);
+    EXPECT_EQ(ViewTables().yaw, yaw.GetPos());
 }
 
 TEST_F(DesignViewTest, AClickInTheRollChannelMovesItByOneDegree) {
