@@ -115,6 +115,8 @@ void AllSwitchesOn() {
     s.MarkersMode = 2;
     s.ShowEdges = 1;
     s.ShowContours = 1;
+    s.SplitDisplaySwitch = 1;
+    s.Exaggerated = 1;
 }
 
 class DesignViewTest : public testing::Test {
@@ -357,6 +359,8 @@ TEST_F(DesignViewTest, AYawDragDrawsTheReducedSetAndRestoresEverySwitch) {
         }
         EXPECT_EQ(seen.ShowEdges, 1);
         EXPECT_EQ(seen.ShowContours, 1);
+        EXPECT_EQ(seen.SplitDisplaySwitch, 1);
+        EXPECT_EQ(seen.Exaggerated, 1);
     }
     EXPECT_TRUE(SameSwitches(DisplaySwitches(), before));
     ASSERT_GT(services.seen.size(), duringDrag.size()); // redrawn after the release
@@ -378,6 +382,33 @@ TEST_F(DesignViewTest, AClickInTheRollChannelMovesItByOneDegree) {
     Mouse(roll.GetSafeHwnd(), ProbeMouse::kPress, x, y);
     Mouse(roll.GetSafeHwnd(), ProbeMouse::kRelease, x, y);
     EXPECT_EQ(std::abs(roll.GetPos() - 30), 1);
+}
+
+TEST_F(DesignViewTest, MovingAHiddenControlKeepsItHidden) {
+    TLView1* view = Open<TLView1>();
+    MoveViewControl(nullptr, 1, 2, 3, 4); // nothing
+    TLabelledSlider slider;
+    slider.Create(0, 0, {20, 20, 220, 36}, 0, 90, 0, view->GetPort(), 3000, "");
+    const struct {
+        const char* name;
+        bool shown;
+        platform::WindowRect rect;
+    } cases[] = {{"hidden", false, {5, 6, 105, 22}}, {"shown", true, {40, 50, 240, 66}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.shown) {
+            slider.ShowControlWindow();
+        } else {
+            slider.HideControlWindow();
+        }
+        MoveViewControl(&slider, c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
+        const platform::ControlView control = platform::ProbeControl(Window(view), 3000);
+        EXPECT_EQ(control.visible, c.shown);
+        EXPECT_EQ(control.rect.left, c.rect.left);
+        EXPECT_EQ(control.rect.top, c.rect.top);
+        EXPECT_EQ(control.rect.right, c.rect.right);
+        EXPECT_EQ(control.rect.bottom, c.rect.bottom);
+    }
 }
 
 // ---- drawing ------------------------------------------------------------------------------
@@ -553,6 +584,14 @@ TEST_F(DesignViewTest, AFontValueOfTheWrongSizeOrPointSizeLeavesThePortFont) {
         views.clear();
         frames.clear();
     }
+}
+
+TEST_F(DesignViewTest, TheTitleIsTheFramesFollowedByView) {
+    TLView3* view = Open<TLView3>();
+    view->SetTitle("Hull");
+    std::string title;
+    view->GetTitle(&title);
+    EXPECT_EQ(title, "Hull View");
 }
 
 TEST_F(DesignViewTest, SelectMakesTheViewCurrentWithThePickToolAndTheArrow) {
