@@ -185,21 +185,21 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         {"Design.ResetViewTool",
          [] {
              SetViewTool(4);
-             DesignServices().ResetViewTool();
+             DesignServices().views->ResetViewTool();
              const bool fallback = GetViewTool() == 4;
              InitViewToolState();
              return fallback;
          }},
         {"Design.SelectTool",
          [] {
-             DesignServices().SelectTool(8);
+             DesignServices().views->SelectTool(8);
              const bool fallback = GetViewTool() != 8;
              InitViewToolState();
              return fallback;
          }},
         {"Design.SetDefaultTool",
          [] {
-             DesignServices().SetDefaultTool(10);
+             DesignServices().views->SetDefaultTool(10);
              const bool fallback = ViewToolState().defaultTool != 10;
              InitViewToolState();
              return fallback;
