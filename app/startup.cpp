@@ -62,17 +62,25 @@
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
 #include "results/markers_sheet.h"
+#include "results/results_services.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tanks/damage_cases.h"
+#include "tanks/tank_list.h"
+#include "tanks/tank_model.h"
+#include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
+#include "views/design_view.h"
+#include "views/view_tool_state.h"
+#include "views/views_services.h"
 
 namespace {
 
@@ -195,6 +203,7 @@ public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    void ResetTankList() override { ResetTankModel(); }
     void InitViewTransform() override {
         InitTransformModule();
         ::InitViewTransform(0, &DesignViewTransform());
@@ -308,6 +317,13 @@ public:
     int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
         return RunChooseSurfacesWindow(dialog);
     }
+    // The design views' tools.
+    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void ResetViewTool() override { ::ResetViewTool(); }
+    void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
+    void SelectTool(int tool) override { ::SetViewTool(tool); }
+    void InitViewTools() override {}
+    void InitMouseTools() override { ::InitMouseTools(); }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -364,6 +380,24 @@ public:
     void AdvanceProgress() override { ::AdvanceProgress(1); }
     void CloseProgress() override { ::CloseProgress(); }
     bool ProgressAborted() override { return ::ProgressAborted(); }
+    // The tank model and the current damage case.
+    int TankCount() override { return ::TankCount(); }
+    int TankKind(int tank) override { return ::TankKind(tank); }
+    std::int32_t TankId(int tank) override { return ::TankId(tank); }
+    bool TankDamaged(int tank) override {
+        const TDamageCaseList& cases = DamageCases();
+        return TankIndexValid(tank) && cases.CurrentCaseIndex() >= 1 &&
+               cases.CurrentCaseIndex() <= cases.CaseCount() &&
+               TankDamageState(cases.CurrentCaseIndex(), tank) != 0;
+    }
+    double TankPermeability(int tank) override { return TankIntactPermeability(tank); }
+    double TankEffectivePermeability(int tank) override {
+        return ::TankEffectivePermeability(tank);
+    }
+    double SeaWaterDensity() override { return Fluid(kSeaWaterSlot).density; }
+
+private:
+    static constexpr int kSeaWaterSlot = 2;
 };
 
 void InstallSections(const TStartOptions& options) {
@@ -504,7 +538,14 @@ void ShutDownDocument() {
 }
 
 // results ------------------------------------------------------------------------------------
+class TProgramResultsServices final : public TResultsServices {
+public:
+    int GetViewTool() override { return ::GetViewTool(); }
+};
+
 void InstallResults(const TStartOptions& /*options*/) {
+    static TProgramResultsServices own;
+    SetResultsServices(&own);
     RegisterResultsViewClass();
     RegisterMarkersViewClass();
 }
@@ -516,6 +557,7 @@ void StartResults() {
 void ShutDownResults() {
     UnregisterRuntimeClass(kResultsViewClass);
     UnregisterRuntimeClass(kMarkersViewClass);
+    SetResultsServices(nullptr);
 }
 
 // graphs -------------------------------------------------------------------------------------
@@ -537,6 +579,41 @@ void ShutDownGraphs() {
     UnregisterRuntimeClass(kGraphViewClass);
 }
 
+// views --------------------------------------------------------------------------------------
+// The design drawing above the views keeps its fallbacks until it arrives.
+void InstallViews(const TStartOptions& options) {
+    SetViewsServices(options.views);
+}
+
+void StartViews() {
+    InitMouseTools();
+    RegisterDesignViewClasses();
+}
+
+void ShutDownViews() {
+    UnregisterDesignViewClasses();
+    DeleteCrossHairs();
+    SetViewsServices(nullptr);
+}
+
+// tanks --------------------------------------------------------------------------------------
+// The stability criteria's dirty mark waits for the stability analyses.
+class TProgramTankServices final : public TTankServices {};
+
+void InstallTanks(const TStartOptions& options) {
+    static TProgramTankServices own;
+    SetTankServices(options.tanks != nullptr ? options.tanks : &own);
+}
+
+// The design modules' start-up resets the model again in its order.
+void StartTanks() {
+    ResetTankModel();
+}
+
+void ShutDownTanks() {
+    SetTankServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -556,6 +633,8 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
     {InstallGraphs, StartGraphs, ShutDownGraphs},
+    {InstallViews, StartViews, ShutDownViews},
+    {InstallTanks, StartTanks, ShutDownTanks},
 };
 
 bool& Started() {
@@ -621,27 +700,16 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
-        {"Design.SetDefaultTool", "views"},
-        {"Design.ResetViewTool", "views"},
-        {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.BrowserSetColumnTitles", "results"},
         {"Design.BrowserGetSelection", "results"},
         {"Design.BrowserSelectCells", "results"},
-        {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
-        {"Design.InitViewTools", "views"},
-        {"Design.InitMouseTools", "views"},
-        {"Design.ResetTankList", "tanks"},
-        {"Sections.TankCount", "tanks"},
-        {"Sections.TankKind", "tanks"},
-        {"Sections.TankDamaged", "tanks"},
         {"Sections.TankGeometryValid", "tanks"},
-        {"Sections.TankId", "tanks"},
         {"Sections.BuildTankSections", "tanks"},
         {"Sections.RefreshTankCentres", "tanks"},
         {"Sections.ClearTankItemLoad", "tanks"},
@@ -651,15 +719,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.TankStageSectionPosition", "tanks"},
         {"Sections.TankSectionBottomZ", "tanks"},
         {"Sections.TankSectionTopZ", "tanks"},
-        {"Sections.TankPermeability", "tanks"},
-        {"Sections.TankEffectivePermeability", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
         {"Sections.TankSectionCount", "tanks"},
         {"Sections.TankSectionContour", "tanks"},
-        {"Sections.SeaWaterDensity", "tanks"},
         {"Sections.TankMemberCount", "tanks"},
         {"Sections.TankMember", "tanks"},
         {"Sections.TankStageSectionContour", "tanks"},
@@ -700,7 +765,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Results.GetViewTool", "views"},
+        {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;
 }
