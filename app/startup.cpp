@@ -516,9 +516,14 @@ void ShutDownFramework() {
 class TProgramDocumentServices final : public TGraphDocumentServices {};
 
 // The hull view's window until the design views arrive: window 1, its background painted.
+// Printing a design view is theirs: until then Print stays greyed in it.
 class TPlainHullView final : public kvTView {
 public:
     std::int16_t GetId() const override { return 1; }
+    bool HandlesCommand(int id) override {
+        return id != kCommandPrint && id != kCommandPrintPreview && kvTView::HandlesCommand(id);
+    }
+    bool DoCommand(int id) override { return HandlesCommand(id) && kvTView::DoCommand(id); }
 };
 
 void InstallDocument(const TStartOptions& options) {

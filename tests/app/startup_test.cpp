@@ -325,7 +325,7 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
                                 }),
               0);
     EXPECT_TRUE(designStarted);
-    EXPECT_EQ(menuTitles, 6); // the product menu 129
+    EXPECT_EQ(menuTitles, 8); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
