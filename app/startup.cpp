@@ -671,9 +671,12 @@ void ShutDownGraphs() {
 }
 
 // views --------------------------------------------------------------------------------------
-// The design drawing above the views keeps its fallbacks until it arrives.
+// The design drawing keeps its fallbacks until render/ arrives.
+class TProgramViewsServices final : public TViewsServices {};
+
 void InstallViews(const TStartOptions& options) {
-    SetViewsServices(options.views);
+    static TProgramViewsServices own;
+    SetViewsServices(options.views != nullptr ? options.views : &own);
 }
 
 void StartViews() {
