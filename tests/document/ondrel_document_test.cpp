@@ -277,8 +277,10 @@ TEST_F(DocumentFixture, ARefusedFileChangesNothing) {
     const Case kCases[] = {{"truncated.qvd", "ID: 38"},
                            {"count0.qvd", "ID: 13"},
                            {"count30000.qvd", "ID: 38"},
-                           {"type9.qvd", "ID: 13"},
-                           {"nan.qvd", "ID: 13"}};
+                           {"type9.qvd", "spectrum type is 9,"},
+                           {"nan.qvd", "ID: 13"},
+                           {"refused-density0.qvd", "water density"},
+                           {"refused-period1e-30.qvd", "modal period"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);
         platform::QueueMessageAnswer(platform::kAnswerOk);
