@@ -3,8 +3,8 @@
 #include "document/analysis_data_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "engine/analysis_engine.h"
 #include "engine/environment_data.h"
 #include "foundation/file.h"
+#include "foundation/platform_file.h"
 #include "platform/answers.h"
 #include "platform/message_box.h"
 #include "tests/document/data_files.h"
@@ -361,23 +362,26 @@ TEST(AnalysisDataFile, TheDialogsExtremesAreAccepted) {
     EXPECT_EQ(CheckAnalysisSettings(calm).field, kFieldNone);
 }
 
+// A save that fails at any step (the folder refusing the mirror, a write, the sync, the close
+// or the rename) shows one message and keeps the old file byte for byte.
 TEST(AnalysisDataFile, AFailedSaveKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
-    }
     platform::ClearAnswers();
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(testing::TempDir()) / "locked";
+    const fs::path folder = fs::path(testing::TempDir()) / "failing";
     fs::create_directories(folder);
     const std::string path = (folder / "old.qvd").string();
-    std::ofstream(path, std::ios::binary) << "old";
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    platform::QueueMessageAnswer(platform::kAnswerOk);
-    TFile file(path);
-    EXPECT_EQ(SaveAnalysisDataFile(&file, Golden()), 0);
-    EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(Bytes(path), (std::vector<char>{'o', 'l', 'd'}));
+    for (TFileStep step : kFileSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        std::ofstream(path, std::ios::binary) << "old";
+        SetFileFaultForTest(step, step == TFileStep::createMirror ? EACCES : EIO);
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        TFile file(path);
+        EXPECT_EQ(SaveAnalysisDataFile(&file, Golden()), 0);
+        ClearFileFaultsForTest();
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(Bytes(path), (std::vector<char>{'o', 'l', 'd'}));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 // The golden file applied to a new engine and record: the indices become the option codes
