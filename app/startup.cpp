@@ -68,6 +68,10 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tanks/damage_cases.h"
+#include "tanks/tank_list.h"
+#include "tanks/tank_model.h"
+#include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
@@ -195,6 +199,7 @@ public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
     void InitHullSectionSet() override { SetUpHullSectionSet(); }
     void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    void ResetTankList() override { ResetTankModel(); }
     void InitViewTransform() override {
         InitTransformModule();
         ::InitViewTransform(0, &DesignViewTransform());
@@ -364,6 +369,24 @@ public:
     void AdvanceProgress() override { ::AdvanceProgress(1); }
     void CloseProgress() override { ::CloseProgress(); }
     bool ProgressAborted() override { return ::ProgressAborted(); }
+    // The tank model and the current damage case.
+    int TankCount() override { return ::TankCount(); }
+    int TankKind(int tank) override { return ::TankKind(tank); }
+    std::int32_t TankId(int tank) override { return ::TankId(tank); }
+    bool TankDamaged(int tank) override {
+        const TDamageCaseList& cases = DamageCases();
+        return TankIndexValid(tank) && cases.CurrentCaseIndex() >= 1 &&
+               cases.CurrentCaseIndex() <= cases.CaseCount() &&
+               TankDamageState(cases.CurrentCaseIndex(), tank) != 0;
+    }
+    double TankPermeability(int tank) override { return TankIntactPermeability(tank); }
+    double TankEffectivePermeability(int tank) override {
+        return ::TankEffectivePermeability(tank);
+    }
+    double SeaWaterDensity() override { return Fluid(kSeaWaterSlot).density; }
+
+private:
+    static constexpr int kSeaWaterSlot = 2;
 };
 
 void InstallSections(const TStartOptions& options) {
@@ -537,6 +560,24 @@ void ShutDownGraphs() {
     UnregisterRuntimeClass(kGraphViewClass);
 }
 
+// tanks --------------------------------------------------------------------------------------
+// The stability criteria's dirty mark waits for the stability analyses.
+class TProgramTankServices final : public TTankServices {};
+
+void InstallTanks(const TStartOptions& options) {
+    static TProgramTankServices own;
+    SetTankServices(options.tanks != nullptr ? options.tanks : &own);
+}
+
+// The design modules' start-up resets the model again in its order.
+void StartTanks() {
+    ResetTankModel();
+}
+
+void ShutDownTanks() {
+    SetTankServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -556,6 +597,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
     {InstallGraphs, StartGraphs, ShutDownGraphs},
+    {InstallTanks, StartTanks, ShutDownTanks},
 };
 
 bool& Started() {
@@ -636,12 +678,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.InitDesignDrawing", "drawing"},
         {"Design.InitViewTools", "views"},
         {"Design.InitMouseTools", "views"},
-        {"Design.ResetTankList", "tanks"},
-        {"Sections.TankCount", "tanks"},
-        {"Sections.TankKind", "tanks"},
-        {"Sections.TankDamaged", "tanks"},
         {"Sections.TankGeometryValid", "tanks"},
-        {"Sections.TankId", "tanks"},
         {"Sections.BuildTankSections", "tanks"},
         {"Sections.RefreshTankCentres", "tanks"},
         {"Sections.ClearTankItemLoad", "tanks"},
@@ -651,15 +688,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.TankStageSectionPosition", "tanks"},
         {"Sections.TankSectionBottomZ", "tanks"},
         {"Sections.TankSectionTopZ", "tanks"},
-        {"Sections.TankPermeability", "tanks"},
-        {"Sections.TankEffectivePermeability", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
         {"Sections.TankSectionCount", "tanks"},
         {"Sections.TankSectionContour", "tanks"},
-        {"Sections.SeaWaterDensity", "tanks"},
         {"Sections.TankMemberCount", "tanks"},
         {"Sections.TankMember", "tanks"},
         {"Sections.TankStageSectionContour", "tanks"},
@@ -701,6 +735,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
         {"Results.GetViewTool", "views"},
+        {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;
 }

@@ -47,6 +47,11 @@
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tanks/damage_cases.h"
+#include "tanks/tank_edits.h"
+#include "tanks/tank_list.h"
+#include "tanks/tank_model.h"
+#include "tanks/tank_services.h"
 #include "tests/app/program_session.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
@@ -57,6 +62,17 @@ namespace {
 class Startup : public testing::Test {
 protected:
     void TearDown() override { ShutDownProgram(); }
+
+    // The probe's answer on a model of one tank; the model and the damage cases reset after.
+    static bool OnOneTank(const std::function<bool()>& probe) {
+        ResetTankModel();
+        DamageCases().ResetToIntact();
+        InsertNewTank(0);
+        const bool answer = probe();
+        ResetTankModel();
+        DamageCases().ResetToIntact();
+        return answer;
+    }
 
     static std::set<std::string> PendingNames() {
         std::set<std::string> names;
@@ -76,6 +92,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(DesignServicesInstalled());
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
+    EXPECT_TRUE(TankServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
     EXPECT_TRUE(FrameworkServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
@@ -163,6 +180,54 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().EndBusy();
              return fallback;
          }},
+        {"Design.ResetTankList",
+         [] {
+             InsertNewTank(0);
+             DesignServices().ResetTankList();
+             const bool fallback = TankCount() != 0;
+             ResetTankModel();
+             return fallback;
+         }},
+        {"Sections.TankCount", [] { return OnOneTank([] { return SectionServices().TankCount() != 1; }); }},
+        {"Sections.TankKind",
+         [] {
+             return OnOneTank([] {
+                 TankAt(1).kind = tank_kind::nonBuoyant;
+                 return SectionServices().TankKind(1) != tank_kind::nonBuoyant;
+             });
+         }},
+        {"Sections.TankId",
+         [] { return OnOneTank([] { return SectionServices().TankId(1) != TankAt(1).id; }); }},
+        {"Sections.TankDamaged",
+         [] {
+             return OnOneTank([] {
+                 DamageCases().AddCase();
+                 DamageCases().SetTankDamage(2, 1, 1);
+                 DamageCases().SetCurrentCase(2);
+                 return !SectionServices().TankDamaged(1);
+             });
+         }},
+        {"Sections.TankPermeability",
+         [] {
+             return OnOneTank([] {
+                 TankAt(1).intactPermeability = 0.7;
+                 return SectionServices().TankPermeability(1) != 0.7;
+             });
+         }},
+        {"Sections.TankEffectivePermeability",
+         [] {
+             return OnOneTank([] {
+                 TankAt(1).intactPermeability = 0.7;
+                 return SectionServices().TankEffectivePermeability(1) != 0.7;
+             });
+         }},
+        {"Sections.SeaWaterDensity",
+         [] {
+             Fluid(2).density = 1030.0;
+             const bool fallback = SectionServices().SeaWaterDensity() != 1030.0;
+             ResetTankModel();
+             return fallback;
+         }},
         {"Framework.GridDropDownOpen", [] { return !FrameworkServices().GridDropDownOpen(); }},
         {"Design.CurrentViewNumber",
          [] {
@@ -232,6 +297,27 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     EXPECT_FALSE(ProgramStarted());
 }
 
+TEST_F(Startup, TheProgramStartsWithAnEmptySavedTankModelReadByTheSections) {
+    InsertNewTank(0);
+    TankModel().saved = 0;
+    int tanks = -1, saved = -1;
+    double standard = 0.0, changed = 0.0;
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    tanks = SectionServices().TankCount();
+                                    saved = TankModel().saved;
+                                    standard = SectionServices().SeaWaterDensity();
+                                    Fluid(2).density = 1030.0;
+                                    changed = SectionServices().SeaWaterDensity();
+                                }),
+              0);
+    EXPECT_EQ(tanks, 0);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(standard, 1025.2);
+    EXPECT_EQ(changed, 1030.0);
+    ResetTankModel();
+}
+
 TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
     StartProgram();
     EXPECT_TRUE(IsRuntimeClassRegistered(kGraphViewClass));
@@ -260,6 +346,7 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(DesignServicesInstalled());
     EXPECT_FALSE(TrimmingServicesInstalled());
     EXPECT_FALSE(SectionServicesInstalled());
+    EXPECT_FALSE(TankServicesInstalled());
     EXPECT_FALSE(IsRuntimeClassRegistered("TOndrelResultsView"));
 }
 
