@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "design/byte_stream.h"
 #include "design/design_grid.h"
@@ -19,6 +20,7 @@
 #include "geometry/control_point.h"
 #include "geometry/surface_evaluation.h"
 #include "geometry/surface_list.h"
+#include "geometry/surface_moves.h" // TSurfaceMeshBatch
 
 namespace {
 
@@ -599,6 +601,8 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
     if (v >= 510) {
         SetDesignSize(image.designSize);
     }
+    // the surfaces' meshes invalidated one by one, the shown regions marked once at the end
+    std::optional<TSurfaceMeshBatch> meshBatch(std::in_place);
     // File surface j + 1 goes to listIndex[j] (0: not loaded).
     std::vector<int> listIndex(static_cast<std::size_t>(n), 0);
     for (int j = 0; j < n; ++j) {
@@ -753,6 +757,7 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
     for (int s = 1; s <= SurfaceCount(); ++s) {
         UpdateControlPointVisibility(s);
     }
+    meshBatch.reset();
     if (v < 572) {
         DeriveFrameOfReference();
     }
