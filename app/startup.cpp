@@ -62,6 +62,7 @@
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
 #include "results/markers_sheet.h"
+#include "results/results_services.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
@@ -77,6 +78,9 @@
 #include "trimming/trim_operations.h"
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
+#include "views/design_view.h"
+#include "views/view_tool_state.h"
+#include "views/views_services.h"
 
 namespace {
 
@@ -313,6 +317,13 @@ public:
     int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
         return RunChooseSurfacesWindow(dialog);
     }
+    // The design views' tools.
+    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void ResetViewTool() override { ::ResetViewTool(); }
+    void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
+    void SelectTool(int tool) override { ::SetViewTool(tool); }
+    void InitViewTools() override {}
+    void InitMouseTools() override { ::InitMouseTools(); }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -505,9 +516,14 @@ void ShutDownFramework() {
 class TProgramDocumentServices final : public TGraphDocumentServices {};
 
 // The hull view's window until the design views arrive: window 1, its background painted.
+// Printing a design view is theirs: until then Print stays greyed in it.
 class TPlainHullView final : public kvTView {
 public:
     std::int16_t GetId() const override { return 1; }
+    bool HandlesCommand(int id) override {
+        return id != kCommandPrint && id != kCommandPrintPreview && kvTView::HandlesCommand(id);
+    }
+    bool DoCommand(int id) override { return HandlesCommand(id) && kvTView::DoCommand(id); }
 };
 
 void InstallDocument(const TStartOptions& options) {
@@ -527,7 +543,14 @@ void ShutDownDocument() {
 }
 
 // results ------------------------------------------------------------------------------------
+class TProgramResultsServices final : public TResultsServices {
+public:
+    int GetViewTool() override { return ::GetViewTool(); }
+};
+
 void InstallResults(const TStartOptions& /*options*/) {
+    static TProgramResultsServices own;
+    SetResultsServices(&own);
     RegisterResultsViewClass();
     RegisterMarkersViewClass();
 }
@@ -539,6 +562,7 @@ void StartResults() {
 void ShutDownResults() {
     UnregisterRuntimeClass(kResultsViewClass);
     UnregisterRuntimeClass(kMarkersViewClass);
+    SetResultsServices(nullptr);
 }
 
 // graphs -------------------------------------------------------------------------------------
@@ -558,6 +582,23 @@ void StartGraphs() {
 void ShutDownGraphs() {
     SetResultsGraphShipLength(nullptr);
     UnregisterRuntimeClass(kGraphViewClass);
+}
+
+// views --------------------------------------------------------------------------------------
+// The design drawing above the views keeps its fallbacks until it arrives.
+void InstallViews(const TStartOptions& options) {
+    SetViewsServices(options.views);
+}
+
+void StartViews() {
+    InitMouseTools();
+    RegisterDesignViewClasses();
+}
+
+void ShutDownViews() {
+    UnregisterDesignViewClasses();
+    DeleteCrossHairs();
+    SetViewsServices(nullptr);
 }
 
 // tanks --------------------------------------------------------------------------------------
@@ -597,6 +638,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
     {InstallGraphs, StartGraphs, ShutDownGraphs},
+    {InstallViews, StartViews, ShutDownViews},
     {InstallTanks, StartTanks, ShutDownTanks},
 };
 
@@ -663,21 +705,15 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
-        {"Design.SetDefaultTool", "views"},
-        {"Design.ResetViewTool", "views"},
-        {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.BrowserSetColumnTitles", "results"},
         {"Design.BrowserGetSelection", "results"},
         {"Design.BrowserSelectCells", "results"},
-        {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
-        {"Design.InitViewTools", "views"},
-        {"Design.InitMouseTools", "views"},
         {"Sections.TankGeometryValid", "tanks"},
         {"Sections.BuildTankSections", "tanks"},
         {"Sections.RefreshTankCentres", "tanks"},
@@ -734,7 +770,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Results.GetViewTool", "views"},
         {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;

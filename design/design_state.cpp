@@ -27,6 +27,7 @@ struct TDesignFrame {
     int designLoaded = 0;
     int modifiedLevel = 0;
     int cpColumnType = 0;
+    int bodyPlanPanels = 0;
 };
 
 TDesignFrame& Frame() {
@@ -127,6 +128,21 @@ void RestoreDisplayFlags() {
     ViewTables().aspect[3] = f.savedProfileAspect;
     ViewTables().aspect[4] = f.savedProfileAspect;
     f.savedFlag = 0;
+}
+
+void ReduceDrawingSet() {
+    TDisplaySwitches& switches = Frame().switches;
+    for (std::int32_t TDisplaySwitches::*member : kReducedDrawingSet) {
+        switches.*member = 0;
+    }
+}
+
+int BodyPlanPanelsSwitch() {
+    return Frame().bodyPlanPanels;
+}
+
+void SetBodyPlanPanelsSwitch(int on) {
+    Frame().bodyPlanPanels = on;
 }
 
 int CPColumnType() {

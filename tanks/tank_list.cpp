@@ -156,12 +156,21 @@ int TankSectionCount(int i) {
     return TankIndexValid(i) ? TankAt(i).sectionCount : 0;
 }
 
+namespace {
+
+double SectionValue(const TankSectionValues& values, int k) {
+    CORVALIND_CHECK(k >= 1 && k <= kTankSections, "tank sections are 1..12");
+    return values[static_cast<std::size_t>(k - 1)];
+}
+
+} // namespace
+
 double TankSectionValue(int i, int k) {
-    return TankIndexValid(i) ? TankAt(i).sectionX[static_cast<std::size_t>(k - 1)] : 0.0;
+    return TankIndexValid(i) ? SectionValue(TankAt(i).sectionX, k) : 0.0;
 }
 
 double TankStageSectionX(int i, int k) {
-    return TankIndexValid(i) ? TankAt(i).stageSectionX[static_cast<std::size_t>(k - 1)] : 0.0;
+    return TankIndexValid(i) ? SectionValue(TankAt(i).stageSectionX, k) : 0.0;
 }
 
 void GetTankSectionContour(TCurve* out, int i, int k) {

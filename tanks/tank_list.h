@@ -2,7 +2,8 @@
 // for an invalid index (kind 1, id 99, permeabilities and specific gravity 1.0, empty name,
 // counts 0), setters that do nothing for one, groups of linked items, calibration rows,
 // section clearing and extents, moving an item, and the shared small numeric routines. Items
-// (i), calibration rows (r) and sections (k, 1..12, not checked) count from 1.
+// (i), calibration rows (r) and sections (k, 1..12) count from 1; a section outside 1..12 is a
+// programmer error (checked where it would reach past a table).
 #pragma once
 
 #include <cstdint>

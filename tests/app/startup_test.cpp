@@ -42,6 +42,7 @@
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "results/browser_wnd.h"
+#include "results/results_services.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_pieces.h"
@@ -56,6 +57,7 @@
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
+#include "views/view_tool_state.h"
 
 namespace {
 
@@ -180,6 +182,35 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              GeometryServices().EndBusy();
              return fallback;
          }},
+        {"Design.ResetViewTool",
+         [] {
+             SetViewTool(4);
+             DesignServices().ResetViewTool();
+             const bool fallback = GetViewTool() == 4;
+             InitViewToolState();
+             return fallback;
+         }},
+        {"Design.SelectTool",
+         [] {
+             DesignServices().SelectTool(8);
+             const bool fallback = GetViewTool() != 8;
+             InitViewToolState();
+             return fallback;
+         }},
+        {"Design.SetDefaultTool",
+         [] {
+             DesignServices().SetDefaultTool(10);
+             const bool fallback = ViewToolState().defaultTool != 10;
+             InitViewToolState();
+             return fallback;
+         }},
+        {"Results.GetViewTool",
+         [] {
+             SetViewTool(3);
+             const bool fallback = ResultsServices().GetViewTool() != 3;
+             InitViewToolState();
+             return fallback;
+         }},
         {"Design.ResetTankList",
          [] {
              InsertNewTank(0);
@@ -292,7 +323,7 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
                                 }),
               0);
     EXPECT_TRUE(designStarted);
-    EXPECT_EQ(menuTitles, 6); // the product menu 129
+    EXPECT_EQ(menuTitles, 8); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }

@@ -159,7 +159,7 @@ TEST_F(OndrelApp, StartsWithItsWindowsBarsMenuIconsAndUnitSettings) {
     EXPECT_EQ(app.GetIconList()->Count(), 73);
 
     const platform::MenuHandle menu = app.GetMainFrame()->GetMenu();
-    EXPECT_EQ(platform::MenuItemCount(menu), 6);
+    EXPECT_EQ(platform::MenuItemCount(menu), 8);
     platform::MenuItemInfo item;
     item.mask = platform::kMiimId;
     EXPECT_TRUE(platform::GetMenuItemInfo(menu, kCommandOpenAnalysisData, false, &item));

@@ -59,6 +59,13 @@ TEST_F(TankListTest, InvalidIndicesReadTheFallBacks) {
     EXPECT_EQ(TankModel().saved, 0); // the kind clears it whatever the index
 }
 
+TEST_F(TankListTest, AnItemOrSectionOutsideItsRangeIsAProgrammerError) {
+    EXPECT_DEATH(TankAt(4), "tank items are 1..TankCount");
+    EXPECT_DEATH(TankSectionValue(1, 13), "tank sections are 1..12");
+    EXPECT_DEATH(TankCentreX(0), "tank items are 1..TankCount");
+    EXPECT_DEATH(Fluid(21), "fluid table slots are 0..20");
+}
+
 TEST_F(TankListTest, ATableFluidSetsTheSpecificGravityFromItsDensity) {
     SetTankFluid(1, 1.2, 0);
     EXPECT_EQ(TankAt(1).specificGravity, 1.2);
