@@ -137,16 +137,16 @@ int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus) {
 
 THullSectionsMade GenerateHullSections(int n) {
     THullSectionsMade made;
-    TSectionServices& services = SectionServices();
+    TSectionSeams& services = SectionServices();
     const std::string text = GetIndString(kProgressList, kProgressItem);
-    services.OpenProgress(text, text, std::max(n, 0) + 2);
+    services.framework->OpenProgress(text, text, std::max(n, 0) + 2);
     ClearHullSectionCurves();
     ClearSectionLines();
     HullSectionSet().count = 0;
     const TFrameOfReference frame = FrameOfReference();
     const double step =
         n > 1 ? (frame.forwardPerpendicular - frame.aftPerpendicular) / (n - 1) : 0.0;
-    services.AdvanceProgress();
+    services.framework->AdvanceProgress();
     double x = frame.aftPerpendicular;
     for (int k = 1; k <= n; ++k) {
         std::int32_t status = 0;
@@ -157,12 +157,12 @@ THullSectionsMade GenerateHullSections(int n) {
         if (status != 1) {
             made.allComplete = false;
         }
-        services.AdvanceProgress();
+        services.framework->AdvanceProgress();
         x += step;
     }
     SortHullSections();
-    services.AdvanceProgress();
-    services.CloseProgress();
+    services.framework->AdvanceProgress();
+    services.framework->CloseProgress();
     return made;
 }
 
