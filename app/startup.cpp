@@ -671,9 +671,12 @@ void ShutDownGraphs() {
 }
 
 // views --------------------------------------------------------------------------------------
-// The design drawing above the views keeps its fallbacks until it arrives.
+// The design drawing keeps its fallbacks until render/ arrives.
+class TProgramViewsServices final : public TViewsServices {};
+
 void InstallViews(const TStartOptions& options) {
-    SetViewsServices(options.views);
+    static TProgramViewsServices own;
+    SetViewsServices(options.views != nullptr ? options.views : &own);
 }
 
 void StartViews() {
@@ -852,6 +855,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
+        {"Views.DrawDesignView", "render"},
+        {"Views.DrawViewFrame", "render"},
+        {"Views.SetElementPen", "render"},
         {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;

@@ -58,6 +58,7 @@
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 #include "views/view_tool_state.h"
+#include "views/views_services.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TankServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
     EXPECT_TRUE(FrameworkServicesInstalled());
+    EXPECT_TRUE(ViewsServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
@@ -371,6 +373,7 @@ TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
     StartProgram();
     EXPECT_TRUE(IsRuntimeClassRegistered("TOndrelResultsView"));
+    EXPECT_TRUE(IsRuntimeClassRegistered("TLView4"));
     ShutDownProgram();
     EXPECT_FALSE(ProgramStarted());
     EXPECT_FALSE(FoundationServicesInstalled());
@@ -380,7 +383,10 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(TrimmingServicesInstalled());
     EXPECT_FALSE(SectionServicesInstalled());
     EXPECT_FALSE(TankServicesInstalled());
+    EXPECT_FALSE(ViewsServicesInstalled());
+    EXPECT_FALSE(ResultsServicesInstalled());
     EXPECT_FALSE(IsRuntimeClassRegistered("TOndrelResultsView"));
+    EXPECT_FALSE(IsRuntimeClassRegistered("TLView4"));
 }
 
 TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
