@@ -258,6 +258,13 @@ TPreviewView* CurrentPreview() {
     return preview != nullptr && preview->Host().IsOpen() ? preview : nullptr;
 }
 
+void EndPrintPreview() {
+    if (TPreviewView* preview = Running().get()) {
+        preview->Close();
+    }
+    Running().reset();
+}
+
 const TPreviewSource& LastPreviewSource() {
     return Remembered();
 }

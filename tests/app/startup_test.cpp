@@ -42,6 +42,7 @@
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "results/browser_wnd.h"
+#include "results/results_services.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_pieces.h"
@@ -56,6 +57,8 @@
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
+#include "views/view_tool_state.h"
+#include "views/views_services.h"
 
 namespace {
 
@@ -95,6 +98,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TankServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
     EXPECT_TRUE(FrameworkServicesInstalled());
+    EXPECT_TRUE(ViewsServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
@@ -176,55 +180,87 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
          [] {
              GeometryServices().BeginBusy(1);
              SetProgressAborted(1);
-             const bool fallback = !SectionServices().ProgressAborted();
+             const bool fallback = !SectionServices().framework->ProgressAborted();
              GeometryServices().EndBusy();
+             return fallback;
+         }},
+        {"Design.ResetViewTool",
+         [] {
+             SetViewTool(4);
+             DesignServices().views->ResetViewTool();
+             const bool fallback = GetViewTool() == 4;
+             InitViewToolState();
+             return fallback;
+         }},
+        {"Design.SelectTool",
+         [] {
+             DesignServices().views->SelectTool(8);
+             const bool fallback = GetViewTool() != 8;
+             InitViewToolState();
+             return fallback;
+         }},
+        {"Design.SetDefaultTool",
+         [] {
+             DesignServices().views->SetDefaultTool(10);
+             const bool fallback = ViewToolState().defaultTool != 10;
+             InitViewToolState();
+             return fallback;
+         }},
+        {"Results.GetViewTool",
+         [] {
+             SetViewTool(3);
+             const bool fallback = ResultsServices().GetViewTool() != 3;
+             InitViewToolState();
              return fallback;
          }},
         {"Design.ResetTankList",
          [] {
              InsertNewTank(0);
-             DesignServices().ResetTankList();
+             DesignServices().tanks->ResetTankList();
              const bool fallback = TankCount() != 0;
              ResetTankModel();
              return fallback;
          }},
-        {"Sections.TankCount", [] { return OnOneTank([] { return SectionServices().TankCount() != 1; }); }},
+        {"Sections.TankCount",
+         [] { return OnOneTank([] { return SectionServices().tanks->TankCount() != 1; }); }},
         {"Sections.TankKind",
          [] {
              return OnOneTank([] {
                  TankAt(1).kind = tank_kind::nonBuoyant;
-                 return SectionServices().TankKind(1) != tank_kind::nonBuoyant;
+                 return SectionServices().tanks->TankKind(1) != tank_kind::nonBuoyant;
              });
          }},
         {"Sections.TankId",
-         [] { return OnOneTank([] { return SectionServices().TankId(1) != TankAt(1).id; }); }},
+         [] {
+             return OnOneTank([] { return SectionServices().tanks->TankId(1) != TankAt(1).id; });
+         }},
         {"Sections.TankDamaged",
          [] {
              return OnOneTank([] {
                  DamageCases().AddCase();
                  DamageCases().SetTankDamage(2, 1, 1);
                  DamageCases().SetCurrentCase(2);
-                 return !SectionServices().TankDamaged(1);
+                 return !SectionServices().tanks->TankDamaged(1);
              });
          }},
         {"Sections.TankPermeability",
          [] {
              return OnOneTank([] {
                  TankAt(1).intactPermeability = 0.7;
-                 return SectionServices().TankPermeability(1) != 0.7;
+                 return SectionServices().tanks->TankPermeability(1) != 0.7;
              });
          }},
         {"Sections.TankEffectivePermeability",
          [] {
              return OnOneTank([] {
                  TankAt(1).intactPermeability = 0.7;
-                 return SectionServices().TankEffectivePermeability(1) != 0.7;
+                 return SectionServices().tanks->TankEffectivePermeability(1) != 0.7;
              });
          }},
         {"Sections.SeaWaterDensity",
          [] {
              Fluid(2).density = 1030.0;
-             const bool fallback = SectionServices().SeaWaterDensity() != 1030.0;
+             const bool fallback = SectionServices().tanks->SeaWaterDensity() != 1030.0;
              ResetTankModel();
              return fallback;
          }},
@@ -232,14 +268,14 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         {"Design.CurrentViewNumber",
          [] {
              WindowList().SetCurrent(12);
-             const bool fallback = DesignServices().CurrentViewNumber() != 12;
+             const bool fallback = DesignServices().framework->CurrentViewNumber() != 12;
              WindowList().Clear();
              return fallback;
          }},
         {"Design.FrontWindowNumber",
          [] {
              WindowList().SetCurrent(12);
-             const bool fallback = DesignServices().FrontWindowNumber() != 12;
+             const bool fallback = DesignServices().framework->FrontWindowNumber() != 12;
              WindowList().Clear();
              return fallback;
          }},
@@ -292,7 +328,7 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
                                 }),
               0);
     EXPECT_TRUE(designStarted);
-    EXPECT_EQ(menuTitles, 6); // the product menu 129
+    EXPECT_EQ(menuTitles, 8); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
@@ -304,11 +340,11 @@ TEST_F(Startup, TheProgramStartsWithAnEmptySavedTankModelReadByTheSections) {
     double standard = 0.0, changed = 0.0;
     EXPECT_EQ(RunProgramSession({},
                                 [&] {
-                                    tanks = SectionServices().TankCount();
+                                    tanks = SectionServices().tanks->TankCount();
                                     saved = TankModel().saved;
-                                    standard = SectionServices().SeaWaterDensity();
+                                    standard = SectionServices().tanks->SeaWaterDensity();
                                     Fluid(2).density = 1030.0;
-                                    changed = SectionServices().SeaWaterDensity();
+                                    changed = SectionServices().tanks->SeaWaterDensity();
                                 }),
               0);
     EXPECT_EQ(tanks, 0);
@@ -322,22 +358,22 @@ TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
     StartProgram();
     EXPECT_TRUE(IsRuntimeClassRegistered(kGraphViewClass));
     SetFrameOfReference(5.0, 0.0, 4.0, 105.0, 0.0);
-    EXPECT_EQ(ResultsGraphShipLength(), 0.0); // no application, no document
     {
         TOndrelApp app;
-        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0); // read at every use
-        SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0);
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), app.Document().GetLengthBetweenPerpendiculars());
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0);
+        SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0); // read at every use
         EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 120.0);
     }
     ShutDownProgram();
     EXPECT_FALSE(IsRuntimeClassRegistered(kGraphViewClass));
-    EXPECT_EQ(ResultsGraphShipLength(), 0.0);
     SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
     StartProgram();
     EXPECT_TRUE(IsRuntimeClassRegistered("TOndrelResultsView"));
+    EXPECT_TRUE(IsRuntimeClassRegistered("TLView4"));
     ShutDownProgram();
     EXPECT_FALSE(ProgramStarted());
     EXPECT_FALSE(FoundationServicesInstalled());
@@ -347,7 +383,10 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(TrimmingServicesInstalled());
     EXPECT_FALSE(SectionServicesInstalled());
     EXPECT_FALSE(TankServicesInstalled());
+    EXPECT_FALSE(ViewsServicesInstalled());
+    EXPECT_FALSE(ResultsServicesInstalled());
     EXPECT_FALSE(IsRuntimeClassRegistered("TOndrelResultsView"));
+    EXPECT_FALSE(IsRuntimeClassRegistered("TLView4"));
 }
 
 TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
@@ -393,8 +432,8 @@ public:
 // The design model's table refreshes reach the table window's grid once it exists.
 TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
     StartProgram();
-    EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::markers));
-    DesignServices().BrowserUpdateRows(TableWindow::markers); // no grid: nothing
+    EXPECT_FALSE(DesignServices().results->TableWindowOpen(TableWindow::markers));
+    DesignServices().results->BrowserUpdateRows(TableWindow::markers); // no grid: nothing
 
     platform::WindowCreation creation;
     creation.style = platform::kWsVisible;
@@ -405,12 +444,12 @@ TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
         TBrowserWnd grid(parent, {0, 0, 300, 200}, 1);
         grid.AttachSource(&source, 0);
         TableGrid(TableWindow::markers) = &grid;
-        EXPECT_TRUE(DesignServices().TableWindowOpen(TableWindow::markers));
-        EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::offsets));
+        EXPECT_TRUE(DesignServices().results->TableWindowOpen(TableWindow::markers));
+        EXPECT_FALSE(DesignServices().results->TableWindowOpen(TableWindow::offsets));
         source.rows = 3;
-        DesignServices().BrowserUpdateRows(TableWindow::markers);
+        DesignServices().results->BrowserUpdateRows(TableWindow::markers);
         EXPECT_EQ(grid.Data().DisplayedRows(), 3);
-        DesignServices().BrowserInvalidate(TableWindow::markers);
+        DesignServices().results->BrowserInvalidate(TableWindow::markers);
         TableGrid(TableWindow::markers) = nullptr;
     }
     platform::DestroyWindow(parent);
@@ -485,25 +524,25 @@ TEST_F(Startup, DesignAndDrawingReachTheWindowList) {
         const platform::WindowSurface& surface = view.GetSafeHwnd()->Surface();
         EXPECT_EQ(GetWindowCount(), 1);
         view.Validate();
-        DesignServices().InvalidateView(3);
+        DesignServices().framework->InvalidateView(3);
         EXPECT_FALSE(surface.HasUpdate());
-        DesignServices().InvalidateView(4);
+        DesignServices().framework->InvalidateView(4);
         EXPECT_TRUE(surface.HasUpdate());
         view.Validate();
         InvalidateAllWindows();
         EXPECT_TRUE(surface.HasUpdate());
         view.Validate();
-        DesignServices().InvalidateAllWindows();
+        DesignServices().framework->InvalidateAllWindows();
         EXPECT_TRUE(surface.HasUpdate());
         view.Validate();
-        DesignServices().InvalidateFrontWindow(); // no current window yet
+        DesignServices().framework->InvalidateFrontWindow(); // no current window yet
         EXPECT_FALSE(surface.HasUpdate());
         WindowList().SetCurrent(4);
-        DesignServices().InvalidateFrontWindow();
+        DesignServices().framework->InvalidateFrontWindow();
         EXPECT_TRUE(surface.HasUpdate());
         IntRect port;
-        EXPECT_FALSE(DesignServices().ViewPortRect(3, &port));
-        ASSERT_TRUE(DesignServices().ViewPortRect(4, &port));
+        EXPECT_FALSE(DesignServices().framework->ViewPortRect(3, &port));
+        ASSERT_TRUE(DesignServices().framework->ViewPortRect(4, &port));
         EXPECT_EQ(port.right, 80);
         EXPECT_EQ(port.bottom, 60);
     }

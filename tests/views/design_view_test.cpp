@@ -26,7 +26,6 @@
 #include "platform/answers.h"
 #include "platform/cursor.h"
 #include "platform/frame.h"
-#include "platform/slider.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
@@ -116,6 +115,8 @@ void AllSwitchesOn() {
     s.MarkersMode = 2;
     s.ShowEdges = 1;
     s.ShowContours = 1;
+    s.SplitDisplaySwitch = 1;
+    s.Exaggerated = 1;
 }
 
 class DesignViewTest : public testing::Test {
@@ -332,8 +333,7 @@ TEST_F(DesignViewTest, ATwoDimensionalViewKeepsItsSlidersHiddenAndItsFullWidth) 
     EXPECT_EQ(area.bottom, port.bottom - 15);
 }
 
-// The Yaw slider's notifications of a thumb drag, as the slider sends them to the view: thumb
-// track at each move, then thumb position and end of scroll at the release.
+// A drag of the Yaw thumb by posted input: the press lands on the thumb button over the thumb.
 TEST_F(DesignViewTest, AYawDragDrawsTheReducedSetAndRestoresEverySwitch) {
     TLView1* view = Open<TLView1>();
     view->Select();
@@ -341,19 +341,17 @@ TEST_F(DesignViewTest, AYawDragDrawsTheReducedSetAndRestoresEverySwitch) {
     const TDisplaySwitches before = DisplaySwitches();
     Grab(view);
     const TRotationSlider& yaw = view->YawSlider();
-    const auto scroll = [&](int code, int position) {
-        platform::SendMessageTo(Window(view), platform::kWmHScroll,
-                                platform::MakeWParam(code, position),
-                                reinterpret_cast<std::intptr_t>(yaw.GetSafeHwnd()));
-        platform::ProcessWindowEvents();
-    };
+    yaw.GetSafeHwnd()->Invalidate(true);
+    yaw.GetSafeHwnd()->UpdateNow(); // the thumb button laid over the thumb
+    platform::Window* button = yaw.ThumbButton().GetSafeHwnd();
+    ASSERT_NE(button, nullptr);
     services.seen.clear();
-    for (const int position : {50, 60, 70}) {
-        scroll(platform::kSbThumbTrack, position);
+    Mouse(button, ProbeMouse::kPress, 3, 3);
+    for (const int x : {260, 280, 300}) {
+        Mouse(yaw.GetSafeHwnd(), ProbeMouse::kMove, x, 5);
     }
     const std::vector<TDisplaySwitches> duringDrag = services.seen;
-    scroll(platform::kSbThumbPosition, 70);
-    scroll(platform::kSbEndScroll, 70);
+    Mouse(yaw.GetSafeHwnd(), ProbeMouse::kRelease, 300, 5);
     ASSERT_FALSE(duringDrag.empty());
     for (const TDisplaySwitches& seen : duringDrag) {
         for (std::int32_t TDisplaySwitches::*member : kReducedDrawingSet) {
@@ -361,10 +359,14 @@ TEST_F(DesignViewTest, AYawDragDrawsTheReducedSetAndRestoresEverySwitch) {
         }
         EXPECT_EQ(seen.ShowEdges, 1);
         EXPECT_EQ(seen.ShowContours, 1);
+        EXPECT_EQ(seen.SplitDisplaySwitch, 1);
+        EXPECT_EQ(seen.Exaggerated, 1);
     }
     EXPECT_TRUE(SameSwitches(DisplaySwitches(), before));
     ASSERT_GT(services.seen.size(), duringDrag.size()); // redrawn after the release
     EXPECT_TRUE(SameSwitches(services.seen.back(), before));
+    EXPECT_GT(yaw.GetPos(), 40);
+    EXPECT_EQ(ViewTables().yaw, yaw.GetPos());
 }
 
 TEST_F(DesignViewTest, AClickInTheRollChannelMovesItByOneDegree) {
@@ -380,6 +382,33 @@ TEST_F(DesignViewTest, AClickInTheRollChannelMovesItByOneDegree) {
     Mouse(roll.GetSafeHwnd(), ProbeMouse::kPress, x, y);
     Mouse(roll.GetSafeHwnd(), ProbeMouse::kRelease, x, y);
     EXPECT_EQ(std::abs(roll.GetPos() - 30), 1);
+}
+
+TEST_F(DesignViewTest, MovingAHiddenControlKeepsItHidden) {
+    TLView1* view = Open<TLView1>();
+    MoveViewControl(nullptr, 1, 2, 3, 4); // nothing
+    TLabelledSlider slider;
+    slider.Create(0, 0, {20, 20, 220, 36}, 0, 90, 0, view->GetPort(), 3000, "");
+    const struct {
+        const char* name;
+        bool shown;
+        platform::WindowRect rect;
+    } cases[] = {{"hidden", false, {5, 6, 105, 22}}, {"shown", true, {40, 50, 240, 66}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.shown) {
+            slider.ShowControlWindow();
+        } else {
+            slider.HideControlWindow();
+        }
+        MoveViewControl(&slider, c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
+        const platform::ControlView control = platform::ProbeControl(Window(view), 3000);
+        EXPECT_EQ(control.visible, c.shown);
+        EXPECT_EQ(control.rect.left, c.rect.left);
+        EXPECT_EQ(control.rect.top, c.rect.top);
+        EXPECT_EQ(control.rect.right, c.rect.right);
+        EXPECT_EQ(control.rect.bottom, c.rect.bottom);
+    }
 }
 
 // ---- drawing ------------------------------------------------------------------------------
@@ -555,6 +584,14 @@ TEST_F(DesignViewTest, AFontValueOfTheWrongSizeOrPointSizeLeavesThePortFont) {
         views.clear();
         frames.clear();
     }
+}
+
+TEST_F(DesignViewTest, TheTitleIsTheFramesFollowedByView) {
+    TLView3* view = Open<TLView3>();
+    view->SetTitle("Hull");
+    std::string title;
+    view->GetTitle(&title);
+    EXPECT_EQ(title, "Hull View");
 }
 
 TEST_F(DesignViewTest, SelectMakesTheViewCurrentWithThePickToolAndTheArrow) {
