@@ -45,6 +45,16 @@ Point3D LowestPoint(const TCurve& c) {
     return CurvePointVector(CurvePointAt(c, best));
 }
 
+// The line top - bottom - top: a closed section of no breadth, every segment drawn.
+void CentrePlaneSection(TCurvePoint top, TCurvePoint bottom, TCurve& section) {
+    ClearCurve(section);
+    SetCurvePointFlag(top, section_flag::segment, true);
+    SetCurvePointFlag(bottom, section_flag::segment, true);
+    AppendCurvePointValue(top, section);
+    AppendCurvePointValue(bottom, section);
+    AppendCurvePointValue(top, section);
+}
+
 TCurve& MarginTableCurve(int k) {
     THullSectionSet& s = HullSectionSet();
     switch (k) {
@@ -123,8 +133,15 @@ int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus) {
     if (cutStatus != nullptr) {
         *cutStatus = status;
     }
-    if (status != 1 || s.count >= kMaxHullSections || !(SignedSectionArea(cut) > 0.0)) {
+    if (status != 1 || s.count >= kMaxHullSections) {
         return 0;
+    }
+    TCurvePoint top{}, bottom{};
+    if (!(SignedSectionArea(cut) > 0.0)) {
+        if (!CentrePlaneCutAt(x, HullSectionCutSettings(), &top, &bottom)) {
+            return 0;
+        }
+        CentrePlaneSection(top, bottom, cut);
     }
     ++s.count;
     s.position[s.count - 1] = static_cast<float>(x);
@@ -227,6 +244,18 @@ void ClearSectionLines() {
     for (TCurve& line : HullSectionSet().lines) {
         EmptyKeepFlags(line);
     }
+}
+
+bool IsCentrePlaneSection(const TCurve& section) {
+    if (section.count < 2) {
+        return false;
+    }
+    for (int i = 1; i <= section.count; ++i) {
+        if (CurvePointAt(section, i).y != 0.0f) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool KeelPointAt(double x, Point3D* point) {

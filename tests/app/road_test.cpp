@@ -175,8 +175,8 @@ void Step2MeasureHull() {
         },
         platform::kIdOk);
     ASSERT_NO_FATAL_FAILURE(Command(kCommandMeasureHull));
-    EXPECT_EQ(HullSectionCount(), 19); // the end cuts have no area
-    EXPECT_EQ(StationCount(), 19);
+    EXPECT_EQ(HullSectionCount(), 21); // the stem and stern lines, of no area, included
+    EXPECT_EQ(StationCount(), 21);
     EXPECT_EQ(Document().RequestedSections(), 21);
     EXPECT_EQ(Document().Flags().HullMeasured, 1);
 }
