@@ -178,6 +178,7 @@ void Step2MeasureHull() {
     EXPECT_EQ(StationCount(), 19);
     EXPECT_EQ(Document().RequestedSections(), 21);
     EXPECT_EQ(Document().Flags().HullMeasured, 1);
+    EXPECT_EQ(GetStatusText(), std::to_string(StationCount()) + " sections measured");
 }
 
 void Step3SetUp() {
@@ -228,7 +229,8 @@ void Step4CalculateRAOs() {
     for (int k = 1; k <= kWaves; ++k) {
         EXPECT_TRUE(Seen(WaveText(k))) << k;
     }
-    EXPECT_EQ(GetStatusText(), "Ready");
+    // the busy periods give back the line the last step left
+    EXPECT_EQ(GetStatusText(), std::to_string(StationCount()) + " sections measured");
 }
 
 void Step5Seakeeping() {
