@@ -18,8 +18,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 SANITIZE_DIR="$BUILD_DIR-sanitize"
+# The fonts after fonts-dejavu-core are those most desktops carry: the tests run under a font
+# configuration of their own, and having them installed proves that they do not see them.
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev)
+          libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev
+          fonts-urw-base35 fonts-noto-mono fonts-droid-fallback)
 
 usage() {
     echo "usage: $0 run [args...] | test | fuzz [seconds]" >&2
@@ -74,22 +77,24 @@ configure_sanitized() {
 
 # run_fuzz <seconds> <forks per target> <work folder>: every target of the sanitized build at
 # once, each from its seed corpus (new inputs go to <work folder>/<name>, findings beside
-# them); prints each target's executions; fails when one of them did. An input counts as
-# hanging after 300 s: the targets run in well under a second, and a shorter wall-clock limit
-# would take a stall of the whole machine for a finding.
+# them), under the tests' font configuration; prints each target's executions; fails when one
+# of them did. An input counts as hanging after 300 s: the targets run in well under a second,
+# and a shorter wall-clock limit would take a stall of the whole machine for a finding.
 run_fuzz() {
-    local seconds=$1 forks=$2 work=$3 failed=0 pids=() names=() root binaries
+    local seconds=$1 forks=$2 work=$3 failed=0 pids=() names=() root binaries fonts
     root=$(pwd)
     binaries=$(cd "$SANITIZE_DIR/fuzz" && pwd)
+    fonts=$(cd "$SANITIZE_DIR/test-fonts" && pwd)/fonts.conf
     mkdir -p "$work"
     while read -r name; do
         [ -n "$name" ] || continue
         mkdir -p "$work/$name"
         local fork=()
         [ "$forks" -gt 1 ] && fork=(-fork="$forks")
-        (cd "$work" && exec "$binaries/$name" "${fork[@]}" -max_total_time="$seconds" \
-            -timeout=300 -print_final_stats=1 -artifact_prefix="$work/$name-" \
-            "$work/$name" "$root/fuzz/corpus/$name" >"$work/$name.log" 2>&1) &
+        (cd "$work" && FONTCONFIG_FILE=$fonts exec "$binaries/$name" "${fork[@]}" \
+            -max_total_time="$seconds" -timeout=300 -print_final_stats=1 \
+            -artifact_prefix="$work/$name-" "$work/$name" "$root/fuzz/corpus/$name" \
+            >"$work/$name.log" 2>&1) &
         pids+=($!)
         names+=("$name")
     done <"$SANITIZE_DIR/fuzz_targets.txt"

@@ -34,6 +34,7 @@
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
+#include "framework/colour_picker.h"
 #include "framework/custom_controls.h"
 #include "framework/debug_trace.h"
 #include "framework/framework_app.h"
@@ -62,17 +63,26 @@
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
 #include "results/markers_sheet.h"
+#include "results/results_document_services.h"
+#include "results/results_services.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tanks/damage_cases.h"
+#include "tanks/tank_list.h"
+#include "tanks/tank_model.h"
+#include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
+#include "views/design_view.h"
+#include "views/view_tool_state.h"
+#include "views/views_services.h"
 
 namespace {
 
@@ -183,22 +193,30 @@ void ShutDownGeometry() {
 }
 
 // design -------------------------------------------------------------------------------------
-class TProgramDesignServices final : public TTrimBlockDesignServices {
+class TProgramDesignFramework final : public TDesignFrameworkServices {
 public:
-    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
-    void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
-    bool IsTrimParamVisible(int surface, double u, double v) override {
-        TSurface* s = GetSurface(surface);
-        return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
+    void InvalidateView(int view) override { ::InvalidateView(static_cast<std::int16_t>(view)); }
+    void SetViewTitle(int view, const std::string& title) override {
+        ::SetViewTitle(static_cast<std::int16_t>(view), title);
     }
-    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
-    void InitSectionEngine() override { ::InitSectionEngine(); }
-    void InitHullSectionSet() override { SetUpHullSectionSet(); }
-    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
-    void InitViewTransform() override {
-        InitTransformModule();
-        ::InitViewTransform(0, &DesignViewTransform());
+    int CurrentViewNumber() override { return ::CurrentViewNumber(); }
+    int FrontWindowNumber() override { return CurrentViewId(); }
+    bool ViewPortRect(int view, IntRect* rect) override {
+        const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
+        if (record == nullptr) {
+            return false;
+        }
+        platform::Rect port;
+        record->GetPortRect(&port);
+        *rect = IntRect{port.left, port.top, port.right, port.bottom};
+        return true;
     }
+    void InvalidateFrontWindow() override {
+        if (TWindowRecord* record = CurrentViewWindow()) {
+            InvalidatePortWindow(record->GetPort());
+        }
+    }
+    void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
     void SetStatusFieldMarker(bool on) override {
         if (TStatusBar* bar = MainStatusBar()) {
             bar->SetPaneMark(1, on);
@@ -214,6 +232,39 @@ public:
             bar->ClearPane(1);
         }
     }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void SetProgressMessage(const std::string& message) override { ::SetProgressMessage(message); }
+    void CloseProgress() override { ::CloseProgress(); }
+    void SetProgressPosition(int position) override { ::SetProgressPosition(position); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
+    // The picker edits a named-colour list of at most 100 entries.
+    bool RunColourPicker(std::vector<TColourItem>* items) override {
+        TNamedColourList list;
+        if (!list.SetCount(static_cast<int>(items->size()))) {
+            return false;
+        }
+        for (std::size_t k = 0; k < items->size(); ++k) {
+            TNamedColour* entry = list.Entry(static_cast<int>(k) + 1);
+            entry->name = (*items)[k].name;
+            entry->colour = (*items)[k].colour;
+        }
+        if (!::RunColourPicker(&list)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < items->size(); ++k) {
+            (*items)[k].colour = list.Entry(static_cast<int>(k) + 1)->colour;
+        }
+        return true;
+    }
+};
+
+class TProgramDesignDrawing final : public TDesignDrawingServices {
+public:
     bool PortPrinting() override { return IsPortPrinting(CurrentPort()); }
     void SavePortState() override {
         std::optional<TSavedPortState> state;
@@ -268,45 +319,9 @@ public:
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
                                  static_cast<std::int32_t>(std::lround(pixels)), false);
     }
-    void BeginBusy(int kind) override { ::BeginBusy(kind); }
-    void EndBusy() override { ::EndBusy(); }
-    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
-        ::OpenProgress(title, message, steps);
-    }
-    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
-    void SetProgressMessage(const std::string& message) override { ::SetProgressMessage(message); }
-    void CloseProgress() override { ::CloseProgress(); }
-    void SetProgressPosition(int position) override { ::SetProgressPosition(position); }
-    bool ProgressAborted() override { return ::ProgressAborted(); }
-    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
-    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
-    void BrowserUpdateRows(TableWindow window) override {
-        ::BrowserUpdateRows(0, TableGrid(window));
-    }
-    void InvalidateView(int view) override { ::InvalidateView(static_cast<std::int16_t>(view)); }
-    void SetViewTitle(int view, const std::string& title) override {
-        ::SetViewTitle(static_cast<std::int16_t>(view), title);
-    }
-    int CurrentViewNumber() override { return ::CurrentViewNumber(); }
-    int FrontWindowNumber() override { return CurrentViewId(); }
-    bool ViewPortRect(int view, IntRect* rect) override {
-        const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
-        if (record == nullptr) {
-            return false;
-        }
-        platform::Rect port;
-        record->GetPortRect(&port);
-        *rect = IntRect{port.left, port.top, port.right, port.bottom};
-        return true;
-    }
-    void InvalidateFrontWindow() override {
-        if (TWindowRecord* record = CurrentViewWindow()) {
-            InvalidatePortWindow(record->GetPort());
-        }
-    }
-    void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
-    int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
-        return RunChooseSurfacesWindow(dialog);
+    void InitViewTransform() override {
+        InitTransformModule();
+        ::InitViewTransform(0, &DesignViewTransform());
     }
 
 private:
@@ -321,9 +336,96 @@ private:
     std::vector<std::optional<TSavedPortState>> savedPorts;
 };
 
-void InstallDesign(const TStartOptions& options) {
-    static TProgramDesignServices own;
-    SetDesignServices(options.design != nullptr ? options.design : &own);
+class TProgramDesignResults final : public TDesignResultServices {
+public:
+    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
+    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
+    void BrowserUpdateRows(TableWindow window) override {
+        ::BrowserUpdateRows(0, TableGrid(window));
+    }
+    void BrowserSetColumnTitles(TableWindow window, const std::string& title,
+                                const std::string& units, int column) override {
+        ::BrowserSetColumnTitles(title, units, column, TableGrid(window));
+    }
+    bool BrowserGetSelection(TableWindow window, int* firstColumn, int* lastColumn, int* firstRow,
+                             int* lastRow) override {
+        TBrowserWnd* grid = TableGrid(window);
+        if (grid == nullptr) {
+            return false;
+        }
+        std::int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+        ::BrowserGetSelection(&c1, &c2, &r1, &r2, grid);
+        *firstColumn = c1;
+        *lastColumn = c2;
+        *firstRow = r1;
+        *lastRow = r2;
+        return true;
+    }
+    void BrowserSelectCells(TableWindow window, int firstColumn, int lastColumn, int firstRow,
+                            int lastRow) override {
+        ::BrowserSelectCells(firstColumn, lastColumn, firstRow, lastRow, TableGrid(window));
+    }
+};
+
+class TProgramDesignDocument final : public TDesignDocumentServices {
+public:
+    int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
+        return RunChooseSurfacesWindow(dialog);
+    }
+};
+
+class TProgramDesignTrimming final : public TTrimBlockDesignServices {
+public:
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
+    bool IsTrimParamVisible(int surface, double u, double v) override {
+        TSurface* s = GetSurface(surface);
+        return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
+    }
+    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
+};
+
+class TProgramDesignSections final : public TDesignSectionServices {
+public:
+    void InitSectionEngine() override { ::InitSectionEngine(); }
+    void InitHullSectionSet() override { SetUpHullSectionSet(); }
+    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+};
+
+// The design views' tools.
+class TProgramDesignViews final : public TDesignViewServices {
+public:
+    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void ResetViewTool() override { ::ResetViewTool(); }
+    void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
+    void SelectTool(int tool) override { ::SetViewTool(tool); }
+    void InitViewTools() override {}
+    void InitMouseTools() override { ::InitMouseTools(); }
+};
+
+class TProgramDesignTanks final : public TDesignTankServices {
+public:
+    void ResetTankList() override { ResetTankModel(); }
+};
+
+void InstallDesign(const TStartOptions& /*options*/) {
+    static TProgramDesignFramework framework;
+    static TProgramDesignDrawing drawing;
+    static TProgramDesignResults results;
+    static TProgramDesignDocument document;
+    static TProgramDesignTrimming trimming;
+    static TProgramDesignSections sections;
+    static TProgramDesignViews views;
+    static TProgramDesignTanks tanks;
+    TDesignSeams& seams = DesignServices();
+    seams.framework.Install(&framework);
+    seams.drawing.Install(&drawing);
+    seams.results.Install(&results);
+    seams.document.Install(&document);
+    seams.trimming.Install(&trimming);
+    seams.sections.Install(&sections);
+    seams.views.Install(&views);
+    seams.tanks.Install(&tanks);
 }
 
 void StartDesign() {
@@ -356,7 +458,7 @@ void ShutDownTrimming() {
 }
 
 // sections -----------------------------------------------------------------------------------
-class TProgramSectionServices final : public TSectionServices {
+class TProgramSectionFramework final : public TSectionFrameworkServices {
 public:
     void OpenProgress(const std::string& title, const std::string& message, int steps) override {
         ::OpenProgress(title, message, steps);
@@ -366,9 +468,33 @@ public:
     bool ProgressAborted() override { return ::ProgressAborted(); }
 };
 
-void InstallSections(const TStartOptions& options) {
-    static TProgramSectionServices own;
-    SetSectionServices(options.sections != nullptr ? options.sections : &own);
+class TProgramSectionTanks final : public TSectionTankServices {
+public:
+    // The tank model and the current damage case.
+    int TankCount() override { return ::TankCount(); }
+    int TankKind(int tank) override { return ::TankKind(tank); }
+    std::int32_t TankId(int tank) override { return ::TankId(tank); }
+    bool TankDamaged(int tank) override {
+        const TDamageCaseList& cases = DamageCases();
+        return TankIndexValid(tank) && cases.CurrentCaseIndex() >= 1 &&
+               cases.CurrentCaseIndex() <= cases.CaseCount() &&
+               TankDamageState(cases.CurrentCaseIndex(), tank) != 0;
+    }
+    double TankPermeability(int tank) override { return TankIntactPermeability(tank); }
+    double TankEffectivePermeability(int tank) override {
+        return ::TankEffectivePermeability(tank);
+    }
+    double SeaWaterDensity() override { return Fluid(kSeaWaterSlot).density; }
+
+private:
+    static constexpr int kSeaWaterSlot = 2;
+};
+
+void InstallSections(const TStartOptions& /*options*/) {
+    static TProgramSectionFramework framework;
+    static TProgramSectionTanks tanks;
+    SectionServices().framework.Install(&framework);
+    SectionServices().tanks.Install(&tanks);
 }
 
 // The design modules' start-up runs these again in its order; here they give the programs and
@@ -479,17 +605,24 @@ void ShutDownFramework() {
 }
 
 // document -----------------------------------------------------------------------------------
-class TProgramDocumentServices final : public TGraphDocumentServices {};
 
 // The hull view's window until the design views arrive: window 1, its background painted.
+// Printing a design view is theirs: until then Print stays greyed in it.
 class TPlainHullView final : public kvTView {
 public:
     std::int16_t GetId() const override { return 1; }
+    bool HandlesCommand(int id) override {
+        return id != kCommandPrint && id != kCommandPrintPreview && kvTView::HandlesCommand(id);
+    }
+    bool DoCommand(int id) override { return HandlesCommand(id) && kvTView::DoCommand(id); }
 };
 
-void InstallDocument(const TStartOptions& options) {
-    static TProgramDocumentServices own;
-    SetDocumentServices(options.document != nullptr ? options.document : &own);
+// The results and graphs groups are their libraries' own.
+void InstallDocument(const TStartOptions& /*options*/) {
+    static TResultsDocumentServices results;
+    static TGraphDocumentServices graphs;
+    DocumentServices().results.Install(&results);
+    DocumentServices().graphs.Install(&graphs);
 }
 
 void StartDocument() {
@@ -504,7 +637,14 @@ void ShutDownDocument() {
 }
 
 // results ------------------------------------------------------------------------------------
+class TProgramResultsServices final : public TResultsServices {
+public:
+    int GetViewTool() override { return ::GetViewTool(); }
+};
+
 void InstallResults(const TStartOptions& /*options*/) {
+    static TProgramResultsServices own;
+    SetResultsServices(&own);
     RegisterResultsViewClass();
     RegisterMarkersViewClass();
 }
@@ -516,25 +656,56 @@ void StartResults() {
 void ShutDownResults() {
     UnregisterRuntimeClass(kResultsViewClass);
     UnregisterRuntimeClass(kMarkersViewClass);
+    SetResultsServices(nullptr);
 }
 
 // graphs -------------------------------------------------------------------------------------
 void InstallGraphs(const TStartOptions& /*options*/) {}
 
-// The length between perpendiculars of the application's document; 0 without one.
-double DocumentShipLength() {
-    TOndrelApp* app = TheOndrelApp();
-    return app != nullptr ? app->Document().GetLengthBetweenPerpendiculars() : 0.0;
-}
-
 void StartGraphs() {
     RegisterGraphViewClass();
-    SetResultsGraphShipLength(DocumentShipLength);
 }
 
 void ShutDownGraphs() {
-    SetResultsGraphShipLength(nullptr);
     UnregisterRuntimeClass(kGraphViewClass);
+}
+
+// views --------------------------------------------------------------------------------------
+// The design drawing keeps its fallbacks until render/ arrives.
+class TProgramViewsServices final : public TViewsServices {};
+
+void InstallViews(const TStartOptions& options) {
+    static TProgramViewsServices own;
+    SetViewsServices(options.views != nullptr ? options.views : &own);
+}
+
+void StartViews() {
+    InitMouseTools();
+    RegisterDesignViewClasses();
+}
+
+void ShutDownViews() {
+    UnregisterDesignViewClasses();
+    DeleteCrossHairs();
+    SetViewsServices(nullptr);
+}
+
+// tanks --------------------------------------------------------------------------------------
+// The stability criteria's dirty mark waits for the stability analyses.
+class TProgramTankServices final : public TTankServices {};
+
+void InstallTanks(const TStartOptions& options) {
+    static TProgramTankServices own;
+    SetTankServices(options.tanks != nullptr ? options.tanks : &own);
+}
+
+// The design modules' start-up resets the model again in its order.
+void StartTanks() {
+    ResetTankModel();
+}
+
+void ShutDownTanks() {
+    SetTankServices(nullptr);
 }
 
 struct TLibraryStart {
@@ -556,6 +727,8 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallDocument, StartDocument, ShutDownDocument},
     {InstallResults, StartResults, ShutDownResults},
     {InstallGraphs, StartGraphs, ShutDownGraphs},
+    {InstallViews, StartViews, ShutDownViews},
+    {InstallTanks, StartTanks, ShutDownTanks},
 };
 
 bool& Started() {
@@ -618,30 +791,15 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
-        {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
-        {"Design.SetDefaultTool", "views"},
-        {"Design.ResetViewTool", "views"},
-        {"Design.ShowCursorKind", "views"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.BrowserSetColumnTitles", "results"},
-        {"Design.BrowserGetSelection", "results"},
-        {"Design.BrowserSelectCells", "results"},
-        {"Design.SelectTool", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
-        {"Design.InitViewTools", "views"},
-        {"Design.InitMouseTools", "views"},
-        {"Design.ResetTankList", "tanks"},
-        {"Sections.TankCount", "tanks"},
-        {"Sections.TankKind", "tanks"},
-        {"Sections.TankDamaged", "tanks"},
         {"Sections.TankGeometryValid", "tanks"},
-        {"Sections.TankId", "tanks"},
         {"Sections.BuildTankSections", "tanks"},
         {"Sections.RefreshTankCentres", "tanks"},
         {"Sections.ClearTankItemLoad", "tanks"},
@@ -651,15 +809,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.TankStageSectionPosition", "tanks"},
         {"Sections.TankSectionBottomZ", "tanks"},
         {"Sections.TankSectionTopZ", "tanks"},
-        {"Sections.TankPermeability", "tanks"},
-        {"Sections.TankEffectivePermeability", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
         {"Sections.TankSectionCount", "tanks"},
         {"Sections.TankSectionContour", "tanks"},
-        {"Sections.SeaWaterDensity", "tanks"},
         {"Sections.TankMemberCount", "tanks"},
         {"Sections.TankMember", "tanks"},
         {"Sections.TankStageSectionContour", "tanks"},
@@ -683,9 +838,39 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.SetSACStation", "views"},
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
+        {"Drawing.PaletteChangingWindow", "framework"},
+        {"Drawing.HasParentWindowObject", "framework"},
+        {"Drawing.IsFrameWindow", "framework"},
+        {"Drawing.ActiveViewOfFrame", "framework"},
+        {"Drawing.SendToDescendants", "framework"},
+        {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
+        {"Framework.GetElementColour", "render"},
+        {"Framework.SetElementColour", "render"},
+        {"Framework.CurrentViewDrawRect", "views"},
+        {"Framework.SetPrintPageRange", "printing"},
+        {"Framework.ApplyPageMargins", "printing"},
+        {"Framework.DrawPreviewFrame", "printing"},
+        {"Framework.LayoutPrintTitles", "printing"},
+        {"Framework.SetPrintDeviceMapping", "printing"},
+        {"Framework.LayoutGridPrintArea", "printing"},
+        {"Framework.LayoutGridPrintTitles", "printing"},
+        {"Framework.SetPrintPageCount", "printing"},
+        {"Framework.RunPageTitlesDialog", "printing"},
+        {"Framework.RunPrintColoursDialog", "printing"},
+        {"Framework.RunPageSetup", "printing"},
         {"Framework.LoadPrinterSettings", "printing"},
         {"Framework.SavePrinterSettings", "printing"},
+        {"Framework.StartGridComponent", "results"},
+        {"Framework.EndGridComponent", "results"},
+        {"Framework.ReadPageTitles", "printing"},
+        {"Framework.WritePageTitles", "printing"},
+        {"Framework.LoadDrawingScales", "printing"},
+        {"Framework.SaveDrawingScales", "printing"},
+        {"Framework.ResetExportState", "exchange"},
+        {"Framework.ResetShadedRendering", "render"},
+        {"Framework.LoadImportConfigurations", "exchange"},
+        {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
         {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
@@ -700,7 +885,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Results.GetViewTool", "views"},
+        {"Views.DrawDesignView", "render"},
+        {"Views.DrawViewFrame", "render"},
+        {"Views.SetElementPen", "render"},
+        {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;
 }

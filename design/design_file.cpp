@@ -346,10 +346,10 @@ bool TParser::Planes() {
 }
 
 bool TParser::TrimBlocks() {
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     for (TFileSurface& s : image.surfaces) {
         Begin(DesignSection::trimming);
-        if (!services.ReadTrimBlock(r, &s.trim)) {
+        if (!services.trimming->ReadTrimBlock(r, &s.trim)) {
             r.Fail();
             return false;
         }
@@ -417,7 +417,7 @@ void RenumberSignatures(TRegionStore& store, const std::vector<int>& listIndex) 
 }
 
 void Progress(int position) {
-    DesignServices().SetProgressPosition(position);
+    DesignServices().framework->SetProgressPosition(position);
 }
 
 // One file surface into surface k of the list. false when memory ran out.
@@ -758,7 +758,7 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
     CentreViewOnDesign();
     Progress(24);
     if (v < 604) {
-        DesignServices().SetSurfaceTrimmingMode(1);
+        DesignServices().trimming->SetSurfaceTrimmingMode(1);
     }
     TickProgress();
     Progress(25);

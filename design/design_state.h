@@ -70,6 +70,28 @@ void ClearDisplayFlags();
 // When a copy is saved: puts it back (the saved aspect of view 3 into views 3 and 4).
 void RestoreDisplayFlags();
 
+// The switches that a rotation slider's drag turns off for a lighter picture; the edges and
+// the contours stay as they are.
+inline constexpr std::int32_t TDisplaySwitches::*kReducedDrawingSet[] = {
+    &TDisplaySwitches::ShowSections,           &TDisplaySwitches::ShowCurrentSection,
+    &TDisplaySwitches::ShowWaterlines,         &TDisplaySwitches::ShowDatumWaterline,
+    &TDisplaySwitches::ShowButtocks,           &TDisplaySwitches::ShowDiagonals,
+    &TDisplaySwitches::ShowInclinedSections,   &TDisplaySwitches::ShowFeatureLines,
+    &TDisplaySwitches::ShowIntersections,      &TDisplaySwitches::ShowParametrics,
+    &TDisplaySwitches::ShowSurfaceCurves,      &TDisplaySwitches::ShowDeductedSections,
+    &TDisplaySwitches::ShowNet,                &TDisplaySwitches::ShowAllControlPoints,
+    &TDisplaySwitches::ShowGrid,               &TDisplaySwitches::ShowStationGridLines,
+    &TDisplaySwitches::ShowButtockGridLines,   &TDisplaySwitches::ShowWaterlineGridLines,
+    &TDisplaySwitches::ShowDiagonalGridLines,  &TDisplaySwitches::ShowGridLabels,
+    &TDisplaySwitches::MarkersMode,
+};
+// Every switch of kReducedDrawingSet becomes 0.
+void ReduceDrawingSet();
+
+// 1 while the body plan shows its inset plan view and row strip; 0 at start-up.
+int BodyPlanPanelsSwitch();
+void SetBodyPlanPanelsSwitch(int on);
+
 // The order of the control-point table: 0 or 1.
 int CPColumnType();
 void SetCPColumnType(int type);

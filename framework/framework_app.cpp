@@ -338,6 +338,11 @@ bool TFrameworkApp::SetFrameMenu(TDocument* document, int menuId) {
     }
     const platform::MenuHandle menu = mainFrame->GetFrameMenu().GetSafeHmenu();
     platform::SetWindowMenu(mainFrame->GetSafeHwnd(), menu);
+    // The keys of the menu's commands come with it, in place of the frame's own.
+    if (const platform::AcceleratorTable* keys = platform::FindAccelerators(menuId)) {
+        platform::SetFrameAccelerators(mainFrame->GetSafeHwnd(), keys);
+        mainFrame->GetFrameMenu().LoadAccelerators(keys);
+    }
     UpdateRecentMenu();
     if (document != nullptr) {
         document->SetDefaultMenu(menu);

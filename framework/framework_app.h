@@ -107,6 +107,7 @@ public:
     TChildFrame* CreateChildWindow(TDocument* document, TFile** fileReference,
                                    const std::string& viewClass, const std::string& title);
     // The main frame's menu from the resource; its handle becomes the document's default.
+    // An accelerator table of the same id replaces the frame's keys.
     bool SetFrameMenu(TDocument* document, int menuId);
     TRecentFileList& RecentFiles() { return recentFiles; }
     // A file that opened: into the recent-file list when IsRecentFile says so.

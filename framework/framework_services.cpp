@@ -41,8 +41,8 @@ void TFrameworkServices::SetPrintPageRange(TPrintContext* context, const TPrintL
 }
 
 void TFrameworkServices::ApplyPageMargins(TPrintContext* context) {
-    if (context->info != nullptr && context->dc != nullptr) {
-        context->info->drawRect = context->dc->PrintableArea();
+    if (context->dc != nullptr) {
+        SetPrintPageRect(context, context->dc->PrintableArea());
     }
 }
 
@@ -60,5 +60,5 @@ void TFrameworkServices::SetPrintPageCount(TPrintLayout* titles, int count) {
 platform::Rect TFrameworkServices::LayoutGridPrintArea(TPrintLayout* /*titles*/,
                                                        platform::GridWindow* /*grid*/,
                                                        TPrintContext* context) {
-    return context != nullptr ? GetPrintDrawRect(*context) : platform::Rect{};
+    return context != nullptr ? GetPrintPageRect(*context) : platform::Rect{};
 }

@@ -31,16 +31,18 @@ public:
     // The drawing rectangle the design views keep for the current view. Fallback: false.
     virtual bool CurrentViewDrawRect(IntRect* /*rect*/) { return false; }
 
-    // Printing. Fallbacks: pages 1 to the layout's page count (at least 1; one page in
-    // preview), the whole printable page to draw in, no titles, no preview frame, the device
-    // unmapped, the Titles and Colours dialogs declined.
+    // Printing. The page titles are laid out round the page rectangle that ApplyPageMargins
+    // sets for each page, never round what an earlier call left as the drawing rectangle.
+    // Fallbacks: pages 1 to the layout's page count (at least 1; one page in preview), the
+    // whole printable page to draw in, no titles, no preview frame, the device unmapped, the
+    // Titles and Colours dialogs declined.
     virtual void SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout);
     virtual void ApplyPageMargins(TPrintContext* context);
     virtual void DrawPreviewFrame(TPrintContext* /*context*/) {}
     virtual void LayoutPrintTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}
     virtual void SetPrintDeviceMapping(TPrintContext* /*context*/) {}
     // The rectangle a grid prints into on the current page, after the page titles are laid
-    // out round the drawing rectangle. Fallback: the drawing rectangle.
+    // out round the page rectangle. Fallback: the page rectangle.
     virtual platform::Rect LayoutGridPrintArea(TPrintLayout* titles, platform::GridWindow* grid,
                                                TPrintContext* context);
     // The page titles laid out and drawn in the grid's standard font. Fallback:

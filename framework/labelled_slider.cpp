@@ -181,10 +181,13 @@ void TLabelledSlider::ForwardThumbMouse(unsigned code, std::uintptr_t flags, int
     }
     platform::WindowPoint point = w->ScreenToClient({screenX, screenY});
     const platform::WindowRect client = w->ClientRect();
+    // The far edge of the client area lies in the thumb's band, except with the ticks at the
+    // top or left, where the band starts at the near edge and stops short of the far one.
+    const bool nearSide = sideStyle != 0;
     if (IsVertical()) {
-        point.x = client.right;
+        point.x = nearSide ? client.left : client.right;
     } else {
-        point.y = client.bottom;
+        point.y = nearSide ? client.top : client.bottom;
     }
     platform::SendMessageTo(w, code, flags, platform::MakeLParam(point.x, point.y));
 }

@@ -1,12 +1,17 @@
 // The main frame over the platform's MDI frame window.
 #include "framework/main_frame.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/string_list.h"
 #include "foundation/system_info.h"
 #include "framework/child_frame.h"
 #include "framework/floating_point.h"
 #include "framework/frame_app.h"
 #include "framework/menu.h"
+#include "framework/preview_view.h"
 #include "platform/frame.h"
 #include "platform/resources.h"
 #include "platform/toolbar.h"
@@ -131,6 +136,8 @@ bool TMainFrame::OnUpdateFrameCommand(TCmdUI* ui) {
 
 bool TMainFrame::HandlesFrameCommand(int id) {
     return id == kStatusBarId || id == kMainToolBarId ||
+           (id >= kCommandFirstChildWindow &&
+            id < kCommandFirstChildWindow + kChildWindowListLimit) ||
            (id >= kCommandArrangeIcons && id <= kCommandTileVertical) ||
            (id >= kMainBarMenuBase && id < kMainBarMenuBase + barList.Count());
 }
@@ -162,7 +169,52 @@ bool TMainFrame::OnFrameCommand(int id) {
         platform::TileChildFrames(window, false);
         return true;
     default:
+        if (id >= kCommandFirstChildWindow &&
+            id < kCommandFirstChildWindow + kChildWindowListLimit) {
+            const std::vector<platform::Window*> children = platform::ChildFrames(window);
+            const std::size_t i = static_cast<std::size_t>(id - kCommandFirstChildWindow);
+            if (i < children.size()) {
+                if (platform::IsMinimized(children[i])) {
+                    children[i]->Show(platform::kSwRestore);
+                }
+                platform::ActivateChildFrame(children[i]);
+            }
+            return true;
+        }
         return barList.OnBarMenuCommand(id);
+    }
+}
+
+void TMainFrame::ListChildWindows(platform::MenuHandle popup) {
+    int windowCommands = -1; // the position of the last window command
+    for (int i = platform::MenuItemCount(popup) - 1; i >= 0; --i) {
+        const std::uint32_t id = platform::MenuItemId(popup, i);
+        if (id >= kCommandFirstChildWindow && id != platform::kMenuPopupId) {
+            platform::DeleteMenuItem(popup, i);
+        } else if (windowCommands < 0 && id >= kCommandArrangeIcons && id <= kCommandTileVertical) {
+            windowCommands = i;
+        }
+    }
+    if (windowCommands < 0) {
+        return;
+    }
+    // the separator that opened the last list
+    const int after = windowCommands + 1;
+    if (after < platform::MenuItemCount(popup) && platform::MenuItemId(popup, after) == 0) {
+        platform::DeleteMenuItem(popup, after);
+    }
+    const std::vector<platform::Window*> children = platform::ChildFrames(GetSafeHwnd());
+    const platform::Window* active = platform::ActiveChildFrame(GetSafeHwnd());
+    const int count = std::min<int>(static_cast<int>(children.size()), kChildWindowListLimit);
+    if (count == 0) {
+        return;
+    }
+    platform::InsertMenuSeparator(popup, after);
+    for (int k = 0; k < count; ++k) {
+        const std::uint32_t id = static_cast<std::uint32_t>(kCommandFirstChildWindow + k);
+        platform::InsertMenuText(popup, after + 1 + k,
+                                 "&" + std::to_string(k + 1) + " " + children[k]->Text(), id);
+        platform::CheckMenuItem(popup, id, false, children[k] == active);
     }
 }
 
@@ -196,6 +248,7 @@ std::intptr_t TMainFrame::WindowProc(unsigned code, std::uintptr_t wParam, std::
     }
     case platform::kWmInitMenuPopup:
         if (platform::HighWord(static_cast<std::uintptr_t>(lParam)) == 0) {
+            ListChildWindows(static_cast<platform::MenuHandle>(wParam));
             UpdateMenuPopup(static_cast<platform::MenuHandle>(wParam), this, true);
         }
         return 0;
@@ -246,6 +299,7 @@ bool TMainFrame::CreateMainToolBar() {
 }
 
 void TMainFrame::OnDestroy() {
+    EndPrintPreview(); // it gives the frame its menu and bars back
     Default();
     created = false;
     if (MainStatusBar() == &statusBar) {

@@ -30,6 +30,10 @@ inline constexpr int kCommandArrangeIcons = 57649;
 inline constexpr int kCommandCascade = 57650;
 inline constexpr int kCommandTileHorizontal = 57651;
 inline constexpr int kCommandTileVertical = 57652;
+// The open child windows listed in the Window menu: the first child's command, and how many
+// the list may hold.
+inline constexpr int kCommandFirstChildWindow = 0xFF00;
+inline constexpr int kChildWindowListLimit = 9;
 // The private message that answers the menu holding a command (lParam the command).
 inline constexpr unsigned kWmFindCommandMenu = 0x0465;
 
@@ -68,7 +72,8 @@ public:
     bool HandlesCommand(int id) override;
     bool DoCommand(int id) override;
 
-    // The frame's own commands: the bar toggles, the bar menu and the window commands.
+    // The frame's own commands: the bar toggles, the bar menu, the window commands and the
+    // listed child windows (restored when minimised and activated).
     virtual bool OnUpdateFrameCommand(TCmdUI* ui);
     virtual bool HandlesFrameCommand(int id);
     virtual bool OnFrameCommand(int id);
@@ -102,6 +107,9 @@ private:
         TMainFrame* frame;
     };
     bool CreateMainToolBar();
+    // In a popup that holds the window commands: the open child windows listed again after
+    // them, numbered, the active one checked.
+    void ListChildWindows(platform::MenuHandle popup);
     void ShowMessage(int stringId); // its prompt (the text before "\n"); 0: empty
 
     int resourceId = 0;

@@ -52,6 +52,17 @@ platform::Rect GetPrintDrawRect(const TPrintContext& context) {
     return context.info != nullptr ? context.info->drawRect : platform::Rect{};
 }
 
+platform::Rect GetPrintPageRect(const TPrintContext& context) {
+    return context.info != nullptr ? context.info->pageRect : platform::Rect{};
+}
+
+void SetPrintPageRect(TPrintContext* context, const platform::Rect& page) {
+    if (context != nullptr && context->info != nullptr) {
+        context->info->pageRect = page;
+        context->info->drawRect = page;
+    }
+}
+
 TPreviewView::TPreviewView(const TPreviewSource& previewSource) : source(previewSource) {
     info.preview = true;
 }
@@ -245,6 +256,13 @@ void StartPrintPreview(const TPreviewSource* source) {
 TPreviewView* CurrentPreview() {
     TPreviewView* preview = Running().get();
     return preview != nullptr && preview->Host().IsOpen() ? preview : nullptr;
+}
+
+void EndPrintPreview() {
+    if (TPreviewView* preview = Running().get()) {
+        preview->Close();
+    }
+    Running().reset();
 }
 
 const TPreviewSource& LastPreviewSource() {

@@ -73,5 +73,7 @@ private:
 void StartPrintPreview(const TPreviewSource* source);
 // The running preview, or nullptr.
 TPreviewView* CurrentPreview();
+// Closes the running preview, if any, and lets it go: before the windows it shows go.
+void EndPrintPreview();
 // The source of the last preview started (its view none before any).
 const TPreviewSource& LastPreviewSource();

@@ -1,5 +1,5 @@
 // What one print call of a view carries: TPrintInfo (preview flag, page range, current page,
-// the drawing rectangle), TPrintContext (the info and the device of the call), TPrintableView
+// the page and drawing rectangles), TPrintContext (the info and the device of the call), TPrintableView
 // (what printing and the print preview ask of a view) and TPreviewSource, the object the
 // printing module gives the print preview.
 #pragma once
@@ -25,7 +25,12 @@ struct TPrintInfo {
     bool pageNumbers = false;     // the print dialog offers a page range
     bool previewOnePage = false;  // the preview never shows two pages
     bool continuePrinting = true; // cleared to end the job after the current page
-    platform::Rect drawRect;      // device pixels; the page less margins and titles
+    // Device pixels. The page less the margins, set for each page (ApplyPageMargins): what
+    // the page titles and a page's layout start from. The drawing rectangle, the page less
+    // margins and titles, is what the page's layout answers: an output, never read back by
+    // the next call.
+    platform::Rect pageRect;
+    platform::Rect drawRect;
 };
 
 struct TPrintContext {
@@ -35,6 +40,10 @@ struct TPrintContext {
 
 // The rectangle pages draw in; empty without print info.
 platform::Rect GetPrintDrawRect(const TPrintContext& context);
+// The page less the margins; empty without print info.
+platform::Rect GetPrintPageRect(const TPrintContext& context);
+// A new page: the page less the margins made both the page and the drawing rectangle.
+void SetPrintPageRect(TPrintContext* context, const platform::Rect& page);
 
 // A view that prints its pages and can be previewed.
 class TPrintableView {

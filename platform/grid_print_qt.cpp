@@ -81,23 +81,34 @@ void PaintHeaderCell(QPainter* painter, const QRect& rect, const GridCellStyle& 
     PaintGridCell(painter, rect, look, d, scale, false, false);
 }
 
+// The layout on a printer context once the source has prepared for printing at its
+// resolution (rows refreshed, column widths fitted to the printer's font metrics), so that
+// counting the pages and printing one lay out alike; the output is left as the printer's.
+PageLayout PrinterLayout(GridWindow::Impl* d, Dc& context, const Rect& rect) {
+    d->printerDpi = context.PixelsPerInchX();
+    if (d->source != nullptr) {
+        d->output = GridOutput::kPrinter;
+        d->source->BeforePaint(GridOutput::kPrinter);
+    }
+    return LayOut(*d, d->printerDpi, rect);
+}
+
 } // namespace
 
 int GridWindow::PageCount(Dc& context, const Rect& rect) {
-    impl_->printerDpi = context.PixelsPerInchX();
-    return LayOut(*impl_, impl_->printerDpi, rect).Pages();
+    const int pages = PrinterLayout(impl_.get(), context, rect).Pages();
+    impl_->output = GridOutput::kScreen;
+    return pages;
 }
 
 bool GridWindow::PrintPage(int page, Dc& context, const Rect& rect) {
     Impl* d = impl_.get();
     QImage* image = StateOf(context).image;
-    d->printerDpi = context.PixelsPerInchX();
-    const PageLayout layout = LayOut(*d, d->printerDpi, rect);
+    const PageLayout layout = PrinterLayout(d, context, rect);
     if (image == nullptr || page < 1 || page > layout.Pages()) {
+        d->output = GridOutput::kScreen;
         return false;
     }
-    d->output = GridOutput::kPrinter;
-    d->source->BeforePaint(GridOutput::kPrinter);
     const auto rowBand = layout.rowBands[std::size_t(page - 1) % layout.rowBands.size()];
     const auto columnBand = layout.columnBands[std::size_t(page - 1) / layout.rowBands.size()];
 

@@ -64,7 +64,7 @@ QObject& Dispatcher() {
 
 } // namespace
 
-bool PostKeyEvent(int keyCode, bool press) {
+bool PostKeyEvent(int keyCode, bool press, unsigned modifiers) {
     const bool keypad = keyCode == 107 || keyCode == 109; // the keypad's + and -
     const int qtKey =
         keypad ? (keyCode == 107 ? Qt::Key_Plus : Qt::Key_Minus) : QtKeyOfVirtualKey(keyCode);
@@ -80,8 +80,11 @@ bool PostKeyEvent(int keyCode, bool press) {
     if (qtKey == 0 || target == nullptr) {
         return false;
     }
-    auto* event = new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey,
-                                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    Qt::KeyboardModifiers held = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    held |= (modifiers & kProbeShift) != 0 ? Qt::ShiftModifier : Qt::NoModifier;
+    held |= (modifiers & kProbeControl) != 0 ? Qt::ControlModifier : Qt::NoModifier;
+    held |= (modifiers & kProbeAlt) != 0 ? Qt::AltModifier : Qt::NoModifier;
+    auto* event = new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, held);
     QCoreApplication::postEvent(target, event);
     return true;
 }

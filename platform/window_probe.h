@@ -225,8 +225,10 @@ ProbeScrollBar GridScrollBar(const GridWindow& grid, bool vertical);
 // loop turns. A key goes to the focus window (without one, to the active window, else the
 // program's main window), a mouse action to the top-level window under a
 // client point of window; time in milliseconds. Key codes as the message codes, 107 and 109
-// the keypad's + and -. False when there is no such window or key code.
-bool PostKeyEvent(int keyCode, bool press);
+// the keypad's + and -; the key held with the modifiers given. False when there is no such
+// window or key code.
+enum ProbeModifier : unsigned { kProbeShift = 1, kProbeControl = 2, kProbeAlt = 4 };
+bool PostKeyEvent(int keyCode, bool press, unsigned modifiers = 0);
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
                     std::uint32_t time = 0);
 // Puts the mouse pointer at a client point of the window, no input sent, as the pointer's

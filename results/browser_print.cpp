@@ -5,7 +5,8 @@
 
 namespace {
 
-// The grid's area on the page, stored as the drawing rectangle; false without a device.
+// The grid's area under the titles, laid out from the page rectangle and stored as the
+// drawing rectangle; false without a device.
 bool PrintArea(TPrintLayout* titles, platform::GridWindow* grid, TPrintContext* context,
                platform::Rect* area) {
     if (context == nullptr || context->info == nullptr || context->dc == nullptr) {

@@ -178,9 +178,10 @@ public:
     const BrowserCaption& CaptionStrip() const { return caption; }
 
     // Printing into the area the framework lays out for the grid on the current page
-    // (LayoutGridPrintArea with the page titles), stored back as the print info's drawing
-    // rectangle. The pages that area holds, 0 without print info or device; printing the
-    // info's current page, false when it has none.
+    // (LayoutGridPrintArea with the page titles, from the print info's page rectangle), stored
+    // as the print info's drawing rectangle, an output only: calls for the same page give the
+    // same area and pixels. The pages that area holds, 0 without print info or device;
+    // printing the info's current page, false when it has none.
     int PrintPageCount(TPrintLayout* titles, TPrintContext* context);
     bool PrintPage(TPrintLayout* titles, TPrintContext* context);
 

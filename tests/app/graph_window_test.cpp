@@ -45,9 +45,9 @@
 
 namespace {
 
-// The program's document services, with the Units dialog (of the design views, not built
-// yet) answered as a person switching the frequencies to hertz.
-class TUnitsToHertz final : public TGraphDocumentServices {
+// The Units dialog (of the design views, not built yet) answered as a person switching the
+// frequencies to hertz.
+class TUnitsToHertz final : public TDocumentViewServices {
 public:
     bool RunUnitsDialog(int /*flag*/) override {
         SetFreqUnit(kFreqHertz);
@@ -64,7 +64,8 @@ protected:
     void SetUp() override {
         platform::DeleteSettingsKey("");
         SetFreqUnit(kFreqRadiansPerSecond);
-        StartProgram({.document = &services});
+        StartProgram();
+        DocumentServices().views.Install(&services);
         platform::SetUnexpectedModalHandler(
             [this](const std::string& kind, const std::string& text) {
                 unexpected.push_back(kind + ": " + text);

@@ -25,6 +25,7 @@
 #include "framework/command_target.h"
 #include "framework/document_base.h"
 #include "framework/main_frame.h"
+#include "framework/preview_view.h"
 #include "framework/status_bar.h"
 #include "framework/view_services.h"
 #include "platform/answers.h"
@@ -339,6 +340,9 @@ private:
             modals.clear();
             Send(command.id);
             ASSERT_TRUE(ProgramRuns());
+            if (TPreviewView* preview = CurrentPreview()) { // closed as its bar's Close does
+                preview->DoCommand(kPreviewClose);
+            }
             platform::ClearAnswers();
             ExpectConsistentFlags(Document().Flags());
             ExpectAtRest();

@@ -101,7 +101,7 @@ class OndrelApp : public testing::Test {
 protected:
     void SetUp() override {
         ResetSettings();
-        SetDesignServices(&trimBlocks);
+        DesignServices().trimming.Install(&trimBlocks);
         RegisterRuntimeClass(kHullViewClass, MakeView<1>);
         RegisterRuntimeClass(kGraphViewClass, MakeView<kGraphWindowId>);
         EmptyDesignModel();
@@ -115,7 +115,7 @@ protected:
         EmptyDesignModel();
         ReadDisplayUnits(TRegistry("no such section")); // the defaults again
         LastFilePath().clear();
-        SetDesignServices(nullptr);
+        DesignServices().trimming.Install(nullptr);
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }
     static void ResetSettings() {
@@ -159,7 +159,7 @@ TEST_F(OndrelApp, StartsWithItsWindowsBarsMenuIconsAndUnitSettings) {
     EXPECT_EQ(app.GetIconList()->Count(), 73);
 
     const platform::MenuHandle menu = app.GetMainFrame()->GetMenu();
-    EXPECT_EQ(platform::MenuItemCount(menu), 6);
+    EXPECT_EQ(platform::MenuItemCount(menu), 8);
     platform::MenuItemInfo item;
     item.mask = platform::kMiimId;
     EXPECT_TRUE(platform::GetMenuItemInfo(menu, kCommandOpenAnalysisData, false, &item));

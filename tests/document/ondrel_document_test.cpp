@@ -118,7 +118,8 @@ int UpdatedState(TOndrelDocument& document, int id) {
 class DocumentFixture : public testing::Test {
 protected:
     void SetUp() override {
-        SetDesignServices(&trimBlocks); // design files' trimming blocks, as in the program
+        DesignServices().trimming.Install(
+            &trimBlocks); // design files' trimming blocks, as in the program
         EmptyDesignModel();
         platform::ClearAnswers();
         LastFilePath().clear();
@@ -126,7 +127,7 @@ protected:
     void TearDown() override {
         EmptyDesignModel();
         LastFilePath().clear();
-        SetDesignServices(nullptr);
+        DesignServices().trimming.Install(nullptr);
     }
     std::vector<char> Snapshot(TOndrelDocument& document) { return DocumentSnapshot(document); }
     TTrimBlockDesignServices trimBlocks;

@@ -332,15 +332,18 @@ TEST_F(LabelledSliderTest, TheThumbButtonDragsTheSliderAndShowsTheSizingCursor) 
     const struct {
         const char* name;
         int orientation;
+        int side; // 4: ticks at the top or left, the thumb's band from the near edge
         platform::WindowRect rect;
         int cursor;
-    } cases[] = {{"horizontal", 0, {10, 100, 410, 130}, 105},
-                 {"vertical", 2, {0, 0, 30, 280}, 104}};
+    } cases[] = {{"horizontal", 0, 0, {10, 100, 410, 130}, 105},
+                 {"vertical", 2, 0, {0, 0, 30, 280}, 104},
+                 {"horizontal, ticks at the top", 0, 4, {10, 100, 410, 130}, 105},
+                 {"vertical, ticks at the left", 2, 4, {0, 0, 30, 280}, 104}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Log().clear();
         TLoggingSlider slider;
-        slider.Create(c.orientation, 0, c.rect, -180, 180, 0, port.get(), 2001, "");
+        slider.Create(c.orientation, c.side, c.rect, -180, 180, 0, port.get(), 2001, "");
         Painted(slider); // places the button over the thumb
         platform::Window* button = slider.ThumbButton().GetSafeHwnd();
         ASSERT_TRUE(platform::MoveMouseOver(slider.GetSafeHwnd(), 1, 3, 3));

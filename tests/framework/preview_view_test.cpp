@@ -220,12 +220,13 @@ public:
     void ApplyPageMargins(TPrintContext* context) override {
         calls.push_back("margins " + std::to_string(context->info->currentPage));
         const platform::Rect page = context->dc->PrintableArea();
-        context->info->drawRect = {page.left + 50, page.top + 50, page.right - 50,
-                                   page.bottom - 50};
+        SetPrintPageRect(context, {page.left + 50, page.top + 50, page.right - 50,
+                                   page.bottom - 50});
     }
     void DrawPreviewFrame(TPrintContext*) override { calls.push_back("frame"); }
     void LayoutPrintTitles(TPrintLayout*, TPrintContext* context) override {
         calls.push_back("titles");
+        context->info->drawRect = GetPrintPageRect(*context);
         context->info->drawRect.top += 100;
     }
     void SetPrintDeviceMapping(TPrintContext*) override { calls.push_back("mapping"); }

@@ -91,7 +91,7 @@ TEST_F(Text, StandardFacesResolveToThePinnedFamilies) {
         {"", 0x30, "DejaVu Sans Mono"}, // modern family
         {"No Such Face", 0x01, "DejaVu Sans Mono"},
         {"No Such Face", 0x22, "DejaVu Sans"},
-        {"DejaVu Serif", 0x00, "DejaVu Serif"}, // a face of the machine, used as it is
+        {"DejaVu Sans Mono", 0x22, "DejaVu Sans Mono"}, // a face of the machine, as it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);

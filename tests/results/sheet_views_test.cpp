@@ -662,8 +662,8 @@ TEST_F(SingleSheet, PastingStoresTheClipboardsFirstLineWhole) {
 struct MarginServices : ScopedServices<TFrameworkServices, SetFrameworkServices> {
     void ApplyPageMargins(TPrintContext* context) override {
         const platform::Rect page = context->dc->PrintableArea();
-        context->info->drawRect = {page.left + 40, page.top + 60, page.right - 40,
-                                   page.bottom - 40};
+        SetPrintPageRect(context, {page.left + 40, page.top + 60, page.right - 40,
+                                   page.bottom - 40});
     }
     void LayoutPrintTitles(TPrintLayout* layout, TPrintContext*) override {
         titlesFor = layout;
@@ -716,7 +716,7 @@ platform::PrinterImageDevice DefaultPage() {
 // recording what the sheet asks of it.
 struct PreviewPrinting : ScopedServices<TFrameworkServices, SetFrameworkServices> {
     static constexpr platform::Rect kArea{100, 100, 1000, 500};
-    void ApplyPageMargins(TPrintContext* context) override { context->info->drawRect = kArea; }
+    void ApplyPageMargins(TPrintContext* context) override { SetPrintPageRect(context, kArea); }
     void DrawPreviewFrame(TPrintContext* context) override {
         frames += context->info->preview ? 1 : 0;
     }
@@ -724,14 +724,20 @@ struct PreviewPrinting : ScopedServices<TFrameworkServices, SetFrameworkServices
                                TPrintContext* context) override {
         titles = layout;
         titlesGrid = grid;
-        context->info->drawRect.top += 50;
+        context->info->drawRect = UnderTheTitle(GetPrintPageRect(*context));
+    }
+    platform::Rect LayoutGridPrintArea(TPrintLayout* /*titles*/, platform::GridWindow* /*grid*/,
+                                       TPrintContext* context) override {
+        return UnderTheTitle(GetPrintPageRect(*context));
     }
     void SetPrintPageCount(TPrintLayout* /*layout*/, int count) override { pageCount = count; }
+    static platform::Rect UnderTheTitle(platform::Rect page) {
+        page.top += 50;
+        return page;
+    }
     // The grid's pages on the page in the area the margins and the title leave.
     static int Pages(platform::GridWindow& grid, platform::Dc& page) {
-        platform::Rect area = kArea;
-        area.top += 50;
-        return grid.PageCount(page, area);
+        return grid.PageCount(page, UnderTheTitle(kArea));
     }
     int frames = 0;
     TPrintLayout* titles = nullptr;

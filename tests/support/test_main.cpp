@@ -1,5 +1,6 @@
-// Test main of every suite: headless windows, a private settings and temporary folder for this
-// run, and a failure for every modal window that a test did not answer through platform/answers.h.
+// Test main of every suite: headless windows, the suite's own fonts, a private settings and
+// temporary folder for this run, and a failure for every modal window that a test did not
+// answer through platform/answers.h.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,6 +53,17 @@ private:
     std::string path;
 };
 
+// Fontconfig reads the configuration the build wrote, which knows only the pinned faces,
+// whatever the machine, its user or the environment has set up; $CORVALIND_TEST_FONTS names
+// another file for the runs that test the font set-up itself. Before anything reaches
+// fontconfig.
+void UseTestFonts() {
+    const char* chosen = std::getenv("CORVALIND_TEST_FONTS");
+    setenv("FONTCONFIG_FILE", chosen != nullptr ? chosen : CORVALIND_TEST_FONT_CONFIG, 1);
+    unsetenv("FONTCONFIG_PATH");
+    unsetenv("FONTCONFIG_SYSROOT");
+}
+
 } // namespace
 
 // Leaks LeakSanitizer finds in a system library the tests reach through Qt (the font cache,
@@ -62,6 +74,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0); // ctest sets it; also when run by hand
+    UseTestFonts();
     const ConfigFolder configFolder;
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetPlatformState);

@@ -1,0 +1,7 @@
+#include "views/selection_highlight.h"
+
+void HighlightSelections(int /*kind*/) {}
+
+void UnhighlightSelections(int /*kind*/) {}
+
+void HoverAt(const IntPoint& /*point*/) {}

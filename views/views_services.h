@@ -1,0 +1,29 @@
+// The calls the design views make into the libraries above them (the design drawing of
+// render/ first). The program's start-up installs the real services; until then each call is
+// the silent fallback written beside it. Every call needs a current port; the views check
+// that before calling.
+#pragma once
+
+#include "foundation/rectangles.h" // IntRect
+#include "foundation/service_seam.h"
+
+class TViewsServices {
+public:
+    virtual ~TViewsServices() = default;
+    // The design drawn into rect for view kind 1..4 under the display switches: 1 when it
+    // ran to the end or no design is attached, 0 when it was aborted. Fallback: nothing
+    // drawn, 1.
+    virtual int DrawDesignView(const IntRect& /*rect*/, int /*kind*/) { return 1; }
+    // The frame lines of the current design view in the background colour and its control
+    // strip. Fallback: nothing.
+    virtual void DrawViewFrame(int /*kind*/) {}
+    // The port's pen for an element kind (1..38): foreground sets the fore colour and the
+    // raster mode (0 copy, 2 not-XOR, other modes erase), else the back colour; surface 0
+    // none. Fallback: the port as it is.
+    virtual void SetElementPen(int /*mode*/, int /*element*/, bool /*foreground*/,
+                               int /*surface*/) {}
+};
+
+TViewsServices& ViewsServices();                // the installed services, or the defaults
+void SetViewsServices(TViewsServices* services); // not owned; nullptr: defaults
+bool ViewsServicesInstalled();
