@@ -43,10 +43,14 @@ void SetContourPoint(TCurve& curve, int i, double x, double y, double z) {
 
 } // namespace
 
-void TOndrelDocument::ReportEngineStatus() {
+std::string TOndrelDocument::EngineStatusText() const {
     std::string text;
     engine.GetEngineStatusText(&text);
-    ShowMessageBox(text, kAlertOk, kAlertNoIcon);
+    return text;
+}
+
+void TOndrelDocument::ReportEngineStatus() {
+    ShowMessageBox(EngineStatusText(), kAlertOk, kAlertNoIcon);
 }
 
 void TOndrelDocument::ShowSectionsMeasured() {
@@ -58,9 +62,7 @@ void TOndrelDocument::ShowSectionsMeasured() {
 }
 
 void TOndrelDocument::TraceEngineStatus() {
-    std::string text;
-    engine.GetEngineStatusText(&text);
-    DebugTraceLine(text);
+    DebugTraceLine(EngineStatusText());
 }
 
 bool TOndrelDocument::CalcWaveSpectrum() {
@@ -91,6 +93,7 @@ bool TOndrelDocument::CalcWaveSpectrum() {
     if (ok) {
         ok = engine.EnsureWaveTable() != 0;
     }
+    std::string refusal;
     // the data's saved state is the commands' that change them: a recalculation is no change
     if (ok) {
         flags.SpectrumValid = 1;
@@ -98,11 +101,12 @@ bool TOndrelDocument::CalcWaveSpectrum() {
     } else {
         flags.SpectrumValid = 0;
         TraceEngineStatus();
+        refusal = EngineStatusText();
     }
     CloseProgress();
     EndBusy();
     if (!ok) {
-        ReportEngineStatus();
+        ShowMessageBox(refusal, kAlertOk, kAlertNoIcon);
     }
     return ok;
 }
@@ -159,8 +163,7 @@ void TOndrelDocument::CalculateRAOsCommand() {
         return;
     }
     const int status = engine.GetEngineStatus(); // 201: computed without roll
-    std::string partial;
-    engine.GetEngineStatusText(&partial);
+    const std::string partial = EngineStatusText();
     CalcMappedContours();
     InvalidateView(-1);
     flags.MappedSectionsValid = 1;

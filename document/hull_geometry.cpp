@@ -230,10 +230,11 @@ bool TOndrelDocument::DefineGeometry() {
     if (ok) {
         ok = PassCentreOfGravityToEngine();
     }
+    const std::string refusal = ok ? std::string() : EngineStatusText();
     CloseProgress();
     EndBusy();
     if (!ok) {
-        ReportEngineStatus();
+        ShowMessageBox(refusal, kAlertOk, kAlertNoIcon);
         return false;
     }
     flags.GeometryDefined = 1;

@@ -197,6 +197,9 @@ private:
     void ReportEngineStatus();          // the engine's status text in an OK box
     void TraceEngineStatus();
     void ShowSectionsMeasured(); // "<n> sections measured" on the status line
+    // The engine's status text, taken where a step fails: the repaints that follow the end
+    // of a busy period query the engine before the box shows it.
+    std::string EngineStatusText() const;
     void DesignOpened();
     void UnloadIfAttached();
 
