@@ -80,7 +80,7 @@ TEST_F(WaveSpectrumTest, FrequenciesRunFromTheLowestToTheCutOff) {
         EXPECT_NEAR(document.Environment().omegaMin, 0.02, 1e-12);
         EXPECT_NEAR(document.Environment().omegaMax, c.cutOff > 30.0 ? 30.0 : c.cutOff, 1e-9);
         EXPECT_EQ(document.Flags().SpectrumValid, 1);
-        EXPECT_EQ(document.Flags().DataSaved, 0);
+        EXPECT_EQ(document.Flags().DataSaved, 1); // a recalculation changes no data
         EXPECT_EQ(document.Engine().WaveTableValid(), 1);
     }
 }
@@ -221,6 +221,10 @@ TEST_F(CalculationCommandTest, MappedSectionsGiveOneClosedContourPerMappedSectio
     EXPECT_EQ(MappedEngineSections(), 19); // the stem and stern lines have nothing to map
     EXPECT_EQ(document.MappedContours().Count(), 19);
     ExpectWigleyContours(document.MappedContours());
+    document.MappedSectionsReport();
+    for (const char* line : {"Section   0 has zero area.\r\n", "Section  20 has zero area.\r\n"}) {
+        EXPECT_NE(document.DumpText().find(line), std::string::npos) << line;
+    }
 }
 
 // The aftmost section with area (x -45) shrunk to a sliver: the engine leaves it unmapped (94),
