@@ -34,6 +34,7 @@
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
 #include "framework/busy_state.h"
+#include "framework/colour_picker.h"
 #include "framework/custom_controls.h"
 #include "framework/debug_trace.h"
 #include "framework/framework_app.h"
@@ -62,6 +63,7 @@
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
 #include "results/markers_sheet.h"
+#include "results/results_document_services.h"
 #include "results/results_services.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
@@ -191,23 +193,30 @@ void ShutDownGeometry() {
 }
 
 // design -------------------------------------------------------------------------------------
-class TProgramDesignServices final : public TTrimBlockDesignServices {
+class TProgramDesignFramework final : public TDesignFrameworkServices {
 public:
-    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
-    void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
-    bool IsTrimParamVisible(int surface, double u, double v) override {
-        TSurface* s = GetSurface(surface);
-        return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
+    void InvalidateView(int view) override { ::InvalidateView(static_cast<std::int16_t>(view)); }
+    void SetViewTitle(int view, const std::string& title) override {
+        ::SetViewTitle(static_cast<std::int16_t>(view), title);
     }
-    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
-    void InitSectionEngine() override { ::InitSectionEngine(); }
-    void InitHullSectionSet() override { SetUpHullSectionSet(); }
-    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
-    void ResetTankList() override { ResetTankModel(); }
-    void InitViewTransform() override {
-        InitTransformModule();
-        ::InitViewTransform(0, &DesignViewTransform());
+    int CurrentViewNumber() override { return ::CurrentViewNumber(); }
+    int FrontWindowNumber() override { return CurrentViewId(); }
+    bool ViewPortRect(int view, IntRect* rect) override {
+        const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
+        if (record == nullptr) {
+            return false;
+        }
+        platform::Rect port;
+        record->GetPortRect(&port);
+        *rect = IntRect{port.left, port.top, port.right, port.bottom};
+        return true;
     }
+    void InvalidateFrontWindow() override {
+        if (TWindowRecord* record = CurrentViewWindow()) {
+            InvalidatePortWindow(record->GetPort());
+        }
+    }
+    void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
     void SetStatusFieldMarker(bool on) override {
         if (TStatusBar* bar = MainStatusBar()) {
             bar->SetPaneMark(1, on);
@@ -223,6 +232,39 @@ public:
             bar->ClearPane(1);
         }
     }
+    void BeginBusy(int kind) override { ::BeginBusy(kind); }
+    void EndBusy() override { ::EndBusy(); }
+    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
+        ::OpenProgress(title, message, steps);
+    }
+    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
+    void SetProgressMessage(const std::string& message) override { ::SetProgressMessage(message); }
+    void CloseProgress() override { ::CloseProgress(); }
+    void SetProgressPosition(int position) override { ::SetProgressPosition(position); }
+    bool ProgressAborted() override { return ::ProgressAborted(); }
+    // The picker edits a named-colour list of at most 100 entries.
+    bool RunColourPicker(std::vector<TColourItem>* items) override {
+        TNamedColourList list;
+        if (!list.SetCount(static_cast<int>(items->size()))) {
+            return false;
+        }
+        for (std::size_t k = 0; k < items->size(); ++k) {
+            TNamedColour* entry = list.Entry(static_cast<int>(k) + 1);
+            entry->name = (*items)[k].name;
+            entry->colour = (*items)[k].colour;
+        }
+        if (!::RunColourPicker(&list)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < items->size(); ++k) {
+            (*items)[k].colour = list.Entry(static_cast<int>(k) + 1)->colour;
+        }
+        return true;
+    }
+};
+
+class TProgramDesignDrawing final : public TDesignDrawingServices {
+public:
     bool PortPrinting() override { return IsPortPrinting(CurrentPort()); }
     void SavePortState() override {
         std::optional<TSavedPortState> state;
@@ -277,53 +319,10 @@ public:
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
                                  static_cast<std::int32_t>(std::lround(pixels)), false);
     }
-    void BeginBusy(int kind) override { ::BeginBusy(kind); }
-    void EndBusy() override { ::EndBusy(); }
-    void OpenProgress(const std::string& title, const std::string& message, int steps) override {
-        ::OpenProgress(title, message, steps);
+    void InitViewTransform() override {
+        InitTransformModule();
+        ::InitViewTransform(0, &DesignViewTransform());
     }
-    void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
-    void SetProgressMessage(const std::string& message) override { ::SetProgressMessage(message); }
-    void CloseProgress() override { ::CloseProgress(); }
-    void SetProgressPosition(int position) override { ::SetProgressPosition(position); }
-    bool ProgressAborted() override { return ::ProgressAborted(); }
-    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
-    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
-    void BrowserUpdateRows(TableWindow window) override {
-        ::BrowserUpdateRows(0, TableGrid(window));
-    }
-    void InvalidateView(int view) override { ::InvalidateView(static_cast<std::int16_t>(view)); }
-    void SetViewTitle(int view, const std::string& title) override {
-        ::SetViewTitle(static_cast<std::int16_t>(view), title);
-    }
-    int CurrentViewNumber() override { return ::CurrentViewNumber(); }
-    int FrontWindowNumber() override { return CurrentViewId(); }
-    bool ViewPortRect(int view, IntRect* rect) override {
-        const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
-        if (record == nullptr) {
-            return false;
-        }
-        platform::Rect port;
-        record->GetPortRect(&port);
-        *rect = IntRect{port.left, port.top, port.right, port.bottom};
-        return true;
-    }
-    void InvalidateFrontWindow() override {
-        if (TWindowRecord* record = CurrentViewWindow()) {
-            InvalidatePortWindow(record->GetPort());
-        }
-    }
-    void InvalidateAllWindows() override { ::InvalidateAllWindows(); }
-    int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
-        return RunChooseSurfacesWindow(dialog);
-    }
-    // The design views' tools.
-    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
-    void ResetViewTool() override { ::ResetViewTool(); }
-    void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
-    void SelectTool(int tool) override { ::SetViewTool(tool); }
-    void InitViewTools() override {}
-    void InitMouseTools() override { ::InitMouseTools(); }
 
 private:
     // The pen, colours, clip and font of the current port, saved for a drawing scope.
@@ -337,9 +336,96 @@ private:
     std::vector<std::optional<TSavedPortState>> savedPorts;
 };
 
-void InstallDesign(const TStartOptions& options) {
-    static TProgramDesignServices own;
-    SetDesignServices(options.design != nullptr ? options.design : &own);
+class TProgramDesignResults final : public TDesignResultServices {
+public:
+    bool TableWindowOpen(TableWindow window) override { return TableGrid(window) != nullptr; }
+    void BrowserInvalidate(TableWindow window) override { ::BrowserInvalidate(TableGrid(window)); }
+    void BrowserUpdateRows(TableWindow window) override {
+        ::BrowserUpdateRows(0, TableGrid(window));
+    }
+    void BrowserSetColumnTitles(TableWindow window, const std::string& title,
+                                const std::string& units, int column) override {
+        ::BrowserSetColumnTitles(title, units, column, TableGrid(window));
+    }
+    bool BrowserGetSelection(TableWindow window, int* firstColumn, int* lastColumn, int* firstRow,
+                             int* lastRow) override {
+        TBrowserWnd* grid = TableGrid(window);
+        if (grid == nullptr) {
+            return false;
+        }
+        std::int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+        ::BrowserGetSelection(&c1, &c2, &r1, &r2, grid);
+        *firstColumn = c1;
+        *lastColumn = c2;
+        *firstRow = r1;
+        *lastRow = r2;
+        return true;
+    }
+    void BrowserSelectCells(TableWindow window, int firstColumn, int lastColumn, int firstRow,
+                            int lastRow) override {
+        ::BrowserSelectCells(firstColumn, lastColumn, firstRow, lastRow, TableGrid(window));
+    }
+};
+
+class TProgramDesignDocument final : public TDesignDocumentServices {
+public:
+    int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
+        return RunChooseSurfacesWindow(dialog);
+    }
+};
+
+class TProgramDesignTrimming final : public TTrimBlockDesignServices {
+public:
+    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
+    void SetSurfaceTrimmingMode(int mode) override { ::SetSurfaceTrimmingMode(mode); }
+    bool IsTrimParamVisible(int surface, double u, double v) override {
+        TSurface* s = GetSurface(surface);
+        return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
+    }
+    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
+};
+
+class TProgramDesignSections final : public TDesignSectionServices {
+public:
+    void InitSectionEngine() override { ::InitSectionEngine(); }
+    void InitHullSectionSet() override { SetUpHullSectionSet(); }
+    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+};
+
+// The design views' tools.
+class TProgramDesignViews final : public TDesignViewServices {
+public:
+    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void ResetViewTool() override { ::ResetViewTool(); }
+    void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
+    void SelectTool(int tool) override { ::SetViewTool(tool); }
+    void InitViewTools() override {}
+    void InitMouseTools() override { ::InitMouseTools(); }
+};
+
+class TProgramDesignTanks final : public TDesignTankServices {
+public:
+    void ResetTankList() override { ResetTankModel(); }
+};
+
+void InstallDesign(const TStartOptions& /*options*/) {
+    static TProgramDesignFramework framework;
+    static TProgramDesignDrawing drawing;
+    static TProgramDesignResults results;
+    static TProgramDesignDocument document;
+    static TProgramDesignTrimming trimming;
+    static TProgramDesignSections sections;
+    static TProgramDesignViews views;
+    static TProgramDesignTanks tanks;
+    TDesignSeams& seams = DesignServices();
+    seams.framework.Install(&framework);
+    seams.drawing.Install(&drawing);
+    seams.results.Install(&results);
+    seams.document.Install(&document);
+    seams.trimming.Install(&trimming);
+    seams.sections.Install(&sections);
+    seams.views.Install(&views);
+    seams.tanks.Install(&tanks);
 }
 
 void StartDesign() {
@@ -372,7 +458,7 @@ void ShutDownTrimming() {
 }
 
 // sections -----------------------------------------------------------------------------------
-class TProgramSectionServices final : public TSectionServices {
+class TProgramSectionFramework final : public TSectionFrameworkServices {
 public:
     void OpenProgress(const std::string& title, const std::string& message, int steps) override {
         ::OpenProgress(title, message, steps);
@@ -380,6 +466,10 @@ public:
     void AdvanceProgress() override { ::AdvanceProgress(1); }
     void CloseProgress() override { ::CloseProgress(); }
     bool ProgressAborted() override { return ::ProgressAborted(); }
+};
+
+class TProgramSectionTanks final : public TSectionTankServices {
+public:
     // The tank model and the current damage case.
     int TankCount() override { return ::TankCount(); }
     int TankKind(int tank) override { return ::TankKind(tank); }
@@ -400,9 +490,11 @@ private:
     static constexpr int kSeaWaterSlot = 2;
 };
 
-void InstallSections(const TStartOptions& options) {
-    static TProgramSectionServices own;
-    SetSectionServices(options.sections != nullptr ? options.sections : &own);
+void InstallSections(const TStartOptions& /*options*/) {
+    static TProgramSectionFramework framework;
+    static TProgramSectionTanks tanks;
+    SectionServices().framework.Install(&framework);
+    SectionServices().tanks.Install(&tanks);
 }
 
 // The design modules' start-up runs these again in its order; here they give the programs and
@@ -513,7 +605,6 @@ void ShutDownFramework() {
 }
 
 // document -----------------------------------------------------------------------------------
-class TProgramDocumentServices final : public TGraphDocumentServices {};
 
 // The hull view's window until the design views arrive: window 1, its background painted.
 // Printing a design view is theirs: until then Print stays greyed in it.
@@ -526,9 +617,12 @@ public:
     bool DoCommand(int id) override { return HandlesCommand(id) && kvTView::DoCommand(id); }
 };
 
-void InstallDocument(const TStartOptions& options) {
-    static TProgramDocumentServices own;
-    SetDocumentServices(options.document != nullptr ? options.document : &own);
+// The results and graphs groups are their libraries' own.
+void InstallDocument(const TStartOptions& /*options*/) {
+    static TResultsDocumentServices results;
+    static TGraphDocumentServices graphs;
+    DocumentServices().results.Install(&results);
+    DocumentServices().graphs.Install(&graphs);
 }
 
 void StartDocument() {
@@ -568,26 +662,21 @@ void ShutDownResults() {
 // graphs -------------------------------------------------------------------------------------
 void InstallGraphs(const TStartOptions& /*options*/) {}
 
-// The length between perpendiculars of the application's document; 0 without one.
-double DocumentShipLength() {
-    TOndrelApp* app = TheOndrelApp();
-    return app != nullptr ? app->Document().GetLengthBetweenPerpendiculars() : 0.0;
-}
-
 void StartGraphs() {
     RegisterGraphViewClass();
-    SetResultsGraphShipLength(DocumentShipLength);
 }
 
 void ShutDownGraphs() {
-    SetResultsGraphShipLength(nullptr);
     UnregisterRuntimeClass(kGraphViewClass);
 }
 
 // views --------------------------------------------------------------------------------------
-// The design drawing above the views keeps its fallbacks until it arrives.
+// The design drawing keeps its fallbacks until render/ arrives.
+class TProgramViewsServices final : public TViewsServices {};
+
 void InstallViews(const TStartOptions& options) {
-    SetViewsServices(options.views);
+    static TProgramViewsServices own;
+    SetViewsServices(options.views != nullptr ? options.views : &own);
 }
 
 void StartViews() {
@@ -702,14 +791,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
-        {"Design.RunColourPicker", "framework"},
         {"Design.ElementColour", "drawing"},
         {"Design.SetElementColour", "drawing"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.BrowserSetColumnTitles", "results"},
-        {"Design.BrowserGetSelection", "results"},
-        {"Design.BrowserSelectCells", "results"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Design.SaveElementColours", "framework"},
@@ -753,9 +838,39 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.SetSACStation", "views"},
         {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
+        {"Drawing.PaletteChangingWindow", "framework"},
+        {"Drawing.HasParentWindowObject", "framework"},
+        {"Drawing.IsFrameWindow", "framework"},
+        {"Drawing.ActiveViewOfFrame", "framework"},
+        {"Drawing.SendToDescendants", "framework"},
+        {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
+        {"Framework.GetElementColour", "render"},
+        {"Framework.SetElementColour", "render"},
+        {"Framework.CurrentViewDrawRect", "views"},
+        {"Framework.SetPrintPageRange", "printing"},
+        {"Framework.ApplyPageMargins", "printing"},
+        {"Framework.DrawPreviewFrame", "printing"},
+        {"Framework.LayoutPrintTitles", "printing"},
+        {"Framework.SetPrintDeviceMapping", "printing"},
+        {"Framework.LayoutGridPrintArea", "printing"},
+        {"Framework.LayoutGridPrintTitles", "printing"},
+        {"Framework.SetPrintPageCount", "printing"},
+        {"Framework.RunPageTitlesDialog", "printing"},
+        {"Framework.RunPrintColoursDialog", "printing"},
+        {"Framework.RunPageSetup", "printing"},
         {"Framework.LoadPrinterSettings", "printing"},
         {"Framework.SavePrinterSettings", "printing"},
+        {"Framework.StartGridComponent", "results"},
+        {"Framework.EndGridComponent", "results"},
+        {"Framework.ReadPageTitles", "printing"},
+        {"Framework.WritePageTitles", "printing"},
+        {"Framework.LoadDrawingScales", "printing"},
+        {"Framework.SaveDrawingScales", "printing"},
+        {"Framework.ResetExportState", "exchange"},
+        {"Framework.ResetShadedRendering", "render"},
+        {"Framework.LoadImportConfigurations", "exchange"},
+        {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
         {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
@@ -770,6 +885,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
+        {"Views.DrawDesignView", "render"},
+        {"Views.DrawViewFrame", "render"},
+        {"Views.SetElementPen", "render"},
         {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;

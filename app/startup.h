@@ -7,36 +7,30 @@
 
 class TFoundationServices;
 class TGeometryServices;
-class TDesignServices;
 class TTrimmingServices;
-class TSectionServices;
 class TEngineServices;
 class TDrawingServices;
 class TFrameworkServices;
-class TDocumentServices;
 class TViewsServices;
 class TTankServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
-// takes the program's services of that library.
+// takes the program's services of that library. The groups of a library answered by several
+// are installed in place of the program's after the start-up (DesignServices().views...).
 struct TStartOptions {
     TFoundationServices* foundation = nullptr;
     TEngineServices* engine = nullptr;
     TGeometryServices* geometry = nullptr;
-    TDesignServices* design = nullptr;
     TTrimmingServices* trimming = nullptr;
-    TSectionServices* sections = nullptr;
     TDrawingServices* drawing = nullptr;
     TFrameworkServices* framework = nullptr;
-    TDocumentServices* document = nullptr;
     TViewsServices* views = nullptr;
     TTankServices* tanks = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library
 // in layer order (foundation, engine, geometry, design, trimming, sections, drawing,
-// framework, document, results, graphs, views, tanks). Running it again first shuts the
-// program down.
+// framework, document, results, graphs, tanks). Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's
 // default services restored. Test doubles must outlive it.
@@ -53,6 +47,7 @@ struct TPendingService {
     const char* operation; // "Library.Operation"
     const char* subsystem; // the folder that will provide it
 };
-// Every such operation, in library order. This is the one list: a subsystem that lands
-// removes its entries as its start-up installs them.
+// Every such operation, in library order, and nothing else: the start-up test compares each
+// operation of every services header with its group's fallback. A subsystem that lands removes
+// its entries as its start-up installs them.
 const std::vector<TPendingService>& ServicesAtDefault();

@@ -101,13 +101,14 @@ double ReadoutAngle(double dH, double dV) {
 }
 
 void DrawCursorReadout(IntPoint* point, bool snap) {
-    TDesignServices& port = DesignServices();
-    port.SavePortState();
-    port.SetPortTextFont(kPlainFace, kStandardFont, port.PixelsToPointsY(kReadoutTextPixels));
-    const int kind = port.CurrentViewNumber();
+    TDesignSeams& port = DesignServices();
+    port.drawing->SavePortState();
+    port.drawing->SetPortTextFont(kPlainFace, kStandardFont,
+                                  port.drawing->PixelsToPointsY(kReadoutTextPixels));
+    const int kind = port.framework->CurrentViewNumber();
     const TViewTables& t = ViewTables();
     if (kind >= 0 && kind < kViewCount && kind != 1 && Contains(t.viewRect[kind], *point) &&
-        t.StripShown != 0 && kind == port.FrontWindowNumber()) {
+        t.StripShown != 0 && kind == port.framework->FrontWindowNumber()) {
         const Point3D zero = GetZeroPoint();
         if (kind == 2 && Contains(t.keyPlanRect, *point) && ZeroPointState().readoutSwitch != 0) {
             double h = 0.0, v = 0.0;
@@ -128,17 +129,17 @@ void DrawCursorReadout(IntPoint* point, bool snap) {
             DrawFields(*point, H, V, angle, std::sqrt(dH * dH + dV * dV));
         }
     }
-    port.RestorePortState();
+    port.drawing->RestorePortState();
 }
 
 void ShowModifiedIndicator(int on) {
-    DesignServices().SetStatusFieldMarker(on != 0);
+    DesignServices().framework->SetStatusFieldMarker(on != 0);
 }
 
 void SetDesignStatusText(const std::string& text) {
-    DesignServices().SetStatusFieldText(text);
+    DesignServices().framework->SetStatusFieldText(text);
 }
 
 void ClearDesignStatusText() {
-    DesignServices().ClearStatusField();
+    DesignServices().framework->ClearStatusField();
 }

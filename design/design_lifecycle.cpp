@@ -19,14 +19,14 @@
 #include "geometry/surface_list.h"
 
 void ClearDesign() {
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     SetCurrentSurface(0);
     SetSurfaceTolerance(DesignPrefValues().surfaceTolerance, 1);
     ResetDisplayFlags();
     TZeroPointState& z = ZeroPointState();
     z.splitStation = 0;
     z.splitPosition = 0.0;
-    services.SelectTool(2);
+    services.views->SelectTool(2);
     ResetViewsToHome();
     RemoveAllGridLines();
     while (PlaneCount() > 0) {
@@ -50,8 +50,8 @@ void ClearDesign() {
     z.fixed[0] = z.fixed[1] = z.fixed[2] = 1;
     z.SectionalAreaStale = 1;
     SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
-    services.ClearDesignOffset();
-    services.SetSurfaceTrimmingMode(1);
+    services.document->ClearDesignOffset();
+    services.trimming->SetSurfaceTrimmingMode(1);
     SetSurfacePrecision(DesignPrefValues().surfacePrecision);
     if (CanUndo()) {
         ClearUndoHistory();
@@ -59,36 +59,36 @@ void ClearDesign() {
 }
 
 void InitDesignModules() {
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     StartUnitsModule(); // the number-format start-up is empty
     InitZeroPointModule();
-    services.InitDesignDrawing();
-    services.InitIntersectionLists();
+    services.drawing->InitDesignDrawing();
+    services.trimming->InitIntersectionLists();
     InitSurfaceModule();
     InitDesignGrid();
     DesignFileObject().Reset(); // the design-file state
     SetDesignTrimmingInUse(0);
     ResetDesignBackup();
-    services.InitViewTools();
-    services.InitMouseTools();
+    services.views->InitViewTools();
+    services.views->InitMouseTools();
     InitSplineFitModule();
-    services.InitSectionEngine();
-    services.ResetTankList();
-    services.InitHullSectionSet();
-    services.InitStageHydrostatics();
+    services.sections->InitSectionEngine();
+    services.tanks->ResetTankList();
+    services.sections->InitHullSectionSet();
+    services.sections->InitStageHydrostatics();
     SetCPColumnType(0);
     DesignPrefValues().undoLevels = 10;
     LoadDesignPrefs();
-    services.BeginBusy(0);
+    services.framework->BeginBusy(0);
     ClearDesign();
     SetOffsetsColumnTitles();
     SetMarkerTableTitles();
     SetControlPointTableTitles();
-    services.EndBusy();
-    services.InitViewTransform();
+    services.framework->EndBusy();
+    services.drawing->InitViewTransform();
 }
 
 void ShutDownDesignModules() {
-    DesignServices().SaveElementColours();
+    DesignServices().framework->SaveElementColours();
     SaveDesignPrefs();
 }

@@ -34,10 +34,11 @@ void ShowRefusal(const std::string& fileName, int status, const TDesignFileError
 
 // OpenDesign under a progress display of `steps`.
 int OpenUnderProgress(TFile& file, const std::function<void()>& unload, int steps) {
-    TDesignServices& services = DesignServices();
-    services.OpenProgress(ListText(kProgressTexts, 1), ListText(kProgressTexts, 2), steps);
+    TDesignSeams& services = DesignServices();
+    services.framework->OpenProgress(ListText(kProgressTexts, 1), ListText(kProgressTexts, 2),
+                                     steps);
     const int result = OpenDesign(file, unload, true);
-    services.CloseProgress();
+    services.framework->CloseProgress();
     return result;
 }
 
@@ -125,7 +126,7 @@ void ChooseSurfacesDialog::Ok() {
 int RunChooseSurfaces(std::vector<int>* flags, const std::vector<std::string>& names,
                       int capacity) {
     ChooseSurfacesDialog dialog(flags, names, capacity);
-    if (DesignServices().RunChooseSurfacesDialog(dialog) != 1) {
+    if (DesignServices().document->RunChooseSurfacesDialog(dialog) != 1) {
         return 0;
     }
     dialog.Ok();
@@ -133,8 +134,8 @@ int RunChooseSurfaces(std::vector<int>* flags, const std::vector<std::string>& n
 }
 
 int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing) {
-    TDesignServices& services = DesignServices();
-    services.BeginBusy(0);
+    TDesignSeams& services = DesignServices();
+    services.framework->BeginBusy(0);
     TickProgress();
     std::vector<std::uint8_t> bytes;
     if (!ReadDesignFileBytes(file.GetFullPath(), &bytes)) {
@@ -159,11 +160,11 @@ int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing)
         for (const TFileSurface& s : image.surfaces) {
             names.push_back(s.name);
         }
-        services.EndBusy();
+        services.framework->EndBusy();
         const int ok = RunChooseSurfaces(&flags, names, capacity);
-        services.BeginBusy(0);
+        services.framework->BeginBusy(0);
         if (ok == 0) {
-            services.EndBusy();
+            services.framework->EndBusy();
             return 0;
         }
     }
@@ -178,7 +179,7 @@ int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing)
     if (applied != 0) {
         RecomputeZeroPoint();
     }
-    services.EndBusy();
+    services.framework->EndBusy();
     return applied;
 }
 
@@ -194,7 +195,7 @@ int OpenDesignWithDialog(const std::string& initialPath, const std::function<voi
     if (ChooseDesignFile(initialPath, &candidate) != 0) {
         result = OpenCandidate(candidate, unload, 25);
     }
-    DesignServices().EndBusy();
+    DesignServices().framework->EndBusy();
     return result;
 }
 
@@ -202,7 +203,7 @@ int OpenDesignFile(const TFile& file, const std::function<void()>& unload) {
     TFile candidate;
     candidate.Assign(file);
     const int result = OpenCandidate(candidate, unload, 25);
-    DesignServices().EndBusy();
+    DesignServices().framework->EndBusy();
     return result;
 }
 

@@ -1,28 +1,26 @@
+// The design library's installed services.
 #include "design/design_services.h"
 
-#include "foundation/service_seam.h"
 #include "platform/answers.h"
 
-namespace {
-TServiceSeam<TDesignServices>& Seam() {
-    static TServiceSeam<TDesignServices> seam;
-    return seam;
-}
-} // namespace
-
-TDesignServices& DesignServices() {
-    return Seam().Get();
+TDesignSeams& DesignServices() {
+    static TDesignSeams seams;
+    return seams;
 }
 
 void SetDesignServices(TDesignServices* services) {
-    Seam().Install(services);
+    TDesignSeams& seams = DesignServices();
+    InstallInEvery(services, seams.framework, seams.drawing, seams.views, seams.results,
+                   seams.document, seams.trimming, seams.sections, seams.tanks);
 }
 
 bool DesignServicesInstalled() {
-    return Seam().IsInstalled();
+    TDesignSeams& seams = DesignServices();
+    return AnyInstalled(seams.framework, seams.drawing, seams.views, seams.results, seams.document,
+                        seams.trimming, seams.sections, seams.tanks);
 }
 
-int TDesignServices::RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) {
+int TDesignDocumentServices::RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) {
     platform::ModalAnswer answer;
     if (!platform::TakeAnswer("dialog", "Choose Surfaces", &answer)) {
         platform::ReportUnexpectedModal("dialog", "Choose Surfaces");

@@ -1,7 +1,9 @@
-// TDesignServices: the calls the design data model makes into the folders above it (views and
-// their titles, the status bar, the colour picker, the design drawing's element colours, the
-// view tools and the cursor, the table windows). Every default does nothing or answers a
-// neutral value; the program's start-up installs the real services as their owners arrive.
+// The calls the design data model makes into the libraries above it, one services class per
+// answering library: the framework (views and their titles, the status bar, busy periods and
+// progress, the colour picker), drawing (the current port, the element colours), views (view
+// tools, the cursor, picked points), results (the table windows), document, trimming,
+// sections and tanks. Every default does nothing or answers a neutral value; the program's
+// start-up installs each group as its library arrives.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/rgb_colour.h"
+#include "foundation/service_seam.h"
 
 class ChooseSurfacesDialog;
 class TByteReader;
@@ -25,26 +28,51 @@ struct TColourItem {
     RGBColour16 colour;
 };
 
-class TDesignServices {
+// Answered by the framework.
+class TDesignFrameworkServices {
 public:
-    virtual ~TDesignServices() = default;
+    virtual ~TDesignFrameworkServices() = default;
 
     // Views (numbers 0..61 of the window list; -1 the current view).
     virtual void InvalidateView(int /*view*/) {}
     virtual void SetViewTitle(int /*view*/, const std::string& /*title*/) {}
     // The view number of the active design view; 0 when there is none.
     virtual int CurrentViewNumber() { return 0; }
-
     // The number of the front window of the window list; 0 when there is none.
     virtual int FrontWindowNumber() { return 0; }
     // The port rectangle of the view's window; false when the window does not exist.
     virtual bool ViewPortRect(int /*view*/, IntRect* /*rect*/) { return false; }
+    // Redraws of the front window and of every window.
+    virtual void InvalidateFrontWindow() {}
+    virtual void InvalidateAllWindows() {}
 
     // Status pane 1: on appends "*" when the text has none, off cuts the text at its first "*".
     virtual void SetStatusFieldMarker(bool /*on*/) {}
     // Status pane 1's text; "*" stays at its end when it was there and the text is not empty.
     virtual void SetStatusFieldText(const std::string& /*text*/) {}
     virtual void ClearStatusField() {}
+
+    // Busy periods and the progress display.
+    virtual void BeginBusy(int /*kind*/) {}
+    virtual void EndBusy() {}
+    virtual void OpenProgress(const std::string& /*title*/, const std::string& /*message*/,
+                              int /*steps*/) {}
+    virtual void AdvanceProgress(int /*steps*/) {}
+    virtual void SetProgressMessage(const std::string& /*message*/) {}
+    virtual void CloseProgress() {}
+    virtual void SetProgressPosition(int /*position*/) {}
+    virtual bool ProgressAborted() { return false; }
+
+    // The colour picker on the list; true on OK, the items then hold the choices.
+    virtual bool RunColourPicker(std::vector<TColourItem>* /*items*/) { return false; }
+    // The 37 element colours written to the registry section "Palette".
+    virtual void SaveElementColours() {}
+};
+
+// Answered by drawing.
+class TDesignDrawingServices {
+public:
+    virtual ~TDesignDrawingServices() = default;
 
     // The current drawing port. Save keeps its pen state, colours, clipping and font record
     // for the next Restore.
@@ -63,23 +91,27 @@ public:
                                  const IntRect& /*clip*/) {}
     // Icon number icon of the application's icon list with its top left at (x, y).
     virtual void DrawIcon(int /*icon*/, int /*x*/, int /*y*/) {}
-
-    // The colour picker on the list; true on OK, the items then hold the choices.
-    virtual bool RunColourPicker(std::vector<TColourItem>* /*items*/) { return false; }
     // The design drawing's element colour table, elements 1..37.
     virtual RGBColour16 ElementColour(int /*element*/) { return RGBColour16{}; }
     virtual void SetElementColour(int /*element*/, const RGBColour16& /*colour*/) {}
+    // The design drawing and the module's viewing transform set up (design start-up).
+    virtual void InitDesignDrawing() {}
+    virtual void InitViewTransform() {}
+};
+
+// Answered by the design views.
+class TDesignViewServices {
+public:
+    virtual ~TDesignViewServices() = default;
 
     // View tools: the default tool, ending a one-shot tool, the cursor of a kind in the port.
     virtual void SetDefaultTool(int /*tool*/) {}
     virtual void ResetViewTool() {}
     virtual void ShowCursorKind(int /*kind*/) {}
-
     // Design views: un-highlight and forget the picked control points; size the selection
     // sets for the surface count.
     virtual void ClearPickedPoints() {}
     virtual void ResizeSelectionSets() {}
-
     // Tool `tool` of the view-tool state selected.
     virtual void SelectTool(int /*tool*/) {}
     // Applies an edited control-point table value (columns 4..6 position, 7 weight) to the
@@ -88,8 +120,16 @@ public:
                                       double /*value*/) {
         return 0;
     }
+    // The view and mouse tools set up (design start-up).
+    virtual void InitViewTools() {}
+    virtual void InitMouseTools() {}
+};
 
-    // Table windows: false while not open; the operations do nothing without a window.
+// Answered by results: the table windows. false while not open; the operations do nothing
+// without a window.
+class TDesignResultServices {
+public:
+    virtual ~TDesignResultServices() = default;
     virtual bool TableWindowOpen(TableWindow /*window*/) { return false; }
     virtual void BrowserInvalidate(TableWindow /*window*/) {}
     // Re-reads the row count and row visibility, keeps the current cell, redraws.
@@ -105,23 +145,25 @@ public:
     // Selects a block; -1 for every bound clears the selection.
     virtual void BrowserSelectCells(TableWindow /*window*/, int /*firstColumn*/, int /*lastColumn*/,
                                     int /*firstRow*/, int /*lastRow*/) {}
+};
 
-    // Busy periods and the progress display.
-    virtual void BeginBusy(int /*kind*/) {}
-    virtual void EndBusy() {}
-    virtual void OpenProgress(const std::string& /*title*/, const std::string& /*message*/,
-                              int /*steps*/) {}
-    virtual void AdvanceProgress(int /*steps*/) {}
-    virtual void SetProgressMessage(const std::string& /*message*/) {}
-    virtual void CloseProgress() {}
-    virtual void SetProgressPosition(int /*position*/) {}
-    virtual bool ProgressAborted() { return false; }
-    // Redraws of the front window and of every window.
-    virtual void InvalidateFrontWindow() {}
-    virtual void InvalidateAllWindows() {}
-
+// Answered by the analysis document.
+class TDesignDocumentServices {
+public:
+    virtual ~TDesignDocumentServices() = default;
     // The analysis document's design offset set to zero.
     virtual void ClearDesignOffset() {}
+    // Shows the Choose Surfaces dialog over `dialog` and answers its button: 1 OK, 2 Cancel.
+    // The default takes the next queued answer of kind "dialog" captioned "Choose Surfaces"
+    // from the platform's answer queue, lets its fill act on the dialog and answers its
+    // button; with none queued it reports the unexpected window and cancels.
+    virtual int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog);
+};
+
+// Answered by trimming.
+class TDesignTrimmingServices {
+public:
+    virtual ~TDesignTrimmingServices() = default;
     // Surface trimming: the mode (1 off, 3 on) and whether (u, v) of a surface lies in a
     // visible trimmed region.
     virtual int SurfaceTrimmingMode() { return 1; }
@@ -132,28 +174,51 @@ public:
     // block, and while no trimming library provides the blocks.
     virtual bool ReadTrimBlock(TByteReader& /*reader*/, TRegionStore* /*store*/) { return false; }
     virtual bool WriteTrimBlock(TSurfaceTrim& /*trim*/, TByteWriter& /*writer*/) { return false; }
-    // Shows the Choose Surfaces dialog over `dialog` and answers its button: 1 OK, 2 Cancel.
-    // The default takes the next queued answer of kind "dialog" captioned "Choose Surfaces"
-    // from the platform's answer queue, lets its fill act on the dialog and answers its
-    // button; with none queued it reports the unexpected window and cancels.
-    virtual int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog);
-    // The 37 element colours written to the registry section "Palette".
-    virtual void SaveElementColours() {}
-
-    // Start-up steps of the modules above, in the order the design start-up runs them.
-    virtual void InitDesignDrawing() {}
+    // The intersection lists emptied (design start-up).
     virtual void InitIntersectionLists() {}
-    virtual void InitViewTools() {}
-    virtual void InitMouseTools() {}
-    virtual void InitSectionEngine() {}
-    virtual void ResetTankList() {}
-    virtual void InitHullSectionSet() {}
-    virtual void InitStageHydrostatics() {}
-    virtual void InitViewTransform() {}
 };
 
-// The installed services, or the defaults.
-TDesignServices& DesignServices();
-// Installs the services (not owned); nullptr restores the defaults.
+// Answered by sections: their modules set up, in the order the design start-up runs them.
+class TDesignSectionServices {
+public:
+    virtual ~TDesignSectionServices() = default;
+    virtual void InitSectionEngine() {}
+    virtual void InitHullSectionSet() {}
+    virtual void InitStageHydrostatics() {}
+};
+
+// Answered by tanks.
+class TDesignTankServices {
+public:
+    virtual ~TDesignTankServices() = default;
+    // The tank list emptied (design start-up).
+    virtual void ResetTankList() {}
+};
+
+// The design library's seams, one per answering library.
+struct TDesignSeams {
+    TServiceSeam<TDesignFrameworkServices> framework;
+    TServiceSeam<TDesignDrawingServices> drawing;
+    TServiceSeam<TDesignViewServices> views;
+    TServiceSeam<TDesignResultServices> results;
+    TServiceSeam<TDesignDocumentServices> document;
+    TServiceSeam<TDesignTrimmingServices> trimming;
+    TServiceSeam<TDesignSectionServices> sections;
+    TServiceSeam<TDesignTankServices> tanks;
+};
+
+TDesignSeams& DesignServices();
+
+// Every group in one object, for a double that stands in for all of them.
+class TDesignServices : public TDesignFrameworkServices,
+                        public TDesignDrawingServices,
+                        public TDesignViewServices,
+                        public TDesignResultServices,
+                        public TDesignDocumentServices,
+                        public TDesignTrimmingServices,
+                        public TDesignSectionServices,
+                        public TDesignTankServices {};
+// Installs every group of `services` (not owned); nullptr restores every default.
 void SetDesignServices(TDesignServices* services);
+// Whether any group is installed.
 bool DesignServicesInstalled();

@@ -81,8 +81,8 @@ int CaptureSnapshot(TDesignSnapshot& snapshot, int list, int item) {
 }
 
 int RestoreSnapshot(const TDesignSnapshot& snapshot) {
-    TDesignServices& services = DesignServices();
-    services.ClearPickedPoints();
+    TDesignSeams& services = DesignServices();
+    services.views->ClearPickedPoints();
     const int n = snapshot.surfaces.Count();
     while (SurfaceCount() > n) {
         DeleteSurface(SurfaceCount());
@@ -131,9 +131,9 @@ int RestoreSnapshot(const TDesignSnapshot& snapshot) {
         UpdateControlPointVisibility(i);
     }
     DesignChanged(2);
-    services.ResizeSelectionSets();
-    if (services.TableWindowOpen(TableWindow::controlPoints)) {
-        services.BrowserUpdateRows(TableWindow::controlPoints);
+    services.views->ResizeSelectionSets();
+    if (services.results->TableWindowOpen(TableWindow::controlPoints)) {
+        services.results->BrowserUpdateRows(TableWindow::controlPoints);
     }
     return status;
 }

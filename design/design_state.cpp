@@ -178,7 +178,7 @@ void SetControlPointVisibility(int view, int surface, bool enable) {
 
 void UpdateControlPointVisibility(int surface) {
     InvalidateSurfaceMesh(surface);
-    SetControlPointVisibility(DesignServices().CurrentViewNumber(), surface, true);
+    SetControlPointVisibility(DesignServices().framework->CurrentViewNumber(), surface, true);
 }
 
 void SetBodyPlanRow(int view, int surface, int row) {
@@ -191,13 +191,13 @@ void SetBodyPlanRow(int view, int surface, int row) {
 }
 
 void RestoreDefaultTool(bool endTool) {
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     if (DesignLoaded() != 0 && endTool) {
-        services.SetDefaultTool(2);
-        services.ResetViewTool();
+        services.views->SetDefaultTool(2);
+        services.views->ResetViewTool();
     }
-    services.SetDefaultTool(2);
-    services.ShowCursorKind(1);
+    services.views->SetDefaultTool(2);
+    services.views->ShowCursorKind(1);
 }
 
 std::int16_t IncrementShort(std::int16_t& counter) {
@@ -212,22 +212,22 @@ std::int32_t IncrementLowShort(std::int32_t& counter) {
 }
 
 void EditElementColours() {
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     std::vector<TColourItem> items;
     for (int k = 1; k <= kElementColourCount; ++k) {
         try {
             items.push_back(
-                TColourItem{GetIndString(kElementNameList, k), services.ElementColour(k)});
+                TColourItem{GetIndString(kElementNameList, k), services.drawing->ElementColour(k)});
         } catch (const std::bad_alloc&) {
             break;
         }
     }
-    if (services.RunColourPicker(&items)) {
+    if (services.framework->RunColourPicker(&items)) {
         for (std::size_t k = 0; k < items.size(); ++k) {
-            services.SetElementColour(static_cast<int>(k) + 1, items[k].colour);
+            services.drawing->SetElementColour(static_cast<int>(k) + 1, items[k].colour);
         }
     }
-    services.InvalidateView(-1);
+    services.framework->InvalidateView(-1);
 }
 
 int DesignExactContourSwitch() {

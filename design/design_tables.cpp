@@ -23,9 +23,9 @@ int PointCount(const TSurface& s) {
 
 // Clears the selection and redraws every view after new titles.
 void FinishTitles(TableWindow window) {
-    TDesignServices& services = DesignServices();
-    services.BrowserSelectCells(window, -1, -1, -1, -1);
-    services.InvalidateView(-1);
+    TDesignSeams& services = DesignServices();
+    services.results->BrowserSelectCells(window, -1, -1, -1, -1);
+    services.framework->InvalidateView(-1);
 }
 
 } // namespace
@@ -90,29 +90,29 @@ void InsertZeroPointMarker(int after) {
 }
 
 void InsertMarkerRow(int* row) {
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
     int after = MarkerCount();
-    if (services.BrowserGetSelection(TableWindow::markers, &firstColumn, &lastColumn, &firstRow,
-                                     &lastRow) &&
+    if (services.results->BrowserGetSelection(TableWindow::markers, &firstColumn, &lastColumn,
+                                              &firstRow, &lastRow) &&
         lastRow >= 1 && lastRow <= MarkerCount()) {
         after = lastRow;
     }
     InsertZeroPointMarker(after);
     *row = after + 1;
-    services.BrowserUpdateRows(TableWindow::markers);
+    services.results->BrowserUpdateRows(TableWindow::markers);
     DesignChanged(1);
 }
 
 void SetMarkerTableTitles() {
-    TDesignServices& services = DesignServices();
-    if (!services.TableWindowOpen(TableWindow::markers)) {
+    TDesignSeams& services = DesignServices();
+    if (!services.results->TableWindowOpen(TableWindow::markers)) {
         return;
     }
     const std::string unit = LengthUnitName(GetLengthUnit());
     for (int k = 1; k <= 4; ++k) {
-        services.BrowserSetColumnTitles(TableWindow::markers, GetIndString(kMarkerColumnList, k),
-                                        k == 1 ? " " : unit, k);
+        services.results->BrowserSetColumnTitles(
+            TableWindow::markers, GetIndString(kMarkerColumnList, k), k == 1 ? " " : unit, k);
     }
     FinishTitles(TableWindow::markers);
 }
@@ -210,12 +210,12 @@ int SetControlPointCell(int tableRow, int column, const std::string& text) {
     if (!ControlPointAt(tableRow, &s, &i, &j)) {
         return 0;
     }
-    return DesignServices().EditControlPointValue(s, i, j, column, value);
+    return DesignServices().views->EditControlPointValue(s, i, j, column, value);
 }
 
 void SetControlPointTableTitles() {
-    TDesignServices& services = DesignServices();
-    if (!services.TableWindowOpen(TableWindow::controlPoints)) {
+    TDesignSeams& services = DesignServices();
+    if (!services.results->TableWindowOpen(TableWindow::controlPoints)) {
         return;
     }
     const std::string unit = LengthUnitName(GetLengthUnit());
@@ -227,16 +227,17 @@ void SetControlPointTableTitles() {
         } else if (k == 3) {
             item = type1 ? 2 : 3;
         }
-        services.BrowserSetColumnTitles(TableWindow::controlPoints,
-                                        GetIndString(kControlPointColumnList, item),
-                                        k >= 4 && k <= 6 ? unit : " ", k);
+        services.results->BrowserSetColumnTitles(TableWindow::controlPoints,
+                                                 GetIndString(kControlPointColumnList, item),
+                                                 k >= 4 && k <= 6 ? unit : " ", k);
     }
     FinishTitles(TableWindow::controlPoints);
 }
 
 void SetSurfaceTableThicknessUnit() {
-    TDesignServices& services = DesignServices();
-    services.BrowserSetColumnTitles(TableWindow::surfaces, GetIndString(kSurfaceColumnList, 13),
-                                    LengthUnitName(GetLengthUnit()), 13);
-    services.InvalidateAllWindows();
+    TDesignSeams& services = DesignServices();
+    services.results->BrowserSetColumnTitles(TableWindow::surfaces,
+                                             GetIndString(kSurfaceColumnList, 13),
+                                             LengthUnitName(GetLengthUnit()), 13);
+    services.framework->InvalidateAllWindows();
 }

@@ -122,13 +122,13 @@ std::vector<std::uint8_t> DesignFileBytes(int surfaceCount, std::time_t now) {
     TByteWriter w;
     const TZeroPointState& z = ZeroPointState();
     const TDisplaySwitches& d = DisplaySwitches();
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     w.I16(static_cast<std::int16_t>(now & 0xFFFF));
     w.F32(static_cast<float>(DesignSize()));
     w.I16(GetBodyPlanSplitStation());
     w.I16(static_cast<std::int16_t>(PlaneCount()));
     w.I16(0);
-    w.U8(services.SurfaceTrimmingMode() != 1 || DesignTrimmingInUse() != 0 ? 1 : 0);
+    w.U8(services.trimming->SurfaceTrimmingMode() != 1 || DesignTrimmingInUse() != 0 ? 1 : 0);
     w.U8(0);
     w.I16(kWrittenDesignVersion);
     for (std::int32_t flag :
@@ -200,7 +200,7 @@ std::vector<std::uint8_t> DesignFileBytes(int surfaceCount, std::time_t now) {
     for (int s = 1; s <= surfaceCount; ++s) {
         TSurface& surface = *GetSurface(s);
         const std::size_t before = w.Position();
-        if (surface.trim == nullptr || !services.WriteTrimBlock(*surface.trim, w) ||
+        if (surface.trim == nullptr || !services.trimming->WriteTrimBlock(*surface.trim, w) ||
             w.Position() == before) {
             w.U32(4); // an untrimmed surface's block: no regions, pieces or signatures
             w.U32(12);

@@ -40,8 +40,9 @@ struct TFound {
 };
 
 bool Counted(int surface, const TFound& f) {
-    TDesignServices& services = DesignServices();
-    return services.SurfaceTrimmingMode() == 1 || services.IsTrimParamVisible(surface, f.u, f.v);
+    TDesignSeams& services = DesignServices();
+    return services.trimming->SurfaceTrimmingMode() == 1 ||
+           services.trimming->IsTrimParamVisible(surface, f.u, f.v);
 }
 
 // The grid-line crossing of a buttock, waterline or diagonal on one surface.
@@ -188,7 +189,7 @@ int PrepareOffsetsStation(int station) {
             r.z.SetSize(n);
         }
     }
-    DesignServices().BrowserUpdateRows(TableWindow::offsets);
+    DesignServices().results->BrowserUpdateRows(TableWindow::offsets);
     return 1;
 }
 
@@ -292,50 +293,50 @@ void CalculateOffsets(bool includeThickness, bool makeMarkers) {
     if (StationCount() < 1 || DesignLoaded() == 0) {
         return;
     }
-    TDesignServices& services = DesignServices();
-    services.BeginBusy(0);
+    TDesignSeams& services = DesignServices();
+    services.framework->BeginBusy(0);
     const int steps = StationCount() * OffsetsRowCount() + SurfaceCount() + 6;
-    services.OpenProgress(Text(2), Text(3), steps);
+    services.framework->OpenProgress(Text(2), Text(3), steps);
     const int precision = GetSurfacePrecision();
     SetSurfacePrecision(2);
-    services.AdvanceProgress(1);
+    services.framework->AdvanceProgress(1);
     for (int s = 1; s <= SurfaceCount(); ++s) {
         ComputeFeatureLines(s);
-        services.AdvanceProgress(1);
+        services.framework->AdvanceProgress(1);
     }
     BuildOffsetsTitles();
-    services.AdvanceProgress(2);
+    services.framework->AdvanceProgress(2);
     bool aborted = false;
     const int contours = OffsetsRowCount();
     if (OffsetsStorage().Count() > 0) {
         for (int s = 1; s <= StationCount() && !aborted; ++s) {
             std::string message = Text(4);
             ParamSubstitute(&message, std::to_string(s), "", "", "");
-            services.SetProgressMessage(message);
+            services.framework->SetProgressMessage(message);
             PrepareOffsetsStation(s);
             for (int k = 1; k <= contours && !aborted; ++k) {
                 ComputeOffsetPoint(k, s, includeThickness);
-                aborted = services.ProgressAborted();
-                services.AdvanceProgress(1);
+                aborted = services.framework->ProgressAborted();
+                services.framework->AdvanceProgress(1);
             }
         }
     }
     if (!aborted) {
-        services.SetProgressMessage(Text(5));
+        services.framework->SetProgressMessage(Text(5));
         SetOffsetsColumnTitles();
-        services.AdvanceProgress(2);
+        services.framework->AdvanceProgress(2);
         DisplaySwitches().OffsetsValid = 1;
         SetOffsetsStation(StationCount());
-        services.BrowserUpdateRows(TableWindow::offsets);
-        services.BrowserInvalidate(TableWindow::offsets);
-        services.AdvanceProgress(2);
+        services.results->BrowserUpdateRows(TableWindow::offsets);
+        services.results->BrowserInvalidate(TableWindow::offsets);
+        services.framework->AdvanceProgress(2);
     } else {
         DiscardOffsets();
     }
-    services.CloseProgress();
+    services.framework->CloseProgress();
     SetSurfacePrecision(precision);
-    services.EndBusy();
-    services.InvalidateFrontWindow();
+    services.framework->EndBusy();
+    services.framework->InvalidateFrontWindow();
 }
 
 double OffsetValue(int station, int contour) {
@@ -382,11 +383,11 @@ void SetOffsetsColumnTitles() {
     if (OffsetsRowCount() < 1 || s < 1 || s > StationCount()) {
         return;
     }
-    TDesignServices& services = DesignServices();
+    TDesignSeams& services = DesignServices();
     const std::string unit = LengthUnitName(GetLengthUnit());
     for (int k = 1; k <= 4; ++k) {
-        services.BrowserSetColumnTitles(TableWindow::offsets, GetIndString(kOffsetsColumnList, k),
-                                        k == 1 ? " " : unit, k);
+        services.results->BrowserSetColumnTitles(
+            TableWindow::offsets, GetIndString(kOffsetsColumnList, k), k == 1 ? " " : unit, k);
     }
 }
 

@@ -196,7 +196,7 @@ void DiscardOffsets() {
     if (o.storage.Count() == 0) {
         return;
     }
-    DesignServices().InvalidateView(-1);
+    DesignServices().framework->InvalidateView(-1);
     for (int k = 1; k <= o.storage.Count(); ++k) {
         o.storage.At(k).y.SetSize(0);
         o.storage.At(k).z.SetSize(0);
@@ -212,11 +212,11 @@ int OffsetsStation() {
 
 void SetOffsetsStation(int n) {
     Offsets().station = n;
-    TDesignServices& services = DesignServices();
-    if (services.TableWindowOpen(TableWindow::offsets)) {
-        services.BrowserInvalidate(TableWindow::offsets);
+    TDesignSeams& services = DesignServices();
+    if (services.results->TableWindowOpen(TableWindow::offsets)) {
+        services.results->BrowserInvalidate(TableWindow::offsets);
         std::string title = GetIndString(kOffsetsTitleList, 14);
         ParamSubstitute(&title, GetStationName(n), "", "", "");
-        services.SetViewTitle(kOffsetsView, title);
+        services.framework->SetViewTitle(kOffsetsView, title);
     }
 }

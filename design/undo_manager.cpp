@@ -233,7 +233,7 @@ void CancelUndoableChange2() {
 
 void UndoLastChange() {
     DesignUndoManager().Undo();
-    DesignServices().InvalidateView(-1);
+    DesignServices().framework->InvalidateView(-1);
 }
 
 void UndoLastChange2() {
@@ -242,7 +242,7 @@ void UndoLastChange2() {
 
 void RedoLastChange() {
     DesignUndoManager().Redo();
-    DesignServices().InvalidateView(-1);
+    DesignServices().framework->InvalidateView(-1);
 }
 
 void ClearUndoHistory() {

@@ -28,7 +28,8 @@ IntPoint OriginOf(int kind) {
 }
 
 std::int32_t ToPixel(double origin, double offset) {
-    const double limit = DesignServices().PortPrinting() ? kPrintPixelLimit : kScreenPixelLimit;
+    const double limit =
+        DesignServices().drawing->PortPrinting() ? kPrintPixelLimit : kScreenPixelLimit;
     const double p = origin + offset;
     if (std::isnan(p)) {
         return RoundAway(origin);
@@ -76,7 +77,7 @@ TViewScale ViewScale(const IntRect& rect, int view) {
     }
     const double d = std::clamp(static_cast<double>(w) * (known ? t.zoom[view] : 1.0), 1e-9, 1e9);
     double s = DesignSize() / d;
-    if (!DesignServices().PortPrinting()) {
+    if (!DesignServices().drawing->PortPrinting()) {
         s /= 0.98;
     }
     return TViewScale{s, s / (known ? t.aspect[view] : 1.0)};
@@ -238,7 +239,7 @@ int DominantViewAxis() {
 
 void ComputeViewOrigin(int view) {
     IntRect r;
-    if (view < 0 || view >= kViewCount || !DesignServices().ViewPortRect(view, &r)) {
+    if (view < 0 || view >= kViewCount || !DesignServices().framework->ViewPortRect(view, &r)) {
         return;
     }
     TViewTables& t = ViewTables();
@@ -250,7 +251,7 @@ void ComputeViewOrigin(int view) {
 
 void LayoutView(int view) {
     IntRect r;
-    if (view < 0 || view >= kViewCount || !DesignServices().ViewPortRect(view, &r)) {
+    if (view < 0 || view >= kViewCount || !DesignServices().framework->ViewPortRect(view, &r)) {
         return;
     }
     TViewTables& t = ViewTables();
@@ -298,16 +299,16 @@ void LayoutView(int view) {
 }
 
 void DrawViewControlStrip(int view) {
-    TDesignServices& port = DesignServices();
+    TDesignSeams& port = DesignServices();
     TViewTables& t = ViewTables();
-    port.SavePortState();
+    port.drawing->SavePortState();
     if (DesignLoaded() == 0) {
         t.StripShown = 0;
-    } else if (view == port.CurrentViewNumber()) {
+    } else if (view == port.framework->CurrentViewNumber()) {
         if (view == 2 || view == 3 || view == 4 || view == 22) {
             t.StripShown = 1;
             const IntRect& vr = t.viewRect[view];
-            port.EraseRectInColours(
+            port.drawing->EraseRectInColours(
                 MakeRect(vr.left, vr.bottom, vr.right, vr.bottom + kStripHeight), kStripFore,
                 kStripBack);
             const IntRect* f = t.readoutField;
@@ -319,15 +320,15 @@ void DrawViewControlStrip(int view) {
             t.StripShown = 0;
         }
     }
-    port.RestorePortState();
+    port.drawing->RestorePortState();
 }
 
 void DrawStripText(const IntRect& rect, const std::string& text) {
-    TDesignServices& port = DesignServices();
-    port.EraseRectInColours(rect, kStripFore, kStripBack);
-    port.DrawTextClipped(text, rect.left + 2, rect.bottom - 2, rect);
+    TDesignSeams& port = DesignServices();
+    port.drawing->EraseRectInColours(rect, kStripFore, kStripBack);
+    port.drawing->DrawTextClipped(text, rect.left + 2, rect.bottom - 2, rect);
 }
 
 void DrawIconAt(int icon, int x, int y) {
-    DesignServices().DrawIcon(icon, x, y);
+    DesignServices().drawing->DrawIcon(icon, x, y);
 }

@@ -39,16 +39,18 @@ void SetContourPoint(TCurve& curve, int i, double x, double y, double z) {
 
 } // namespace
 
-void TOndrelDocument::ReportEngineStatus() {
+std::string TOndrelDocument::EngineStatusText() const {
     std::string text;
     engine.GetEngineStatusText(&text);
-    ShowMessageBox(text, kAlertOk, kAlertNoIcon);
+    return text;
+}
+
+void TOndrelDocument::ReportEngineStatus() {
+    ShowMessageBox(EngineStatusText(), kAlertOk, kAlertNoIcon);
 }
 
 void TOndrelDocument::TraceEngineStatus() {
-    std::string text;
-    engine.GetEngineStatusText(&text);
-    DebugTraceLine(text);
+    DebugTraceLine(EngineStatusText());
 }
 
 bool TOndrelDocument::CalcWaveSpectrum() {
@@ -79,6 +81,7 @@ bool TOndrelDocument::CalcWaveSpectrum() {
     if (ok) {
         ok = engine.EnsureWaveTable() != 0;
     }
+    std::string refusal;
     if (ok) {
         flags.DataSaved = 0;
         flags.SpectrumValid = 1;
@@ -86,11 +89,12 @@ bool TOndrelDocument::CalcWaveSpectrum() {
     } else {
         flags.SpectrumValid = 0;
         TraceEngineStatus();
+        refusal = EngineStatusText();
     }
     CloseProgress();
     EndBusy();
     if (!ok) {
-        ReportEngineStatus();
+        ShowMessageBox(refusal, kAlertOk, kAlertNoIcon);
     }
     return ok;
 }
@@ -146,8 +150,7 @@ void TOndrelDocument::CalculateRAOsCommand() {
         return;
     }
     const int status = engine.GetEngineStatus(); // 201: computed without roll
-    std::string partial;
-    engine.GetEngineStatusText(&partial);
+    const std::string partial = EngineStatusText();
     CalcMappedContours();
     InvalidateView(-1);
     flags.MappedSectionsValid = 1;

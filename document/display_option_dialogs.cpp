@@ -30,8 +30,8 @@ void TGraphOptionsDialog::DoDataExchange(TDataExchange* dx) {
 }
 
 int RunGraphOptions(int kind) {
-    TDocumentServices& services = DocumentServices();
-    const std::vector<TGraphListEntry> list = services.GraphList();
+    TDocumentSeams& services = DocumentServices();
+    const std::vector<TGraphListEntry> list = services.graphs->GraphList();
     std::vector<int> offered; // 1-based entries of the list
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].kind == kind) {
@@ -49,15 +49,16 @@ int RunGraphOptions(int kind) {
         item.flag = 0;
     }
     dialog.axisLocked = kind == 3 || kind == 4 || kind == 7 ? 1 : 0;
-    dialog.axis = services.GraphAxisSetting();
+    dialog.axis = services.graphs->GraphAxisSetting();
     if (dialog.DoModal() != platform::kIdOk) {
         return 0;
     }
     for (std::size_t i = 0; i < offered.size(); ++i) {
-        services.SetGraphShown(offered[i], dialog.graphs.Item(static_cast<int>(i) + 1).value != 0);
+        services.graphs->SetGraphShown(offered[i],
+                                       dialog.graphs.Item(static_cast<int>(i) + 1).value != 0);
     }
-    services.SetGraphAxisSetting(dialog.axis);
-    services.SetGraphKind(kind);
+    services.graphs->SetGraphAxisSetting(dialog.axis);
+    services.graphs->SetGraphKind(kind);
     return 1;
 }
 

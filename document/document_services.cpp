@@ -1,23 +1,18 @@
-// The installed document services.
+// The document library's service seams.
 #include "document/document_services.h"
 
-namespace {
-
-TServiceSeam<TDocumentServices>& Seam() {
-    static TServiceSeam<TDocumentServices> seam;
-    return seam;
-}
-
-} // namespace
-
-TDocumentServices& DocumentServices() {
-    return Seam().Get();
+TDocumentSeams& DocumentServices() {
+    static TDocumentSeams seams;
+    return seams;
 }
 
 void SetDocumentServices(TDocumentServices* services) {
-    Seam().Install(services);
+    TDocumentSeams& seams = DocumentServices();
+    InstallInEvery(services, seams.views, seams.graphs, seams.results, seams.tanks,
+                   seams.designDialogs);
 }
 
 bool DocumentServicesInstalled() {
-    return Seam().IsInstalled();
+    TDocumentSeams& seams = DocumentServices();
+    return AnyInstalled(seams.views, seams.graphs, seams.results, seams.tanks, seams.designDialogs);
 }

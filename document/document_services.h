@@ -1,6 +1,6 @@
-// The calls the analysis document makes into the layers above it (graphs, design views and
-// interaction). The program's start-up installs the real services; until then each call is
-// the silent fallback written beside it.
+// The calls the analysis document makes into the libraries above it, one services class per
+// answering library (design views, graphs, results, tanks, design dialogs). The program's
+// start-up installs each group; until then each call is the silent fallback written beside it.
 #pragma once
 
 #include <cstdint>
@@ -32,12 +32,33 @@ struct TContourSwitches {
     int mappedSections = 0; // the hull view's own
 };
 
-class TDocumentServices {
+// Answered by the design views.
+class TDocumentViewServices {
 public:
-    virtual ~TDocumentServices() = default;
+    virtual ~TDocumentViewServices() = default;
     // The sectional-area curve is to be recomputed before it is next drawn. Fallback: nothing.
     virtual void SetSectionalAreaOutOfDate() {}
+    // The Units dialog with its unit set; true when confirmed. Fallback: false.
+    virtual bool RunUnitsDialog(int /*unitSet*/) { return false; }
+    // The hull view's current window id (its view kind 1..4). Fallback: 1.
+    virtual int HullViewWindowId() { return 1; }
+    // The hull view shows the kind, its window id becoming the kind. Fallback: nothing.
+    virtual void SetHullViewKind(int /*kind*/) {}
+    // The design views' Frame Of Reference (template 5103) and Zero Point (5015) dialogs; true
+    // when confirmed. Fallback: false (Cancel).
+    virtual bool RunFrameOfReferenceDialog() { return false; }
+    virtual bool RunZeroPointDialog() { return false; }
+    // The hull view's contour switches. Fallback: all off, nothing stored.
+    virtual TContourSwitches ContourSwitches() { return {}; }
+    virtual void SetContourSwitches(const TContourSwitches& /*switches*/) {}
+    // A query of the design views with a code. Fallback: false.
+    virtual bool DesignQuery(int /*code*/) { return false; }
+};
 
+// Answered by graphs.
+class TDocumentGraphServices {
+public:
+    virtual ~TDocumentGraphServices() = default;
     // The results graphs, in list order. Fallback: none.
     virtual std::vector<TGraphListEntry> GraphList() { return {}; }
     // Entry i (1-based) of GraphList is drawn (1) or not (0). Fallback: nothing.
@@ -54,11 +75,16 @@ public:
     // The graph curves' point counts after the wave table or the section set changed.
     // Fallback: nothing.
     virtual void SetResultCurvePointCounts(int /*waves*/, int /*sections*/) {}
+};
+
+// Answered by results.
+class TDocumentResultServices {
+public:
+    virtual ~TDocumentResultServices() = default;
     // The kind of the results sheet the results window shows. Fallback: 0 (none).
     virtual int CurrentSheetKind() { return 0; }
     // Redraws the grid of the results sheet of the kind. Fallback: nothing.
     virtual void InvalidateSheetGrid(int /*kind*/) {}
-
     // The results tab window (window id 57), made before the "Results" frame that takes it as
     // its client; the results library owns it. Fallback: none is made.
     virtual TPaneObject* CreateResultsTabWindow() { return nullptr; }
@@ -73,33 +99,47 @@ public:
     // Rewrites the column titles of the results sheet of the kind from the display units.
     // Fallback: nothing.
     virtual void SetResultSheetHeaders(int /*kind*/, int /*flag*/) {}
+};
 
-    // The Units dialog with its unit set; true when confirmed. Fallback: false.
-    virtual bool RunUnitsDialog(int /*unitSet*/) { return false; }
-    // The hull view's current window id (its view kind 1..4). Fallback: 1.
-    virtual int HullViewWindowId() { return 1; }
-    // The hull view shows the kind, its window id becoming the kind. Fallback: nothing.
-    virtual void SetHullViewKind(int /*kind*/) {}
+// Answered by tanks.
+class TDocumentTankServices {
+public:
+    virtual ~TDocumentTankServices() = default;
     // The stability and tank settings back to their defaults. Fallback: nothing.
     virtual void ResetStabilitySettings() {}
     // The four loading conditions set up. Fallback: nothing.
     virtual void SetUpLoadingConditions() {}
-
-    // The design views' Frame Of Reference (template 5103) and Zero Point (5015) dialogs and
-    // the tanks' loading-condition dialog; true when confirmed. Fallback: false (Cancel).
-    virtual bool RunFrameOfReferenceDialog() { return false; }
-    virtual bool RunZeroPointDialog() { return false; }
+    // The loading-condition dialog; true when confirmed. Fallback: false (Cancel).
     virtual bool RunLoadingConditionDialog(int /*which*/) { return false; }
-    // The hull view's contour switches. Fallback: all off, nothing stored.
-    virtual TContourSwitches ContourSwitches() { return {}; }
-    virtual void SetContourSwitches(const TContourSwitches& /*switches*/) {}
-    // A query of the design views with a code. Fallback: false.
-    virtual bool DesignQuery(int /*code*/) { return false; }
+};
+
+// Answered by the design dialogs.
+class TDocumentDesignDialogServices {
+public:
+    virtual ~TDocumentDesignDialogServices() = default;
     // A design dialog on the surfaces with its four switches; true when confirmed. Fallback:
     // false (Cancel).
     virtual bool RunSurfaceDialog(int /*a*/, int /*b*/, int /*c*/, int /*d*/) { return false; }
 };
 
-TDocumentServices& DocumentServices();                 // the installed services, or the defaults
-void SetDocumentServices(TDocumentServices* services); // not owned; nullptr: defaults
+// The document library's seams, one per answering library.
+struct TDocumentSeams {
+    TServiceSeam<TDocumentViewServices> views;
+    TServiceSeam<TDocumentGraphServices> graphs;
+    TServiceSeam<TDocumentResultServices> results;
+    TServiceSeam<TDocumentTankServices> tanks;
+    TServiceSeam<TDocumentDesignDialogServices> designDialogs;
+};
+
+TDocumentSeams& DocumentServices();
+
+// Every group in one object, for a double that stands in for all of them.
+class TDocumentServices : public TDocumentViewServices,
+                          public TDocumentGraphServices,
+                          public TDocumentResultServices,
+                          public TDocumentTankServices,
+                          public TDocumentDesignDialogServices {};
+// Installs every group of `services` (not owned); nullptr restores every default.
+void SetDocumentServices(TDocumentServices* services);
+// Whether any group is installed.
 bool DocumentServicesInstalled();

@@ -28,13 +28,28 @@ constexpr int kDocumentTexts = 299;
 constexpr int kSectionErrorItem = 27;
 constexpr int kProgressTexts = 307;
 constexpr int kDefiningGeometryItem = 2;
-constexpr float kEqualHeightShift = 0.0001f; // m
 
 bool SamePoint(const TCurvePoint& a, const TCurvePoint& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
 } // namespace
+
+std::vector<double> CentrePlaneOffsets(const TCurve& section, double dwl, double zeroZ) {
+    double top = CurvePointAt(section, 1).z;
+    double bottom = top;
+    for (int i = 2; i <= section.count; ++i) {
+        top = std::min(top, double(CurvePointAt(section, i).z));
+        bottom = std::max(bottom, double(CurvePointAt(section, i).z));
+    }
+    if (bottom > dwl) {
+        return {zeroZ - dwl, zeroZ - bottom}; // wet: from the waterline down
+    }
+    if (bottom > top) {
+        return {zeroZ - top, zeroZ - bottom}; // dry, its keel height for the end fraction
+    }
+    return {};
+}
 
 bool PrepareEngineSection(TCurve section, TCurve& work) {
     ClearCurve(work);
@@ -71,11 +86,7 @@ bool PrepareEngineSection(TCurve section, TCurve& work) {
             continue;
         }
         copied.push_back(p);
-        TCurvePoint out = p;
-        if (work.count > 0 && out.z == CurvePointAt(work, work.count).z) {
-            out.z -= kEqualHeightShift; // raised: the engine needs distinct heights
-        }
-        AppendCurvePointValue(out, work);
+        AppendCurvePointValue(p, work);
     }
     return work.count >= 2;
 }
@@ -123,7 +134,10 @@ bool TOndrelDocument::MeasureHull() {
         centrePlane.useYLow = true;
         centrePlane.yLow = 0.0;
         for (int i = 1; i <= n; ++i) {
-            ClipCurveToLimits(HullSectionSet().sectionCurves.At(i), centrePlane);
+            TCurve& section = HullSectionSet().sectionCurves.At(i);
+            if (!IsCentrePlaneSection(section)) { // a stem line is its own half already
+                ClipCurveToLimits(section, centrePlane);
+            }
         }
         RemoveAllStations();
         RemoveAllWaterlines();
@@ -196,7 +210,12 @@ bool TOndrelDocument::DefineGeometry() {
             continue;
         }
         AdvanceProgress(1);
-        if (ok && PrepareEngineSection(HullSectionCurve(slotAt[k]), work)) {
+        const TCurve& section = HullSectionCurve(slotAt[k]);
+        if (ok && IsCentrePlaneSection(section)) {
+            for (const double height : CentrePlaneOffsets(section, frame.dwl, zero.z)) {
+                ok = ok && engine.AddOffset(i, 0.0, height) != 0;
+            }
+        } else if (ok && PrepareEngineSection(section, work)) {
             for (int j = work.count; ok && j >= 1; --j) {
                 const TCurvePoint& p = CurvePointAt(work, j);
                 ok = engine.AddOffset(i, p.y, zero.z - p.z) != 0;
@@ -209,10 +228,11 @@ bool TOndrelDocument::DefineGeometry() {
     if (ok) {
         ok = PassCentreOfGravityToEngine();
     }
+    const std::string refusal = ok ? std::string() : EngineStatusText();
     CloseProgress();
     EndBusy();
     if (!ok) {
-        ReportEngineStatus();
+        ShowMessageBox(refusal, kAlertOk, kAlertNoIcon);
         return false;
     }
     flags.GeometryDefined = 1;

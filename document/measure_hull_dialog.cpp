@@ -106,7 +106,7 @@ int FillSurfaceSelection(TMeasureHullDialog* dialog) {
         surface->visible = tick;
         SetControlPointVisibility(CurrentViewId(), i, true);
     }
-    DocumentServices().SetSectionalAreaOutOfDate();
+    DocumentServices().views->SetSectionalAreaOutOfDate();
     return 1;
 }
 

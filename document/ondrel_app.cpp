@@ -169,8 +169,8 @@ void TOndrelApp::CreateStartupWindows(TFile* file) {
                       GetIndString(kDocumentTexts, kGraphTitleItem));
     ShowStartupStatus(GetIndString(kStartupTexts, kCreatingWindowsItem));
     InitDesignModules();
-    DocumentServices().ResetStabilitySettings();
-    DocumentServices().SetUpLoadingConditions();
+    DocumentServices().tanks->ResetStabilitySettings();
+    DocumentServices().tanks->SetUpLoadingConditions();
     ZeroPointState().readoutSwitch = 0; // the cursor read-out shows nothing
     SetHullSectionCount(kStartupHullSections);
     FoundationServices().SetPortCursor(GetCursorForKind(), false);
@@ -233,7 +233,7 @@ bool TOndrelApp::IsRecentFile(const TFile& file) {
 // ---- windows ---------------------------------------------------------------------------------
 
 TPaneObject* TOndrelApp::FindClientForView(const std::string& viewClass) {
-    return DocumentServices().FindTabWindowForView(viewClass);
+    return DocumentServices().results->FindTabWindowForView(viewClass);
 }
 
 void TOndrelApp::ArrangeWindows() {
@@ -258,27 +258,27 @@ void TOndrelApp::ShowWindowKind(int windowId, int kind) {
     record->BringToFront();
     record->Invalidate();
     if (windowId == kGraphWindowId && kind >= 2 && kind <= 7) {
-        DocumentServices().SetGraphKind(kind);
+        DocumentServices().graphs->SetGraphKind(kind);
     }
 }
 
 void TOndrelApp::ShowResultsWindow() {
-    DocumentServices().ShowResultsTabWindow();
+    DocumentServices().results->ShowResultsTabWindow();
 }
 
 int TOndrelApp::GetGraphKind() {
-    return GetViewWindow(kGraphWindowId) != nullptr ? DocumentServices().GraphKind() : 0;
+    return GetViewWindow(kGraphWindowId) != nullptr ? DocumentServices().graphs->GraphKind() : 0;
 }
 
 void TOndrelApp::CreateResultsWindow() {
     if (resultsWindow == nullptr) {
-        resultsWindow = DocumentServices().CreateResultsTabWindow();
+        resultsWindow = DocumentServices().results->CreateResultsTabWindow();
     }
 }
 
 void TOndrelApp::DeleteResultsWindow() {
     if (resultsWindow != nullptr) {
-        DocumentServices().DeleteResultsTabWindow();
+        DocumentServices().results->DeleteResultsTabWindow();
         resultsWindow = nullptr;
     }
 }
@@ -329,24 +329,24 @@ void TOndrelApp::ToggleBar(const TToolBar& bar) {
 // ---- commands --------------------------------------------------------------------------------
 
 void TOndrelApp::UnitsCommand() {
-    if (!DocumentServices().RunUnitsDialog(2)) {
+    if (!DocumentServices().views->RunUnitsDialog(2)) {
         return;
     }
     for (const int sheet : kUnitSheets) {
-        DocumentServices().SetResultSheetHeaders(sheet, 0);
+        DocumentServices().results->SetResultSheetHeaders(sheet, 0);
     }
     InvalidateView(-1);
     if (GetViewWindow(kGraphWindowId) != nullptr) {
-        DocumentServices().DrawGraph();
+        DocumentServices().graphs->DrawGraph();
     }
 }
 
 void TOndrelApp::FocusHullView(int kind) {
-    const int current = DocumentServices().HullViewWindowId();
+    const int current = DocumentServices().views->HullViewWindowId();
     if (GetViewWindow(static_cast<std::int16_t>(current)) == nullptr) {
         return;
     }
-    DocumentServices().SetHullViewKind(kind);
+    DocumentServices().views->SetHullViewKind(kind);
     ShowWindowKind(kind, 1);
 }
 

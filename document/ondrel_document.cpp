@@ -161,13 +161,13 @@ void TOndrelDocument::UpdateReferenceMarks() {
 }
 
 void TOndrelDocument::RefreshResults() {
-    TDocumentServices& services = DocumentServices();
+    TDocumentSeams& services = DocumentServices();
     if (GetViewWindow(kGraphWindow) != nullptr) {
-        services.DrawGraph();
+        services.graphs->DrawGraph();
     }
-    const int kind = services.CurrentSheetKind();
+    const int kind = services.results->CurrentSheetKind();
     if ((kind >= 1 && kind <= 7) || kind == 9) {
-        services.InvalidateSheetGrid(kind);
+        services.results->InvalidateSheetGrid(kind);
     }
 }
 
@@ -241,7 +241,7 @@ bool TOndrelDocument::OnUpdateCommand(TCmdUI* ui) {
     context.designAttached = DesignLoaded() != 0;
     context.hasSurfaces = HasDesignSurfaces();
     context.currentWindow = CurrentViewId();
-    context.graphKind = DocumentServices().GraphKind();
+    context.graphKind = DocumentServices().graphs->GraphKind();
     const int state = AnalysisCommandState(ui->Id(), flags, context);
     if (state < 0) {
         return false;

@@ -192,6 +192,9 @@ private:
     int MeasuredSectionRequest() const; // the request within the section set's capacity
     void ReportEngineStatus();          // the engine's status text in an OK box
     void TraceEngineStatus();
+    // The engine's status text, taken where a step fails: the repaints that follow the end
+    // of a busy period query the engine before the box shows it.
+    std::string EngineStatusText() const;
     void DesignOpened();
     void UnloadIfAttached();
 

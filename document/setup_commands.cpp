@@ -56,11 +56,11 @@ void RecomputeZeroPointKeepingFixed() {
 // A design-reference dialog between refreshes of the stage data: on OK the zero point
 // (recomputed first when asked) becomes the stage hydrostatics' reference and the views are
 // redrawn. True on OK.
-bool RunReferenceDialog(bool (TDocumentServices::*run)(), bool recomputeZeroPoint) {
+bool RunReferenceDialog(bool (TDocumentViewServices::*run)(), bool recomputeZeroPoint) {
     BeginBusy(0);
     UpdateHydrostaticSections();
     EndBusy();
-    if (!(DocumentServices().*run)()) {
+    if (!(DocumentServices().views.Get().*run)()) {
         return false;
     }
     BeginBusy(0);
@@ -110,8 +110,8 @@ void FrequencyRangeCommand(TOndrelDocument& document) {
     environment.frequencySteps = dialog.steps;
     environment.spectrum.Assign(dialog.spectrum);
     document.CalcWaveSpectrum();
-    DocumentServices().SetResultCurvePointCounts(environment.frequencySteps,
-                                                 SectionCount(document));
+    DocumentServices().graphs->SetResultCurvePointCounts(environment.frequencySteps,
+                                                         SectionCount(document));
     document.RefreshResults();
 }
 
@@ -184,20 +184,20 @@ void SectionDataCommand(TOndrelDocument& document) {
     options.frequency = static_cast<std::int16_t>(dialog.frequency - 1);
     options.section = static_cast<std::int16_t>(dialog.section - 1);
     options.mode = static_cast<std::int16_t>(dialog.mode);
-    DocumentServices().SetResultCurvePointCounts(document.Environment().frequencySteps,
-                                                 SectionCount(document));
+    DocumentServices().graphs->SetResultCurvePointCounts(document.Environment().frequencySteps,
+                                                         SectionCount(document));
     document.RefreshResults();
 }
 
 void FrameOfReferenceCommand(TOndrelDocument& document) {
-    if (RunReferenceDialog(&TDocumentServices::RunFrameOfReferenceDialog, true)) {
+    if (RunReferenceDialog(&TDocumentViewServices::RunFrameOfReferenceDialog, true)) {
         document.Flags().ClearGeometryResults(); // the data keep their saved state
         document.RefreshResults();
     }
 }
 
 void ZeroPointCommand(TOndrelDocument& document) {
-    if (RunReferenceDialog(&TDocumentServices::RunZeroPointDialog, false)) {
+    if (RunReferenceDialog(&TDocumentViewServices::RunZeroPointDialog, false)) {
         document.Flags().DataSaved = 0;
         document.Flags().ClearGeometryResults();
         document.RefreshResults();
@@ -205,7 +205,7 @@ void ZeroPointCommand(TOndrelDocument& document) {
 }
 
 void LoadingConditionCommand(TOndrelDocument& document) {
-    if (!DocumentServices().RunLoadingConditionDialog(kLoadingConditionDialog)) {
+    if (!DocumentServices().tanks->RunLoadingConditionDialog(kLoadingConditionDialog)) {
         return;
     }
     TAnalysisFlags& flags = document.Flags();
@@ -220,9 +220,9 @@ void LoadingConditionCommand(TOndrelDocument& document) {
 
 // The hull view's Contours dialog over its switches.
 void ContoursCommand(TOndrelDocument& document) {
-    DesignServices().ResetViewTool();
-    TDocumentServices& services = DocumentServices();
-    TContourSwitches switches = services.ContourSwitches();
+    DesignServices().views->ResetViewTool();
+    TDocumentSeams& services = DocumentServices();
+    TContourSwitches switches = services.views->ContourSwitches();
     TContoursDialog dialog;
     dialog.sections = switches.sections;
     dialog.datumWaterline = switches.datumWaterline;
@@ -234,7 +234,7 @@ void ContoursCommand(TOndrelDocument& document) {
     switches.sections = dialog.sections;
     switches.datumWaterline = dialog.datumWaterline;
     switches.mappedSections = dialog.mappedSections;
-    services.SetContourSwitches(switches);
+    services.views->SetContourSwitches(switches);
     InvalidateView(-1); // the view shows the new switches at once
 }
 
@@ -312,7 +312,7 @@ void ApplySurfacePrecision(int level) {
     if (trimming == 2 || trimming == 3) {
         MarkAllTrimmingDirty();
     }
-    DesignServices().ResizeSelectionSets();
+    DesignServices().views->ResizeSelectionSets();
 }
 
 void UpdateSurfacePrecisionCommand(int level, TCmdUI* ui) {
@@ -330,18 +330,18 @@ void UpdateHullViewCommand(TCmdUI* ui) {
 }
 
 bool RunSurfaceDesignDialog() {
-    if (!DocumentServices().RunSurfaceDialog(0, 1, 1, 1)) {
+    if (!DocumentServices().designDialogs->RunSurfaceDialog(0, 1, 1, 1)) {
         return false;
     }
-    DesignServices().ResizeSelectionSets();
+    DesignServices().views->ResizeSelectionSets();
     InvalidateView(-1);
     return true;
 }
 
 void ReMeasureHull(TOndrelDocument& document) {
-    DesignServices().ResetViewTool();
-    if (DocumentServices().DesignQuery(kReMeasureQuery)) {
+    DesignServices().views->ResetViewTool();
+    if (DocumentServices().views->DesignQuery(kReMeasureQuery)) {
         document.MeasureHull();
     }
-    DesignServices().ClearPickedPoints();
+    DesignServices().views->ClearPickedPoints();
 }

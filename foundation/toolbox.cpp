@@ -10,20 +10,19 @@ namespace {
 
 constexpr std::int32_t kTickMask = 0x0FFFFFFF; // a 32-bit millisecond count shifted by 4
 
-MillisecondClock& Clock() {
-    static MillisecondClock clock = nullptr;
-    return clock;
-}
-
 } // namespace
 
-void SetMillisecondClock(MillisecondClock clock) {
-    Clock() = clock;
+std::uint32_t TMillisecondClock::Milliseconds() {
+    return platform::MillisecondTicks();
+}
+
+TServiceSeam<TMillisecondClock>& MillisecondClock() {
+    static TServiceSeam<TMillisecondClock> seam;
+    return seam;
 }
 
 std::int32_t TickCount() {
-    const std::uint32_t ms = Clock() != nullptr ? Clock()() : platform::MillisecondTicks();
-    return static_cast<std::int32_t>(ms >> 4);
+    return static_cast<std::int32_t>(MillisecondClock()->Milliseconds() >> 4);
 }
 
 std::int32_t ElapsedTicks(std::int32_t start, std::int32_t now) {

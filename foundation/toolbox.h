@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "foundation/service_seam.h"
+
 // Ticks of 16 ms: the millisecond clock shifted right by 4. The count wraps from 0x0FFFFFFF
 // to 0 (every 2^28 ticks, about 49.7 days); use ElapsedTicks for differences.
 std::int32_t TickCount();
@@ -28,7 +30,11 @@ float Ratio(std::int32_t a, std::int32_t b);
 bool IsNaN(double value);
 double MakeNaN(); // a quiet NaN
 
-// The millisecond clock behind TickCount: the platform's by default. Tests install their own
-// to step over a wrap; nullptr restores the platform's.
-using MillisecondClock = std::uint32_t (*)();
-void SetMillisecondClock(MillisecondClock clock);
+// The one millisecond clock, behind TickCount and the busy state's ticks. Its default reads the
+// platform's; a test installs its own (to step over a wrap, or to pace a run).
+class TMillisecondClock {
+public:
+    virtual ~TMillisecondClock() = default;
+    virtual std::uint32_t Milliseconds();
+};
+TServiceSeam<TMillisecondClock>& MillisecondClock();

@@ -7,6 +7,7 @@
 #include "foundation/alerts.h"
 #include "foundation/foundation_services.h"
 #include "foundation/string_list.h"
+#include "foundation/toolbox.h"
 #include "framework/progress_indicators.h"
 #include "framework/status_bar.h"
 #include "platform/cursor.h"
@@ -54,11 +55,6 @@ TProgressControl& Progress() {
 int& DialogMode() {
     static int mode = 0;
     return mode;
-}
-
-TMillisecondClock& Clock() {
-    static TMillisecondClock clock = nullptr;
-    return clock;
 }
 
 // Input waits while a period runs or a status-bar display is open: the states ticks act in.
@@ -122,12 +118,8 @@ void TProgressControl::Close() {
 } // namespace
 
 std::int32_t CurrentTick() {
-    const std::uint32_t ms = Clock() != nullptr ? Clock()() : platform::MillisecondTicks();
+    const std::uint32_t ms = MillisecondClock()->Milliseconds();
     return static_cast<std::int32_t>(static_cast<double>(ms) * 60.0 / 1000.0);
-}
-
-void SetBusyClockForTest(TMillisecondClock clock) {
-    Clock() = clock;
 }
 
 void BeginBusy(int kind) {

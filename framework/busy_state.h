@@ -43,11 +43,9 @@ int GetProgressDialogMode();
 // The state made inactive and any display closed (start-up and shut-down).
 void ResetBusyState();
 
-// Sixtieths of a second from the clock: milliseconds × 60 / 1000, truncated.
+// Sixtieths of a second from foundation's millisecond clock: milliseconds × 60 / 1000,
+// truncated.
 std::int32_t CurrentTick();
-// Tests: the millisecond clock the tick reads (nullptr: the program's steady clock).
-using TMillisecondClock = std::uint32_t (*)();
-void SetBusyClockForTest(TMillisecondClock clock);
 
 // What the busy state holds, for tests.
 struct TBusyStateView {

@@ -34,7 +34,7 @@ void CheckImage(const TDesignImage& image) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static TTrimBlockDesignServices services;
-    SetDesignServices(&services);
+    DesignServices().trimming.Install(&services);
     TDesignImage image;
     TDesignFileError error;
     if (ParseDesignImage(data, size, false, &image, &error) != kDesignFileOk) {

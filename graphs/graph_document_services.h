@@ -1,14 +1,15 @@
-// TGraphDocumentServices: the analysis document's calls into the graph window and the results
-// graph (the graph list, the horizontal quantity, the shown kind and the redraw).
+// TGraphDocumentServices: the analysis document's calls that graphs answers, over the graph
+// window and the results graph (the graph list, the horizontal quantity, the shown kind and
+// the redraw).
 #pragma once
 
 #include <vector>
 
-#include "results/results_document_services.h"
+#include "document/document_services.h"
 
 class TOndrelGraphView;
 
-class TGraphDocumentServices : public TResultsDocumentServices {
+class TGraphDocumentServices : public TDocumentGraphServices {
 public:
     std::vector<TGraphListEntry> GraphList() override; // the curves of ResultCurves
     void SetGraphShown(int entry, int shown) override;

@@ -24,13 +24,8 @@ constexpr double kLevelStep = 13107.0; // 5 x 13107 = 65535
 constexpr int kRetries = 100;
 constexpr std::int32_t kDistinctCurves = 20;
 
-GraphRandomGenerator& Generator() {
-    static GraphRandomGenerator generator = nullptr;
-    return generator;
-}
-
 int NextLevel() {
-    const int value = Generator() != nullptr ? Generator()() : std::rand();
+    const int value = GraphRandomSource()->Next();
     return ((value % kLevels) + kLevels) % kLevels;
 }
 
@@ -75,8 +70,13 @@ RGBColour16 StoredColour(std::int32_t s, const TGraph* graph) {
 
 } // namespace
 
-void SetGraphRandomGenerator(GraphRandomGenerator generator) {
-    Generator() = generator;
+int TGraphRandomSource::Next() {
+    return std::rand();
+}
+
+TServiceSeam<TGraphRandomSource>& GraphRandomSource() {
+    static TServiceSeam<TGraphRandomSource> seam;
+    return seam;
 }
 
 RGBColour16 ReadGraphColour(const TRegistry& section, const std::string& prefix,

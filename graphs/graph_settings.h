@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/rgb_colour.h"
+#include "foundation/service_seam.h"
 
 class TRegistry;
 struct TGraph;
@@ -35,6 +36,10 @@ void ChooseGraphColours(TGraph* graph);
 // the mixtures that read as muddy.
 bool GraphColourLevelsAllowed(int red, int green, int blue);
 
-// The generator of the colour levels; nullptr restores rand().
-using GraphRandomGenerator = int (*)();
-void SetGraphRandomGenerator(GraphRandomGenerator generator);
+// The generator of the colour levels: rand() by default; a test installs its own.
+class TGraphRandomSource {
+public:
+    virtual ~TGraphRandomSource() = default;
+    virtual int Next();
+};
+TServiceSeam<TGraphRandomSource>& GraphRandomSource();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/design_grid.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
 #include "foundation/value_text.h"
@@ -58,7 +59,6 @@ struct State {
     TResultsGraphSource source;
     ResultCurveArray curves;
     std::int32_t horizontal = kHorizontalEncounterFrequency;
-    std::function<double()> shipLength;
 };
 
 State& Module() {
@@ -303,11 +303,9 @@ void SetGraphHorizontalQuantity(std::int32_t quantity) {
     }
 }
 
-void SetResultsGraphShipLength(std::function<double()> provider) {
-    Module().shipLength = std::move(provider);
-}
 double ResultsGraphShipLength() {
-    return Module().shipLength ? Module().shipLength() : 0.0;
+    const TFrameOfReference frame = FrameOfReference();
+    return frame.forwardPerpendicular - frame.aftPerpendicular;
 }
 
 void CreateResultAxisSystems() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "foundation/dyn_array.h"
@@ -52,9 +51,8 @@ ResultCurveArray& ResultCurves();
 std::int32_t GraphHorizontalQuantity();
 void SetGraphHorizontalQuantity(std::int32_t quantity); // 0..6; others are ignored
 
-// The ship's length between perpendiculars in metres, read at every use; until a provider is
-// set it is 0.
-void SetResultsGraphShipLength(std::function<double()> provider);
+// The ship's length between perpendiculars of the design's frame of reference in metres, read
+// at every use.
 double ResultsGraphShipLength();
 
 // Axis systems 1..19 of ResultsGraph, and its 51 curves with their entries in ResultCurves.

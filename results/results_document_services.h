@@ -1,13 +1,13 @@
-// TResultsDocumentServices: the analysis document's calls into the results tab window (making
-// and deleting it, finding it for its view class, bringing it to the front, its column titles,
-// the sheet in front and its redraw).
+// TResultsDocumentServices: the analysis document's calls that results answers, over the results
+// tab window (making and deleting it, finding it for its view class, bringing it to the front,
+// its column titles, the sheet in front and its redraw).
 #pragma once
 
 #include <string>
 
 #include "document/document_services.h"
 
-class TResultsDocumentServices : public TDocumentServices {
+class TResultsDocumentServices : public TDocumentResultServices {
 public:
     int CurrentSheetKind() override;             // the sheet in front; 0 without the window
     void InvalidateSheetGrid(int kind) override; // nothing for a kind without a sheet

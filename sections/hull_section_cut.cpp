@@ -1,5 +1,7 @@
 #include "sections/hull_section_cut.h"
 
+#include <cmath>
+
 #include "geometry/curve_ops.h"
 #include "geometry/plane_cut.h" // cut_status
 #include "geometry/surface.h"
@@ -78,6 +80,27 @@ void MarkFirstPointVisible(TCurve& c) {
     SetCurvePointFlag(CurvePointAt(c, 1), section_flag::hidden, false);
 }
 
+// Whether the cut takes surface s, and then whether its plating is asked for.
+bool QualifiesForCut(const TSurface* s, const TSectionCutSettings& settings, bool* plated) {
+    if (s == nullptr || s->visible == 0) {
+        return false;
+    }
+    const bool tankCut = settings.hullMode == 0 && settings.ownerKey == CutSurfaces().ownerKey &&
+                         Registered(s->id) && s->use == kInternalStructure;
+    const bool hullCut = settings.hullMode == 1 && s->use == kHullShell;
+    *plated = hullCut && (settings.kind == 1 || settings.kind == 3 || settings.kind == 4) &&
+              PlatingSideMatches(*s, settings);
+    return tankCut || hullCut;
+}
+
+// Surface i cut at x into work (emptied first) as the section cut does; its cut_status bits.
+int CutQualifyingSurface(int i, double x, const TSectionCutSettings& settings, bool plated,
+                         TCurve& work) {
+    ClearCurve(work);
+    return CutSurfaceForHullSection(i, x, work, plated ? settings.kind : 0,
+                                    plated ? settings.value : 0.0);
+}
+
 } // namespace
 
 void RemoveShortCutPieces() {
@@ -151,22 +174,11 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
     TCurve work;
     for (int i = 1; i <= surfaces; ++i) {
         const TSurface* s = GetSurface(i);
-        if (s == nullptr || s->visible == 0) {
+        bool plated = false;
+        if (!QualifiesForCut(s, settings, &plated)) {
             continue;
         }
-        const bool tankCut = settings.hullMode == 0 &&
-                             settings.ownerKey == CutSurfaces().ownerKey && Registered(s->id) &&
-                             s->use == kInternalStructure;
-        const bool hullCut = settings.hullMode == 1 && s->use == kHullShell;
-        if (!tankCut && !hullCut) {
-            continue;
-        }
-        const bool plated = hullCut &&
-                            (settings.kind == 1 || settings.kind == 3 || settings.kind == 4) &&
-                            PlatingSideMatches(*s, settings);
-        ClearCurve(work);
-        const int cut = CutSurfaceForHullSection(i, x, work, plated ? settings.kind : 0,
-                                                 plated ? settings.value : 0.0);
+        const int cut = CutQualifyingSurface(i, x, settings, plated, work);
         if ((cut & cut_status::piecesDropped) != 0) {
             e.cutStatus = 0;
         }
@@ -217,6 +229,37 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
         }
     }
     *status = e.cutStatus;
+}
+
+bool CentrePlaneCutAt(double x, const TSectionCutSettings& settings, TCurvePoint* top,
+                      TCurvePoint* bottom) {
+    const double tolerance = SectionDesignSize() / 5000.0;
+    int found = 0;
+    TCurve work;
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        bool plated = false;
+        if (!QualifiesForCut(GetSurface(i), settings, &plated)) {
+            continue;
+        }
+        if ((CutQualifyingSurface(i, x, settings, plated, work) & cut_status::piecesDropped) != 0) {
+            return false;
+        }
+        for (int k = 1; k <= work.count; ++k) {
+            TCurvePoint p = CurvePointAt(work, k);
+            if (!(std::fabs(p.y) <= tolerance)) {
+                return false; // the hull has breadth here
+            }
+            p.y = 0.0f;
+            if (found == 0 || p.z < top->z) {
+                *top = p;
+            }
+            if (found == 0 || p.z > bottom->z) {
+                *bottom = p;
+            }
+            ++found;
+        }
+    }
+    return found >= 2 && top->z < bottom->z;
 }
 
 void SetCutSurfaceIds(const std::array<std::int32_t, 16>& ids, std::int32_t ownerKey) {

@@ -29,6 +29,14 @@ struct TSectionCutSettings {
 void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settings,
                     std::int32_t* status);
 
+// Where the hull meets the plane x in a line of no breadth (a stem, a stern post, a keel line
+// on the centre plane): *top and *bottom, the highest and lowest points (smallest and largest
+// z) of the cuts of the surfaces CutHullSection would cut, with y 0. false when the plane
+// misses the hull, meets it in a single height, a surface cut dropped pieces, or any cut point
+// lies off the centre plane by more than the cut tolerance.
+bool CentrePlaneCutAt(double x, const TSectionCutSettings& settings, TCurvePoint* top,
+                      TCurvePoint* bottom);
+
 // Removes repeated points of every piece, then deletes pieces of fewer than 2 points and
 // closed pieces of 2 or 3 points.
 void RemoveShortCutPieces();

@@ -45,6 +45,16 @@ Point3D LowestPoint(const TCurve& c) {
     return CurvePointVector(CurvePointAt(c, best));
 }
 
+// The line top - bottom - top: a closed section of no breadth, every segment drawn.
+void CentrePlaneSection(TCurvePoint top, TCurvePoint bottom, TCurve& section) {
+    ClearCurve(section);
+    SetCurvePointFlag(top, section_flag::segment, true);
+    SetCurvePointFlag(bottom, section_flag::segment, true);
+    AppendCurvePointValue(top, section);
+    AppendCurvePointValue(bottom, section);
+    AppendCurvePointValue(top, section);
+}
+
 TCurve& MarginTableCurve(int k) {
     THullSectionSet& s = HullSectionSet();
     switch (k) {
@@ -123,8 +133,15 @@ int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus) {
     if (cutStatus != nullptr) {
         *cutStatus = status;
     }
-    if (status != 1 || s.count >= kMaxHullSections || !(SignedSectionArea(cut) > 0.0)) {
+    if (status != 1 || s.count >= kMaxHullSections) {
         return 0;
+    }
+    TCurvePoint top{}, bottom{};
+    if (!(SignedSectionArea(cut) > 0.0)) {
+        if (!CentrePlaneCutAt(x, HullSectionCutSettings(), &top, &bottom)) {
+            return 0;
+        }
+        CentrePlaneSection(top, bottom, cut);
     }
     ++s.count;
     s.position[s.count - 1] = static_cast<float>(x);
@@ -137,16 +154,16 @@ int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus) {
 
 THullSectionsMade GenerateHullSections(int n) {
     THullSectionsMade made;
-    TSectionServices& services = SectionServices();
+    TSectionSeams& services = SectionServices();
     const std::string text = GetIndString(kProgressList, kProgressItem);
-    services.OpenProgress(text, text, std::max(n, 0) + 2);
+    services.framework->OpenProgress(text, text, std::max(n, 0) + 2);
     ClearHullSectionCurves();
     ClearSectionLines();
     HullSectionSet().count = 0;
     const TFrameOfReference frame = FrameOfReference();
     const double step =
         n > 1 ? (frame.forwardPerpendicular - frame.aftPerpendicular) / (n - 1) : 0.0;
-    services.AdvanceProgress();
+    services.framework->AdvanceProgress();
     double x = frame.aftPerpendicular;
     for (int k = 1; k <= n; ++k) {
         std::int32_t status = 0;
@@ -157,12 +174,12 @@ THullSectionsMade GenerateHullSections(int n) {
         if (status != 1) {
             made.allComplete = false;
         }
-        services.AdvanceProgress();
+        services.framework->AdvanceProgress();
         x += step;
     }
     SortHullSections();
-    services.AdvanceProgress();
-    services.CloseProgress();
+    services.framework->AdvanceProgress();
+    services.framework->CloseProgress();
     return made;
 }
 
@@ -227,6 +244,18 @@ void ClearSectionLines() {
     for (TCurve& line : HullSectionSet().lines) {
         EmptyKeepFlags(line);
     }
+}
+
+bool IsCentrePlaneSection(const TCurve& section) {
+    if (section.count < 2) {
+        return false;
+    }
+    for (int i = 1; i <= section.count; ++i) {
+        if (CurvePointAt(section, i).y != 0.0f) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool KeelPointAt(double x, Point3D* point) {

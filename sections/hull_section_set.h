@@ -53,7 +53,9 @@ void SetHullSectionCountBucket(int n);
 // The setting every hull section is cut in: the plating-thickness kind of the option.
 TSectionCutSettings HullSectionCutSettings();
 // Cuts the hull at x and stores the section when the set has room, the cut was complete and
-// its signed area is positive; sortAfter then sorts the set. 1 when stored, else 0.
+// its signed area is positive; sortAfter then sorts the set. A complete cut without area where
+// the hull meets the plane in a line on the centre plane (a stem, a stern post) is stored as
+// that line, top - bottom - top, a section of zero area. 1 when stored, else 0.
 // *cutStatus (optional) receives the cut's status.
 int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus = nullptr);
 
@@ -71,6 +73,9 @@ void SortHullSections();
 void DeleteHullSection(int i);
 void ClearHullSectionCurves();
 void ClearSectionLines();
+// Whether the section is a line on the centre plane (at least 2 points, every y 0): a stored
+// section of zero breadth.
+bool IsCentrePlaneSection(const TCurve& section);
 // The lowest hull point at x, interpolated between the lowest points of the bracketing
 // sections position(i - 1) <= x <= position(i). false with the origin when no pair brackets x
 // or a bracketing section is empty.

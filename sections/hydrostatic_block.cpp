@@ -132,7 +132,7 @@ std::string FileNamePart(const std::string& name) {
 
 void StageBlock(TBlockReader& r, TFile& file, const Point3D& zeroPoint, int tankModel,
                 TStagedBlock* block) {
-    TSectionServices& services = SectionServices();
+    TSectionSeams& services = SectionServices();
     std::uint32_t n = 0;
     if (!r.U32(&n)) {
         return;
@@ -151,7 +151,8 @@ void StageBlock(TBlockReader& r, TFile& file, const Point3D& zeroPoint, int tank
             return;
         }
         s.x = static_cast<float>(s.x + ReadShift().x);
-        DesignServices().SetProgressPosition(static_cast<int>(i * step + kProgressStart));
+        DesignServices().framework->SetProgressPosition(
+            static_cast<int>(i * step + kProgressStart));
     }
     std::uint32_t d = 0, form = 0, reserved = 0;
     if (!r.U32(&d) || !r.U32(&form) || !r.U32(&reserved)) {
@@ -176,7 +177,7 @@ void StageBlock(TBlockReader& r, TFile& file, const Point3D& zeroPoint, int tank
     if (!r.U32(&c)) {
         return;
     }
-    if ((c > 0 || tankModel != 0) && !services.HydrostaticReadersInstalled()) {
+    if ((c > 0 || tankModel != 0) && !services.tanks->HydrostaticReadersInstalled()) {
         r.Fail(kRefused);
         return;
     }
@@ -186,15 +187,15 @@ void StageBlock(TBlockReader& r, TFile& file, const Point3D& zeroPoint, int tank
         if (!r.Text(32, &name)) {
             return;
         }
-        const int code = services.ReadLoadingCondition(file, static_cast<int>(i),
-                                                       folder + FileNamePart(name), zeroPoint);
+        const int code = services.tanks->ReadLoadingCondition(
+            file, static_cast<int>(i), folder + FileNamePart(name), zeroPoint);
         if (code != 0) {
             r.Fail(code);
             return;
         }
     }
     if (tankModel != 0) {
-        const int code = services.ReadTankModel(file, zeroPoint);
+        const int code = services.tanks->ReadTankModel(file, zeroPoint);
         if (code != 0) {
             r.Fail(code);
         }
@@ -259,7 +260,7 @@ int WriteDownFloodRecord31(const TDownFloodFileRecord& record, TFile& file) {
 
 int ReadHydrostaticBlock(std::uint32_t offset, const Point3D& zeroPoint, int readFromFile,
                          int tankModel) {
-    DesignServices().SetProgressPosition(kProgressStart);
+    DesignServices().framework->SetProgressPosition(kProgressStart);
     gLastError = 0;
     if (readFromFile == 0) {
         return CalculateHullSections();
@@ -281,7 +282,7 @@ int ReadHydrostaticBlock(std::uint32_t offset, const Point3D& zeroPoint, int rea
     }
     file.Close();
     const int error = reader.Error();
-    SectionServices().FinishStagedTankData(error == 0);
+    SectionServices().tanks->FinishStagedTankData(error == 0);
     if (error != 0) {
         file.SetError(error);
         file.ShowFileError(error);

@@ -22,16 +22,17 @@ struct TBody {
         if (mode == integration_mode::hull) {
             return stage ? HullSectionStagePosition(i) : HullSectionPosition(i);
         }
-        return stage ? SectionServices().TankStageSectionPosition(tank, i)
-                     : SectionServices().TankSectionPosition(tank, i);
+        return stage ? SectionServices().tanks->TankStageSectionPosition(tank, i)
+                     : SectionServices().tanks->TankSectionPosition(tank, i);
     }
     double Bottom(int i) const {
-        return mode == integration_mode::hull ? HullSectionBottomZ(i)
-                                              : SectionServices().TankSectionBottomZ(tank, i);
+        return mode == integration_mode::hull
+                   ? HullSectionBottomZ(i)
+                   : SectionServices().tanks->TankSectionBottomZ(tank, i);
     }
     double Top(int i) const {
         return mode == integration_mode::hull ? HullSectionTopZ(i)
-                                              : SectionServices().TankSectionTopZ(tank, i);
+                                              : SectionServices().tanks->TankSectionTopZ(tank, i);
     }
     // Where the strip i..j crosses the water surface, by its bottom chord, else its top chord.
     bool Crossing(int i, int j, double* x) const {
@@ -69,11 +70,11 @@ double VolumeFactor(int mode, int tank) {
     case integration_mode::hull:
         return 1.0;
     case integration_mode::nonBuoyant:
-        return -SectionServices().TankPermeability(tank);
+        return -SectionServices().tanks->TankPermeability(tank);
     case integration_mode::flooded:
-        return -SectionServices().TankEffectivePermeability(tank);
+        return -SectionServices().tanks->TankEffectivePermeability(tank);
     default:
-        return SectionServices().TankPermeability(tank);
+        return SectionServices().tanks->TankPermeability(tank);
     }
 }
 

@@ -141,7 +141,7 @@ int CalculateHullSections() {
     ClearSectionLines();
     TCurvePoint max{}, min{};
     DesignExtents(&max, &min);
-    DesignServices().SetProgressPosition(kProgressStart);
+    DesignServices().framework->SetProgressPosition(kProgressStart);
     int status = 1;
 
     const int n = std::clamp(static_cast<int>(s.count), 0, kMaxHullSections);
@@ -188,7 +188,7 @@ int CalculateHullSections() {
             volume += TrapezoidStrip(measures[k - 2].area + here.area, s.position[k - 2],
                                      s.position[k - 1]);
         }
-        DesignServices().SetProgressPosition(kProgressStart + k * kProgressSpan / n);
+        DesignServices().framework->SetProgressPosition(kProgressStart + k * kProgressSpan / n);
     }
     const double tolerance = largestSize * kExtentTolerance;
     if (s.deleteRedundant != 0 && status == 1) {

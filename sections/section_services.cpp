@@ -1,25 +1,17 @@
-// The sections library's service seam.
+// The sections library's service seams.
 #include "sections/section_services.h"
 
-#include "foundation/service_seam.h"
-
-namespace {
-
-TServiceSeam<TSectionServices>& Seam() {
-    static TServiceSeam<TSectionServices> seam;
-    return seam;
-}
-
-} // namespace
-
-TSectionServices& SectionServices() {
-    return Seam().Get();
+TSectionSeams& SectionServices() {
+    static TSectionSeams seams;
+    return seams;
 }
 
 void SetSectionServices(TSectionServices* services) {
-    Seam().Install(services);
+    TSectionSeams& seams = SectionServices();
+    InstallInEvery(services, seams.framework, seams.tanks, seams.views, seams.stability);
 }
 
 bool SectionServicesInstalled() {
-    return Seam().IsInstalled();
+    TSectionSeams& seams = SectionServices();
+    return AnyInstalled(seams.framework, seams.tanks, seams.views, seams.stability);
 }

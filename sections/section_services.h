@@ -1,12 +1,14 @@
-// The calls the sections library makes upward: the framework's progress display and abort
-// flag, the tank model and loading conditions, the sectional-area curve of the design views
-// and the stability criteria. The program's start-up installs the real services; the defaults
-// show nothing, know no tank, mark nothing and never abort.
+// The calls the sections library makes upward, one services class per answering library: the
+// framework's progress display and abort flag, the tank model and loading conditions, the
+// sectional-area curve of the design views and the stability criteria. The program's start-up
+// installs the real services; the defaults show nothing, know no tank, mark nothing and never
+// abort.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
 #include "geometry/curve.h"
 
@@ -23,9 +25,10 @@ struct TTankCalibrationRow {
     double freeSurfaceMoment = 0.0; // about the fluid surface's own longitudinal axis
 };
 
-class TSectionServices {
+// Answered by the framework.
+class TSectionFrameworkServices {
 public:
-    virtual ~TSectionServices() = default;
+    virtual ~TSectionFrameworkServices() = default;
     // Opens the progress display with a title, a message and the number of steps.
     virtual void OpenProgress(const std::string& /*title*/, const std::string& /*message*/,
                               int /*steps*/) {}
@@ -34,7 +37,12 @@ public:
     virtual void CloseProgress() {}
     // true once the user asked to stop the running work.
     virtual bool ProgressAborted() { return false; }
+};
 
+// Answered by tanks.
+class TSectionTankServices {
+public:
+    virtual ~TSectionTankServices() = default;
     // The tank model: tanks 1..TankCount(); kind 0 tank, 1 and 3 compartments, 4 and 5
     // non-buoyant volumes; damaged in the current damage case; geometry valid; identifier.
     virtual int TankCount() { return 0; }
@@ -81,8 +89,6 @@ public:
                                     const TStageMatrix& /*stage*/) {}
     // The fluid table's sea water density, kg/m^3.
     virtual double SeaWaterDensity() { return 1025.2; }
-    // The analyses heel to port.
-    virtual bool HeelToPort() { return false; }
     // Turns the tank's sections into stage position (noCut) or also cuts them at the sea
     // surface.
     virtual void BuildTankSections(int /*tank*/, double /*fluidLevel*/,
@@ -111,17 +117,46 @@ public:
     virtual int ReadTankModel(TFile& /*file*/, const Point3D& /*zeroPoint*/) { return 13; }
     // Applies (true) or drops (false) what the two readers staged.
     virtual void FinishStagedTankData(bool /*apply*/) {}
+};
 
+// Answered by the design views.
+class TSectionViewServices {
+public:
+    virtual ~TSectionViewServices() = default;
     // The sectional-area curve: its station count, its range ends, station i (1-based) and the
     // quantity shown (0 area, 1 area / largest area, 2 area per cent of the volume).
     virtual void SetSACStationCount(int /*n*/) {}
     virtual void SetSACRange(double /*aftEnd*/, double /*forwardEnd*/) {}
     virtual void SetSACStation(int /*i*/, double /*position*/, double /*value*/) {}
     virtual int GetSACQuantity() { return 0; }
+};
+
+// Answered by stability.
+class TSectionStabilityServices {
+public:
+    virtual ~TSectionStabilityServices() = default;
+    // The analyses heel to port.
+    virtual bool HeelToPort() { return false; }
     // The stability criteria's dirty mark.
     virtual void MarkCriteriaDirty() {}
 };
 
-TSectionServices& SectionServices();                 // the installed services, or the defaults
-void SetSectionServices(TSectionServices* services); // not owned; nullptr: the defaults
+// The sections library's seams, one per answering library.
+struct TSectionSeams {
+    TServiceSeam<TSectionFrameworkServices> framework;
+    TServiceSeam<TSectionTankServices> tanks;
+    TServiceSeam<TSectionViewServices> views;
+    TServiceSeam<TSectionStabilityServices> stability;
+};
+
+TSectionSeams& SectionServices();
+
+// Every group in one object, for a double that stands in for all of them.
+class TSectionServices : public TSectionFrameworkServices,
+                         public TSectionTankServices,
+                         public TSectionViewServices,
+                         public TSectionStabilityServices {};
+// Installs every group of `services` (not owned); nullptr restores every default.
+void SetSectionServices(TSectionServices* services);
+// Whether any group is installed.
 bool SectionServicesInstalled();

@@ -88,7 +88,7 @@ void TransformStageFlotationCentre(THydroStage& stage) {
 
 void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
     FoundationServices().ProgressTick();
-    TSectionServices& services = SectionServices();
+    TSectionSeams& services = SectionServices();
     double* t = stage.T;
     const int n = HullSectionCount();
     TSectionTable volume;
@@ -120,20 +120,21 @@ void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
     IntegrateSectionVolume(&v, volume);
     FoundationServices().ProgressTick();
     IntegrateWaterplane(&w, waterline);
-    for (int tank = 1; tank <= services.TankCount(); ++tank) {
-        const int kind = services.TankKind(tank);
+    for (int tank = 1; tank <= services.tanks->TankCount(); ++tank) {
+        const int kind = services.tanks->TankKind(tank);
         const bool nonBuoyant = kind == 4 || kind == 5;
-        if (!nonBuoyant && !services.TankDamaged(tank)) {
+        if (!nonBuoyant && !services.tanks->TankDamaged(tank)) {
             continue;
         }
         TSectionTable tankVolume;
         TWaterlineTable tankWaterline;
-        const int sections = std::clamp(services.TankSectionCount(tank), 0, kMaxHullSections);
+        const int sections =
+            std::clamp(services.tanks->TankSectionCount(tank), 0, kMaxHullSections);
         TabulateSections(
             sections,
             [&](int k) -> const TCurve& {
                 static const TCurve empty;
-                const TCurve* c = services.TankSectionContour(tank, k);
+                const TCurve* c = services.tanks->TankSectionContour(tank, k);
                 return c != nullptr ? *c : empty;
             },
             true, &tankVolume, &tankWaterline);
@@ -168,7 +169,7 @@ void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
     TransformStageFlotationCentre(stage);
 
     const TFrameOfReference frame = FrameOfReference();
-    const double rho = services.SeaWaterDensity();
+    const double rho = services.tanks->SeaWaterDensity();
     const double vol = std::fabs(v.volume);
     const double awp = std::fabs(w.area);
     const double amax = x.area.value;
@@ -213,7 +214,7 @@ void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
     const double* gravity = t + stage_value::stageGravity;    // x, y, z
     const double* buoyancy = t + stage_result::stageBuoyancy; // x, z, y
     double lever = buoyancy[2] - gravity[1];
-    if (LeverFlipsToPort(AnalysisKind()) && services.HeelToPort()) {
+    if (LeverFlipsToPort(AnalysisKind()) && services.stability->HeelToPort()) {
         lever = -lever;
     }
     t[stage_result::rightingLever] = lever;
@@ -249,7 +250,7 @@ void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
 }
 
 void UpdateStageSectionalAreaCurve(THydroStage stage) {
-    TSectionServices& services = SectionServices();
+    TSectionSeams& services = SectionServices();
     const int n = HullSectionCount();
     double amax = 0.0;
     int first = 0, last = 0;
@@ -265,9 +266,9 @@ void UpdateStageSectionalAreaCurve(THydroStage stage) {
         amax = 1.0;
     }
     if (first == 0) {
-        services.SetSACStationCount(2);
-        services.SetSACStation(1, -10.0, 0.0);
-        services.SetSACStation(2, 0.0, 0.0);
+        services.views->SetSACStationCount(2);
+        services.views->SetSACStation(1, -10.0, 0.0);
+        services.views->SetSACStation(2, 0.0, 0.0);
         return;
     }
     const TStageModule& module = StageModule();
@@ -275,14 +276,14 @@ void UpdateStageSectionalAreaCurve(THydroStage stage) {
                             module.waterlineEnds[0], module.waterlineEnds[1]};
     const double aftEnd = *std::min_element(ends, ends + 4);
     const double forwardEnd = *std::max_element(ends, ends + 4);
-    services.SetSACRange(aftEnd, forwardEnd);
-    services.SetSACStationCount(last - first + 3);
+    services.views->SetSACRange(aftEnd, forwardEnd);
+    services.views->SetSACStationCount(last - first + 3);
     const double zeroX = GetZeroPoint().x;
     const std::int32_t unit = GetLengthUnit();
     auto shown = [&](double x) { return LengthToUnit(x - zeroX, unit); };
-    const int quantity = services.GetSACQuantity();
+    const int quantity = services.views->GetSACQuantity();
     const double volume = stage.T[stage_result::volume];
-    services.SetSACStation(1, shown(aftEnd), 0.0);
+    services.views->SetSACStation(1, shown(aftEnd), 0.0);
     for (int i = first; i <= last; ++i) {
         const double a = stage.sectionValues[i - 1];
         double value = AreaToUnit(a, unit);
@@ -291,7 +292,7 @@ void UpdateStageSectionalAreaCurve(THydroStage stage) {
         } else if (quantity == 2) {
             value = volume != 0.0 ? a / (volume / 100.0) : 0.0;
         }
-        services.SetSACStation(i - first + 2, shown(HullSectionStagePosition(i)), value);
+        services.views->SetSACStation(i - first + 2, shown(HullSectionStagePosition(i)), value);
     }
-    services.SetSACStation(last - first + 3, shown(forwardEnd), 0.0);
+    services.views->SetSACStation(last - first + 3, shown(forwardEnd), 0.0);
 }

@@ -184,7 +184,7 @@ void SetUpStageHydrostatics() {
 void SetHullSectionCount(int n) {
     n = std::clamp(n, 0, kMaxHullSections);
     SetHullSectionCountBucket(n);
-    SectionServices().SetSACStationCount(n);
+    SectionServices().views->SetSACStationCount(n);
     ResetStabStages();
     ResetStageResultLists();
     ResetKind1Stages();
@@ -213,7 +213,7 @@ void ResetStabStages() {
     ResetAnalysisSettingsRecord(AnalysisSettingsOf(2));
     ResetEquilibriumState();
     StageModule().equilibrium.moduleWord = 0;
-    SectionServices().MarkCriteriaDirty();
+    SectionServices().stability->MarkCriteriaDirty();
 }
 
 void ResetEquilStages() {
@@ -224,7 +224,7 @@ void ResetEquilStages() {
     ResetAnalysisSettingsRecord(AnalysisSettingsOf(3));
     ResetEquilibriumState();
     AnalysisSettingsOf(3).freeHeel = StageModule().grounding.mode == 0 ? 1 : 0;
-    SectionServices().MarkCriteriaDirty();
+    SectionServices().stability->MarkCriteriaDirty();
 }
 
 void ResetStages() {
@@ -232,7 +232,7 @@ void ResetStages() {
     ResetStageArray(4, Kept::none, false, ReferenceX::midships);
     ResetAnalysisSettingsRecord(AnalysisSettingsOf(4));
     ResetEquilibriumState();
-    SectionServices().MarkCriteriaDirty();
+    SectionServices().stability->MarkCriteriaDirty();
 }
 
 void ResetLimitKGStages() {
@@ -246,7 +246,7 @@ void ResetKNStages() {
     StageModule().knFlag = 1;
     ResetAnalysisSettingsRecord(AnalysisSettingsOf(5));
     ResetEquilibriumState();
-    SectionServices().MarkCriteriaDirty();
+    SectionServices().stability->MarkCriteriaDirty();
 }
 
 void ResetKind7Stages() {
@@ -255,7 +255,7 @@ void ResetKind7Stages() {
     ResetAnalysisSettingsRecord(AnalysisSettingsOf(7));
     ResetEquilibriumState();
     AnalysisSettingsOf(7).freeHeel = StageModule().grounding.mode == 0 ? 1 : 0;
-    SectionServices().MarkCriteriaDirty();
+    SectionServices().stability->MarkCriteriaDirty();
 }
 
 void ResetUprightStage() {
@@ -265,7 +265,7 @@ void ResetUprightStage() {
     ZeroStageValues(stage);
     SetPivot(stage);
     stage.T[stage_value::trim] = StageTrimAngle(settings, 0.0);
-    SectionServices().ResetTankStages();
+    SectionServices().tanks->ResetTankStages();
 }
 
 void EmptyStageSectionValues() {

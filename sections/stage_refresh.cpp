@@ -25,11 +25,11 @@ void WritePoint(double* at, const Point3D& p) {
 }
 
 bool SkipTank(int tank, int upright) {
-    TSectionServices& services = SectionServices();
+    TSectionSeams& services = SectionServices();
     const int kind = AnalysisKind();
     const bool fluids = SimulateFluids() != 0;
-    const int tankKind = services.TankKind(tank);
-    const bool damaged = services.TankDamaged(tank);
+    const int tankKind = services.tanks->TankKind(tank);
+    const bool damaged = services.tanks->TankDamaged(tank);
     const bool nonBuoyant = tankKind == 4 || tankKind == 5;
     const bool compartment = tankKind == 1 || tankKind == 3;
     return (kind == 7 || fluids) && !((kind == 4 || kind == 5 || kind == 6) && fluids) &&
@@ -68,7 +68,7 @@ void UpdateHydrostaticSections() {
     THydroStage scratch{};
     BuildImmersedSections(scratch, 1);
     m.sectionsCurrent = 1;
-    SectionServices().RefreshTankCentres();
+    SectionServices().tanks->RefreshTankCentres();
 }
 
 void BuildImmersedSections(THydroStage& stage, int upright) {
@@ -97,11 +97,11 @@ void BuildImmersedSections(THydroStage& stage, int upright) {
                                   &outer, &crossed);
         TransformCurveByStageMatrix(matrices.untrim, turned, immersed);
     }
-    TSectionServices& services = SectionServices();
-    for (int t = 1; t <= services.TankCount(); ++t) {
+    TSectionSeams& services = SectionServices();
+    for (int t = 1; t <= services.tanks->TankCount(); ++t) {
         if (!SkipTank(t, upright)) {
-            services.BuildTankSections(t, 0.0, matrices.stage, matrices.untrim, matrices.trimSink,
-                                       upright, 0);
+            services.tanks->BuildTankSections(t, 0.0, matrices.stage, matrices.untrim,
+                                              matrices.trimSink, upright, 0);
         }
     }
     TickProgress();
@@ -135,12 +135,14 @@ void BuildImmersedSections(THydroStage& stage, int upright) {
 }
 
 int SetAnalysisCondition(int checkTanks) {
-    TSectionServices& services = SectionServices();
+    TSectionSeams& services = SectionServices();
     TStageModule& m = StageModule();
     int r = 0;
     if (checkTanks != 0) {
-        for (int t = 1; t <= services.TankCount() && r == 0 && !services.ProgressAborted(); ++t) {
-            if (!services.TankGeometryValid(t)) {
+        for (int t = 1;
+             t <= services.tanks->TankCount() && r == 0 && !services.framework->ProgressAborted();
+             ++t) {
+            if (!services.tanks->TankGeometryValid(t)) {
                 r = 2;
             }
         }
@@ -158,7 +160,7 @@ int SetAnalysisCondition(int checkTanks) {
     case 7: {
         double weight = 0.0;
         Point3D centre;
-        if (services.LoadingConditionTotals(&weight, &centre)) {
+        if (services.tanks->LoadingConditionTotals(&weight, &centre)) {
             m.conditionCentreOfGravity = centre;
             m.conditionDisplacement = weight;
         }
@@ -313,10 +315,10 @@ void ClearIntactTankLoads(THydroStage& stage) {
     if (AnalysisKind() != 7 && SimulateFluids() == 0) {
         return;
     }
-    TSectionServices& services = SectionServices();
-    for (int t = 1; t <= services.TankCount(); ++t) {
-        if (services.TankKind(t) == 0 && !services.TankDamaged(t)) {
-            services.ClearTankItemLoad(services.TankId(t));
+    TSectionSeams& services = SectionServices();
+    for (int t = 1; t <= services.tanks->TankCount(); ++t) {
+        if (services.tanks->TankKind(t) == 0 && !services.tanks->TankDamaged(t)) {
+            services.tanks->ClearTankItemLoad(services.tanks->TankId(t));
         }
     }
     if (SetAnalysisCondition(1) != 0) {

@@ -35,16 +35,16 @@ const TCurve& OrEmpty(const TCurve* c) {
 
 // Every member turned into stage position, cut at the level when cut is set.
 void BuildMemberSections(int tank, double level, bool cut) {
-    TSectionServices& s = SectionServices();
+    TSectionSeams& s = SectionServices();
     const TStageMatrices& m = StageMatrices();
-    for (int k = 1; k <= s.TankMemberCount(tank); ++k) {
-        s.BuildTankSections(s.TankMember(tank, k), level, m.stage, m.untrim, m.trimSink, 0,
-                            cut ? 1 : 0);
+    for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
+        s.tanks->BuildTankSections(s.tanks->TankMember(tank, k), level, m.stage, m.untrim,
+                                   m.trimSink, 0, cut ? 1 : 0);
     }
 }
 
 int SectionCount(int tank) {
-    return std::clamp(SectionServices().TankSectionCount(tank), 0, kMaxHullSections);
+    return std::clamp(SectionServices().tanks->TankSectionCount(tank), 0, kMaxHullSections);
 }
 
 double Fraction(double volume, double full) {
@@ -58,28 +58,32 @@ Point3D UnheelPoint(const Point3D& point) {
 }
 
 void TankPropertiesAtLevel(int tank, double level, TTankCalibrationRow* row, bool skip) {
-    TSectionServices& s = SectionServices();
+    TSectionSeams& s = SectionServices();
     *row = TTankCalibrationRow{};
     TWaterplaneIntegrals surface;
     TVolumeIntegrals fluid;
-    for (int k = 1; k <= s.TankMemberCount(tank); ++k) {
-        const int m = s.TankMember(tank, k);
+    for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
+        const int m = s.tanks->TankMember(tank, k);
         const TStageMatrices& matrices = StageMatrices();
-        s.BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0, 1);
+        s.tanks->BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0,
+                                   1);
         const int n = SectionCount(m);
         TSectionTable volume;
         TWaterlineTable waterline;
         if (!skip) {
             TabulateSections(
-                n, [&](int i) -> const TCurve& { return OrEmpty(s.TankStageSectionContour(m, i)); },
+                n,
+                [&](int i) -> const TCurve& {
+                    return OrEmpty(s.tanks->TankStageSectionContour(m, i));
+                },
                 false, &volume, &waterline);
             waterline.mode = integration_mode::contents;
             waterline.tank = m;
             IntegrateWaterplane(&surface, waterline);
         }
         TabulateSections(
-            n, [&](int i) -> const TCurve& { return OrEmpty(s.TankSectionContour(m, i)); }, false,
-            &volume, &waterline);
+            n, [&](int i) -> const TCurve& { return OrEmpty(s.tanks->TankSectionContour(m, i)); },
+            false, &volume, &waterline);
         volume.mode = integration_mode::contents;
         volume.tank = m;
         IntegrateSectionVolume(&fluid, volume);
@@ -103,18 +107,19 @@ void TankPropertiesAtLevel(int tank, double level, TTankCalibrationRow* row, boo
 }
 
 double TankVolumeAtLevel(int tank, double level) {
-    TSectionServices& s = SectionServices();
+    TSectionSeams& s = SectionServices();
     double volume = 0.0;
-    for (int k = 1; k <= s.TankMemberCount(tank); ++k) {
-        const int m = s.TankMember(tank, k);
+    for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
+        const int m = s.tanks->TankMember(tank, k);
         const TStageMatrices& matrices = StageMatrices();
-        s.BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0, 1);
-        const double mu = s.TankPermeability(m);
+        s.tanks->BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0,
+                                   1);
+        const double mu = s.tanks->TankPermeability(m);
         for (int i = 2; i <= SectionCount(m); ++i) {
-            const double a0 = SignedSectionArea(OrEmpty(s.TankSectionContour(m, i - 1)));
-            const double a1 = SignedSectionArea(OrEmpty(s.TankSectionContour(m, i)));
-            volume += mu * TrapezoidStrip(a0 + a1, s.TankSectionPosition(m, i - 1),
-                                          s.TankSectionPosition(m, i));
+            const double a0 = SignedSectionArea(OrEmpty(s.tanks->TankSectionContour(m, i - 1)));
+            const double a1 = SignedSectionArea(OrEmpty(s.tanks->TankSectionContour(m, i)));
+            volume += mu * TrapezoidStrip(a0 + a1, s.tanks->TankSectionPosition(m, i - 1),
+                                          s.tanks->TankSectionPosition(m, i));
         }
     }
     return volume;
@@ -164,7 +169,7 @@ void FindTankLevelForFill(int tank, double top, double bottom, double c, double 
         row->freeSurfaceMoment = 0.0;
     }
     if (std::fabs(target - row->fillFraction) < tol && top != bottom) {
-        SectionServices().SetTankLevelFraction(tank, (c - bottom) / (top - bottom));
+        SectionServices().tanks->SetTankLevelFraction(tank, (c - bottom) / (top - bottom));
     }
 }
 
@@ -172,16 +177,16 @@ namespace {
 
 // The first level fraction of a search for the target, from the calibration rows.
 double LevelFractionFromRows(int tank, double target) {
-    TSectionServices& s = SectionServices();
-    const int n = s.TankCalibrationRowCount(tank);
+    TSectionSeams& s = SectionServices();
+    const int n = s.tanks->TankCalibrationRowCount(tank);
     if (n < 1) {
         return 0.0;
     }
-    const TTankCalibrationRow first = s.TankCalibrationRow(tank, 1);
+    const TTankCalibrationRow first = s.tanks->TankCalibrationRow(tank, 1);
     TTankCalibrationRow upper = first;
     TTankCalibrationRow lower; // sounding and fraction 0
     for (int w = 2; w <= n; ++w) {
-        const TTankCalibrationRow r = s.TankCalibrationRow(tank, w);
+        const TTankCalibrationRow r = s.tanks->TankCalibrationRow(tank, w);
         if (r.fillFraction >= target) {
             upper = r;
         } else {
@@ -202,23 +207,23 @@ double LevelFractionFromRows(int tank, double target) {
 } // namespace
 
 int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* row) {
-    TSectionServices& s = SectionServices();
-    if (s.TankKind(tank) != kPlainTank) {
+    TSectionSeams& s = SectionServices();
+    if (s.tanks->TankKind(tank) != kPlainTank) {
         return 0;
     }
-    s.CheckTankGeometry(tank);
+    s.tanks->CheckTankGeometry(tank);
     BuildMemberSections(tank, 0.0, false);
     double top = 0.0, bottom = 0.0;
-    s.TankVerticalExtent(tank, &top, &bottom);
+    s.tanks->TankVerticalExtent(tank, &top, &bottom);
     double full = 0.0;
-    if (s.TankCalibrated(tank)) {
-        full = s.TankFullVolume(tank);
+    if (s.tanks->TankCalibrated(tank)) {
+        full = s.tanks->TankFullVolume(tank);
     } else {
         TankPropertiesAtLevel(tank, top, row, true);
         full = row->volume;
     }
     *row = TTankCalibrationRow{};
-    const Point3D centre = s.TankCentre(tank);
+    const Point3D centre = s.tanks->TankCentre(tank);
     row->centreX = centre.x;
     row->centreY = centre.y;
     row->centreZ = centre.z;
@@ -242,14 +247,14 @@ int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* r
         const double tol = StageModule().equilibrium.iterationFlag != 0 ? 0.0001 : 0.001;
         const double target = byVolume ? amount / full : amount;
         double lf = 0.0;
-        if (!s.TankLevelFraction(tank, &lf) && s.TankCalibrated(tank)) {
+        if (!s.tanks->TankLevelFraction(tank, &lf) && s.tanks->TankCalibrated(tank)) {
             lf = LevelFractionFromRows(tank, target);
         }
         FindTankLevelForFill(tank, top, bottom, bottom + (top - bottom) * lf, target, full, tol,
                              row, true);
     }
     const Point3D fluidCentre{row->centreX, row->centreY, row->centreZ};
-    s.SetTankFluidCentre(tank, fluidCentre, StageMatrices().stage);
+    s.tanks->SetTankFluidCentre(tank, fluidCentre, StageMatrices().stage);
     return 1;
 }
 
@@ -266,23 +271,24 @@ double CalibrationStep(double depth, bool metric) {
 }
 
 void CalibrateTank(int tank) {
-    TSectionServices& s = SectionServices();
-    if (s.TankKind(tank) != kPlainTank || s.TankDamaged(tank) || !s.CheckTankGeometry(tank)) {
+    TSectionSeams& s = SectionServices();
+    if (s.tanks->TankKind(tank) != kPlainTank || s.tanks->TankDamaged(tank) ||
+        !s.tanks->CheckTankGeometry(tank)) {
         return;
     }
     BuildMemberSections(tank, 0.0, false);
     double top = 0.0, bottom = 0.0;
-    if (!s.TankVerticalExtent(tank, &top, &bottom) || top == bottom) {
+    if (!s.tanks->TankVerticalExtent(tank, &top, &bottom) || top == bottom) {
         return;
     }
     FoundationServices().ProgressTick();
     const double depth = bottom - top;
     const double step = CalibrationStep(depth, IsMetricLengthUnit() != 0);
     const int n = static_cast<int>(depth / step + 0.99999) + 2;
-    if (!s.SetTankCalibrationRowCount(tank, n)) {
+    if (!s.tanks->SetTankCalibrationRowCount(tank, n)) {
         return; // the old table stays
     }
-    const int rows = s.TankCalibrationRowCount(tank);
+    const int rows = s.tanks->TankCalibrationRowCount(tank);
     double full = 0.0;
     double level = top;
     for (int w = 1; w <= rows; ++w) {
@@ -313,9 +319,9 @@ void CalibrateTank(int tank) {
         if (row.fillFraction > kFullRowFraction) {
             row.freeSurfaceMoment = 0.0;
         }
-        s.SetTankCalibrationRow(tank, w, row);
+        s.tanks->SetTankCalibrationRow(tank, w, row);
     }
-    s.FinishTankCalibration(tank);
-    s.SortTankCalibrationRows(tank);
+    s.tanks->FinishTankCalibration(tank);
+    s.tanks->SortTankCalibrationRows(tank);
     BuildMemberSections(tank, level, false);
 }

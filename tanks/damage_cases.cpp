@@ -184,7 +184,8 @@ void TDamageCaseList::SetCurrentCase(int a) {
     currentCase = a;
     StageModule().sectionsCurrent = 0; // the immersed tank sections are rebuilt next time
     TankServices().MarkCriteriaDirty();
-    InvalidateViewContent(static_cast<std::int16_t>(DocumentServices().HullViewWindowId()), true);
+    InvalidateViewContent(static_cast<std::int16_t>(DocumentServices().views->HullViewWindowId()),
+                          true);
 }
 
 void TDamageCaseList::SetTankDamage(int n, int i, std::int32_t value) {
@@ -239,8 +240,7 @@ void TDamageCaseList::RebuildDamageColumns(TBrowserWnd* grid) {
     const int columns = cases.Count() + 1;
     while (BrowserColumnCount(grid) < columns) {
         const int number = BrowserColumnCount(grid) + 1;
-        BrowserAddColumn("", "", kCentred, kColumnWidth, number >= 3 ? 1 : 0, grid,
-                         kCellCheckBox);
+        BrowserAddColumn("", "", kCentred, kColumnWidth, number >= 3 ? 1 : 0, grid, kCellCheckBox);
     }
     while (BrowserColumnCount(grid) > columns) {
         BrowserRemoveColumn(BrowserColumnCount(grid), grid);
@@ -286,9 +286,8 @@ void GetDamageCell(int r, int c, BrowserCell* cell) {
         cell->text = TankName(item);
     } else if (c > 1) {
         cell->text = "i know nothing";
-        cell->value = item != 0 && c - 1 <= DamageCases().CaseCount()
-                          ? TankDamageState(c - 1, item)
-                          : 0;
+        cell->value =
+            item != 0 && c - 1 <= DamageCases().CaseCount() ? TankDamageState(c - 1, item) : 0;
     }
 }
 

@@ -21,8 +21,9 @@ void WriteTrimBlock(TSurfaceTrim& trim, TByteWriter& writer);
 // flag to region record i, while the store has one.
 void StoreVisibleFlags(TSurfaceTrim& trim, TRegionStore& store);
 
-// Design services that read and write the design file's trimming blocks with this library.
-class TTrimBlockDesignServices : public TDesignServices {
+// The design library's trimming services that read and write the design file's trimming
+// blocks with this library (the others keep their fallbacks).
+class TTrimBlockDesignServices : public TDesignTrimmingServices {
 public:
     bool ReadTrimBlock(TByteReader& reader, TRegionStore* store) override {
         return ::ReadTrimBlock(reader, store);

@@ -23,26 +23,26 @@ protected:
 };
 
 TEST_F(DesignPort, PrintingFlagAndPointsOfTheDevice) {
-    TDesignServices& s = DesignServices();
+    TDesignSeams& s = DesignServices();
     platform::ImageDevice screen(100, 100, 96);
     {
         TGraphicsPort port;
         TPortGuard guard(&port, &screen, true, false);
-        EXPECT_FALSE(s.PortPrinting());
-        EXPECT_EQ(s.PixelsToPointsY(12), 9); // 12 x 72 / 96
+        EXPECT_FALSE(s.drawing->PortPrinting());
+        EXPECT_EQ(s.drawing->PixelsToPointsY(12), 9); // 12 x 72 / 96
         SetPrintingFlag(true);
-        EXPECT_TRUE(s.PortPrinting());
+        EXPECT_TRUE(s.drawing->PortPrinting());
         SetPrintingFlag(false);
     }
     platform::PrinterImageDevice printer(100, 100, 600);
     TGraphicsPort port;
     TPortGuard guard(&port, &printer, true, false);
-    EXPECT_TRUE(s.PortPrinting());
-    EXPECT_EQ(s.PixelsToPointsY(50), 6); // 50 x 72 / 600
+    EXPECT_TRUE(s.drawing->PortPrinting());
+    EXPECT_EQ(s.drawing->PixelsToPointsY(50), 6); // 50 x 72 / 600
 }
 
 TEST_F(DesignPort, SavedStateComesBackAfterTheReadoutFont) {
-    TDesignServices& s = DesignServices();
+    TDesignSeams& s = DesignServices();
     platform::ImageDevice device(100, 100, 96);
     TGraphicsPort port;
     TPortGuard guard(&port, &device, true, false);
@@ -52,13 +52,13 @@ TEST_F(DesignPort, SavedStateComesBackAfterTheReadoutFont) {
     port.Font().SetFontIndex(1);
     port.Font().SetPointSize(20);
 
-    s.SavePortState();
-    s.SetPortTextFont(0, 2, 9.0);
+    s.drawing->SavePortState();
+    s.drawing->SetPortTextFont(0, 2, 9.0);
     EXPECT_EQ(port.Font().Style().pointSize, 9);
     port.SetPenSize(1, 1);
     SetPortColours(RGBColour16{}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});
     port.SetClipRect(platform::Rect{0, 0, 10, 10});
-    s.RestorePortState();
+    s.drawing->RestorePortState();
 
     PenState pen;
     port.GetPenState(&pen);
@@ -73,28 +73,28 @@ TEST_F(DesignPort, SavedStateComesBackAfterTheReadoutFont) {
     EXPECT_EQ(port.Font().Style().pointSize, 20);
     // Without a current port nothing is saved or set, and a restore has nothing to undo.
     TGraphicsPort* previous = SetCurrentPort(nullptr);
-    s.SavePortState();
-    s.SetPortTextFont(0, 2, 9.0);
-    s.RestorePortState();
-    s.RestorePortState();
+    s.drawing->SavePortState();
+    s.drawing->SetPortTextFont(0, 2, 9.0);
+    s.drawing->RestorePortState();
+    s.drawing->RestorePortState();
     SetCurrentPort(previous);
     EXPECT_EQ(port.Font().Style().pointSize, 20);
 }
 
 // A read-out field on a grey page: erased white, the text's black ink only inside the field.
 TEST_F(DesignPort, StripTextInkStaysInItsField) {
-    TDesignServices& s = DesignServices();
+    TDesignSeams& s = DesignServices();
     platform::ImageDevice device(200, 40, 96);
     TGraphicsPort port;
     TPortGuard guard(&port, &device, true, false);
     const std::uint32_t grey = testsupport::Rgb(128, 128, 128);
     SetPortColours(RGBColour16{}, RGBColour16{0x8080, 0x8080, 0x8080, 0, 0});
     port.EraseRect(platform::Rect{0, 0, 199, 39});
-    s.SetPortTextFont(0, 2, s.PixelsToPointsY(12));
+    s.drawing->SetPortTextFont(0, 2, s.drawing->PixelsToPointsY(12));
     const platform::Rect clip = port.ClipRect();
     const IntRect field{30, 10, 60, 22};
-    s.EraseRectInColours(field, RGBColour16{}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});
-    s.DrawTextClipped("-123.456 m", field.left + 2, field.bottom - 2, field);
+    s.drawing->EraseRectInColours(field, RGBColour16{}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});
+    s.drawing->DrawTextClipped("-123.456 m", field.left + 2, field.bottom - 2, field);
     const platform::PixelImage image = testsupport::PixelsOf(device);
     const platform::Rect inside{field.left, field.top, field.right, field.bottom};
     const int black = testsupport::CountColour(image, inside, testsupport::Rgb(0, 0, 0));
@@ -126,8 +126,8 @@ TEST(DesignIcons, ComeFromTheApplicationsIconList) {
     {
         TGraphicsPort port;
         TPortGuard guard(&port, &device, true, false);
-        DesignServices().DrawIcon(38, 10, 5);
-        DesignServices().DrawIcon(74, 30, 5); // not in the list: nothing
+        DesignServices().drawing->DrawIcon(38, 10, 5);
+        DesignServices().drawing->DrawIcon(74, 30, 5); // not in the list: nothing
     }
     const platform::PixelImage image = testsupport::PixelsOf(device);
     EXPECT_EQ(testsupport::CountColour(image, 0), 44);

@@ -51,17 +51,14 @@ private:
     std::int16_t id;
 };
 
-// The program's design services with the text call recorded on its way through.
-class TextRecorder final : public TDesignServices {
+// The program's design drawing services with the text call recorded on its way through.
+class TextRecorder final : public TDesignDrawingServices {
 public:
     struct Text {
         std::string text;
         IntRect clip;
     };
-    explicit TextRecorder(TDesignServices& program) : program(program) {}
-    int CurrentViewNumber() override { return program.CurrentViewNumber(); }
-    int FrontWindowNumber() override { return program.FrontWindowNumber(); }
-    bool ViewPortRect(int view, IntRect* rect) override { return program.ViewPortRect(view, rect); }
+    explicit TextRecorder(TDesignDrawingServices& program) : program(program) {}
     bool PortPrinting() override { return program.PortPrinting(); }
     void SavePortState() override { program.SavePortState(); }
     void RestorePortState() override { program.RestorePortState(); }
@@ -81,7 +78,7 @@ public:
     std::vector<Text> texts;
 
 private:
-    TDesignServices& program;
+    TDesignDrawingServices& program;
 };
 
 // The program started with the Wigley sample and the icon list, and a top-level window for
@@ -126,14 +123,14 @@ protected:
     }
     // The read-out for the pixel drawn in the view's port, its text calls recorded.
     std::vector<TextRecorder::Text> Readout(NumberedView& view, IntPoint pixel, bool snap) {
-        TDesignServices& program = DesignServices();
+        TDesignDrawingServices& program = DesignServices().drawing.Get();
         TextRecorder recorder(program);
-        SetDesignServices(&recorder);
+        DesignServices().drawing.Install(&recorder);
         {
             TPortGuard guard(view.GetPort(), nullptr, true, false);
             DrawCursorReadout(&pixel, snap);
         }
-        SetDesignServices(&program);
+        DesignServices().drawing.Install(&program);
         platform::ProcessWindowEvents();
         return recorder.texts;
     }

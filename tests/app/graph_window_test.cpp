@@ -49,9 +49,9 @@
 
 namespace {
 
-// The program's document services, with the Units dialog (of the design views, not built
-// yet) answered as a person switching the frequencies to hertz.
-class TUnitsToHertz final : public TGraphDocumentServices {
+// The Units dialog (of the design views, not built yet) answered as a person switching the
+// frequencies to hertz.
+class TUnitsToHertz final : public TDocumentViewServices {
 public:
     bool RunUnitsDialog(int /*flag*/) override {
         SetFreqUnit(kFreqHertz);
@@ -68,7 +68,8 @@ protected:
     void SetUp() override {
         platform::DeleteSettingsKey("");
         SetFreqUnit(kFreqRadiansPerSecond);
-        StartProgram({.document = &services});
+        StartProgram();
+        DocumentServices().views.Install(&services);
         platform::SetUnexpectedModalHandler(
             [this](const std::string& kind, const std::string& text) {
                 unexpected.push_back(kind + ": " + text);
@@ -366,6 +367,11 @@ TEST_F(GraphWindow, PrintingDrawsAxesAndCurvesWithoutTheReadout) {
     }
     // Below the horizontal axis's name the page stays empty: no read-out strip.
     EXPECT_LT(axes.bottom, 600 - 16 * 100 / 72);
+
+    // The same page again, with the print info the first call left: the same pixels.
+    platform::PrinterImageDevice again(800, 600, 100);
+    view->PrintPageImage(&info, 1, again);
+    EXPECT_EQ(testsupport::DifferingPixels(printed, testsupport::PixelsOf(again)), 0);
 }
 
 TEST_F(GraphWindow, ReopeningRestoresTheFontAndColours) {

@@ -51,7 +51,7 @@ void CheckResultsWindow() {
         BrowserUpdateRows(0, ResultSheetGrid(kind));
         EXPECT_EQ(BrowserVisibleRowCount(ResultSheetGrid(kind)), 0);
     }
-    EXPECT_EQ(DocumentServices().CurrentSheetKind(), 1);
+    EXPECT_EQ(DocumentServices().results->CurrentSheetKind(), 1);
 }
 
 TEST(ProgramResultsWindow, TheResultsFrameHoldsTheTabWindowWithSevenEmptySheets) {

@@ -44,6 +44,7 @@
 #include "tests/app/program_session.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/document/status_clock.h"
+#include "tests/foundation/function_clock.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 
@@ -174,8 +175,8 @@ void Step2MeasureHull() {
         },
         platform::kIdOk);
     ASSERT_NO_FATAL_FAILURE(Command(kCommandMeasureHull));
-    EXPECT_EQ(HullSectionCount(), 19); // the end cuts have no area
-    EXPECT_EQ(StationCount(), 19);
+    EXPECT_EQ(HullSectionCount(), 21); // the stem and stern lines, of no area, included
+    EXPECT_EQ(StationCount(), 21);
     EXPECT_EQ(Document().RequestedSections(), 21);
     EXPECT_EQ(Document().Flags().HullMeasured, 1);
 }
@@ -313,7 +314,7 @@ TEST(Road, TheSampleHullFromTheCommandLineToResultsSavedAndReproduced) {
     road.dataFile = testing::TempDir() + "road.qvd";
     std::filesystem::remove(road.dataFile);
     gClock = TRecordingClock{};
-    SetBusyClockForTest(&ReadClock);
+    testsupport::UseClock(&ReadClock);
 
     // 9: the data are saved, so closing asks nothing (an unanswered box fails the test)
     EXPECT_EQ(RunProgramSession({road.sample},
@@ -322,7 +323,7 @@ TEST(Road, TheSampleHullFromTheCommandLineToResultsSavedAndReproduced) {
                                     platform::ClearAnswers();
                                 }),
               0);
-    SetBusyClockForTest(nullptr);
+    testsupport::UseClock(nullptr);
     EXPECT_TRUE(road.walked);
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
@@ -53,11 +57,13 @@
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
 #include "tanks/tank_services.h"
+#include "tests/app/fallback_probe.h"
 #include "tests/app/program_session.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
 #include "views/view_tool_state.h"
+#include "views/views_services.h"
 
 namespace {
 
@@ -97,6 +103,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TankServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
     EXPECT_TRUE(FrameworkServicesInstalled());
+    EXPECT_TRUE(ViewsServicesInstalled());
     EXPECT_EQ(PatternCount(), 148);
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
@@ -178,28 +185,28 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
          [] {
              GeometryServices().BeginBusy(1);
              SetProgressAborted(1);
-             const bool fallback = !SectionServices().ProgressAborted();
+             const bool fallback = !SectionServices().framework->ProgressAborted();
              GeometryServices().EndBusy();
              return fallback;
          }},
         {"Design.ResetViewTool",
          [] {
              SetViewTool(4);
-             DesignServices().ResetViewTool();
+             DesignServices().views->ResetViewTool();
              const bool fallback = GetViewTool() == 4;
              InitViewToolState();
              return fallback;
          }},
         {"Design.SelectTool",
          [] {
-             DesignServices().SelectTool(8);
+             DesignServices().views->SelectTool(8);
              const bool fallback = GetViewTool() != 8;
              InitViewToolState();
              return fallback;
          }},
         {"Design.SetDefaultTool",
          [] {
-             DesignServices().SetDefaultTool(10);
+             DesignServices().views->SetDefaultTool(10);
              const bool fallback = ViewToolState().defaultTool != 10;
              InitViewToolState();
              return fallback;
@@ -214,48 +221,51 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         {"Design.ResetTankList",
          [] {
              InsertNewTank(0);
-             DesignServices().ResetTankList();
+             DesignServices().tanks->ResetTankList();
              const bool fallback = TankCount() != 0;
              ResetTankModel();
              return fallback;
          }},
-        {"Sections.TankCount", [] { return OnOneTank([] { return SectionServices().TankCount() != 1; }); }},
+        {"Sections.TankCount",
+         [] { return OnOneTank([] { return SectionServices().tanks->TankCount() != 1; }); }},
         {"Sections.TankKind",
          [] {
              return OnOneTank([] {
                  TankAt(1).kind = tank_kind::nonBuoyant;
-                 return SectionServices().TankKind(1) != tank_kind::nonBuoyant;
+                 return SectionServices().tanks->TankKind(1) != tank_kind::nonBuoyant;
              });
          }},
         {"Sections.TankId",
-         [] { return OnOneTank([] { return SectionServices().TankId(1) != TankAt(1).id; }); }},
+         [] {
+             return OnOneTank([] { return SectionServices().tanks->TankId(1) != TankAt(1).id; });
+         }},
         {"Sections.TankDamaged",
          [] {
              return OnOneTank([] {
                  DamageCases().AddCase();
                  DamageCases().SetTankDamage(2, 1, 1);
                  DamageCases().SetCurrentCase(2);
-                 return !SectionServices().TankDamaged(1);
+                 return !SectionServices().tanks->TankDamaged(1);
              });
          }},
         {"Sections.TankPermeability",
          [] {
              return OnOneTank([] {
                  TankAt(1).intactPermeability = 0.7;
-                 return SectionServices().TankPermeability(1) != 0.7;
+                 return SectionServices().tanks->TankPermeability(1) != 0.7;
              });
          }},
         {"Sections.TankEffectivePermeability",
          [] {
              return OnOneTank([] {
                  TankAt(1).intactPermeability = 0.7;
-                 return SectionServices().TankEffectivePermeability(1) != 0.7;
+                 return SectionServices().tanks->TankEffectivePermeability(1) != 0.7;
              });
          }},
         {"Sections.SeaWaterDensity",
          [] {
              Fluid(2).density = 1030.0;
-             const bool fallback = SectionServices().SeaWaterDensity() != 1030.0;
+             const bool fallback = SectionServices().tanks->SeaWaterDensity() != 1030.0;
              ResetTankModel();
              return fallback;
          }},
@@ -263,14 +273,14 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         {"Design.CurrentViewNumber",
          [] {
              WindowList().SetCurrent(12);
-             const bool fallback = DesignServices().CurrentViewNumber() != 12;
+             const bool fallback = DesignServices().framework->CurrentViewNumber() != 12;
              WindowList().Clear();
              return fallback;
          }},
         {"Design.FrontWindowNumber",
          [] {
              WindowList().SetCurrent(12);
-             const bool fallback = DesignServices().FrontWindowNumber() != 12;
+             const bool fallback = DesignServices().framework->FrontWindowNumber() != 12;
              WindowList().Clear();
              return fallback;
          }},
@@ -297,6 +307,498 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
     for (const TPendingService& s : ServicesAtDefault()) {
         std::cout << "  " << s.operation << " (until " << s.subsystem << ")\n";
     }
+}
+
+// Every operation of every library's services, and whether the installed services answer it
+// with the group's fallback. The list of services at their defaults names exactly those.
+struct TOperationState {
+    const char* operation;
+    bool atFallback;
+};
+
+std::vector<TOperationState> OperationStates() {
+    using testsupport::AtFallback;
+    return {
+        {"Foundation.ProgressTick",
+         AtFallback(FoundationServices(), &TFoundationServices::ProgressTick)},
+        {"Foundation.AdvanceFileProgress",
+         AtFallback(FoundationServices(), &TFoundationServices::AdvanceFileProgress)},
+        {"Foundation.OfferRecentFile",
+         AtFallback(FoundationServices(), &TFoundationServices::OfferRecentFile)},
+        {"Foundation.InitPatternTable",
+         AtFallback(FoundationServices(), &TFoundationServices::InitPatternTable)},
+        {"Foundation.LoadPortCursor",
+         AtFallback(FoundationServices(), &TFoundationServices::LoadPortCursor)},
+        {"Foundation.SetPortCursor",
+         AtFallback(FoundationServices(), &TFoundationServices::SetPortCursor)},
+        {"Foundation.ResetExportState",
+         AtFallback(FoundationServices(), &TFoundationServices::ResetExportState)},
+        {"Foundation.ResetBusyState",
+         AtFallback(FoundationServices(), &TFoundationServices::ResetBusyState)},
+        {"Foundation.ReadMetrics",
+         AtFallback(FoundationServices(), &TFoundationServices::ReadMetrics)},
+        {"Foundation.ReadColours",
+         AtFallback(FoundationServices(), &TFoundationServices::ReadColours)},
+        {"Foundation.HasDefaultPrinter",
+         AtFallback(FoundationServices(), &TFoundationServices::HasDefaultPrinter)},
+        {"Engine.Progress", AtFallback(EngineServices(), &TEngineServices::Progress)},
+        {"Geometry.DesignSize", AtFallback(GeometryServices(), &TGeometryServices::DesignSize)},
+        {"Geometry.ExactContourSwitch",
+         AtFallback(GeometryServices(), &TGeometryServices::ExactContourSwitch)},
+        {"Geometry.ExportActive", AtFallback(GeometryServices(), &TGeometryServices::ExportActive)},
+        {"Geometry.PrintingActive",
+         AtFallback(GeometryServices(), &TGeometryServices::PrintingActive)},
+        {"Geometry.SurfaceTrimmingMode",
+         AtFallback(GeometryServices(), &TGeometryServices::SurfaceTrimmingMode)},
+        {"Geometry.ClipCurveByTrim",
+         AtFallback(GeometryServices(), &TGeometryServices::ClipCurveByTrim)},
+        {"Geometry.MarkerCount", AtFallback(GeometryServices(), &TGeometryServices::MarkerCount)},
+        {"Geometry.GetMarker", AtFallback(GeometryServices(), &TGeometryServices::GetMarker)},
+        {"Geometry.AdvanceProgress",
+         AtFallback(GeometryServices(), &TGeometryServices::AdvanceProgress)},
+        {"Geometry.BeginBusy", AtFallback(GeometryServices(), &TGeometryServices::BeginBusy)},
+        {"Geometry.EndBusy", AtFallback(GeometryServices(), &TGeometryServices::EndBusy)},
+        {"Geometry.TransformPoint3D",
+         AtFallback(GeometryServices(), &TGeometryServices::TransformPoint3D)},
+        {"Geometry.ContoursChanged",
+         AtFallback(GeometryServices(), &TGeometryServices::ContoursChanged)},
+        {"Design.InvalidateView",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::InvalidateView)},
+        {"Design.SetViewTitle",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::SetViewTitle)},
+        {"Design.CurrentViewNumber", AtFallback(DesignServices().framework.Get(),
+                                                &TDesignFrameworkServices::CurrentViewNumber)},
+        {"Design.FrontWindowNumber", AtFallback(DesignServices().framework.Get(),
+                                                &TDesignFrameworkServices::FrontWindowNumber)},
+        {"Design.ViewPortRect",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::ViewPortRect)},
+        {"Design.InvalidateFrontWindow",
+         AtFallback(DesignServices().framework.Get(),
+                    &TDesignFrameworkServices::InvalidateFrontWindow)},
+        {"Design.InvalidateAllWindows",
+         AtFallback(DesignServices().framework.Get(),
+                    &TDesignFrameworkServices::InvalidateAllWindows)},
+        {"Design.SetStatusFieldMarker",
+         AtFallback(DesignServices().framework.Get(),
+                    &TDesignFrameworkServices::SetStatusFieldMarker)},
+        {"Design.SetStatusFieldText", AtFallback(DesignServices().framework.Get(),
+                                                 &TDesignFrameworkServices::SetStatusFieldText)},
+        {"Design.ClearStatusField",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::ClearStatusField)},
+        {"Design.BeginBusy",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::BeginBusy)},
+        {"Design.EndBusy",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::EndBusy)},
+        {"Design.OpenProgress",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::OpenProgress)},
+        {"Design.AdvanceProgress",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::AdvanceProgress)},
+        {"Design.SetProgressMessage", AtFallback(DesignServices().framework.Get(),
+                                                 &TDesignFrameworkServices::SetProgressMessage)},
+        {"Design.CloseProgress",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::CloseProgress)},
+        {"Design.SetProgressPosition", AtFallback(DesignServices().framework.Get(),
+                                                  &TDesignFrameworkServices::SetProgressPosition)},
+        {"Design.ProgressAborted",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::ProgressAborted)},
+        {"Design.RunColourPicker",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::RunColourPicker)},
+        {"Design.SaveElementColours", AtFallback(DesignServices().framework.Get(),
+                                                 &TDesignFrameworkServices::SaveElementColours)},
+        {"Design.PortPrinting",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::PortPrinting)},
+        {"Design.SavePortState",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::SavePortState)},
+        {"Design.RestorePortState",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::RestorePortState)},
+        {"Design.SetPortTextFont",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::SetPortTextFont)},
+        {"Design.PixelsToPointsY",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::PixelsToPointsY)},
+        {"Design.EraseRectInColours",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::EraseRectInColours)},
+        {"Design.DrawTextClipped",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::DrawTextClipped)},
+        {"Design.DrawIcon",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::DrawIcon)},
+        {"Design.ElementColour",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::ElementColour)},
+        {"Design.SetElementColour",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::SetElementColour)},
+        {"Design.InitDesignDrawing",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::InitDesignDrawing)},
+        {"Design.InitViewTransform",
+         AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::InitViewTransform)},
+        {"Design.SetDefaultTool",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::SetDefaultTool)},
+        {"Design.ResetViewTool",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::ResetViewTool)},
+        {"Design.ShowCursorKind",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::ShowCursorKind)},
+        {"Design.ClearPickedPoints",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::ClearPickedPoints)},
+        {"Design.ResizeSelectionSets",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::ResizeSelectionSets)},
+        {"Design.SelectTool",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::SelectTool)},
+        {"Design.EditControlPointValue",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::EditControlPointValue)},
+        {"Design.InitViewTools",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::InitViewTools)},
+        {"Design.InitMouseTools",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::InitMouseTools)},
+        {"Design.TableWindowOpen",
+         AtFallback(DesignServices().results.Get(), &TDesignResultServices::TableWindowOpen)},
+        {"Design.BrowserInvalidate",
+         AtFallback(DesignServices().results.Get(), &TDesignResultServices::BrowserInvalidate)},
+        {"Design.BrowserUpdateRows",
+         AtFallback(DesignServices().results.Get(), &TDesignResultServices::BrowserUpdateRows)},
+        {"Design.BrowserSetColumnTitles",
+         AtFallback(DesignServices().results.Get(),
+                    &TDesignResultServices::BrowserSetColumnTitles)},
+        {"Design.BrowserGetSelection",
+         AtFallback(DesignServices().results.Get(), &TDesignResultServices::BrowserGetSelection)},
+        {"Design.BrowserSelectCells",
+         AtFallback(DesignServices().results.Get(), &TDesignResultServices::BrowserSelectCells)},
+        {"Design.ClearDesignOffset",
+         AtFallback(DesignServices().document.Get(), &TDesignDocumentServices::ClearDesignOffset)},
+        {"Design.RunChooseSurfacesDialog",
+         AtFallback(DesignServices().document.Get(),
+                    &TDesignDocumentServices::RunChooseSurfacesDialog)},
+        {"Design.SurfaceTrimmingMode", AtFallback(DesignServices().trimming.Get(),
+                                                  &TDesignTrimmingServices::SurfaceTrimmingMode)},
+        {"Design.SetSurfaceTrimmingMode",
+         AtFallback(DesignServices().trimming.Get(),
+                    &TDesignTrimmingServices::SetSurfaceTrimmingMode)},
+        {"Design.IsTrimParamVisible",
+         AtFallback(DesignServices().trimming.Get(), &TDesignTrimmingServices::IsTrimParamVisible)},
+        {"Design.ReadTrimBlock",
+         AtFallback(DesignServices().trimming.Get(), &TDesignTrimmingServices::ReadTrimBlock)},
+        {"Design.WriteTrimBlock",
+         AtFallback(DesignServices().trimming.Get(), &TDesignTrimmingServices::WriteTrimBlock)},
+        {"Design.InitIntersectionLists",
+         AtFallback(DesignServices().trimming.Get(),
+                    &TDesignTrimmingServices::InitIntersectionLists)},
+        {"Design.InitSectionEngine",
+         AtFallback(DesignServices().sections.Get(), &TDesignSectionServices::InitSectionEngine)},
+        {"Design.InitHullSectionSet",
+         AtFallback(DesignServices().sections.Get(), &TDesignSectionServices::InitHullSectionSet)},
+        {"Design.InitStageHydrostatics",
+         AtFallback(DesignServices().sections.Get(),
+                    &TDesignSectionServices::InitStageHydrostatics)},
+        {"Design.ResetTankList",
+         AtFallback(DesignServices().tanks.Get(), &TDesignTankServices::ResetTankList)},
+        {"Trimming.DebugTrace", AtFallback(TrimmingServices(), &TTrimmingServices::DebugTrace)},
+        {"Sections.OpenProgress",
+         AtFallback(SectionServices().framework.Get(), &TSectionFrameworkServices::OpenProgress)},
+        {"Sections.AdvanceProgress", AtFallback(SectionServices().framework.Get(),
+                                                &TSectionFrameworkServices::AdvanceProgress)},
+        {"Sections.CloseProgress",
+         AtFallback(SectionServices().framework.Get(), &TSectionFrameworkServices::CloseProgress)},
+        {"Sections.ProgressAborted", AtFallback(SectionServices().framework.Get(),
+                                                &TSectionFrameworkServices::ProgressAborted)},
+        {"Sections.TankCount",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankCount)},
+        {"Sections.TankKind",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankKind)},
+        {"Sections.TankDamaged",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankDamaged)},
+        {"Sections.TankGeometryValid",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankGeometryValid)},
+        {"Sections.TankId",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankId)},
+        {"Sections.TankSectionPosition",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankSectionPosition)},
+        {"Sections.TankStageSectionPosition",
+         AtFallback(SectionServices().tanks.Get(),
+                    &TSectionTankServices::TankStageSectionPosition)},
+        {"Sections.TankSectionBottomZ",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankSectionBottomZ)},
+        {"Sections.TankSectionTopZ",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankSectionTopZ)},
+        {"Sections.TankPermeability",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankPermeability)},
+        {"Sections.TankEffectivePermeability",
+         AtFallback(SectionServices().tanks.Get(),
+                    &TSectionTankServices::TankEffectivePermeability)},
+        {"Sections.TankSectionCount",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankSectionCount)},
+        {"Sections.TankSectionContour",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankSectionContour)},
+        {"Sections.TankMemberCount",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankMemberCount)},
+        {"Sections.TankMember",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankMember)},
+        {"Sections.TankStageSectionContour",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankStageSectionContour)},
+        {"Sections.TankVerticalExtent",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankVerticalExtent)},
+        {"Sections.TankLevelFraction",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankLevelFraction)},
+        {"Sections.SetTankLevelFraction",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::SetTankLevelFraction)},
+        {"Sections.CheckTankGeometry",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::CheckTankGeometry)},
+        {"Sections.TankCalibrated",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankCalibrated)},
+        {"Sections.TankFullVolume",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankFullVolume)},
+        {"Sections.TankCentre",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankCentre)},
+        {"Sections.TankCalibrationRowCount",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankCalibrationRowCount)},
+        {"Sections.TankCalibrationRow",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankCalibrationRow)},
+        {"Sections.SetTankCalibrationRowCount",
+         AtFallback(SectionServices().tanks.Get(),
+                    &TSectionTankServices::SetTankCalibrationRowCount)},
+        {"Sections.SetTankCalibrationRow",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::SetTankCalibrationRow)},
+        {"Sections.FinishTankCalibration",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::FinishTankCalibration)},
+        {"Sections.SortTankCalibrationRows",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::SortTankCalibrationRows)},
+        {"Sections.SetTankFluidCentre",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::SetTankFluidCentre)},
+        {"Sections.SeaWaterDensity",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::SeaWaterDensity)},
+        {"Sections.BuildTankSections",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::BuildTankSections)},
+        {"Sections.RefreshTankCentres",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::RefreshTankCentres)},
+        {"Sections.ClearTankItemLoad",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::ClearTankItemLoad)},
+        {"Sections.LoadingConditionTotals",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::LoadingConditionTotals)},
+        {"Sections.ResetTankStages",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::ResetTankStages)},
+        {"Sections.HydrostaticReadersInstalled",
+         AtFallback(SectionServices().tanks.Get(),
+                    &TSectionTankServices::HydrostaticReadersInstalled)},
+        {"Sections.ReadLoadingCondition",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::ReadLoadingCondition)},
+        {"Sections.ReadTankModel",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::ReadTankModel)},
+        {"Sections.FinishStagedTankData",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::FinishStagedTankData)},
+        {"Sections.SetSACStationCount",
+         AtFallback(SectionServices().views.Get(), &TSectionViewServices::SetSACStationCount)},
+        {"Sections.SetSACRange",
+         AtFallback(SectionServices().views.Get(), &TSectionViewServices::SetSACRange)},
+        {"Sections.SetSACStation",
+         AtFallback(SectionServices().views.Get(), &TSectionViewServices::SetSACStation)},
+        {"Sections.GetSACQuantity",
+         AtFallback(SectionServices().views.Get(), &TSectionViewServices::GetSACQuantity)},
+        {"Sections.HeelToPort",
+         AtFallback(SectionServices().stability.Get(), &TSectionStabilityServices::HeelToPort)},
+        {"Sections.MarkCriteriaDirty", AtFallback(SectionServices().stability.Get(),
+                                                  &TSectionStabilityServices::MarkCriteriaDirty)},
+        {"Drawing.IconList", AtFallback(DrawingServices(), &TDrawingServices::IconList)},
+        {"Drawing.IsFocusedUserControl",
+         AtFallback(DrawingServices(), &TDrawingServices::IsFocusedUserControl)},
+        {"Drawing.WindowCount", AtFallback(DrawingServices(), &TDrawingServices::WindowCount)},
+        {"Drawing.WindowRecordAt",
+         AtFallback(DrawingServices(), &TDrawingServices::WindowRecordAt)},
+        {"Drawing.WindowPort", AtFallback(DrawingServices(), &TDrawingServices::WindowPort)},
+        {"Drawing.InvalidateWindow",
+         AtFallback(DrawingServices(), &TDrawingServices::InvalidateWindow)},
+        {"Drawing.HookPaletteHandler",
+         AtFallback(DrawingServices(), &TDrawingServices::HookPaletteHandler)},
+        {"Drawing.PassPaletteMessageOn",
+         AtFallback(DrawingServices(), &TDrawingServices::PassPaletteMessageOn)},
+        {"Drawing.PaletteChangingWindow",
+         AtFallback(DrawingServices(), &TDrawingServices::PaletteChangingWindow)},
+        {"Drawing.HasParentWindowObject",
+         AtFallback(DrawingServices(), &TDrawingServices::HasParentWindowObject)},
+        {"Drawing.IsFrameWindow", AtFallback(DrawingServices(), &TDrawingServices::IsFrameWindow)},
+        {"Drawing.ActiveViewOfFrame",
+         AtFallback(DrawingServices(), &TDrawingServices::ActiveViewOfFrame)},
+        {"Drawing.SendToDescendants",
+         AtFallback(DrawingServices(), &TDrawingServices::SendToDescendants)},
+        {"Drawing.BringToForeground",
+         AtFallback(DrawingServices(), &TDrawingServices::BringToForeground)},
+        {"Framework.GridDropDownOpen",
+         AtFallback(FrameworkServices(), &TFrameworkServices::GridDropDownOpen)},
+        {"Framework.GetElementColour",
+         AtFallback(FrameworkServices(), &TFrameworkServices::GetElementColour)},
+        {"Framework.SetElementColour",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SetElementColour)},
+        {"Framework.CurrentViewDrawRect",
+         AtFallback(FrameworkServices(), &TFrameworkServices::CurrentViewDrawRect)},
+        {"Framework.SetPrintPageRange",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SetPrintPageRange)},
+        {"Framework.ApplyPageMargins",
+         AtFallback(FrameworkServices(), &TFrameworkServices::ApplyPageMargins)},
+        {"Framework.DrawPreviewFrame",
+         AtFallback(FrameworkServices(), &TFrameworkServices::DrawPreviewFrame)},
+        {"Framework.LayoutPrintTitles",
+         AtFallback(FrameworkServices(), &TFrameworkServices::LayoutPrintTitles)},
+        {"Framework.SetPrintDeviceMapping",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SetPrintDeviceMapping)},
+        {"Framework.LayoutGridPrintArea",
+         AtFallback(FrameworkServices(), &TFrameworkServices::LayoutGridPrintArea)},
+        {"Framework.LayoutGridPrintTitles",
+         AtFallback(FrameworkServices(), &TFrameworkServices::LayoutGridPrintTitles)},
+        {"Framework.SetPrintPageCount",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SetPrintPageCount)},
+        {"Framework.RunPageTitlesDialog",
+         AtFallback(FrameworkServices(), &TFrameworkServices::RunPageTitlesDialog)},
+        {"Framework.RunPrintColoursDialog",
+         AtFallback(FrameworkServices(), &TFrameworkServices::RunPrintColoursDialog)},
+        {"Framework.RunPageSetup",
+         AtFallback(FrameworkServices(), &TFrameworkServices::RunPageSetup)},
+        {"Framework.LoadPrinterSettings",
+         AtFallback(FrameworkServices(), &TFrameworkServices::LoadPrinterSettings)},
+        {"Framework.SavePrinterSettings",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SavePrinterSettings)},
+        {"Framework.StartGridComponent",
+         AtFallback(FrameworkServices(), &TFrameworkServices::StartGridComponent)},
+        {"Framework.EndGridComponent",
+         AtFallback(FrameworkServices(), &TFrameworkServices::EndGridComponent)},
+        {"Framework.ReadPageTitles",
+         AtFallback(FrameworkServices(), &TFrameworkServices::ReadPageTitles)},
+        {"Framework.WritePageTitles",
+         AtFallback(FrameworkServices(), &TFrameworkServices::WritePageTitles)},
+        {"Framework.LoadDrawingScales",
+         AtFallback(FrameworkServices(), &TFrameworkServices::LoadDrawingScales)},
+        {"Framework.SaveDrawingScales",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SaveDrawingScales)},
+        {"Framework.ResetExportState",
+         AtFallback(FrameworkServices(), &TFrameworkServices::ResetExportState)},
+        {"Framework.ResetShadedRendering",
+         AtFallback(FrameworkServices(), &TFrameworkServices::ResetShadedRendering)},
+        {"Framework.LoadImportConfigurations",
+         AtFallback(FrameworkServices(), &TFrameworkServices::LoadImportConfigurations)},
+        {"Framework.SaveImportConfigurations",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SaveImportConfigurations)},
+        {"Document.SetSectionalAreaOutOfDate",
+         AtFallback(DocumentServices().views.Get(),
+                    &TDocumentViewServices::SetSectionalAreaOutOfDate)},
+        {"Document.RunUnitsDialog",
+         AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::RunUnitsDialog)},
+        {"Document.HullViewWindowId",
+         AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::HullViewWindowId)},
+        {"Document.SetHullViewKind",
+         AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::SetHullViewKind)},
+        {"Document.RunFrameOfReferenceDialog",
+         AtFallback(DocumentServices().views.Get(),
+                    &TDocumentViewServices::RunFrameOfReferenceDialog)},
+        {"Document.RunZeroPointDialog",
+         AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::RunZeroPointDialog)},
+        {"Document.ContourSwitches",
+         AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::ContourSwitches)},
+        {"Document.SetContourSwitches",
+         AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::SetContourSwitches)},
+        {"Document.DesignQuery",
+         AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::DesignQuery)},
+        {"Document.GraphList",
+         AtFallback(DocumentServices().graphs.Get(), &TDocumentGraphServices::GraphList)},
+        {"Document.SetGraphShown",
+         AtFallback(DocumentServices().graphs.Get(), &TDocumentGraphServices::SetGraphShown)},
+        {"Document.GraphAxisSetting",
+         AtFallback(DocumentServices().graphs.Get(), &TDocumentGraphServices::GraphAxisSetting)},
+        {"Document.SetGraphAxisSetting",
+         AtFallback(DocumentServices().graphs.Get(), &TDocumentGraphServices::SetGraphAxisSetting)},
+        {"Document.SetGraphKind",
+         AtFallback(DocumentServices().graphs.Get(), &TDocumentGraphServices::SetGraphKind)},
+        {"Document.GraphKind",
+         AtFallback(DocumentServices().graphs.Get(), &TDocumentGraphServices::GraphKind)},
+        {"Document.DrawGraph",
+         AtFallback(DocumentServices().graphs.Get(), &TDocumentGraphServices::DrawGraph)},
+        {"Document.SetResultCurvePointCounts",
+         AtFallback(DocumentServices().graphs.Get(),
+                    &TDocumentGraphServices::SetResultCurvePointCounts)},
+        {"Document.CurrentSheetKind",
+         AtFallback(DocumentServices().results.Get(), &TDocumentResultServices::CurrentSheetKind)},
+        {"Document.InvalidateSheetGrid", AtFallback(DocumentServices().results.Get(),
+                                                    &TDocumentResultServices::InvalidateSheetGrid)},
+        {"Document.CreateResultsTabWindow",
+         AtFallback(DocumentServices().results.Get(),
+                    &TDocumentResultServices::CreateResultsTabWindow)},
+        {"Document.DeleteResultsTabWindow",
+         AtFallback(DocumentServices().results.Get(),
+                    &TDocumentResultServices::DeleteResultsTabWindow)},
+        {"Document.FindTabWindowForView",
+         AtFallback(DocumentServices().results.Get(),
+                    &TDocumentResultServices::FindTabWindowForView)},
+        {"Document.ShowResultsTabWindow",
+         AtFallback(DocumentServices().results.Get(),
+                    &TDocumentResultServices::ShowResultsTabWindow)},
+        {"Document.SetResultSheetHeaders",
+         AtFallback(DocumentServices().results.Get(),
+                    &TDocumentResultServices::SetResultSheetHeaders)},
+        {"Document.ResetStabilitySettings",
+         AtFallback(DocumentServices().tanks.Get(),
+                    &TDocumentTankServices::ResetStabilitySettings)},
+        {"Document.SetUpLoadingConditions",
+         AtFallback(DocumentServices().tanks.Get(),
+                    &TDocumentTankServices::SetUpLoadingConditions)},
+        {"Document.RunLoadingConditionDialog",
+         AtFallback(DocumentServices().tanks.Get(),
+                    &TDocumentTankServices::RunLoadingConditionDialog)},
+        {"Document.RunSurfaceDialog", AtFallback(DocumentServices().designDialogs.Get(),
+                                                 &TDocumentDesignDialogServices::RunSurfaceDialog)},
+        {"Results.AskRowCount", AtFallback(ResultsServices(), &TResultsServices::AskRowCount)},
+        {"Results.GetViewTool", AtFallback(ResultsServices(), &TResultsServices::GetViewTool)},
+        {"Views.DrawDesignView", AtFallback(ViewsServices(), &TViewsServices::DrawDesignView)},
+        {"Views.DrawViewFrame", AtFallback(ViewsServices(), &TViewsServices::DrawViewFrame)},
+        {"Views.SetElementPen", AtFallback(ViewsServices(), &TViewsServices::SetElementPen)},
+        {"Tanks.MarkCriteriaDirty", AtFallback(TankServices(), &TTankServices::MarkCriteriaDirty)},
+    };
+}
+
+TEST_F(Startup, ListsEveryOperationAtItsFallbackAndNothingElse) {
+    StartProgram();
+    const std::set<std::string> pending = PendingNames();
+    std::set<std::string> probed;
+    for (const TOperationState& state : OperationStates()) {
+        SCOPED_TRACE(state.operation);
+        probed.insert(state.operation);
+        EXPECT_EQ(state.atFallback, pending.count(state.operation) == 1)
+            << (state.atFallback ? "at its fallback but not listed" : "installed but listed");
+    }
+    for (const std::string& name : pending) {
+        EXPECT_EQ(probed.count(name), 1u) << name << " is listed but no such operation exists";
+    }
+}
+
+// The table above holds every virtual operation the services headers declare.
+TEST_F(Startup, ProbesEveryOperationOfTheServicesHeaders) {
+    const struct {
+        const char* library;
+        const char* header;
+    } headers[] = {
+        {"Foundation", "foundation/foundation_services.h"},
+        {"Engine", "engine/engine_services.h"},
+        {"Geometry", "geometry/geometry_services.h"},
+        {"Design", "design/design_services.h"},
+        {"Trimming", "trimming/trimming_services.h"},
+        {"Sections", "sections/section_services.h"},
+        {"Drawing", "drawing/drawing_services.h"},
+        {"Framework", "framework/framework_services.h"},
+        {"Document", "document/document_services.h"},
+        {"Results", "results/results_services.h"},
+        {"Views", "views/views_services.h"},
+        {"Tanks", "tanks/tank_services.h"},
+    };
+    std::set<std::string> probed;
+    for (const TOperationState& state : OperationStates()) {
+        probed.insert(state.operation);
+    }
+    std::set<std::string> declared;
+    const std::regex operation(R"(virtual\s+[\w:<>&*,\s]+?\b(\w+)\s*\()");
+    for (const auto& h : headers) {
+        std::ifstream in(std::filesystem::path(CORVALIND_SOURCE_DIR) / h.header);
+        ASSERT_TRUE(in) << h.header;
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = std::regex_replace(text.str(), std::regex("//[^\n]*"), "");
+        for (std::sregex_iterator it(source.begin(), source.end(), operation), end; it != end;
+             ++it) {
+            declared.insert(std::string(h.library) + "." + (*it)[1].str());
+        }
+    }
+    EXPECT_EQ(declared, probed);
 }
 
 TEST_F(Startup, InstallsTestDoublesInPlaceOfTheProgramsOwn) {
@@ -335,11 +837,11 @@ TEST_F(Startup, TheProgramStartsWithAnEmptySavedTankModelReadByTheSections) {
     double standard = 0.0, changed = 0.0;
     EXPECT_EQ(RunProgramSession({},
                                 [&] {
-                                    tanks = SectionServices().TankCount();
+                                    tanks = SectionServices().tanks->TankCount();
                                     saved = TankModel().saved;
-                                    standard = SectionServices().SeaWaterDensity();
+                                    standard = SectionServices().tanks->SeaWaterDensity();
                                     Fluid(2).density = 1030.0;
-                                    changed = SectionServices().SeaWaterDensity();
+                                    changed = SectionServices().tanks->SeaWaterDensity();
                                 }),
               0);
     EXPECT_EQ(tanks, 0);
@@ -353,22 +855,22 @@ TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {
     StartProgram();
     EXPECT_TRUE(IsRuntimeClassRegistered(kGraphViewClass));
     SetFrameOfReference(5.0, 0.0, 4.0, 105.0, 0.0);
-    EXPECT_EQ(ResultsGraphShipLength(), 0.0); // no application, no document
     {
         TOndrelApp app;
-        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0); // read at every use
-        SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0);
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), app.Document().GetLengthBetweenPerpendiculars());
+        EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 100.0);
+        SetFrameOfReference(5.0, 0.0, 4.0, 125.0, 0.0); // read at every use
         EXPECT_DOUBLE_EQ(ResultsGraphShipLength(), 120.0);
     }
     ShutDownProgram();
     EXPECT_FALSE(IsRuntimeClassRegistered(kGraphViewClass));
-    EXPECT_EQ(ResultsGraphShipLength(), 0.0);
     SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
 }
 
 TEST_F(Startup, ShutDownRestoresEveryDefault) {
     StartProgram();
     EXPECT_TRUE(IsRuntimeClassRegistered("TOndrelResultsView"));
+    EXPECT_TRUE(IsRuntimeClassRegistered("TLView4"));
     ShutDownProgram();
     EXPECT_FALSE(ProgramStarted());
     EXPECT_FALSE(FoundationServicesInstalled());
@@ -378,7 +880,10 @@ TEST_F(Startup, ShutDownRestoresEveryDefault) {
     EXPECT_FALSE(TrimmingServicesInstalled());
     EXPECT_FALSE(SectionServicesInstalled());
     EXPECT_FALSE(TankServicesInstalled());
+    EXPECT_FALSE(ViewsServicesInstalled());
+    EXPECT_FALSE(ResultsServicesInstalled());
     EXPECT_FALSE(IsRuntimeClassRegistered("TOndrelResultsView"));
+    EXPECT_FALSE(IsRuntimeClassRegistered("TLView4"));
 }
 
 TEST_F(Startup, SetsUpTheSectionEngineAndTheHullSectionSet) {
@@ -424,8 +929,8 @@ public:
 // The design model's table refreshes reach the table window's grid once it exists.
 TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
     StartProgram();
-    EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::markers));
-    DesignServices().BrowserUpdateRows(TableWindow::markers); // no grid: nothing
+    EXPECT_FALSE(DesignServices().results->TableWindowOpen(TableWindow::markers));
+    DesignServices().results->BrowserUpdateRows(TableWindow::markers); // no grid: nothing
 
     platform::WindowCreation creation;
     creation.style = platform::kWsVisible;
@@ -436,12 +941,12 @@ TEST_F(Startup, TableWindowRefreshesReachTheirGrid) {
         TBrowserWnd grid(parent, {0, 0, 300, 200}, 1);
         grid.AttachSource(&source, 0);
         TableGrid(TableWindow::markers) = &grid;
-        EXPECT_TRUE(DesignServices().TableWindowOpen(TableWindow::markers));
-        EXPECT_FALSE(DesignServices().TableWindowOpen(TableWindow::offsets));
+        EXPECT_TRUE(DesignServices().results->TableWindowOpen(TableWindow::markers));
+        EXPECT_FALSE(DesignServices().results->TableWindowOpen(TableWindow::offsets));
         source.rows = 3;
-        DesignServices().BrowserUpdateRows(TableWindow::markers);
+        DesignServices().results->BrowserUpdateRows(TableWindow::markers);
         EXPECT_EQ(grid.Data().DisplayedRows(), 3);
-        DesignServices().BrowserInvalidate(TableWindow::markers);
+        DesignServices().results->BrowserInvalidate(TableWindow::markers);
         TableGrid(TableWindow::markers) = nullptr;
     }
     platform::DestroyWindow(parent);
@@ -516,25 +1021,25 @@ TEST_F(Startup, DesignAndDrawingReachTheWindowList) {
         const platform::WindowSurface& surface = view.GetSafeHwnd()->Surface();
         EXPECT_EQ(GetWindowCount(), 1);
         view.Validate();
-        DesignServices().InvalidateView(3);
+        DesignServices().framework->InvalidateView(3);
         EXPECT_FALSE(surface.HasUpdate());
-        DesignServices().InvalidateView(4);
+        DesignServices().framework->InvalidateView(4);
         EXPECT_TRUE(surface.HasUpdate());
         view.Validate();
         InvalidateAllWindows();
         EXPECT_TRUE(surface.HasUpdate());
         view.Validate();
-        DesignServices().InvalidateAllWindows();
+        DesignServices().framework->InvalidateAllWindows();
         EXPECT_TRUE(surface.HasUpdate());
         view.Validate();
-        DesignServices().InvalidateFrontWindow(); // no current window yet
+        DesignServices().framework->InvalidateFrontWindow(); // no current window yet
         EXPECT_FALSE(surface.HasUpdate());
         WindowList().SetCurrent(4);
-        DesignServices().InvalidateFrontWindow();
+        DesignServices().framework->InvalidateFrontWindow();
         EXPECT_TRUE(surface.HasUpdate());
         IntRect port;
-        EXPECT_FALSE(DesignServices().ViewPortRect(3, &port));
-        ASSERT_TRUE(DesignServices().ViewPortRect(4, &port));
+        EXPECT_FALSE(DesignServices().framework->ViewPortRect(3, &port));
+        ASSERT_TRUE(DesignServices().framework->ViewPortRect(4, &port));
         EXPECT_EQ(port.right, 80);
         EXPECT_EQ(port.bottom, 60);
     }

@@ -16,6 +16,7 @@
 #include "engine/engine_services.h"
 #include "foundation/string_list.h"
 #include "foundation/tolerance.h"
+#include "foundation/foundation_services.h"
 #include "framework/busy_state.h"
 #include "framework/status_bar.h"
 #include "geometry/surface_list.h"
@@ -31,6 +32,7 @@
 #include "tests/document/engine_values.h"
 #include "tests/document/sample_hull_fixture.h"
 #include "tests/document/status_clock.h"
+#include "tests/engine/hull_fixtures.h"
 #include "tests/framework/status_window.h"
 #include "tests/support/scoped_services.h"
 #include "trimming/trim_block.h"
@@ -93,6 +95,42 @@ TEST_F(WaveSpectrumTest, ARefusedDensityShowsTheEngineTextAndLeavesTheSpectrumIn
     EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 163));
     EXPECT_EQ(document.Flags().SpectrumValid, 0);
     EXPECT_EQ(document.Engine().GetEngineStatus(), 163);
+}
+
+// The sheets and the graph repaint when the busy period ends, and read the engine as they do.
+struct TRepaintAtEndOfBusy : ScopedServices<TFoundationServices, SetFoundationServices> {
+    explicit TRepaintAtEndOfBusy(TAnalysisEngine& engine) : engine(engine) {}
+    void SetPortCursor(PortCursor /*cursor*/, bool /*forced*/) override {
+        int n = 0;
+        engine.GetNumWaves(&n);
+        engine.GetNumSections(&n);
+        ++repaints;
+    }
+    TAnalysisEngine& engine;
+    int repaints = 0;
+};
+
+TEST_F(WaveSpectrumTest, TheRefusalIsShownAfterTheRepaintsThatFollowIt) {
+    const struct {
+        const char* name;
+        void (*refuse)(TEnvironmentData&);
+        int status;
+    } kCases[] = {
+        {"density 0", [](TEnvironmentData& e) { e.density = 0.0; }, 163},
+        {"depth 0", [](TEnvironmentData& e) { e.depth = 0.0; }, 164},
+        {"speed -1", [](TEnvironmentData& e) { e.speed = -1.0; }, 183},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TOndrelDocument document;
+        TRepaintAtEndOfBusy repaint(document.Engine());
+        c.refuse(document.Environment());
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        EXPECT_FALSE(document.CalcWaveSpectrum());
+        EXPECT_GT(repaint.repaints, 0);
+        EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, c.status));
+        EXPECT_EQ(document.Engine().GetEngineStatus(), c.status);
+    }
 }
 
 bool Seen(const std::string& text) {
@@ -180,26 +218,97 @@ TEST_F(CalculationCommandTest, MappedSectionsGiveOneClosedContourPerMappedSectio
     Run(kCommandCalculateMappedSections);
     EXPECT_EQ(document.Flags().MappedSectionsValid, 1);
     EXPECT_EQ(document.Flags().RAOsValid, 0);
-    EXPECT_EQ(MappedEngineSections(), 19);
+    EXPECT_EQ(MappedEngineSections(), 19); // the stem and stern lines have nothing to map
     EXPECT_EQ(document.MappedContours().Count(), 19);
     ExpectWigleyContours(document.MappedContours());
+    document.MappedSectionsReport();
+    for (const char* line : {"Section   0 has zero area.\r\n", "Section  20 has zero area.\r\n"}) {
+        EXPECT_NE(document.DumpText().find(line), std::string::npos) << line;
+    }
 }
 
-// The aftmost section shrunk to a sliver: the engine leaves it unmapped (94), which the
-// command takes as success, with one contour fewer than sections.
+// The aftmost section with area (x -45) shrunk to a sliver: the engine leaves it unmapped (94),
+// as it leaves the stem and stern lines of no breadth, which the command takes as success, with
+// one contour fewer than the 19 sections with area.
 TEST_F(CalculationCommandTest, AnUnmappedLastSectionStillCompletesTheMapping) {
     ASSERT_TRUE(document.MeasureHull());
-    TCurve& aftmost = HullSectionSet().sectionCurves.At(1);
+    TCurve& aftmost = HullSectionSet().sectionCurves.At(2);
     for (int j = 1; j <= aftmost.count; ++j) {
         CurvePointAt(aftmost, j).y *= 1e-7f;
     }
     document.Flags().GeometryDefined = 0;
     Run(kCommandCalculateMappedSections); // no box: the fixture fails on any
     EXPECT_EQ(document.Flags().MappedSectionsValid, 1);
-    EXPECT_EQ(document.Engine().IsSectionMapped(18), 0);
+    for (int k : {0, 19, 20}) {
+        EXPECT_EQ(document.Engine().IsSectionMapped(k), 0) << k;
+    }
     EXPECT_EQ(MappedEngineSections(), 18);
     EXPECT_EQ(document.MappedContours().Count(), 18);
     ExpectWigleyContours(document.MappedContours());
+}
+
+// The motions of every wave: amplitude and phase of heave, roll and pitch (3, 4, 5), then the
+// added resistance.
+std::vector<std::vector<double>> MotionsOf(TAnalysisEngine& engine) {
+    int waves = 0;
+    engine.GetNumWaves(&waves);
+    std::vector<std::vector<double>> values(7);
+    for (int i = 0; i < waves; ++i) {
+        for (int a = 3; a <= 5; ++a) {
+            double amplitude = 0.0;
+            double phase = 0.0;
+            EXPECT_TRUE(engine.GetMotionRAO(a, i, &amplitude, &phase)) << a << " " << i;
+            values[static_cast<std::size_t>(2 * (a - 3))].push_back(amplitude);
+            values[static_cast<std::size_t>(2 * (a - 3) + 1)].push_back(phase);
+        }
+        double resistance = 0.0;
+        EXPECT_TRUE(engine.GetAddedResistance(i, &resistance)) << i;
+        values[6].push_back(resistance);
+    }
+    return values;
+}
+
+// The sample measured with 21 sections and its motions at 21 frequencies, then the same hull
+// entered into the engine as its own fixtures enter a Wigley hull: the inner sections' offsets
+// as the document passed them, the stem and stern as sections of zero breadth from the
+// waterline to the keel, spacing L/20, the waterline T above the keel, section 0 at the stem.
+// The motions agree to 1e-9 of each quantity's largest value.
+TEST_F(CalculationCommandTest, MotionsEqualThoseOfTheHullEnteredAsOffsets) {
+    Run(kCommandCalculateRAOs);
+    ASSERT_EQ(document.Flags().RAOsValid, 1);
+    TAnalysisEngine& engine = document.Engine();
+    const std::vector<std::vector<double>> measured = MotionsOf(engine);
+    ASSERT_EQ(measured[0].size(), 21u);
+
+    THullOffsets hull = WigleyHull(kLength, 2.0 * kHalfBeam, kDraft, kDraft + 1.0, 21, 8);
+    ASSERT_EQ(hull.sections.size(), 21u);
+    hull.firstPosition = kLength / 2.0 - GetZeroPoint().x;
+    const THullRecord& input = engine.InputHull();
+    ASSERT_EQ(input.sectionCount, 21);
+    for (std::size_t k = 1; k < 20; ++k) {
+        const THydroSection& section = input.sections[k];
+        hull.sections[k].assign(section.offsets.begin(),
+                                section.offsets.begin() + section.pointCount);
+    }
+    ASSERT_TRUE(FeedHull(engine, hull));
+    std::string why;
+    const int ran = engine.CalculateRAOs();
+    engine.GetEngineStatusText(&why);
+    ASSERT_TRUE(ran) << why;
+    const std::vector<std::vector<double>> entered = MotionsOf(engine);
+    const char* kNames[] = {"heave", "heave phase", "roll", "roll phase",
+                            "pitch", "pitch phase", "added resistance"};
+    for (std::size_t q = 0; q < measured.size(); ++q) {
+        SCOPED_TRACE(kNames[q]);
+        ASSERT_EQ(entered[q].size(), measured[q].size());
+        double largest = 0.0;
+        for (double v : measured[q]) {
+            largest = std::max(largest, std::fabs(v));
+        }
+        for (std::size_t i = 0; i < measured[q].size(); ++i) {
+            EXPECT_NEAR(entered[q][i], measured[q][i], 1e-9 * largest) << "wave " << i;
+        }
+    }
 }
 
 TEST_F(CalculationCommandTest, RAOsEscapedAtTheFirstWaveThenRunAndNotRepeated) {
@@ -297,11 +406,11 @@ TEST_F(CalculationCommandTest, AShipWithoutStabilityGetsItsOtherMotionsAndAWarni
 
 TEST_F(CalculationCommandTest, AStationWithoutAreaLeavesAnEmptySectionAndTheRunSucceeds) {
     ASSERT_TRUE(document.MeasureHull());
-    DeleteHullSection(10); // x = 0
+    DeleteHullSection(11); // x = 0
     document.Flags().GeometryDefined = 0;
     Run(kCommandCalculateRAOs);
     int m = -1;
-    document.Engine().GetNumOffsets(9, &m);
+    document.Engine().GetNumOffsets(10, &m);
     EXPECT_EQ(m, 0);
     EXPECT_EQ(document.Flags().RAOsValid, 1);
 }

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSections) {
+TEST_F(HullGeometryTest, TheSampleBecomesTwentyOneSectionsStationsAndEngineSections) {
     AttachSample();
     document.Environment().SetCentreOfGravity(50.0, 0.0, 3.2); // midships, 3.2 m above base
     ASSERT_TRUE(document.MeasureHull());
@@ -74,54 +74,55 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
     EXPECT_EQ(document.Flags().HullMeasured, 1);
     EXPECT_EQ(document.Flags().GeometryDefined, 1);
 
-    // the end cuts have no area: 19 sections, 5 m apart, each halved at the centre plane
+    // 21 sections, 5 m apart, each halved at the centre plane; the ends are the stem and stern
+    // lines of no breadth
     const int n = HullSectionCount();
-    ASSERT_EQ(n, 19);
+    ASSERT_EQ(n, 21);
     for (int i = 1; i <= n; ++i) {
-        EXPECT_NEAR(HullSectionPosition(i), -45.0 + 5.0 * (i - 1), 1e-4);
+        EXPECT_NEAR(HullSectionPosition(i), -50.0 + 5.0 * (i - 1), 1e-4);
         const TCurve& curve = HullSectionCurve(i);
         for (int j = 1; j <= curve.count; ++j) {
             EXPECT_GE(CurvePointAt(curve, j).y, 0.0f) << "section " << i;
         }
     }
-    ASSERT_EQ(StationCount(), 19);
-    EXPECT_NEAR(StationPosition(1), 45.0, 1e-4); // from the foremost section aft
-    EXPECT_NEAR(StationPosition(19), -45.0, 1e-4);
+    ASSERT_EQ(StationCount(), 21);
+    EXPECT_NEAR(StationPosition(1), 50.0, 1e-4); // from the foremost section aft
+    EXPECT_NEAR(StationPosition(21), -50.0, 1e-4);
     ASSERT_EQ(WaterlineCount(), 1);
     EXPECT_EQ(GetWaterlineName(1), "DWL");
     EXPECT_DOUBLE_EQ(WaterlinePosition(1), 0.0);
 
     // the engine: section k at the foremost slot's x minus k L/20, in the zero point's frame
     const Point3D zero = GetZeroPoint();
-    ASSERT_EQ(EngineSections(), 19);
+    ASSERT_EQ(EngineSections(), 21);
     double datum = 0.0;
     document.Engine().GetWaterlineDatum(&datum);
     EXPECT_NEAR(datum, -6.25, 1e-6); // the DWL stands T above the baseline zero
-    // G 45 m aft of the foremost section, 3.2 m above the zero point; the record keeps it
+    // G 50 m aft of the foremost section, 3.2 m above the zero point; the record keeps it
     const Point3D g = EngineCentreOfGravity(document.Engine());
-    EXPECT_NEAR(g.x, 45.0, 1e-4);
+    EXPECT_NEAR(g.x, 50.0, 1e-4);
     EXPECT_NEAR(g.z, -3.2, 1e-9);
     double gx = 0.0;
     double gy = 0.0;
     double gz = 0.0;
     document.Environment().GetCentreOfGravity(&gx, &gy, &gz);
     EXPECT_NEAR(gz, 3.2, 1e-9);
-    for (int k = 0; k < 19; ++k) {
+    for (int k = 0; k < 21; ++k) {
         SCOPED_TRACE("engine section " + std::to_string(k));
-        const double x = 45.0 - 5.0 * k;
+        const double x = 50.0 - 5.0 * k;
         double position = 0.0;
         ASSERT_TRUE(document.Engine().GetSectionPosition(k, &position));
         EXPECT_NEAR(position, x - zero.x, 1e-4);
         const int m = EngineOffsets(k);
         ASSERT_GE(m, 2);
         double widest = 0.0;
-        double previous = -1.0e9;
+        double previous = 1.0e9; // from the deck down to the keel
         for (int j = 0; j < m; ++j) {
             double y = 0.0;
             double h = 0.0;
             ASSERT_TRUE(document.Engine().GetOffset(k, j, &y, &h));
             EXPECT_GE(y, 0.0);
-            EXPECT_NE(h, previous) << "offset " << j;
+            EXPECT_LE(h, previous) << "offset " << j;
             EXPECT_GE(h, -1e-4);
             EXPECT_LE(h, 6.25 + 1e-3);
             previous = h;
@@ -133,13 +134,13 @@ TEST_F(HullGeometryTest, TheSampleBecomesNineteenSectionsStationsAndEngineSectio
 }
 
 // A data file read with the geometry defined hands its centre of gravity to the engine, which
-// counts x aft from its first section (45 m forward of the zero point's x of -50).
+// counts x aft from its first section (at x 50, 100 m forward of the zero point's x of -50).
 TEST_F(HullGeometryTest, ACentreOfGravityReadGoesToTheEngineInItsFrame) {
     MeasureSample();
     document.DataFile().SetFullPath(DataPath("golden.qvd")); // G (0, 0, 3.5)
     ASSERT_TRUE(document.DoReadOndrelData(false, "Open"));
     const Point3D g = EngineCentreOfGravity(document.Engine());
-    EXPECT_NEAR(g.x, 95.0, 1e-4);
+    EXPECT_NEAR(g.x, 100.0, 1e-4);
     EXPECT_NEAR(g.y, 0.0, 1e-12);
     EXPECT_NEAR(g.z, -3.5, 1e-6);
 }
@@ -167,8 +168,8 @@ TEST_F(HullGeometryTest, TheCommandMeasuresWithTheDialogsSetUp) {
     EXPECT_EQ(document.Flags().HullMeasured, 1);
     EXPECT_EQ(document.Flags().GeometryDefined, 1);
     EXPECT_EQ(document.Flags().DataSaved, 0);
-    EXPECT_EQ(HullSectionCount(), 19);
-    EXPECT_EQ(EngineSections(), 19);
+    EXPECT_EQ(HullSectionCount(), 21);
+    EXPECT_EQ(EngineSections(), 21);
 }
 
 TEST_F(HullGeometryTest, RadiiFollowThePercentagesOnEveryDefinition) {
@@ -186,12 +187,12 @@ TEST_F(HullGeometryTest, RadiiFollowThePercentagesOnEveryDefinition) {
 
 TEST_F(HullGeometryTest, AMissingInteriorSectionKeepsTheOthersInPlace) {
     MeasureSample();
-    DeleteHullSection(10); // x = 0
+    DeleteHullSection(11); // x = 0
     document.Flags().GeometryDefined = 0;
     ASSERT_TRUE(document.DefineGeometry());
-    ASSERT_EQ(EngineSections(), 19);
-    EXPECT_EQ(EngineOffsets(9), 0);
-    for (int k : {0, 8, 10, 18}) {
+    ASSERT_EQ(EngineSections(), 21);
+    EXPECT_EQ(EngineOffsets(10), 0);
+    for (int k : {0, 9, 11, 20}) {
         SCOPED_TRACE(k);
         EXPECT_GE(EngineOffsets(k), 2);
     }
@@ -230,9 +231,9 @@ TEST_F(HullGeometryTest, EngineSectionsWalkOnceRoundFromBelowTheDeckPoint) {
         std::vector<P> expected; // the work curve
     };
     const Case kCases[] = {
-        {"equal consecutive heights are parted by 0.0001 m",
+        {"equal consecutive heights are kept: a flat floor loses no area",
          {{0, 0, 0}, {0, 2, 0}, {0, 2, 3}, {0, 0, 3}},
-         {{0, 2, 0}, {0, 2, 3}, {0, 0, 3.0f - 0.0001f}, {0, 0, 0}}},
+         {{0, 2, 0}, {0, 2, 3}, {0, 0, 3}, {0, 0, 0}}},
         {"points with negative y are left out",
          {{0, 0, 0}, {0, 2, 1}, {0, 0, 3}, {0, -2, 1}},
          {{0, 2, 1}, {0, 0, 3}, {0, 0, 0}}},

@@ -101,7 +101,7 @@ class OndrelApp : public testing::Test {
 protected:
     void SetUp() override {
         ResetSettings();
-        SetDesignServices(&trimBlocks);
+        DesignServices().trimming.Install(&trimBlocks);
         RegisterRuntimeClass(kHullViewClass, MakeView<1>);
         RegisterRuntimeClass(kGraphViewClass, MakeView<kGraphWindowId>);
         EmptyDesignModel();
@@ -115,7 +115,7 @@ protected:
         EmptyDesignModel();
         ReadDisplayUnits(TRegistry("no such section")); // the defaults again
         LastFilePath().clear();
-        SetDesignServices(nullptr);
+        DesignServices().trimming.Install(nullptr);
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }
     static void ResetSettings() {

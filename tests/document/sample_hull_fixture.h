@@ -19,7 +19,7 @@
 class SampleHullFixture : public testing::Test {
 protected:
     void SetUp() override {
-        SetDesignServices(&trimBlocks);
+        DesignServices().trimming.Install(&trimBlocks);
         EmptyDesignModel();
         InitSectionEngine();
         SetUpHullSectionSet();
@@ -38,7 +38,7 @@ protected:
         EmptyDesignModel();
         SetUpHullSectionSet();
         SetEqualityTolerance(0.0);
-        SetDesignServices(nullptr);
+        DesignServices().trimming.Install(nullptr);
     }
     // The sample opened, 21 sections requested.
     void AttachSample() {

@@ -78,8 +78,8 @@ struct TSetupServices : ScopedServices<TDocumentServices, SetDocumentServices> {
     std::vector<int> queries;
 };
 
-// The design files' trimming blocks, and the view-tool calls recorded.
-class TRecordingDesignServices : public TTrimBlockDesignServices {
+// The view-tool calls recorded.
+class TRecordingDesignServices : public TDesignViewServices {
 public:
     void ResetViewTool() override { calls.push_back("reset tool"); }
     void ClearPickedPoints() override { calls.push_back("clear picked"); }
@@ -121,7 +121,8 @@ class SetupCommandsTest : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        SetDesignServices(&design);
+        DesignServices().views.Install(&design);
+        DesignServices().trimming.Install(&trimBlocks);
         EmptyDesignModel();
         InitSectionEngine();
         SetUpHullSectionSet();
@@ -154,6 +155,7 @@ protected:
         }
     }
     TRecordingDesignServices design;
+    TTrimBlockDesignServices trimBlocks; // design files' trimming blocks, as in the program
     TSetupServices services;
     TOndrelDocument document;
 };

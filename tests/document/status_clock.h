@@ -11,6 +11,7 @@
 #include "engine/engine_services.h"
 #include "framework/busy_state.h"
 #include "framework/status_bar.h"
+#include "tests/foundation/function_clock.h"
 #include "tests/framework/status_window.h"
 #include "tests/support/scoped_services.h"
 
@@ -43,14 +44,14 @@ struct THookedEngine : ScopedServices<TEngineServices, SetEngineServices> {
 struct TClockedStatusWindow {
     void SetUp() {
         gClock = TRecordingClock{};
-        SetBusyClockForTest(&ReadClock);
+        testsupport::UseClock(&ReadClock);
         ASSERT_NO_FATAL_FAILURE(window.Create(""));
         SetStatusText("Ready");
     }
     void TearDown() {
         ResetBusyState();
         window.Destroy();
-        SetBusyClockForTest(nullptr);
+        testsupport::UseClock(nullptr);
     }
     TStatusWindow window;
     THookedEngine hooked;

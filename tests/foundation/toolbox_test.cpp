@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/keys.h"
+#include "tests/foundation/function_clock.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ std::uint32_t FakeClock::step = 0;
 
 class Ticks : public testing::Test {
 protected:
-    void SetUp() override { SetMillisecondClock(FakeClock::Read); }
-    void TearDown() override { SetMillisecondClock(nullptr); }
+    void SetUp() override { testsupport::UseClock(FakeClock::Read); }
+    void TearDown() override { testsupport::UseClock(nullptr); }
     static void Start(std::uint32_t ms, std::uint32_t step) {
         FakeClock::now = ms;
         FakeClock::step = step;

@@ -12,6 +12,7 @@
 #include "platform/answers.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "tests/foundation/function_clock.h"
 #include "tests/foundation/user_locale_scope.h"
 #include "tests/support/scoped_services.h"
 
@@ -55,7 +56,7 @@ TEST(RealUtilities, PickSignRoundAndSwap) {
 }
 
 TEST(Stopwatch, CountsTicksAcrossTheWrapOfTheCounter) {
-    SetMillisecondClock([] { return FakeMilliseconds(); });
+    testsupport::UseClock([] { return FakeMilliseconds(); });
     FakeMilliseconds() = 0xFFFFFFE0; // tick 0x0FFFFFFE
     StartStopwatch();
     FakeMilliseconds() = 0x30; // tick 3, after the wrap
@@ -64,16 +65,16 @@ TEST(Stopwatch, CountsTicksAcrossTheWrapOfTheCounter) {
     StartStopwatch();
     FakeMilliseconds() = 0x1000 + 16 * 40;
     EXPECT_EQ(StopwatchTicks(), 40);
-    SetMillisecondClock(nullptr);
+    testsupport::UseClock(nullptr);
 }
 
 TEST(DelayTicks, WaitsAtLeastTheTicksAsked) {
-    SetMillisecondClock([] { return FakeMilliseconds() += 16; });
+    testsupport::UseClock([] { return FakeMilliseconds() += 16; });
     FakeMilliseconds() = 0xFFFFFF00; // the wait crosses the wrap
     const std::int32_t passed = DelayTicks(40);
     EXPECT_GE(passed, 40);
     EXPECT_LE(passed, 41); // this clock moves one tick at every reading
-    SetMillisecondClock(nullptr);
+    testsupport::UseClock(nullptr);
 }
 
 TEST(TrimTrailingZeros, DropsZeroDecimalsInTheFixedStyleOnly) {

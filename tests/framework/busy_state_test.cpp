@@ -30,6 +30,7 @@
 #include "platform/thread_priority.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "tests/foundation/function_clock.h"
 #include "tests/framework/status_window.h"
 #include "tests/support/scoped_services.h"
 
@@ -68,7 +69,7 @@ class BusyFixture : public testing::Test {
 protected:
     void SetUp() override {
         gClockMs = 100000;
-        SetBusyClockForTest(&TestClock);
+        testsupport::UseClock(&TestClock);
         platform::WindowClass targetClass;
         targetClass.name = "busy_test_target";
         targetClass.procedure = &RecordingProcedure;
@@ -83,7 +84,7 @@ protected:
         SetProgressDialogMode(0);
         platform::ClearKeysForTest();
         window.Destroy();
-        SetBusyClockForTest(nullptr);
+        testsupport::UseClock(nullptr);
     }
     // Lets posted input arrive (held while busy).
     static void Pump() { platform::ProcessPendingEvents(); }
@@ -306,7 +307,7 @@ TEST_F(BusyFixture, ControlHeldAtOpeningLowersThePriorityUntilClose) {
 // On the real clock: Escape posted during a loop that ticks every millisecond stops it (the
 // throttle's timing itself is pinned on the test clock above).
 TEST_F(BusyFixture, EscapeStopsARunningLoopOnTheRealClock) {
-    SetBusyClockForTest(nullptr);
+    testsupport::UseClock(nullptr);
     BeginBusy(1);
     OpenProgress("", "Working", 1000);
     using Clock = std::chrono::steady_clock;

@@ -27,22 +27,25 @@ namespace {
 
 const char kSection[] = "Settings\\GraphsTest";
 
-int SeededLcg() {
-    static std::uint32_t state = 12345;
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state >> 16) & 0x7FFF);
-}
+class TSeededLcg final : public TGraphRandomSource {
+public:
+    int Next() override {
+        static std::uint32_t state = 12345; // one sequence across the tests
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) & 0x7FFF);
+    }
+};
 
 class GraphSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TRegistry::DeleteTree(kSection);
-        SetGraphRandomGenerator(&SeededLcg);
+        GraphRandomSource().Install(&lcg);
         graph = NewGraph(nullptr, 0, 0, 400, 300, 0, &source);
     }
     void TearDown() override {
         DisposeGraph(&graph);
-        SetGraphRandomGenerator(nullptr);
+        GraphRandomSource().Install(nullptr);
         TRegistry::DeleteTree(kSection);
     }
     void AddCurves(int n) {
@@ -52,6 +55,7 @@ protected:
     }
     const TRegistry section{kSection};
     TPlainGraphDataSource source;
+    TSeededLcg lcg;
     TGraph* graph = nullptr;
 };
 

@@ -54,14 +54,14 @@ protected:
         main = platform::CreateMainFrame(creation);
         platform::SetMainWindow(main);
         SetFrameApp(&app);
-        SetDocumentServices(&services);
+        DocumentServices().graphs.Install(&services);
     }
     void TearDown() override {
         Close();
         WindowList().Clear();
         platform::DestroyWindow(main);
         SetFrameApp(nullptr);
-        SetDocumentServices(nullptr);
+        DocumentServices().graphs.Install(nullptr);
         TRegistry::DeleteTree(kSection);
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         platform::ClearAnswers();
@@ -167,7 +167,7 @@ const int kAxisButtons[7] = {1111, 1112, 1113, 1116, 1114, 1115, 1117};
 
 TEST_F(OndrelGraphViewTest, GraphOptionsOfTheMsiGraphListEightCurvesWithTheAxisFixed) {
     Open();
-    DocumentServices().SetGraphKind(kMsiSheet);
+    DocumentServices().graphs->SetGraphKind(kMsiSheet);
     SetGraphHorizontalQuantity(kHorizontalWaveLength);
     QueueDialogAnswer(
         205,
@@ -211,9 +211,9 @@ TEST_F(OndrelGraphViewTest, UntickingEveryCurveLeavesNoCurveAndNoVerticalAxis) {
 
 TEST_F(OndrelGraphViewTest, WaveLoadsLeaveTheShownKind) {
     Open();
-    DocumentServices().SetGraphKind(kGlobalCoefficientsSheet);
-    DocumentServices().SetGraphKind(kWaveLoadsSheet);
-    EXPECT_EQ(DocumentServices().GraphKind(), kGlobalCoefficientsSheet);
+    DocumentServices().graphs->SetGraphKind(kGlobalCoefficientsSheet);
+    DocumentServices().graphs->SetGraphKind(kWaveLoadsSheet);
+    EXPECT_EQ(DocumentServices().graphs->GraphKind(), kGlobalCoefficientsSheet);
     EXPECT_EQ(VisibleCurves(), (std::set<int>{33, 34, 35, 36}));
 }
 

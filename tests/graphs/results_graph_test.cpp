@@ -3,6 +3,8 @@
 // the point counts that follow the analysis.
 #include "graphs/results_graph.h"
 
+#include "design/design_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,7 +43,7 @@ protected:
         SetResultsGraph(nullptr);
         ResultCurves().SetSize(0);
         SetGraphHorizontalQuantity(kHorizontalEncounterFrequency);
-        SetResultsGraphShipLength(nullptr);
+        SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
         SetResultsReader(nullptr);
     }
     double X(int curve, int point) {
@@ -127,7 +129,7 @@ TEST_F(ResultsGraphTest, HorizontalQuantitiesOfAWave) {
     reader.values["encounter"] = encounter;
     reader.values["wave"] = wave;
     reader.values["length"] = length;
-    SetResultsGraphShipLength([ship] { return ship; });
+    SetFrameOfReference(5.0, 0.0, 0.0, 5.0 + ship, 0.0);
     struct Case {
         const char* name;
         int quantity;
@@ -190,7 +192,7 @@ TEST_F(ResultsGraphTest, MsiPointsPileUpAtTheCriteriasEnds) {
 }
 
 TEST_F(ResultsGraphTest, HorizontalRangeEndsAtTheFirstWaveOrItsCap) {
-    SetResultsGraphShipLength([] { return 100.0; });
+    SetFrameOfReference(5.0, 0.0, 0.0, 105.0, 0.0);
     struct Case {
         const char* name;
         int quantity;

@@ -38,7 +38,7 @@ namespace {
 class TResultsApp : public TFrameApp {
 public:
     TPaneObject* FindClientForView(const std::string& viewClass) override {
-        return DocumentServices().FindTabWindowForView(viewClass);
+        return DocumentServices().results->FindTabWindowForView(viewClass);
     }
 };
 
@@ -49,7 +49,7 @@ protected:
         TRegistry::DeleteTree("Settings");
         WindowList().Clear();
         SetFrameApp(&app);
-        SetDocumentServices(&services);
+        DocumentServices().results.Install(&services);
         SetResultsReader(&reader);
         reader.waves = 10;
         reader.sections = 20;
@@ -59,15 +59,15 @@ protected:
     void TearDown() override {
         Close();
         SetResultsReader(nullptr);
-        SetDocumentServices(nullptr);
+        DocumentServices().results.Install(nullptr);
         SetFrameApp(nullptr);
         platform::DestroyWindow(mainFrame);
         WindowList().Clear();
     }
 
     TOndrelResultsTabWnd* Open() {
-        TOndrelResultsTabWnd* window =
-            static_cast<TOndrelResultsTabWnd*>(DocumentServices().CreateResultsTabWindow());
+        TOndrelResultsTabWnd* window = static_cast<TOndrelResultsTabWnd*>(
+            DocumentServices().results->CreateResultsTabWindow());
         TCreateContext context;
         context.viewClass = kResultsViewClass;
         frame = std::make_unique<TChildFrame>();
@@ -78,7 +78,7 @@ protected:
     }
     void Close() {
         frame.reset();
-        DocumentServices().DeleteResultsTabWindow();
+        DocumentServices().results->DeleteResultsTabWindow();
     }
     // The rows the sheet's grid shows once it refreshed them from its source.
     static int Rows(int kind) {
@@ -251,7 +251,7 @@ TEST_F(ResultsTabWindow, TitlesCarryTheirUnitsAndTheUnitsRefreshKeepsTheWidths) 
 
     SetLengthUnit(kLengthFeet);
     for (const int kind : {1, 2, 3, 4, 5, 9, 6, 7}) {
-        DocumentServices().SetResultSheetHeaders(kind, 0);
+        DocumentServices().results->SetResultSheetHeaders(kind, 0);
     }
     const std::string feet = " [" + LengthUnitName(kLengthFeet) + "]";
     ASSERT_NE(feet, metres);
@@ -270,7 +270,7 @@ TEST_F(ResultsTabWindow, TheWindowIdFollowsTheSheetInFront) {
         platform::ProcessPendingEvents();
         EXPECT_EQ(window->GetId(), ids[n - 1]);
         EXPECT_EQ(window->CurrentResultSheet(), n);
-        EXPECT_EQ(DocumentServices().CurrentSheetKind(), n);
+        EXPECT_EQ(DocumentServices().results->CurrentSheetKind(), n);
         EXPECT_EQ(WindowList().FindById(ids[n - 1]), window);
     }
     // A tab made active from code is not asked; selecting the window applies its id.
@@ -311,7 +311,7 @@ TEST_F(ResultsTabWindow, ShowingBringsTheResultsFrameToTheFront) {
     platform::ActivateChildFrame(front.GetSafeHwnd());
     platform::ProcessPendingEvents();
     ASSERT_FALSE(window->IsActiveWindow());
-    DocumentServices().ShowResultsTabWindow();
+    DocumentServices().results->ShowResultsTabWindow();
     platform::ProcessPendingEvents();
     EXPECT_TRUE(window->IsActiveWindow());
 }
@@ -323,13 +323,13 @@ TEST_F(ResultsTabWindow, ClosedSheetsLeaveTheGridTableEmpty) {
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(ResultSheetGrid(k), nullptr);
     }
-    DocumentServices().InvalidateSheetGrid(3); // nothing to redraw, no fault
-    DocumentServices().ShowResultsTabWindow();
-    EXPECT_EQ(DocumentServices().FindTabWindowForView("TOtherView"), nullptr);
-    EXPECT_NE(DocumentServices().FindTabWindowForView(kResultsViewClass), nullptr);
-    DocumentServices().DeleteResultsTabWindow();
-    EXPECT_EQ(DocumentServices().FindTabWindowForView(kResultsViewClass), nullptr);
-    EXPECT_EQ(DocumentServices().CurrentSheetKind(), 0);
+    DocumentServices().results->InvalidateSheetGrid(3); // nothing to redraw, no fault
+    DocumentServices().results->ShowResultsTabWindow();
+    EXPECT_EQ(DocumentServices().results->FindTabWindowForView("TOtherView"), nullptr);
+    EXPECT_NE(DocumentServices().results->FindTabWindowForView(kResultsViewClass), nullptr);
+    DocumentServices().results->DeleteResultsTabWindow();
+    EXPECT_EQ(DocumentServices().results->FindTabWindowForView(kResultsViewClass), nullptr);
+    EXPECT_EQ(DocumentServices().results->CurrentSheetKind(), 0);
 }
 
 TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell) {

@@ -57,28 +57,44 @@ protected:
     int savedPrecision = 0;
 };
 
-// GenerateHullSections(21) on the Wigley hull (AP -50, FP 50): 19 sections at -45 .. 45 (the
-// end cuts have no area), each closed from the starboard deck edge, symmetric, on its plane,
-// of area B (2T/3) (1 - (2x/L)^2).
-void ExpectNineteenWigleySections(const TRecordingSectionServices& progress) {
+// GenerateHullSections(21) on the Wigley hull (AP -50, FP 50): 21 sections at -50 .. 50. The
+// 19 inner ones are closed from the starboard deck edge, symmetric, on their planes, of area
+// B (2T/3) (1 - (2x/L)^2); the ends, where the hull has full draught and no breadth, are the
+// stem and stern lines from the deck (z 0) to the keel (z T) on the centre plane.
+void ExpectTwentyOneWigleySections(const TRecordingSectionServices& progress) {
     ASSERT_NEAR(DesignSize(), kLength, 1e-9);
     const THullSectionsMade made = GenerateHullSections(21);
-    EXPECT_EQ(made.stored, 19);
+    EXPECT_EQ(made.stored, 21);
     EXPECT_TRUE(made.allComplete);
-    ASSERT_EQ(HullSectionCount(), 19);
-    EXPECT_EQ(StationCount(), 19);
+    ASSERT_EQ(HullSectionCount(), 21);
+    EXPECT_EQ(StationCount(), 21);
     EXPECT_EQ(progress.title, "Calculating hull shape. Please wait.");
     EXPECT_EQ(progress.message, progress.title);
     EXPECT_EQ(progress.steps, 23);
     EXPECT_EQ(progress.advances, 23);
     EXPECT_EQ(progress.closes, 1);
-    for (int i = 1; i <= 19; ++i) {
-        const double x = -45.0 + 5.0 * (i - 1);
+    for (int i : {1, 21}) {
+        const double x = i == 1 ? -kLength / 2.0 : kLength / 2.0;
+        SCOPED_TRACE(x);
+        EXPECT_EQ(HullSectionPosition(i), float(x));
+        const TCurve& c = HullSectionCurve(i);
+        EXPECT_TRUE(IsCentrePlaneSection(c));
+        EXPECT_EQ(SignedSectionArea(c), 0.0);
+        ASSERT_EQ(c.count, 3);
+        const double z[3] = {0.0, kDraft, 0.0};
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(CurvePointAt(c, k).x, float(x));
+            EXPECT_NEAR(CurvePointAt(c, k).z, z[k - 1], 1e-6);
+        }
+    }
+    for (int i = 2; i <= 20; ++i) {
+        const double x = -50.0 + 5.0 * (i - 1);
         SCOPED_TRACE(x);
         EXPECT_EQ(HullSectionPosition(i), float(x));
         EXPECT_NEAR(StationPosition(i), x, 1e-9);
         const TCurve& c = HullSectionCurve(i);
         ASSERT_GT(c.count, 10);
+        EXPECT_FALSE(IsCentrePlaneSection(c));
         EXPECT_TRUE(IsCurveClosed(c));
         const double deckHalf = kBeam / 2.0 * (1.0 - 4.0 * x * x / (kLength * kLength));
         EXPECT_NEAR(CurvePointAt(c, 1).y, deckHalf, 1e-5); // starboard deck edge
@@ -99,8 +115,8 @@ void ExpectNineteenWigleySections(const TRecordingSectionServices& progress) {
     }
 }
 
-TEST_F(HullSectionSetTest, WigleyHullGivesNineteenSymmetricSections) {
-    ExpectNineteenWigleySections(progress);
+TEST_F(HullSectionSetTest, WigleyHullGivesTwentyOneSectionsEndsIncluded) {
+    ExpectTwentyOneWigleySections(progress);
 }
 
 // The same hull in two and in six bonded patches: the pieces of each half join into one outline.
@@ -110,7 +126,7 @@ TEST_F(HullSectionSetTest, PatchedWigleyHullsGiveTheSameSections) {
         SetSurfacePrecision(4);
         SetUpHullSectionSet();
         progress = TRecordingSectionServices();
-        ExpectNineteenWigleySections(progress);
+        ExpectTwentyOneWigleySections(progress);
     }
 }
 
@@ -134,7 +150,7 @@ TEST_F(HullSectionSetTest, WigleyHullReadFromADesignFile) {
     ASSERT_EQ(ApplyDesignImage(image, {}, "wigley.tld", &first, &second), 1);
     SetDesignServices(nullptr);
     SetSurfacePrecision(4);
-    ExpectNineteenWigleySections(progress);
+    ExpectTwentyOneWigleySections(progress);
 }
 
 TEST_F(HullSectionSetTest, PositionsRunFromApToFp) {
@@ -146,7 +162,8 @@ TEST_F(HullSectionSetTest, PositionsRunFromApToFp) {
         double first, last;
     };
     const Case cases[] = {
-        {"forward perpendicular aft", 50.0, -50.0, 5, 3, -25.0, 25.0},
+        {"forward perpendicular aft", 50.0, -50.0, 5, 5, -50.0, 50.0},
+        {"the end stations beyond the hull", -75.0, 75.0, 7, 5, -50.0, 50.0},
         {"one section at AP", -25.0, 40.0, 1, 1, -25.0, -25.0},
         {"none", -25.0, 25.0, 0, 0, 0.0, 0.0},
     };
@@ -173,15 +190,36 @@ TEST_F(HullSectionSetTest, PositionsRunFromApToFp) {
 
 TEST_F(HullSectionSetTest, AddStoresOnlyCompleteSectionsOfPositiveArea) {
     std::int32_t status = -1;
+    HullSectionSet().count = 0;
     EXPECT_EQ(AddHullSection(60.0, 0, &status), 0); // beyond the bow
     EXPECT_EQ(status, 1);
-    HullSectionSet().count = 0;
+    EXPECT_EQ(HullSectionCount(), 0);
     EXPECT_EQ(AddHullSection(10.0, 0, &status), 1);
     EXPECT_EQ(HullSectionCount(), 1);
     EXPECT_NEAR(SectionAreaAt(10.0, 0), SignedSectionArea(HullSectionCurve(1)), 1e-12);
     HullSectionSet().count = kMaxHullSections;
     EXPECT_EQ(AddHullSection(10.0, 0, &status), 0); // the 201st
     EXPECT_EQ(HullSectionCount(), kMaxHullSections);
+}
+
+// The plane meets the Wigley hull on the centre plane only at its ends, from the deck to the
+// keel; inside it has breadth, beyond it nothing.
+TEST_F(HullSectionSetTest, CentrePlaneCutOnlyWhereTheHullHasNoBreadth) {
+    const struct {
+        double x;
+        bool found;
+    } kCases[] = {{-50.0, true}, {50.0, true}, {10.0, false}, {49.0, false}, {60.0, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.x);
+        TCurvePoint top{}, bottom{};
+        ASSERT_EQ(CentrePlaneCutAt(c.x, HullSectionCutSettings(), &top, &bottom), c.found);
+        if (c.found) {
+            EXPECT_EQ(top.y, 0.0f);
+            EXPECT_EQ(bottom.y, 0.0f);
+            EXPECT_NEAR(top.z, 0.0, 1e-6);
+            EXPECT_NEAR(bottom.z, kDraft, 1e-6);
+        }
+    }
 }
 
 // 60 symmetrical surfaces give 120 pieces at one station, more than the 100 the list holds.

@@ -17,10 +17,12 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_clipping.h"
 #include "sections/section_pieces.h"
+#include "sections/stage_hydrostatics.h"
 #include "sections/stage_matrices.h"
 #include "sections/water_surface.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/sections/stage_services_double.h"
+#include "tests/sections/wigley_closed_forms.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST_F(StageRefresh, WigleySectionsAreClippedAtTheDwl) {
     BuildWigleyDesign();
     SetFrameOfReference(-kLength / 2.0, 0.0, kDraft / 2.0, kLength / 2.0, kDraft);
     GenerateHullSections(11);
-    ASSERT_EQ(HullSectionCount(), 9);
+    ASSERT_EQ(HullSectionCount(), 11); // the stem and stern lines included
     RefreshAfterDesignChange();
     EXPECT_EQ(StageModule().sectionsCurrent, 1);
     EXPECT_EQ(services.centreRefreshes, 1);
@@ -100,6 +102,33 @@ TEST_F(StageRefresh, WigleySectionsAreClippedAtTheDwl) {
     EXPECT_EQ(HullImmersedCurve(5).count, before);
     EXPECT_EQ(m.datumPoints[1].z, 6.0);
     EXPECT_EQ(services.centreRefreshes, 1);
+}
+
+// The Wigley hull at its full draught (DWL at the deck, z 0), cut exactly onto its surface,
+// the stem and stern lines included: the volume (4/9) L B T within the trapezoid rule's error
+// over the whole length, 1/(n - 1)^2; B at midships, 5T/8 above the keel; the waterplane
+// (2/3) L B within the same rule's error.
+TEST_F(StageRefresh, WigleyStageHydrostaticsTakeTheWholeLength) {
+    BuildWigleyDesign();
+    const int savedPrecision = GetSurfacePrecision();
+    SetSurfacePrecision(4);
+    const double volume = WigleyVolume(kLength, kBeam, kDraft);
+    const double waterplane = WigleyWaterplane(kLength, kBeam);
+    for (const TWigleyVolumeCase& c : kWigleyVolumeCases) {
+        SCOPED_TRACE(c.n);
+        GenerateHullSections(c.n);
+        ASSERT_EQ(HullSectionCount(), c.n);
+        RefreshAfterDesignChange();
+        THydroStage stage{};
+        ComputeStageHydrostatics(stage, -kLength / 2.0, kLength / 2.0);
+        const double* t = stage.T;
+        EXPECT_NEAR(t[stage_result::volume], volume, c.volumeError * volume);
+        EXPECT_NEAR(t[stage_result::lcb], 0.0, 1e-6 * kLength);
+        EXPECT_NEAR(t[stage_result::kb], 5.0 * kDraft / 8.0, 1e-3 * 5.0 * kDraft / 8.0);
+        EXPECT_NEAR(t[stage_result::waterplaneArea], waterplane,
+                    1.01 * TrapezoidShortfall(c.n) * waterplane);
+    }
+    SetSurfacePrecision(savedPrecision);
 }
 
 TEST_F(StageRefresh, ZeroPointAxesKeepTheirFixedMarks) {

@@ -18,8 +18,8 @@ using Bytes = std::vector<std::uint8_t>;
 // The design model reading its trimming blocks through this library, as the program does.
 class TBlockServices : public TTrimBlockDesignServices {
 public:
-    TBlockServices() { SetDesignServices(this); }
-    ~TBlockServices() override { SetDesignServices(nullptr); }
+    TBlockServices() { DesignServices().trimming.Install(this); }
+    ~TBlockServices() override { DesignServices().trimming.Install(nullptr); }
 };
 
 bool Read(const Bytes& bytes, TRegionStore* store, std::size_t* end = nullptr) {
