@@ -8,8 +8,9 @@
 #                              run of every fuzz target from its corpus; exits non-zero when a
 #                              test, a sanitizer or a fuzz target fails
 #   ./build.sh fuzz [seconds]  the sanitized build, then every fuzz target for `seconds` (600)
-#                              on all cores (FUZZ_JOBS overrides the count); prints each
-#                              target's executions
+#                              with at most one fuzzing process per core (FUZZ_JOBS overrides
+#                              the count; with fewer jobs than targets they run in turns);
+#                              prints each target's executions
 # Missing packages are installed when running as root or with password-less sudo; otherwise
 # the apt-get line is printed and the script stops. BUILD_DIR overrides the folder "build";
 # the sanitized build goes to "$BUILD_DIR-sanitize". FUZZ_SMOKE_SECONDS sets the smoke (20).
@@ -75,39 +76,46 @@ configure_sanitized() {
     cmake --build "$SANITIZE_DIR"
 }
 
-# run_fuzz <seconds> <forks per target> <work folder>: every target of the sanitized build at
-# once, each from its seed corpus (new inputs go to <work folder>/<name>, findings beside
-# them), under the tests' font configuration; prints each target's executions; fails when one
-# of them did. An input counts as hanging after 300 s: the targets run in well under a second,
-# and a shorter wall-clock limit would take a stall of the whole machine for a finding.
+# run_fuzz <seconds> <forks per target> <targets at once> <work folder>: the targets of the
+# sanitized build, at most <targets at once> of them running together, each from its seed
+# corpus (new inputs go to <work folder>/<name>, findings beside them), under the tests' font
+# configuration; prints each target's executions; fails when one of them did. An input counts
+# as hanging after 300 s: the targets run in well under a second, and a shorter wall-clock
+# limit would take a stall of the whole machine for a finding.
 run_fuzz() {
-    local seconds=$1 forks=$2 work=$3 failed=0 pids=() names=() root binaries fonts
+    local seconds=$1 forks=$2 slots=$3 work=$4 failed=0 names=() root binaries fonts
     root=$(pwd)
     binaries=$(cd "$SANITIZE_DIR/fuzz" && pwd)
     fonts=$(cd "$SANITIZE_DIR/test-fonts" && pwd)/fonts.conf
     mkdir -p "$work"
     while read -r name; do
-        [ -n "$name" ] || continue
-        mkdir -p "$work/$name"
-        local fork=()
-        [ "$forks" -gt 1 ] && fork=(-fork="$forks")
-        (cd "$work" && FONTCONFIG_FILE=$fonts exec "$binaries/$name" "${fork[@]}" \
-            -max_total_time="$seconds" -timeout=300 -print_final_stats=1 \
-            -artifact_prefix="$work/$name-" "$work/$name" "$root/fuzz/corpus/$name" \
-            >"$work/$name.log" 2>&1) &
-        pids+=($!)
-        names+=("$name")
-    done <"$SANITIZE_DIR/fuzz_targets.txt"
-    for i in "${!pids[@]}"; do
-        local log="$work/${names[$i]}.log" runs
-        if ! wait "${pids[$i]}"; then
-            failed=1
-            echo "FAILED: ${names[$i]} (see $log)" >&2
-            grep -E 'ERROR|property failed|check failed|runtime error' "$log" | head -5 >&2
+        if [ -n "$name" ]; then
+            names+=("$name")
         fi
-        runs=$(grep -oE '^(#[0-9]+|stat::number_of_executed_units: [0-9]+|Done [0-9]+)' "$log" |
-            grep -oE '[0-9]+' | tail -1)
-        printf '%-24s %12s executions\n' "${names[$i]}" "${runs:-?}"
+    done <"$SANITIZE_DIR/fuzz_targets.txt"
+    local fork=()
+    [ "$forks" -gt 1 ] && fork=(-fork="$forks")
+    for ((first = 0; first < ${#names[@]}; first += slots)); do
+        local batch=("${names[@]:first:slots}") pids=()
+        for name in "${batch[@]}"; do
+            mkdir -p "$work/$name"
+            (cd "$work" && FONTCONFIG_FILE=$fonts exec "$binaries/$name" "${fork[@]}" \
+                -max_total_time="$seconds" -timeout=300 -print_final_stats=1 \
+                -artifact_prefix="$work/$name-" "$work/$name" "$root/fuzz/corpus/$name" \
+                >"$work/$name.log" 2>&1) &
+            pids+=($!)
+        done
+        for i in "${!pids[@]}"; do
+            local log="$work/${batch[$i]}.log" runs
+            if ! wait "${pids[$i]}"; then
+                failed=1
+                echo "FAILED: ${batch[$i]} (see $log)" >&2
+                grep -E 'ERROR|property failed|check failed|runtime error' "$log" | head -5 >&2
+            fi
+            runs=$(grep -oE '^(#[0-9]+|stat::number_of_executed_units: [0-9]+|Done [0-9]+)' \
+                "$log" | grep -oE '[0-9]+' | tail -1)
+            printf '%-24s %12s executions\n' "${batch[$i]}" "${runs:-?}"
+        done
     done
     return $failed
 }
@@ -139,7 +147,8 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$SANITIZE_DIR" --output-on-failure \
         --no-tests=error --timeout 300 -j "$(nproc)"
     rm -rf "$SANITIZE_DIR/fuzz-smoke"
-    run_fuzz "${FUZZ_SMOKE_SECONDS:-20}" 1 "$(cd "$SANITIZE_DIR" && pwd)/fuzz-smoke"
+    targets=$(grep -c . "$SANITIZE_DIR/fuzz_targets.txt")
+    run_fuzz "${FUZZ_SMOKE_SECONDS:-20}" 1 "$targets" "$(cd "$SANITIZE_DIR" && pwd)/fuzz-smoke"
     ;;
 fuzz)
     [ $# -le 1 ] || usage
@@ -148,8 +157,11 @@ fuzz)
     configure_sanitized
     targets=$(grep -c . "$SANITIZE_DIR/fuzz_targets.txt")
     jobs=${FUZZ_JOBS:-$(nproc)}
+    [ "$jobs" -ge 1 ] || jobs=1
+    # at most $jobs fuzzing processes: fewer jobs than targets run the targets in turns
     forks=$(( jobs / targets > 1 ? jobs / targets : 1 ))
-    run_fuzz "$seconds" "$forks" "$(cd "$SANITIZE_DIR" && pwd)/fuzz-campaign"
+    slots=$(( jobs < targets ? jobs : targets ))
+    run_fuzz "$seconds" "$forks" "$slots" "$(cd "$SANITIZE_DIR" && pwd)/fuzz-campaign"
     ;;
 *)
     usage

@@ -47,6 +47,7 @@ struct TPendingService {
     const char* operation; // "Library.Operation"
     const char* subsystem; // the folder that will provide it
 };
-// Every such operation, in library order. This is the one list: a subsystem that lands
-// removes its entries as its start-up installs them.
+// Every such operation, in library order, and nothing else: the start-up test compares each
+// operation of every services header with its group's fallback. A subsystem that lands removes
+// its entries as its start-up installs them.
 const std::vector<TPendingService>& ServicesAtDefault();

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "design/byte_stream.h"
 #include "design/design_grid.h"
@@ -19,6 +20,7 @@
 #include "geometry/control_point.h"
 #include "geometry/surface_evaluation.h"
 #include "geometry/surface_list.h"
+#include "geometry/surface_moves.h" // TSurfaceMeshBatch
 
 namespace {
 
@@ -26,6 +28,9 @@ constexpr int kDamagedItem = 5;
 constexpr int kVersionItem = 6;
 constexpr int kWhereItem = 7;
 constexpr int kFirstSectionItem = 8;
+constexpr int kTooLargeItem = 19;
+constexpr int kFileMessagesList = 1600;
+constexpr int kNoMemoryItem = 10;
 constexpr std::uint64_t kPointRecord = 20;
 constexpr std::uint64_t kStringerHeader = 68;
 
@@ -596,6 +601,8 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
     if (v >= 510) {
         SetDesignSize(image.designSize);
     }
+    // the surfaces' meshes invalidated one by one, the shown regions marked once at the end
+    std::optional<TSurfaceMeshBatch> meshBatch(std::in_place);
     // File surface j + 1 goes to listIndex[j] (0: not loaded).
     std::vector<int> listIndex(static_cast<std::size_t>(n), 0);
     for (int j = 0; j < n; ++j) {
@@ -660,7 +667,7 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
         for (int s = SurfaceCount(); s > s0; --s) {
             DeleteSurface(s);
         }
-        WarnFromListWithParams(1600, 10, fileName, "", "", "");
+        WarnFromListWithParams(kFileMessagesList, kNoMemoryItem, fileName, "", "", "");
         return 0;
     }
     if (empty) {
@@ -750,6 +757,7 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
     for (int s = 1; s <= SurfaceCount(); ++s) {
         UpdateControlPointVisibility(s);
     }
+    meshBatch.reset();
     if (v < 572) {
         DeriveFrameOfReference();
     }
@@ -767,17 +775,64 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
     return 1;
 }
 
+namespace {
+
+// Reads count bytes at the file's position to the end of *bytes; false on a read error.
+bool AppendFileBytes(TFile& file, std::uint32_t count, std::vector<std::uint8_t>* bytes) {
+    const std::size_t start = bytes->size();
+    bytes->resize(start + count);
+    const int status = count == 0 ? 0 : file.ReadBytes(&count, bytes->data() + start);
+    bytes->resize(start + count);
+    return status == 0;
+}
+
+// A header whose version this program does not read (the parse of it alone says so).
+bool VersionRefused(const std::vector<std::uint8_t>& header) {
+    TDesignImage image;
+    TDesignFileError error;
+    const int status =
+        ParseDesignImage(header.data(), header.size(), ControlKeyDown(), &image, &error);
+    return status == kDesignFileTooOld || status == kDesignFileTooNew;
+}
+
+} // namespace
+
 bool ReadDesignFileBytes(const std::string& path, std::vector<std::uint8_t>* bytes) {
+    bytes->clear();
     TFile file(path);
     if (file.Open(0, 1, kDesignCreator, kDesignType, 1) != 0) {
         return false;
     }
-    bytes->assign(file.GetLength(), 0);
-    std::uint32_t count = static_cast<std::uint32_t>(bytes->size());
-    const int status = bytes->empty() ? 0 : file.ReadBytes(&count, bytes->data());
+    // the length is saturated at 4 GiB - 1, far above the cap
+    const std::uint32_t length = file.GetLength();
+    const std::uint32_t header = std::min<std::uint32_t>(length, kDesignHeaderSize);
+    bool ok = AppendFileBytes(file, header, bytes);
+    // a short header, or a version refused: the parse of what was read gives the message
+    if (!ok || header < kDesignHeaderSize || VersionRefused(*bytes)) {
+        file.Close();
+        return ok;
+    }
+    const std::string name = file.GetFileName();
+    if (length > kMaxDesignFileBytes) {
+        file.Close();
+        std::string text = GetIndString(kDesignFileList, kTooLargeItem);
+        ParamSubstitute(&text, name, std::to_string(length), std::to_string(kMaxDesignFileBytes),
+                        "");
+        ShowMessageBox(text, kAlertOk, kAlertStop);
+        return false;
+    }
+    try {
+        bytes->reserve(length);
+        ok = AppendFileBytes(file, length - header, bytes);
+    } catch (const std::bad_alloc&) {
+        file.Close();
+        bytes->clear();
+        bytes->shrink_to_fit();
+        WarnFromListWithParams(kFileMessagesList, kNoMemoryItem, name, "", "", "");
+        return false;
+    }
     file.Close();
-    bytes->resize(count);
-    return status == 0;
+    return ok;
 }
 
 int ReadDesign(const std::string& path, const std::vector<int>& chosen) {

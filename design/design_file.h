@@ -143,7 +143,12 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
                      std::int32_t* secondOpenerFlag);
 // Parse then apply; a refused file shows its message and changes nothing. 1 or 0.
 int ReadDesign(const std::string& path, const std::vector<int>& chosen);
-// The whole file's bytes; false when it cannot be read (the file object reports it).
+// The largest design file read: far above any hull design's bytes, far below a machine's memory.
+inline constexpr std::uint32_t kMaxDesignFileBytes = 256u << 20;
+// The file's bytes: the header alone when it is short or its version is refused (the parse
+// then reports it); else the whole file. false when it cannot be read (the file object
+// reports it), when it is longer than kMaxDesignFileBytes or memory runs out (a message says
+// so; nothing past the header is read).
 bool ReadDesignFileBytes(const std::string& path, std::vector<std::uint8_t>* bytes);
 
 // The design's trimming-in-use flag (header byte 12 of version 607 on).

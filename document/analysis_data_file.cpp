@@ -1,10 +1,15 @@
 #include "document/analysis_data_file.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/analysis_engine.h"
 #include "engine/environment_data.h"
+#include "engine/wave_spectrum.h"
+#include "foundation/alerts.h"
 #include "foundation/file.h"
+#include "foundation/string_list.h"
 
 namespace {
 
@@ -15,6 +20,60 @@ constexpr std::int64_t kRemoteRecord = 32;
 constexpr std::int64_t kEnvironmentRecord = 114;
 constexpr std::int64_t kMethodRecord = 44;
 constexpr int kSlots = 36; // real and flag pairs of sections 2 and 3
+constexpr int kFieldTexts = 304;
+constexpr int kRefusedFieldItem = 1;
+
+// The sea states the spectrum takes, as its set-up dialog does.
+constexpr double kLowestPeriod = 0.1; // s
+constexpr double kHighestPeriod = 100.0;
+constexpr double kLowestHeight = 0.001; // m
+constexpr double kHighestHeight = 100.0;
+constexpr double kLowestPeak = 1.0;
+constexpr double kHighestPeak = 5.0;
+constexpr double kHighestWind = 100.0;  // m/s
+constexpr double kLowestCalmWind = 1.0; // a Pierson-Moskowitz sea needs wind
+
+bool Within(double v, double low, double high) {
+    return v >= low && v <= high;
+}
+
+// The first of the sea-state fields the spectrum does not take, else kFieldNone.
+TRefusedField SeaStateRefusal(const TAnalysisSettings& s) {
+    const int type = s.spectrumType;
+    // the one-parameter and wind spectra derive the period (and the wind one the height)
+    const bool periodEntered = type != kSpectrumBretschneider1 && type != kSpectrumPiersonMoskowitz;
+    const bool heightEntered = type != kSpectrumPiersonMoskowitz;
+    const double lowestWind = type == kSpectrumPiersonMoskowitz ? kLowestCalmWind : 0.0;
+    if (type < kSpectrumIttc || type > kSpectrumPiersonMoskowitz) {
+        return {kFieldSpectrumType, static_cast<double>(type)};
+    }
+    if (!(s.modalPeriod > 0.0) ||
+        (periodEntered && !Within(s.modalPeriod, kLowestPeriod, kHighestPeriod))) {
+        return {kFieldModalPeriod, s.modalPeriod};
+    }
+    if (!Within(s.peakEnhancement, kLowestPeak, kHighestPeak)) {
+        return {kFieldPeakEnhancement, s.peakEnhancement};
+    }
+    if (!(s.waveHeight > 0.0) ||
+        (heightEntered && !Within(s.waveHeight, kLowestHeight, kHighestHeight))) {
+        return {kFieldWaveHeight, s.waveHeight};
+    }
+    if (!Within(s.windSpeed, lowestWind, kHighestWind)) {
+        return {kFieldWindSpeed, s.windSpeed};
+    }
+    return {};
+}
+
+// The first coordinate of a ship point the engine refuses (it takes them as it takes the
+// centre of gravity), else kFieldNone.
+TRefusedField PointRefusal(TAnalysisEngine& engine, const double (&point)[3], int field) {
+    for (double v : point) {
+        if (engine.SetShipCentreOfGravity(v, 0.0, 0.0) == 0) {
+            return {field, v};
+        }
+    }
+    return {};
+}
 
 // Keeps the first write error.
 class TWriter {
@@ -186,7 +245,48 @@ int WriteAnalysisData(TFile* file, const TAnalysisSettings& s) {
     return w.error;
 }
 
-int ReadAnalysisData(TFile* file, TAnalysisSettings* settings) {
+TRefusedField CheckAnalysisSettings(const TAnalysisSettings& s) {
+    TAnalysisEngine engine; // a scratch one: its setters judge
+    const auto refusedBy = [](int accepted, int field, double value) {
+        return accepted != 0 ? TRefusedField{} : TRefusedField{field, value};
+    };
+    TRefusedField refused;
+    const auto first = [&refused](const TRefusedField& next) {
+        if (refused.field == kFieldNone) {
+            refused = next;
+        }
+    };
+    if (s.present[0]) {
+        first(refusedBy(engine.SetMappingTerms(s.mappingTerms), kFieldMappingTerms,
+                        s.mappingTerms));
+        first(refusedBy(engine.SetNumSections(s.sectionCount, 1), kFieldSectionCount,
+                        s.sectionCount));
+    }
+    if (s.present[1]) {
+        first(refusedBy(engine.SetGyradius(5, 5, s.pitchGyradiusPercent), kFieldPitchGyradius,
+                        s.pitchGyradiusPercent));
+        first(refusedBy(engine.SetGyradius(4, 4, s.rollGyradiusPercent), kFieldRollGyradius,
+                        s.rollGyradiusPercent));
+    }
+    if (s.present[2]) {
+        first(refusedBy(engine.SetRollDampingRatio(s.rollDamping), kFieldRollDamping,
+                        s.rollDamping));
+    }
+    if (s.present[3]) {
+        first(PointRefusal(engine, s.centreOfGravity, kFieldCentreOfGravity));
+        first(PointRefusal(engine, s.remoteLocation, kFieldRemoteLocation));
+    }
+    if (s.present[4]) {
+        first(SeaStateRefusal(s));
+        first(refusedBy(engine.SetShipSpeed(s.speed), kFieldSpeed, s.speed));
+        first(refusedBy(engine.SetWaveHeading(s.heading), kFieldHeading, s.heading));
+        first(refusedBy(engine.SetWaterDensity(s.density), kFieldDensity, s.density));
+        first(refusedBy(engine.SetWaterDepth(s.depth), kFieldDepth, s.depth));
+    }
+    return refused; // the analysis-method codes: every one has a meaning
+}
+
+int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* refused) {
     TAnalysisSettings s = *settings;
     TReader r(file);
     r.Short(); // the two header words are not checked
@@ -245,10 +345,6 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings) {
         s.depth = r.Real();
         r.Skip(20, 4);
         r.Skip(k - 1, kEnvironmentRecord);
-        if (s.spectrumType < 1 || s.spectrumType > 5 || !(s.waveHeight > 0.0) ||
-            !(s.modalPeriod > 0.0)) {
-            r.Bad();
-        }
     }
     if (s.present[5]) {
         const std::int16_t k = r.Count();
@@ -263,6 +359,13 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings) {
     }
     if (r.error != 0) {
         return r.error;
+    }
+    const TRefusedField field = CheckAnalysisSettings(s);
+    if (field.field != kFieldNone) {
+        if (refused != nullptr) {
+            *refused = field;
+        }
+        return kAnalysisDataBad;
     }
     *settings = s;
     return 0;
@@ -294,9 +397,17 @@ int LoadAnalysisDataFile(TFile* file, TAnalysisSettings* settings) {
         file->ShowFileError(file->GetLastError());
         return 0;
     }
-    const int read = ReadAnalysisData(file, settings);
+    TRefusedField refused;
+    const int read = ReadAnalysisData(file, settings, &refused);
     const int closed = file->Close();
     const int error = read != 0 ? read : closed;
+    if (refused.field != kFieldNone) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.6g", refused.value);
+        WarnFromListWithParams(kFieldTexts, kRefusedFieldItem, file->GetPath(),
+                               GetIndString(kFieldTexts, refused.field), value, "");
+        return 0;
+    }
     if (error != 0) {
         file->ShowFileError(error);
         return 0;

@@ -46,6 +46,40 @@ struct TAnalysisSettings {
     std::int16_t waveForce = 0;       // 0, 1, 2 for methods 1, 2, 3
 };
 
+// The fields a data file can hold that the analysis may refuse: items of string list 304 (the
+// message is item 1).
+enum TAnalysisDataField : int {
+    kFieldNone = 0,
+    kFieldMappingTerms = 2,
+    kFieldSectionCount,
+    kFieldPitchGyradius,
+    kFieldRollGyradius,
+    kFieldRollDamping,
+    kFieldCentreOfGravity,
+    kFieldRemoteLocation,
+    kFieldSpectrumType,
+    kFieldModalPeriod,
+    kFieldPeakEnhancement,
+    kFieldWaveHeight,
+    kFieldWindSpeed,
+    kFieldSpeed,
+    kFieldHeading,
+    kFieldDensity,
+    kFieldDepth,
+};
+
+// The first field of the present sections that the analysis refuses, with its value.
+struct TRefusedField {
+    int field = kFieldNone;
+    double value = 0.0;
+};
+
+// The first field of the present sections the analysis would refuse: what the engine's
+// setters refuse, and a sea state outside what the spectrum takes (spectrum type 1..5; modal
+// period 0.1..100 s and wave height 0.001..100 m where they are entered, not derived; peak
+// factor 1..5; wind 0..100 m/s, at least 1 for Pierson-Moskowitz). kFieldNone when none is.
+TRefusedField CheckAnalysisSettings(const TAnalysisSettings& settings);
+
 // Errors of the reader, as the file object numbers them.
 enum TAnalysisDataError : int {
     kAnalysisDataBad = 13,   // a count, spectrum type or value the set-up cannot take
@@ -57,17 +91,18 @@ enum TAnalysisDataError : int {
 int WriteAnalysisData(TFile* file, const TAnalysisSettings& settings);
 
 // Reads a whole file from its position into a staging copy of *settings and checks it: a
-// negative flag count, a record count below 1, a spectrum type outside 1..5, a real that is
-// not finite, or a wave height or modal period not above 0 give 13; an early end gives 38.
-// Only when it answers 0 is *settings replaced: the sections read, with present[] telling
-// which (an absent section keeps its values). No count read drives a loop: skipped records
-// and flags are one position change, checked against the length.
-int ReadAnalysisData(TFile* file, TAnalysisSettings* settings);
+// negative flag count, a record count below 1, a real that is not finite, or a field that
+// CheckAnalysisSettings refuses give 13 (the field in *refused when given); an early end
+// gives 38. Only when it answers 0 is *settings replaced: the sections read, with present[]
+// telling which (an absent section keeps its values). No count read drives a loop: skipped
+// records and flags are one position change, checked against the length.
+int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* refused = nullptr);
 
 // The whole file at the file object's path. Saving writes through a mirror file, so a file
 // already there is replaced only when every write and the close succeeded; a failure shows
-// the file object's message once. Loading shows the file object's message with the error (38
-// or 13) of a file it refuses and leaves *settings. Both answer 1 on success, else 0.
+// the file object's message once. Loading leaves *settings when it refuses a file, and shows
+// one message: the field and its value for a field the analysis refuses, else the file
+// object's message with the error (38 or 13). Both answer 1 on success, else 0.
 int SaveAnalysisDataFile(TFile* file, const TAnalysisSettings& settings);
 int LoadAnalysisDataFile(TFile* file, TAnalysisSettings* settings);
 

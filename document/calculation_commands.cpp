@@ -8,9 +8,11 @@
 #include "document/ondrel_document.h"
 #include "drawing/view_transform.h"
 #include "foundation/alerts.h"
+#include "foundation/number_text.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
+#include "framework/status_bar.h"
 #include "framework/view_services.h"
 #include "framework/window_record.h"
 #include "geometry/curve.h"
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr int kProgressTexts = 307;
+constexpr int kDocumentMessages = 1792;
+constexpr int kSectionsMeasuredItem = 1;
 constexpr int kWaveSpectrumItem = 1;
 constexpr int kMappedContoursItem = 3;
 constexpr double kLowestFrequency = 0.02; // rad/s
@@ -39,16 +43,26 @@ void SetContourPoint(TCurve& curve, int i, double x, double y, double z) {
 
 } // namespace
 
-void TOndrelDocument::ReportEngineStatus() {
+std::string TOndrelDocument::EngineStatusText() const {
     std::string text;
     engine.GetEngineStatusText(&text);
-    ShowMessageBox(text, kAlertOk, kAlertNoIcon);
+    return text;
+}
+
+void TOndrelDocument::ReportEngineStatus() {
+    ShowMessageBox(EngineStatusText(), kAlertOk, kAlertNoIcon);
+}
+
+void TOndrelDocument::ShowSectionsMeasured() {
+    int n = 0;
+    engine.GetNumSections(&n);
+    std::string text = GetIndString(kDocumentMessages, kSectionsMeasuredItem);
+    ParamSubstitute(&text, IntToText(n), "", "", "");
+    SetStatusText(text);
 }
 
 void TOndrelDocument::TraceEngineStatus() {
-    std::string text;
-    engine.GetEngineStatusText(&text);
-    DebugTraceLine(text);
+    DebugTraceLine(EngineStatusText());
 }
 
 bool TOndrelDocument::CalcWaveSpectrum() {
@@ -79,18 +93,20 @@ bool TOndrelDocument::CalcWaveSpectrum() {
     if (ok) {
         ok = engine.EnsureWaveTable() != 0;
     }
+    std::string refusal;
+    // the data's saved state is the commands' that change them: a recalculation is no change
     if (ok) {
-        flags.DataSaved = 0;
         flags.SpectrumValid = 1;
         flags.ClearMotionResults();
     } else {
         flags.SpectrumValid = 0;
         TraceEngineStatus();
+        refusal = EngineStatusText();
     }
     CloseProgress();
     EndBusy();
     if (!ok) {
-        ReportEngineStatus();
+        ShowMessageBox(refusal, kAlertOk, kAlertNoIcon);
     }
     return ok;
 }
@@ -130,6 +146,7 @@ void TOndrelDocument::CalculateMappedSectionsCommand() {
     CalcMappedContours();
     InvalidateView(-1);
     flags.MappedSectionsValid = 1;
+    ShowSectionsMeasured();
 }
 
 void TOndrelDocument::CalculateRAOsCommand() {
@@ -146,8 +163,7 @@ void TOndrelDocument::CalculateRAOsCommand() {
         return;
     }
     const int status = engine.GetEngineStatus(); // 201: computed without roll
-    std::string partial;
-    engine.GetEngineStatusText(&partial);
+    const std::string partial = EngineStatusText();
     CalcMappedContours();
     InvalidateView(-1);
     flags.MappedSectionsValid = 1;

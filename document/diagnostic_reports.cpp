@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "document/ondrel_document.h"
 #include "foundation/string_utils.h"
@@ -22,6 +23,13 @@ double WorkingDraught(const TAnalysisEngine& engine) {
         draught = std::max(draught, section.draft);
     }
     return draught;
+}
+
+// A stem or stern line: its keel below the waterline, no breadth there.
+bool IsWetLine(const THydroSection& section) {
+    const int m = std::min(section.pointCount, static_cast<int>(section.offsets.size()));
+    return m > 0 && section.offsets[static_cast<std::size_t>(m - 1)].z < 0.0 &&
+           section.area == 0.0;
 }
 
 } // namespace
@@ -92,12 +100,18 @@ void TOndrelDocument::MappedSectionsReport() {
         if (b > n / 2) {
             side = -1.0;
         }
+        const std::vector<THydroSection>& sections = engine.WorkingHull().sections;
         if (!engine.IsSectionMapped(b)) {
-            AppendFormat(&dumpText, "Section %3d is not in the water.\r\n", b);
+            const bool line = engine.IsSectionWet(b) && b < static_cast<int>(sections.size()) &&
+                              IsWetLine(sections[static_cast<std::size_t>(b)]);
+            AppendFormat(&dumpText,
+                         line ? "Section %3d has zero area.\r\n"
+                              : "Section %3d is not in the water.\r\n",
+                         b);
             continue;
         }
         // the mapped contour's points are those of the working section
-        const int m = engine.WorkingHull().sections[static_cast<std::size_t>(b)].pointCount;
+        const int m = sections[static_cast<std::size_t>(b)].pointCount;
         AppendFormat(&dumpText, "Section %d, %d points:\r\n", b, m);
         for (int c = 0; c < m; ++c) {
             double y = 0.0, z = 0.0, mappedY = 0.0, mappedZ = 0.0;

@@ -106,7 +106,9 @@ void TOndrelDocument::MeasureHullCommand() {
     SetRequestedSections(dialog.sectionCount);
     engine.SetNumSections(dialog.sectionCount, 1);
     SetSurfaceTrimmingMode(dialog.trimSurfaces != 0 ? 3 : 1);
-    if (!MeasureHull()) {
+    if (MeasureHull()) {
+        ShowSectionsMeasured();
+    } else {
         DebugTraceLine("Measure Hull failed");
     }
     UpdateDimensions();
@@ -228,10 +230,11 @@ bool TOndrelDocument::DefineGeometry() {
     if (ok) {
         ok = PassCentreOfGravityToEngine();
     }
+    const std::string refusal = ok ? std::string() : EngineStatusText();
     CloseProgress();
     EndBusy();
     if (!ok) {
-        ReportEngineStatus();
+        ShowMessageBox(refusal, kAlertOk, kAlertNoIcon);
         return false;
     }
     flags.GeometryDefined = 1;

@@ -175,6 +175,10 @@ public:
     // A design or data file named from outside, opened by its type; false for a data file
     // not read, a design file that does not exist and any other type.
     bool DoOpenFile(TFile* fileObject) override;
+    // The design reader on a file named from outside whatever its type: a design is attached,
+    // anything else (a folder, another kind of file) gets the reader's message and changes
+    // nothing. True when the file exists.
+    bool OpenDesignNamed(const TFile& file);
     bool QueryClose() override;
     bool AskToSave(int /*reason*/, bool* /*cancelled*/) override { return false; }
 
@@ -192,6 +196,10 @@ private:
     int MeasuredSectionRequest() const; // the request within the section set's capacity
     void ReportEngineStatus();          // the engine's status text in an OK box
     void TraceEngineStatus();
+    void ShowSectionsMeasured(); // "<n> sections measured" on the status line
+    // The engine's status text, taken where a step fails: the repaints that follow the end
+    // of a busy period query the engine before the box shows it.
+    std::string EngineStatusText() const;
     void DesignOpened();
     void UnloadIfAttached();
 

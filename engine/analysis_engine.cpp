@@ -128,7 +128,7 @@ int TAnalysisEngine::WaveValue(int i, double (*value)(const TWaveRecord&), doubl
         return Fail(kTypeZeroWave);
     }
     *out = v;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWaveFrequency(int i, double* omega) {
@@ -193,7 +193,7 @@ int TAnalysisEngine::GetOffset(int s, int j, double* y, double* z) {
     }
     *y = section.offsets[j].y;
     *z = section.offsets[j].z;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::MappedPointAt(int s, int j, double* y, double* z) {
@@ -208,8 +208,8 @@ int TAnalysisEngine::MappedPointAt(int s, int j, double* y, double* z) {
     const double x = m > 1 ? static_cast<double>(j) / (m - 1) : 0.0;
     const TSectionMap& map = hull.maps[s];
     const double theta = map.bothSides ? x * kEnginePi - kEngineHalfPi : x * kEngineHalfPi;
-    status = MappedPoint(map, theta, y, z);
-    return status == kConfOk ? 1 : 0;
+    const int mapped = MappedPoint(map, theta, y, z);
+    return mapped == kConfOk ? Answered() : Fail(mapped);
 }
 
 int TAnalysisEngine::GetMappedPoint(int s, int j, double* y, double* z) {
@@ -243,19 +243,19 @@ int TAnalysisEngine::GetGyradius(int a, int b, double* radius) {
         return Fail(kReadUnknownDof);
     }
     *radius = *field;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetVesselDisplacement(double* volume) {
     *volume = ship.displacedVolume;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetCentreOfGravity(double* x, double* y, double* z) {
     *x = ship.lcbUsed;
     *y = ship.transverseG;
     *z = ship.depthG;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::PointAnswer(double px, double py, double pz, double* x, double* y, double* z) {
@@ -265,7 +265,7 @@ int TAnalysisEngine::PointAnswer(double px, double py, double pz, double* x, dou
     *x = px;
     *y = py;
     *z = pz;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetCentreOfGravityFromFirstSection(double* x, double* y, double* z) {

@@ -31,6 +31,8 @@ public:
     int GetEngineStatus() const { return status; }
     // The text of the status in string list 351 (empty when it has none); status untouched.
     void GetEngineStatusText(std::string* text) const;
+    // Every Get... query that answers leaves the status of the last operation as it was; one
+    // that refuses (a bad index, a value that is not finite) sets its own failure status.
 
     // Wave environment ------------------------------------------------------------------------
     // Each setter clears the wave-table-valid flag.
@@ -220,6 +222,8 @@ public:
 
 private:
     int Succeed();
+    // A query's answer: 1, the status of the last operation left as it was.
+    static int Answered() { return 1; }
     int Fail(int failure);
     bool IsWave(int i) const;
     bool IsInputSection(int i) const;

@@ -152,27 +152,27 @@ int TAnalysisEngine::SetWaveAmplitude(int i, double amplitude) {
 
 int TAnalysisEngine::GetWaterDensity(double* density) {
     *density = environment.density;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWaterDepth(double* depth) {
     *depth = environment.depth;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWaveHeading(double* heading) {
     *heading = environment.heading;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetShipSpeed(double* speed) {
     *speed = environment.speed;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetNumWaves(int* n) {
     *n = environment.numWaves;
-    return Succeed();
+    return Answered();
 }
 
 // Hull ------------------------------------------------------------------------------------
@@ -342,7 +342,7 @@ int TAnalysisEngine::SetWaterlineOffset(int i, double offset) {
 
 int TAnalysisEngine::GetNumSections(int* n) {
     *n = inputHull.sectionCount;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetNumOffsets(int i, int* m) {
@@ -350,22 +350,22 @@ int TAnalysisEngine::GetNumOffsets(int i, int* m) {
         return Fail(kReadBadSectionIndex);
     }
     *m = inputHull.sections[i].pointCount;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetMappingTerms(int* terms) {
     *terms = inputOptions.mappingTerms;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWaterlineDatum(double* datum) {
     *datum = inputHull.waterlineDatum;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetSectionSpacing(double* dx) {
     *dx = inputHull.spacing;
-    return Succeed();
+    return Answered();
 }
 
 // Ship parameters -------------------------------------------------------------------------
@@ -424,12 +424,12 @@ int TAnalysisEngine::SetRollDampingRatio(double ratio) {
 
 int TAnalysisEngine::GetRollDampingRatio(double* ratio) {
     *ratio = inputShip.rollDampingRatio;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetVesselTrim(double* angle) {
     *angle = inputShip.trimAngle;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetInputGyradius(int a, int b, double* radius) {
@@ -438,7 +438,7 @@ int TAnalysisEngine::GetInputGyradius(int a, int b, double* radius) {
         return Fail(kReadUnknownDof);
     }
     *radius = *field;
-    return Succeed();
+    return Answered();
 }
 
 // Options as choice codes -----------------------------------------------------------------
@@ -485,7 +485,7 @@ int TAnalysisEngine::GetTransomChoice(int* code) {
     default:
         return Fail(kOptionUnknown);
     }
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetAddedResistanceChoice(int* code) {
@@ -494,7 +494,7 @@ int TAnalysisEngine::GetAddedResistanceChoice(int* code) {
         return Fail(kOptionUnknown);
     }
     *code = version - 1;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetNonLinearChoice(int* code) {
@@ -503,7 +503,7 @@ int TAnalysisEngine::GetNonLinearChoice(int* code) {
         return Fail(kOptionUnknown);
     }
     *code = type - 1;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWaveForceChoice(int* code) {
@@ -512,7 +512,7 @@ int TAnalysisEngine::GetWaveForceChoice(int* code) {
         return Fail(kOptionUnknownWaveForce);
     }
     *code = version - 1;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetLoadsChoice(int* code) {
@@ -526,7 +526,7 @@ int TAnalysisEngine::GetLoadsChoice(int* code) {
     default:
         return Fail(kOptionUnknown);
     }
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetKelvinChoice(int* code) {
@@ -538,12 +538,12 @@ int TAnalysisEngine::GetKelvinChoice(int* code) {
         choice = 2;
     }
     *code = choice;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWavePositions(int* n) {
     *n = inputOptions.wavePositions;
-    return Succeed();
+    return Answered();
 }
 
 // Options as display names ----------------------------------------------------------------
@@ -598,7 +598,7 @@ int TAnalysisEngine::GetTransomMethodName(std::string* name) {
     default:
         return Fail(kOptionUnknown);
     }
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWaveForceMethodName(std::string* name) {
@@ -607,7 +607,7 @@ int TAnalysisEngine::GetWaveForceMethodName(std::string* name) {
         return Fail(kOptionUnknownWaveForce);
     }
     *name = EngineListText(kEngineStatusList, kNameWaveForce1 + version - 1);
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetAddedResistanceMethodName(std::string* name) {
@@ -616,7 +616,7 @@ int TAnalysisEngine::GetAddedResistanceMethodName(std::string* name) {
         return Fail(kOptionUnknown);
     }
     *name = EngineListText(kEngineStatusList, kNameResistance1 + version - 1);
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetNonLinearMethodName(std::string* name) {
@@ -625,14 +625,14 @@ int TAnalysisEngine::GetNonLinearMethodName(std::string* name) {
         return Fail(kOptionUnknown);
     }
     *name = EngineListText(kEngineStatusList, kNameNonLinear1 + type - 1);
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetWaterlineMethodName(std::string* name) {
     int choice = 0;
     GetKelvinChoice(&choice);
     *name = EngineListText(kEngineStatusList, kNameLevelWaterline + choice);
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetLoadsMethodName(std::string* name) {
@@ -646,5 +646,5 @@ int TAnalysisEngine::GetLoadsMethodName(std::string* name) {
     default:
         return Fail(kOptionUnknown);
     }
-    return Succeed();
+    return Answered();
 }

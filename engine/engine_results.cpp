@@ -112,7 +112,7 @@ int TAnalysisEngine::GetAddedResistance(int i, double* resistance) {
         return Fail(ResistanceFailure(options.addedResistanceVersion));
     }
     *resistance = std::max(value, 0.0);
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetAddedResistanceRAO(int i, double* rao) {
@@ -126,7 +126,7 @@ int TAnalysisEngine::GetAddedResistanceRAO(int i, double* rao) {
         return Fail(kTypeZeroWave);
     }
     *rao = value;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::MatrixValue(const TDofMatrix TWaveResult::*matrix, int a, int b, int i,
@@ -143,7 +143,7 @@ int TAnalysisEngine::MatrixValue(const TDofMatrix TWaveResult::*matrix, int a, i
         return Fail(kTypeZeroWave);
     }
     *value = entry;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetAddedMass(int a, int b, int i, double* value) {
@@ -173,7 +173,7 @@ int TAnalysisEngine::GetExcitingForce(int a, int i, double* amplitude, double* p
     }
     *amplitude = perUnit;
     *phase = argument;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::MotionComponent(int a, int i, bool imaginary, double* value) {
@@ -195,7 +195,7 @@ int TAnalysisEngine::MotionComponent(int a, int i, bool imaginary, double* value
         return Fail(kTypeZeroWave);
     }
     *value = perUnit;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetMotionReal(int a, int i, double* value) {
@@ -236,7 +236,7 @@ int TAnalysisEngine::GetMotionRAO(int a, int i, double* amplitude, double* phase
     }
     *phase = argument;
     *amplitude = value;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetSectionWaveLoad(int s, int kind, int i, double* modulus, double* phase) {
@@ -256,7 +256,7 @@ int TAnalysisEngine::GetSectionWaveLoad(int s, int kind, int i, double* modulus,
     }
     *modulus = polar.re;
     *phase = polar.im;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::SectionForceValue(int s, int kind, int i, int complex, double* modulus,
@@ -279,7 +279,7 @@ int TAnalysisEngine::SectionForceValue(int s, int kind, int i, int complex, doub
     }
     *modulus = perUnit;
     *argument = angle;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetSectionFroudeKrylovForce(int s, int kind, int i, double* modulus,
@@ -307,7 +307,7 @@ int TAnalysisEngine::SectionCoefficientValue(int s, int kind, int i, int real, d
         return Fail(kTypeZeroWave);
     }
     *value = stored;
-    return Succeed();
+    return Answered();
 }
 
 int TAnalysisEngine::GetSectionAddedMass(int s, int kind, int i, double* value) {

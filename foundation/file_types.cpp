@@ -22,7 +22,8 @@ enum FileMessageItem {
     kMessageCurrent = 8,
     kMessageNoMemory = 10,
     kMessageSaveChanges = 11,
-    kMessageAccessDenied = 12
+    kMessageAccessDenied = 12,
+    kMessageInputOutput = 13
 };
 
 const char kAllFilesFilter[] = "All Files (*.*)|*.*|";
@@ -134,7 +135,9 @@ std::string FileErrorText(int code, int* unlisted) {
     case kWriteProtected:
         item = kMessageDiskLocked;
         break;
-    case kWriteFault:
+    case kWriteFault: // an input/output error (EIO) on a read, write, sync, close or rename
+        item = kMessageInputOutput;
+        break;
     case kLockViolation:
         item = kMessageFileLocked;
         break;

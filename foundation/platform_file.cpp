@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include <fcntl.h>
@@ -21,6 +22,20 @@ long long& WriteLimit() {
 FileWriteCall& WriteCall() {
     static FileWriteCall call = nullptr;
     return call;
+}
+
+int& InjectedFault(TFileStep step) {
+    static int faults[std::size(kFileSteps)] = {};
+    return faults[static_cast<int>(step)];
+}
+
+// True, with errno set, when a fault is injected at the step.
+bool Faulted(TFileStep step) {
+    const int err = InjectedFault(step);
+    if (err != 0) {
+        errno = err;
+    }
+    return err != 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -42,8 +57,9 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::uint32_t count, std::uint32
     }
     while (*written < allowed) {
         const std::size_t rest = allowed - *written;
-        const long n = WriteCall() != nullptr ? WriteCall()(fd, bytes + *written, rest)
-                                              : ::write(fd, bytes + *written, rest);
+        const long n = Faulted(TFileStep::write)   ? -1
+                       : WriteCall() != nullptr ? WriteCall()(fd, bytes + *written, rest)
+                                                : ::write(fd, bytes + *written, rest);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -162,6 +178,16 @@ void SetFileWriteCallForTest(FileWriteCall call) {
     WriteCall() = call;
 }
 
+void SetFileFaultForTest(TFileStep step, int err) {
+    InjectedFault(step) = err;
+}
+
+void ClearFileFaultsForTest() {
+    for (TFileStep step : kFileSteps) {
+        InjectedFault(step) = 0;
+    }
+}
+
 TPlatformFile::~TPlatformFile() {
     Discard();
 }
@@ -253,7 +279,7 @@ int TPlatformFile::OpenForWriting(const std::string& path, bool create, bool kee
     std::string pattern = folder + ".~" + name.substr(0, 200) + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    fd = Faulted(TFileStep::createMirror) ? -1 : ::mkostemp(buffer.data(), O_CLOEXEC);
     if (fd < 0) {
         const int code = FileErrorFromErrno(errno, resolved);
         Discard();
@@ -387,14 +413,16 @@ int TPlatformFile::Close() {
         return code;
     }
     int code = damage;
-    if (code == kFileNoError && ::fsync(fd) != 0) {
+    if (code == kFileNoError && (Faulted(TFileStep::sync) || ::fsync(fd) != 0)) {
         code = FileErrorFromErrno(errno, fullPath);
     }
-    if (::close(fd) != 0 && code == kFileNoError) {
+    const bool closeFailed = ::close(fd) != 0 || Faulted(TFileStep::close);
+    if (closeFailed && code == kFileNoError) {
         code = FileErrorFromErrno(errno, fullPath);
     }
     fd = -1;
-    if (code == kFileNoError && ::rename(mirrorPath.c_str(), fullPath.c_str()) != 0) {
+    if (code == kFileNoError && (Faulted(TFileStep::rename) ||
+                                 ::rename(mirrorPath.c_str(), fullPath.c_str()) != 0)) {
         code = FileErrorFromErrno(errno, fullPath);
     }
     if (code == kFileNoError) {

@@ -90,3 +90,11 @@ void SetFileWriteLimitForTest(long long bytes);
 // Tests: the system call that platform files write with (nullptr: write(2)).
 using FileWriteCall = long (*)(int fd, const void* bytes, std::size_t count);
 void SetFileWriteCallForTest(FileWriteCall call);
+// Tests: the steps of a save that a failure can be injected at, in their order.
+enum class TFileStep : int { createMirror, write, sync, close, rename };
+inline constexpr TFileStep kFileSteps[] = {TFileStep::createMirror, TFileStep::write,
+                                           TFileStep::sync, TFileStep::close, TFileStep::rename};
+// Tests: every later call of that step fails with errno value err, whoever runs the program
+// (the call itself still runs for close); 0 switches it off.
+void SetFileFaultForTest(TFileStep step, int err);
+void ClearFileFaultsForTest();

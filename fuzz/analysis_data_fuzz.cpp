@@ -1,6 +1,7 @@
 // The analysis data-file reader over any file. Properties: a refused file leaves the settings
-// as they were; an accepted one holds finite reals, a spectrum type 1..5 and a positive wave
-// height and modal period, and reads back the same once written again.
+// as they were; an accepted one holds finite reals, a spectrum type 1..5, a positive wave
+// height and modal period, a peak factor 1..5, only values the engine's setters accept, and
+// reads back the same once written again.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "document/analysis_data_file.h"
+#include "engine/analysis_engine.h"
 #include "foundation/file.h"
 #include "fuzz/fuzz_support.h"
 
@@ -72,6 +74,27 @@ int ReadFrom(const std::string& path, TAnalysisSettings* settings) {
     return answer;
 }
 
+// Every value of the file's sections, given to a new engine's setters.
+bool EngineTakes(const TAnalysisSettings& s) {
+    TAnalysisEngine engine;
+    bool taken = true;
+    const auto take = [&taken](int answer) { taken = taken && answer != 0; };
+    take(engine.SetMappingTerms(s.mappingTerms));
+    take(engine.SetNumSections(s.sectionCount, 1));
+    take(engine.SetGyradius(5, 5, s.pitchGyradiusPercent));
+    take(engine.SetGyradius(4, 4, s.rollGyradiusPercent));
+    take(engine.SetRollDampingRatio(s.rollDamping));
+    const double* points[] = {s.centreOfGravity, s.remoteLocation};
+    for (const double* p : points) {
+        take(engine.SetShipCentreOfGravity(p[0], p[1], p[2]));
+    }
+    take(engine.SetShipSpeed(s.speed));
+    take(engine.SetWaveHeading(s.heading));
+    take(engine.SetWaterDensity(s.density));
+    take(engine.SetWaterDepth(s.depth));
+    return taken;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -103,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(read.spectrumType >= 1 && read.spectrumType <= 5, "spectrum type 1..5");
     fuzz::Check(read.waveHeight > 0.0 && read.modalPeriod > 0.0,
                 "a positive wave height and modal period");
+    fuzz::Check(read.peakEnhancement >= 1.0 && read.peakEnhancement <= 5.0, "a peak factor 1..5");
+    fuzz::Check(EngineTakes(read), "the engine takes every value of an accepted file");
 
     const std::string again = fuzz::ScratchFolder() + "/again.qvd";
     TFile out(again);

@@ -15,7 +15,7 @@
 #include "geometry/spline_basis.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
-#include "geometry/surface_moves.h" // InvalidateSurfaceMesh
+#include "geometry/surface_moves.h" // InvalidateEverySurfaceMesh
 
 namespace {
 
@@ -588,9 +588,7 @@ int SetSurfaceTolerance(double value, int apply) {
         return 1;
     }
     Tolerance() = value;
-    for (int i = 1; i <= SurfaceCount(); ++i) {
-        InvalidateSurfaceMesh(i);
-    }
+    InvalidateEverySurfaceMesh();
     return 1;
 }
 

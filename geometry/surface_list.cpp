@@ -13,7 +13,7 @@
 #include "foundation/string_list.h"         // GetIndString
 #include "geometry/cut_pieces.h"            // ClearCutPieces
 #include "geometry/geometry_services.h"
-#include "geometry/surface_moves.h" // InvalidateSurfaceMesh
+#include "geometry/surface_moves.h" // InvalidateSurfaceMesh, InvalidateEverySurfaceMesh
 
 namespace {
 
@@ -571,16 +571,12 @@ int SetSurfacePrecision(int level) {
             break;
         }
         if (state.precision == 0) {
-            for (int s = 1; s <= SurfaceCount(); ++s) {
-                InvalidateSurfaceMesh(s);
-            }
+            InvalidateEverySurfaceMesh();
             return 0;
         }
         level = state.precision - 1;
     }
-    for (int s = 1; s <= SurfaceCount(); ++s) {
-        InvalidateSurfaceMesh(s);
-    }
+    InvalidateEverySurfaceMesh();
     return 1;
 }
 

@@ -255,6 +255,40 @@ void UpdateConicWeights(int surface) {
     }
 }
 
+namespace {
+
+struct TMeshBatchState {
+    int depth = 0;        // batches alive
+    bool pending = false; // a mesh was invalidated inside them
+};
+
+TMeshBatchState& MeshBatch() {
+    static TMeshBatchState state;
+    return state;
+}
+
+// The part of an invalidation that concerns every surface.
+void InvalidateEverySurface() {
+    MarkShownRegions();
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        InvalidateSurface(i);
+    }
+}
+
+} // namespace
+
+TSurfaceMeshBatch::TSurfaceMeshBatch() {
+    ++MeshBatch().depth;
+}
+
+TSurfaceMeshBatch::~TSurfaceMeshBatch() {
+    TMeshBatchState& batch = MeshBatch();
+    if (--batch.depth == 0 && batch.pending) {
+        batch.pending = false;
+        InvalidateEverySurface();
+    }
+}
+
 void InvalidateSurfaceMesh(int surface) {
     TSurface* s = GetSurface(surface);
     if (s != nullptr) {
@@ -262,12 +296,20 @@ void InvalidateSurfaceMesh(int surface) {
         s->developableData.SetSize(0, -1);
         InvalidateSurface(surface);
     }
-    MarkShownRegions();
-    for (int i = 1; i <= SurfaceCount(); ++i) {
-        InvalidateSurface(i);
+    if (MeshBatch().depth > 0) {
+        MeshBatch().pending = true;
+    } else {
+        InvalidateEverySurface();
     }
     if (s != nullptr) {
         UpdateConicWeights(surface);
+    }
+}
+
+void InvalidateEverySurfaceMesh() {
+    const TSurfaceMeshBatch batch;
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        InvalidateSurfaceMesh(i);
     }
 }
 

@@ -32,6 +32,18 @@ void UpdateConicWeights(int surface);
 // marks its contours dirty; then, for any index, re-marks the shown regions and marks every
 // surface's contours dirty, and updates the conic weights of a valid surface.
 void InvalidateSurfaceMesh(int surface);
+// While one lives, InvalidateSurfaceMesh leaves the re-marking of the shown regions and the
+// dirtying of every surface's contours to the end of the outermost batch, which does them once
+// when a mesh was invalidated: invalidating each of n surfaces is then linear in n.
+class TSurfaceMeshBatch {
+public:
+    TSurfaceMeshBatch();
+    ~TSurfaceMeshBatch();
+    TSurfaceMeshBatch(const TSurfaceMeshBatch&) = delete;
+    TSurfaceMeshBatch& operator=(const TSurfaceMeshBatch&) = delete;
+};
+// InvalidateSurfaceMesh of every surface, as one batch.
+void InvalidateEverySurfaceMesh();
 // InvalidateSurfaceMesh, then every mesh point evaluated again; the edges are marked clean.
 void RefreshSurfaceMesh(int surface);
 // Invalidates the valid mesh points under control point (a, b)'s basis support (after its

@@ -1,7 +1,7 @@
 // The per-user settings store: registry-style keys and typed values in one text file.
 //
-// File format (UTF-8 text, one entry a line; blank lines and lines starting with ; or #
-// are ignored):
+// File format (UTF-8 text, one entry a line; a byte-order mark, blanks at the end of a line,
+// blank lines and lines starting with ; or # are ignored):
 //   [Settings\Printer]                  a key path below Software\Quennmark\Corvalind;
 //                                       [] is the program's key itself
 //   "Window State"=dword:00000005       a DWORD, 8 hex digits
@@ -33,6 +33,7 @@ namespace {
 const char kMaker[] = "Quennmark";
 const char kProgram[] = "Corvalind";
 const char kFileName[] = "settings.conf";
+const char kByteOrderMark[] = "\xEF\xBB\xBF"; // UTF-8
 
 struct NamedValue {
     std::string name;
@@ -313,14 +314,15 @@ bool ParseStore(const std::string& text, Store& store, int* badLine) {
     while (std::getline(lines, line)) {
         ++number;
         *badLine = number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+        if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) {
+            line.erase(0, sizeof kByteOrderMark - 1);
         }
-        const std::size_t first = line.find_first_not_of(" \t");
+        const std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == ';' || line[first] == '#') {
             continue;
         }
-        line = line.substr(first);
+        // a line's end: the blanks and the carriage return of other editors
+        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
         if (line[0] == '[') {
             if (line.back() != ']') {
                 return false;

@@ -378,7 +378,7 @@ void TLView::AdjustCursor() {
             ZoomCrossHair()->MoveTo(p.x, p.y);
         }
         if (kind >= 2 && kind <= 4) {
-            HoverAt(p);
+            HoverAt(p.x, p.y);
             IntPoint readout = p;
             DrawCursorReadout(&readout, snap);
         }
@@ -388,7 +388,7 @@ void TLView::AdjustCursor() {
         TrackInsetCrossHair(p);
     }
     IdleMeshStep(p.x, p.y);
-    HoverAt(p);
+    HoverAt(p.x, p.y);
     IntPoint readout = p;
     DrawCursorReadout(&readout, snap);
 }

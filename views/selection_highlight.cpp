@@ -4,4 +4,4 @@ void HighlightSelections(int /*kind*/) {}
 
 void UnhighlightSelections(int /*kind*/) {}
 
-void HoverAt(const IntPoint& /*point*/) {}
+void HoverAt(int /*x*/, int /*y*/) {}

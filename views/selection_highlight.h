@@ -3,10 +3,8 @@
 // does nothing.
 #pragma once
 
-#include "foundation/rectangles.h" // IntPoint
-
 // The selection highlight of view kind 1..4 drawn, or removed.
 void HighlightSelections(int kind);
 void UnhighlightSelections(int kind);
-// The element under the pixel highlighted in the current view.
-void HoverAt(const IntPoint& point);
+// The element under the pixel highlighted and named in the status bar.
+void HoverAt(int x, int y); // pixel of the current view

@@ -296,6 +296,11 @@ TEST_F(GraphWindow, PrintingDrawsAxesAndCurvesWithoutTheReadout) {
     }
     // Below the horizontal axis's name the page stays empty: no read-out strip.
     EXPECT_LT(axes.bottom, 600 - 16 * 100 / 72);
+
+    // The same page again, with the print info the first call left: the same pixels.
+    platform::PrinterImageDevice again(800, 600, 100);
+    view->PrintPageImage(&info, 1, again);
+    EXPECT_EQ(testsupport::DifferingPixels(printed, testsupport::PixelsOf(again)), 0);
 }
 
 TEST_F(GraphWindow, ReopeningRestoresTheFontAndColours) {

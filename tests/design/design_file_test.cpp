@@ -1,6 +1,8 @@
 #include "design/design_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -386,6 +388,62 @@ TEST(DesignFile, RefusedFileShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(GetSurface(1)->name, "Box barge");
     std::remove(path.c_str());
     std::remove(oldPath.c_str());
+}
+
+// The process's peak resident memory, in MiB.
+double PeakMemoryMiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
+}
+
+// A readable design followed by zeros (a sparse file: nothing is written for them).
+std::string WriteOversized(const std::string& name, off_t length, int version) {
+    fx::TDesignFile f = fx::WigleyFile(false);
+    f.version = version;
+    const std::string path = WriteTemp(fx::Build(f), name);
+    EXPECT_EQ(::truncate(path.c_str(), length), 0);
+    return path;
+}
+
+// Files far larger than a design are refused from their header, before their bytes are read:
+// the peak memory stays where it was, and the design is unchanged.
+TEST(DesignFile, AnOversizedFileIsRefusedWithoutReadingIt) {
+    TBlockSkipper services;
+    design_fixtures::BuildBoxBargeDesign();
+    const struct {
+        const char* name;
+        off_t length;
+        int version;
+        const char* message;
+    } kCases[] = {
+        {"1.5 GB", off_t{1500} << 20, 607,
+         "The file 'big.tld' is 1572864000 bytes long, more than a design file can be "
+         "(268435456 bytes), and was not opened."},
+        {"past 4 GiB: the file layer refuses to open it", (off_t{5} << 30), 607,
+         "File Error ID: 223"},
+        {"a version refused first", off_t{1500} << 20, 300,
+         "The file 'big.tld' has version 300, which this program does not read."},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteOversized("big.tld", c.length, c.version);
+        const double before = PeakMemoryMiB();
+        platform::QueueMessageAnswer(1);
+        EXPECT_EQ(ReadDesign(path, {}), 0);
+        EXPECT_LT(PeakMemoryMiB() - before, 100.0);
+        EXPECT_NE(platform::LastModalText().find(c.message), std::string::npos)
+            << platform::LastModalText();
+        EXPECT_EQ(SurfaceCount(), 1);
+        EXPECT_EQ(GetSurface(1)->name, "Box barge");
+        std::remove(path.c_str());
+    }
+    // at the cap the file is read, and the parse takes the design, ignoring the zeros
+    const std::string path = WriteOversized("capped.tld", kMaxDesignFileBytes, 607);
+    Bytes bytes;
+    ASSERT_TRUE(ReadDesignFileBytes(path, &bytes));
+    EXPECT_EQ(bytes.size(), kMaxDesignFileBytes);
+    std::remove(path.c_str());
 }
 
 TEST(DesignFile, MalformedCountsAreDamage) {

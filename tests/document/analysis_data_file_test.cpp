@@ -3,8 +3,8 @@
 #include "document/analysis_data_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "engine/analysis_engine.h"
 #include "engine/environment_data.h"
 #include "foundation/file.h"
+#include "foundation/platform_file.h"
 #include "platform/answers.h"
 #include "platform/message_box.h"
 #include "tests/document/data_files.h"
@@ -231,7 +232,7 @@ TEST(AnalysisDataFile, SavesAndLoadsWholeFilesWithOneMessageOnFailure) {
     };
     const Case kCases[] = {
         {"a truncated file", DataPath("truncated.qvd"), "File Error ID: 38"},
-        {"a spectrum type 9", DataPath("type9.qvd"), "File Error ID: 13"},
+        {"a spectrum type 9", DataPath("type9.qvd"), "its spectrum type is 9,"},
         {"no such file", testing::TempDir() + "/none.qvd", "could not be found"},
     };
     for (const Case& c : kCases) {
@@ -255,23 +256,132 @@ TEST(AnalysisDataFile, SavesAndLoadsWholeFilesWithOneMessageOnFailure) {
     EXPECT_FALSE(nowhere.Exists());
 }
 
-TEST(AnalysisDataFile, AFailedSaveKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
+// Each file differs from the golden one in one field the engine's setters or the spectrum's
+// ranges refuse: one message names the field and its value, and nothing is read.
+TEST(AnalysisDataFile, AFieldTheAnalysisRefusesRefusesTheWholeFile) {
+    struct Case {
+        const char* file;
+        const char* field;
+        const char* value;
+    };
+    const Case kCases[] = {
+        {"terms125", "number of mapping terms", "125"},
+        {"sections1", "number of sections", "1"},
+        {"sections251", "number of sections", "251"},
+        {"pitch2e6", "pitch radius of gyration", "2e+06"},
+        {"damping-3e6", "roll damping factor", "-3e+06"},
+        {"cgy2e6", "centre of gravity coordinate", "2e+06"},
+        {"remotez-5e6", "remote location coordinate", "-5e+06"},
+        {"period1e-30", "modal period", "1e-30"},
+        {"period200", "modal period", "200"},
+        {"gamma9", "peak enhancement factor", "9"},
+        {"height0.0001", "significant wave height", "0.0001"},
+        {"wind-1", "wind speed", "-1"},
+        {"speed-1", "ship speed", "-1"},
+        {"heading-0.5", "wave heading", "-0.5"},
+        {"density0", "water density", "0"},
+        {"density2000", "water density", "2000"},
+        {"depth0", "water depth", "0"},
+        {"depth-10", "water depth", "-10"},
+    };
+    platform::ClearAnswers();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = DataPath(std::string("refused-") + c.file + ".qvd");
+        TFile file(path);
+        ASSERT_EQ(file.Open(0, 1, 0, 0, 0), 0);
+        TAnalysisSettings read;
+        TRefusedField refused;
+        EXPECT_EQ(ReadAnalysisData(&file, &read, &refused), kAnalysisDataBad);
+        file.Close();
+        EXPECT_NE(refused.field, kFieldNone);
+        ExpectSettings(read, TAnalysisSettings(), false);
+
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        TFile loaded(path);
+        TAnalysisSettings kept;
+        kept.sectionCount = 11;
+        EXPECT_EQ(LoadAnalysisDataFile(&loaded, &kept), 0);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        const std::string text = platform::LastModalText();
+        EXPECT_NE(text.find(path), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string(c.field)), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string(" is ") + c.value + ","), std::string::npos) << text;
+        EXPECT_EQ(kept.sectionCount, 11);
     }
+}
+
+// What the program writes it reads again: the set-up dialogs' extremes, and sea states whose
+// period or height the spectrum derives.
+TEST(AnalysisDataFile, TheDialogsExtremesAreAccepted) {
+    const struct {
+        const char* name;
+        void (*change)(TAnalysisSettings&);
+    } kCases[] = {
+        {"golden", [](TAnalysisSettings&) {}},
+        {"lowest sea", [](TAnalysisSettings& s) {
+             s.modalPeriod = 0.1;
+             s.waveHeight = 0.001;
+             s.windSpeed = 0.0;
+             s.peakEnhancement = 1.0;
+         }},
+        {"highest sea", [](TAnalysisSettings& s) {
+             s.modalPeriod = 100.0;
+             s.waveHeight = 100.0;
+             s.windSpeed = 100.0;
+             s.peakEnhancement = 5.0;
+         }},
+        {"wind spectrum: height from 100 m/s wind", [](TAnalysisSettings& s) {
+             s.spectrumType = 5;
+             s.windSpeed = 100.0;
+             s.waveHeight = 214.0;
+         }},
+        {"one-parameter spectrum: period from 1 mm", [](TAnalysisSettings& s) {
+             s.spectrumType = 2;
+             s.waveHeight = 0.001;
+             s.modalPeriod = 0.05;
+         }},
+        {"water", [](TAnalysisSettings& s) {
+             s.speed = 50.0;
+             s.heading = 0.0;
+             s.density = 900.0;
+             s.depth = 0.001;
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TAnalysisSettings s = Golden();
+        c.change(s);
+        EXPECT_EQ(CheckAnalysisSettings(s).field, kFieldNone);
+    }
+    TAnalysisSettings calm = Golden();
+    calm.spectrumType = 5;
+    calm.windSpeed = 0.5; // the dialog raises a calm wind spectrum to 1 m/s
+    EXPECT_EQ(CheckAnalysisSettings(calm).field, kFieldWindSpeed);
+    calm.present[4] = false; // an absent section is not judged
+    EXPECT_EQ(CheckAnalysisSettings(calm).field, kFieldNone);
+}
+
+// A save that fails at any step (the folder refusing the mirror, a write, the sync, the close
+// or the rename) shows one message and keeps the old file byte for byte.
+TEST(AnalysisDataFile, AFailedSaveKeepsTheOldFile) {
     platform::ClearAnswers();
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(testing::TempDir()) / "locked";
+    const fs::path folder = fs::path(testing::TempDir()) / "failing";
     fs::create_directories(folder);
     const std::string path = (folder / "old.qvd").string();
-    std::ofstream(path, std::ios::binary) << "old";
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    platform::QueueMessageAnswer(platform::kAnswerOk);
-    TFile file(path);
-    EXPECT_EQ(SaveAnalysisDataFile(&file, Golden()), 0);
-    EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(Bytes(path), (std::vector<char>{'o', 'l', 'd'}));
+    for (TFileStep step : kFileSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        std::ofstream(path, std::ios::binary) << "old";
+        SetFileFaultForTest(step, step == TFileStep::createMirror ? EACCES : EIO);
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        TFile file(path);
+        EXPECT_EQ(SaveAnalysisDataFile(&file, Golden()), 0);
+        ClearFileFaultsForTest();
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(Bytes(path), (std::vector<char>{'o', 'l', 'd'}));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 // The golden file applied to a new engine and record: the indices become the option codes

@@ -16,6 +16,7 @@
 #include "engine/engine_services.h"
 #include "foundation/string_list.h"
 #include "foundation/tolerance.h"
+#include "foundation/foundation_services.h"
 #include "framework/busy_state.h"
 #include "framework/status_bar.h"
 #include "geometry/surface_list.h"
@@ -79,7 +80,7 @@ TEST_F(WaveSpectrumTest, FrequenciesRunFromTheLowestToTheCutOff) {
         EXPECT_NEAR(document.Environment().omegaMin, 0.02, 1e-12);
         EXPECT_NEAR(document.Environment().omegaMax, c.cutOff > 30.0 ? 30.0 : c.cutOff, 1e-9);
         EXPECT_EQ(document.Flags().SpectrumValid, 1);
-        EXPECT_EQ(document.Flags().DataSaved, 0);
+        EXPECT_EQ(document.Flags().DataSaved, 1); // a recalculation changes no data
         EXPECT_EQ(document.Engine().WaveTableValid(), 1);
     }
 }
@@ -94,6 +95,42 @@ TEST_F(WaveSpectrumTest, ARefusedDensityShowsTheEngineTextAndLeavesTheSpectrumIn
     EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 163));
     EXPECT_EQ(document.Flags().SpectrumValid, 0);
     EXPECT_EQ(document.Engine().GetEngineStatus(), 163);
+}
+
+// The sheets and the graph repaint when the busy period ends, and read the engine as they do.
+struct TRepaintAtEndOfBusy : ScopedServices<TFoundationServices, SetFoundationServices> {
+    explicit TRepaintAtEndOfBusy(TAnalysisEngine& engine) : engine(engine) {}
+    void SetPortCursor(PortCursor /*cursor*/, bool /*forced*/) override {
+        int n = 0;
+        engine.GetNumWaves(&n);
+        engine.GetNumSections(&n);
+        ++repaints;
+    }
+    TAnalysisEngine& engine;
+    int repaints = 0;
+};
+
+TEST_F(WaveSpectrumTest, TheRefusalIsShownAfterTheRepaintsThatFollowIt) {
+    const struct {
+        const char* name;
+        void (*refuse)(TEnvironmentData&);
+        int status;
+    } kCases[] = {
+        {"density 0", [](TEnvironmentData& e) { e.density = 0.0; }, 163},
+        {"depth 0", [](TEnvironmentData& e) { e.depth = 0.0; }, 164},
+        {"speed -1", [](TEnvironmentData& e) { e.speed = -1.0; }, 183},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TOndrelDocument document;
+        TRepaintAtEndOfBusy repaint(document.Engine());
+        c.refuse(document.Environment());
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        EXPECT_FALSE(document.CalcWaveSpectrum());
+        EXPECT_GT(repaint.repaints, 0);
+        EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, c.status));
+        EXPECT_EQ(document.Engine().GetEngineStatus(), c.status);
+    }
 }
 
 bool Seen(const std::string& text) {
@@ -184,6 +221,10 @@ TEST_F(CalculationCommandTest, MappedSectionsGiveOneClosedContourPerMappedSectio
     EXPECT_EQ(MappedEngineSections(), 19); // the stem and stern lines have nothing to map
     EXPECT_EQ(document.MappedContours().Count(), 19);
     ExpectWigleyContours(document.MappedContours());
+    document.MappedSectionsReport();
+    for (const char* line : {"Section   0 has zero area.\r\n", "Section  20 has zero area.\r\n"}) {
+        EXPECT_NE(document.DumpText().find(line), std::string::npos) << line;
+    }
 }
 
 // The aftmost section with area (x -45) shrunk to a sliver: the engine leaves it unmapped (94),

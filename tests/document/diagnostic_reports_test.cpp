@@ -166,6 +166,20 @@ TEST_F(DiagnosticReportsTest, ADrySectionIsNotInTheWater) {
     EXPECT_EQ(lines[settings + 7], "Section 2, 3 points:");
 }
 
+// A bow of no breadth from the waterline to the keel: wet, of zero area, not mapped.
+TEST_F(DiagnosticReportsTest, AStemLineIsASectionOfZeroArea) {
+    THullOffsets hull = BoxHull(kL, kB, kT, kD, 3);
+    hull.sections[0] = {{0.0, kT}, {0.0, 0.0}};
+    ASSERT_TRUE(Feed(hull));
+    document.Engine().CalculateMappedSections();
+    document.MappedSectionsReport();
+    const std::vector<std::string> lines = Lines(document.DumpText());
+    const std::size_t settings = Lines(document.EngineSettingsReport("project title")).size();
+    ASSERT_EQ(lines.size(), settings + 2 + 1 + 4 + 4);
+    EXPECT_EQ(lines[settings + 2], "Section   0 has zero area.");
+    EXPECT_EQ(lines[settings + 3], "Section 1, 3 points:");
+}
+
 TEST_F(DiagnosticReportsTest, WaveTableHoldsElevenColumnsPerWave) {
     TAnalysisEngine& engine = document.Engine();
     const double omegas[] = {0.2, 1.0};

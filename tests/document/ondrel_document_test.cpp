@@ -3,8 +3,8 @@
 #include "document/ondrel_document.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +18,7 @@
 #include "design/design_writer.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
+#include "foundation/platform_file.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/answers.h"
@@ -278,8 +279,10 @@ TEST_F(DocumentFixture, ARefusedFileChangesNothing) {
     const Case kCases[] = {{"truncated.qvd", "ID: 38"},
                            {"count0.qvd", "ID: 13"},
                            {"count30000.qvd", "ID: 38"},
-                           {"type9.qvd", "ID: 13"},
-                           {"nan.qvd", "ID: 13"}};
+                           {"type9.qvd", "spectrum type is 9,"},
+                           {"nan.qvd", "ID: 13"},
+                           {"refused-density0.qvd", "water density"},
+                           {"refused-period1e-30.qvd", "modal period"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);
         platform::QueueMessageAnswer(platform::kAnswerOk);
@@ -303,19 +306,16 @@ TEST_F(DocumentFixture, AFailedSaveLeavesTheDataUnsaved) {
     platform::QueueMessageAnswer(platform::kAnswerCancel); // closing still asks
     EXPECT_FALSE(document.CloseOndrelData());
     EXPECT_NE(platform::LastModalText().find("Save changes"), std::string::npos);
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
-    }
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(testing::TempDir()) / "locked-document";
     fs::create_directories(folder);
     const std::string path = (folder / "old.qvd").string();
     std::ofstream(path, std::ios::binary) << "old";
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    SetFileFaultForTest(TFileStep::createMirror, EACCES); // as a read-only folder does
     document.DataFile().SetFullPath(path);
     platform::QueueMessageAnswer(platform::kAnswerOk);
     EXPECT_FALSE(document.DoSave(false));
-    fs::permissions(folder, fs::perms::owner_all);
+    ClearFileFaultsForTest();
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     EXPECT_EQ(document.Flags().DataSaved, 0);
     EXPECT_EQ(Bytes(path), (std::vector<char>{'o', 'l', 'd'}));

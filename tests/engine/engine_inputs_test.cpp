@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/engine_status.h"
 #include "engine/engine_texts.h"
@@ -271,6 +272,53 @@ TEST(TAnalysisEngineInputs, OperationsThatLeaveTheStatus) {
     EXPECT_EQ(engine.SetFirstSectionPosition(42.0), 1);
     EXPECT_EQ(engine.SetVolumeFromHull(1), 1);
     EXPECT_EQ(engine.GetEngineStatus(), kReadDensity);
+}
+
+// A query that answers is no operation of its own: the refusal before it stays the status.
+TEST(TAnalysisEngineInputs, QueriesThatAnswerLeaveTheStatus) {
+    TAnalysisEngine engine;
+    Prepare(engine);
+    ASSERT_EQ(engine.SetWaveFrequency(0, 1.0), 1);
+    ASSERT_EQ(engine.SetWaveAmplitude(0, 1.0), 1);
+    double v = 0.0, y = 0.0, z = 0.0;
+    int n = 0;
+    std::string text;
+    const std::pair<const char*, std::function<int()>> kQueries[] = {
+        {"density", [&] { return engine.GetWaterDensity(&v); }},
+        {"depth", [&] { return engine.GetWaterDepth(&v); }},
+        {"heading", [&] { return engine.GetWaveHeading(&v); }},
+        {"speed", [&] { return engine.GetShipSpeed(&v); }},
+        {"waves", [&] { return engine.GetNumWaves(&n); }},
+        {"sections", [&] { return engine.GetNumSections(&n); }},
+        {"offsets", [&] { return engine.GetNumOffsets(0, &n); }},
+        {"mapping terms", [&] { return engine.GetMappingTerms(&n); }},
+        {"datum", [&] { return engine.GetWaterlineDatum(&v); }},
+        {"spacing", [&] { return engine.GetSectionSpacing(&v); }},
+        {"roll damping", [&] { return engine.GetRollDampingRatio(&v); }},
+        {"trim", [&] { return engine.GetVesselTrim(&v); }},
+        {"input gyradius", [&] { return engine.GetInputGyradius(4, 4, &v); }},
+        {"transom", [&] { return engine.GetTransomChoice(&n); }},
+        {"kelvin", [&] { return engine.GetKelvinChoice(&n); }},
+        {"transom name", [&] { return engine.GetTransomMethodName(&text); }},
+        {"waterline name", [&] { return engine.GetWaterlineMethodName(&text); }},
+        {"wave frequency", [&] { return engine.GetWaveFrequency(0, &v); }},
+        {"wave amplitude", [&] { return engine.GetWaveAmplitude(0, &v); }},
+        {"section position", [&] { return engine.GetSectionPosition(0, &v); }},
+        {"gyradius", [&] { return engine.GetGyradius(4, 4, &v); }},
+        {"displacement", [&] { return engine.GetVesselDisplacement(&v); }},
+        {"centre of gravity", [&] { return engine.GetCentreOfGravity(&v, &y, &z); }},
+        {"G from the first section",
+         [&] { return engine.GetCentreOfGravityFromFirstSection(&v, &y, &z); }},
+    };
+    for (const auto& [name, query] : kQueries) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(engine.SetWaterDensity(0.0), 0);
+        EXPECT_EQ(query(), 1);
+        EXPECT_EQ(engine.GetEngineStatus(), kReadDensity);
+    }
+    // a query that refuses says why
+    EXPECT_EQ(engine.GetWaveFrequency(7, &v), 0);
+    EXPECT_EQ(engine.GetEngineStatus(), kReadBadWaveIndex);
 }
 
 TEST(TAnalysisEngineInputs, SectionCounts) {

@@ -54,7 +54,7 @@ TEST(CalculateMappedSections, MapsEveryWetSectionWithProgress) {
         // Box sections have three points: the mapped contour at j = 2 is the waterline end,
         // at j = 0 the keel.
         ASSERT_EQ(engine.GetMappedPoint(s, 2, &y, &z), 1);
-        EXPECT_EQ(engine.GetEngineStatus(), kConfOk);
+        EXPECT_EQ(engine.GetEngineStatus(), kEngineOk); // the mapping's, not the query's
         EXPECT_NEAR(y, kB / 2.0, 1e-9);
         EXPECT_NEAR(z, 0.0, 1e-9);
         ASSERT_EQ(engine.GetMappedPointAbsolute(s, 0, &y, &z), 1);

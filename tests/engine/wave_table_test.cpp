@@ -103,7 +103,7 @@ TEST(TAnalysisEngine, EnsureWaveTableComputesOnceThroughTheAccessors) {
 
     double value = 0.0;
     ASSERT_EQ(engine.GetWaveLength(0, &value), 1);
-    EXPECT_EQ(engine.GetEngineStatus(), kEngineOk);
+    EXPECT_EQ(engine.GetEngineStatus(), kWaveOk); // a query leaves the table's status
     EXPECT_NEAR(value, 2.0 * kPi * kG, 1e-8);
     ASSERT_EQ(engine.GetEncounterFrequency(0, &value), 1);
     EXPECT_NEAR(value, 1.0 + 5.0 / kG, 1e-9); // head seas by default

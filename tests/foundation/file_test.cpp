@@ -149,6 +149,7 @@ protected:
     void TearDown() override {
         SetFileWriteLimitForTest(-1);
         SetFileWriteCallForTest(nullptr);
+        ClearFileFaultsForTest();
         TempFolderTest::TearDown();
     }
 
@@ -397,15 +398,44 @@ TEST_F(TFileTest, ReadOnlyFileIsNotOverwritten) {
     EXPECT_EQ(file.Open(0, 1, 0, 0, 0), 0); // reading is allowed
 }
 
+// A folder that refuses the mirror file (as a read-only one does), injected so that it binds
+// the superuser too.
 TEST_F(TFileTest, ReadOnlyFolderRefusesTheSave) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
-    }
     WriteWholeFile(PathOf("a.qvd"), TextBytes("keep"));
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    SetFileFaultForTest(TFileStep::createMirror, EACCES);
     TFile file(PathOf("a.qvd"));
     EXPECT_EQ(file.Open(1, 0, 0, 0, 0), kAccessDenied);
     EXPECT_EQ(ReadWholeFile(PathOf("a.qvd")), TextBytes("keep"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.qvd"});
+}
+
+// An input/output error at any step of a save says so (never "locked"), and the original
+// stays byte for byte, with no mirror left beside it.
+TEST_F(TFileTest, AnInputOutputErrorAtAnyStepKeepsTheOriginal) {
+    const Bytes original = Pattern(5000);
+    const std::string io = "An input/output error occurred with the file '" +
+                           Canonical("a.qvd") +
+                           "': the disk or the connection to it may be failing";
+    for (TFileStep step : kFileSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        WriteWholeFile(PathOf("a.qvd"), original);
+        SetFileFaultForTest(step, EIO);
+        TFile file(PathOf("a.qvd"));
+        platform::QueueMessageAnswer(kAlertAnswerOk);
+        const int opened = file.Open(1, 0, 0, 0, 1);
+        if (step == TFileStep::createMirror) {
+            EXPECT_EQ(opened, kWriteFault);
+        } else {
+            ASSERT_EQ(opened, 0);
+            file.WriteZeroLongs(100);
+            EXPECT_EQ(file.Close(), kWriteFault);
+        }
+        EXPECT_EQ(platform::LastModalText(), io);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        ClearFileFaultsForTest();
+        EXPECT_EQ(ReadWholeFile(PathOf("a.qvd")), original);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"a.qvd"});
+    }
 }
 
 TEST_F(TFileTest, MissingFilesAndFolders) {

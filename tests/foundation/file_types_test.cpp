@@ -210,7 +210,9 @@ TEST(TFileTypes, ErrorAlertsNameTheFile) {
         {5, "Access denied to file '/d/a.qvd'"},
         {8, "There is not enough memory to open the file '/d/a.qvd"},
         {19, "The disk is locked"},
-        {29, "The file '/d/a.qvd' is locked"},
+        {29,
+         "An input/output error occurred with the file '/d/a.qvd': the disk or the connection to "
+         "it may be failing"},
         {33, "The file '/d/a.qvd' is locked"},
         {112, "Not enough disk space for the file '/d/a.qvd' "},
         {1013, "Could not access the file '/d/a.qvd' - it is current"},

@@ -265,10 +265,13 @@ TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirR
     EXPECT_EQ(printing.calls, expected);
 
     TPrintInfo info;
-    platform::PrinterImageDevice image(400, 600, 150);
-    previewed->PrintPageImage(&info, 1, image);
-    EXPECT_EQ(testsupport::ColourBounds(testsupport::PixelsOf(image), testsupport::Rgb(255, 0, 0)),
-              (platform::Rect{50, 150, 350, 550}));
+    for (int twice = 0; twice < 2; ++twice) { // the titles never shrink the page further
+        platform::PrinterImageDevice image(400, 600, 150);
+        previewed->PrintPageImage(&info, 1, image);
+        EXPECT_EQ(
+            testsupport::ColourBounds(testsupport::PixelsOf(image), testsupport::Rgb(255, 0, 0)),
+            (platform::Rect{50, 150, 350, 550}));
+    }
     SetFrameworkServices(nullptr);
 }
 

@@ -372,4 +372,47 @@ TEST_F(SurfaceMoves, RefreshEvaluatesTheWholeMeshAndInvalidateResetsIt) {
     EXPECT_EQ(surface.edgesDirty, 1);
 }
 
+// Inside a batch an invalidation resets its own surface only; the outermost batch's end marks
+// the shown regions and dirties every surface once, as one unbatched invalidation does.
+TEST_F(SurfaceMoves, ABatchMarksTheShownRegionsOnceAtItsEnd) {
+    const int a = AddWigley4(surface_type::bSpline);
+    const int b = AddWigley4(surface_type::bSpline);
+    const int n = SurfaceMeshResolution();
+    const auto inRegion = [n](int s) {
+        return HasCurvePointFlag(MeshPoint(*GetSurface(s), n / 2, n / 2), curve_flag::inRegion);
+    };
+    TSurface& sa = *GetSurface(a);
+    for (int i = 0; i <= sa.maxRow; ++i) {
+        for (int j = 0; j <= sa.maxCol; ++j) {
+            SetControlPointFlag(SurfaceNetPoint(sa, i, j), control_flag::hidden, true);
+        }
+    }
+    RefreshSurfaceMesh(a);
+    RefreshSurfaceMesh(b);
+    ASSERT_FALSE(inRegion(a)); // no point shown
+    ASSERT_EQ(GetSurface(b)->edgesDirty, 0);
+    {
+        const TSurfaceMeshBatch outer;
+        {
+            const TSurfaceMeshBatch inner;
+            InvalidateSurfaceMesh(a);
+        }
+        EXPECT_EQ(GetSurface(a)->edgesDirty, 1);
+        EXPECT_EQ(GetSurface(b)->edgesDirty, 0) << "the inner end did the batch's work";
+        EXPECT_TRUE(inRegion(a)) << "the reset point, not marked yet";
+    }
+    EXPECT_EQ(GetSurface(b)->edgesDirty, 1);
+    EXPECT_FALSE(inRegion(a)) << "marked at the end";
+
+    RefreshSurfaceMesh(a);
+    RefreshSurfaceMesh(b);
+    { const TSurfaceMeshBatch idle; }
+    EXPECT_EQ(GetSurface(b)->edgesDirty, 0) << "a batch without an invalidation does nothing";
+    InvalidateEverySurfaceMesh();
+    EXPECT_EQ(GetSurface(a)->edgesDirty, 1);
+    EXPECT_EQ(GetSurface(b)->edgesDirty, 1);
+    EXPECT_FALSE(inRegion(a));
+    EXPECT_TRUE(inRegion(b));
+}
+
 } // namespace

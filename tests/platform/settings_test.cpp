@@ -192,6 +192,25 @@ TEST_F(SettingsStore, HandEditedFileWithCommentsAndCrLfIsRead) {
     EXPECT_TRUE(platform::ReadSetting("Settings", "Font")->bytes.empty());
 }
 
+// What other editors leave: a byte-order mark, blanks after a key's ] or a value.
+TEST_F(SettingsStore, AByteOrderMarkAndTrailingBlanksKeepEveryValue) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        << "\xEF\xBB\xBF[Settings] \t\n\"Window State\"=dword:0000000A  \r\n"
+           "\"Last File\"=\"/a b/c.qvd\"\t\n\"Font\"=hex:01,ff \n[Settings\\Printer]\r \r\n"
+           "\"Copies\"=dword:00000002\n";
+    platform::ReloadSettings();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(platform::ReadSetting("Settings", "Window State").has_value());
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(platform::ReadSetting("Settings", "Window State")->dword, 10u);
+    EXPECT_EQ(platform::ReadSetting("Settings", "Last File")->text, "/a b/c.qvd");
+    EXPECT_EQ(platform::ReadSetting("Settings", "Font")->bytes,
+              (std::vector<std::uint8_t>{0x01, 0xff}));
+    EXPECT_EQ(platform::ReadSetting("Settings\\Printer", "Copies")->dword, 2u);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}
+
 TEST_F(SettingsStore, DamagedFileGivesDefaultsOneWarningAndIsKept) {
     std::string manyKeys = "[";
     for (int i = 0; i < 200; ++i) {
@@ -206,6 +225,8 @@ TEST_F(SettingsStore, DamagedFileGivesDefaultsOneWarningAndIsKept) {
         "[Settings]\n\"Name\"=\"bad \\q escape\"\n", // unknown escape
         "[Settings\n",                               // no closing bracket
         "[Settings]\ngarbage\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF[Settings]\n",     // a second mark is no mark
+        "[Settings]\n\"Rect\"=hex:01, 02\n",         // a blank inside a value
         manyKeys + "]\n", // a key path beyond 255 characters
     };
     for (std::size_t i = 0; i < std::size(damaged); ++i) {

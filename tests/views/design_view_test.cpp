@@ -437,15 +437,25 @@ TEST_F(DesignViewTest, ADrawingUnderWaySkipsTheDrawAndLeavesTheFlag) {
     SetDrawingInProgress(0);
 }
 
-TEST_F(DesignViewTest, WhileExportingNothingIsDrawnAndTheFlagIsCleared) {
+TEST_F(DesignViewTest, WhilePrintingOrExportingNothingIsDrawnAndTheFlagIsCleared) {
     TLView1* view = Open<TLView1>();
-    services.calls.clear();
-    {
-        TExportingGeometry exporting;
-        Grab(view);
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing ? "printing" : "exporting");
+        services.calls.clear();
+        {
+            std::unique_ptr<TExportingGeometry> exporting;
+            if (printing) {
+                SetPrintingFlag(true);
+            } else {
+                exporting = std::make_unique<TExportingGeometry>();
+            }
+            const TPortGuard guard(view->GetPort(), nullptr, true, false);
+            view->Draw();
+            SetPrintingFlag(false);
+        }
+        EXPECT_TRUE(services.calls.empty());
+        EXPECT_EQ(DrawingInProgress(), 0);
     }
-    EXPECT_TRUE(services.calls.empty());
-    EXPECT_EQ(DrawingInProgress(), 0);
 }
 
 TEST_F(DesignViewTest, APaintSkippedDuringADrawingIsRedrawnWhenTheDrawingEnds) {

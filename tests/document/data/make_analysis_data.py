@@ -17,6 +17,28 @@ GOLDEN = dict(
 )
 
 
+REFUSED = {
+    'terms125': dict(terms=125),
+    'sections1': dict(sections=1),
+    'sections251': dict(sections=251),
+    'pitch2e6': dict(pitch=2e6),
+    'damping-3e6': dict(damping=-3e6),
+    'cgy2e6': dict(cg=(0.0, 2e6, 3.5)),
+    'remotez-5e6': dict(remote=(10.0, 2.0, -5e6)),
+    'period1e-30': dict(t0=1e-30),
+    'period200': dict(t0=200.0),
+    'gamma9': dict(gamma=9.0),
+    'height0.0001': dict(height=0.0001),
+    'wind-1': dict(wind=-1.0),
+    'speed-1': dict(speed=-1.0),
+    'heading-0.5': dict(heading=-0.5),
+    'density0': dict(density=0.0),
+    'density2000': dict(density=2000.0),
+    'depth0': dict(depth=0.0),
+    'depth-10': dict(depth=-10.0),
+}
+
+
 def short(v):
     return struct.pack('>h', v)
 
@@ -118,6 +140,9 @@ def main():
         'type9.qvd': build(variant(type=9)),
         'nan.qvd': build(variant(density=float('nan'))),
     }
+    # one field the analysis refuses each (analysis_data_file_test.cpp names them)
+    for name, change in REFUSED.items():
+        files['refused-' + name + '.qvd'] = build(variant(**change))
     for name, data in files.items():
         with open(name, 'wb') as out:
             out.write(data)
