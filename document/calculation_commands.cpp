@@ -297,9 +297,10 @@ void TOndrelDocument::CalcMappedContours() {
     EndBusy();
 }
 
-// No command reaches it: AnimationReady is never set.
+// No command reaches it: AnimationReady is never set. Without a current viewing transform it
+// does nothing (its command is disabled then too).
 void TOndrelDocument::MotionAnimationCommand() {
-    if (DesignLoaded() == 0 || flags.AnimationReady == 0) {
+    if (DesignLoaded() == 0 || flags.AnimationReady == 0 || CurrentTransform() == nullptr) {
         return;
     }
     const double height = environment.spectrum.significantHeight;

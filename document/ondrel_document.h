@@ -65,9 +65,10 @@ struct TAnalysisFlags {
 // What the command states depend on beside the flags.
 struct TCommandContext {
     bool designAttached = false;
-    bool hasSurfaces = false; // attached and at least one surface
-    int currentWindow = 0;    // the current window's id
-    int graphKind = 0;        // the graph window's kind
+    bool hasSurfaces = false;      // attached and at least one surface
+    int currentWindow = 0;         // the current window's id
+    int graphKind = 0;             // the graph window's kind
+    bool transformCurrent = false; // a viewing transform is current (the animation draws in it)
 };
 
 // 1 enabled, 0 disabled, -1 not a command of the document.
