@@ -295,11 +295,11 @@ TEST_F(DocumentFixture, ARefusedFileChangesNothing) {
         const char* file;
         const char* message;
     };
-    const Case kCases[] = {{"truncated.qvd", "ID: 38"},
-                           {"count0.qvd", "ID: 13"},
-                           {"count30000.qvd", "ID: 38"},
+    const Case kCases[] = {{"truncated.qvd", "ends before its environment"},
+                           {"count0.qvd", "a value its measurement set-up cannot take (byte 12)"},
+                           {"count30000.qvd", "ends before its environment"},
                            {"type9.qvd", "spectrum type is 9,"},
-                           {"nan.qvd", "ID: 13"},
+                           {"nan.qvd", "a value its environment cannot take"},
                            {"refused-density0.qvd", "water density"},
                            {"refused-period1e-30.qvd", "modal period"}};
     for (const Case& c : kCases) {
