@@ -1,9 +1,9 @@
 // The menu walk: the program started as the executable starts it and, in each state a person
 // reaches on the sample hull (no design, attached, measured, RAOs calculated, seakeeping data
 // with a remote location), every command of the menu bar and the three toolbars that the
-// frame enables, sent as the menu sends it. Every window gets the neutral answer, then, in a
-// second pass, the dialogs get OK: the program keeps running, the result flags stay
-// consistent and a Cancel changes no setting.
+// frame enables, sent as the menu sends it (none is enabled that nothing handles). Every
+// window gets the neutral answer, then, in a second pass, the dialogs get OK: the program keeps
+// running, the result flags stay consistent and a Cancel changes no setting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,13 +123,18 @@ bool ProgramRuns() {
 }
 
 // Back at rest after a command: no busy period, progress display or wait cursor left over,
-// the frame taking input again and the status bar idle.
+// the frame taking input again and the status bar idle (or telling the hull measured).
 void ExpectAtRest() {
     EXPECT_TRUE(NotBusy());
     EXPECT_FALSE(ProgressIsOpen());
     EXPECT_EQ(platform::WaitCursorCount(), 0);
     EXPECT_TRUE(GetMainFrame()->GetSafeHwnd()->IsEnabled());
-    EXPECT_EQ(GetStatusText(), "Ready");
+    const std::string status = GetStatusText();
+    const std::string measured = " sections measured";
+    EXPECT_TRUE(status == "Ready" || (status.size() > measured.size() &&
+                                      status.compare(status.size() - measured.size(),
+                                                     measured.size(), measured) == 0))
+        << status;
 }
 
 // What a result needs: a flag set only while the flags it is calculated from are.
@@ -322,7 +327,12 @@ private:
             } else if (CurrentViewId() != frontId) {
                 ASSERT_NO_FATAL_FAILURE(Step(front.command));
             }
-            if (!Enabled(command)) {
+            const bool enabled = Enabled(command);
+            // what no window, document or application handles yet stays greyed
+            EXPECT_TRUE(!enabled || GetMainFrame()->HandlesCommand(command.id))
+                << StateName(state) << ", " << front.name << ": command " << command.id
+                << " enabled without a handler";
+            if (!enabled) {
                 continue;
             }
             SCOPED_TRACE(std::string(StateName(state)) + ", " + front.name +
