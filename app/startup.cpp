@@ -72,6 +72,8 @@
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
 #include "tanks/damage_cases.h"
+#include "tanks/heel_stages.h"
+#include "tanks/stability_routines.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
 #include "tanks/tank_services.h"
@@ -490,11 +492,19 @@ private:
     static constexpr int kSeaWaterSlot = 2;
 };
 
+// The heel side is the heel stages' switch; the criteria's dirty mark waits for them.
+class TProgramSectionStability final : public TSectionStabilityServices {
+public:
+    bool HeelToPort() override { return ::HeelToPort() != 0; }
+};
+
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
     static TProgramSectionTanks tanks;
+    static TProgramSectionStability stability;
     SectionServices().framework.Install(&framework);
     SectionServices().tanks.Install(&tanks);
+    SectionServices().stability.Install(&stability);
 }
 
 // The design modules' start-up runs these again in its order; here they give the programs and
@@ -691,7 +701,7 @@ void ShutDownViews() {
 }
 
 // tanks --------------------------------------------------------------------------------------
-// The stability criteria's dirty mark waits for the stability analyses.
+// The stability criteria's dirty mark and switches wait for the stability analyses.
 class TProgramTankServices final : public TTankServices {};
 
 void InstallTanks(const TStartOptions& options) {
@@ -702,6 +712,9 @@ void InstallTanks(const TStartOptions& options) {
 // The design modules' start-up resets the model again in its order.
 void StartTanks() {
     ResetTankModel();
+    ClearFluidSimulationOptions();
+    SetHeelToPort(0);
+    SetUprightStageIndex(0);
 }
 
 void ShutDownTanks() {
@@ -832,7 +845,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.FinishTankCalibration", "tanks"},
         {"Sections.SortTankCalibrationRows", "tanks"},
         {"Sections.SetTankFluidCentre", "tanks"},
-        {"Sections.HeelToPort", "stability"},
         {"Sections.SetSACStationCount", "views"},
         {"Sections.SetSACRange", "views"},
         {"Sections.SetSACStation", "views"},
@@ -889,6 +901,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Views.DrawViewFrame", "render"},
         {"Views.SetElementPen", "render"},
         {"Tanks.MarkCriteriaDirty", "stability"},
+        {"Tanks.CriterionSwitch", "stability"},
     };
     return pending;
 }

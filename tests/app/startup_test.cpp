@@ -744,6 +744,7 @@ std::vector<TOperationState> OperationStates() {
         {"Views.DrawViewFrame", AtFallback(ViewsServices(), &TViewsServices::DrawViewFrame)},
         {"Views.SetElementPen", AtFallback(ViewsServices(), &TViewsServices::SetElementPen)},
         {"Tanks.MarkCriteriaDirty", AtFallback(TankServices(), &TTankServices::MarkCriteriaDirty)},
+        {"Tanks.CriterionSwitch", AtFallback(TankServices(), &TTankServices::CriterionSwitch)},
     };
 }
 
