@@ -14,6 +14,16 @@
 namespace {
 
 constexpr int kSectionFlags = 6;
+constexpr std::int16_t kDataFileMark = 1;
+constexpr std::int16_t kDataFileVersion = 1;
+// String list 1792: the reader's messages and the names of the blocks (item 6 the header).
+constexpr int kDocumentMessages = 1792;
+constexpr int kForeignFileItem = 2;
+constexpr int kEndsEarlyItem = 3;
+constexpr int kUnknownVersionItem = 4;
+constexpr int kBadValueItem = 5;
+constexpr int kBlockNameItems = 6; // + the block
+constexpr int kUnsavableItem = 13;
 // Bytes of one record after the first, per section (section 4 counts remote locations).
 constexpr std::int64_t kMeasurementRecord = 168;
 constexpr std::int64_t kRemoteRecord = 32;
@@ -81,7 +91,15 @@ public:
     explicit TWriter(TFile* file) : file(file) {}
     void Short(std::int16_t v) { Note(file->WriteShort(v)); }
     void Long(std::int32_t v) { Note(file->WriteLong(v)); }
-    void Real(double v) { Note(file->WriteFloat(v)); }
+    // a real the file cannot hold as a finite single-precision number is not written: a
+    // saved file always reads back
+    void Real(double v) {
+        if (!std::isfinite(static_cast<float>(v))) {
+            Note(kAnalysisDataBad);
+            return;
+        }
+        Note(file->WriteFloat(v));
+    }
     void Flag(bool v) { Note(file->WriteBoolean(v ? 1 : 0)); }
     void Longs(int n) {
         for (int i = 0; i < n; ++i) {
@@ -109,48 +127,49 @@ private:
     TFile* file;
 };
 
-// Reads until the first failure; later reads do nothing.
+// Reads until the first failure; later reads do nothing. The place of the first failure is
+// kept: the block being read and the byte offset of the field.
 class TReader {
 public:
     explicit TReader(TFile* file) : file(file) {}
     std::int16_t Short() {
         std::int16_t v = 0;
-        if (error == 0) {
+        if (Starting()) {
             Note(file->ReadShort(&v));
         }
         return v;
     }
     std::int32_t Long() {
         std::int32_t v = 0;
-        if (error == 0) {
+        if (Starting()) {
             Note(file->ReadLong(&v));
         }
         return v;
     }
     double Real() {
         double v = 0.0;
-        if (error == 0) {
+        if (Starting()) {
             Note(file->ReadFloat(&v));
             if (error == 0 && !std::isfinite(v)) {
-                error = kAnalysisDataBad;
+                Fail(kAnalysisDataBad);
             }
         }
         return v;
     }
     bool Flag() {
         std::int32_t v = 0;
-        if (error == 0) {
+        if (Starting()) {
             Note(file->ReadBoolean(&v));
         }
         return v != 0;
     }
     // Moves past count records of size bytes, within the file.
     void Skip(std::int64_t count, std::int64_t size) {
-        if (error != 0 || count <= 0) {
+        if (count <= 0 || !Starting()) {
             return;
         }
         if (count * size > file->BytesLeft()) {
-            error = kAnalysisDataShort;
+            Fail(kAnalysisDataShort);
             return;
         }
         Note(file->SetPosition(3, static_cast<std::int32_t>(count * size)));
@@ -159,25 +178,64 @@ public:
     std::int16_t Count() {
         const std::int16_t k = Short();
         if (error == 0 && k < 1) {
-            error = kAnalysisDataBad;
+            Fail(kAnalysisDataBad);
         }
         return k;
     }
-    void Bad() {
+    void Bad() { Fail(kAnalysisDataBad); }
+    // The place of the field read last (the first failure's once there is one).
+    void Fail(int code) {
         if (error == 0) {
-            error = kAnalysisDataBad;
+            error = code;
+            place.block = block;
+            place.offset = fieldStart;
         }
     }
     int error = 0;
+    int block = kDataBlockHeader; // the block being read
+    TAnalysisDataPlace place;
 
 private:
+    bool Starting() {
+        if (error != 0) {
+            return false;
+        }
+        fieldStart = file->GetPosition();
+        return true;
+    }
     void Note(int code) {
-        if (error == 0) {
-            error = code;
+        if (code != 0) {
+            Fail(code);
         }
     }
     TFile* file;
+    std::int64_t fieldStart = 0;
 };
+
+// The reader's own failures in words, naming the file; false for an error of the file object
+// (its message is list 1600's).
+bool ShowReadFailure(const TFile& file, int error, const TAnalysisDataPlace& place) {
+    const std::string name = file.GetFullPath();
+    const std::string block = GetIndString(kDocumentMessages, kBlockNameItems + place.block);
+    const std::string offset = std::to_string(place.offset);
+    switch (error) {
+    case kAnalysisDataForeign:
+        WarnFromListWithParams(kDocumentMessages, kForeignFileItem, name, "", "", "");
+        return true;
+    case kAnalysisDataVersion:
+        WarnFromListWithParams(kDocumentMessages, kUnknownVersionItem, name,
+                               std::to_string(place.version), "", "");
+        return true;
+    case kAnalysisDataShort:
+        WarnFromListWithParams(kDocumentMessages, kEndsEarlyItem, name, block, offset, "");
+        return true;
+    case kAnalysisDataBad:
+        WarnFromListWithParams(kDocumentMessages, kBadValueItem, name, block, offset, "");
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -286,11 +344,20 @@ TRefusedField CheckAnalysisSettings(const TAnalysisSettings& s) {
     return refused; // the analysis-method codes: every one has a meaning
 }
 
-int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* refused) {
+int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* refused,
+                     TAnalysisDataPlace* place) {
     TAnalysisSettings s = *settings;
     TReader r(file);
-    r.Short(); // the two header words are not checked
-    r.Short();
+    // the format's mark and its version, both 1 as written
+    const std::int16_t mark = r.Short();
+    if (r.error == 0 && mark != kDataFileMark) {
+        r.Fail(kAnalysisDataForeign);
+    }
+    const std::int16_t version = r.Short();
+    if (r.error == 0 && version != kDataFileVersion) {
+        r.Fail(kAnalysisDataVersion);
+        r.place.version = version;
+    }
     const std::int16_t n = r.Short();
     if (r.error == 0 && n < 0) {
         r.Bad();
@@ -301,6 +368,7 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* re
     r.Skip(n - kSectionFlags, 1);
 
     if (s.present[0]) {
+        r.block = kDataBlockMeasurement;
         const std::int16_t k = r.Count();
         s.mappingTerms = r.Long();
         s.sectionCount = r.Long();
@@ -309,6 +377,7 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* re
         r.Skip(k - 1, kMeasurementRecord);
     }
     if (s.present[1]) {
+        r.block = kDataBlockMass;
         s.pitchGyradiusPercent = r.Real();
         r.Flag();
         s.rollGyradiusPercent = r.Real();
@@ -316,11 +385,13 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* re
         r.Skip(kSlots - 2, 5);
     }
     if (s.present[2]) {
+        r.block = kDataBlockDamping;
         s.rollDamping = r.Real();
         r.Flag();
         r.Skip(kSlots - 1, 5);
     }
     if (s.present[3]) {
+        r.block = kDataBlockLocations;
         for (double& v : s.centreOfGravity) {
             v = r.Real();
         }
@@ -333,6 +404,7 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* re
         r.Skip(k - 1, kRemoteRecord);
     }
     if (s.present[4]) {
+        r.block = kDataBlockEnvironment;
         const std::int16_t k = r.Count();
         s.modalPeriod = r.Real();
         s.peakEnhancement = r.Real();
@@ -347,6 +419,7 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* re
         r.Skip(k - 1, kEnvironmentRecord);
     }
     if (s.present[5]) {
+        r.block = kDataBlockMethod;
         const std::int16_t k = r.Count();
         s.addedResistance = r.Short();
         s.transom = r.Short();
@@ -358,6 +431,9 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* re
         r.Skip(k - 1, kMethodRecord);
     }
     if (r.error != 0) {
+        if (place != nullptr) {
+            *place = r.place;
+        }
         return r.error;
     }
     const TRefusedField field = CheckAnalysisSettings(s);
@@ -371,7 +447,44 @@ int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* re
     return 0;
 }
 
+// The first real of the settings that single precision cannot hold finite, else kFieldNone.
+TRefusedField UnwritableReal(const TAnalysisSettings& s) {
+    const TRefusedField reals[] = {
+        {kFieldPitchGyradius, s.pitchGyradiusPercent},
+        {kFieldRollGyradius, s.rollGyradiusPercent},
+        {kFieldRollDamping, s.rollDamping},
+        {kFieldCentreOfGravity, s.centreOfGravity[0]},
+        {kFieldCentreOfGravity, s.centreOfGravity[1]},
+        {kFieldCentreOfGravity, s.centreOfGravity[2]},
+        {kFieldRemoteLocation, s.remoteLocation[0]},
+        {kFieldRemoteLocation, s.remoteLocation[1]},
+        {kFieldRemoteLocation, s.remoteLocation[2]},
+        {kFieldModalPeriod, s.modalPeriod},
+        {kFieldPeakEnhancement, s.peakEnhancement},
+        {kFieldWaveHeight, s.waveHeight},
+        {kFieldWindSpeed, s.windSpeed},
+        {kFieldSpeed, s.speed},
+        {kFieldHeading, s.heading},
+        {kFieldDensity, s.density},
+        {kFieldDepth, s.depth},
+    };
+    for (const TRefusedField& r : reals) {
+        if (!std::isfinite(static_cast<float>(r.value))) {
+            return r;
+        }
+    }
+    return {};
+}
+
 int SaveAnalysisDataFile(TFile* file, const TAnalysisSettings& settings) {
+    // nothing is written that could not be read back
+    if (const TRefusedField real = UnwritableReal(settings); real.field != kFieldNone) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.6g", real.value);
+        WarnFromListWithParams(kDocumentMessages, kUnsavableItem, file->GetPath(),
+                               GetIndString(kFieldTexts, real.field), value, "");
+        return 0;
+    }
     TFileOpenSpec request;
     request.SetSafeCreate();
     request.reportErrors = 0; // shown here, once
@@ -398,9 +511,13 @@ int LoadAnalysisDataFile(TFile* file, TAnalysisSettings* settings) {
         return 0;
     }
     TRefusedField refused;
-    const int read = ReadAnalysisData(file, settings, &refused);
+    TAnalysisDataPlace place;
+    const int read = ReadAnalysisData(file, settings, &refused, &place);
     const int closed = file->Close();
     const int error = read != 0 ? read : closed;
+    if (read != 0 && refused.field == kFieldNone && ShowReadFailure(*file, read, place)) {
+        return 0;
+    }
     if (refused.field != kFieldNone) {
         char value[32];
         std::snprintf(value, sizeof value, "%.6g", refused.value);

@@ -80,14 +80,36 @@ struct TRefusedField {
 // factor 1..5; wind 0..100 m/s, at least 1 for Pierson-Moskowitz). kFieldNone when none is.
 TRefusedField CheckAnalysisSettings(const TAnalysisSettings& settings);
 
-// Errors of the reader, as the file object numbers them.
+// Errors of the reader: the first two as the file object numbers them, the others its own.
 enum TAnalysisDataError : int {
-    kAnalysisDataBad = 13,   // a count, spectrum type or value the set-up cannot take
-    kAnalysisDataShort = 38, // the file ends early
+    kAnalysisDataBad = 13,        // a count, spectrum type or value the set-up cannot take
+    kAnalysisDataShort = 38,      // the file ends early
+    kAnalysisDataForeign = 1792,  // the first header word is not the format's 1
+    kAnalysisDataVersion = 1793,  // the second header word, the version, is not 1
+};
+
+// The blocks of the file: the header, then the six sections in order.
+enum TAnalysisDataBlock : int {
+    kDataBlockHeader = 0,
+    kDataBlockMeasurement,
+    kDataBlockMass,
+    kDataBlockDamping,
+    kDataBlockLocations,
+    kDataBlockEnvironment,
+    kDataBlockMethod,
+};
+
+// Where a read failed: the block, the byte offset of the field it was reading, and for an
+// unknown version the version found.
+struct TAnalysisDataPlace {
+    int block = kDataBlockHeader;
+    std::int64_t offset = 0;
+    int version = 0;
 };
 
 // Writes the header and all six sections at the file's position (every present flag is
-// written 1). Answers the first write error, 0 when none.
+// written 1). Answers the first write error, 0 when none; 13 for a real beyond single
+// precision (the rest is then not written).
 int WriteAnalysisData(TFile* file, const TAnalysisSettings& settings);
 
 // Reads a whole file from its position into a staging copy of *settings and checks it: a
@@ -96,13 +118,18 @@ int WriteAnalysisData(TFile* file, const TAnalysisSettings& settings);
 // gives 38. Only when it answers 0 is *settings replaced: the sections read, with present[]
 // telling which (an absent section keeps its values). No count read drives a loop: skipped
 // records and flags are one position change, checked against the length.
-int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* refused = nullptr);
+// A foreign file (first header word not 1) gives kAnalysisDataForeign, another version
+// kAnalysisDataVersion; *place, when given, tells where the read failed.
+int ReadAnalysisData(TFile* file, TAnalysisSettings* settings, TRefusedField* refused = nullptr,
+                     TAnalysisDataPlace* place = nullptr);
 
 // The whole file at the file object's path. Saving writes through a mirror file, so a file
 // already there is replaced only when every write and the close succeeded; a failure shows
 // the file object's message once. Loading leaves *settings when it refuses a file, and shows
-// one message: the field and its value for a field the analysis refuses, else the file
-// object's message with the error (38 or 13). Both answer 1 on success, else 0.
+// one message: the field and its value for a field the analysis refuses; for a foreign file,
+// another version, an early end or a bad count the file's path with what went wrong and
+// where (list 1792); else the file object's message. Saving refuses (13) a real that single
+// precision cannot hold. Both answer 1 on success, else 0.
 int SaveAnalysisDataFile(TFile* file, const TAnalysisSettings& settings);
 int LoadAnalysisDataFile(TFile* file, TAnalysisSettings* settings);
 

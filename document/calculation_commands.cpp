@@ -8,9 +8,11 @@
 #include "document/ondrel_document.h"
 #include "drawing/view_transform.h"
 #include "foundation/alerts.h"
+#include "foundation/number_text.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
 #include "framework/debug_trace.h"
+#include "framework/status_bar.h"
 #include "framework/view_services.h"
 #include "framework/window_record.h"
 #include "geometry/curve.h"
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr int kProgressTexts = 307;
+constexpr int kDocumentMessages = 1792;
+constexpr int kSectionsMeasuredItem = 1;
 constexpr int kWaveSpectrumItem = 1;
 constexpr int kMappedContoursItem = 3;
 constexpr double kLowestFrequency = 0.02; // rad/s
@@ -47,6 +51,14 @@ std::string TOndrelDocument::EngineStatusText() const {
 
 void TOndrelDocument::ReportEngineStatus() {
     ShowMessageBox(EngineStatusText(), kAlertOk, kAlertNoIcon);
+}
+
+void TOndrelDocument::ShowSectionsMeasured() {
+    int n = 0;
+    engine.GetNumSections(&n);
+    std::string text = GetIndString(kDocumentMessages, kSectionsMeasuredItem);
+    ParamSubstitute(&text, IntToText(n), "", "", "");
+    SetStatusText(text);
 }
 
 void TOndrelDocument::TraceEngineStatus() {
@@ -82,8 +94,8 @@ bool TOndrelDocument::CalcWaveSpectrum() {
         ok = engine.EnsureWaveTable() != 0;
     }
     std::string refusal;
+    // the data's saved state is the commands' that change them: a recalculation is no change
     if (ok) {
-        flags.DataSaved = 0;
         flags.SpectrumValid = 1;
         flags.ClearMotionResults();
     } else {
@@ -134,6 +146,7 @@ void TOndrelDocument::CalculateMappedSectionsCommand() {
     CalcMappedContours();
     InvalidateView(-1);
     flags.MappedSectionsValid = 1;
+    ShowSectionsMeasured();
 }
 
 void TOndrelDocument::CalculateRAOsCommand() {
@@ -284,9 +297,10 @@ void TOndrelDocument::CalcMappedContours() {
     EndBusy();
 }
 
-// No command reaches it: AnimationReady is never set.
+// No command reaches it: AnimationReady is never set. Without a current viewing transform it
+// does nothing (its command is disabled then too).
 void TOndrelDocument::MotionAnimationCommand() {
-    if (DesignLoaded() == 0 || flags.AnimationReady == 0) {
+    if (DesignLoaded() == 0 || flags.AnimationReady == 0 || CurrentTransform() == nullptr) {
         return;
     }
     const double height = environment.spectrum.significantHeight;

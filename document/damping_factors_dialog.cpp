@@ -1,7 +1,6 @@
 #include "document/damping_factors_dialog.h"
 
 #include "foundation/display_units.h"
-#include "foundation/expression_evaluator.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 
@@ -17,25 +16,8 @@ void TDampingFactorsDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeText(dx, 1108, &factorText);
 }
 
-void TDampingFactorsDialog::FieldChanged(int id) {
-    if (id == 1108) {
-        edited = 1;
-    }
-}
-
-void TDampingFactorsDialog::FieldLeft(int id) {
-    if (id != 1108 || edited == 0) {
-        return;
-    }
-    ReadFields();
-    factor = EvaluateNumberText(factorText);
-    const bool replaced = LimitFieldValue(&factor, 0.001, 1.0);
-    if (replaced) {
-        factorText = NumToStr(factor, DefaultLengthDecimals(), true);
-    }
-    WriteFields();
-    if (replaced) {
-        Reject(1108);
-    }
-    edited = 0;
+bool TDampingFactorsDialog::ReadField(int id) {
+    static const TFieldCheck kCheck = {1108, kNameRollDamping, TFieldKind::kExpression, 0.001,
+                                       1.0};
+    return id != 1108 || CheckField(kCheck, &factor);
 }

@@ -15,6 +15,7 @@
 #include "foundation/file_types.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
+#include "framework/framework_app.h"
 #include "framework/view_services.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
@@ -38,6 +39,14 @@ void EmptyDesignGrid() {
     RemoveAllGridLines();
     RemoveAllMarkers();
 }
+// A file that the file object opened (and so offered to the recent-file list) but that could
+// not be read leaves the list again.
+void ForgetFailedFile(const TFile& file) {
+    if (TFrameworkApp* app = TheFrameworkApp()) {
+        app->ForgetOpenedFile(file);
+    }
+}
+
 } // namespace
 
 void TOndrelDocument::UpdateRemoteMarker(int i) {
@@ -167,6 +176,7 @@ bool TOndrelDocument::DoOpenFile(TFile* fileObject) {
         }
         dataFile.Assign(*fileObject);
         if (!DoReadOndrelData(false, GetIndString(kDocumentTexts, kOpenDataTitleItem))) {
+            ForgetFailedFile(*fileObject);
             return false;
         }
         UpdateRemoteMarkers();
@@ -174,14 +184,19 @@ bool TOndrelDocument::DoOpenFile(TFile* fileObject) {
         return true;
     }
     if (type == FourCharCode("VED3") || type == FourCharCode("ZUR2")) {
-        const bool existed = fileObject->Exists() != 0;
-        if (OpenDesignFile(*fileObject, [this] { UnloadIfAttached(); }) != 0 &&
-            DesignLoaded() != 0) {
-            DesignOpened();
-        }
-        return existed;
+        return OpenDesignNamed(*fileObject);
     }
     return false;
+}
+
+bool TOndrelDocument::OpenDesignNamed(const TFile& file) {
+    const bool existed = file.Exists() != 0;
+    if (OpenDesignFile(file, [this] { UnloadIfAttached(); }) != 0 && DesignLoaded() != 0) {
+        DesignOpened();
+    } else {
+        ForgetFailedFile(file);
+    }
+    return existed;
 }
 
 void TOndrelDocument::UnloadIfAttached() {
@@ -207,20 +222,40 @@ bool TOndrelDocument::DoCommand(int id) {
         if (OpenDesignWithDialog(LastFilePath(), [this] { UnloadIfAttached(); }) != 0 &&
             DesignLoaded() != 0) {
             DesignOpened();
+        } else {
+            ForgetFailedFile(DesignFileObject());
         }
         return true;
     case kCommandFileNew:
+        // a new analysis: the save question first when the data changed
+        if (!CloseOndrelData()) {
+            return true;
+        }
+        UnloadIfAttached();
+        InvalidateView(-1);
+        RefreshResults();
+        return true;
     case kCommandFileClose:
         UnloadIfAttached();
         InvalidateView(-1);
         RefreshResults();
         return true;
-    case kCommandOpenAnalysisData:
-        if (CloseOndrelData() &&
-            DoReadOndrelData(true, GetIndString(kDocumentTexts, kOpenDataTitleItem))) {
+    case kCommandOpenAnalysisData: {
+        // the file first: Cancel in the file dialog leaves the current data as they are
+        TFile chosen;
+        chosen.Assign(dataFile);
+        const std::string title = GetIndString(kDocumentTexts, kOpenDataTitleItem);
+        if (chosen.ChooseOpenFile(title, kFileTypeCorvalindData) == 0 || !CloseOndrelData()) {
+            return true;
+        }
+        dataFile.Assign(chosen);
+        if (DoReadOndrelData(false, title)) {
             UpdateRemoteMarkers();
+        } else {
+            ForgetFailedFile(dataFile);
         }
         return true;
+    }
     case kCommandMeasureHull:
         MeasureHullCommand();
         return true;

@@ -1,5 +1,6 @@
 #include "document/display_option_dialogs.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "document/document_services.h"
@@ -84,25 +85,27 @@ void TSectionDataDialog::UpdateFieldStates() {
 }
 
 void TSectionDataDialog::ButtonClicked(int id) {
-    if (id == 1105 || id == 1107 || id == 1110) {
-        ReadFields();
-        UpdateFieldStates();
+    const int radios[3] = {1105, 1107, 1110};
+    for (int i = 0; i < 3; ++i) {
+        if (id == radios[i]) {
+            mode = i;
+            UpdateFieldStates();
+        }
     }
 }
 
-void TSectionDataDialog::FieldLeft(int id) {
-    if (id != 1085 && id != 1057) {
-        return;
+bool TSectionDataDialog::ReadField(int id) {
+    if (id == 1085) {
+        const TFieldCheck check = {id, kNameSection, TFieldKind::kInteger, 1.0,
+                                   static_cast<double>(std::max<std::int16_t>(sectionCount, 1))};
+        return CheckField(check, &section);
     }
-    if (!ReadFields()) {
-        return;
+    if (id == 1057) {
+        const TFieldCheck check = {id, kNameFrequency, TFieldKind::kInteger, 1.0,
+                                   static_cast<double>(std::max<std::int16_t>(frequencyCount, 1))};
+        return CheckField(check, &frequency);
     }
-    const bool replaced = id == 1085 ? LimitFieldValue(&section, 1, sectionCount)
-                                     : LimitFieldValue(&frequency, 1, frequencyCount);
-    if (replaced) {
-        WriteFields();
-        Reject(id);
-    }
+    return true;
 }
 
 bool TContoursDialog::OnInitDialog() {

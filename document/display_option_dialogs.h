@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "document/setup_dialog.h"
 #include "foundation/text_list.h"
@@ -42,7 +43,9 @@ public:
     std::int16_t frequencyCount = 0;
 
 protected:
-    void FieldLeft(int id) override;
+    // The enabled one of the two is checked at OK: 1..its count (1 when there is none).
+    std::vector<int> CheckedFields() const override { return {1085, 1057}; }
+    bool ReadField(int id) override;
     void ButtonClicked(int id) override;
 
 private:

@@ -1,8 +1,10 @@
 #include "document/environment_dialog.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/environment_data.h"
 #include "foundation/display_units.h"
-#include "foundation/expression_evaluator.h"
 #include "foundation/string_list.h"
 #include "foundation/value_parsing.h"
 #include "foundation/value_text.h"
@@ -102,98 +104,178 @@ void TEnvironmentDialog::FieldChanged(int id) {
     }
 }
 
+std::vector<int> TEnvironmentDialog::CheckedFields() const {
+    return std::vector<int>(std::begin(kEditIds), std::end(kEditIds));
+}
+
 void TEnvironmentDialog::FieldLeft(int id) {
     const int i = EditedIndex(id);
     if (i < 0 || edited[i] == 0) {
         return;
     }
-    ReadFields();
-    const bool replaced = ReadField(id);
-    WriteFields();
-    if (replaced) {
-        Reject(id);
+    if (ReadField(id)) {
+        edited[i] = 0;
     }
-    edited[i] = 0;
 }
 
-template <class Getter>
-bool TEnvironmentDialog::ReadPeriod(void (TWaveSpectrum::*set)(double), Getter get,
-                                    const std::string& text) {
-    (spectrum.*set)(EvaluateNumberText(text));
-    double period = (spectrum.*get)();
-    const bool replaced = LimitFieldValue(&period, 0.1, 100.0);
-    if (replaced) {
-        (spectrum.*set)(period);
+const std::string* TEnvironmentDialog::ShownText(int id) const {
+    const std::string* const texts[10] = {&heightText, &modalText,   &averageText, &zeroText,
+                                          &gammaText,  &windText,    &speedText,   &headingText,
+                                          &densityText, &depthText};
+    const int i = EditedIndex(id);
+    return i >= 0 ? texts[i] : nullptr;
+}
+
+TFieldCheck TEnvironmentDialog::FieldCheckOf(int id) {
+    const double lowestWind = spectrum.spectrumType == kSpectrumPiersonMoskowitz ? 1.0 : 0.0;
+    const double lowestPeriod = 0.1;
+    const double highestPeriod = 100.0;
+    // a derived period's range is the modal period's, seen through the current ratio
+    auto period = [&](int name, double shown) {
+        const double ratio = spectrum.modalPeriod > 0.0 ? shown / spectrum.modalPeriod : 1.0;
+        return TFieldCheck{id,
+                           name,
+                           TFieldKind::kExpression,
+                           std::max(lowestPeriod, lowestPeriod * ratio),
+                           std::min(highestPeriod, highestPeriod * ratio),
+                           kUnitSeconds};
+    };
+    switch (id) {
+    case kHeight:
+        return {id, kNameWaveHeight, TFieldKind::kLength, 0.001, 100.0};
+    case kModal:
+        return {id, kNameModalPeriod, TFieldKind::kExpression, lowestPeriod, highestPeriod,
+                kUnitSeconds};
+    case kAverage:
+        return period(kNameAveragePeriod, spectrum.GetMeanPeriod());
+    case kZero:
+        return period(kNameZeroPeriod, spectrum.GetZeroCrossingPeriod());
+    case kGamma:
+        return {id, kNamePeakFactor, TFieldKind::kExpression, 1.0, 5.0};
+    case kWind:
+        return {id, kNameWindSpeed, TFieldKind::kSpeed, lowestWind, 100.0};
+    case kSpeed:
+        return {id, kNameVesselSpeed, TFieldKind::kSpeed, 0.0, 50.0};
+    case kHeading:
+        return {id, kNameHeading, TFieldKind::kAngle, 0.0, kMaxHeading};
+    case kDensity:
+        // the engine takes densities up to 1035 kg/m^3
+        return {id, kNameDensity, TFieldKind::kDensity, 900.0, 1035.0};
+    default:
+        return {id, kNameDepth, TFieldKind::kLength, 0.001, 1e9};
     }
-    RefreshSpectrumTexts();
-    return replaced;
+}
+
+bool TEnvironmentDialog::CheckFields() {
+    for (int id : kEditIds) {
+        if (!ItemEditable(id)) {
+            continue;
+        }
+        const std::string* shown = ShownText(id);
+        if (ItemText(id) != *shown) {
+            if (!ReadField(id)) {
+                return false;
+            }
+            continue;
+        }
+        // an untouched field still holds a value the engine takes (a file may bring others)
+        const TFieldCheck check = FieldCheckOf(id);
+        double held = 0.0;
+        if (!HeldValue(id, &held)) {
+            continue;
+        }
+        if (!(held >= check.lo && held <= check.hi)) {
+            RefuseField(check);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TEnvironmentDialog::HeldValue(int id, double* value) const {
+    switch (id) {
+    case kHeight:
+        *value = spectrum.significantHeight;
+        return true;
+    case kModal:
+        *value = spectrum.modalPeriod;
+        return true;
+    case kWind:
+        *value = spectrum.windSpeed;
+        return true;
+    case kSpeed:
+        *value = speed;
+        return true;
+    case kHeading:
+        *value = heading;
+        return true;
+    case kDensity:
+        *value = density;
+        return true;
+    default:
+        return false; // views of another value, or not the user's
+    }
 }
 
 bool TEnvironmentDialog::ReadField(int id) {
+    if (EditedIndex(id) < 0) {
+        return true;
+    }
+    const TFieldCheck check = FieldCheckOf(id);
+    double value = 0.0;
+    if (!CheckField(check, &value)) {
+        return false;
+    }
     TWaveSpectrum& s = spectrum;
-    bool replaced = false;
     switch (id) {
     case kHeight:
-        s.significantHeight = StringToLength(heightText, nullptr);
-        replaced = LimitFieldValue(&s.significantHeight, 0.001, 100.0);
-        RefreshSpectrumTexts();
+        s.significantHeight = value;
         break;
     case kModal:
-        replaced =
-            ReadPeriod(&TWaveSpectrum::SetModalPeriod, &TWaveSpectrum::GetModalPeriod, modalText);
+        s.SetModalPeriod(value);
         break;
     case kAverage:
-        replaced =
-            ReadPeriod(&TWaveSpectrum::SetMeanPeriod, &TWaveSpectrum::GetMeanPeriod, averageText);
+        s.SetMeanPeriod(value);
         break;
-    case kZero:
-        replaced = ReadPeriod(&TWaveSpectrum::SetZeroCrossingPeriod,
-                              &TWaveSpectrum::GetZeroCrossingPeriod, zeroText);
+    case kZero: {
+        const double before = s.modalPeriod;
+        s.SetZeroCrossingPeriod(value);
+        if (!(s.modalPeriod >= 0.1 && s.modalPeriod <= 100.0)) { // DNV: gamma moved the ratio
+            s.modalPeriod = before;
+            RefuseField(check);
+            return false;
+        }
         break;
-    case kGamma: {
-        // the typed factor is checked, so that a value the update would clamp still beeps
-        double gamma = EvaluateNumberText(gammaText);
-        replaced = LimitFieldValue(&gamma, 1.0, 5.0);
-        s.SetPeakEnhancement(gamma);
+    }
+    case kGamma:
+        s.SetPeakEnhancement(value);
         s.UpdatePeakEnhancement();
-        RefreshSpectrumTexts();
         break;
-    }
-    case kWind: {
-        // a calm Pierson-Moskowitz sea has no modal period to divide by
-        const double lowest = s.spectrumType == kSpectrumPiersonMoskowitz ? 1.0 : 0.0;
-        s.windSpeed = SpeedStr2Num(windText, nullptr);
-        replaced = LimitFieldValue(&s.windSpeed, lowest, 100.0);
+    case kWind:
+        s.windSpeed = value;
         windText = SpeedText(s.windSpeed);
-        RefreshSpectrumTexts();
         break;
-    }
     case kSpeed:
-        speed = SpeedStr2Num(speedText, nullptr);
-        replaced = LimitFieldValue(&speed, 0.0, 50.0);
+        speed = value;
         speedText = SpeedText(speed);
         break;
     case kHeading:
-        heading = AngleStr2Num(headingText, nullptr);
-        replaced = LimitFieldValue(&heading, 0.0, kMaxHeading);
+        heading = value;
         headingText = AngleToString(heading, GetAngleUnit(), Decimals(), true, true, false);
         break;
-    case kDepth:
-        depth = StringToLength(depthText, nullptr);
-        replaced = LimitFieldValue(&depth, 0.001, 1e9);
-        depthText = LengthText(depth);
-        break;
     case kDensity:
-        density = DensityFromUnit(EvaluateNumberText(densityText), GetLengthUnit(), GetMassUnit());
-        // the engine takes densities up to 1035 kg/m^3
-        replaced = LimitFieldValue(&density, 900.0, 1035.0);
+        density = value;
         densityText =
             DensityToString(density, GetLengthUnit(), GetMassUnit(), Decimals(), true, true, false);
         break;
     default:
+        depth = value;
+        depthText = LengthText(depth);
         break;
     }
-    return replaced;
+    RefreshSpectrumTexts();
+    WriteFields();
+    return true;
 }
 
 void TEnvironmentDialog::SelectionChanged(int id) {
@@ -225,6 +307,7 @@ void TEnvironmentDialog::RefreshSpectrumTexts() {
         }
         spectrum.modalPeriod = tpEst;
     }
+    spectrum.UpdatePeakEnhancement(); // DNV's factor of the current sea, for Tave and Tz
     heightText = LengthText(spectrum.significantHeight);
     modalText = PeriodText(spectrum.GetModalPeriod());
     averageText = PeriodText(spectrum.GetMeanPeriod());

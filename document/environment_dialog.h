@@ -2,11 +2,12 @@
 // zero-crossing periods, peak enhancement factor, wind speed) and the operating condition
 // (vessel speed, wave heading, water density; the depth held but not shown), on a working
 // copy. The three periods are views of the one modal period. A field is read back when it
-// loses the focus after its text changed (typed, or rewritten by the dialog); a value outside
-// its range becomes the nearer bound with the field selected and a beep.
+// loses the focus after its text changed (typed, or rewritten by the dialog); a text outside
+// its range, or that does not read, is refused with a message naming the field and its range.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/setup_dialog.h"
 #include "engine/wave_spectrum.h"
@@ -41,7 +42,12 @@ public:
 
 protected:
     void FieldChanged(int id) override;
-    void FieldLeft(int id) override;
+    void FieldLeft(int id) override; // reads the field when its edited flag is set
+    std::vector<int> CheckedFields() const override;
+    bool ReadField(int id) override;
+    // At OK: a field whose text is not the one the dialog wrote is read; an untouched one has
+    // its held value checked against the field's range.
+    bool CheckFields() override;
     void SelectionChanged(int id) override;
 
 private:
@@ -51,11 +57,9 @@ private:
     void UpdateSpectrumFields(); // enabled and read-only states by spectrum type
     // The wind spectrum takes at least 1 m/s: a calm gives no modal period to divide by.
     void RaiseCalmWind();
-    // Reads field id into the working values; true when the value had to be replaced.
-    bool ReadField(int id);
-    // A period typed into text through the setter, checked through the getter.
-    template <class Getter>
-    bool ReadPeriod(void (TWaveSpectrum::*set)(double), Getter get, const std::string& text);
+    TFieldCheck FieldCheckOf(int id); // the range of a field in the current sea
+    const std::string* ShownText(int id) const;
+    bool HeldValue(int id, double* value) const; // false for a field that is a view
     int EditedIndex(int id) const; // 0..9, -1 for no edit field
     int edited[10] = {};           // per edit field: its text changed since it was read
 };

@@ -1,8 +1,6 @@
 #include "document/frequency_range_dialog.h"
 
 #include "foundation/display_units.h"
-#include "foundation/expression_evaluator.h"
-#include "foundation/value_parsing.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 
@@ -46,35 +44,47 @@ void TFrequencyRangeDialog::FieldChanged(int id) {
 }
 
 void TFrequencyRangeDialog::FieldLeft(int id) {
-    if (id == 1084) {
-        if (ReadFields() && LimitFieldValue(&steps, 5, 100)) {
-            WriteFields();
-            Reject(id);
-        }
-        return;
-    }
+    // the limit fields are read back when their text changed, the dialog's rewrites included
     int* edited = id == 1104 ? &factorEdited : id == 1106 ? &cutOffEdited : nullptr;
-    if (edited == nullptr || *edited == 0) {
+    if (edited != nullptr && *edited == 0) {
         return;
     }
-    if (!ReadFields()) {
-        return;
+    if (ReadField(id) && edited != nullptr) {
+        *edited = 0;
     }
-    if (id == 1104) {
-        spectrum.SetLimitFactor(EvaluateNumberText(factorText));
-    } else {
-        spectrum.SetLimitFrequency(FreqStr2Num(cutOffText, nullptr));
+}
+
+bool TFrequencyRangeDialog::CheckFields() {
+    // a limit field is read at OK only when its text is not the one the dialog wrote
+    return ReadField(1084) && (ItemText(1104) == factorText || ReadField(1104)) &&
+           (ItemText(1106) == cutOffText || ReadField(1106));
+}
+
+bool TFrequencyRangeDialog::ReadField(int id) {
+    if (id == 1084) {
+        static const TFieldCheck kSteps = {1084, kNameFrequencySteps, TFieldKind::kInteger, 5, 100};
+        return CheckField(kSteps, &steps);
+    }
+    if (id != 1104 && id != 1106) {
+        return true;
     }
     // the range is the factor's, whichever field was typed
-    double factor = spectrum.GetLimitFactor();
-    const bool replaced = LimitFieldValue(&factor, 2.0, 20.0);
-    if (replaced) {
-        spectrum.SetLimitFactor(factor);
+    const double peak = spectrum.GetPeakFrequency();
+    const TFieldCheck check = id == 1104 ? TFieldCheck{id, kNameFrequencyFactor,
+                                                       TFieldKind::kExpression, 2.0, 20.0}
+                                         : TFieldCheck{id, kNameCutOff, TFieldKind::kFrequency,
+                                                       2.0 * peak, 20.0 * peak};
+    double value = 0.0;
+    if (!CheckField(check, &value)) {
+        return false;
+    }
+    if (id == 1104) {
+        spectrum.SetLimitFactor(value);
+    } else {
+        spectrum.SetLimitFrequency(value);
     }
     WriteLimitTexts();
-    WriteFields();
-    if (replaced) {
-        Reject(id);
-    }
-    *edited = 0;
+    GetDialogItem(Ref(), 1104).SetText(factorText);
+    GetDialogItem(Ref(), 1106).SetText(cutOffText);
+    return true;
 }

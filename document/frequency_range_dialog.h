@@ -1,10 +1,12 @@
 // TFrequencyRangeDialog (template 201): the number of frequency steps (5..100) and the upper
 // integration limit of the spectrum, held as a factor of its modal frequency (2..20, one per
-// spectrum type) and shown both as that factor and as the cut-off frequency.
+// spectrum type) and shown both as that factor and as the cut-off frequency. A value outside
+// its range is refused with a message naming it, on leaving the field and at OK.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/setup_dialog.h"
 #include "engine/wave_spectrum.h"
@@ -30,6 +32,9 @@ public:
 protected:
     void FieldChanged(int id) override;
     void FieldLeft(int id) override;
+    std::vector<int> CheckedFields() const override { return {1084, 1104, 1106}; }
+    bool ReadField(int id) override;
+    bool CheckFields() override;
 
 private:
     void WriteLimitTexts();

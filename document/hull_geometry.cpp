@@ -106,7 +106,9 @@ void TOndrelDocument::MeasureHullCommand() {
     SetRequestedSections(dialog.sectionCount);
     engine.SetNumSections(dialog.sectionCount, 1);
     SetSurfaceTrimmingMode(dialog.trimSurfaces != 0 ? 3 : 1);
-    if (!MeasureHull()) {
+    if (MeasureHull()) {
+        ShowSectionsMeasured();
+    } else {
         DebugTraceLine("Measure Hull failed");
     }
     UpdateDimensions();

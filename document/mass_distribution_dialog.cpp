@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/display_units.h"
-#include "foundation/value_parsing.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 
@@ -16,7 +15,7 @@ std::string LengthText(double metres) {
 } // namespace
 
 double RoundPercent(double percent) {
-    return std::trunc(percent * 100.0 + 0.5) / 100.0;
+    return std::round(percent * 100.0) / 100.0;
 }
 
 bool TMassDistributionDialog::OnInitDialog() {
@@ -33,21 +32,25 @@ void TMassDistributionDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeText(dx, 1083, &vcgText);
 }
 
-void TMassDistributionDialog::FieldLeft(int id) {
-    if (id != 1008 && id != 1009 && id != 1083) {
-        return;
+bool TMassDistributionDialog::ReadField(int id) {
+    static const TFieldCheck kChecks[] = {
+        {1008, kNamePitchGyradius, TFieldKind::kNumber, 0.0, 100.0, kUnitPercentLoa},
+        {1009, kNameRollGyradius, TFieldKind::kNumber, 0.0, 100.0, kUnitPercentBoa},
+        {1083, kNameVcg, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength},
+    };
+    double* const values[] = {&pitchPercent, &rollPercent, &vcg};
+    for (int i = 0; i < 3; ++i) {
+        if (kChecks[i].id != id) {
+            continue;
+        }
+        if (!CheckField(kChecks[i], values[i])) {
+            return false;
+        }
+        if (id == 1083) {
+            vcgText = LengthText(vcg);
+            GetDialogItem(Ref(), id).SetText(vcgText);
+        }
+        return true;
     }
-    if (!ReadFields()) {
-        return;
-    }
-    if (id == 1083) {
-        vcg = StringToLength(vcgText, nullptr);
-        vcgText = LengthText(vcg);
-        WriteFields();
-        return;
-    }
-    if (LimitFieldValue(id == 1008 ? &pitchPercent : &rollPercent, 0.0, 100.0)) {
-        WriteFields();
-        Reject(id);
-    }
+    return true;
 }

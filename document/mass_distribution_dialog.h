@@ -1,9 +1,11 @@
 // TMassDistributionDialog (template 200): the pitch and roll radii of gyration as
 // percentages of the length and beam overall (0..100) and the height of the centre of
-// gravity (VCG) as a length in the display unit.
+// gravity (VCG) as a length in the display unit (within the engine's 1e6 m). A field that
+// does not pass is refused with its range, on leaving it and at OK.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/setup_dialog.h"
 
@@ -23,8 +25,9 @@ public:
     double cgLongitudinal = 0.0;
 
 protected:
-    void FieldLeft(int id) override;
+    std::vector<int> CheckedFields() const override { return {1008, 1009, 1083}; }
+    bool ReadField(int id) override;
 };
 
-// A percentage as the dialog shows it: two decimals, rounded half up.
+// A percentage as the dialog shows it: two decimals, rounded half away from zero.
 double RoundPercent(double percent);

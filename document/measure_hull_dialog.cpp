@@ -35,19 +35,17 @@ void TMeasureHullDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, 1098, &checks);
 }
 
-void TMeasureHullDialog::FieldLeft(int id) {
-    if (id != 1059 && id != 1061) {
-        return;
+bool TMeasureHullDialog::ReadField(int id) {
+    static const TFieldCheck kChecks[] = {
+        {1059, kNameMappedSections, TFieldKind::kInteger, 11, 200},
+        {1061, kNameMappingTerms, TFieldKind::kInteger, 3, 3},
+    };
+    for (const TFieldCheck& check : kChecks) {
+        if (check.id == id) {
+            return CheckField(check, id == 1059 ? &sectionCount : &mappingTerms);
+        }
     }
-    if (!ReadFields()) {
-        return;
-    }
-    const bool replaced =
-        id == 1059 ? LimitFieldValue(&sectionCount, 11, 200) : LimitFieldValue(&mappingTerms, 3, 3);
-    if (replaced) {
-        WriteFields();
-        Reject(id);
-    }
+    return true;
 }
 
 void TMeasureHullDialog::ButtonClicked(int id) {

@@ -1,9 +1,11 @@
 // TMeasureHullDialog (template 192): the number of mapped sections (11..200), the maximum
 // number of mapping terms (held at 3), surface trimming, and which surfaces belong to the
 // hull, one tickable line per surface; FillSurfaceSelection runs it over the surface list.
+// A count outside its range is refused with a message naming it.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "document/setup_dialog.h"
 #include "foundation/text_list.h"
@@ -27,7 +29,8 @@ public:
     int trimSurfaces = 1;            // 1082
 
 protected:
-    void FieldLeft(int id) override;
+    std::vector<int> CheckedFields() const override { return {1059, 1061}; }
+    bool ReadField(int id) override;
     void ButtonClicked(int id) override;
 
 private:

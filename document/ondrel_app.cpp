@@ -213,11 +213,15 @@ bool TOndrelApp::OpenFile(TFile* file) {
     if (file == nullptr) {
         return false;
     }
-    const std::uint32_t type = FileType(*file);
-    if (type != FourCharCode("VED3") && type != FourCharCode("CLAM")) {
+    if (file->GetFullPath().empty()) {
         return false;
     }
-    return document.DoOpenFile(file);
+    const std::uint32_t type = FileType(*file);
+    if (type == FourCharCode("VED3") || type == FourCharCode("CLAM")) {
+        return document.DoOpenFile(file);
+    }
+    // a folder or a file of no known type: the design reader says what it could not read
+    return document.OpenDesignNamed(*file);
 }
 
 bool TOndrelApp::IsRecentFile(const TFile& file) {

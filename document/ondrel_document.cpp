@@ -6,6 +6,7 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
+#include "drawing/view_transform.h"
 #include "foundation/file_types.h"
 #include "foundation/string_list.h"
 #include "framework/view_services.h"
@@ -90,7 +91,7 @@ int AnalysisCommandState(int id, const TAnalysisFlags& f, const TCommandContext&
     case kCommandZeroPoint:
         return 0;
     case kCommandMotionAnimation:
-        return c.designAttached && f.AnimationReady != 0 ? 1 : 0;
+        return c.designAttached && c.transformCurrent && f.AnimationReady != 0 ? 1 : 0;
     default:
         return -1;
     }
@@ -242,6 +243,7 @@ bool TOndrelDocument::OnUpdateCommand(TCmdUI* ui) {
     context.hasSurfaces = HasDesignSurfaces();
     context.currentWindow = CurrentViewId();
     context.graphKind = DocumentServices().graphs->GraphKind();
+    context.transformCurrent = CurrentTransform() != nullptr;
     const int state = AnalysisCommandState(ui->Id(), flags, context);
     if (state < 0) {
         return false;

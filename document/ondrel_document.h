@@ -65,9 +65,10 @@ struct TAnalysisFlags {
 // What the command states depend on beside the flags.
 struct TCommandContext {
     bool designAttached = false;
-    bool hasSurfaces = false; // attached and at least one surface
-    int currentWindow = 0;    // the current window's id
-    int graphKind = 0;        // the graph window's kind
+    bool hasSurfaces = false;      // attached and at least one surface
+    int currentWindow = 0;         // the current window's id
+    int graphKind = 0;             // the graph window's kind
+    bool transformCurrent = false; // a viewing transform is current (the animation draws in it)
 };
 
 // 1 enabled, 0 disabled, -1 not a command of the document.
@@ -175,6 +176,10 @@ public:
     // A design or data file named from outside, opened by its type; false for a data file
     // not read, a design file that does not exist and any other type.
     bool DoOpenFile(TFile* fileObject) override;
+    // The design reader on a file named from outside whatever its type: a design is attached,
+    // anything else (a folder, another kind of file) gets the reader's message and changes
+    // nothing. True when the file exists.
+    bool OpenDesignNamed(const TFile& file);
     bool QueryClose() override;
     bool AskToSave(int /*reason*/, bool* /*cancelled*/) override { return false; }
 
@@ -192,6 +197,7 @@ private:
     int MeasuredSectionRequest() const; // the request within the section set's capacity
     void ReportEngineStatus();          // the engine's status text in an OK box
     void TraceEngineStatus();
+    void ShowSectionsMeasured(); // "<n> sections measured" on the status line
     // The engine's status text, taken where a step fails: the repaints that follow the end
     // of a busy period query the engine before the box shows it.
     std::string EngineStatusText() const;

@@ -1,7 +1,6 @@
 #include "document/remote_location_dialog.h"
 
 #include "foundation/display_units.h"
-#include "foundation/value_parsing.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 
@@ -34,14 +33,20 @@ void TRemoteLocationDialog::DoDataExchange(TDataExchange* dx) {
     }
 }
 
-void TRemoteLocationDialog::FieldLeft(int id) {
+bool TRemoteLocationDialog::ReadField(int id) {
+    static const int kNames[3] = {kNameRemoteX, kNameRemoteY, kNameRemoteZ};
     for (int i = 0; i < 3; ++i) {
-        if (id == kRemoteIds[i]) {
-            ReadFields();
-            remote[i] = StringToLength(remoteText[i], nullptr);
-            remoteText[i] = LengthText(remote[i]);
-            WriteFields();
-            return;
+        if (id != kRemoteIds[i]) {
+            continue;
         }
+        const TFieldCheck check = {id, kNames[i], TFieldKind::kLength, -kMaxFieldLength,
+                                   kMaxFieldLength};
+        if (!CheckField(check, &remote[i])) {
+            return false;
+        }
+        remoteText[i] = LengthText(remote[i]);
+        GetDialogItem(Ref(), id).SetText(remoteText[i]);
+        return true;
     }
+    return true;
 }

@@ -1,9 +1,11 @@
 // TRemoteLocationDialog (template 189): the remote location (x positive forward, y positive
 // to starboard, height positive up; metres from the zero point) with the centre of gravity
-// shown read-only beside it. Lengths in the display unit; an unparsable text reads as 0.
+// shown read-only beside it. Lengths in the display unit, each within the engine's 1e6 m; a
+// text that is no length is refused on leaving the field and at OK.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/setup_dialog.h"
 
@@ -21,5 +23,6 @@ public:
     std::string centreText[3];          // 1030, 1035, 1092
 
 protected:
-    void FieldLeft(int id) override;
+    std::vector<int> CheckedFields() const override { return {1029, 1034, 1037}; }
+    bool ReadField(int id) override;
 };

@@ -95,6 +95,7 @@ void EnvironmentCommand(TOndrelDocument& document) {
         return;
     }
     StoreEnvironment(dialog, &document.Environment());
+    document.Flags().DataSaved = 0;
     document.CalcWaveSpectrum();
     document.RefreshResults();
 }
@@ -109,6 +110,7 @@ void FrequencyRangeCommand(TOndrelDocument& document) {
     }
     environment.frequencySteps = dialog.steps;
     environment.spectrum.Assign(dialog.spectrum);
+    document.Flags().DataSaved = 0;
     document.CalcWaveSpectrum();
     DocumentServices().graphs->SetResultCurvePointCounts(environment.frequencySteps,
                                                          SectionCount(document));

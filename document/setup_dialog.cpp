@@ -1,57 +1,142 @@
 #include "document/setup_dialog.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "foundation/alerts.h"
+#include "foundation/display_units.h"
+#include "foundation/expression_evaluator.h"
 #include "foundation/scoped_value.h"
+#include "foundation/string_list.h"
 #include "foundation/utilities.h"
+#include "foundation/value_parsing.h"
+#include "foundation/value_text.h"
+#include "framework/data_exchange.h"
 #include "platform/dialog.h"
 #include "platform/list_control.h"
 
 namespace {
 
+constexpr int kFieldTextList = 1791;
+constexpr int kBoundDecimals = 4;
+
 bool gRejecting = false;
 bool gLeavingField = false;
-int gRejectCount = 0;
+
+double ToDisplay(TFieldKind kind, double value) {
+    switch (kind) {
+    case TFieldKind::kLength:
+        return LengthToUnit(value, GetLengthUnit());
+    case TFieldKind::kSpeed:
+        return SpeedToUnit(value, GetSpeedUnit());
+    case TFieldKind::kAngle:
+        return AngleToUnit(value, GetAngleUnit());
+    case TFieldKind::kFrequency:
+        return FreqToUnit(value, GetFreqUnit());
+    case TFieldKind::kDensity:
+        return DensityToUnit(value, GetLengthUnit(), GetMassUnit());
+    default:
+        return value;
+    }
+}
+
+std::string UnitName(const TFieldCheck& check) {
+    switch (check.kind) {
+    case TFieldKind::kLength:
+        return LengthUnitName(GetLengthUnit());
+    case TFieldKind::kSpeed:
+        return SpeedUnitName(GetSpeedUnit());
+    case TFieldKind::kAngle:
+        return AngleUnitName(GetAngleUnit());
+    case TFieldKind::kFrequency:
+        return FreqUnitName(GetFreqUnit());
+    case TFieldKind::kDensity:
+        return DensityUnitName(GetLengthUnit(), GetMassUnit());
+    default:
+        return check.unitItem > 0 ? GetIndString(kFieldTextList, check.unitItem) : std::string();
+    }
+}
+
+// A bound in the display unit, rounded toward the inside of the range.
+std::string BoundText(double display, bool lower) {
+    const double scale = std::pow(10.0, kBoundDecimals);
+    const double rounded =
+        lower ? std::ceil(display * scale - 1e-6) / scale : std::floor(display * scale + 1e-6) / scale;
+    return NumToStr(rounded, kBoundDecimals, true);
+}
+
+void SelectRefused(TDialogRef& ref, int id) {
+    const TScopedValue<bool> rejecting(gRejecting, true);
+    GetDialogItem(ref, id).SelectAll();
+}
 
 } // namespace
 
-bool LimitFieldValue(double* value, double lo, double hi) {
-    if (!(*value >= lo)) {
-        *value = lo;
+bool ReadFieldText(TFieldKind kind, const std::string& text, double* value) {
+    int ok = 0;
+    double v = 0.0;
+    switch (kind) {
+    case TFieldKind::kNumber:
+        return ParseExchangeReal(text, value);
+    case TFieldKind::kInteger: {
+        long long whole = 0;
+        if (!ParseExchangeInteger(text, INT32_MIN, INT32_MAX, &whole)) {
+            return false;
+        }
+        *value = static_cast<double>(whole);
         return true;
     }
-    if (*value > hi) {
-        *value = hi;
-        return true;
+    case TFieldKind::kExpression:
+        if (EvaluateExpression(text, &v) == 0) {
+            return false;
+        }
+        ok = 1;
+        break;
+    case TFieldKind::kDensity:
+        if (EvaluateExpression(text, &v) == 0) {
+            return false;
+        }
+        v = DensityFromUnit(v, GetLengthUnit(), GetMassUnit());
+        ok = 1;
+        break;
+    case TFieldKind::kLength:
+        v = StringToLength(text, &ok);
+        break;
+    case TFieldKind::kSpeed:
+        v = SpeedStr2Num(text, &ok);
+        break;
+    case TFieldKind::kAngle:
+        v = AngleStr2Num(text, &ok);
+        break;
+    case TFieldKind::kFrequency:
+        v = FreqStr2Num(text, &ok);
+        break;
     }
-    return false;
+    if (ok == 0 || !std::isfinite(v)) {
+        return false;
+    }
+    *value = v;
+    return true;
 }
 
-bool LimitFieldValue(std::int16_t* value, std::int16_t lo, std::int16_t hi) {
-    if (*value < lo) {
-        *value = lo;
-        return true;
-    }
-    if (*value > hi) {
-        *value = hi;
-        return true;
-    }
-    return false;
+std::string FieldRangeText(const TFieldCheck& check) {
+    std::string text = GetIndString(kFieldTextList, kFieldRangeMessage);
+    const std::string unit = UnitName(check);
+    ParamSubstitute(&text, GetIndString(kFieldTextList, check.nameItem),
+                    BoundText(ToDisplay(check.kind, check.lo), true),
+                    BoundText(ToDisplay(check.kind, check.hi), false),
+                    unit.empty() ? unit : " " + unit);
+    return text;
 }
 
 void RejectField(TDialogRef& ref, int id) {
-    ++gRejectCount;
-    {
-        const TScopedValue<bool> rejecting(gRejecting, true);
-        GetDialogItem(ref, id).SelectAll();
-    }
+    SelectRefused(ref, id);
     WarningBeep();
 }
 
 bool RejectingField() {
     return gRejecting;
-}
-
-int RejectedFieldCount() {
-    return gRejectCount;
 }
 
 bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
@@ -64,8 +149,8 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
             return true;
         }
         if (code == platform::kEnKillFocus) {
-            // a field's check that moves the focus (a refused exchange, RejectField) does
-            // not start another field's check
+            // a field's check that moves the focus (its message, RejectField) does not
+            // start another field's check
             if (!RejectingField() && !gLeavingField) {
                 const TScopedValue<bool> leaving(gLeavingField, true);
                 FieldLeft(id);
@@ -88,27 +173,69 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
     return false;
 }
 
-void TSetupDialog::OnOK() {
-    const platform::Window* focus = platform::FocusWindow();
-    platform::Window* dialog = GetSafeHwnd();
-    if (focus != nullptr && dialog != nullptr && focus->Parent() == dialog &&
-        platform::IsEdit(focus)) {
-        const int rejected = RejectedFieldCount();
-        const int refused = refusedReads;
-        FieldLeft(focus->Id());
-        if (RejectedFieldCount() != rejected || refusedReads != refused) {
-            return;
-        }
+void TSetupDialog::FieldLeft(int id) {
+    const std::vector<int> ids = CheckedFields();
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+        ReadField(id);
     }
-    TDialog::OnOK();
 }
 
-bool TSetupDialog::ReadFields() {
-    if (UpdateDialogData(Ref(), true)) {
+bool TSetupDialog::CheckFields() {
+    for (int id : CheckedFields()) {
+        if (ItemEditable(id) && !ReadField(id)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TSetupDialog::OnOK() {
+    if (RejectingField() || gLeavingField) {
+        return; // a key that reached OK while a field's message was up
+    }
+    bool passed = false;
+    {
+        // the focus moves of the checks are no field exits
+        const TScopedValue<bool> leaving(gLeavingField, true);
+        passed = CheckFields();
+    }
+    if (passed) {
+        TDialog::OnOK();
+    }
+}
+
+bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
+    double v = 0.0;
+    if (ReadFieldText(check.kind, ItemText(check.id), &v) && v >= check.lo && v <= check.hi) {
+        *value = v;
         return true;
     }
-    ++refusedReads;
+    RefuseField(check);
     return false;
+}
+
+bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {
+    double v = 0.0;
+    if (!CheckField(check, &v)) {
+        return false;
+    }
+    *value = static_cast<std::int16_t>(v); // whole and within the check's 16-bit range
+    return true;
+}
+
+void TSetupDialog::RefuseField(const TFieldCheck& check) {
+    const TScopedValue<bool> rejecting(gRejecting, true);
+    ShowMessageBox(FieldRangeText(check), kAlertOk, kAlertExclamation);
+    GetDialogItem(Ref(), check.id).SelectAll();
+}
+
+std::string TSetupDialog::ItemText(int id) {
+    return GetDialogItem(Ref(), id).GetText();
+}
+
+bool TSetupDialog::ItemEditable(int id) {
+    platform::Window* control = platform::DialogItem(GetSafeHwnd(), id);
+    return control != nullptr && control->IsEnabled() && !platform::IsEditReadOnly(control);
 }
 
 void TSetupDialog::EnableItem(int id, bool enable) {

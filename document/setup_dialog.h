@@ -1,50 +1,127 @@
-// The shared parts of the analysis set-up dialogs: the range rule of their fields
-// (LimitFieldValue, RejectField) and TSetupDialog, which hands edit, button and list
-// notifications to per-field handlers.
+// The shared parts of the analysis set-up dialogs: the field check (TFieldCheck: how a field's
+// text reads, its range, its name for the message), RejectField, and TSetupDialog, which hands
+// edit, button and list notifications to per-field handlers and checks every field at OK.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/dialog.h"
 
-// Brings *value into lo..hi and answers true when it had to be replaced: below lo (or not a
-// number, which fails every comparison) it becomes lo, above hi it becomes hi.
-bool LimitFieldValue(double* value, double lo, double hi);
-bool LimitFieldValue(std::int16_t* value, std::int16_t lo, std::int16_t hi);
+// Items of string list 1791: the refusal message, the units of plain numbers, the field names.
+enum TSetupFieldText : int {
+    kFieldRangeMessage = 1, // "^0 must be between ^1 and ^2^3."
+    kUnitPercentLoa = 2,
+    kUnitPercentBoa = 3,
+    kUnitSeconds = 4,
+    kNameMappedSections = 5,
+    kNameMappingTerms,
+    kNamePitchGyradius,
+    kNameRollGyradius,
+    kNameVcg,
+    kNameRollDamping,
+    kNameRemoteX,
+    kNameRemoteY,
+    kNameRemoteZ,
+    kNameWaveHeight,
+    kNameModalPeriod,
+    kNameAveragePeriod,
+    kNameZeroPeriod,
+    kNamePeakFactor,
+    kNameWindSpeed,
+    kNameVesselSpeed,
+    kNameHeading,
+    kNameDensity,
+    kNameDepth,
+    kNameFrequencySteps,
+    kNameFrequencyFactor,
+    kNameCutOff,
+    kNameSection,
+    kNameFrequency,
+};
+
+// How a field's text reads. Quantities are typed in their display unit (or with a unit word)
+// and held in SI; plain numbers, expressions and whole numbers have no unit conversion.
+enum class TFieldKind {
+    kNumber,     // a number and nothing else
+    kExpression, // EvaluateExpression: "1/20"
+    kInteger,    // optional sign and digits, spaces around
+    kLength,
+    kSpeed,
+    kAngle,
+    kFrequency,
+    kDensity, // an expression in the display length and mass units
+};
+
+// One checked field: control, name (list 1791 item), kind, range in SI (inclusive) and, for
+// the kinds without a display unit, the unit's list 1791 item (0: none).
+struct TFieldCheck {
+    int id;
+    int nameItem;
+    TFieldKind kind;
+    double lo;
+    double hi;
+    int unitItem = 0;
+};
+
+// Lengths without a range of their own: the engine's limit on unranged inputs, m.
+inline constexpr double kMaxFieldLength = 1e6;
+
+// The text as the kind's value in SI: false when it is no finite number of that kind.
+bool ReadFieldText(TFieldKind kind, const std::string& text, double* value);
+// "<name> must be between <lo> and <hi> <unit>." with the bounds in the display unit, rounded
+// inward to four decimals, so that typing a bound as shown is accepted.
+std::string FieldRangeText(const TFieldCheck& check);
 
 // Gives the dialog's control the focus with its whole text selected and plays the warning
 // beep. The focus losses this causes are not field exits (RejectingField answers true while
 // it runs), so two invalid fields cannot pass the focus back and forth.
 void RejectField(TDialogRef& ref, int id);
+// True while a field is being rejected or refused (its message showing).
 bool RejectingField();
-// Counts the calls of RejectField since the program started.
-int RejectedFieldCount();
 
 class TSetupDialog : public TDialog {
 public:
     TSetupDialog(int templateId, platform::Window* parent) : TDialog(templateId, parent) {}
 
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
-    // Handles the edit that has the focus as a focus loss would (a click on OK takes the
-    // focus first), then closes with OK unless that rejected the field.
+    // Closes with OK only when CheckFields passes; nothing is read into the members before.
     void OnOK() override;
 
 protected:
     virtual void FieldChanged(int /*id*/) {} // an edit's text changed
-    virtual void FieldLeft(int /*id*/) {}    // an edit lost the focus (not during RejectField)
+    // An edit lost the focus (not while a field is rejected or refused): a checked field is
+    // read with ReadField.
+    virtual void FieldLeft(int id);
     virtual void ButtonClicked(int /*id*/) {}
     virtual void SelectionChanged(int /*id*/) {} // a list or combo box's selection changed
 
+    // The fields read on leaving them and at OK, in tab order.
+    virtual std::vector<int> CheckedFields() const { return {}; }
+    // Reads field id into the dialog's values; false when it was refused (its message shown,
+    // the field selected). Unchecked ids answer true.
+    virtual bool ReadField(int /*id*/) { return true; }
+    // At OK: ReadField for every checked field that is enabled and editable, in order, up to
+    // the first refusal. False keeps the dialog open.
+    virtual bool CheckFields();
+
+    // The field's text checked against its range: true with *value set, else false with the
+    // field refused (RefuseField). *value is unchanged on a refusal.
+    bool CheckField(const TFieldCheck& check, double* value);
+    bool CheckField(const TFieldCheck& check, std::int16_t* value);
+    // Shows the field's range message and gives it the focus with its text selected.
+    void RefuseField(const TFieldCheck& check);
+
     // UpdateDialogData: the controls into the members (false when the exchange refused a
     // field, whose message has then been shown), and the members into the controls.
-    bool ReadFields();
+    bool ReadFields() { return UpdateDialogData(Ref(), true); }
     void WriteFields() { UpdateDialogData(Ref(), false); }
 
+    std::string ItemText(int id); // the control's text as it stands
+    bool ItemEditable(int id);    // enabled and not read-only
     void EnableItem(int id, bool enable);
     void SetItemReadOnly(int id, bool readOnly);
     void SelectField(int id); // the focus, all text selected
     void Reject(int id) { RejectField(Ref(), id); }
-
-private:
-    int refusedReads = 0;
 };

@@ -54,7 +54,8 @@ private:
     TViewTransform* remembered = nullptr;
 };
 
-// On the current transform.
+// On the current transform. Every operation below needs one (a check stops the program
+// without it), except TransformPoint3D.
 void SetTransformViewport(std::int32_t left, std::int32_t top, std::int32_t right,
                           std::int32_t bottom);
 // Refused (false, nothing changed) for a zero width or a value that is not finite.

@@ -30,7 +30,48 @@ double PeakWidth(double omega, double omegaP) {
     return omega <= omegaP ? 0.07 : 0.09;
 }
 
+// The Pierson-Moskowitz ratio of modal to mean period that the types without a peak use.
+constexpr double kModalToMeanPeriod = 1.296;
+constexpr double kJonswapPeakEnhancement = 3.3;
+
+// x^(n-5) exp(-1.25 x^-4) gamma^exp(-(x-1)^2 / (2 sigma^2)): the moment integrands of the
+// peak-enhanced shape, n = 0 or 1.
+double PeakedShapeMoment(double x, double gamma, int n) {
+    const double sigma = x <= 1.0 ? 0.07 : 0.09;
+    const double r = x - 1.0;
+    const double x4 = x * x * x * x;
+    return std::pow(x, n - 5) * std::exp(-1.25 / x4) *
+           std::pow(gamma, std::exp(-r * r / (2.0 * sigma * sigma)));
+}
+
+// Simpson's rule over [a, b] in an even number of steps.
+double Simpson(double a, double b, int steps, double gamma, int n) {
+    const double h = (b - a) / steps;
+    double sum = PeakedShapeMoment(a, gamma, n) + PeakedShapeMoment(b, gamma, n);
+    for (int i = 1; i < steps; ++i) {
+        sum += (i % 2 == 1 ? 4.0 : 2.0) * PeakedShapeMoment(a + i * h, gamma, n);
+    }
+    return sum * h / 3.0;
+}
+
+// The moment over all x: fine steps across the peak, coarse ones in the tail and the tail
+// beyond x = 60 in closed form (there the shape is x^-5).
+double PeakedMoment(double gamma, int n) {
+    constexpr double kLow = 0.2; // below it the shape is 0 in double precision
+    constexpr double kMid = 3.0;
+    constexpr double kHigh = 60.0;
+    return Simpson(kLow, kMid, 5600, gamma, n) + Simpson(kMid, kHigh, 5700, gamma, n) +
+           std::pow(kHigh, n - 4) / (4 - n);
+}
+
 } // namespace
+
+double MeanPeriodRatio(double gamma) {
+    if (!(gamma > 0.0)) {
+        return 0.0;
+    }
+    return PeakedMoment(gamma, 0) / PeakedMoment(gamma, 1);
+}
 
 void TWaveSpectrum::SetDefaults() {
     *this = TWaveSpectrum();
@@ -101,12 +142,35 @@ double TWaveSpectrum::GetPeakFrequency() const {
     return kSpectrumTwoPi / modalPeriod;
 }
 
+double TWaveSpectrum::DensityPeakEnhancement() const {
+    return spectrumType == kSpectrumJonswap ? kJonswapPeakEnhancement : peakEnhancement;
+}
+
 double TWaveSpectrum::GetMeanPeriod() const {
-    return modalPeriod * 0.7716049382716049;
+    if (spectrumType == kSpectrumJonswap || spectrumType == kSpectrumDnv) {
+        return modalPeriod * MeanPeriodRatio(DensityPeakEnhancement());
+    }
+    return modalPeriod / kModalToMeanPeriod;
 }
 
 void TWaveSpectrum::SetMeanPeriod(double t1) {
-    modalPeriod = 1.296 * t1;
+    if (spectrumType != kSpectrumJonswap && spectrumType != kSpectrumDnv) {
+        modalPeriod = kModalToMeanPeriod * t1;
+        return;
+    }
+    // DNV's factor follows Tp: each pass takes the ratio of the factor the last Tp gave
+    for (int pass = 0; pass < 20; ++pass) {
+        const double ratio = MeanPeriodRatio(DensityPeakEnhancement());
+        if (!(ratio > 0.0)) {
+            return;
+        }
+        const double before = modalPeriod;
+        modalPeriod = t1 / ratio;
+        UpdatePeakEnhancement();
+        if (spectrumType == kSpectrumJonswap || std::fabs(modalPeriod - before) <= 1e-12 * t1) {
+            return;
+        }
+    }
 }
 
 double TWaveSpectrum::GetZeroCrossingPeriod() {
@@ -230,7 +294,7 @@ void TWaveSpectrum::ComputeSpectralStatistics(double* h, double* tpEst, double* 
     }
     *t1 = kSpectrumTwoPi * m0 / m1;
     *tz = kSpectrumTwoPi * std::sqrt(m0 / m2);
-    *tpEst = 1.296 * *t1;
+    *tpEst = kModalToMeanPeriod * *t1;
     // The discrete moments obey m2^2 <= m0 m4; rounding alone can push the difference below 0.
     const double e2 = std::fmax(0.0, 1.0 - m2 * m2 / (m0 * m4));
     *epsilon = std::sqrt(e2);

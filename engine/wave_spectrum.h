@@ -20,6 +20,11 @@ inline constexpr double kSpectrumGravity = 9.81; // m/s^2
 inline constexpr double kSpectrumPi = 3.1415926536;
 inline constexpr double kSpectrumTwoPi = 2.0 * kSpectrumPi;
 
+// T1 / Tp of the peak-enhanced spectrum with factor gamma (1: the Pierson-Moskowitz shape,
+// 1 / 1.2957): m0 / m1 of x^-5 exp(-1.25 x^-4) gamma^exp(-(x - 1)^2 / (2 sigma^2)), x = omega
+// Tp / 2 pi, sigma 0.07 up to the peak and 0.09 above, by Simpson's rule. 0 for gamma <= 0.
+double MeanPeriodRatio(double gamma);
+
 // A record copied by value; the document reads and stores height and wind speed directly.
 class TWaveSpectrum {
 public:
@@ -41,8 +46,11 @@ public:
     double GetModalPeriod() const { return modalPeriod; } // Tp, s
     void SetModalPeriod(double tp) { modalPeriod = tp; }
     double GetPeakFrequency() const;       // 2 pi / Tp, rad/s
-    double GetMeanPeriod() const;          // T1 = Tp / 1.296, s
-    void SetMeanPeriod(double t1);         // Tp = 1.296 T1
+    // The mean period T1 = 2 pi m0 / m1: for JONSWAP and DNV Tp times MeanPeriodRatio of the
+    // factor their density uses (DensityPeakEnhancement), for the others Tp / 1.296. s.
+    double GetMeanPeriod() const;
+    // The Tp whose mean period is t1; for DNV gamma is updated with Tp until both settle.
+    void SetMeanPeriod(double t1);
     double GetZeroCrossingPeriod();        // Tz = Tp sqrt((g+5)/(g+11)); updates gamma
     void SetZeroCrossingPeriod(double tz); // iterates Tp, at most 11 passes
 
@@ -65,6 +73,10 @@ public:
     // energy (for Pierson-Moskowitz with no wind among others).
     void ComputeSpectralStatistics(double* h, double* tpEst, double* t1, double* tz,
                                    double* epsilon) const;
+
+    // The peak enhancement factor the density of the current type uses: 3.3 for JONSWAP, the
+    // stored factor otherwise (DNV; 1 after UpdatePeakEnhancement for the others).
+    double DensityPeakEnhancement() const;
 
     // Fields in record order; the initialisers are the defaults.
     double significantHeight = 4.0; // Hs, m

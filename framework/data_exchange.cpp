@@ -21,8 +21,10 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The whole text as one integer in min..max: spaces around, an optional sign, digits.
-bool ParseInteger(const std::string& text, long long min, long long max, long long* value) {
+} // namespace
+
+bool ParseExchangeInteger(const std::string& text, long long min, long long max,
+                          long long* value) {
     std::size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) {
         ++i;
@@ -57,7 +59,7 @@ bool ParseInteger(const std::string& text, long long min, long long max, long lo
     return true;
 }
 
-bool ParseReal(const std::string& text, double* value) {
+bool ParseExchangeReal(const std::string& text, double* value) {
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -74,6 +76,8 @@ bool ParseReal(const std::string& text, double* value) {
     *value = v;
     return true;
 }
+
+namespace {
 
 std::string RealText(double value) {
     char buffer[64];
@@ -98,7 +102,7 @@ template <typename Int> void ExchangeInteger(TDataExchange* dx, int id, Int* val
         return;
     }
     long long parsed = 0;
-    if (!ParseInteger(control->Text(), std::numeric_limits<Int>::min(),
+    if (!ParseExchangeInteger(control->Text(), std::numeric_limits<Int>::min(),
                       std::numeric_limits<Int>::max(), &parsed)) {
         dx->FailWith(kDxEnterInteger);
         return;
@@ -174,7 +178,7 @@ void ExchangeText(TDataExchange* dx, int id, double* value) {
         control->SetText(RealText(*value));
         return;
     }
-    if (!ParseReal(control->Text(), value)) {
+    if (!ParseExchangeReal(control->Text(), value)) {
         dx->FailWith(kDxEnterNumber);
     }
 }

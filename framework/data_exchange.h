@@ -46,6 +46,12 @@ enum DataExchangeMessage {
     kDxNoMoreCharacters = 5, // "Enter no more than %1 characters."
 };
 
+// The exchange's readings of a whole text. An integer: spaces around, an optional sign and
+// digits, within min..max. A real: strtod's form with spaces after it, finite.
+bool ParseExchangeInteger(const std::string& text, long long min, long long max,
+                          long long* value);
+bool ParseExchangeReal(const std::string& text, double* value);
+
 // Text as it stands.
 void ExchangeText(TDataExchange* dx, int id, std::string* value);
 // Whole numbers: optional sign and digits, spaces around; a value outside the type's range is

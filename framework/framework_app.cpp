@@ -271,6 +271,31 @@ void TFrameworkApp::NoteOpenedFile(const TFile& file) {
     }
 }
 
+void TFrameworkApp::ForgetOpenedFile(const TFile& file) {
+    for (int i = recentFiles.Count(); i >= 1; --i) {
+        if (recentFiles.At(i) == file.GetFullPath()) {
+            recentFiles.Remove(i);
+            UpdateRecentMenu();
+        }
+    }
+}
+
+void TFrameworkApp::ExitFromMenu() {
+    if (mainFrame != nullptr && mainFrame->GetSafeHwnd() != nullptr) {
+        mainFrame->OnClose();
+    }
+}
+
+bool TFrameworkApp::OpenRecentFile(int position) {
+    const std::string path = recentFiles.At(position);
+    if (path.empty()) {
+        return false;
+    }
+    TFile file;
+    file.SetFullPath(path);
+    return OpenFile(&file);
+}
+
 void TFrameworkApp::UpdateRecentMenu() {
     if (mainFrame != nullptr) {
         recentFiles.UpdateMenu(mainFrame->GetMenu());
@@ -379,15 +404,51 @@ void TFrameworkApp::ShowHelp(unsigned /*command*/) {
     }
 }
 
-bool TFrameworkApp::THelpCommands::HandlesCommand(int id) {
+namespace {
+
+bool IsHelpCommand(int id) {
     return id == kCommandHelpIndex || id == kCommandHelpContents ||
            (id >= kCommandHelpFinder && id <= kCommandHelpF1);
 }
 
-bool TFrameworkApp::THelpCommands::DoCommand(int id) {
-    if (!HandlesCommand(id)) {
+// The recent-file entry of a command, 1 the newest; 0 for another command.
+int RecentPosition(int id, const TRecentFileList& list) {
+    return id >= kCommandRecentFileFirst && id < kCommandRecentFileFirst + list.Size()
+               ? id - kCommandRecentFileFirst + 1
+               : 0;
+}
+
+} // namespace
+
+bool TFrameworkApp::TAppCommands::HandlesCommand(int id) {
+    return IsHelpCommand(id) || id == kCommandAppExit ||
+           RecentPosition(id, app->recentFiles) != 0;
+}
+
+bool TFrameworkApp::TAppCommands::DoCommand(int id) {
+    if (id == kCommandAppExit) {
+        app->ExitFromMenu();
+        return true;
+    }
+    if (const int position = RecentPosition(id, app->recentFiles); position != 0) {
+        app->OpenRecentFile(position);
+        return true;
+    }
+    if (!IsHelpCommand(id)) {
         return false;
     }
     app->ShowHelp(id == kCommandHelpIndex ? kHelpIndex : kHelpFinderCall);
     return true;
+}
+
+bool TFrameworkApp::TAppCommands::OnUpdateCommand(TCmdUI* ui) {
+    if (ui->Id() == kCommandAppExit) {
+        ui->Enable(true);
+        return true;
+    }
+    if (const int position = RecentPosition(ui->Id(), app->recentFiles); position != 0) {
+        ui->Enable(position <= app->recentFiles.Count());
+        return true;
+    }
+    return false;
 }

@@ -28,6 +28,7 @@ inline constexpr int kCommandHelpContents = 57667;
 inline constexpr int kCommandHelpFinder = 57669;
 inline constexpr int kCommandHelpUsing = 57670;
 inline constexpr int kCommandHelpF1 = 57671;
+inline constexpr int kCommandAppExit = 57665;
 inline constexpr unsigned kHelpIndex = 3;
 inline constexpr unsigned kHelpFinderCall = 11;
 
@@ -82,7 +83,8 @@ public:
     // Given to the window list's current window.
     void SysCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     TDocument* OpenDocumentFile(const std::string& path) override;
-    TCmdTarget* CommandTarget() override { return &helpCommands; }
+    // Exit, the recent-file entries and the help commands.
+    TCmdTarget* CommandTarget() override { return &appCommands; }
     bool OnIdle(int count) override; // the floating-point reset; no further passes
     // The help file in the program folder opened with the desktop's viewer; a missing one
     // gives the alert of list 1001 item 3 with its path.
@@ -110,14 +112,23 @@ public:
     TRecentFileList& RecentFiles() { return recentFiles; }
     // A file that opened: into the recent-file list when IsRecentFile says so.
     void NoteOpenedFile(const TFile& file);
+    // A file that opened but could not be read: out of the recent-file list.
+    void ForgetOpenedFile(const TFile& file);
+    // File > Exit: the main frame's close, as its close box (placement written, the save
+    // question asked); the program ends when the frame went.
+    void ExitFromMenu();
+    // A recent-file entry (1 the newest) opened through OpenFile; false for none.
+    bool OpenRecentFile(int position);
     const std::string& GetHelpPath() const { return helpPath; }
 
 private:
-    class THelpCommands : public TCmdTarget {
+    class TAppCommands : public TCmdTarget {
     public:
-        explicit THelpCommands(TFrameworkApp* app) : app(app) {}
+        explicit TAppCommands(TFrameworkApp* app) : app(app) {}
         bool HandlesCommand(int id) override;
         bool DoCommand(int id) override;
+        // Exit is always enabled, a recent-file entry while it names a file.
+        bool OnUpdateCommand(TCmdUI* ui) override;
 
     private:
         TFrameworkApp* app;
@@ -130,7 +141,7 @@ private:
     std::string section;
     std::string helpPath;
     TRecentFileList recentFiles;
-    THelpCommands helpCommands{this};
+    TAppCommands appCommands{this};
     std::unique_ptr<TMainFrame> mainFrame;
     std::vector<std::unique_ptr<TChildFrame>> childFrames;
 };

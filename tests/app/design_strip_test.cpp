@@ -148,7 +148,7 @@ TEST_F(DesignStrip, ProfileViewShowsTheFourIconsAtTheirPlaces) {
     const int h = ShowStrip(view);
     EXPECT_EQ(ViewTables().StripShown, 1);
     const platform::PixelImage pixels = Pixels(view);
-    testsupport::WritePng(pixels, "design_profile_strip.png");
+    testsupport::WritePng(pixels, ::testing::TempDir() + "design_profile_strip.png");
     platform::Rect port;
     view.GetPortRect(&port);
 
@@ -199,7 +199,7 @@ TEST_F(DesignStrip, ReadoutTextsGoToFieldsOneToFour) {
 
     const std::vector<TextRecorder::Text> texts = Readout(view, pixel, true);
     const platform::PixelImage after = Pixels(view);
-    testsupport::WritePng(after, "design_profile_readout.png");
+    testsupport::WritePng(after, ::testing::TempDir() + "design_profile_readout.png");
     // 3 and -3 m make 315 degrees at 3 sqrt(2) = 4.2426 m.
     const char* expected[] = {"3 m", "-3 m", " 315°", "4.243 m"};
     ASSERT_EQ(texts.size(), 4u);

@@ -3,6 +3,8 @@
 // commands, Copy, the Units refresh, printing, and the font and colours kept across a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "platform/answers.h"
 #include "platform/clipboard.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/picture.h"
 #include "platform/settings.h"
 #include "platform/window.h"
@@ -41,6 +44,7 @@
 #include "sections/down_flooding.h"
 #include "tests/document/design_model.h"
 #include "tests/graphs/copied_graph.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 
 namespace {
@@ -240,6 +244,73 @@ TEST_F(GraphWindow, WindowGraphMsiSwitchesTheCurves) {
     EXPECT_GT(testsupport::DifferingPixels(raos, Shown(view)), 0);
     Choose(kCommandGraphRAOs);
     EXPECT_EQ(view->ShownKind(), kRaoSheet);
+}
+
+// Display > Graph Options as the menu sends it: the RAOs against the wave length without the
+// heave curve; the axis spans the wave table's lengths, and Cancel changes nothing.
+TEST_F(GraphWindow, GraphOptionsPlotAgainstTheWaveLengthWithoutTheUntickedCurve) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    const std::uint32_t heave =
+        PixelOf(ResultsGraph()->curves.At(CurveNamed("Heave RAO")).colours.fore);
+    const std::uint32_t pitch =
+        PixelOf(ResultsGraph()->curves.At(CurveNamed("Pitch RAO")).colours.fore);
+    ASSERT_GT(testsupport::CountColour(Shown(view), heave), 20);
+    // the list of the shown kind, the heave line unticked, the wave length chosen
+    const auto untickHeave = [](platform::Window* w, int axisButton) {
+        const std::vector<std::string> names = platform::ProbeListControl(w, 1118).items;
+        const auto heaveLine = std::find(names.begin(), names.end(), "Heave RAO");
+        ASSERT_NE(heaveLine, names.end());
+        for (const std::string& name : names) {
+            EXPECT_EQ(ResultCurves().At(CurveNamed(name)).kind, kRaoSheet) << name;
+        }
+        ASSERT_TRUE(platform::ClickListItem(w, 1118, int(heaveLine - names.begin())));
+        ASSERT_TRUE(platform::ClickControl(w, axisButton));
+    };
+    QueueDialogAnswer(
+        205, [&](platform::Window* w) { untickHeave(w, 1113); }, platform::kIdOk);
+    Choose(kCommandGraphOptions);
+    platform::ProcessWindowEvents();
+
+    const GraphAxis& horizontal = ResultsGraph()->axes.At(1);
+    EXPECT_EQ(horizontal.xName + "  " + horizontal.xUnits, "Wave Length  m");
+    // The axis runs from 0 to the first wave's length, at most 500 m; its ticks from 0 by a
+    // whole step to the end, with waves of the table inside it.
+    double first = 0.0, shortest = 0.0;
+    int waves = 0;
+    ASSERT_TRUE(app->Document().Engine().GetNumWaves(&waves));
+    ASSERT_TRUE(app->Document().Engine().GetWaveLength(0, &first));
+    ASSERT_TRUE(app->Document().Engine().GetWaveLength(waves - 1, &shortest));
+    ASSERT_LT(shortest, 500.0);
+    EXPECT_EQ(horizontal.xMin, 0.0);
+    EXPECT_NEAR(horizontal.xMax, std::min(first, 500.0), 1e-9);
+    const double step = horizontal.xTickStep;
+    ASSERT_GT(step, 0.0);
+    EXPECT_NEAR(horizontal.xFirstTick, 0.0, 1e-9);
+    const double ticks = horizontal.xMax / step;
+    EXPECT_NEAR(ticks, std::round(ticks), 1e-9) << "a tick at the axis's end";
+    EXPECT_GE(ticks, 2.0);
+    EXPECT_LE(ticks, 20.0);
+
+    EXPECT_EQ(VisibleCurveNames(),
+              (std::vector<std::string>{"Roll RAO", "Pitch RAO", "Added resistance"}));
+    const platform::PixelImage shown = Shown(view);
+    EXPECT_EQ(testsupport::CountColour(shown, heave), 0);
+    EXPECT_GT(testsupport::CountColour(shown, pitch), 20);
+
+    QueueDialogAnswer(
+        205, [&](platform::Window* w) { untickHeave(w, 1111); }, platform::kIdCancel);
+    Choose(kCommandGraphOptions);
+    platform::ProcessWindowEvents();
+    EXPECT_EQ(testsupport::DifferingPixels(shown, Shown(view)), 0);
+    EXPECT_EQ(horizontal.xName, "Wave Length");
+
+    // back as the other tests expect it: heave ticked, the encounter frequency
+    QueueDialogAnswer(
+        205, [&](platform::Window* w) { untickHeave(w, 1111); }, platform::kIdOk);
+    Choose(kCommandGraphOptions);
+    EXPECT_EQ(VisibleCurveNames().size(), 4u);
 }
 
 TEST_F(GraphWindow, CopyRecordsTheClientAreaWithTheCurves) {

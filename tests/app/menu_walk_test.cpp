@@ -123,13 +123,18 @@ bool ProgramRuns() {
 }
 
 // Back at rest after a command: no busy period, progress display or wait cursor left over,
-// the frame taking input again and the status bar idle.
+// the frame taking input again and the status bar idle (or telling the hull measured).
 void ExpectAtRest() {
     EXPECT_TRUE(NotBusy());
     EXPECT_FALSE(ProgressIsOpen());
     EXPECT_EQ(platform::WaitCursorCount(), 0);
     EXPECT_TRUE(GetMainFrame()->GetSafeHwnd()->IsEnabled());
-    EXPECT_EQ(GetStatusText(), "Ready");
+    const std::string status = GetStatusText();
+    const std::string measured = " sections measured";
+    EXPECT_TRUE(status == "Ready" || (status.size() > measured.size() &&
+                                      status.compare(status.size() - measured.size(),
+                                                     measured.size(), measured) == 0))
+        << status;
 }
 
 // What a result needs: a flag set only while the flags it is calculated from are.

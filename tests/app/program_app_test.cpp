@@ -107,7 +107,7 @@ TEST_F(ProgramApp, ADesignNamedOnTheCommandLineIsOpenedAndRemembered) {
         EXPECT_EQ(LastFilePath(), path);
         EXPECT_EQ(app.Document().Flags().AnalysisPrepared, 1);
         EXPECT_NEAR(app.Document().GetOverallLength(), 100.0, 1e-4);
-        platform::QueueMessageAnswer(platform::kAnswerNo); // opening the design left data unsaved
+        // opening the design changed no analysis data: no save question
         platform::PressCloseBox(app.GetMainFrame()->GetSafeHwnd()); // writes the unit settings
         app.ExitInstance();
     }

@@ -179,6 +179,7 @@ void Step2MeasureHull() {
     EXPECT_EQ(StationCount(), 21);
     EXPECT_EQ(Document().RequestedSections(), 21);
     EXPECT_EQ(Document().Flags().HullMeasured, 1);
+    EXPECT_EQ(GetStatusText(), std::to_string(StationCount()) + " sections measured");
 }
 
 void Step3SetUp() {
@@ -229,7 +230,8 @@ void Step4CalculateRAOs() {
     for (int k = 1; k <= kWaves; ++k) {
         EXPECT_TRUE(Seen(WaveText(k))) << k;
     }
-    EXPECT_EQ(GetStatusText(), "Ready");
+    // the busy periods give back the line the last step left
+    EXPECT_EQ(GetStatusText(), std::to_string(StationCount()) + " sections measured");
 }
 
 void Step5Seakeeping() {

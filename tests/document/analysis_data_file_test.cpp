@@ -231,7 +231,7 @@ TEST(AnalysisDataFile, SavesAndLoadsWholeFilesWithOneMessageOnFailure) {
         const char* message; // the start of the one box shown
     };
     const Case kCases[] = {
-        {"a truncated file", DataPath("truncated.qvd"), "File Error ID: 38"},
+        {"a truncated file", DataPath("truncated.qvd"), "ends before its environment (byte 618)"},
         {"a spectrum type 9", DataPath("type9.qvd"), "its spectrum type is 9,"},
         {"no such file", testing::TempDir() + "/none.qvd", "could not be found"},
     };
@@ -444,3 +444,88 @@ TEST(AnalysisDataFile, AbsentSectionsApplyNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The one message LoadAnalysisDataFile shows for the bytes, written to a file of the name.
+std::string LoadMessage(const std::string& name, const std::vector<char>& bytes) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    TFile file(path);
+    TAnalysisSettings kept;
+    EXPECT_EQ(LoadAnalysisDataFile(&file, &kept), 0);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    return platform::LastModalText();
+}
+
+} // namespace
+
+// The reader says in words what is wrong and where, naming the file: a foreign file, one of
+// another version, and files cut short inside each block (the blocks' offsets are those of
+// the 770-byte layout: header 0, measurement 12, mass 182, damping 362, locations 542,
+// environment 608, method 724).
+TEST(AnalysisDataFile, ReadingFailuresSayWhatAndWhere) {
+    platform::ClearAnswers();
+    const std::string folder = testing::TempDir(); // ends with its separator
+    const std::string text = "Hull notes, not data\n";
+    EXPECT_EQ(LoadMessage("notes.qvd", std::vector<char>(text.begin(), text.end())),
+              "'" + folder + "notes.qvd' is not a Corvalind data file.");
+
+    std::vector<char> newer = Bytes(DataPath("golden.qvd"));
+    newer[3] = 2; // the version word
+    EXPECT_EQ(LoadMessage("newer.qvd", newer),
+              "'" + folder + "newer.qvd' was written by an unknown version (2) of Corvalind.");
+
+    struct Cut {
+        std::size_t length;
+        const char* block;
+        int byte; // the field that could not be read whole
+    };
+    const Cut kCuts[] = {
+        {0, "header", 0},
+        {1, "header", 0},
+        {7, "header", 7}, // the second flag: the first (byte 6) is in the file
+        {13, "measurement set-up", 12},
+        {183, "mass distribution", 182},
+        {400, "damping", 362 + 5}, // the first slot read, the rest one skip
+        {545, "locations", 542},
+        {610, "environment", 610}, // the modal period after the record count
+        {769, "analysis method", 738}, // the reserved shorts, one skip
+    };
+    const std::vector<char> golden = Bytes(DataPath("golden.qvd"));
+    for (const Cut& c : kCuts) {
+        SCOPED_TRACE(c.length);
+        const std::vector<char> cut(golden.begin(), golden.begin() + std::ptrdiff_t(c.length));
+        EXPECT_EQ(LoadMessage("cut.qvd", cut), "'" + folder + "cut.qvd' ends before its " +
+                                                   c.block + " (byte " +
+                                                   std::to_string(c.byte) + ").");
+    }
+}
+
+// A value single precision cannot hold is not saved: the old file stays, the message names
+// the field; every value a set-up dialog accepts is saved and reads back.
+TEST(AnalysisDataFile, ASavedFileAlwaysReadsBack) {
+    platform::ClearAnswers();
+    const std::string path = testing::TempDir() + "/kept.qvd";
+    TFile file(path);
+    ASSERT_EQ(SaveAnalysisDataFile(&file, Golden()), 1);
+    TAnalysisSettings huge = Golden();
+    huge.centreOfGravity[2] = 1e300;
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    EXPECT_EQ(SaveAnalysisDataFile(&file, huge), 0);
+    EXPECT_NE(platform::LastModalText().find("was not saved"), std::string::npos)
+        << platform::LastModalText();
+    EXPECT_EQ(Bytes(path), Bytes(DataPath("golden.qvd")));
+
+    TAnalysisSettings extremes = Golden();
+    extremes.centreOfGravity[2] = 1e6; // the dialogs' bound for a length
+    extremes.remoteLocation[0] = -1e6;
+    extremes.pitchGyradiusPercent = 100.0;
+    extremes.rollDamping = 0.001;
+    ASSERT_EQ(SaveAnalysisDataFile(&file, extremes), 1);
+    TAnalysisSettings read;
+    EXPECT_EQ(LoadAnalysisDataFile(&file, &read), 1);
+    EXPECT_EQ(read.centreOfGravity[2], 1e6);
+    EXPECT_EQ(read.remoteLocation[0], -1e6);
+}

@@ -80,7 +80,7 @@ TEST_F(WaveSpectrumTest, FrequenciesRunFromTheLowestToTheCutOff) {
         EXPECT_NEAR(document.Environment().omegaMin, 0.02, 1e-12);
         EXPECT_NEAR(document.Environment().omegaMax, c.cutOff > 30.0 ? 30.0 : c.cutOff, 1e-9);
         EXPECT_EQ(document.Flags().SpectrumValid, 1);
-        EXPECT_EQ(document.Flags().DataSaved, 0);
+        EXPECT_EQ(document.Flags().DataSaved, 1); // a recalculation changes no data
         EXPECT_EQ(document.Engine().WaveTableValid(), 1);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/document_services.h"
+#include "platform/message_box.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/support/scoped_services.h"
 
@@ -67,18 +68,18 @@ TEST_F(DisplayOptionDialogsTest, GraphOptionsWriteTheTicksOfTheirKind) {
     EXPECT_EQ(graphs.kinds, std::vector<int>{2});
 }
 
-TEST_F(DisplayOptionDialogsTest, SectionDataHoldsTheCurrentValuesInRange) {
+TEST_F(DisplayOptionDialogsTest, SectionDataRefusesValuesBeyondTheCounts) {
     struct Case {
         const char* name;
-        int field;
         const char* typed;
-        int section, frequency;
-        bool beep;
+        int frequency;
+        bool refused;
     };
     const Case kCases[] = {
-        {"frequency beyond the last", 1057, "30", 3, 21, true},
-        {"frequency 0", 1057, "0", 3, 1, true},
-        {"frequency inside", 1057, "12", 3, 12, false},
+        {"frequency beyond the last", "30", 5, true},
+        {"frequency 0", "0", 5, true},
+        {"frequency inside", "12", 12, false},
+        {"the last frequency", "21", 21, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -92,13 +93,18 @@ TEST_F(DisplayOptionDialogsTest, SectionDataHoldsTheCurrentValuesInRange) {
             203,
             [&](platform::Window* w) {
                 EXPECT_TRUE(FieldRejected(w, 1057)); // by frequency: that field first
-                const int beeps = platform::BeepCount();
-                TypeAndLeave(w, c.field, c.typed, 1107);
-                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
+                if (c.refused) {
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                }
+                TypeAndLeave(w, 1057, c.typed, 1107);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                if (c.refused) {
+                    EXPECT_EQ(platform::LastModalText(), "Frequency must be between 1 and 21.");
+                }
             },
-            platform::kIdOk);
-        ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
-        EXPECT_EQ(dialog.section, c.section);
+            c.refused ? platform::kIdCancel : platform::kIdOk);
+        dialog.DoModal();
+        EXPECT_EQ(dialog.section, 3);
         EXPECT_EQ(dialog.frequency, c.frequency);
     }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/environment_data.h"
+#include "platform/message_box.h"
 #include "tests/document/dialog_fixture.h"
 
 namespace {
@@ -27,7 +28,9 @@ TEST_F(EnvironmentDialogTest, ANewRecordShowsTheDefaults) {
             EXPECT_EQ(platform::ProbeListControl(w, 1075).current, 2); // JONSWAP
             EXPECT_EQ(FieldText(w, 1025), "4 m");
             EXPECT_EQ(FieldText(w, 1028), "10 s");
-            EXPECT_EQ(FieldText(w, 1033), "7.716 s"); // 10 / 1.296
+            // 2 pi m0 / m1 of the JONSWAP spectrum (Simpson's rule over 0..40 rad/s in 200000
+            // steps, a script outside the program): 8.3426 s
+            EXPECT_EQ(FieldText(w, 1033), "8.343 s");
             EXPECT_EQ(FieldText(w, 1036), "7.619 s"); // 10 sqrt(8.3 / 14.3)
             EXPECT_EQ(FieldText(w, 1048), "3.3");
             EXPECT_EQ(FieldText(w, 1044), "3.142 rad");
@@ -64,6 +67,19 @@ TEST_F(EnvironmentDialogTest, PeriodsAreViewsOfTheModalPeriod) {
         platform::kIdOk);
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
     EXPECT_NEAR(dialog.spectrum.modalPeriod, 8.0 * std::sqrt(2.0), 1e-9);
+
+    // JONSWAP: typing the mean period the dialog shows for T0 10 s gives T0 back
+    TEnvironmentDialog jonswap;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            const std::string shown = FieldText(w, 1033);
+            TypeAndLeave(w, 1033, shown.substr(0, shown.find(' ')), 1025);
+            EXPECT_EQ(FieldText(w, 1028), "10 s");
+        },
+        platform::kIdOk);
+    ASSERT_EQ(jonswap.DoModal(), platform::kIdOk);
+    EXPECT_NEAR(jonswap.spectrum.modalPeriod, 10.0, 1e-3);
 }
 
 TEST_F(EnvironmentDialogTest, DnvPeakFactorFollowsTheSteepness) {
@@ -168,16 +184,15 @@ TEST_F(EnvironmentDialogTest, PiersonMoskowitzDerivesTheSeaFromTheWind) {
         188,
         [](platform::Window* w) {
             ASSERT_TRUE(platform::ClickListItem(w, 1075, 4));
-            const int beeps = platform::BeepCount();
-            TypeAndLeave(w, 1052, "0", 1040);
-            EXPECT_EQ(platform::BeepCount() - beeps, 1);
-            EXPECT_EQ(FieldText(w, 1052), "1 m/s");
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            TypeAndLeave(w, 1052, "0", 1040); // a calm: no modal period to divide by
+            EXPECT_EQ(platform::LastModalText(),
+                      "Characteristic wind speed must be between 1 and 100 m/s.");
+            EXPECT_EQ(FieldText(w, 1052), "0");
             EXPECT_TRUE(FieldRejected(w, 1052));
         },
-        platform::kIdOk);
-    ASSERT_EQ(calm.DoModal(), platform::kIdOk);
-    EXPECT_EQ(calm.spectrum.windSpeed, 1.0);
-    EXPECT_GT(calm.spectrum.modalPeriod, 0.0);
+        platform::kIdCancel);
+    ASSERT_EQ(calm.DoModal(), platform::kIdCancel);
 
     // a calm wind spectrum given to the dialog opens with 1 m/s
     TEnvironmentDialog opened;
@@ -190,24 +205,33 @@ TEST_F(EnvironmentDialogTest, PiersonMoskowitzDerivesTheSeaFromTheWind) {
     EXPECT_GT(opened.spectrum.modalPeriod, 0.0);
 }
 
-TEST_F(EnvironmentDialogTest, ValuesOutsideTheirRangeTakeTheNearerBound) {
+// A field left with a text outside its range is refused with one message naming it and keeps
+// the text; inside the range it is rewritten in the display unit.
+TEST_F(EnvironmentDialogTest, LeavingAFieldChecksItsRange) {
     SetAngleUnit(kAngleDegrees);
     struct Case {
         const char* name;
         int field;
         const char* typed;
+        const char* message; // nullptr: accepted
         const char* shown;
-        bool beep;
     };
     const Case kCases[] = {
-        {"a full turn", 1044, "360", "359.971 deg", true},
-        {"a negative heading", 1044, "-10", "0 deg", true},
-        {"a heading inside", 1044, "90", "90 deg", false},
-        {"too fast", 1040, "60", "50 m/s", true},
-        {"the engine's densest water", 1006, "1100", "1035 kg/m^3", true},
-        {"a period that is no number", 1028, "abc", "0.1 s", true},
-        {"a height that does not parse", 1025, "high", "0.001 m", true},
-        {"a peak factor above 5", 1048, "7", "5", true},
+        {"a full turn", 1044, "360", "Wave heading must be between 0 and 359.9713 deg.", "360"},
+        {"the highest heading as the message writes it", 1044, "359.9713", nullptr,
+         "359.971 deg"},
+        {"a negative heading", 1044, "-10", "Wave heading must be between 0 and 359.9713 deg.",
+         "-10"},
+        {"a heading inside", 1044, "90", nullptr, "90 deg"},
+        {"too fast", 1040, "60", "Vessel speed must be between 0 and 50 m/s.", "60"},
+        {"denser than the engine takes", 1006, "1100",
+         "Water density must be between 900 and 1035 kg/m^3.", "1100"},
+        {"a period that is no number", 1028, "abc", "Modal period must be between 0.1 and 100 s.",
+         "abc"},
+        {"a height that does not parse", 1025, "high",
+         "Characteristic wave height must be between 0.001 and 100 m.", "high"},
+        {"a peak factor above 5", 1048, "7", "Peak enhancement factor must be between 1 and 5.",
+         "7"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -216,11 +240,16 @@ TEST_F(EnvironmentDialogTest, ValuesOutsideTheirRangeTakeTheNearerBound) {
             188,
             [&](platform::Window* w) {
                 platform::SetEditReadOnly(platform::DialogItem(w, 1048), false);
-                const int beeps = platform::BeepCount();
+                if (c.message != nullptr) {
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                }
                 TypeAndLeave(w, c.field, c.typed, c.field == 1025 ? 1040 : 1025);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                if (c.message != nullptr) {
+                    EXPECT_EQ(platform::LastModalText(), c.message);
+                }
                 EXPECT_EQ(FieldText(w, c.field), c.shown);
-                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
-                EXPECT_EQ(FieldRejected(w, c.field), c.beep);
+                EXPECT_EQ(FieldRejected(w, c.field), c.message != nullptr);
             },
             platform::kIdCancel);
         dialog.DoModal();
@@ -231,6 +260,7 @@ TEST_F(EnvironmentDialogTest, ValuesOutsideTheirRangeTakeTheNearerBound) {
 // rewrites count as changes.
 TEST_F(EnvironmentDialogTest, OnlyAChangedFieldIsReadBack) {
     TEnvironmentDialog dialog;
+    dialog.spectrum.SetSpectrumType(kSpectrumIttc); // Tave = T0 / 1.296
     QueueDialogAnswer(
         188,
         [](platform::Window* w) {
@@ -246,6 +276,7 @@ TEST_F(EnvironmentDialogTest, OnlyAChangedFieldIsReadBack) {
     EXPECT_NEAR(dialog.spectrum.modalPeriod, 7.7165 * 1.296, 1e-9);
 
     TEnvironmentDialog rewritten;
+    rewritten.spectrum.SetSpectrumType(kSpectrumIttc);
     QueueDialogAnswer(
         188,
         [](platform::Window* w) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/message_box.h"
 #include "tests/document/dialog_fixture.h"
 
 namespace {
@@ -28,21 +29,26 @@ TEST_F(FrequencyRangeDialogTest, JonswapDefaults) {
     dialog.DoModal();
 }
 
-TEST_F(FrequencyRangeDialogTest, LimitIsHeldToFactorsTwoToTwenty) {
+// The limit's range is the factor's, 2..20, whichever field is typed; the message names the
+// field. Ranges at OK for every field are in setup_dialog_fields_test.cpp.
+TEST_F(FrequencyRangeDialogTest, LimitIsRefusedOutsideFactorsTwoToTwenty) {
     const double modal = 2.0 * M_PI / 10.0;
     struct Case {
         const char* name;
         int field;
         const char* typed;
+        const char* message; // nullptr: accepted
         double factor;
-        bool beep;
     };
     const Case kCases[] = {
-        {"factor above 20", 1104, "25", 20.0, true},
-        {"factor that is no number", 1104, "wide", 2.0, true},
-        {"factor inside", 1104, "12", 12.0, false},
-        {"cut-off below twice the modal frequency", 1106, "1", 2.0, true},
-        {"cut-off inside", 1106, "5", 5.0 / modal, false},
+        {"factor above 20", 1104, "25", "Modal frequency factor must be between 2 and 20.", 6.0},
+        {"factor that is no number", 1104, "wide",
+         "Modal frequency factor must be between 2 and 20.", 6.0},
+        {"factor inside", 1104, "12", nullptr, 12.0},
+        // 2 x and 20 x 2 pi / 10 rad/s, written inward to four decimals
+        {"cut-off below twice the modal frequency", 1106, "1",
+         "Upper frequency cut off must be between 1.2567 and 12.5663 rad/s.", 6.0},
+        {"cut-off inside", 1106, "5", nullptr, 5.0 / modal},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -50,13 +56,19 @@ TEST_F(FrequencyRangeDialogTest, LimitIsHeldToFactorsTwoToTwenty) {
         QueueDialogAnswer(
             201,
             [&](platform::Window* w) {
-                const int beeps = platform::BeepCount();
+                if (c.message != nullptr) {
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                }
                 TypeAndLeave(w, c.field, c.typed, 1084);
-                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
-                EXPECT_EQ(FieldRejected(w, c.field), c.beep);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                EXPECT_EQ(FieldRejected(w, c.field), c.message != nullptr);
+                if (c.message != nullptr) {
+                    EXPECT_EQ(platform::LastModalText(), c.message);
+                    EXPECT_EQ(FieldText(w, c.field), c.typed);
+                }
             },
-            platform::kIdOk);
-        ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+            platform::kIdCancel);
+        dialog.DoModal();
         EXPECT_NEAR(dialog.spectrum.GetLimitFactor(), c.factor, 1e-9);
         EXPECT_NEAR(dialog.spectrum.GetLimitFrequency(), c.factor * modal, 1e-9);
     }
@@ -67,35 +79,45 @@ TEST_F(FrequencyRangeDialogTest, TheOtherFieldFollows) {
     QueueDialogAnswer(
         201,
         [](platform::Window* w) {
-            TypeAndLeave(w, 1104, "25", 1084);
+            TypeAndLeave(w, 1104, "20", 1084);
             EXPECT_EQ(FieldText(w, 1106), "12.566 rad/s"); // 20 x 2 pi / 10
-            TypeAndLeave(w, 1106, "1", 1084);
-            EXPECT_EQ(FieldText(w, 1106), "1.257 rad/s"); // 2 x 2 pi / 10
-            EXPECT_EQ(FieldText(w, 1104), "2");
+            TypeAndLeave(w, 1106, "1.2567", 1084);
+            EXPECT_EQ(FieldText(w, 1104), "2"); // 1.2567 / (2 pi / 10), rounded
         },
         platform::kIdCancel);
     dialog.DoModal();
 }
 
-TEST_F(FrequencyRangeDialogTest, StepsAreHeldWithinFiveToAHundred) {
+TEST_F(FrequencyRangeDialogTest, StepsOutsideFiveToAHundredAreRefused) {
     struct Case {
         const char* typed;
         int steps;
-        bool beep;
+        bool refused;
     };
-    const Case kCases[] = {{"3", 5, true}, {"500", 100, true}, {"40", 40, false}};
+    const Case kCases[] = {{"3", 21, true}, {"500", 21, true}, {"1000", 21, true},
+                           {"40", 40, false}, {"100", 100, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.typed);
         TFrequencyRangeDialog dialog;
         QueueDialogAnswer(
             201,
             [&](platform::Window* w) {
-                const int beeps = platform::BeepCount();
+                if (c.refused) {
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                }
                 TypeAndLeave(w, 1084, c.typed, 1104);
-                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                if (c.refused) {
+                    EXPECT_EQ(platform::LastModalText(),
+                              "Number of frequency steps must be between 5 and 100.");
+                    // OK does not close while the field holds it
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                    ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                }
             },
-            platform::kIdOk);
-        ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+            c.refused ? platform::kIdCancel : platform::kIdOk);
+        EXPECT_EQ(dialog.DoModal(), c.refused ? platform::kIdCancel : platform::kIdOk);
         EXPECT_EQ(dialog.steps, c.steps);
     }
 }

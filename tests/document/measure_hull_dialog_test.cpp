@@ -1,4 +1,4 @@
-// The Measure Hull dialog: its section count held in 11..200, whole numbers only, at least one
+// The Measure Hull dialog: its section count refused outside 11..200, whole numbers only, at least one
 // surface ticked, and FillSurfaceSelection moving the surfaces' visible flags in and out.
 #include "document/measure_hull_dialog.h"
 
@@ -42,16 +42,16 @@ protected:
     }
 };
 
-TEST_F(MeasureHullDialogTest, SectionCountIsHeldWithinItsRange) {
+TEST_F(MeasureHullDialogTest, SectionCountOutsideItsRangeIsRefused) {
     struct Case {
         const char* name;
         const char* typed;
         int count;
-        bool beep;
+        bool refused;
     };
     const Case kCases[] = {
-        {"above 200", "250", 200, true},
-        {"below 11", "4", 11, true},
+        {"above 200", "250", 21, true},
+        {"below 11", "4", 21, true},
         {"inside", "150", 150, false},
     };
     for (const Case& c : kCases) {
@@ -65,13 +65,16 @@ TEST_F(MeasureHullDialogTest, SectionCountIsHeldWithinItsRange) {
                 EXPECT_EQ(FieldText(w, 1061), "3");
                 EXPECT_FALSE(platform::ProbeControl(w, 1061).enabled);
                 EXPECT_EQ(FieldText(w, 1059), "21");
-                const int beeps = platform::BeepCount();
+                if (c.refused) {
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                }
                 TypeAndLeave(w, 1059, c.typed, 1082);
-                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
-                EXPECT_EQ(FieldRejected(w, 1059), c.beep);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                EXPECT_EQ(FieldRejected(w, 1059), c.refused);
+                EXPECT_EQ(FieldText(w, 1059), c.typed);
             },
-            platform::kIdOk);
-        ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+            c.refused ? platform::kIdCancel : platform::kIdOk);
+        dialog.DoModal();
         EXPECT_EQ(dialog.sectionCount, c.count);
         EXPECT_EQ(dialog.mappingTerms, 3);
     }
@@ -114,7 +117,8 @@ TEST_F(MeasureHullDialogTest, AnEmptyCountIsNoInteger) {
         [&](platform::Window* w) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
             TypeAndLeave(w, 1059, "", 1082);
-            EXPECT_EQ(platform::LastModalText(), "Please enter an integer.");
+            EXPECT_EQ(platform::LastModalText(),
+                      "Number of mapped sections must be between 11 and 200.");
             EXPECT_TRUE(platform::ProbeControl(w, 1059).focused);
         },
         platform::kIdCancel);

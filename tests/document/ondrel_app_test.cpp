@@ -233,9 +233,12 @@ TEST_F(OndrelApp, OpensAndRemembersFilesByType) {
         TFile file(c.path);
         EXPECT_EQ(app.IsRecentFile(file), c.recent);
     }
-    // another type is refused without a message; a design file reaches the document
+    // another type goes to the design reader, which says what it could not read; a design
+    // file reaches the document
     TFile text(testing::TempDir() + "/notes.txt");
+    platform::QueueMessageAnswer(platform::kAnswerOk);
     EXPECT_FALSE(app.OpenFile(&text));
+    EXPECT_NE(platform::LastModalText().find("notes.txt"), std::string::npos);
     TFile design(WrittenWigley());
     EXPECT_TRUE(app.OpenFile(&design));
     EXPECT_EQ(DesignLoaded(), 1);

@@ -18,6 +18,7 @@
 #include "design/design_writer.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
+#include "drawing/view_transform.h"
 #include "foundation/platform_file.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
@@ -56,6 +57,7 @@ TEST(OndrelDocument, CommandStatesFollowTheFlagsAndTheDesign) {
     const TCommandContext none{};
     const TCommandContext empty{true, false, 1, 0};
     const TCommandContext design{true, true, 1, 0};
+    const TCommandContext drawnDesign{true, true, 1, 0, true}; // a viewing transform current
     const auto noChange = [](TAnalysisFlags*) {};
     const auto spectrum = [](TAnalysisFlags* f) { f->SpectrumValid = 1; };
     const auto raos = [](TAnalysisFlags* f) { f->RAOsValid = 1; };
@@ -85,8 +87,11 @@ TEST(OndrelDocument, CommandStatesFollowTheFlagsAndTheDesign) {
         {"RAOs on window 55 with kind 5", raos, {true, true, 55, 5}, designCommands},
         {"RAOs on window 56 with kind 6", raos, {true, true, 56, 6}, designCommands},
         {"no RAOs on the coefficients sheet", noChange, {true, true, 49, 6}, designCommands},
-        {"animation ready with a design", [](TAnalysisFlags* f) { f->AnimationReady = 1; }, design,
+        {"animation ready with a design in a transform",
+         [](TAnalysisFlags* f) { f->AnimationReady = 1; }, drawnDesign,
          Union(designCommands, {32999})},
+        {"animation ready without a transform", [](TAnalysisFlags* f) { f->AnimationReady = 1; },
+         design, designCommands},
         {"animation ready without a design", [](TAnalysisFlags* f) { f->AnimationReady = 1; }, none,
          kAlways},
     };
@@ -146,6 +151,20 @@ TEST_F(DocumentFixture, UpdateHandlerReadsTheAttachedDesign) {
     EXPECT_EQ(UpdatedState(document, kCommandCalculateRAOs), 1);
     TRecordingCmdUI other(57605);
     EXPECT_FALSE(document.OnUpdateCommand(&other));
+}
+
+// The motion animation draws through the current viewing transform: without one its command
+// is disabled and running it returns at once, the transform state untouched.
+TEST_F(DocumentFixture, MotionAnimationWithoutATransformDoesNothing) {
+    BuildWigleySample();
+    document.Flags().AnimationReady = 1;
+    TTransformGuard none(nullptr);
+    EXPECT_EQ(UpdatedState(document, kCommandMotionAnimation), 0);
+    EXPECT_TRUE(document.DoCommand(kCommandMotionAnimation));
+    EXPECT_EQ(CurrentTransform(), nullptr);
+    TViewTransform transform;
+    SetCurrentTransform(&transform);
+    EXPECT_EQ(UpdatedState(document, kCommandMotionAnimation), 1);
 }
 
 // The Wigley sample: L 100, B 10, zero point at the aft perpendicular (-50) and the baseline
@@ -276,11 +295,11 @@ TEST_F(DocumentFixture, ARefusedFileChangesNothing) {
         const char* file;
         const char* message;
     };
-    const Case kCases[] = {{"truncated.qvd", "ID: 38"},
-                           {"count0.qvd", "ID: 13"},
-                           {"count30000.qvd", "ID: 38"},
+    const Case kCases[] = {{"truncated.qvd", "ends before its environment"},
+                           {"count0.qvd", "a value its measurement set-up cannot take (byte 12)"},
+                           {"count30000.qvd", "ends before its environment"},
                            {"type9.qvd", "spectrum type is 9,"},
-                           {"nan.qvd", "ID: 13"},
+                           {"nan.qvd", "a value its environment cannot take"},
                            {"refused-density0.qvd", "water density"},
                            {"refused-period1e-30.qvd", "modal period"}};
     for (const Case& c : kCases) {

@@ -241,8 +241,10 @@ TEST_F(SetupCommandsTest, FrequencyRangeAndSectionDataPassTheCountsToTheGraphs) 
         [](platform::Window* w) {
             EXPECT_EQ(FieldText(w, 1085), "3");
             EXPECT_EQ(FieldText(w, 1057), "5");
-            TypeAndLeave(w, 1085, "30", 1105); // beyond the 11 sections
-            EXPECT_EQ(FieldText(w, 1085), "11");
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            TypeAndLeave(w, 1085, "30", 1105); // beyond the 11 sections: refused
+            EXPECT_EQ(platform::LastModalText(), "Section must be between 1 and 11.");
+            TypeAndLeave(w, 1085, "11", 1105);
             ASSERT_TRUE(platform::ClickControl(w, 1107));
             TypeAndLeave(w, 1057, "39", 1107);
         },

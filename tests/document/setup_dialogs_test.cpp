@@ -1,5 +1,6 @@
 // The Analysis Method, Mass Distribution, Damping Factors and Remote Location dialogs, driven
-// as a person would: typing into a field, leaving it, pressing OK.
+// as a person would: typing into a field, leaving it, pressing OK. Every field's refusals are
+// in setup_dialog_fields_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,39 +84,28 @@ TEST_F(SetupDialogsTest, AnalysisMethodStoresTheChosenCodes) {
     }
 }
 
-TEST_F(SetupDialogsTest, MassDistributionPercentagesAreHeldInRange) {
-    struct Case {
-        const char* name;
-        int field;
-        const char* typed;
-        double pitch, roll;
-        bool beep;
-    };
-    const Case kCases[] = {
-        {"above 100", 1008, "120", 100.0, 40.0, true},
-        {"below 0", 1008, "-5", 0.0, 40.0, true},
-        {"inside", 1009, "55.5", 24.99, 55.5, false},
-        {"the bound itself", 1009, "100", 24.99, 100.0, false},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        TMassDistributionDialog dialog;
-        dialog.pitchPercent = RoundPercent(24.9876); // a radius of 24.9876 m on 100 m
-        dialog.rollPercent = 40.0;
-        QueueDialogAnswer(
-            200,
-            [&](platform::Window* w) {
-                EXPECT_EQ(FieldText(w, 1008), "24.99");
-                const int beeps = platform::BeepCount();
-                TypeAndLeave(w, c.field, c.typed, 1083);
-                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
-                EXPECT_EQ(FieldRejected(w, c.field), c.beep);
-            },
-            platform::kIdOk);
-        ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
-        EXPECT_DOUBLE_EQ(dialog.pitchPercent, c.pitch);
-        EXPECT_DOUBLE_EQ(dialog.rollPercent, c.roll);
-    }
+// Two decimals, rounded half away from zero, negative percentages included.
+TEST(RoundPercent, KeepsTwoDecimals) {
+    EXPECT_DOUBLE_EQ(RoundPercent(24.9876), 24.99); // a radius of 24.9876 m on 100 m
+    EXPECT_DOUBLE_EQ(RoundPercent(-5.0), -5.0);
+    EXPECT_DOUBLE_EQ(RoundPercent(-4.996), -5.0);
+    EXPECT_DOUBLE_EQ(RoundPercent(35.0), 35.0);
+}
+
+TEST_F(SetupDialogsTest, MassDistributionShowsTheRoundedPercentages) {
+    TMassDistributionDialog dialog;
+    dialog.pitchPercent = RoundPercent(24.9876);
+    dialog.rollPercent = 40.0;
+    QueueDialogAnswer(
+        200,
+        [](platform::Window* w) {
+            EXPECT_EQ(FieldText(w, 1008), "24.99");
+            TypeAndLeave(w, 1009, "55.5", 1083);
+        },
+        platform::kIdOk);
+    ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    EXPECT_DOUBLE_EQ(dialog.pitchPercent, 24.99);
+    EXPECT_DOUBLE_EQ(dialog.rollPercent, 55.5);
 }
 
 TEST_F(SetupDialogsTest, MassDistributionRefusesLetters) {
@@ -126,7 +116,7 @@ TEST_F(SetupDialogsTest, MassDistributionRefusesLetters) {
         [&](platform::Window* w) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
             TypeAndLeave(w, 1009, "abc", 1008);
-            EXPECT_EQ(platform::LastModalText(), "Please enter a number.");
+            EXPECT_EQ(platform::LastModalText(), "Roll gyradius must be between 0 and 100 %Boa.");
             EXPECT_TRUE(platform::ProbeControl(w, 1009).focused);
         },
         platform::kIdCancel);
@@ -159,7 +149,6 @@ TEST_F(SetupDialogsTest, MassDistributionVcgIsALength) {
     };
     const Case kCases[] = {
         {"feet typed while metres are shown", "10 ft", 3.048, "3.048 m"},
-        {"an unparsable text is 0", "high", 0.0, "0 m"},
         {"metres as they stand", "3.2", 3.2, "3.2 m"},
     };
     for (const Case& c : kCases) {
@@ -183,8 +172,8 @@ TEST_F(SetupDialogsTest, MassDistributionVcgIsALength) {
     }
 }
 
-// Leaving one invalid field for another: the first is corrected and keeps the focus; the
-// focus change back does not run the second field's check.
+// Leaving one invalid field for another: the first is refused once and keeps the focus and
+// its text; the focus change back does not run the second field's check.
 TEST_F(SetupDialogsTest, TwoInvalidFieldsDoNotPassTheFocusBackAndForth) {
     TMassDistributionDialog dialog;
     QueueDialogAnswer(
@@ -192,30 +181,28 @@ TEST_F(SetupDialogsTest, TwoInvalidFieldsDoNotPassTheFocusBackAndForth) {
         [&](platform::Window* w) {
             platform::DialogItem(w, 1009)->SetText("-5");
             ASSERT_TRUE(platform::TypeIntoControl(w, 1008, "120"));
-            const int beeps = platform::BeepCount();
+            platform::QueueMessageAnswer(platform::kAnswerOk);
             ASSERT_TRUE(platform::FocusControl(w, 1009));
-            EXPECT_EQ(platform::BeepCount() - beeps, 1);
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(platform::LastModalText(),
+                      "Pitch gyradius must be between 0 and 100 %Loa.");
             EXPECT_TRUE(FieldRejected(w, 1008));
-            EXPECT_EQ(FieldText(w, 1008), "100");
+            EXPECT_EQ(FieldText(w, 1008), "120");
         },
         platform::kIdCancel);
     dialog.DoModal();
 }
 
-TEST_F(SetupDialogsTest, DampingFactorIsHeldWithinItsRange) {
+TEST_F(SetupDialogsTest, DampingFactorTakesNumbersAndExpressions) {
     struct Case {
         const char* name;
         const char* typed;
         double factor;
-        const char* shown;
-        bool beep;
     };
     const Case kCases[] = {
-        {"zero", "0", 0.001, "0.001", true},
-        {"above one", "2", 1.0, "1", true},
-        {"inside", "0.05", 0.05, "0.05", false},
-        {"an expression stays as typed", "1/20", 0.05, "1/20", false},
-        {"not a number", "lots", 0.001, "0.001", true},
+        {"a number", "0.05", 0.05},
+        {"an expression stays as typed", "1/20", 0.05},
+        {"the bounds", "1", 1.0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -225,10 +212,8 @@ TEST_F(SetupDialogsTest, DampingFactorIsHeldWithinItsRange) {
             204,
             [&](platform::Window* w) {
                 EXPECT_EQ(FieldText(w, 1108), "0.15");
-                const int beeps = platform::BeepCount();
                 TypeAndLeave(w, 1108, c.typed, platform::kIdCancel);
-                EXPECT_EQ(FieldText(w, 1108), c.shown);
-                EXPECT_EQ(platform::BeepCount() - beeps, c.beep ? 1 : 0);
+                EXPECT_EQ(FieldText(w, 1108), c.typed);
             },
             platform::kIdOk);
         ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
@@ -246,16 +231,22 @@ TEST_F(SetupDialogsTest, OkTakesTheFieldBeingEdited) {
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
     EXPECT_DOUBLE_EQ(dialog.factor, 0.2);
 
-    // an out-of-range text is corrected and the dialog stays open until OK again
+    // an out-of-range text is refused, kept, and the dialog stays open until OK again
     TDampingFactorsDialog second;
     second.factor = 0.15;
     QueueDialogAnswer(
         204, [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 1108, "3")); },
         platform::kIdOk);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
     QueueDialogAnswer(
-        204, [](platform::Window* w) { EXPECT_EQ(FieldText(w, 1108), "1"); }, platform::kIdOk);
+        204,
+        [](platform::Window* w) {
+            EXPECT_EQ(FieldText(w, 1108), "3");
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1108, "0.5"));
+        },
+        platform::kIdOk);
     ASSERT_EQ(second.DoModal(), platform::kIdOk);
-    EXPECT_DOUBLE_EQ(second.factor, 1.0);
+    EXPECT_DOUBLE_EQ(second.factor, 0.5);
 }
 
 TEST_F(SetupDialogsTest, RemoteLocationReadsLengthsOnLeavingAField) {
@@ -275,15 +266,15 @@ TEST_F(SetupDialogsTest, RemoteLocationReadsLengthsOnLeavingAField) {
             }
             TypeAndLeave(w, 1029, "10 ft", 1034);
             EXPECT_EQ(FieldText(w, 1029), "3.048 m");
-            TypeAndLeave(w, 1037, "below", 1034);
-            EXPECT_EQ(FieldText(w, 1037), "0 m");
+            TypeAndLeave(w, 1037, "-2.5", 1034); // below the baseline: accepted
+            EXPECT_EQ(FieldText(w, 1037), "-2.5 m");
             TypeAndLeave(w, 1034, "-4", 1029); // outside the hull: accepted
         },
         platform::kIdOk);
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
     EXPECT_NEAR(dialog.remote[0], 3.048, 1e-12);
     EXPECT_EQ(dialog.remote[1], -4.0);
-    EXPECT_EQ(dialog.remote[2], 0.0);
+    EXPECT_EQ(dialog.remote[2], -2.5);
     EXPECT_EQ(dialog.centre[2], 3.5);
 }
 

@@ -331,3 +331,60 @@ TEST_F(ViewTransformTest, AClippedLineOutsideTheRectangleDrawsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Each operation on the current transform stops with the check's message when none is
+// current; the point transform alone passes the point through.
+TEST(ViewTransformDeathTest, OperationsWithoutACurrentTransformStopAtTheCheck) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const struct {
+        const char* name;
+        void (*call)();
+    } cases[] = {
+        {"SetTransformViewport", [] { SetTransformViewport(0, 0, 10, 10); }},
+        {"SetTransformWindow", [] { SetTransformWindow(0.0, 0.0, 1.0, 1.0); }},
+        {"SetViewAngle", [] { SetViewAngle(30.0); }},
+        {"ResetTransform", [] { ResetTransform(); }},
+        {"GetTransformMatrix",
+         [] {
+             double m[16];
+             GetTransformMatrix(m);
+         }},
+        {"SetTransformMatrix",
+         [] {
+             const double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+             SetTransformMatrix(m);
+         }},
+        {"TranslateTransform", [] { TranslateTransform(1.0, 2.0, 3.0); }},
+        {"ScaleTransform", [] { ScaleTransform(2.0, 2.0, 2.0); }},
+        {"RotateTransformX", [] { RotateTransformX(10.0); }},
+        {"RotateTransformY", [] { RotateTransformY(10.0); }},
+        {"RotateTransformZ", [] { RotateTransformZ(10.0); }},
+        {"ProjectPoint3D", [] { ProjectPoint3D(1.0, 2.0, 3.0, true); }},
+        {"ProjectedMoveTo", [] { ProjectedMoveTo(1.0, 2.0, 3.0); }},
+        {"ProjectedLineTo", [] { ProjectedLineTo(1.0, 2.0, 3.0); }},
+        {"ProjectedClippedLine",
+         [] {
+             ProjectedClippedLine(Point3D{0, 0, 0}, Point3D{1, 1, 1}, {0, 0, 10, 10});
+         }},
+        {"IsProjectionInRange", [] { IsProjectionInRange(1.0, 2.0, 3.0); }},
+        {"ProjectToViewPlane",
+         [] {
+             double h = 0.0;
+             double v = 0.0;
+             ProjectToViewPlane(1.0, 2.0, 3.0, &h, &v);
+         }},
+    };
+    TTransformGuard none(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(c.call(), "check failed: .*no current viewing transform");
+    }
+    const Point3D p = TransformPoint3D(1.0, 2.0, 3.0);
+    EXPECT_EQ(p.x, 1.0);
+    EXPECT_EQ(p.y, 2.0);
+    EXPECT_EQ(p.z, 3.0);
+}
+
+} // namespace

@@ -351,3 +351,66 @@ TEST(TWaveSpectrum, DefaultsAndAssignment) {
     EXPECT_NEAR(copy.limitRatio[2], 1.0 / 6.0, 1e-15);
     EXPECT_NEAR(copy.GetPeakFrequency(), 2.0 * kPi / 10.0, 1e-15);
 }
+
+namespace {
+
+// The test's own peak-enhanced shape in x = omega Tp / 2 pi: x^-5 exp(-1.25 x^-4) times
+// gamma^exp(-(x - 1)^2 / (2 sigma^2)), and its moments by the trapezoid rule on a fine grid.
+double ShapeMoment(double gamma, int n) {
+    const int intervals = 400000;
+    const double from = 0.1, to = 100.0;
+    const double h = (to - from) / intervals;
+    double sum = 0.0;
+    for (int i = 0; i <= intervals; ++i) {
+        const double x = from + i * h;
+        const double sigma = x <= 1.0 ? 0.07 : 0.09;
+        const double f = std::pow(x, n - 5.0) * std::exp(-1.25 / std::pow(x, 4.0)) *
+                         std::pow(gamma, std::exp(-(x - 1.0) * (x - 1.0) / (2 * sigma * sigma)));
+        sum += (i == 0 || i == intervals ? 0.5 : 1.0) * f;
+    }
+    return sum * h;
+}
+
+} // namespace
+
+// T1 / Tp of the peak-enhanced shape follows gamma; gamma 1 is the Pierson-Moskowitz ratio
+// 1 / 1.296 (closed form 1 / (1.25^(1/4) Gamma(3/4)) = 1 / 1.2957).
+TEST(TWaveSpectrum, MeanPeriodRatioFollowsThePeakFactor) {
+    for (const double gamma : {1.0, 3.3, 7.0}) {
+        SCOPED_TRACE(gamma);
+        const double ratio = ShapeMoment(gamma, 0) / ShapeMoment(gamma, 1);
+        EXPECT_NEAR(MeanPeriodRatio(gamma), ratio, 1e-3 * ratio);
+    }
+    EXPECT_NEAR(MeanPeriodRatio(1.0), 1.0 / (std::pow(1.25, 0.25) * std::tgamma(0.75)), 1e-5);
+    EXPECT_NEAR(MeanPeriodRatio(1.0), 1.0 / 1.296, 1e-3 / 1.296);
+    EXPECT_GT(MeanPeriodRatio(7.0), MeanPeriodRatio(3.3)); // a sharper peak, closer to Tp
+    EXPECT_EQ(MeanPeriodRatio(0.0), 0.0);
+}
+
+// The mean period of JONSWAP and DNV is 2 pi m0 / m1 of their own density, and typing it
+// back gives the modal period; Pierson-Moskowitz keeps Tp / 1.296.
+TEST(TWaveSpectrum, MeanPeriodIsThatOfTheSpectrumsMoments) {
+    struct Case {
+        const char* name;
+        int type;
+        double hs, tp, gamma; // gamma: DNV's stored factor
+    };
+    const Case cases[] = {{"JONSWAP 10 s", kSpectrumJonswap, 4.0, 10.0, 3.3},
+                          {"JONSWAP 6 s", kSpectrumJonswap, 2.0, 6.0, 3.3},
+                          {"DNV gamma 1", kSpectrumDnv, 4.0, 10.0, 1.0},
+                          {"DNV gamma 5", kSpectrumDnv, 4.0, 7.0, 5.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWaveSpectrum s = MakeSpectrum(c.type, c.hs, c.tp);
+        s.SetPeakEnhancement(c.gamma);
+        ASSERT_EQ(s.UpdatePeakEnhancement(), c.gamma); // the sea's own factor for DNV
+        const double t1 = MeanPeriodOf(s);
+        EXPECT_NEAR(s.GetMeanPeriod(), t1, 0.01 * t1);
+        s.SetMeanPeriod(s.GetMeanPeriod());
+        EXPECT_NEAR(s.GetModalPeriod(), c.tp, 1e-6);
+    }
+    // JONSWAP with the default sea: 8.34 s, not 10 / 1.296 = 7.716 s
+    EXPECT_NEAR(MakeSpectrum(kSpectrumJonswap, 4.0, 10.0).GetMeanPeriod(), 8.343, 0.001);
+    TWaveSpectrum pm = MakeSpectrum(kSpectrumPiersonMoskowitz, 4.0, 10.0, 12.0);
+    EXPECT_DOUBLE_EQ(pm.GetMeanPeriod(), 10.0 / 1.296);
+}

@@ -1,0 +1,289 @@
+// The program's keys and menu commands as a person uses them, the program started as the
+// executable starts it: Ctrl+O opens the design dialog, Ctrl+C copies the CG RAOs sheet,
+// Ctrl+P previews the graph (and the program still closes cleanly from the preview), the
+// Window menu lists the open windows and brings a minimised one back, and the fonts chosen
+// for a sheet and for the graph are there again after a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/design_state.h"
+#include "document/document_services.h"
+#include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
+#include "foundation/font_record.h"
+#include "framework/child_frame.h"
+#include "framework/framework_app.h"
+#include "framework/main_frame.h"
+#include "framework/preview_view.h"
+#include "framework/view_services.h"
+#include "framework/window_record.h"
+#include "graphs/graph.h"
+#include "graphs/ondrel_graph_view.h"
+#include "graphs/results_graph.h"
+#include "platform/answers.h"
+#include "platform/clipboard.h"
+#include "platform/dialog.h"
+#include "platform/frame.h"
+#include "platform/frame_probe.h"
+#include "platform/menu.h"
+#include "platform/settings.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "results/browser_functions.h"
+#include "results/browser_wnd.h"
+#include "results/results_tab_window.h"
+#include "results/sheet_views.h"
+#include "samples/sample_designs.h"
+#include "tests/app/program_session.h"
+#include "tests/results/sheet_copy.h"
+#include "tests/support/dialog_answers.h"
+
+namespace {
+
+constexpr int kMeasureHullDialog = 192;
+constexpr int kCgRaoSheet = 2;
+
+TOndrelDocument& Document() {
+    return TheOndrelApp()->Document();
+}
+
+void Send(int id) {
+    platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
+    platform::ProcessPendingEvents();
+}
+
+// The key pressed with the modifiers held, as the keyboard sends it to the frame in front.
+void PressKey(int key, bool control, bool shift = false, bool alt = false) {
+    ASSERT_TRUE(platform::PressFrameKey(GetMainFrame()->GetSafeHwnd(), key, control, shift, alt))
+        << "no key of the frame took " << key;
+    platform::ProcessPendingEvents();
+}
+
+// Collects the windows that opened without an answer queued.
+class TUnexpected {
+public:
+    TUnexpected() {
+        platform::SetUnexpectedModalHandler([this](const std::string& kind,
+                                                   const std::string& text) {
+            seen.push_back(kind + ": " + text);
+        });
+    }
+    ~TUnexpected() {
+        platform::SetUnexpectedModalHandler(nullptr);
+        EXPECT_TRUE(seen.empty()) << seen.front();
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        platform::ClearAnswers();
+    }
+
+private:
+    std::vector<std::string> seen;
+};
+
+// The sample measured with 21 sections and its RAOs calculated through the menu commands.
+void CalculateRaos() {
+    QueueDialogAnswer(
+        kMeasureHullDialog,
+        [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 1059, "21")); },
+        platform::kIdOk);
+    Send(kCommandMeasureHull);
+    Send(kCommandCalculateRAOs);
+    ASSERT_EQ(Document().Flags().RAOsValid, 1);
+}
+
+// The Window popup of the menu bar, its open-window list brought up to date as opening it does.
+platform::MenuHandle OpenWindowPopup() {
+    const platform::MenuHandle bar = GetMainFrame()->GetMenu();
+    for (int i = 0; i < platform::MenuItemCount(bar); ++i) {
+        platform::MenuItemInfo info;
+        info.mask = platform::kMiimType | platform::kMiimSubmenu;
+        if (platform::GetMenuItemInfo(bar, static_cast<std::uint32_t>(i), true, &info) &&
+            info.text == "&Window") {
+            platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmInitMenuPopup,
+                                    info.submenu, i);
+            return info.submenu;
+        }
+    }
+    ADD_FAILURE() << "no Window popup";
+    return 0;
+}
+
+struct TListed {
+    std::string text;
+    bool checked = false;
+};
+
+std::vector<TListed> ListedWindows(platform::MenuHandle popup) {
+    std::vector<TListed> listed;
+    for (int i = 0; i < platform::MenuItemCount(popup); ++i) {
+        const std::uint32_t id = platform::MenuItemId(popup, i);
+        if (id < static_cast<std::uint32_t>(kCommandFirstChildWindow) ||
+            id == platform::kMenuPopupId) {
+            continue;
+        }
+        platform::MenuItemInfo info;
+        info.mask = platform::kMiimType | platform::kMiimState;
+        platform::GetMenuItemInfo(popup, static_cast<std::uint32_t>(i), true, &info);
+        listed.push_back({info.text, (info.state & platform::kMfsChecked) != 0});
+    }
+    return listed;
+}
+
+TEST(ProgramKeys, KeysOpenTheDesignCopyTheSheetAndPreviewTheGraph) {
+    const std::string path = testing::TempDir() + "program_keys_wigley.tld";
+    ASSERT_EQ(WriteWigleySample(path), 1);
+    bool previewing = false;
+    {
+        TUnexpected unexpected;
+        EXPECT_EQ(RunProgramSession({},
+                                    [&] {
+                                        struct TNoQuestion { // however the session ends
+                                            ~TNoQuestion() {
+                                                Document().Flags().DataSaved = 1;
+                                                ClearDesignModified();
+                                            }
+                                        } noQuestion;
+                                        // Ctrl+O: the design dialog, cancelled, then a design
+                                        QueueFileAnswer("open", "");
+                                        PressKey('O', true);
+                                        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                                        EXPECT_EQ(DesignLoaded(), 0);
+                                        QueueFileAnswer("open", path);
+                                        PressKey('O', true);
+                                        ASSERT_EQ(DesignLoaded(), 1);
+                                        ASSERT_NO_FATAL_FAILURE(CalculateRaos());
+
+                                        // Ctrl+C on the CG RAOs sheet, every cell selected
+                                        Send(kCommandShowResults);
+                                        TOndrelResultsTabWnd* results = ResultsTabWindow();
+                                        ASSERT_NE(results, nullptr);
+                                        platform::ClickTab(*results->Tabs(), kCgRaoSheet - 1);
+                                        platform::ProcessPendingEvents();
+                                        TBrowserWnd* grid = ResultSheetGrid(kCgRaoSheet);
+                                        ASSERT_NE(grid, nullptr);
+                                        grid->Data().RefreshRows(false);
+                                        const platform::ProbeRect corner =
+                                            platform::GridCellRect(grid->Grid(), 0, 0);
+                                        platform::SendGridMouse(
+                                            grid->Grid(), platform::ProbeMouse::kClick,
+                                            platform::ProbeButton::kLeft,
+                                            (corner.left + corner.right) / 2,
+                                            (corner.top + corner.bottom) / 2);
+                                        platform::SetClipboardText("");
+                                        PressKey('C', true);
+                                        std::string copied;
+                                        ASSERT_TRUE(platform::GetClipboardText(&copied));
+                                        std::vector<std::vector<std::string>> lines;
+                                        ASSERT_TRUE(sheet_copy::SplitLines(copied, &lines))
+                                            << copied;
+                                        int waves = 0;
+                                        ASSERT_TRUE(Document().Engine().GetNumWaves(&waves));
+                                        ASSERT_EQ(lines.size(), std::size_t(waves)) << copied;
+                                        for (const auto& line : lines) {
+                                            ASSERT_EQ(line.size(), 10u);
+                                            for (const std::string& field : line) {
+                                                EXPECT_TRUE(sheet_copy::PlainNumber(field))
+                                                    << field;
+                                            }
+                                        }
+
+                                        // Ctrl+P with the graph in front: its preview
+                                        Send(kCommandShowGraph);
+                                        PressKey('P', true);
+                                        previewing = CurrentPreview() != nullptr;
+                                    }),
+                  0);
+    }
+    EXPECT_TRUE(previewing);
+    EXPECT_EQ(CurrentPreview(), nullptr); // closed with the program
+    EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+TEST(ProgramKeys, TheWindowMenuListsTheOpenWindowsAndRestoresTheOneChosen) {
+    TUnexpected unexpected;
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    Send(kCommandShowResults);
+                                    const std::vector<TListed> listed =
+                                        ListedWindows(OpenWindowPopup());
+                                    ASSERT_EQ(listed.size(), 3u);
+                                    EXPECT_EQ(listed[0].text, "&1 Perspective View");
+                                    EXPECT_EQ(listed[1].text, "&2 Results");
+                                    EXPECT_EQ(listed[2].text, "&3 Graph");
+                                    EXPECT_FALSE(listed[0].checked);
+                                    EXPECT_TRUE(listed[1].checked);
+                                    EXPECT_FALSE(listed[2].checked);
+
+                                    platform::Window* graph =
+                                        GetViewWindow(kGraphWindowId)->GetFrameWindow();
+                                    graph->Show(platform::kSwMinimize);
+                                    platform::ProcessPendingEvents();
+                                    ASSERT_TRUE(platform::IsMinimized(graph));
+                                    Send(kCommandFirstChildWindow + 2);
+                                    EXPECT_FALSE(platform::IsMinimized(graph));
+                                    EXPECT_EQ(platform::ActiveChildFrame(
+                                                  GetMainFrame()->GetSafeHwnd()),
+                                              graph);
+                                    const std::vector<TListed> again =
+                                        ListedWindows(OpenWindowPopup());
+                                    ASSERT_EQ(again.size(), 3u); // listed once, not twice
+                                    EXPECT_TRUE(again[2].checked);
+                                }),
+              0);
+}
+
+// A font answer of the given pixel height.
+void QueueFont(int height) {
+    platform::ModalAnswer answer;
+    answer.kind = "font";
+    answer.button = 1;
+    answer.fill = [height](void* font) {
+        static_cast<platform::LogicalFont*>(font)->height = height;
+    };
+    platform::QueueAnswer(answer);
+}
+
+TEST(ProgramKeys, FontsChosenForTheSheetsAndTheGraphSurviveARestart) {
+    platform::DeleteSettingsKey("");
+    {
+        TUnexpected unexpected;
+        EXPECT_EQ(RunProgramSession({},
+                                    [&] {
+                                        Send(kCommandShowResults);
+                                        QueueFont(-19);
+                                        Send(kCommandSheetFont); // View > Font
+                                        EXPECT_EQ(TSheetRecord::GetGridLogFont(
+                                                      *ResultSheetGrid(1))
+                                                      .height,
+                                                  -19);
+                                        Send(kCommandShowGraph);
+                                        QueueFont(-16);
+                                        Send(kCommandGraphFont);
+                                        FontRecord font;
+                                        GetGraphFont(&font, ResultsGraph());
+                                        EXPECT_EQ(font.pointSize, 12); // 16 px at 96 per inch
+                                    }),
+                  0);
+    }
+    {
+        TUnexpected unexpected;
+        int sheetHeight = 0;
+        int graphPoints = 0;
+        EXPECT_EQ(RunProgramSession({},
+                                    [&] {
+                                        sheetHeight =
+                                            TSheetRecord::GetGridLogFont(*ResultSheetGrid(1))
+                                                .height;
+                                        FontRecord font;
+                                        GetGraphFont(&font, ResultsGraph());
+                                        graphPoints = font.pointSize;
+                                    }),
+                  0);
+        EXPECT_EQ(sheetHeight, -19);
+        EXPECT_EQ(graphPoints, 12);
+    }
+    platform::DeleteSettingsKey("");
+}
+
+} // namespace
