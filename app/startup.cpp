@@ -76,6 +76,7 @@
 #include "tanks/stability_routines.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_sections.h"
 #include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
@@ -487,9 +488,20 @@ public:
         return ::TankEffectivePermeability(tank);
     }
     double SeaWaterDensity() override { return Fluid(kSeaWaterSlot).density; }
+    // The item's sections built (a linked tank's with its owner's).
+    bool TankGeometryValid(int tank) override { return EnsureBuilt(tank); }
+    bool CheckTankGeometry(int tank) override { return EnsureBuilt(tank); }
 
 private:
     static constexpr int kSeaWaterSlot = 2;
+
+    static bool EnsureBuilt(int tank) {
+        int owner = 0;
+        if (::TankKind(tank) == tank_kind::linkedTank && FindLinkedParent(tank, &owner)) {
+            EnsureTankSections(owner);
+        }
+        return EnsureTankSections(tank) != 0;
+    }
 };
 
 // The heel side is the heel stages' switch; the criteria's dirty mark waits for them.
@@ -812,7 +824,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ClearDesignOffset", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
-        {"Sections.TankGeometryValid", "tanks"},
         {"Sections.BuildTankSections", "tanks"},
         {"Sections.RefreshTankCentres", "tanks"},
         {"Sections.ClearTankItemLoad", "tanks"},
@@ -834,7 +845,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.TankVerticalExtent", "tanks"},
         {"Sections.TankLevelFraction", "tanks"},
         {"Sections.SetTankLevelFraction", "tanks"},
-        {"Sections.CheckTankGeometry", "tanks"},
         {"Sections.TankCalibrated", "tanks"},
         {"Sections.TankFullVolume", "tanks"},
         {"Sections.TankCentre", "tanks"},

@@ -278,6 +278,16 @@ double SectionAreaAt(double x, int clipAtWater) {
     return area;
 }
 
+std::int32_t& IncludePlatingThickness() {
+    static std::int32_t on = 0;
+    return on;
+}
+
+std::int32_t& DeleteRedundantSections() {
+    static std::int32_t on = 0;
+    return on;
+}
+
 void InitSectionEngine() {
     SetUpSectionPieceList();
     ResetWaterSurface();

@@ -51,5 +51,10 @@ void SetCutSurfaceIds(const std::array<std::int32_t, 16>& ids, std::int32_t owne
 // The signed area of the hull section at x (moulded, closed).
 double SectionAreaAt(double x, int clipAtWater);
 
+// The tank section builder's switches, 0 or 1, 0 at start: cut tanks with the plating
+// thickness, and drop the sections that add nothing to a tank's volume.
+std::int32_t& IncludePlatingThickness();
+std::int32_t& DeleteRedundantSections();
+
 // Start-up: 100 empty pieces, the water surface at its defaults, cut status and join mode 1.
 void InitSectionEngine();

@@ -1,9 +1,9 @@
 // The menu walk: the program started as the executable starts it and, in each state a person
 // reaches on the sample hull (no design, attached, measured, RAOs calculated, seakeeping data
 // with a remote location), every command of the menu bar and the three toolbars that the
-// frame enables, sent as the menu sends it. Every window gets the neutral answer, then, in a
-// second pass, the dialogs get OK: the program keeps running, the result flags stay
-// consistent and a Cancel changes no setting.
+// frame enables, sent as the menu sends it (none is enabled that nothing handles). Every
+// window gets the neutral answer, then, in a second pass, the dialogs get OK: the program keeps
+// running, the result flags stay consistent and a Cancel changes no setting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -327,7 +327,12 @@ private:
             } else if (CurrentViewId() != frontId) {
                 ASSERT_NO_FATAL_FAILURE(Step(front.command));
             }
-            if (!Enabled(command)) {
+            const bool enabled = Enabled(command);
+            // what no window, document or application handles yet stays greyed
+            EXPECT_TRUE(!enabled || GetMainFrame()->HandlesCommand(command.id))
+                << StateName(state) << ", " << front.name << ": command " << command.id
+                << " enabled without a handler";
+            if (!enabled) {
                 continue;
             }
             SCOPED_TRACE(std::string(StateName(state)) + ", " + front.name +

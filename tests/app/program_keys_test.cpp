@@ -1,8 +1,9 @@
 // The program's keys and menu commands as a person uses them, the program started as the
 // executable starts it: Ctrl+O opens the design dialog, Ctrl+C copies the CG RAOs sheet,
 // Ctrl+P previews the graph (and the program still closes cleanly from the preview), the
-// Window menu lists the open windows and brings a minimised one back, and the fonts chosen
-// for a sheet and for the graph are there again after a restart.
+// Window menu lists the open windows and brings a minimised one back, Ctrl+Z and Ctrl+Y take
+// a sheet's edit back and forth, and the fonts chosen for a sheet and for the graph are there
+// again after a restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "framework/framework_app.h"
 #include "framework/main_frame.h"
 #include "framework/preview_view.h"
+#include "framework/runtime_class.h"
 #include "framework/view_services.h"
 #include "framework/window_record.h"
 #include "graphs/graph.h"
@@ -31,12 +33,14 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "resources/resource_ids.h"
 #include "results/browser_functions.h"
 #include "results/browser_wnd.h"
 #include "results/results_tab_window.h"
 #include "results/sheet_views.h"
 #include "samples/sample_designs.h"
 #include "tests/app/program_session.h"
+#include "tests/results/fake_grid_source.h"
 #include "tests/results/sheet_copy.h"
 #include "tests/support/dialog_answers.h"
 
@@ -231,6 +235,62 @@ TEST(ProgramKeys, TheWindowMenuListsTheOpenWindowsAndRestoresTheOneChosen) {
                                     EXPECT_TRUE(again[2].checked);
                                 }),
               0);
+}
+
+// A sheet window whose cells take edits, as a tank or loading grid's would; the program's
+// results sheets are read-only.
+constexpr const char* kEditableSheetClass = "TKeysTestSheet";
+constexpr std::int16_t kEditableSheetId = 70;
+
+class TEditableSheet final : public TSingleSheetView {
+public:
+    TEditableSheet() { SetKey("Settings\\Keys Test Sheet"); }
+    std::int16_t GetId() const override { return kEditableSheetId; }
+    void Setup() override {
+        for (const BrowserColumn& column : fake::Columns()) {
+            Grid()->AddColumn(column);
+        }
+        AddSheet("Sheet", &source, 0);
+        Grid()->Data().RefreshRows(false);
+    }
+    fake::FakeGridSource source;
+};
+
+TEST(ProgramKeys, UndoAndRedoKeysTakeASheetEditBackAndForth) {
+    RegisterRuntimeClass(kEditableSheetClass, []() -> std::unique_ptr<TPaneObject> {
+        return std::make_unique<TEditableSheet>();
+    });
+    {
+        TUnexpected unexpected;
+        EXPECT_EQ(
+            RunProgramSession(
+                {},
+                [&] {
+                    TheFrameworkApp()->CreateChildWindow(TheFrameworkApp()->GetDocument(),
+                                                         nullptr, kEditableSheetClass, "Sheet");
+                    platform::ProcessPendingEvents();
+                    auto* sheet =
+                        dynamic_cast<TEditableSheet*>(GetViewWindow(kEditableSheetId));
+                    ASSERT_NE(sheet, nullptr);
+                    platform::ActivateChildFrame(sheet->GetFrameWindow());
+                    platform::ProcessPendingEvents();
+                    ASSERT_TRUE(sheet->Grid()->Grid().Select(
+                        {platform::GridRangeKind::kCells, 2, fake::kNumber, 5, fake::kNumber}));
+                    Send(IDM_GRID_FILL_DOWN);
+                    auto& texts = sheet->source.texts;
+                    ASSERT_EQ((texts[{5, fake::kNumber}]), fake::NumberOf(2));
+                    PressKey('Z', true);
+                    for (int row = 3; row <= 5; ++row) {
+                        EXPECT_EQ((texts[{row, fake::kNumber}]), fake::NumberOf(row)) << row;
+                    }
+                    PressKey('Y', true);
+                    EXPECT_EQ((texts[{5, fake::kNumber}]), fake::NumberOf(2));
+                    PressKey(0x08, false, false, true); // Alt+Backspace
+                    EXPECT_EQ((texts[{5, fake::kNumber}]), fake::NumberOf(5));
+                }),
+            0);
+    }
+    UnregisterRuntimeClass(kEditableSheetClass);
 }
 
 // A font answer of the given pixel height.

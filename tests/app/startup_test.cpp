@@ -52,6 +52,7 @@
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "sections/stage_refresh.h"
 #include "tanks/damage_cases.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
@@ -59,6 +60,7 @@
 #include "tanks/tank_services.h"
 #include "tests/app/fallback_probe.h"
 #include "tests/app/program_session.h"
+#include "tests/design/design_fixtures.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
@@ -260,6 +262,15 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              return OnOneTank([] {
                  TankAt(1).intactPermeability = 0.7;
                  return SectionServices().tanks->TankEffectivePermeability(1) != 0.7;
+             });
+         }},
+        {"Sections.TankGeometryValid",
+         [] { return OnOneTank([] { return SectionServices().tanks->TankGeometryValid(1); }); }},
+        {"Sections.CheckTankGeometry",
+         [] {
+             return OnOneTank([] {
+                 TankAt(1).sectionsBuilt = 1;
+                 return !SectionServices().tanks->CheckTankGeometry(1);
              });
          }},
         {"Sections.SeaWaterDensity",
@@ -1047,6 +1058,32 @@ TEST_F(Startup, DesignAndDrawingReachTheWindowList) {
     EXPECT_EQ(GetWindowCount(), 0);
     DesignPrefValues().refreshType = refreshType;
     platform::DestroyWindow(parent);
+}
+
+// The stage hydrostatics' tank check builds every item's sections through the program's
+// services; an item that cannot be built makes the condition fail.
+TEST_F(Startup, TheAnalysisConditionBuildsTheTankSections) {
+    StartProgram();
+    design_fixtures::BuildBoxBargeDesign();
+    for (double aftX : {5.0, -20.0}) {
+        InsertNewTank(TankCount());
+        TTank box;
+        GetTankCopy(&box, TankCount());
+        box.aftX = aftX;
+        box.foreX = aftX + 10.0;
+        box.aftPortY = box.forePortY = -2.0;
+        box.aftStarboardY = box.foreStarboardY = 3.0;
+        box.aftTopZ = box.foreTopZ = 1.0;
+        box.aftBottomZ = box.foreBottomZ = 4.0;
+        SetTankSpecification(TankCount(), box);
+    }
+    EXPECT_NE(SetAnalysisCondition(1), 2);
+    EXPECT_EQ(TankSectionCount(1), 12);
+    EXPECT_EQ(TankSectionCount(2), 12);
+    InsertNewTank(TankCount()); // a box of no length
+    EXPECT_EQ(SetAnalysisCondition(1), 2);
+    ResetTankModel();
+    design_fixtures::ResetDesignModel();
 }
 
 } // namespace

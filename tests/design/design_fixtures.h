@@ -87,6 +87,22 @@ inline void FinishDesign(double baseline) {
     RecomputeZeroPoint();
 }
 
+// A flat plate: the 2 x 2 net of orders 2 given point by point (rows along u). Its index.
+inline int AddPlateSurface(const Point3D (&points)[2][2]) {
+    TControlRowArray net;
+    SizeControlRowArray(net, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            TControlPoint& p = NetPoint(net, i, j);
+            InitControlPoint(p);
+            p.x = points[i][j].x;
+            p.y = points[i][j].y;
+            p.z = points[i][j].z;
+        }
+    }
+    return wigley::AddNetSurface(net, TNetShape{1, 1, 2, 2, false}, 0);
+}
+
 // The Wigley hull as one surface: the Bezier patch (netPoints 3) or the two-span 4 x 4 net.
 inline void BuildWigleyDesign(int netPoints = 3) {
     ResetDesignModel();

@@ -22,18 +22,7 @@ constexpr double kFloat = 1e-4;
 // A one-surface design whose 2 x 2 net is given point by point.
 void BuildPlate(const Point3D (&points)[2][2]) {
     design_fixtures::ResetDesignModel();
-    TControlRowArray net;
-    SizeControlRowArray(net, 1, 1);
-    for (int i = 0; i < 2; ++i) {
-        for (int j = 0; j < 2; ++j) {
-            TControlPoint& p = NetPoint(net, i, j);
-            InitControlPoint(p);
-            p.x = points[i][j].x;
-            p.y = points[i][j].y;
-            p.z = points[i][j].z;
-        }
-    }
-    wigley::AddNetSurface(net, TNetShape{1, 1, 2, 2, false}, 0);
+    design_fixtures::AddPlateSurface(points);
     SetDesignLoaded(1);
 }
 

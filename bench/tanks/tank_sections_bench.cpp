@@ -1,0 +1,60 @@
+// The sections of 20 box tanks side by side along the Wigley sample hull, x -45..45, each as
+// wide as the hull and reaching from z 1 to z 5, cut from scratch: wanted within 150 ms.
+#include <benchmark/benchmark.h>
+
+#include "foundation/tolerance.h"
+#include "samples/sample_designs.h"
+#include "sections/hull_section_cut.h"
+#include "tanks/damage_cases.h"
+#include "tanks/tank_edits.h"
+#include "tanks/tank_list.h"
+#include "tanks/tank_model.h"
+#include "tanks/tank_sections.h"
+
+namespace {
+
+constexpr int kTanks = 20;
+
+void AddTanks() {
+    ResetTankModel();
+    DamageCases().ResetToIntact();
+    for (int n = 0; n < kTanks; ++n) {
+        InsertNewTank(TankCount());
+        const int i = TankCount();
+        TTank box;
+        GetTankCopy(&box, i);
+        box.aftX = -45.0 + 4.5 * n;
+        box.foreX = box.aftX + 4.5;
+        box.aftPortY = box.forePortY = -6.0;
+        box.aftStarboardY = box.foreStarboardY = 6.0;
+        box.aftTopZ = box.foreTopZ = 1.0;
+        box.aftBottomZ = box.foreBottomZ = 5.0;
+        SetTankSpecification(i, box);
+    }
+}
+
+void BM_TwentyBoxTanksInTheWigleySample(benchmark::State& state) {
+    SetEqualityTolerance(1e-6);
+    InitSectionEngine();
+    BuildWigleySample();
+    AddTanks();
+    int sections = 0;
+    for (auto _ : state) {
+        sections = 0;
+        for (int i = 1; i <= kTanks; ++i) {
+            ClearTankSections(i);
+        }
+        for (int i = 1; i <= kTanks; ++i) {
+            EnsureTankSections(i);
+            sections += TankSectionCount(i);
+        }
+    }
+    if (sections != kTanks * kTankSections) {
+        state.SkipWithError("a tank was not cut into 12 sections");
+    }
+    state.counters["sections"] = sections;
+    ResetTankModel();
+}
+BENCHMARK(BM_TwentyBoxTanksInTheWigleySample)->Unit(benchmark::kMillisecond);
+
+} // namespace
