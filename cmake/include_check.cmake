@@ -1,6 +1,7 @@
 # The include rules, checked over every source of the layers, their tests and benchmarks, and
 # app/: Qt headers only in platform/ (and its tests and benchmarks); a header of a layer only
-# from that layer or one above it (platform and resources, the bottom, from everywhere). Run as a script:
+# from that layer or one above it (platform and resources, the bottom, from everywhere); the
+# probe headers (platform/*probe*.h) only from tests/ and the probe library's own sources. Run as a script:
 #   cmake -DSOURCE_DIR=<repo> -DLAYERS=<a,b,...> [-DSTAMP=<file>] -P include_check.cmake
 # and included by Layering.cmake, which calls corvalind_check_includes at configure time.
 
@@ -38,6 +39,13 @@ included only in platform/")
                     if(NOT dir MATCHES "^${target}(/|$)")
                         list(APPEND found "${source}: includes \"${header}\", a ${target} header")
                     endif()
+                    continue()
+                endif()
+                if(header MATCHES "^platform/[a-z_]*probe[a-z_]*\\.h$"
+                   AND NOT dir MATCHES "^tests(/|$)"
+                   AND NOT source MATCHES "^platform/[a-z_]*probe[a-z_]*(\\.h|_qt\\.cpp)$")
+                    list(APPEND found "${source}: includes \"${header}\", a probe header, which \
+only tests and the probe library include")
                     continue()
                 endif()
                 if(target STREQUAL "app" AND NOT owner STREQUAL "app")

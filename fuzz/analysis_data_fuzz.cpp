@@ -1,7 +1,7 @@
 // The analysis data-file reader over any file. Properties: a refused file leaves the settings
 // as they were; an accepted one holds finite reals, a spectrum type 1..5, a positive wave
 // height and modal period, a peak factor 1..5, only values the engine's setters accept, and
-// reads back the same once written again.
+// reads back the same once written again; a real beyond single precision is never written.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -138,5 +138,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TAnalysisSettings reread;
     fuzz::Check(ReadFrom(again, &reread) == 0, "a written file reads");
     fuzz::Check(Same(reread, read, true), "a written file reads back the same");
+
+    // a real single precision cannot hold is refused, never written as infinity
+    TAnalysisSettings huge = read;
+    huge.remoteLocation[size % 3] = size % 2 == 0 ? 1e300 : -1e300;
+    TFile refused(fuzz::ScratchFolder() + "/refused.qvd");
+    if (refused.Open(1, 0, 0, 0, 0) == 0) {
+        fuzz::Check(WriteAnalysisData(&refused, huge) == kAnalysisDataBad,
+                    "no float field of a written file is non-finite");
+        refused.Close();
+    }
     return 0;
 }

@@ -17,7 +17,6 @@
 #include "platform/application.h"
 #include "platform/object_table.h"
 #include "platform/qt_dc.h"
-#include "platform/window_probe.h"
 
 namespace platform {
 namespace {
@@ -603,7 +602,6 @@ void RetargetDevice(Dc& device, QImage* image) {
     }
 }
 
-namespace {
 // The palette group and role of an interface colour; false for an index not listed.
 bool RoleOfSystemColour(std::int32_t index, QPalette::ColorGroup* group,
                         QPalette::ColorRole* role) {
@@ -650,7 +648,6 @@ bool RoleOfSystemColour(std::int32_t index, QPalette::ColorGroup* group,
         return false;
     }
 }
-} // namespace
 
 Colour SystemColour(std::int32_t index) {
     EnsureApplication();
@@ -661,21 +658,6 @@ Colour SystemColour(std::int32_t index) {
     }
     const QColor c = QApplication::palette().color(group, role);
     return MakeColour(c.red(), c.green(), c.blue());
-}
-
-void SetDesktopColour(std::int32_t index, Colour colour) {
-    EnsureApplication();
-    QPalette::ColorGroup group = QPalette::Active;
-    QPalette::ColorRole role = QPalette::Window;
-    if (!RoleOfSystemColour(index, &group, &role)) {
-        return;
-    }
-    QPalette palette = QApplication::palette();
-    // the grey text is the disabled group's; the others hold for every group
-    palette.setColor(group == QPalette::Disabled ? group : QPalette::All, role,
-                     QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                            static_cast<int>((colour >> 16) & 0xFF)));
-    QApplication::setPalette(palette);
 }
 
 // Devices.

@@ -12,7 +12,7 @@
 #include <QToolTip>
 
 #include "platform/qt_grid.h"
-#include "platform/qt_probe_keys.h"
+#include "platform/qt_probe.h"
 #include "platform/qt_window.h"
 #include "platform/window_probe.h"
 
@@ -33,14 +33,6 @@ Qt::KeyboardModifiers QtModifiersOf(int modifiers) {
         result |= Qt::ControlModifier;
     }
     return result;
-}
-
-ProbeRect RectIn(QWidget* top, QWidget* child, const QRect& rect) {
-    if (!rect.isValid()) {
-        return {};
-    }
-    const QPoint origin = child->mapTo(top, rect.topLeft());
-    return {origin.x(), origin.y(), origin.x() + rect.width(), origin.y() + rect.height()};
 }
 
 void SendMouse(QWidget* top, QEvent::Type type, Qt::MouseButton button, QPoint point,
@@ -95,46 +87,8 @@ void SendKey(const GridWindow& grid, int qtKey, const QString& text,
 } // namespace
 
 ProbeRect GridCellRect(const GridWindow& grid, int row, int column) {
-    GridWindow::Impl* d = grid.impl();
-    GridView* view = d->view;
-    if (row == 0 && column == 0) {
-        auto* corner = view->findChild<QAbstractButton*>();
-        return corner != nullptr ? RectIn(view, corner, corner->rect()) : ProbeRect{};
-    }
-    if (row == 0) {
-        QHeaderView* header = d->ViewOfColumn(column)->horizontalHeader();
-        if (header->isSectionHidden(column - 1)) {
-            return {};
-        }
-        const QRect cell(header->sectionViewportPosition(column - 1), 0,
-                         header->sectionSize(column - 1), header->height());
-        if (!cell.intersects(header->viewport()->rect())) {
-            return {};
-        }
-        return RectIn(view, header->viewport(), cell);
-    }
-    if (column == 0) {
-        QHeaderView* header = d->rowHeader;
-        const int y = header->sectionViewportPosition(row - 1);
-        return RectIn(view, header->viewport(),
-                      QRect(0, y, d->Scaled(d->rowHeaderWidth), header->sectionSize(row - 1)));
-    }
-    GridView* owner = d->ViewOfColumn(column);
-    const QRect cell = owner->visualRect(d->model->index(row - 1, column - 1));
-    if (!cell.intersects(owner->viewport()->rect())) {
-        return {};
-    }
-    return RectIn(view, owner->viewport(), cell);
-}
-
-Rect GridWindow::CellRect(int row, int column) const {
-    const ProbeRect r = GridCellRect(*this, row, column);
+    const Rect r = grid.CellRect(row, column);
     return {r.left, r.top, r.right, r.bottom};
-}
-
-Point GridWindow::ToScreen(Point point) const {
-    const QPoint global = impl_->view->mapToGlobal(QPoint(point.x, point.y));
-    return {global.x(), global.y()};
 }
 
 ProbeScrollBar ProbeScrollBarOf(const QScrollBar* bar) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -1371,6 +1372,53 @@ int GridWindow::TextWidth(const std::string& text) const {
 void GridWindow::SetPalette(std::vector<std::uint32_t> entries) {
     impl_->palette = std::move(entries);
     Redraw();
+}
+
+Rect RectInWidget(QWidget* top, QWidget* child, const QRect& rect) {
+    if (!rect.isValid()) {
+        return {};
+    }
+    const QPoint origin = child->mapTo(top, rect.topLeft());
+    return {origin.x(), origin.y(), origin.x() + rect.width(), origin.y() + rect.height()};
+}
+
+Rect GridWindow::CellRect(int row, int column) const {
+    GridWindow::Impl* d = impl_.get();
+    GridView* view = d->view;
+    if (row == 0 && column == 0) {
+        auto* corner = view->findChild<QAbstractButton*>();
+        return corner != nullptr ? RectInWidget(view, corner, corner->rect()) : Rect{};
+    }
+    if (row == 0) {
+        QHeaderView* header = d->ViewOfColumn(column)->horizontalHeader();
+        if (header->isSectionHidden(column - 1)) {
+            return {};
+        }
+        const QRect cell(header->sectionViewportPosition(column - 1), 0,
+                         header->sectionSize(column - 1), header->height());
+        if (!cell.intersects(header->viewport()->rect())) {
+            return {};
+        }
+        return RectInWidget(view, header->viewport(), cell);
+    }
+    if (column == 0) {
+        QHeaderView* header = d->rowHeader;
+        const int y = header->sectionViewportPosition(row - 1);
+        return RectInWidget(
+            view, header->viewport(),
+            QRect(0, y, d->Scaled(d->rowHeaderWidth), header->sectionSize(row - 1)));
+    }
+    GridView* owner = d->ViewOfColumn(column);
+    const QRect cell = owner->visualRect(d->model->index(row - 1, column - 1));
+    if (!cell.intersects(owner->viewport()->rect())) {
+        return {};
+    }
+    return RectInWidget(view, owner->viewport(), cell);
+}
+
+Point GridWindow::ToScreen(Point point) const {
+    const QPoint global = impl_->view->mapToGlobal(QPoint(point.x, point.y));
+    return {global.x(), global.y()};
 }
 
 } // namespace platform

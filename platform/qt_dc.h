@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 
 #include <memory>
 #include <optional>
@@ -108,5 +109,8 @@ std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int pp
 std::unique_ptr<Dc> MakeDeviceOnImage(QImage* image, int pixelsPerInch, std::int32_t technology);
 // Points a device of MakeDeviceOnImage at another image (a resized one); its state is kept.
 void RetargetDevice(Dc& device, QImage* image);
+
+// The palette group and role of an interface colour; false for an index not listed.
+bool RoleOfSystemColour(std::int32_t index, QPalette::ColorGroup* group, QPalette::ColorRole* role);
 
 } // namespace platform

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/grid.h"
-#include "platform/window_probe.h"
 
 class QImage;
 class QScrollBar;
@@ -201,9 +200,9 @@ struct GridWindow::Impl {
     bool DropCancelledMouse(const QEvent* event);
 };
 
-// The probe's copy of an image, and of a scroll bar's state.
-ProbeImage ProbeImageOf(const QImage& image);
-ProbeScrollBar ProbeScrollBarOf(const QScrollBar* bar);
+// A rectangle of a child widget in its top widget's pixels (right and bottom excluded); empty
+// for an invalid one.
+Rect RectInWidget(QWidget* top, QWidget* child, const QRect& rect);
 
 // Paints one cell with its style into rect (the grid's own look, also on printed pages).
 void PaintGridCell(QPainter* painter, const QRect& rect, const GridCellStyle& style,

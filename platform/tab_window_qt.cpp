@@ -17,17 +17,10 @@
 
 #include "platform/application.h"
 #include "platform/qt_grid.h"
+#include "platform/qt_tab_window.h"
 #include "platform/qt_window.h"
-#include "platform/window_probe.h"
 
 namespace platform {
-
-struct TabPage::Impl {
-    QPointer<QWidget> widget;
-    QVBoxLayout* layout = nullptr;
-    QPointer<QAbstractScrollArea> sharing; // the view of the grid that uses the shared bars
-    GridWindow::Impl* grid = nullptr;      // valid while sharing is
-};
 
 TabPage::TabPage() : impl_(std::make_unique<Impl>()) {
     EnsureApplication();
@@ -63,112 +56,6 @@ void TabPage::HostWindow(Window& window) {
     impl_->layout->addWidget(view);
     view->show();
 }
-
-struct TabWindow::Impl {
-    QPointer<QWidget> box; // the tabs and the shared bars
-    QPointer<QTabWidget> tabs;
-    QPointer<QScrollBar> horizontal;
-    QPointer<QScrollBar> vertical;
-    std::vector<QMetaObject::Connection> links;  // between the shared bars and a grid's
-    std::vector<std::unique_ptr<TabPage>> pages; // in tab order
-    std::function<bool(int)> veto;
-    int previous = -1;
-    bool fromCode = false;
-
-    QPointer<QAbstractScrollArea> bound; // the grid the shared bars follow now
-    GridWindow::Impl* boundGrid = nullptr;
-
-    void Unbind() {
-        for (const QMetaObject::Connection& link : links) {
-            QObject::disconnect(link);
-        }
-        links.clear();
-        if (bound != nullptr) {
-            boundGrid->scrollBarsLaidOut = nullptr;
-        }
-        bound = nullptr;
-        boundGrid = nullptr;
-    }
-
-    static void Mirror(QScrollBar* shared, const QScrollBar* own) {
-        if (shared == nullptr) {
-            return;
-        }
-        const QSignalBlocker quiet(shared);
-        shared->setRange(own->minimum(), own->maximum());
-        shared->setPageStep(own->pageStep());
-        shared->setSingleStep(own->singleStep());
-        shared->setValue(own->value());
-        shared->setEnabled(own->maximum() > own->minimum());
-    }
-
-    // The shared bars bound to the active page's grid, or emptied and disabled.
-    void BindSharedBars() {
-        Unbind();
-        const TabPage* page = tabs != nullptr && tabs->currentIndex() >= 0
-                                  ? pages[std::size_t(tabs->currentIndex())].get()
-                                  : nullptr;
-        QAbstractScrollArea* view = page != nullptr ? page->impl()->sharing.data() : nullptr;
-        if (view != nullptr) {
-            bound = view;
-            boundGrid = page->impl()->grid;
-            boundGrid->scrollBarsLaidOut = [this, view] {
-                Mirror(horizontal, view->horizontalScrollBar());
-                Mirror(vertical, view->verticalScrollBar());
-            };
-        }
-        for (const bool down : {false, true}) {
-            QScrollBar* shared = down ? vertical : horizontal;
-            if (shared == nullptr) {
-                continue;
-            }
-            if (view == nullptr) {
-                const QSignalBlocker quiet(shared);
-                shared->setRange(0, 0);
-                shared->setEnabled(false);
-                continue;
-            }
-            QScrollBar* own = down ? view->verticalScrollBar() : view->horizontalScrollBar();
-            Mirror(shared, own);
-            links.push_back(QObject::connect(own, &QScrollBar::rangeChanged, shared,
-                                             [shared, own] { Mirror(shared, own); }));
-            links.push_back(
-                QObject::connect(own, &QScrollBar::valueChanged, shared, &QScrollBar::setValue));
-            links.push_back(
-                QObject::connect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue));
-        }
-    }
-
-    void Focus(int index) {
-        if (index >= 0 && std::size_t(index) < pages.size()) {
-            QWidget* page = pages[std::size_t(index)]->impl()->widget;
-            QWidget* target = page->nextInFocusChain();
-            (page->isAncestorOf(target) ? target : page)->setFocus(Qt::OtherFocusReason);
-        }
-    }
-
-    void OnCurrentChanged(int index) {
-        if (fromCode || index < 0) {
-            previous = index;
-            BindSharedBars();
-            return;
-        }
-        if (index == previous) {
-            return;
-        }
-        if (veto && !veto(index)) {
-            fromCode = true;
-            tabs->setCurrentIndex(previous);
-            fromCode = false;
-            Focus(previous);
-            return;
-        }
-        previous = index;
-        BindSharedBars();
-        Focus(index);
-        pages[std::size_t(index)]->Activated();
-    }
-};
 
 namespace {
 
@@ -303,49 +190,6 @@ bool TabWindow::Activate(int index) {
 
 void TabWindow::SetVeto(std::function<bool(int index)> veto) {
     impl_->veto = std::move(veto);
-}
-
-// ---- window probe -----------------------------------------------------------------------
-
-void ClickTab(TabWindow& window, int index) {
-    QTabBar* bar = window.impl()->tabs->tabBar();
-    const QPoint point = bar->tabRect(index).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(point), QPointF(bar->mapTo(bar->window(), point)),
-                          QPointF(bar->mapToGlobal(point)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(bar, &event);
-    }
-    QApplication::processEvents();
-}
-
-bool TabPageHasFocus(const TabWindow& window, int index) {
-    TabPage* page = window.PageAt(index);
-    if (page == nullptr) {
-        return false;
-    }
-    QWidget* focus = window.impl()->tabs->window()->focusWidget();
-    QWidget* widget = page->impl()->widget;
-    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
-}
-
-ProbeImage GrabTabWindow(TabWindow& window) {
-    return ProbeImageOf(window.impl()->box->grab().toImage());
-}
-
-ProbeScrollBar TabScrollBar(const TabWindow& window, bool vertical) {
-    return ProbeScrollBarOf(vertical ? window.impl()->vertical : window.impl()->horizontal);
-}
-
-void ScrollTabWindow(TabWindow& window, bool vertical, int steps) {
-    QScrollBar* bar = vertical ? window.impl()->vertical : window.impl()->horizontal;
-    const auto action =
-        steps < 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
-    for (int i = 0; i < std::abs(steps); ++i) {
-        bar->triggerAction(action);
-    }
-    QApplication::processEvents();
 }
 
 } // namespace platform

@@ -23,7 +23,7 @@
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
 #include "platform/qt_dc.h"
-#include "platform/qt_probe_keys.h"
+#include "platform/qt_probe.h"
 #include "platform/qt_window.h"
 #include "platform/qt_window_surface.h"
 
@@ -261,6 +261,21 @@ bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath) {
         return false;
     }
     return out.save(QString::fromStdString(pngPath), "PNG");
+}
+
+void SetDesktopColour(std::int32_t index, Colour colour) {
+    EnsureApplication();
+    QPalette::ColorGroup group = QPalette::Active;
+    QPalette::ColorRole role = QPalette::Window;
+    if (!RoleOfSystemColour(index, &group, &role)) {
+        return;
+    }
+    QPalette palette = QApplication::palette();
+    // the grey text is the disabled group's; the others hold for every group
+    palette.setColor(group == QPalette::Disabled ? group : QPalette::All, role,
+                     QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                            static_cast<int>((colour >> 16) & 0xFF)));
+    QApplication::setPalette(palette);
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "design/zero_point.h"
 #include "document/document_services.h"
 #include "document/ondrel_document.h"
+#include "foundation/string_list.h"
 #include "foundation/tolerance.h"
 #include "geometry/curve.h"
 #include "geometry/surface_list.h"
@@ -220,6 +221,20 @@ TEST_F(SetupCommandsTest, EnvironmentOkRebuildsTheWaveTableAtOnce) {
     int waves = 0;
     document.Engine().GetNumWaves(&waves);
     EXPECT_EQ(waves, 21);
+}
+
+// The engine refusing the recalculation after OK (a water density it does not take, forced
+// into the record): its status text, once, and never a success text; the data changed.
+TEST_F(SetupCommandsTest, AnEngineRefusalAfterOkShowsItsTextAndNoSuccess) {
+    document.Environment().density = 2000.0;
+    QueueDialogAnswer(
+        201, [](platform::Window* w) { TypeAndLeave(w, 1084, "40", 1104); }, platform::kIdOk);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    document.DoCommand(kCommandFrequencyRange);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(platform::LastModalText(), GetIndString(351, 163)); // the engine: density refused
+    EXPECT_EQ(document.Flags().SpectrumValid, 0);
+    EXPECT_EQ(document.Flags().DataSaved, 0);
 }
 
 TEST_F(SetupCommandsTest, FrequencyRangeAndSectionDataPassTheCountsToTheGraphs) {

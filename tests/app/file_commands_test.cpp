@@ -1,0 +1,261 @@
+// The File menu as a person uses it, the program started as the executable starts it on the
+// sample hull: Exit through the normal close, the recent-file entries, the save question
+// asked exactly when the analysis data changed, New, and files that fail to open.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/design_state.h"
+#include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
+#include "foundation/string_list.h"
+#include "framework/document_base.h"
+#include "framework/framework_app.h"
+#include "framework/main_frame.h"
+#include "framework/recent_file_list.h"
+#include "framework/status_bar.h"
+#include "platform/answers.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/settings.h"
+#include "platform/window.h"
+#include "samples/sample_designs.h"
+#include "tests/app/program_session.h"
+#include "tests/support/dialog_answers.h"
+
+namespace {
+
+constexpr int kDocumentTexts = 299;
+constexpr int kSaveQuestionItem = 26;
+constexpr int kDampingDialog = 204;
+constexpr int kMeasureHullDialog = 192;
+
+TOndrelDocument& Document() {
+    return TheOndrelApp()->Document();
+}
+
+void Send(int id) {
+    platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
+    platform::ProcessPendingEvents();
+}
+
+bool FrameOpen() {
+    return GetMainFrame() != nullptr && GetMainFrame()->GetSafeHwnd() != nullptr &&
+           GetMainFrame()->GetSafeHwnd()->IsVisible();
+}
+
+// Records every modal window: kind and text.
+class TModals {
+public:
+    TModals() {
+        platform::SetUnexpectedModalHandler([this](const std::string& kind,
+                                                   const std::string& text) {
+            unexpected.push_back(kind + ": " + text);
+        });
+    }
+    ~TModals() {
+        platform::SetUnexpectedModalHandler(nullptr);
+        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        platform::ClearAnswers();
+    }
+    std::vector<std::string> unexpected;
+};
+
+std::string SaveQuestion() {
+    return GetIndString(kDocumentTexts, kSaveQuestionItem);
+}
+
+bool Enabled(int id) {
+    struct TProbe : TCmdUI {
+        explicit TProbe(int id) : TCmdUI(id) {}
+        void Enable(bool on) override { enabled = on; }
+        bool enabled = false;
+    } probe(id);
+    GetMainFrame()->OnUpdateCommand(&probe);
+    return probe.enabled;
+}
+
+// A confirmed set-up dialog: the analysis data change.
+void ChangeTheData() {
+    QueueDialogAnswer(
+        kDampingDialog,
+        [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 1108, "0.07")); },
+        platform::kIdOk);
+    Send(kCommandDampingFactors);
+    ASSERT_EQ(platform::PendingAnswerCount(), 0);
+}
+
+struct TExitCase {
+    const char* name;
+    std::function<void()> reach; // the state
+    bool asks;                   // the save question comes
+};
+
+class FileCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::DeleteSettingsKey("");
+        sample = testing::TempDir() + "file_commands_wigley.tld";
+        ASSERT_EQ(WriteWigleySample(sample), 1);
+        saved = testing::TempDir() + "file_commands_saved.qvd";
+        std::remove(saved.c_str());
+    }
+    std::string sample;
+    std::string saved;
+};
+
+// Exit in each state: the question exactly when the data changed since the last open or
+// save; Cancel keeps the program, No ends it.
+TEST_F(FileCommands, ExitAsksExactlyWhenTheDataChanged) {
+    const TExitCase kCases[] = {
+        {"started on the sample", [] {}, false},
+        {"changed", [] { ChangeTheData(); }, true},
+        {"changed and saved",
+         [this] {
+             ChangeTheData();
+             QueueFileAnswer("save", saved);
+             Send(kCommandFileSaveAs);
+         },
+         false},
+        {"a saved file opened again",
+         [this] {
+             ChangeTheData();
+             QueueFileAnswer("save", saved);
+             Send(kCommandFileSaveAs);
+             QueueFileAnswer("open", saved);
+             Send(kCommandOpenAnalysisData);
+         },
+         false},
+    };
+    for (const TExitCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TModals modals;
+        bool stayed = false;
+        bool ended = false;
+        EXPECT_EQ(RunProgramSession({sample},
+                                    [&] {
+                                        ASSERT_EQ(DesignLoaded(), 1);
+                                        EXPECT_TRUE(Enabled(kCommandAppExit));
+                                        ASSERT_NO_FATAL_FAILURE(c.reach());
+                                        if (c.asks) {
+                                            platform::QueueMessageAnswer(
+                                                platform::kAnswerCancel);
+                                            Send(kCommandAppExit);
+                                            EXPECT_EQ(platform::LastModalText(),
+                                                      SaveQuestion());
+                                            stayed = FrameOpen();
+                                            platform::QueueMessageAnswer(platform::kAnswerNo);
+                                        }
+                                        Send(kCommandAppExit);
+                                        ended = !FrameOpen();
+                                    }),
+                  0);
+        EXPECT_EQ(stayed, c.asks);
+        EXPECT_TRUE(ended);
+    }
+}
+
+// New: the question when the data changed (Cancel keeps the design), none when they did not.
+TEST_F(FileCommands, NewAsksWhenTheDataChanged) {
+    TModals modals;
+    EXPECT_EQ(RunProgramSession({sample},
+                                [&] {
+                                    ASSERT_EQ(DesignLoaded(), 1);
+                                    ASSERT_NO_FATAL_FAILURE(ChangeTheData());
+                                    platform::QueueMessageAnswer(platform::kAnswerCancel);
+                                    Send(kCommandFileNew);
+                                    EXPECT_EQ(platform::LastModalText(), SaveQuestion());
+                                    EXPECT_EQ(DesignLoaded(), 1);
+                                    EXPECT_EQ(Document().Flags().DataSaved, 0);
+                                    platform::QueueMessageAnswer(platform::kAnswerNo);
+                                    Send(kCommandFileNew);
+                                    EXPECT_EQ(DesignLoaded(), 0);
+                                    EXPECT_EQ(Document().Flags().DataSaved, 1);
+                                    Send(kCommandFileNew); // nothing changed: no question
+                                    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                                }),
+              0);
+}
+
+// The recent-file entries open their file; a file that fails to open does not enter the
+// list, and one already listed leaves it.
+TEST_F(FileCommands, RecentEntriesOpenTheirFileAndFailedOpensAreNotListed) {
+    const std::string damaged = testing::TempDir() + "file_commands_damaged.qvd";
+    std::ofstream(damaged, std::ios::binary) << "not analysis data";
+    TModals modals;
+    EXPECT_EQ(RunProgramSession({sample},
+                                [&] {
+                                    TRecentFileList& recent = TheFrameworkApp()->RecentFiles();
+                                    ASSERT_GE(recent.Count(), 1);
+                                    EXPECT_EQ(recent.At(1), sample);
+                                    EXPECT_TRUE(Enabled(kCommandRecentFileFirst));
+                                    EXPECT_FALSE(Enabled(kCommandRecentFileFirst + recent.Count()));
+
+                                    // a damaged data file: its message, and not listed
+                                    QueueFileAnswer("open", damaged);
+                                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                                    Send(kCommandOpenAnalysisData);
+                                    EXPECT_NE(platform::LastModalText().find(
+                                                  "is not a Corvalind data file"),
+                                              std::string::npos)
+                                        << platform::LastModalText();
+                                    for (int i = 1; i <= recent.Count(); ++i) {
+                                        EXPECT_NE(recent.At(i), damaged);
+                                    }
+
+                                    // the design again from its entry, after closing it
+                                    Send(kCommandFileClose);
+                                    ASSERT_EQ(DesignLoaded(), 0);
+                                    Send(kCommandRecentFileFirst);
+                                    EXPECT_EQ(DesignLoaded(), 1);
+                                    EXPECT_EQ(Document().GetTitle(), sample);
+                                }),
+              0);
+}
+
+// Measure Hull and Calculate Mapped Sections say on the status line that they are done.
+TEST_F(FileCommands, MeasuringEndsWithTheSectionCountOnTheStatusLine) {
+    TModals modals;
+    EXPECT_EQ(RunProgramSession({sample},
+                                [&] {
+                                    QueueDialogAnswer(
+                                        kMeasureHullDialog, [](platform::Window*) {},
+                                        platform::kIdOk);
+                                    Send(kCommandMeasureHull);
+                                    int n = 0;
+                                    Document().Engine().GetNumSections(&n);
+                                    ASSERT_GT(n, 0);
+                                    EXPECT_EQ(GetStatusText(),
+                                              std::to_string(n) + " sections measured");
+                                    SetStatusText("Ready");
+                                    Send(kCommandCalculateMappedSections);
+                                    EXPECT_EQ(GetStatusText(),
+                                              std::to_string(n) + " sections measured");
+                                    Document().Flags().DataSaved = 1; // no question at the end
+                                }),
+              0);
+}
+
+// A folder named on the command line gets the design reader's message, naming it.
+TEST_F(FileCommands, AFolderOnTheCommandLineIsNamedInAMessage) {
+    const std::string folder = testing::TempDir() + "file_commands_folder";
+    std::filesystem::create_directories(folder);
+    TModals modals;
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    std::string message;
+    EXPECT_EQ(RunProgramSession({folder},
+                                [&] {
+                                    message = platform::LastModalText();
+                                    EXPECT_EQ(DesignLoaded(), 0);
+                                }),
+              0);
+    EXPECT_NE(message.find("file_commands_folder"), std::string::npos) << message;
+}
+
+} // namespace
