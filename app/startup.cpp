@@ -71,12 +71,10 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
-#include "tanks/damage_cases.h"
 #include "tanks/heel_stages.h"
 #include "tanks/stability_routines.h"
-#include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
-#include "tanks/tank_sections.h"
+#include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_block.h"
@@ -471,39 +469,6 @@ public:
     bool ProgressAborted() override { return ::ProgressAborted(); }
 };
 
-class TProgramSectionTanks final : public TSectionTankServices {
-public:
-    // The tank model and the current damage case.
-    int TankCount() override { return ::TankCount(); }
-    int TankKind(int tank) override { return ::TankKind(tank); }
-    std::int32_t TankId(int tank) override { return ::TankId(tank); }
-    bool TankDamaged(int tank) override {
-        const TDamageCaseList& cases = DamageCases();
-        return TankIndexValid(tank) && cases.CurrentCaseIndex() >= 1 &&
-               cases.CurrentCaseIndex() <= cases.CaseCount() &&
-               TankDamageState(cases.CurrentCaseIndex(), tank) != 0;
-    }
-    double TankPermeability(int tank) override { return TankIntactPermeability(tank); }
-    double TankEffectivePermeability(int tank) override {
-        return ::TankEffectivePermeability(tank);
-    }
-    double SeaWaterDensity() override { return Fluid(kSeaWaterSlot).density; }
-    // The item's sections built (a linked tank's with its owner's).
-    bool TankGeometryValid(int tank) override { return EnsureBuilt(tank); }
-    bool CheckTankGeometry(int tank) override { return EnsureBuilt(tank); }
-
-private:
-    static constexpr int kSeaWaterSlot = 2;
-
-    static bool EnsureBuilt(int tank) {
-        int owner = 0;
-        if (::TankKind(tank) == tank_kind::linkedTank && FindLinkedParent(tank, &owner)) {
-            EnsureTankSections(owner);
-        }
-        return EnsureTankSections(tank) != 0;
-    }
-};
-
 // The heel side is the heel stages' switch; the criteria's dirty mark waits for them.
 class TProgramSectionStability final : public TSectionStabilityServices {
 public:
@@ -512,10 +477,9 @@ public:
 
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
-    static TProgramSectionTanks tanks;
     static TProgramSectionStability stability;
     SectionServices().framework.Install(&framework);
-    SectionServices().tanks.Install(&tanks);
+    SectionServices().tanks.Install(&TankModelSectionServices());
     SectionServices().stability.Install(&stability);
 }
 
@@ -824,37 +788,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ClearDesignOffset", "document"},
         {"Design.SaveElementColours", "framework"},
         {"Design.InitDesignDrawing", "drawing"},
-        {"Sections.BuildTankSections", "tanks"},
-        {"Sections.RefreshTankCentres", "tanks"},
         {"Sections.ClearTankItemLoad", "tanks"},
         {"Sections.LoadingConditionTotals", "tanks"},
-        {"Sections.ResetTankStages", "tanks"},
-        {"Sections.TankSectionPosition", "tanks"},
-        {"Sections.TankStageSectionPosition", "tanks"},
-        {"Sections.TankSectionBottomZ", "tanks"},
-        {"Sections.TankSectionTopZ", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.TankSectionCount", "tanks"},
-        {"Sections.TankSectionContour", "tanks"},
-        {"Sections.TankMemberCount", "tanks"},
-        {"Sections.TankMember", "tanks"},
-        {"Sections.TankStageSectionContour", "tanks"},
-        {"Sections.TankVerticalExtent", "tanks"},
-        {"Sections.TankLevelFraction", "tanks"},
-        {"Sections.SetTankLevelFraction", "tanks"},
-        {"Sections.TankCalibrated", "tanks"},
-        {"Sections.TankFullVolume", "tanks"},
-        {"Sections.TankCentre", "tanks"},
-        {"Sections.TankCalibrationRowCount", "tanks"},
-        {"Sections.TankCalibrationRow", "tanks"},
-        {"Sections.SetTankCalibrationRowCount", "tanks"},
-        {"Sections.SetTankCalibrationRow", "tanks"},
-        {"Sections.FinishTankCalibration", "tanks"},
-        {"Sections.SortTankCalibrationRows", "tanks"},
-        {"Sections.SetTankFluidCentre", "tanks"},
         {"Sections.SetSACStationCount", "views"},
         {"Sections.SetSACRange", "views"},
         {"Sections.SetSACStation", "views"},

@@ -177,7 +177,7 @@ void InstallTankSections(int i, TTank& builder) {
     tank.sectionsBuilt = 1;
 }
 
-bool TankBuiltZRange(int i, double* zMin, double* zMax) {
+bool TankGroupZRange(int i, CurveArray TTank::*sections, double* zMin, double* zMax) {
     *zMin = *zMax = 0.0;
     if (!TankIndexValid(i) || TankAt(i).sectionsBuilt == 0) {
         return false;
@@ -185,8 +185,8 @@ bool TankBuiltZRange(int i, double* zMin, double* zMax) {
     bool any = false;
     const auto widen = [&](int item) {
         const TTank& tank = TankAt(item);
-        for (int k = 1; k <= std::min(tank.sectionCount, kTankSections); ++k) {
-            const TCurve& section = tank.builtSections.At(k);
+        for (int k = 1; k <= std::clamp(tank.sectionCount, 0, kTankSections); ++k) {
+            const TCurve& section = (tank.*sections).At(k);
             for (int p = 1; p <= section.count; ++p) {
                 const double z = CurvePointAt(section, p).z;
                 *zMin = any ? std::min(*zMin, z) : z;
@@ -203,4 +203,8 @@ bool TankBuiltZRange(int i, double* zMin, double* zMax) {
         }
     }
     return *zMin < *zMax;
+}
+
+bool TankBuiltZRange(int i, double* zMin, double* zMax) {
+    return TankGroupZRange(i, &TTank::builtSections, zMin, zMax);
 }

@@ -56,3 +56,5 @@ void FindSectionExtremePoints(const TCurve& section, TSectionExtremePoints* reco
 // Least and largest z over the built sections of item i and its linked tanks; true when
 // zMin < zMax. Both 0 for an invalid or unbuilt item.
 bool TankBuiltZRange(int i, double* zMin, double* zMax);
+// The same over one of the items' section arrays.
+bool TankGroupZRange(int i, CurveArray TTank::*sections, double* zMin, double* zMax);

@@ -1,14 +1,19 @@
-// The sections of 20 box tanks side by side along the Wigley sample hull, x -45..45, each as
-// wide as the hull and reaching from z 1 to z 5, cut from scratch: wanted within 150 ms.
+// The tank geometry on the Wigley sample hull: the sections of 20 box tanks side by side,
+// x -45..45, each as wide as the hull and reaching from z 1 to z 5, cut from scratch (wanted
+// within 150 ms); and the calibration of a tank x -20..20 bounded by the hull between z 1 and 4
+// through the tank model's section services (wanted under 30 ms).
 #include <benchmark/benchmark.h>
 
 #include "foundation/tolerance.h"
 #include "samples/sample_designs.h"
 #include "sections/hull_section_cut.h"
+#include "sections/stage_matrices.h"
+#include "sections/tank_fluids.h"
 #include "tanks/damage_cases.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_section_services.h"
 #include "tanks/tank_sections.h"
 
 namespace {
@@ -56,5 +61,35 @@ void BM_TwentyBoxTanksInTheWigleySample(benchmark::State& state) {
     ResetTankModel();
 }
 BENCHMARK(BM_TwentyBoxTanksInTheWigleySample)->Unit(benchmark::kMillisecond);
+
+void BM_CalibrateAWigleyBoundedTank(benchmark::State& state) {
+    SetEqualityTolerance(1e-6);
+    InitSectionEngine();
+    BuildWigleySample();
+    SetStageMatricesToIdentity();
+    SectionServices().tanks.Install(&TankModelSectionServices());
+    ResetTankModel();
+    DamageCases().ResetToIntact();
+    InsertNewTank(0);
+    TTank box;
+    GetTankCopy(&box, 1);
+    box.aftX = -20.0;
+    box.foreX = 20.0;
+    box.aftPortY = box.forePortY = -6.0;
+    box.aftStarboardY = box.foreStarboardY = 6.0;
+    box.aftTopZ = box.foreTopZ = 1.0;
+    box.aftBottomZ = box.foreBottomZ = 4.0;
+    SetTankSpecification(1, box);
+    EnsureTankSections(1);
+    for (auto _ : state) {
+        CalibrateTank(1);
+    }
+    if (!TankCalibrated(1)) {
+        state.SkipWithError("the tank was not calibrated");
+    }
+    SectionServices().tanks.Install(nullptr);
+    ResetTankModel();
+}
+BENCHMARK(BM_CalibrateAWigleyBoundedTank)->Unit(benchmark::kMillisecond);
 
 } // namespace

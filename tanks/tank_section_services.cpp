@@ -1,0 +1,126 @@
+#include "tanks/tank_section_services.h"
+
+#include "tanks/damage_cases.h"
+#include "tanks/tank_edits.h"
+#include "tanks/tank_list.h"
+#include "tanks/tank_model.h"
+#include "tanks/tank_sections.h"
+#include "tanks/tank_stage.h"
+
+namespace {
+
+class TTankModelSectionServices final : public TSectionTankServices {
+public:
+    // The tank model and the current damage case.
+    int TankCount() override { return ::TankCount(); }
+    int TankKind(int tank) override { return ::TankKind(tank); }
+    std::int32_t TankId(int tank) override { return ::TankId(tank); }
+    bool TankDamaged(int tank) override {
+        const TDamageCaseList& cases = DamageCases();
+        return TankIndexValid(tank) && cases.CurrentCaseIndex() >= 1 &&
+               cases.CurrentCaseIndex() <= cases.CaseCount() &&
+               TankDamageState(cases.CurrentCaseIndex(), tank) != 0;
+    }
+    double TankPermeability(int tank) override { return TankIntactPermeability(tank); }
+    double TankEffectivePermeability(int tank) override {
+        return ::TankEffectivePermeability(tank);
+    }
+    double SeaWaterDensity() override { return Fluid(kSeaWaterSlot).density; }
+    // The item's sections built (a linked tank's with its owner's).
+    bool TankGeometryValid(int tank) override { return EnsureBuilt(tank); }
+    bool CheckTankGeometry(int tank) override { return EnsureBuilt(tank); }
+
+    // The sections in the stage, their stations and heights, the filled parts.
+    void BuildTankSections(int tank, double level, const TStageMatrix& stage,
+                           const TStageMatrix& untrim, const TStageMatrix& trimSink, int noCut,
+                           int cutAtLevel) override {
+        UpdateTankStageSections(tank, level, stage, untrim, trimSink, noCut, cutAtLevel);
+    }
+    int TankSectionCount(int tank) override { return ::TankSectionCount(tank); }
+    double TankSectionPosition(int tank, int i) override { return TankSectionValue(tank, i); }
+    double TankStageSectionPosition(int tank, int i) override {
+        return ::TankStageSectionX(tank, i);
+    }
+    double TankSectionBottomZ(int tank, int i) override { return TankSectionMaxZ(tank, i); }
+    double TankSectionTopZ(int tank, int i) override { return TankSectionMinZ(tank, i); }
+    const TCurve* TankSectionContour(int tank, int k) override {
+        return Section(tank, k, &TTank::filledSections);
+    }
+    const TCurve* TankStageSectionContour(int tank, int k) override {
+        return Section(tank, k, &TTank::stageSections);
+    }
+    bool TankVerticalExtent(int tank, double* top, double* bottom) override {
+        return TankStageZRange(tank, top, bottom);
+    }
+    int TankMemberCount(int tank) override {
+        return ::TankKind(tank) == tank_kind::tank ? TankGroupSize(tank) : 1;
+    }
+    int TankMember(int tank, int m) override {
+        return ::TankKind(tank) == tank_kind::tank ? TankGroupMember(tank, m) : tank;
+    }
+    bool TankLevelFraction(int tank, double* fraction) override {
+        return GetTankLevelGuess(tank, fraction);
+    }
+    void SetTankLevelFraction(int tank, double fraction) override {
+        SetTankLevelGuess(tank, fraction);
+    }
+    void ResetTankStages() override { ResetAllTankLevelGuesses(); }
+
+    // The calibration tables and centres.
+    bool TankCalibrated(int tank) override { return ::TankCalibrated(tank); }
+    double TankFullVolume(int tank) override { return ::TankFullVolume(tank); }
+    Point3D TankCentre(int tank) override {
+        return TankIndexValid(tank) ? Point3D{TankCentreX(tank), TankCentreY(tank),
+                                              TankCentreZ(tank)}
+                                    : Point3D{0.0, 0.0, 0.0};
+    }
+    int TankCalibrationRowCount(int tank) override { return ::TankCalibrationRowCount(tank); }
+    TTankCalibrationRow TankCalibrationRow(int tank, int w) override {
+        const CalibrationRow r = GetCalibrationRow(tank, w);
+        return TTankCalibrationRow{r.fillFraction, r.volume,  r.sounding, r.ullage,
+                                   r.centreX,      r.centreY, r.centreZ,  r.freeSurfaceInertia};
+    }
+    bool SetTankCalibrationRowCount(int tank, int n) override {
+        if (!TankIndexValid(tank) || n < 0 || n > kMaxCalibrationRows) {
+            return false;
+        }
+        ::SetTankCalibrationRowCount(tank, n);
+        return ::TankCalibrationRowCount(tank) == n;
+    }
+    void SetTankCalibrationRow(int tank, int w, const TTankCalibrationRow& r) override {
+        SetCalibrationRow(tank, w,
+                          CalibrationRow{r.fillFraction, r.volume, r.sounding, r.ullage, r.centreX,
+                                         r.centreY, r.centreZ, r.freeSurfaceMoment});
+    }
+    void FinishTankCalibration(int tank) override { UpdateCalibratedFlag(tank); }
+    void SortTankCalibrationRows(int tank) override { SortCalibrationRows(tank); }
+    void SetTankFluidCentre(int tank, const Point3D& centre, const TStageMatrix& stage) override {
+        SetTankCentroidInStage(tank, centre, stage);
+    }
+    void RefreshTankCentres() override { UpdateAllTankCentroids(); }
+
+private:
+    static constexpr int kSeaWaterSlot = 2;
+
+    static const TCurve* Section(int tank, int k, CurveArray TTank::*curves) {
+        return TankIndexValid(tank) && k >= 1 && k <= ::TankSectionCount(tank) &&
+                       k <= kTankSections
+                   ? &(TankAt(tank).*curves).At(k)
+                   : nullptr;
+    }
+
+    static bool EnsureBuilt(int tank) {
+        int owner = 0;
+        if (::TankKind(tank) == tank_kind::linkedTank && FindLinkedParent(tank, &owner)) {
+            EnsureTankSections(owner);
+        }
+        return EnsureTankSections(tank) != 0;
+    }
+};
+
+} // namespace
+
+TSectionTankServices& TankModelSectionServices() {
+    static TTankModelSectionServices services;
+    return services;
+}
