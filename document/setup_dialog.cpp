@@ -150,8 +150,9 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         }
         if (code == platform::kEnKillFocus) {
             // a field's check that moves the focus (its message, RejectField) does not
-            // start another field's check
-            if (!RejectingField() && !gLeavingField) {
+            // start another field's check; a field left for OK or Cancel is not checked
+            // here: OK checks every field (one message), Cancel closes without one
+            if (!RejectingField() && !gLeavingField && !FocusGoesToOkOrCancel()) {
                 const TScopedValue<bool> leaving(gLeavingField, true);
                 FieldLeft(id);
             }
@@ -171,6 +172,12 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         return true;
     }
     return false;
+}
+
+bool TSetupDialog::FocusGoesToOkOrCancel() {
+    const platform::Window* next = platform::FocusWindow();
+    return next != nullptr && next->Parent() == GetSafeHwnd() &&
+           (next->Id() == platform::kIdOk || next->Id() == platform::kIdCancel);
 }
 
 void TSetupDialog::FieldLeft(int id) {

@@ -91,8 +91,8 @@ public:
 
 protected:
     virtual void FieldChanged(int /*id*/) {} // an edit's text changed
-    // An edit lost the focus (not while a field is rejected or refused): a checked field is
-    // read with ReadField.
+    // An edit lost the focus (not while a field is rejected or refused, nor to OK or Cancel):
+    // a checked field is read with ReadField.
     virtual void FieldLeft(int id);
     virtual void ButtonClicked(int /*id*/) {}
     virtual void SelectionChanged(int /*id*/) {} // a list or combo box's selection changed
@@ -124,4 +124,7 @@ protected:
     void SetItemReadOnly(int id, bool readOnly);
     void SelectField(int id); // the focus, all text selected
     void Reject(int id) { RejectField(Ref(), id); }
+
+private:
+    bool FocusGoesToOkOrCancel(); // the focus moved to the dialog's OK or Cancel button
 };

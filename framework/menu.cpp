@@ -432,22 +432,35 @@ TMenuCmdUI::TMenuCmdUI(platform::MenuHandle menu, int index)
 TMenuCmdUI::TMenuCmdUI(platform::MenuHandle menu, int index, int commandId)
     : TCmdUI(commandId), menu(menu), index(index) {}
 
+bool TMenuCmdUI::IsSubmenuEntry() const {
+    return platform::SubMenu(menu, index) != 0;
+}
+
 void TMenuCmdUI::Enable(bool on) {
     TCmdUI::Enable(on);
     platform::EnableMenuItem(menu, static_cast<std::uint32_t>(index), true, on);
 }
 
 void TMenuCmdUI::SetCheck(int state) {
+    if (IsSubmenuEntry()) {
+        return;
+    }
     platform::CheckMenuItem(menu, static_cast<std::uint32_t>(index), true, state != 0);
 }
 
 void TMenuCmdUI::SetRadio(bool on) {
+    if (IsSubmenuEntry()) {
+        return;
+    }
     platform::SetMenuItemBitmaps(menu, static_cast<std::uint32_t>(index), true, 0,
                                  on ? platform::RadioMarkBitmap() : 0);
     platform::CheckMenuItem(menu, static_cast<std::uint32_t>(index), true, on);
 }
 
 void TMenuCmdUI::SetText(const std::string& text) {
+    if (IsSubmenuEntry()) {
+        return;
+    }
     platform::MenuItemInfo info;
     info.mask = platform::kMiimType;
     if (!platform::GetMenuItemInfo(menu, static_cast<std::uint32_t>(index), true, &info)) {

@@ -139,7 +139,8 @@ platform::MenuHandle BuildPopupFromSpecs(const TMenuItemSpecArray& descriptions)
 class TMenuCmdUI : public TCmdUI {
 public:
     TMenuCmdUI(platform::MenuHandle menu, int index);
-    // The item at index updated for another command (a submenu entry for its first command).
+    // The item at index updated for another command (a submenu entry for its first command:
+    // only its enabled state follows; its check mark and text stay).
     TMenuCmdUI(platform::MenuHandle menu, int index, int commandId);
     void Enable(bool on = true) override;
     void SetCheck(int state = 1) override;
@@ -148,6 +149,8 @@ public:
     void SetText(const std::string& text) override;
 
 private:
+    bool IsSubmenuEntry() const;
+
     platform::MenuHandle menu;
     int index;
 };

@@ -19,6 +19,7 @@
 #include "framework/main_frame.h"
 #include "framework/preview_view.h"
 #include "framework/runtime_class.h"
+#include "framework/status_bar.h"
 #include "framework/view_services.h"
 #include "framework/window_record.h"
 #include "graphs/graph.h"
@@ -291,6 +292,41 @@ TEST(ProgramKeys, UndoAndRedoKeysTakeASheetEditBackAndForth) {
             0);
     }
     UnregisterRuntimeClass(kEditableSheetClass);
+}
+
+// Pointing at an item shows its prompt, the line before the tool tip; a closed menu "Ready".
+TEST(ProgramKeys, MenuItemsShowTheirPromptsInTheStatusBar) {
+    struct TPrompt {
+        int id;
+        const char* prompt;
+    };
+    const TPrompt kPrompts[] = {
+        {57643, "Undo the last action"},
+        {57634, "Copy the selection and put it on the Clipboard"},
+        {32776, "Enlarges an area to fill the window"},
+        {33029, "Sets the image back to its home view"},
+        {33001, "Sets the default units"},
+        {57609, "Preview the printed output on screen"},
+    };
+    TUnexpected unexpected;
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    platform::Window* frame = GetMainFrame()->GetSafeHwnd();
+                                    for (const TPrompt& p : kPrompts) {
+                                        SCOPED_TRACE(p.id);
+                                        const platform::MenuHandle holder =
+                                            GetMainFrame()->FindCommandMenu(p.id);
+                                        ASSERT_NE(holder, 0u);
+                                        platform::SendMessageTo(frame, platform::kWmMenuSelect,
+                                                                std::uintptr_t(p.id), holder);
+                                        EXPECT_EQ(GetStatusText(), p.prompt);
+                                    }
+                                    platform::SendMessageTo(
+                                        frame, platform::kWmMenuSelect,
+                                        std::uintptr_t(platform::kMenuSelectClosed) << 16, 0);
+                                    EXPECT_EQ(GetStatusText(), "Ready");
+                                }),
+              0);
 }
 
 // A font answer of the given pixel height.

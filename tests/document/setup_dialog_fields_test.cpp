@@ -311,6 +311,38 @@ TEST_F(SetupDialogFieldsTest, CancelKeepsTheCallersValues) {
     EXPECT_EQ(record.spectrum.significantHeight, 4.0);
 }
 
+// Leaving a refused text for Cancel shows no message: the dialog can always be cancelled.
+// Clicking OK shows the one message of OK's check.
+TEST_F(SetupDialogFieldsTest, CancelIsReachedWithoutAMessage) {
+    TDampingFactorsDialog dialog;
+    dialog.factor = 0.15;
+    QueueDialogAnswer(
+        204,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1108, "lots"));
+            ASSERT_TRUE(platform::FocusControl(w, platform::kIdCancel));
+            EXPECT_TRUE(platform::ProbeControl(w, platform::kIdCancel).focused);
+        },
+        platform::kIdCancel);
+    EXPECT_EQ(dialog.DoModal(), platform::kIdCancel);
+    EXPECT_EQ(dialog.factor, 0.15);
+
+    // a click on OK: the one message comes from OK's check of every field
+    TDampingFactorsDialog clicked;
+    clicked.factor = 0.15;
+    QueueDialogAnswer(
+        204,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1108, "lots"));
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_TRUE(FieldRejected(w, 1108));
+        },
+        platform::kIdCancel);
+    EXPECT_EQ(clicked.DoModal(), platform::kIdCancel);
+}
+
 // Return in a field holding a number outside the type's range: one message, and the keys
 // still reach the dialog (its next answer is taken).
 TEST_F(SetupDialogFieldsTest, ReturnWithAHugeCountShowsOneMessage) {

@@ -353,4 +353,22 @@ TEST_F(TMenuTest, PopupUpdateRunsTheTargetsHandlers) {
     EXPECT_NE(info.state & platform::kMfsChecked, 0u);
 }
 
+// A submenu entry follows its first command's enabled state only: a checked or renamed first
+// command leaves the entry's own mark and title alone.
+TEST_F(TMenuTest, PopupUpdateEnablesASubmenuEntryButNeverChecksOrRenamesIt) {
+    TMenu bar;
+    bar.AttachMenu(platform::CreatePopupMenu(), true);
+    TMenu graphs;
+    graphs.AttachMenu(platform::CreatePopupMenu(), false);
+    graphs.AppendItem("&Copy", 4001); // checked and renamed by the target
+    ASSERT_TRUE(bar.AppendPopup("&Graph", &graphs));
+    bar.AppendItem("&Paste", 4002);
+    TCheckingTarget target;
+    UpdateMenuPopup(bar.GetSafeHmenu(), &target, true);
+    EXPECT_TRUE(bar.IsItemEnabled(1));
+    EXPECT_FALSE(bar.IsItemChecked(1));
+    EXPECT_EQ(bar.GetItemText(1), "&Graph");
+    EXPECT_FALSE(bar.IsItemEnabled(2));
+}
+
 } // namespace

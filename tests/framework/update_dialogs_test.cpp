@@ -84,7 +84,10 @@ TEST_F(UpdateDialogs, PopupsOfTheDialogFollowItsHandlers) {
     EXPECT_FALSE(shown[1].enabled) << "no handler";
     EXPECT_TRUE(shown[2].enabled) << "a system command";
     EXPECT_TRUE(shown[3].enabled) << "a submenu entry is never greyed for want of a handler";
-    EXPECT_EQ(shown[4].text, "Trim on") << "the entry follows its submenu's first command";
+    // the entry follows its submenu's first command in its enabled state only
+    EXPECT_TRUE(shown[4].enabled);
+    EXPECT_EQ(shown[4].text, "Sub") << "its own title stays";
+    EXPECT_FALSE(shown[4].checked) << "and it takes no check mark";
 
     TMenu system;
     system.AttachMenu(platform::CreatePopupMenu(), true);
