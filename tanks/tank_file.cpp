@@ -1,0 +1,384 @@
+#include "tanks/tank_file.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "foundation/display_units.h" // GetLengthUnit
+#include "sections/hydrostatic_block.h" // ReadShift
+#include "tanks/tank_edits.h"
+#include "tanks/tank_list.h"
+#include "tanks/tank_stage.h" // UpdateCalibratedFlag
+
+namespace {
+
+constexpr int kHeaderReservedWords = 20;
+constexpr int kBoundaryReservedWords = 10;
+constexpr std::int16_t kFluidFromVersion = 3;
+constexpr std::int16_t kZeroPointFromVersion = 4;
+constexpr std::int16_t kBoundaryFromVersion = 5;
+constexpr std::int16_t kDamagedFromVersion = 7;
+constexpr double kOpenLimit = 1000.0;
+constexpr double kOldDamagedPermeability = 0.95;
+
+// Runs transfers until the first one fails; the code of that one.
+class TTransfers {
+public:
+    void operator()(const std::function<int()>& transfer) {
+        if (code == 0) {
+            code = transfer();
+        }
+    }
+    int Code() const { return code; }
+
+private:
+    int code = 0;
+};
+
+bool Finite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An item read from a file, applied only when the whole file was read.
+struct TStagedTank {
+    TTankFileRecord record;
+    TTankBoundaryRecord boundary;
+};
+
+// The item of a staged record: kind, fluid, permeabilities and the box in design coordinates.
+TTank ItemFrom(const TStagedTank& s, int version, double zeroX, double zeroY, double zeroZ) {
+    const TTankFileRecord& r = s.record;
+    TTank t;
+    GetTankCopy(&t, 0);
+    t.intactPermeability = r.intactPermeability;
+    t.specificGravity = r.specificGravity;
+    t.kind = r.kind;
+    t.damagedPermeability =
+        version >= kDamagedFromVersion ? r.damagedPermeability : kOldDamagedPermeability;
+    t.fluid = version >= kFluidFromVersion ? r.fluid : 0;
+    if (version >= kZeroPointFromVersion) {
+        t.foreX = r.foreX + zeroX;
+        t.aftX = r.aftX + zeroX;
+        t.aftPortY = r.aftPortY + zeroY;
+        t.aftStarboardY = r.aftStarboardY + zeroY;
+        t.forePortY = r.forePortY + zeroY;
+        t.foreStarboardY = r.foreStarboardY + zeroY;
+        t.aftTopZ = zeroZ - r.aftTop;
+        t.aftBottomZ = zeroZ - r.aftBottom;
+        t.foreTopZ = zeroZ - r.foreTop;
+        t.foreBottomZ = zeroZ - r.foreBottom;
+    } else {
+        const double shift = ReadShift().x; // the old origin differs in x only
+        t.foreX = r.foreX + shift;
+        t.aftX = r.aftX + shift;
+        t.aftPortY = r.aftPortY;
+        t.aftStarboardY = r.aftStarboardY;
+        t.forePortY = r.forePortY;
+        t.foreStarboardY = r.foreStarboardY;
+        t.aftTopZ = r.aftTop;
+        t.aftBottomZ = r.aftBottom;
+        t.foreTopZ = r.foreTop;
+        t.foreBottomZ = r.foreBottom;
+    }
+    if (version >= kBoundaryFromVersion) {
+        const TTankBoundaryRecord& b = s.boundary;
+        for (int n = 0; n < kTankBoundarySurfaces; ++n) {
+            t.boundarySurfaces[n] = static_cast<std::int32_t>(b.ids[n]);
+        }
+        const auto open = [&b](int flag) { return b.limitFlags[flag - 1] == 0; };
+        if (open(1)) {
+            t.foreX = kOpenLimit;
+        }
+        if (open(2)) {
+            t.aftX = -kOpenLimit;
+        }
+        if (open(3) && open(7)) {
+            t.aftPortY = t.forePortY = -kOpenLimit;
+        }
+        if (open(4) && open(8)) {
+            t.aftStarboardY = t.foreStarboardY = kOpenLimit;
+        }
+        if (open(5) && open(9)) {
+            t.aftTopZ = t.foreTopZ = -kOpenLimit;
+        }
+        if (open(6) && open(10)) {
+            t.aftBottomZ = t.foreBottomZ = kOpenLimit;
+        }
+    }
+    return t;
+}
+
+// Reads the items after the header into staged; 0, or 13 for a value the model cannot take,
+// or the file's code of an early end.
+int ReadStagedTanks(TFile& file, const TTankFileHeader& header,
+                    std::vector<TStagedTank>* staged) {
+    const int version = header.version;
+    if (version < 1 || version > kTankFileVersion || header.count < 0 ||
+        header.count > kMaxTanks - TankCount()) {
+        return kInvalidData;
+    }
+    const std::uint32_t each =
+        kTankFileRecordSize + (version >= kBoundaryFromVersion ? kTankBoundaryRecordSize : 0);
+    if (static_cast<std::uint64_t>(header.count) * each > file.BytesLeft()) {
+        return kEndOfFile;
+    }
+    for (int n = 0; n < header.count; ++n) {
+        TStagedTank s;
+        int code = ReadTankFileRecord(file, &s.record);
+        if (code == 0 && version >= kBoundaryFromVersion) {
+            code = ReadTankBoundaryRecord(file, &s.boundary);
+        }
+        if (code != 0) {
+            return code;
+        }
+        const TTankFileRecord& r = s.record;
+        const bool known = r.kind >= tank_kind::tank && r.kind <= tank_kind::linkedNonBuoyant &&
+                           (version < kFluidFromVersion || (r.fluid >= 0 && r.fluid < kFluidSlots));
+        if (!known || r.calibrationRowCount > kMaxCalibrationRows ||
+            !Finite({r.intactPermeability, r.specificGravity, r.foreX, r.aftX, r.aftPortY,
+                     r.aftStarboardY, r.aftTop, r.aftBottom, r.forePortY, r.foreStarboardY,
+                     r.foreTop, r.foreBottom, r.damagedPermeability})) {
+            return kInvalidData;
+        }
+        staged->push_back(s);
+    }
+    return 0;
+}
+
+} // namespace
+
+int WriteTankFileHeader(TFile& file, const TTankFileHeader& h) {
+    TTransfers t;
+    t([&] { return file.WriteShort(h.version); });
+    t([&] { return file.WriteShort(h.count); });
+    t([&] { return file.WriteByte(h.lengthUnit); });
+    t([&] { return file.WriteByte(h.reserved); });
+    t([&] { return file.WriteByte(h.allCalibrated); });
+    t([&] { return file.WriteByte(h.reservedFlag); });
+    t([&] { return file.WriteZeroLongs(kHeaderReservedWords); });
+    return t.Code();
+}
+
+int ReadTankFileHeader(TFile& file, TTankFileHeader* h) {
+    TTankFileHeader read;
+    char unit = 0, reserved = 0;
+    std::uint8_t calibrated = 0, flag = 0;
+    std::uint32_t word = 0;
+    TTransfers t;
+    t([&] { return file.ReadShort(&read.version); });
+    t([&] { return file.ReadShort(&read.count); });
+    t([&] { return file.ReadChar(&unit); });
+    t([&] { return file.ReadChar(&reserved); });
+    t([&] { return file.ReadBooleanByte(&calibrated); });
+    t([&] { return file.ReadBooleanByte(&flag); });
+    for (int n = 0; n < kHeaderReservedWords; ++n) {
+        t([&] { return file.ReadULong(&word); });
+    }
+    read.lengthUnit = static_cast<std::int8_t>(unit);
+    read.reserved = static_cast<std::int8_t>(reserved);
+    read.allCalibrated = calibrated;
+    read.reservedFlag = flag;
+    *h = read;
+    return t.Code();
+}
+
+int WriteTankFileRecord(TFile& file, const TTankFileRecord& r) {
+    TTransfers t;
+    t([&] { return file.WriteStr31(r.name); });
+    for (double v : {r.intactPermeability, r.specificGravity, r.foreX, r.aftX, r.aftPortY,
+                     r.aftStarboardY, r.aftTop, r.aftBottom, r.forePortY, r.foreStarboardY,
+                     r.foreTop, r.foreBottom, r.damagedPermeability}) {
+        t([&] { return file.WriteFloat(v); });
+    }
+    t([&] { return file.WriteULong(r.calibrationRowCount); });
+    t([&] { return file.WriteByte(r.kind); });
+    t([&] { return file.WriteByte(r.fluid); });
+    t([&] { return file.WriteByte(r.flag); });
+    t([&] { return file.WriteByte(r.fluid); }); // the spare byte repeats the fluid
+    t([&] { return file.WriteShort(r.reserved); });
+    t([&] { return file.WriteULong(r.id); });
+    return t.Code();
+}
+
+int ReadTankFileRecord(TFile& file, TTankFileRecord* r) {
+    TTankFileRecord read;
+    char kind = 0, fluid = 0, spare = 0;
+    std::uint8_t flag = 0;
+    TTransfers t;
+    t([&] { return file.ReadStr31(&read.name); });
+    for (double* v : {&read.intactPermeability, &read.specificGravity, &read.foreX, &read.aftX,
+                      &read.aftPortY, &read.aftStarboardY, &read.aftTop, &read.aftBottom,
+                      &read.forePortY, &read.foreStarboardY, &read.foreTop, &read.foreBottom,
+                      &read.damagedPermeability}) {
+        t([&] { return file.ReadFloat(v); });
+    }
+    t([&] { return file.ReadULong(&read.calibrationRowCount); });
+    t([&] { return file.ReadChar(&kind); });
+    t([&] { return file.ReadChar(&fluid); });
+    t([&] { return file.ReadByte(&flag); });
+    t([&] { return file.ReadChar(&spare); });
+    t([&] { return file.ReadShort(&read.reserved); });
+    t([&] { return file.ReadULong(&read.id); });
+    read.kind = static_cast<std::int8_t>(kind);
+    read.fluid = static_cast<std::int8_t>(fluid);
+    read.flag = flag;
+    *r = read;
+    return t.Code();
+}
+
+int WriteTankBoundaryRecord(TFile& file, const TTankBoundaryRecord& b) {
+    TTransfers t;
+    for (std::uint32_t id : b.ids) {
+        t([&] { return file.WriteULong(id); });
+    }
+    for (std::uint8_t flag : b.limitFlags) {
+        t([&] { return file.WriteByte(flag); });
+    }
+    t([&] { return file.WriteZeroLongs(kBoundaryReservedWords); });
+    return t.Code();
+}
+
+int ReadTankBoundaryRecord(TFile& file, TTankBoundaryRecord* b) {
+    TTankBoundaryRecord read;
+    std::uint32_t word = 0;
+    TTransfers t;
+    for (std::uint32_t& id : read.ids) {
+        t([&] { return file.ReadULong(&id); });
+    }
+    for (std::uint8_t& flag : read.limitFlags) {
+        t([&] { return file.ReadByte(&flag); });
+    }
+    for (int n = 0; n < kBoundaryReservedWords; ++n) {
+        t([&] { return file.ReadULong(&word); });
+    }
+    *b = read;
+    return t.Code();
+}
+
+int WriteCalibrationRowRecord(TFile& file, const CalibrationRow& r) {
+    TTransfers t;
+    for (double v : {r.fillFraction, r.volume, r.sounding, r.ullage, r.centreX, r.centreY,
+                     r.centreZ, r.freeSurfaceInertia}) {
+        t([&] { return file.WriteFloat(v); });
+    }
+    return t.Code();
+}
+
+int ReadCalibrationRowRecord(TFile& file, CalibrationRow* r) {
+    CalibrationRow read;
+    TTransfers t;
+    for (double* v : {&read.fillFraction, &read.volume, &read.sounding, &read.ullage,
+                      &read.centreX, &read.centreY, &read.centreZ, &read.freeSurfaceInertia}) {
+        t([&] { return file.ReadFloat(v); });
+    }
+    *r = read;
+    return t.Code();
+}
+
+int WriteTankFile(TFile& file, double zeroX, double zeroY, double zeroZ) {
+    TTankFileHeader header;
+    header.count = static_cast<std::int16_t>(TankCount());
+    header.lengthUnit = static_cast<std::int8_t>(GetLengthUnit());
+    header.allCalibrated = AllTanksCalibrated() ? 1 : 0;
+    int code = WriteTankFileHeader(file, header);
+    for (int i = 1; i <= TankCount() && code == 0; ++i) {
+        const TTank& tank = TankAt(i);
+        TTankFileRecord r;
+        r.name = tank.name;
+        r.intactPermeability = tank.intactPermeability;
+        r.specificGravity = tank.specificGravity;
+        r.foreX = tank.foreX - zeroX;
+        r.aftX = tank.aftX - zeroX;
+        r.aftPortY = tank.aftPortY - zeroY;
+        r.aftStarboardY = tank.aftStarboardY - zeroY;
+        r.aftTop = zeroZ - tank.aftTopZ;
+        r.aftBottom = zeroZ - tank.aftBottomZ;
+        r.forePortY = tank.forePortY - zeroY;
+        r.foreStarboardY = tank.foreStarboardY - zeroY;
+        r.foreTop = zeroZ - tank.foreTopZ;
+        r.foreBottom = zeroZ - tank.foreBottomZ;
+        r.damagedPermeability = tank.damagedPermeability;
+        r.calibrationRowCount = static_cast<std::uint32_t>(tank.calibrationRowCount);
+        r.kind = static_cast<std::int8_t>(tank.kind);
+        r.fluid = static_cast<std::int8_t>(tank.fluid);
+        r.id = static_cast<std::uint32_t>(tank.id);
+        TTankBoundaryRecord b;
+        for (int n = 0; n < kTankBoundarySurfaces; ++n) {
+            b.ids[n] = static_cast<std::uint32_t>(tank.boundarySurfaces[n]);
+        }
+        code = WriteTankFileRecord(file, r);
+        if (code == 0) {
+            code = WriteTankBoundaryRecord(file, b);
+        }
+    }
+    TankModel().saved = code == 0 ? 1 : 0;
+    return code == 0 ? 1 : 0;
+}
+
+int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* version) {
+    TTankFileHeader header;
+    int code = ReadTankFileHeader(file, &header);
+    *version = header.version;
+    std::vector<TStagedTank> staged;
+    if (code == 0) {
+        code = ReadStagedTanks(file, header, &staged);
+    }
+    if (code != 0) {
+        file.ShowFileError(code);
+        return 0;
+    }
+    for (const TStagedTank& s : staged) {
+        InsertNewTank(TankCount());
+        const int i = TankCount();
+        SetTankSpecification(i, ItemFrom(s, header.version, zeroX, zeroY, zeroZ));
+        SetTankName(i, s.record.name);
+        TankAt(i).id = static_cast<std::int32_t>(s.record.id);
+        SetTankCalibrationRowCount(i, static_cast<int>(s.record.calibrationRowCount));
+    }
+    ResolveTankLinks();
+    TankModel().saved = 1;
+    return 1;
+}
+
+int WriteCalibrationTables(TFile& file) {
+    int code = 0;
+    for (int i = 1; i <= TankCount() && code == 0; ++i) {
+        for (int k = 1; k <= TankCalibrationRowCount(i) && code == 0; ++k) {
+            code = WriteCalibrationRowRecord(file, GetCalibrationRow(i, k));
+        }
+    }
+    return code == 0 ? 1 : 0;
+}
+
+int ReadCalibrationTables(TFile& file) {
+    std::vector<CalibrationRow> rows;
+    int code = 0;
+    for (int i = 1; i <= TankCount() && code == 0; ++i) {
+        for (int k = 1; k <= TankCalibrationRowCount(i) && code == 0; ++k) {
+            CalibrationRow r;
+            code = ReadCalibrationRowRecord(file, &r);
+            if (code == 0 && !Finite({r.fillFraction, r.volume, r.sounding, r.ullage, r.centreX,
+                                      r.centreY, r.centreZ, r.freeSurfaceInertia})) {
+                code = kInvalidData;
+            }
+            rows.push_back(r);
+        }
+    }
+    if (code != 0) {
+        file.ShowFileError(code);
+        return 0;
+    }
+    std::size_t next = 0;
+    for (int i = 1; i <= TankCount(); ++i) {
+        for (int k = 1; k <= TankCalibrationRowCount(i); ++k) {
+            SetCalibrationRow(i, k, rows[next++]);
+        }
+        UpdateCalibratedFlag(i);
+    }
+    return 1;
+}
