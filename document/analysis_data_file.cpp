@@ -51,10 +51,10 @@ bool Within(double v, double low, double high) {
 TRefusedField SeaStateRefusal(const TAnalysisSettings& s) {
     const int type = s.spectrumType;
     // the one-parameter and wind spectra derive the period (and the wind one the height)
-    const bool periodEntered = type != kSpectrumBretschneider1 && type != kSpectrumPiersonMoskowitz;
-    const bool heightEntered = type != kSpectrumPiersonMoskowitz;
-    const double lowestWind = type == kSpectrumPiersonMoskowitz ? kLowestCalmWind : 0.0;
-    if (type < kSpectrumIttc || type > kSpectrumPiersonMoskowitz) {
+    const bool periodEntered = type != kSpectrumBretschneider1 && type != kEnginePiersonMoskowitz;
+    const bool heightEntered = type != kEnginePiersonMoskowitz;
+    const double lowestWind = type == kEnginePiersonMoskowitz ? kLowestCalmWind : 0.0;
+    if (type < kSpectrumIttc || type > kEnginePiersonMoskowitz) {
         return {kFieldSpectrumType, static_cast<double>(type)};
     }
     if (!(s.modalPeriod > 0.0) ||
@@ -315,8 +315,8 @@ TRefusedField CheckAnalysisSettings(const TAnalysisSettings& s) {
         }
     };
     if (s.present[0]) {
-        first(refusedBy(engine.SetMappingTerms(s.mappingTerms), kFieldMappingTerms,
-                        s.mappingTerms));
+        first(
+            refusedBy(engine.SetMappingTerms(s.mappingTerms), kFieldMappingTerms, s.mappingTerms));
         first(refusedBy(engine.SetNumSections(s.sectionCount, 1), kFieldSectionCount,
                         s.sectionCount));
     }
@@ -327,8 +327,8 @@ TRefusedField CheckAnalysisSettings(const TAnalysisSettings& s) {
                         s.rollGyradiusPercent));
     }
     if (s.present[2]) {
-        first(refusedBy(engine.SetRollDampingRatio(s.rollDamping), kFieldRollDamping,
-                        s.rollDamping));
+        first(
+            refusedBy(engine.SetRollDampingRatio(s.rollDamping), kFieldRollDamping, s.rollDamping));
     }
     if (s.present[3]) {
         first(PointRefusal(engine, s.centreOfGravity, kFieldCentreOfGravity));

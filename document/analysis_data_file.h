@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "engine/engine_constants.h" // kEnginePi
+
 class TAnalysisEngine;
 class TEnvironmentData;
 class TFile;
@@ -34,7 +36,7 @@ struct TAnalysisSettings {
     double windSpeed = 5.0;        // m/s
     std::int16_t spectrumType = 3; // 1..5
     double speed = 7.7166;         // m/s
-    double heading = 3.1415926536; // rad
+    double heading = kEnginePi;    // rad
     double density = 1025.0;       // kg/m^3
     double depth = 100000.0;       // m
     // 6 analysis method
@@ -82,10 +84,10 @@ TRefusedField CheckAnalysisSettings(const TAnalysisSettings& settings);
 
 // Errors of the reader: the first two as the file object numbers them, the others its own.
 enum TAnalysisDataError : int {
-    kAnalysisDataBad = 13,        // a count, spectrum type or value the set-up cannot take
-    kAnalysisDataShort = 38,      // the file ends early
-    kAnalysisDataForeign = 1792,  // the first header word is not the format's 1
-    kAnalysisDataVersion = 1793,  // the second header word, the version, is not 1
+    kAnalysisDataBad = 13,       // a count, spectrum type or value the set-up cannot take
+    kAnalysisDataShort = 38,     // the file ends early
+    kAnalysisDataForeign = 1792, // the first header word is not the format's 1
+    kAnalysisDataVersion = 1793, // the second header word, the version, is not 1
 };
 
 // The blocks of the file: the header, then the six sections in order.

@@ -32,7 +32,7 @@ const int kEditIds[10] = {kHeight, kModal, kAverage, kZero,    kGamma,
 
 constexpr int kPeriodUnitList = 303; // item 1 "s"
 // The highest heading, a hair below a full turn.
-const double kMaxHeading = 2.0 * kSpectrumPi - 0.0005;
+const double kMaxHeading = 2.0 * kEnginePi - 0.0005;
 
 std::int16_t Decimals() {
     return DefaultLengthDecimals();
@@ -119,15 +119,15 @@ void TEnvironmentDialog::FieldLeft(int id) {
 }
 
 const std::string* TEnvironmentDialog::ShownText(int id) const {
-    const std::string* const texts[10] = {&heightText, &modalText,   &averageText, &zeroText,
-                                          &gammaText,  &windText,    &speedText,   &headingText,
+    const std::string* const texts[10] = {&heightText,  &modalText, &averageText, &zeroText,
+                                          &gammaText,   &windText,  &speedText,   &headingText,
                                           &densityText, &depthText};
     const int i = EditedIndex(id);
     return i >= 0 ? texts[i] : nullptr;
 }
 
 TFieldCheck TEnvironmentDialog::FieldCheckOf(int id) {
-    const double lowestWind = spectrum.spectrumType == kSpectrumPiersonMoskowitz ? 1.0 : 0.0;
+    const double lowestWind = spectrum.spectrumType == kEnginePiersonMoskowitz ? 1.0 : 0.0;
     const double lowestPeriod = 0.1;
     const double highestPeriod = 100.0;
     // a derived period's range is the modal period's, seen through the current ratio
@@ -144,8 +144,8 @@ TFieldCheck TEnvironmentDialog::FieldCheckOf(int id) {
     case kHeight:
         return {id, kNameWaveHeight, TFieldKind::kLength, 0.001, 100.0};
     case kModal:
-        return {id, kNameModalPeriod, TFieldKind::kExpression, lowestPeriod, highestPeriod,
-                kUnitSeconds};
+        return {id,           kNameModalPeriod, TFieldKind::kExpression,
+                lowestPeriod, highestPeriod,    kUnitSeconds};
     case kAverage:
         return period(kNameAveragePeriod, spectrum.GetMeanPeriod());
     case kZero:
@@ -292,17 +292,17 @@ void TEnvironmentDialog::SelectionChanged(int id) {
 }
 
 void TEnvironmentDialog::RaiseCalmWind() {
-    if (spectrum.spectrumType == kSpectrumPiersonMoskowitz && !(spectrum.windSpeed >= 1.0)) {
+    if (spectrum.spectrumType == kEnginePiersonMoskowitz && !(spectrum.windSpeed >= 1.0)) {
         spectrum.windSpeed = 1.0;
     }
 }
 
 void TEnvironmentDialog::RefreshSpectrumTexts() {
     const int type = spectrum.spectrumType;
-    if (type == kSpectrumBretschneider1 || type == kSpectrumPiersonMoskowitz) {
+    if (type == kSpectrumBretschneider1 || type == kEnginePiersonMoskowitz) {
         double h = 0.0, tpEst = 0.0, t1 = 0.0, tz = 0.0, epsilon = 0.0;
         spectrum.ComputeSpectralStatistics(&h, &tpEst, &t1, &tz, &epsilon);
-        if (type == kSpectrumPiersonMoskowitz) {
+        if (type == kEnginePiersonMoskowitz) {
             spectrum.significantHeight = h;
         }
         spectrum.modalPeriod = tpEst;
@@ -320,10 +320,9 @@ void TEnvironmentDialog::UpdateSpectrumFields() {
     if (type < 1 || type > 5) {
         return;
     }
-    const bool derivedPeriods =
-        type == kSpectrumBretschneider1 || type == kSpectrumPiersonMoskowitz;
+    const bool derivedPeriods = type == kSpectrumBretschneider1 || type == kEnginePiersonMoskowitz;
     const bool peakFactor = type == kSpectrumJonswap || type == kSpectrumDnv;
-    const bool wind = type == kSpectrumPiersonMoskowitz;
+    const bool wind = type == kEnginePiersonMoskowitz;
     SetItemReadOnly(kHeight, wind);
     for (int id : {kModal, kAverage, kZero}) {
         SetItemReadOnly(id, derivedPeriods);

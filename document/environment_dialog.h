@@ -35,10 +35,10 @@ public:
     std::string densityText; // 1006
 
     TWaveSpectrum spectrum;
-    double depth = 100000.0;      // m
-    double density = 1025.0;      // kg/m^3
-    double heading = kSpectrumPi; // rad
-    double speed = 7.7166;        // m/s
+    double depth = 100000.0;    // m
+    double density = 1025.0;    // kg/m^3
+    double heading = kEnginePi; // rad
+    double speed = 7.7166;      // m/s
 
 protected:
     void FieldChanged(int id) override;
@@ -60,8 +60,8 @@ private:
     TFieldCheck FieldCheckOf(int id); // the range of a field in the current sea
     const std::string* ShownText(int id) const;
     bool HeldValue(int id, double* value) const; // false for a field that is a view
-    int EditedIndex(int id) const; // 0..9, -1 for no edit field
-    int edited[10] = {};           // per edit field: its text changed since it was read
+    int EditedIndex(int id) const;               // 0..9, -1 for no edit field
+    int edited[10] = {}; // per edit field: its text changed since it was read
 };
 
 // The dialog's working values from the environment record, and back.

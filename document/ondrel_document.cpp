@@ -15,14 +15,13 @@
 
 namespace {
 
-constexpr int kGraphWindow = 43;
 constexpr int kSectionCoefficientsSheet = 49;
 constexpr int kDocumentTexts = 299;
 constexpr int kSaveTitleItem = 25;
 constexpr int kUntitledItem = 24;
 
 bool GraphShowsSections(const TCommandContext& c) {
-    const bool graphWindow = c.currentWindow == kGraphWindow ||
+    const bool graphWindow = c.currentWindow == kGraphWindowId ||
                              (c.currentWindow >= 50 && c.currentWindow <= 55) ||
                              c.currentWindow == 61;
     return graphWindow && (c.graphKind == 6 || c.graphKind == 9);
@@ -163,7 +162,7 @@ void TOndrelDocument::UpdateReferenceMarks() {
 
 void TOndrelDocument::RefreshResults() {
     TDocumentSeams& services = DocumentServices();
-    if (GetViewWindow(kGraphWindow) != nullptr) {
+    if (GetViewWindow(kGraphWindowId) != nullptr) {
         services.graphs->DrawGraph();
     }
     const int kind = services.results->CurrentSheetKind();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "drawing/graphics_port.h"
 #include "foundation/check.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegreesToRadians = kPi / 180.0;
+constexpr double kDegreesToRadians = std::numbers::pi / 180.0;
 constexpr double kParallelEyeDistance = 20000.0;
 constexpr double kWideLimit = 1024000000.0;
 constexpr double kShortDeviceLimit = 32000.0;

@@ -117,7 +117,7 @@ public:
     double spareValue = 0.0;
     std::string integratedReport = "No Values Calculated";
     std::string spectraReport = "No Values Calculated";
-    double heading = kSpectrumPi;                // mu, rad; pi is head seas
+    double heading = kEnginePi;                  // mu, rad; pi is head seas
     double speed = 7.7166;                       // U, m/s
     double density = 1025.0;                     // kg/m^3
     double depth = 100000.0;                     // m

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
 
 constexpr long double kEulerGamma = 0.577215664901532860606512090082402431L;
-constexpr long double kPiLong = 3.14159265358979323846264338327950288L;
+constexpr long double kPiLong = std::numbers::pi_v<long double>;
 
 // The precision used away from the origin, where the sums below lose up to e^5 of their
 // relative accuracy to cancellation.
@@ -152,7 +153,7 @@ struct TExpE1Node {
 std::vector<TExpE1Node> MakeTable() {
     std::vector<TExpE1Node> table(static_cast<std::size_t>(kTableRadii) * kTableAngles);
     for (int a = 0; a < kTableAngles; ++a) {
-        const double phi = -M_PI + a * kTableStep;
+        const double phi = -std::numbers::pi + a * kTableStep;
         for (int k = 0; k < kTableRadii; ++k) {
             TExpE1Node& node = table[static_cast<std::size_t>(a) * kTableRadii + k];
             const double r = std::exp(kTableLowestLog + k * kTableStep);
@@ -197,7 +198,7 @@ TExpE1Ray MakeExpE1Ray(Complex w) {
     ray.logModulus = std::log(modulus);
     const double phi = std::atan2(w.im, w.re); // -pi < phi < 0
     ray.argument = phi;
-    const int angle = static_cast<int>(std::lround((phi + M_PI) / kTableStep));
+    const int angle = static_cast<int>(std::lround((phi + std::numbers::pi) / kTableStep));
     ray.angle = angle < kTableAngles ? std::max(angle, 0) : -1;
     return ray;
 }

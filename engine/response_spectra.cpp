@@ -13,8 +13,8 @@
 namespace {
 
 constexpr double kG = kSpectrumGravity;
-constexpr double kHalfPi = kSpectrumPi / 2.0;
-constexpr double kDegreesPerRadian = 180.0 / kSpectrumPi;
+constexpr double kHalfPi = kEnginePi / 2.0;
+constexpr double kDegreesPerRadian = 180.0 / kEnginePi;
 
 // A header line of "%7.7s" fields separated by tabs.
 void AppendHeader(std::string* text, const char* const* titles, int count) {
@@ -244,7 +244,7 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
     const double u = speed;
     double dx, dy, dz;
     GetRemoteOffset(&dx, &dy, &dz);
-    const double doublingFrequency = 4.0 * kSpectrumPi / spectrum.modalPeriod;
+    const double doublingFrequency = 4.0 * kEnginePi / spectrum.modalPeriod;
 
     double omega0 = omegaMin;
     double h = (omegaMax - omegaMin) / 150.0;

@@ -139,7 +139,7 @@ double TWaveSpectrum::UpdatePeakEnhancement() {
 }
 
 double TWaveSpectrum::GetPeakFrequency() const {
-    return kSpectrumTwoPi / modalPeriod;
+    return kEngineTwoPi / modalPeriod;
 }
 
 double TWaveSpectrum::DensityPeakEnhancement() const {
@@ -212,12 +212,12 @@ double TWaveSpectrum::GetLimitFrequency() const {
     if (!IsKnownType(spectrumType)) {
         return 0.0;
     }
-    return kSpectrumTwoPi / (limitRatio[spectrumType - 1] * modalPeriod);
+    return kEngineTwoPi / (limitRatio[spectrumType - 1] * modalPeriod);
 }
 
 void TWaveSpectrum::SetLimitFrequency(double omega) {
     if (IsKnownType(spectrumType)) {
-        limitRatio[spectrumType - 1] = kSpectrumTwoPi / (omega * modalPeriod);
+        limitRatio[spectrumType - 1] = kEngineTwoPi / (omega * modalPeriod);
     }
 }
 
@@ -237,15 +237,15 @@ double TWaveSpectrum::SpectralDensity(double omega) const {
         s = BretschneiderShape(0.00811 * g * g, 3.11 / hs2, omega);
         break;
     case kSpectrumJonswap: {
-        const double omegaP = kSpectrumTwoPi / modalPeriod;
+        const double omegaP = kEngineTwoPi / modalPeriod;
         const double sigma = PeakWidth(omega, omegaP);
-        const double r = omega * modalPeriod / kSpectrumTwoPi - 1.0;
+        const double r = omega * modalPeriod / kEngineTwoPi - 1.0;
         s = 0.658 * BretschneiderShape(487.3 * hs2 / tp4, 1949.0 / tp4, omega) *
             std::pow(3.3, std::exp(-r * r / (2.0 * sigma * sigma)));
         break;
     }
     case kSpectrumDnv: {
-        const double omegaP = kSpectrumTwoPi / modalPeriod;
+        const double omegaP = kEngineTwoPi / modalPeriod;
         const double omegaP4 = std::pow(omegaP, 4.0);
         const double sigma = PeakWidth(omega, omegaP);
         const double r = (omega - omegaP) / (sigma * omegaP);
@@ -254,7 +254,7 @@ double TWaveSpectrum::SpectralDensity(double omega) const {
             (1.0 - 0.287 * std::log(gamma)) * std::pow(gamma, std::exp(-0.5 * r * r));
         break;
     }
-    case kSpectrumPiersonMoskowitz: {
+    case kEnginePiersonMoskowitz: {
         const double v4 = std::pow(windSpeed, 4.0);
         s = BretschneiderShape(0.00811 * g * g, 0.74 * g * g * g * g / v4, omega);
         break;
@@ -268,7 +268,7 @@ double TWaveSpectrum::SpectralDensity(double omega) const {
 void TWaveSpectrum::ComputeSpectralStatistics(double* h, double* tpEst, double* t1, double* tz,
                                               double* epsilon) const {
     *h = *tpEst = *t1 = *tz = *epsilon = 0.0;
-    if (spectrumType == kSpectrumPiersonMoskowitz && !(windSpeed > 0.0)) {
+    if (spectrumType == kEnginePiersonMoskowitz && !(windSpeed > 0.0)) {
         return;
     }
     // 200 points 0.01 + k * 0.0502..., the last at 10.0; the first interval starts at 0.
@@ -292,8 +292,8 @@ void TWaveSpectrum::ComputeSpectralStatistics(double* h, double* tpEst, double* 
     if (!(m0 > 0.0 && m1 > 0.0 && m2 > 0.0 && m4 > 0.0)) {
         return;
     }
-    *t1 = kSpectrumTwoPi * m0 / m1;
-    *tz = kSpectrumTwoPi * std::sqrt(m0 / m2);
+    *t1 = kEngineTwoPi * m0 / m1;
+    *tz = kEngineTwoPi * std::sqrt(m0 / m2);
     *tpEst = kModalToMeanPeriod * *t1;
     // The discrete moments obey m2^2 <= m0 m4; rounding alone can push the difference below 0.
     const double e2 = std::fmax(0.0, 1.0 - m2 * m2 / (m0 * m4));

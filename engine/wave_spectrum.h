@@ -3,22 +3,22 @@
 
 #include <string>
 
+#include "engine/engine_constants.h" // kEnginePi
+
 // String list of the spectrum type names; item t names type t.
 inline constexpr int kSpectrumTypeList = 302;
 
 // Spectrum types (the field spectrumType). Other values are stored but have no density.
 enum TSpectrumType : int {
-    kSpectrumIttc = 1,             // two-parameter Bretschneider (Hs, Tp)
-    kSpectrumBretschneider1 = 2,   // one-parameter Bretschneider (Hs only)
-    kSpectrumJonswap = 3,          // peak factor fixed at 3.3
-    kSpectrumDnv = 4,              // peak factor gamma as stored
-    kSpectrumPiersonMoskowitz = 5, // wind speed only
+    kSpectrumIttc = 1,           // two-parameter Bretschneider (Hs, Tp)
+    kSpectrumBretschneider1 = 2, // one-parameter Bretschneider (Hs only)
+    kSpectrumJonswap = 3,        // peak factor fixed at 3.3
+    kSpectrumDnv = 4,            // peak factor gamma as stored
+    kEnginePiersonMoskowitz = 5, // wind speed only
 };
 
 // The irregular-sea statistics use this gravity, not the regular-wave engine's 9.80665.
 inline constexpr double kSpectrumGravity = 9.81; // m/s^2
-inline constexpr double kSpectrumPi = 3.1415926536;
-inline constexpr double kSpectrumTwoPi = 2.0 * kSpectrumPi;
 
 // T1 / Tp of the peak-enhanced spectrum with factor gamma (1: the Pierson-Moskowitz shape,
 // 1 / 1.2957): m0 / m1 of x^-5 exp(-1.25 x^-4) gamma^exp(-(x - 1)^2 / (2 sigma^2)), x = omega
@@ -45,7 +45,7 @@ public:
 
     double GetModalPeriod() const { return modalPeriod; } // Tp, s
     void SetModalPeriod(double tp) { modalPeriod = tp; }
-    double GetPeakFrequency() const;       // 2 pi / Tp, rad/s
+    double GetPeakFrequency() const; // 2 pi / Tp, rad/s
     // The mean period T1 = 2 pi m0 / m1: for JONSWAP and DNV Tp times MeanPeriodRatio of the
     // factor their density uses (DensityPeakEnhancement), for the others Tp / 1.296. s.
     double GetMeanPeriod() const;

@@ -2,6 +2,7 @@
 #include "foundation/expression_evaluator.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "foundation/char_set.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr std::size_t kMaxNameLength = 31;
 constexpr std::size_t kMaxNumberLength = 28;
 constexpr int kMaxNesting = 100; // parentheses and function calls inside one another
-constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 enum TFunction {
     kSin,

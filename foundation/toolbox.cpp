@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "platform/keys.h"
 
@@ -55,9 +56,8 @@ std::int16_t PointToAngle(std::int32_t dx, std::int32_t dy) {
     if (dx < 0 && dy == 0) {
         return 270;
     }
-    const double pi = 3.14159265358979323846;
     const std::int32_t t = static_cast<std::int32_t>(
-        std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / pi);
+        std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / std::numbers::pi);
     if (dx < 0 && dy < 0) {
         return static_cast<std::int16_t>(450 - t);
     }

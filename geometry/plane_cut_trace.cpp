@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "foundation/curvature.h"
 #include "foundation/foundation_services.h" // TickProgress
@@ -326,7 +327,7 @@ int ProjectOntoCut(TCutSource& source, const TCurvePoint& /*cutTemplate*/, doubl
             // The step split along the two tangents by the law of sines.
             const double a = SafeArcCos(std::fabs(cu));
             const double b = SafeArcCos(std::fabs(cv));
-            const double g = M_PI - (a + b);
+            const double g = std::numbers::pi - (a + b);
             if (NearlyEqual(std::sin(g), 0.0)) {
                 failed = true;
                 break;

@@ -17,7 +17,6 @@ namespace {
 
 using geometry::TMatrix;
 
-constexpr double kPi = std::numbers::pi;
 constexpr std::int32_t kFitMaxAutoControls = 24;
 
 Point3D AsVector(const PlanarPoint& p) {
@@ -398,7 +397,7 @@ int ChooseFitControlCount(TSplineFit& fit, std::int16_t c) {
             const double after =
                 CrossProduct(base, Step(FitDataAt(fit, i - 1), FitDataAt(fit, i + 1))).z;
             if (before * after <= 0.0) {
-                if (running > kPi / 18.0) {
+                if (running > std::numbers::pi / 18.0) {
                     ++inflections;
                 }
                 running = 0.0;
@@ -406,14 +405,14 @@ int ChooseFitControlCount(TSplineFit& fit, std::int16_t c) {
         }
     }
     int nc = 1;
-    if (total > kPi / 10000.0) {
+    if (total > std::numbers::pi / 10000.0) {
         nc = std::clamp(n / 4, 2, 5);
     }
     const double ratio = total == 0.0 ? 0.0 : peak / (total / n);
     int extra = 0;
-    if (total > kPi / 60.0) {
+    if (total > std::numbers::pi / 60.0) {
         extra = inflections + 2 + static_cast<int>(std::clamp(ratio - 1.0, 0.0, 3.0)) +
-                static_cast<int>((total + kPi / 12.0) / (kPi / 6.0));
+                static_cast<int>((total + std::numbers::pi / 12.0) / (std::numbers::pi / 6.0));
     }
     if (c == 0) {
         nc = std::max(nc, extra);

@@ -2,6 +2,7 @@
 #include "geometry/surface_cut.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "foundation/alerts.h" // ControlKeyDown
 #include "foundation/scoped_value.h"
@@ -74,7 +75,7 @@ double CutConstant(int k) {
 // Points of the unfolded diagonal: the cut laid into the plan view.
 void UnfoldPoint(TCurvePoint& p, double position, double angle) {
     const double a = std::fabs(angle);
-    const double radians = angle * M_PI / 180.0;
+    const double radians = angle * std::numbers::pi / 180.0;
     const double y = a < 45.0 || a > 135.0 ? std::fabs(p.z - position) / std::cos(radians)
                                            : p.y / std::sin(radians);
     p.y = static_cast<float>(y);
@@ -235,7 +236,7 @@ int CutSurfaceAtWaterline(int surface, double z, TCurve& curve) {
 int CutSurfaceAtDiagonal(int surface, double position, double angle, TCurve& curve,
                          TCurve& unfolded) {
     const double c0 = position;
-    const double c1 = std::tan((90.0 - angle) * M_PI / 180.0);
+    const double c1 = std::tan((90.0 - angle) * std::numbers::pi / 180.0);
     CutPlanePoints() = {{1.0, 0.0, c0}, {0.0, 0.0, c0}, {0.0, 1.0, c0 + c1}};
     const int status = RunCut(surface, 3, MakeCutTemplate(3, 0.0), c0, c1, curve, false);
     const bool exact = (curve.flags & kTracedExactly) != 0 && curve.withSecondary != 0;

@@ -21,8 +21,6 @@
 namespace platform {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 std::unique_ptr<Dc::Impl> NewState(int width, int height, int ppi, std::int32_t technology,
                                    bool withImage) {
     auto state = std::make_unique<Dc::Impl>();
@@ -282,7 +280,7 @@ std::vector<PointF> FlattenEllipse(double cx, double cy, double a, double b, dou
 // Sector from the radial through start counter-clockwise to the one through end, centre c.
 struct Sector {
     double from = 0.0; // radians, counter-clockwise on screen, 0 along +x
-    double span = 2.0 * kPi;
+    double span = 2.0 * std::numbers::pi;
 };
 
 Sector SectorOf(double cx, double cy, Point start, Point end, std::int32_t direction) {
@@ -293,21 +291,21 @@ Sector SectorOf(double cx, double cy, Point start, Point end, std::int32_t direc
     }
     double span = e - s;
     while (span <= 0.0) {
-        span += 2.0 * kPi;
+        span += 2.0 * std::numbers::pi;
     }
-    while (span > 2.0 * kPi) {
-        span -= 2.0 * kPi;
+    while (span > 2.0 * std::numbers::pi) {
+        span -= 2.0 * std::numbers::pi;
     }
     return {s, span};
 }
 
 SpanSet SectorSpans(double cx, double cy, double radius, const Sector& sector, const Rect& guard) {
-    if (sector.span >= 2.0 * kPi - 1e-12) {
+    if (sector.span >= 2.0 * std::numbers::pi - 1e-12) {
         return SpanSet::FromRect(guard);
     }
     const double r = 2.0 * radius + 4.0;
     std::vector<PointF> wedge{{cx, cy}};
-    const int n = std::max(1, static_cast<int>(std::ceil(sector.span / (kPi / 4.0))));
+    const int n = std::max(1, static_cast<int>(std::ceil(sector.span / (std::numbers::pi / 4.0))));
     for (int i = 0; i <= n; ++i) {
         const double t = sector.from + sector.span * i / n;
         wedge.push_back({cx + r * std::cos(t), cy - r * std::sin(t)});
@@ -354,7 +352,7 @@ void WalkEllipseOutline(ThinStroke* stroke, const PenRecord& pen, const SpanSet&
             for (std::int32_t x = r.x0; x < r.x1; ++x) {
                 double t = std::atan2(cy - (row.y + 0.5), (x + 0.5) - cx) - from;
                 while (t < 0.0) {
-                    t += 2.0 * kPi;
+                    t += 2.0 * std::numbers::pi;
                 }
                 items.push_back({t, {x, row.y}});
             }
@@ -1034,7 +1032,7 @@ bool Dc::Ellipse(const Rect& rect) {
     const Rect r = Normalised(rect);
     if (Recording(*impl)) {
         const ArcShape s = ArcShapeOf(r, {r.right, 0}, {r.right, 0}, kArcCounterClockwise);
-        PathFigure(*impl, FlattenEllipse(s.cx, s.cy, s.a, s.b, 0.0, 2.0 * kPi), true);
+        PathFigure(*impl, FlattenEllipse(s.cx, s.cy, s.a, s.b, 0.0, 2.0 * std::numbers::pi), true);
         return true;
     }
     if (impl->image == nullptr || r.right <= r.left || r.bottom <= r.top) {
@@ -1058,7 +1056,8 @@ bool Dc::Ellipse(const Rect& rect) {
         const double inset = pen->insideFrame ? pen->width / 2.0 : 0.5;
         const double pa = std::max(a - inset, 0.25);
         const double pb = std::max(b - inset, 0.25);
-        const std::vector<PointF> ring = FlattenEllipse(cx, cy, pa, pb, 0.0, 2.0 * kPi);
+        const std::vector<PointF> ring =
+            FlattenEllipse(cx, cy, pa, pb, 0.0, 2.0 * std::numbers::pi);
         const SpanSet stroke =
             StrokeSpans(ClippedPath(ring, true, WideGuard(guard, pen->width)), *pen, guard);
         const SpanSet inner = ScanEllipse(cx, cy, pa, pb, guard);
@@ -1131,7 +1130,7 @@ bool Dc::Pie(const Rect& rect, Point start, Point end) {
     const SpanSet sector = SectorSpans(s.cx, s.cy, std::max(s.a, s.b), s.sector, guard);
     const SpanSet area =
         SpanSet::Combine(ScanEllipse(s.cx, s.cy, s.a, s.b, guard), sector, SetOp::kAnd);
-    const bool full = s.sector.span >= 2.0 * kPi - 1e-12;
+    const bool full = s.sector.span >= 2.0 * std::numbers::pi - 1e-12;
     if (IsWide(*pen)) {
         std::vector<PointF> outline =
             FlattenEllipse(s.cx, s.cy, s.a - 0.5, s.b - 0.5, s.sector.from, s.sector.span);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/dc.h"
 #include "platform/font.h"
@@ -146,7 +147,7 @@ bool Dc::TextOut(Point point, const std::string& text) {
         const int advance = (align & kAlignCentre) == kAlignLeft    ? l.width
                             : (align & kAlignCentre) == kAlignRight ? -l.width
                                                                     : 0;
-        const double radians = degrees * 3.14159265358979323846 / 180.0;
+        const double radians = degrees * std::numbers::pi / 180.0;
         auto moved = [](std::int32_t from, double by) { // saturating at the 32-bit range
             const double to = static_cast<double>(from) + std::round(by);
             return static_cast<std::int32_t>(std::clamp(to, -2147483648.0, 2147483647.0));

@@ -70,9 +70,9 @@ TEST(TWaveSpectrum, ZerothMomentsMatchClosedForms) {
          0.00811 * kG * kG * 16.0 / (4.0 * 3.11)},
         {"one-parameter 7 m", kSpectrumBretschneider1, 7.0, 10.0, 5.0,
          0.00811 * kG * kG * 49.0 / (4.0 * 3.11)},
-        {"Pierson-Moskowitz 10 m/s", kSpectrumPiersonMoskowitz, 4.0, 10.0, 10.0,
+        {"Pierson-Moskowitz 10 m/s", kEnginePiersonMoskowitz, 4.0, 10.0, 10.0,
          0.00811 * std::pow(10.0, 4.0) / (4.0 * 0.74 * kG * kG)},
-        {"Pierson-Moskowitz 20 m/s", kSpectrumPiersonMoskowitz, 4.0, 10.0, 20.0,
+        {"Pierson-Moskowitz 20 m/s", kEnginePiersonMoskowitz, 4.0, 10.0, 20.0,
          0.00811 * std::pow(20.0, 4.0) / (4.0 * 0.74 * kG * kG)},
     };
     for (const AreaCase& c : cases) {
@@ -84,8 +84,7 @@ TEST(TWaveSpectrum, ZerothMomentsMatchClosedForms) {
     EXPECT_NEAR(Moment(MakeSpectrum(kSpectrumIttc, 4.0, 10.0), 0), 1.0, 2e-4);
     // Pierson-Moskowitz: Hs = 4 sqrt(m0) = 0.209 V^2 / g.
     const double v = 15.0;
-    const double hsPm =
-        4.0 * std::sqrt(Moment(MakeSpectrum(kSpectrumPiersonMoskowitz, 0, 0, v), 0));
+    const double hsPm = 4.0 * std::sqrt(Moment(MakeSpectrum(kEnginePiersonMoskowitz, 0, 0, v), 0));
     EXPECT_NEAR(hsPm, 0.209 * v * v / kG, 0.003 * hsPm);
 }
 
@@ -180,7 +179,7 @@ TEST(TWaveSpectrum, PeakEnhancementFollowsTypeAndSeaState) {
         {"JONSWAP held at 1", kSpectrumJonswap, 4.0, 10.0, 0.5, 1.0},
         {"ITTC", kSpectrumIttc, 4.0, 10.0, 3.3, 1.0},
         {"one-parameter", kSpectrumBretschneider1, 4.0, 10.0, 3.3, 1.0},
-        {"Pierson-Moskowitz", kSpectrumPiersonMoskowitz, 4.0, 10.0, 3.3, 1.0},
+        {"Pierson-Moskowitz", kEnginePiersonMoskowitz, 4.0, 10.0, 3.3, 1.0},
         {"unknown type", 9, 4.0, 10.0, 3.3, 1.0},
     };
     for (const Case& c : cases) {
@@ -247,7 +246,7 @@ TEST(TWaveSpectrum, DensityIsFiniteForEveryInput) {
         {"JONSWAP Tp 0", kSpectrumJonswap, 4.0, 0.0, 5.0},
         {"DNV", kSpectrumDnv, 4.0, 10.0, 5.0},
         {"DNV Tp 0", kSpectrumDnv, 4.0, 0.0, 5.0},
-        {"Pierson-Moskowitz no wind", kSpectrumPiersonMoskowitz, 4.0, 10.0, 0.0},
+        {"Pierson-Moskowitz no wind", kEnginePiersonMoskowitz, 4.0, 10.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +289,7 @@ TEST(TWaveSpectrum, PiersonMoskowitzHeightFollowsTheSquareOfTheWind) {
     const double coefficient = 2.0 * std::sqrt(0.0081 / 0.74);
     for (const double wind : {5.0, 10.0, 20.0}) {
         SCOPED_TRACE(wind);
-        const TWaveSpectrum s = MakeSpectrum(kSpectrumPiersonMoskowitz, 4.0, 10.0, wind);
+        const TWaveSpectrum s = MakeSpectrum(kEnginePiersonMoskowitz, 4.0, 10.0, wind);
         double h, tpEst, t1, tz, eps;
         s.ComputeSpectralStatistics(&h, &tpEst, &t1, &tz, &eps);
         EXPECT_NEAR(h / (wind * wind / kG), coefficient, 0.01 * coefficient);
@@ -298,7 +297,7 @@ TEST(TWaveSpectrum, PiersonMoskowitzHeightFollowsTheSquareOfTheWind) {
 }
 
 TEST(TWaveSpectrum, StatisticsOfAnEmptySeaAreZero) {
-    const TWaveSpectrum seas[] = {MakeSpectrum(kSpectrumPiersonMoskowitz, 4.0, 10.0, 0.0),
+    const TWaveSpectrum seas[] = {MakeSpectrum(kEnginePiersonMoskowitz, 4.0, 10.0, 0.0),
                                   MakeSpectrum(kSpectrumIttc, 0.0, 10.0),
                                   MakeSpectrum(0, 4.0, 10.0)};
     for (const TWaveSpectrum& s : seas) {
@@ -411,6 +410,6 @@ TEST(TWaveSpectrum, MeanPeriodIsThatOfTheSpectrumsMoments) {
     }
     // JONSWAP with the default sea: 8.34 s, not 10 / 1.296 = 7.716 s
     EXPECT_NEAR(MakeSpectrum(kSpectrumJonswap, 4.0, 10.0).GetMeanPeriod(), 8.343, 0.001);
-    TWaveSpectrum pm = MakeSpectrum(kSpectrumPiersonMoskowitz, 4.0, 10.0, 12.0);
+    TWaveSpectrum pm = MakeSpectrum(kEnginePiersonMoskowitz, 4.0, 10.0, 12.0);
     EXPECT_DOUBLE_EQ(pm.GetMeanPeriod(), 10.0 / 1.296);
 }

@@ -6,7 +6,11 @@
 #include <numbers>
 
 #include "geometry/surface_list.h"
+#include "sections/hull_section_set.h"
+#include "sections/stage_hydrostatics.h"
 #include "sections/stage_matrices.h"
+#include "sections/stage_records.h"
+#include "sections/stage_refresh.h"
 #include "sections/tank_fluids.h"
 #include "sections/water_surface.h"
 #include "tanks/tank_section_services.h"
@@ -158,6 +162,33 @@ TEST_F(TankStageTest, AnUnbuiltItemIsLeftUntouched) {
     UpdateTankStageSections(tank, 0.0, m.stage, m.untrim, m.trimSink, 0, 1);
     EXPECT_EQ(TankAt(tank).sectionMaxZ[0], 7.0);
     EXPECT_EQ(TankAt(tank).waterlinePoints.At(1).count, 0);
+}
+
+// A compartment open to the sea in the current damage case takes its flooded part, z 2..4
+// below the DWL, off the barge's displacement: 1025.2 (40 10 3 - 0.95 10 5 2).
+TEST_F(TankStageTest, ADamagedCompartmentTakesItsFloodedVolumeOffTheDisplacement) {
+    TankAt(tank).kind = tank_kind::compartment;
+    TankAt(tank).intactPermeability = 0.95;
+    DamageCases().AddCase();
+    DamageCases().SetTankDamage(2, tank, 1);
+    DamageCases().SetCurrentCase(2);
+    ASSERT_EQ(EnsureTankSections(tank), 1);
+    SetUpHullSectionSet();
+    SetUpStageHydrostatics();
+    HullSectionSet().count = 0;
+    for (int n = 0; n <= 20; ++n) {
+        ASSERT_EQ(AddHullSection(-20.0 + 2.0 * n, 0), 1) << n;
+    }
+    LoadStageMatrices(0.0, 0.0, Point3D{0.0, 0.0, 2.0}, 0.0);
+    THydroStage record{};
+    BuildImmersedSections(record, 0);
+    ComputeStageHydrostatics(record, -20.0, 20.0);
+    const double want = 1025.2 * (40.0 * 10.0 * 3.0 - 0.95 * 100.0);
+    EXPECT_NEAR(record.T[stage_result::displacement], want, want * 1e-6);
+    // Its lengthwise curves are cut at the sea surface too: the top line lies above it.
+    EXPECT_EQ(TankAt(tank).stageLengthwiseCurves.At(3).count, 0);
+    EXPECT_GE(TankAt(tank).stageLengthwiseCurves.At(4).count, 2);
+    SetUpHullSectionSet();
 }
 
 TEST_F(TankStageTest, CalibratedFlagSortAndCentreRules) {
