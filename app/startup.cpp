@@ -27,6 +27,7 @@
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
+#include "exchange/export_state.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -60,6 +61,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/scale_list.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "results/browser_functions.h"
@@ -123,6 +125,7 @@ public:
     void ProgressTick() override { ::ProgressTick(); }
     void AdvanceFileProgress(std::int64_t bytes) override { AdvanceStatusProgress(bytes); }
     void ResetBusyState() override { ::ResetBusyState(); }
+    void ResetExportState() override { ::ResetExportState(); }
 };
 
 void InstallFoundation(const TStartOptions& options) {
@@ -165,6 +168,7 @@ class TProgramGeometryServices final : public TGeometryServices {
 public:
     double DesignSize() override { return ::DesignSize(); }
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
+    int ExportActive() override { return ::ExportActive(); }
     int MarkerCount() override { return ::MarkerCount(); }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
     void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
@@ -585,6 +589,9 @@ void ShutDownDrawing() {
 // Its busy state, progress and status-pane mark stand behind the lower libraries' services.
 class TProgramFrameworkServices final : public TFrameworkServices {
 public:
+    void LoadDrawingScales() override { GetScaleList().Load(); }
+    void SaveDrawingScales() override { GetScaleList().Save(); }
+    void ResetExportState() override { ::ResetExportState(); }
     // Element n of the saved palette is kind n + 1 of the design drawing's table.
     bool GetElementColour(int element, RGBColour16* colour) override {
         *colour = ElementTableColour(element + 1);
@@ -813,9 +820,7 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.ResetExportState", "exchange"},
         {"Foundation.HasDefaultPrinter", "platform"},
-        {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.ClearPickedPoints", "views"},
@@ -858,9 +863,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.ReadPageTitles", "printing"},
         {"Framework.WritePageTitles", "printing"},
-        {"Framework.LoadDrawingScales", "printing"},
-        {"Framework.SaveDrawingScales", "printing"},
-        {"Framework.ResetExportState", "exchange"},
         {"Framework.ResetShadedRendering", "render"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
