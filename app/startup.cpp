@@ -62,6 +62,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/scale_list.h"
+#include "printing/world_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "results/browser_functions.h"
@@ -709,9 +710,32 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// Its printing and exchange services wait for those libraries.
+// The printer's colour setting, the print layout's black-and-white choice and the export
+// writers wait for their owners.
+class TProgramRenderPrinting final : public TRenderPrintingServices {
+public:
+    int WorldDrawingActive() override { return ::WorldDrawingActive(); }
+    void WorldMoveTo(double x, double y) override { ::WorldMoveTo(x, y); }
+    void WorldLineTo(double x, double y) override { ::WorldLineTo(x, y); }
+    void WorldMoveTo3D(double x, double y, double z) override { ::WorldMoveTo3D(x, y, z); }
+    void WorldLineTo3D(double x, double y, double z) override { ::WorldLineTo3D(x, y, z); }
+};
+
+class TProgramRenderExchange final : public TRenderExchangeServices {
+public:
+    int ExportActive() override { return ::ExportActive(); }
+    int ExportFormat() override { return ExportState().formatCode; }
+};
+
 void InstallRender(const TStartOptions& options) {
-    SetRenderServices(options.render);
+    static TProgramRenderPrinting printing;
+    static TProgramRenderExchange exchange;
+    if (options.render != nullptr) {
+        SetRenderServices(options.render);
+        return;
+    }
+    RenderServices().printing.Install(&printing);
+    RenderServices().exchange.Install(&exchange);
 }
 
 void StartRender() {}
@@ -882,15 +906,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Results.AskRowCount", "views"},
         {"Views.DrawDesignView", "render"},
         {"Views.DrawViewFrame", "render"},
-        {"Render.WorldDrawingActive", "printing"},
-        {"Render.WorldMoveTo", "printing"},
-        {"Render.WorldLineTo", "printing"},
-        {"Render.WorldMoveTo3D", "printing"},
-        {"Render.WorldLineTo3D", "printing"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
-        {"Render.ExportActive", "exchange"},
-        {"Render.ExportFormat", "exchange"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},
