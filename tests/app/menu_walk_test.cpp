@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -170,6 +171,21 @@ const char* StateName(TState state) {
     }
 }
 
+// The state as one word, for test and file names.
+std::string StateWord(TState state) {
+    std::string word;
+    bool upper = true;
+    for (const char c : std::string(StateName(state))) {
+        if (c == ' ') {
+            upper = true;
+        } else {
+            word += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        }
+    }
+    return word;
+}
+
 std::vector<std::int32_t> StateKey() {
     const TAnalysisFlags& f = Document().Flags();
     return {DesignLoaded(),        f.AnalysisPrepared,  f.GeometryDefined, f.HullMeasured,
@@ -193,8 +209,10 @@ struct TModal {
 
 class TMenuWalk {
 public:
-    explicit TMenuWalk(std::string sample) : sample(std::move(sample)) {}
+    TMenuWalk(std::string sample, std::vector<TState> states)
+        : sample(std::move(sample)), walked(std::move(states)) {}
 
+    // The neutral pass over the states with every front window, then the OK pass.
     void Run() {
         std::filesystem::remove(SavedDataPath());
         commands = WalkedCommands();
@@ -204,8 +222,7 @@ public:
                 modals.push_back({kind, text});
             });
         for (bool answerOk : {false, true}) {
-            for (TState state : {TState::NoDesign, TState::Attached, TState::Measured, TState::RAOs,
-                                 TState::Seakeeping}) {
+            for (TState state : walked) {
                 for (const TFront& front : kFronts) {
                     ASSERT_NO_FATAL_FAILURE(WalkState(state, front, answerOk));
                 }
@@ -276,7 +293,10 @@ private:
         return found != stateKeys.end() && found->second == StateKey();
     }
 
-    static std::string SavedDataPath() { return testing::TempDir() + "menu_walk_saved.qvd"; }
+    // One file per walk: the walks are tests that may run at the same time.
+    std::string SavedDataPath() const {
+        return testing::TempDir() + "menu_walk_saved_" + StateWord(walked.front()) + ".qvd";
+    }
 
     // OK for the first window the command opened in the neutral walk: each command once in
     // each state, in the first front window where it opened one.
@@ -302,7 +322,7 @@ private:
             }
         } else if (first.kind == "print") {
             answer.button = 1;
-            answer.text = testing::TempDir() + "menu_walk_printed.pdf";
+            answer.text = testing::TempDir() + "menu_walk_printed_" + StateWord(walked.front()) + ".pdf";
         } else if (first.kind == "message") {
             answer.button = platform::kAnswerNo; // go on without saving
         } else {
@@ -373,6 +393,7 @@ private:
     }
 
     std::string sample;
+    std::vector<TState> walked;
     std::vector<TModal> modals; // the windows of the command walked, answered neutrally
     std::vector<TWalkedCommand> commands;
     std::map<TState, std::vector<std::int32_t>> stateKeys;
@@ -381,11 +402,17 @@ private:
     std::int16_t frontId = 0;
 };
 
-TEST(MenuWalk, EveryEnabledCommandInEveryStateKeepsTheProgramRunningAndConsistent) {
-    const std::string sample = testing::TempDir() + "menu_walk_wigley.tld";
+// The states of the road in groups walked by tests of their own, so they can run side by side.
+// No design and attached go together: the no-design walk is taken after the attached one's
+// neutral pass, as a person comes back to it.
+class MenuWalk : public testing::TestWithParam<std::vector<TState>> {};
+
+TEST_P(MenuWalk, EveryEnabledCommandKeepsTheProgramRunningAndConsistent) {
+    const std::string sample =
+        testing::TempDir() + "menu_walk_wigley_" + StateWord(GetParam().front()) + ".tld";
     std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
                                std::filesystem::copy_options::overwrite_existing);
-    TMenuWalk walk(sample);
+    TMenuWalk walk(sample, GetParam());
     bool walked = false;
     EXPECT_EQ(RunProgramSession({},
                                 [&] {
@@ -401,5 +428,14 @@ TEST(MenuWalk, EveryEnabledCommandInEveryStateKeepsTheProgramRunningAndConsisten
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryState, MenuWalk,
+    testing::Values(std::vector<TState>{TState::NoDesign, TState::Attached},
+                    std::vector<TState>{TState::Measured}, std::vector<TState>{TState::RAOs},
+                    std::vector<TState>{TState::Seakeeping}),
+    [](const testing::TestParamInfo<std::vector<TState>>& info) {
+        return StateWord(info.param.front());
+    });
 
 } // namespace
