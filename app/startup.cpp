@@ -63,6 +63,7 @@
 #include "platform/screen.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
+#include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "results/browser_functions.h"
@@ -685,9 +686,12 @@ void ShutDownGraphs() {
 }
 
 // views --------------------------------------------------------------------------------------
-// The design drawing's entry and frame wait for the drawing passes.
+// The design views' frame waits for the drawing's frame lines.
 class TProgramViewsServices final : public TViewsServices {
 public:
+    int DrawDesignView(const IntRect& rect, int kind) override {
+        return ::DrawDesignView(rect, kind);
+    }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
@@ -904,7 +908,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Views.DrawDesignView", "render"},
         {"Views.DrawViewFrame", "render"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
