@@ -752,6 +752,7 @@ std::vector<TOperationState> OperationStates() {
                                                  &TDocumentDesignDialogServices::RunSurfaceDialog)},
         {"Results.AskRowCount", AtFallback(ResultsServices(), &TResultsServices::AskRowCount)},
         {"Results.GetViewTool", AtFallback(ResultsServices(), &TResultsServices::GetViewTool)},
+        {"Views.DrawDesignView", AtFallback(ViewsServices(), &TViewsServices::DrawDesignView)},
         {"Views.DrawViewFrame", AtFallback(ViewsServices(), &TViewsServices::DrawViewFrame)},
         {"Views.SetElementPen", AtFallback(ViewsServices(), &TViewsServices::SetElementPen)},
         {"Render.WorldDrawingActive",
