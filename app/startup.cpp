@@ -62,6 +62,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/scale_list.h"
+#include "printing/world_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "results/browser_functions.h"
@@ -699,9 +700,29 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// Its printing and exchange services wait for those libraries.
+// The scaled world drawing and the export record; the export writers and the printer's colour
+// choices keep their defaults.
+class TProgramRenderServices final : public TRenderServices {
+public:
+    int WorldDrawingActive() override { return ::WorldDrawingActive(); }
+    void WorldMoveTo(double x, double y) override { ::WorldMoveTo(x, y); }
+    void WorldLineTo(double x, double y) override { ::WorldLineTo(x, y); }
+    void WorldMoveTo3D(double x, double y, double z) override { ::WorldMoveTo3D(x, y, z); }
+    void WorldLineTo3D(double x, double y, double z) override { ::WorldLineTo3D(x, y, z); }
+    void WorldDrawText(double x, double y, const std::string& text) override {
+        ::WorldDrawText(x, y, text);
+    }
+    double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
+    int ExportActive() override { return ::ExportActive(); }
+    int ExportFormat() override { return ExportState().formatCode; }
+    int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
+    double ExportScale() override { return ExportState().scale; }
+    void SetExportLayerName(const std::string& name) override { ::SetExportLayerName(name); }
+};
+
 void InstallRender(const TStartOptions& options) {
-    SetRenderServices(options.render);
+    static TProgramRenderServices own;
+    SetRenderServices(options.render != nullptr ? options.render : &own);
 }
 
 void StartRender() {}
@@ -870,15 +891,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Results.AskRowCount", "views"},
         {"Views.DrawDesignView", "render"},
         {"Views.DrawViewFrame", "render"},
-        {"Render.WorldDrawingActive", "printing"},
-        {"Render.WorldMoveTo", "printing"},
-        {"Render.WorldLineTo", "printing"},
-        {"Render.WorldMoveTo3D", "printing"},
-        {"Render.WorldLineTo3D", "printing"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
-        {"Render.ExportActive", "exchange"},
-        {"Render.ExportFormat", "exchange"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},
