@@ -700,9 +700,9 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// The scaled world drawing and the export record; the export writers and the printer's colour
-// choices keep their defaults.
-class TProgramRenderServices final : public TRenderServices {
+// The scaled world drawing and the export record; the printer's colour setting, the print
+// layout's black-and-white choice and the export writers wait for their owners.
+class TProgramRenderPrinting final : public TRenderPrintingServices {
 public:
     int WorldDrawingActive() override { return ::WorldDrawingActive(); }
     void WorldMoveTo(double x, double y) override { ::WorldMoveTo(x, y); }
@@ -713,6 +713,10 @@ public:
         ::WorldDrawText(x, y, text);
     }
     double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
+};
+
+class TProgramRenderExchange final : public TRenderExchangeServices {
+public:
     int ExportActive() override { return ::ExportActive(); }
     int ExportFormat() override { return ExportState().formatCode; }
     int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
@@ -721,8 +725,14 @@ public:
 };
 
 void InstallRender(const TStartOptions& options) {
-    static TProgramRenderServices own;
-    SetRenderServices(options.render != nullptr ? options.render : &own);
+    static TProgramRenderPrinting printing;
+    static TProgramRenderExchange exchange;
+    if (options.render != nullptr) {
+        SetRenderServices(options.render);
+        return;
+    }
+    RenderServices().printing.Install(&printing);
+    RenderServices().exchange.Install(&exchange);
 }
 
 void StartRender() {}
