@@ -77,6 +77,8 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tanks/heel_stages.h"
+#include "tanks/stability_routines.h"
 #include "tanks/tank_model.h"
 #include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
@@ -482,10 +484,18 @@ public:
     bool ProgressAborted() override { return ::ProgressAborted(); }
 };
 
+// The heel side is the heel stages' switch; the criteria's dirty mark waits for them.
+class TProgramSectionStability final : public TSectionStabilityServices {
+public:
+    bool HeelToPort() override { return ::HeelToPort() != 0; }
+};
+
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
+    static TProgramSectionStability stability;
     SectionServices().framework.Install(&framework);
     SectionServices().tanks.Install(&TankModelSectionServices());
+    SectionServices().stability.Install(&stability);
 }
 
 // The design modules' start-up runs these again in its order; here they give the programs and
@@ -742,7 +752,7 @@ void ShutDownRender() {
 }
 
 // tanks --------------------------------------------------------------------------------------
-// The stability criteria's dirty mark waits for the stability analyses.
+// The stability criteria's dirty mark and switches wait for the stability analyses.
 class TProgramTankServices final : public TTankServices {};
 
 void InstallTanks(const TStartOptions& options) {
@@ -753,6 +763,9 @@ void InstallTanks(const TStartOptions& options) {
 // The design modules' start-up resets the model again in its order.
 void StartTanks() {
     ResetTankModel();
+    ClearFluidSimulationOptions();
+    SetHeelToPort(0);
+    SetUprightStageIndex(0);
 }
 
 void ShutDownTanks() {
@@ -851,7 +864,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.HeelToPort", "stability"},
         {"Sections.SetSACStationCount", "views"},
         {"Sections.SetSACRange", "views"},
         {"Sections.SetSACStation", "views"},
@@ -912,6 +924,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
+        {"Tanks.CriterionSwitch", "stability"},
     };
     return pending;
 }
