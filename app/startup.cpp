@@ -62,6 +62,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/scale_list.h"
+#include "printing/world_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "results/browser_functions.h"
@@ -76,6 +77,8 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tanks/heel_stages.h"
+#include "tanks/stability_routines.h"
 #include "tanks/tank_model.h"
 #include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
@@ -481,10 +484,18 @@ public:
     bool ProgressAborted() override { return ::ProgressAborted(); }
 };
 
+// The heel side is the heel stages' switch; the criteria's dirty mark waits for them.
+class TProgramSectionStability final : public TSectionStabilityServices {
+public:
+    bool HeelToPort() override { return ::HeelToPort() != 0; }
+};
+
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
+    static TProgramSectionStability stability;
     SectionServices().framework.Install(&framework);
     SectionServices().tanks.Install(&TankModelSectionServices());
+    SectionServices().stability.Install(&stability);
 }
 
 // The design modules' start-up runs these again in its order; here they give the programs and
@@ -699,9 +710,32 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// Its printing and exchange services wait for those libraries.
+// The printer's colour setting, the print layout's black-and-white choice and the export
+// writers wait for their owners.
+class TProgramRenderPrinting final : public TRenderPrintingServices {
+public:
+    int WorldDrawingActive() override { return ::WorldDrawingActive(); }
+    void WorldMoveTo(double x, double y) override { ::WorldMoveTo(x, y); }
+    void WorldLineTo(double x, double y) override { ::WorldLineTo(x, y); }
+    void WorldMoveTo3D(double x, double y, double z) override { ::WorldMoveTo3D(x, y, z); }
+    void WorldLineTo3D(double x, double y, double z) override { ::WorldLineTo3D(x, y, z); }
+};
+
+class TProgramRenderExchange final : public TRenderExchangeServices {
+public:
+    int ExportActive() override { return ::ExportActive(); }
+    int ExportFormat() override { return ExportState().formatCode; }
+};
+
 void InstallRender(const TStartOptions& options) {
-    SetRenderServices(options.render);
+    static TProgramRenderPrinting printing;
+    static TProgramRenderExchange exchange;
+    if (options.render != nullptr) {
+        SetRenderServices(options.render);
+        return;
+    }
+    RenderServices().printing.Install(&printing);
+    RenderServices().exchange.Install(&exchange);
 }
 
 void StartRender() {}
@@ -711,7 +745,7 @@ void ShutDownRender() {
 }
 
 // tanks --------------------------------------------------------------------------------------
-// The stability criteria's dirty mark waits for the stability analyses.
+// The stability criteria's dirty mark and switches wait for the stability analyses.
 class TProgramTankServices final : public TTankServices {};
 
 void InstallTanks(const TStartOptions& options) {
@@ -722,6 +756,9 @@ void InstallTanks(const TStartOptions& options) {
 // The design modules' start-up resets the model again in its order.
 void StartTanks() {
     ResetTankModel();
+    ClearFluidSimulationOptions();
+    SetHeelToPort(0);
+    SetUprightStageIndex(0);
 }
 
 void ShutDownTanks() {
@@ -820,7 +857,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.HeelToPort", "stability"},
         {"Sections.SetSACStationCount", "views"},
         {"Sections.SetSACRange", "views"},
         {"Sections.SetSACStation", "views"},
@@ -870,15 +906,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Results.AskRowCount", "views"},
         {"Views.DrawDesignView", "render"},
         {"Views.DrawViewFrame", "render"},
-        {"Render.WorldDrawingActive", "printing"},
-        {"Render.WorldMoveTo", "printing"},
-        {"Render.WorldLineTo", "printing"},
-        {"Render.WorldMoveTo3D", "printing"},
-        {"Render.WorldLineTo3D", "printing"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
-        {"Render.ExportActive", "exchange"},
-        {"Render.ExportFormat", "exchange"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},
@@ -888,6 +917,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
+        {"Tanks.CriterionSwitch", "stability"},
     };
     return pending;
 }

@@ -3,11 +3,15 @@
 // beside it.
 #pragma once
 
+#include <cstdint>
+
 class TTankServices {
 public:
     virtual ~TTankServices() = default;
     // The stability criteria marked for evaluation. Fallback: nothing.
     virtual void MarkCriteriaDirty() {}
+    // The switch of stability criterion `record` (0..40): non-zero when it is on. Fallback: 0.
+    virtual std::int32_t CriterionSwitch(int /*record*/) { return 0; }
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults

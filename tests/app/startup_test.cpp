@@ -790,6 +790,7 @@ std::vector<TOperationState> OperationStates() {
         {"Render.EndNurbsCurve",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::EndNurbsCurve)},
         {"Tanks.MarkCriteriaDirty", AtFallback(TankServices(), &TTankServices::MarkCriteriaDirty)},
+        {"Tanks.CriterionSwitch", AtFallback(TankServices(), &TTankServices::CriterionSwitch)},
     };
 }
 
