@@ -8,6 +8,8 @@ public:
     virtual ~TTankServices() = default;
     // The stability criteria marked for evaluation. Fallback: nothing.
     virtual void MarkCriteriaDirty() {}
+    // The stability criteria results cleared after a loading edit. Fallback: nothing.
+    virtual void ResetCriteriaResults() {}
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults
