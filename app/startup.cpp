@@ -44,6 +44,7 @@
 #include "framework/runtime_class.h"
 #include "framework/status_bar.h"
 #include "framework/user_control.h"
+#include "framework/utilities.h"
 #include "framework/view_services.h"
 #include "framework/window_hook.h"
 #include "framework/window_list.h"
@@ -59,6 +60,8 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "render/element_pens.h"
+#include "render/render_services.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
@@ -260,6 +263,7 @@ public:
         }
         return true;
     }
+    void SaveElementColours() override { SavePalette(); }
 };
 
 class TProgramDesignDrawing final : public TDesignDrawingServices {
@@ -318,6 +322,12 @@ public:
         return ::PixelsToPointsY(port != nullptr ? port->Context() : nullptr,
                                  static_cast<std::int32_t>(std::lround(pixels)), false);
     }
+    // Element n of the colour dialog is kind n + 1 of the design drawing's table.
+    RGBColour16 ElementColour(int element) override { return ElementTableColour(element + 1); }
+    void SetElementColour(int element, const RGBColour16& colour) override {
+        SetElementTableColour(element + 1, colour);
+    }
+    void InitDesignDrawing() override { ::InitDesignDrawing(); }
     void InitViewTransform() override {
         InitTransformModule();
         ::InitViewTransform(0, &DesignViewTransform());
@@ -563,7 +573,17 @@ void ShutDownDrawing() {
 
 // framework ----------------------------------------------------------------------------------
 // Its busy state, progress and status-pane mark stand behind the lower libraries' services.
-class TProgramFrameworkServices final : public TFrameworkServices {};
+class TProgramFrameworkServices final : public TFrameworkServices {
+public:
+    // Element n of the saved palette is kind n + 1 of the design drawing's table.
+    bool GetElementColour(int element, RGBColour16* colour) override {
+        *colour = ElementTableColour(element + 1);
+        return true;
+    }
+    void SetElementColour(int element, const RGBColour16& colour) override {
+        SetElementTableColour(element + 1, colour);
+    }
+};
 
 void InstallFramework(const TStartOptions& options) {
     static TProgramFrameworkServices own;
@@ -647,8 +667,13 @@ void ShutDownGraphs() {
 }
 
 // views --------------------------------------------------------------------------------------
-// The design drawing keeps its fallbacks until render/ arrives.
-class TProgramViewsServices final : public TViewsServices {};
+// The design drawing's entry and frame wait for the drawing passes.
+class TProgramViewsServices final : public TViewsServices {
+public:
+    void SetElementPen(int mode, int element, bool foreground, int surface) override {
+        ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
+    }
+};
 
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
@@ -664,6 +689,18 @@ void ShutDownViews() {
     UnregisterDesignViewClasses();
     DeleteCrossHairs();
     SetViewsServices(nullptr);
+}
+
+// render -------------------------------------------------------------------------------------
+// Its printing and exchange services wait for those libraries.
+void InstallRender(const TStartOptions& options) {
+    SetRenderServices(options.render);
+}
+
+void StartRender() {}
+
+void ShutDownRender() {
+    SetRenderServices(nullptr);
 }
 
 // tanks --------------------------------------------------------------------------------------
@@ -704,6 +741,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallResults, StartResults, ShutDownResults},
     {InstallGraphs, StartGraphs, ShutDownGraphs},
     {InstallViews, StartViews, ShutDownViews},
+    {InstallRender, StartRender, ShutDownRender},
     {InstallTanks, StartTanks, ShutDownTanks},
 };
 
@@ -767,14 +805,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
-        {"Design.ElementColour", "drawing"},
-        {"Design.SetElementColour", "drawing"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
-        {"Design.SaveElementColours", "framework"},
-        {"Design.InitDesignDrawing", "drawing"},
         {"Sections.ClearTankItemLoad", "tanks"},
         {"Sections.LoadingConditionTotals", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
@@ -794,8 +828,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.SendToDescendants", "framework"},
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
-        {"Framework.GetElementColour", "render"},
-        {"Framework.SetElementColour", "render"},
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.SetPrintPageRange", "printing"},
         {"Framework.ApplyPageMargins", "printing"},
@@ -836,7 +868,23 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Results.AskRowCount", "views"},
         {"Views.DrawDesignView", "render"},
         {"Views.DrawViewFrame", "render"},
-        {"Views.SetElementPen", "render"},
+        {"Render.WorldDrawingActive", "printing"},
+        {"Render.WorldMoveTo", "printing"},
+        {"Render.WorldLineTo", "printing"},
+        {"Render.WorldMoveTo3D", "printing"},
+        {"Render.WorldLineTo3D", "printing"},
+        {"Render.PrinterColourSetting", "printing"},
+        {"Render.ViewPrintsBlackAndWhite", "printing"},
+        {"Render.ExportActive", "exchange"},
+        {"Render.ExportFormat", "exchange"},
+        {"Render.ViewExport3D", "exchange"},
+        {"Render.ExportMoveTo", "exchange"},
+        {"Render.ExportLineTo", "exchange"},
+        {"Render.ExportBeginPolyline", "exchange"},
+        {"Render.ExportEndPolyline", "exchange"},
+        {"Render.BeginNurbsCurve", "exchange"},
+        {"Render.AddNurbsPoint", "exchange"},
+        {"Render.EndNurbsCurve", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
     };
     return pending;

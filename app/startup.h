@@ -12,6 +12,7 @@ class TEngineServices;
 class TDrawingServices;
 class TFrameworkServices;
 class TViewsServices;
+class TRenderServices;
 class TTankServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
@@ -25,12 +26,13 @@ struct TStartOptions {
     TDrawingServices* drawing = nullptr;
     TFrameworkServices* framework = nullptr;
     TViewsServices* views = nullptr;
+    TRenderServices* render = nullptr;
     TTankServices* tanks = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library
 // in layer order (foundation, engine, geometry, design, trimming, sections, drawing,
-// framework, document, results, graphs, tanks). Running it again first shuts the program down.
+// framework, document, results, graphs, views, render, tanks). Running it again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's
 // default services restored. Test doubles must outlive it.

@@ -43,6 +43,10 @@ struct TDisplaySwitches {
     std::int32_t AuxSwitchD = 0;
     std::int32_t ReservedDisplaySwitch = 1; // kept only for the design file
     std::int32_t OffsetsValid = 0;
+    std::int32_t HiddenSurfaceElimination = 0;
+    std::int32_t ShowBackground = 0;
+    std::int32_t ShowStationSections = 0;
+    std::int32_t ShowNormals = 0;
 };
 
 TDisplaySwitches& DisplaySwitches();

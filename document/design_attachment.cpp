@@ -80,7 +80,14 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     EmptyDesignGrid();
     TDisplaySwitches& show = DisplaySwitches();
     show.ShowIntersections = 0;
+    show.ShowSections = 0;
+    show.ShowCurrentSection = 0;
+    show.ShowButtocks = 0;
+    show.ShowWaterlines = 0;
     show.ShowDiagonals = 0;
+    show.ShowSurfaceCurves = 0;
+    show.ShowParametrics = 0;
+    show.SplitDisplaySwitch = 0;
     show.ShowDatumWaterline = 1;
     SetTitle(DesignFileObject().GetFullPath());
     SetSurfacePrecision(DesignPrefValues().surfacePrecision);

@@ -45,6 +45,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
+#include "render/render_services.h"
 #include "results/browser_wnd.h"
 #include "results/results_services.h"
 #include "results/table_grids.h"
@@ -754,6 +755,40 @@ std::vector<TOperationState> OperationStates() {
         {"Views.DrawDesignView", AtFallback(ViewsServices(), &TViewsServices::DrawDesignView)},
         {"Views.DrawViewFrame", AtFallback(ViewsServices(), &TViewsServices::DrawViewFrame)},
         {"Views.SetElementPen", AtFallback(ViewsServices(), &TViewsServices::SetElementPen)},
+        {"Render.WorldDrawingActive",
+         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
+        {"Render.WorldMoveTo",
+         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldMoveTo)},
+        {"Render.WorldLineTo",
+         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldLineTo)},
+        {"Render.WorldMoveTo3D",
+         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldMoveTo3D)},
+        {"Render.WorldLineTo3D",
+         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldLineTo3D)},
+        {"Render.PrinterColourSetting",
+         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::PrinterColourSetting)},
+        {"Render.ViewPrintsBlackAndWhite",
+         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::ViewPrintsBlackAndWhite)},
+        {"Render.ExportActive",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportActive)},
+        {"Render.ExportFormat",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportFormat)},
+        {"Render.ViewExport3D",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ViewExport3D)},
+        {"Render.ExportMoveTo",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportMoveTo)},
+        {"Render.ExportLineTo",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportLineTo)},
+        {"Render.ExportBeginPolyline",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportBeginPolyline)},
+        {"Render.ExportEndPolyline",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportEndPolyline)},
+        {"Render.BeginNurbsCurve",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::BeginNurbsCurve)},
+        {"Render.AddNurbsPoint",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::AddNurbsPoint)},
+        {"Render.EndNurbsCurve",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::EndNurbsCurve)},
         {"Tanks.MarkCriteriaDirty", AtFallback(TankServices(), &TTankServices::MarkCriteriaDirty)},
     };
 }
@@ -790,6 +825,7 @@ TEST_F(Startup, ProbesEveryOperationOfTheServicesHeaders) {
         {"Document", "document/document_services.h"},
         {"Results", "results/results_services.h"},
         {"Views", "views/views_services.h"},
+        {"Render", "render/render_services.h"},
         {"Tanks", "tanks/tank_services.h"},
     };
     std::set<std::string> probed;

@@ -1,0 +1,74 @@
+// The element colour table of the design drawing and the pens made from it: every stroke of a
+// design view is drawn in the colour of an element kind 0..38 (0 white, 1 black, 2..38 items
+// 1..37 of the element-name list, kind = item + 1; kind 2 is also the erase colour). Also the
+// one-time set-up of the design drawing's settings.
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/graphics_port.h" // PenState
+#include "foundation/rgb_colour.h"
+
+inline constexpr int kElementKindCount = 39; // kinds 0..38
+
+// Element kinds the drawing names.
+namespace element_kind {
+inline constexpr int white = 0;
+inline constexpr int black = 1;
+inline constexpr int background = 2;
+inline constexpr int parametrics = 3;
+inline constexpr int trimmedContours = 27;
+} // namespace element_kind
+
+// Pen modes of SetElementPen: 0 copy, 2 not-XOR (a second identical drawing removes the
+// first), 1, 3 and 4 erase in the background colour; any other value keeps the raster mode.
+namespace pen_mode {
+inline constexpr int copy = 0;
+inline constexpr int erase = 1;
+inline constexpr int invert = 2;
+} // namespace pen_mode
+
+// The current port's colours and pen state, for one drawing step.
+struct PenAndColours {
+    RGBColour16 fore;
+    RGBColour16 back;
+    PenState pen;
+};
+
+// Puts the kind's colour (or, for kind 3 with the surface-colour preference on and a surface
+// 1..count, the surface's own colour) and the mode's raster mode on the current port. With
+// setForeground 1 the fore colour and the mode are set, otherwise only the back colour.
+// Needs a current port, kind 0..38 and surface 0..SurfaceCount().
+void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex);
+// The colour the kind draws in on the current port: black for every kind while the port
+// prints on a monochrome printer ("Color" 1) except white (kind 0) and the background (kind
+// 2), which stay white so that an erase never blackens the page. Needs kind 0..38.
+RGBColour16 ElementColour(int kind);
+// The table's entry itself, and setting it (the colour command, the saved palette).
+RGBColour16 ElementTableColour(int kind);
+void SetElementTableColour(int kind, const RGBColour16& colour);
+// The table back at its defaults.
+void ResetElementColours();
+
+// Needs a current port. Restore puts back the colours, the raster mode, the pattern and the
+// width (the horizontal pen size); the pen position and style stay as the drawing left them.
+PenAndColours SavePenAndColours();
+void RestorePenAndColours(const PenAndColours& saved);
+
+// The design drawing's own settings, read by its passes.
+struct TDesignDrawingSettings {
+    std::int32_t ShowReferencePoints = 1;
+    std::int32_t ShowPositiveValues = 1; // rendering of the perspective pass
+    std::int32_t ShowNegativeValues = 1;
+    std::int32_t ShowSurfaceContours = 0;
+    double BrightnessLevel = 5.0;
+    std::int32_t AnimatePitch = 0; // animation of the perspective view
+    std::int32_t AnimateRoll = 1;
+    std::int32_t AnimateYaw = 1;
+};
+TDesignDrawingSettings& DesignDrawingSettings();
+
+// The one-time set-up before any drawing: the export-drawing flag off, the surface-colour
+// preference 1, the refresh type 2, the drawing settings at their start values, the colour
+// table at its defaults and then the palette saved in the registry.
+void InitDesignDrawing();

@@ -1,0 +1,59 @@
+// The calls the design drawing makes into the libraries above it, one services class per
+// answering library: printing (the scaled world drawing, the printer's colour setting, the
+// current view's black-and-white choice) and exchange (the export state and its writers).
+// Every default is inactive: no world drawing, colour printing, no export, nothing written.
+// World coordinates run right and up; export coordinates are (along, up, across).
+#pragma once
+
+#include "foundation/service_seam.h"
+
+// Answered by printing.
+class TRenderPrintingServices {
+public:
+    virtual ~TRenderPrintingServices() = default;
+    // 1 while a design view is printed to scale.
+    virtual int WorldDrawingActive() { return 0; }
+    virtual void WorldMoveTo(double /*x*/, double /*y*/) {}
+    virtual void WorldLineTo(double /*x*/, double /*y*/) {}
+    virtual void WorldMoveTo3D(double /*x*/, double /*y*/, double /*z*/) {}
+    virtual void WorldLineTo3D(double /*x*/, double /*y*/, double /*z*/) {}
+    // The printer settings' "Color": 1 monochrome, 2 colour.
+    virtual int PrinterColourSetting() { return 2; }
+    // The current view's print layout asks for black and white only.
+    virtual bool ViewPrintsBlackAndWhite() { return false; }
+};
+
+// Answered by exchange.
+class TRenderExchangeServices {
+public:
+    virtual ~TRenderExchangeServices() = default;
+    // 1 while an export is active; its format code (1 clipboard picture, 2 PICT, ...).
+    virtual int ExportActive() { return 0; }
+    virtual int ExportFormat() { return 0; }
+    // 1 when the last Data Export chose a 3-D format.
+    virtual int ViewExport3D() { return 0; }
+    virtual void ExportMoveTo(double /*along*/, double /*up*/, double /*across*/) {}
+    virtual void ExportLineTo(double /*along*/, double /*up*/, double /*across*/) {}
+    // A polyline group of the export writer.
+    virtual void ExportBeginPolyline() {}
+    virtual void ExportEndPolyline() {}
+    // A NURBS curve of the given order and control-point count, its points in design units
+    // relative to the zero point (x along, y across, height up).
+    virtual void BeginNurbsCurve(int /*order*/, int /*controlPoints*/) {}
+    virtual void AddNurbsPoint(double /*x*/, double /*y*/, double /*height*/, double /*weight*/,
+                               bool /*raw*/) {}
+    virtual void EndNurbsCurve() {}
+};
+
+struct TRenderSeams {
+    TServiceSeam<TRenderPrintingServices> printing;
+    TServiceSeam<TRenderExchangeServices> exchange;
+};
+
+TRenderSeams& RenderServices();
+
+// Every group in one object, for a double that stands in for all of them.
+class TRenderServices : public TRenderPrintingServices, public TRenderExchangeServices {};
+// Installs every group of `services` (not owned); nullptr restores every default.
+void SetRenderServices(TRenderServices* services);
+bool RenderServicesInstalled();

@@ -1,0 +1,137 @@
+// The three drawing targets of a design point.
+#include "render/view_point.h"
+
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
+#include "foundation/check.h"
+#include "render/render_services.h"
+
+namespace {
+
+int& ExportDrawing() {
+    static int flag = 0;
+    return flag;
+}
+
+bool IsSpatialKind(int kind) {
+    return kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 22;
+}
+
+void ToExport(double x, double y, double z, int kind, int line, int mirror) {
+    double ex = x;
+    double ey = y;
+    double ez = -z;
+    TRenderExchangeServices& exchange = RenderServices().exchange.Get();
+    if (kind != 1 || exchange.ViewExport3D() != 0) {
+        const Point3D zero = GetZeroPoint();
+        ex = x - zero.x;
+        ey = y - zero.y;
+        ez = zero.z - z;
+    }
+    if (mirror != 0) {
+        ey = -ey;
+    }
+    if (line != 0) {
+        exchange.ExportLineTo(ex, ez, ey);
+    } else {
+        exchange.ExportMoveTo(ex, ez, ey);
+    }
+}
+
+void ToWorld(double x, double y, double z, int kind, int line, int mirror) {
+    TRenderPrintingServices& printing = RenderServices().printing.Get();
+    if (kind == 1) {
+        const double across = mirror != 0 ? -y : y;
+        if (line != 0) {
+            printing.WorldLineTo3D(across, z, x);
+        } else {
+            printing.WorldMoveTo3D(across, z, x);
+        }
+        return;
+    }
+    if (kind != 22) {
+        const Point3D c = ViewCentre();
+        x -= c.x;
+        y -= c.y;
+        z -= c.z;
+    }
+    double h = 0.0;
+    double v = -z;
+    if (kind == 2 || kind == 22) {
+        h = mirror != 0 ? y : -y;
+    } else if (kind == 3) {
+        h = x;
+    } else { // the plan
+        h = x;
+        v = mirror != 0 ? y : -y;
+    }
+    if (line != 0) {
+        printing.WorldLineTo(h, v);
+    } else {
+        printing.WorldMoveTo(h, v);
+    }
+}
+
+void ToPort(double x, double y, double z, int kind, const TViewScale& scale, int line,
+            int mirror) {
+    if (kind == 1) {
+        CORVALIND_CHECK(CurrentTransform() != nullptr,
+                        "the perspective view draws through a current viewing transform");
+        const double across = mirror != 0 ? -y : y;
+        if (line != 0) {
+            ProjectedLineTo(across, z, x);
+        } else {
+            ProjectedMoveTo(across, z, x);
+        }
+        return;
+    }
+    if (kind != 0 && kind != 2 && kind != 3 && kind != 4 && kind != 22) {
+        return;
+    }
+    const IntPoint p = ProjectToView(x, y, z, kind, scale, mirror != 0);
+    if (line != 0) {
+        PortLineTo(p.x, p.y);
+    } else {
+        PortMoveTo(p.x, p.y);
+    }
+}
+
+} // namespace
+
+int ExportDrawingFlag() {
+    return ExportDrawing();
+}
+
+void SetExportDrawingFlag(int on) {
+    ExportDrawing() = on != 0 ? 1 : 0;
+}
+
+void DrawToViewPoint(double x, double y, double z, int kind, const TViewScale& scale, int line,
+                     int mirror) {
+    CORVALIND_CHECK(CurrentPort() != nullptr, "a design point is drawn on a current port");
+    if (ExportDrawing() != 0) {
+        if (IsSpatialKind(kind)) {
+            ToExport(x, y, z, kind, line, mirror);
+        }
+    } else if (RenderServices().printing->WorldDrawingActive() != 0) {
+        if (IsSpatialKind(kind)) {
+            ToWorld(x, y, z, kind, line, mirror);
+        }
+    } else {
+        ToPort(x, y, z, kind, scale, line, mirror);
+    }
+}
+
+int IsGeometryExportDrawing() {
+    TRenderExchangeServices& exchange = RenderServices().exchange.Get();
+    if (exchange.ExportActive() == 0) {
+        return 0;
+    }
+    const int format = exchange.ExportFormat();
+    if (DisplaySwitches().HiddenSurfaceElimination != 0 && (format == 1 || format == 2)) {
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,60 @@
+// Test doubles of the design drawing's services: printing and exchange answers set by the
+// test, and every world and export call recorded as text.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "render/render_services.h"
+#include "tests/support/scoped_services.h"
+
+struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServices> {
+    int worldDrawing = 0;
+    int colourSetting = 2;
+    bool blackAndWhite = false;
+    int exportActive = 0;
+    int exportFormat = 0;
+    int export3D = 0;
+    std::vector<std::string> calls;
+
+    int WorldDrawingActive() override { return worldDrawing; }
+    void WorldMoveTo(double x, double y) override { Record("world move", {x, y}); }
+    void WorldLineTo(double x, double y) override { Record("world line", {x, y}); }
+    void WorldMoveTo3D(double x, double y, double z) override {
+        Record("world move 3d", {x, y, z});
+    }
+    void WorldLineTo3D(double x, double y, double z) override {
+        Record("world line 3d", {x, y, z});
+    }
+    int PrinterColourSetting() override { return colourSetting; }
+    bool ViewPrintsBlackAndWhite() override { return blackAndWhite; }
+    int ExportActive() override { return exportActive; }
+    int ExportFormat() override { return exportFormat; }
+    int ViewExport3D() override { return export3D; }
+    void ExportMoveTo(double a, double u, double c) override { Record("export move", {a, u, c}); }
+    void ExportLineTo(double a, double u, double c) override { Record("export line", {a, u, c}); }
+    void ExportBeginPolyline() override { calls.push_back("begin polyline"); }
+    void ExportEndPolyline() override { calls.push_back("end polyline"); }
+    void BeginNurbsCurve(int order, int controlPoints) override {
+        Record("begin nurbs", {double(order), double(controlPoints)});
+    }
+    void AddNurbsPoint(double x, double y, double h, double w, bool raw) override {
+        Record(raw ? "raw nurbs point" : "nurbs point", {x, y, h, w});
+    }
+    void EndNurbsCurve() override { calls.push_back("end nurbs"); }
+
+    // "name (a, b, c)" with each value to 4 decimals.
+    void Record(const char* name, std::initializer_list<double> values) {
+        std::string text = std::string(name) + " (";
+        const char* separator = "";
+        for (double v : values) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.4g", v == 0.0 ? 0.0 : v);
+            text += separator;
+            text += number;
+            separator = ", ";
+        }
+        calls.push_back(text + ")");
+    }
+};
