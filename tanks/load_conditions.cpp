@@ -23,6 +23,7 @@ struct TLoadConditionSet {
     std::vector<LoadCondition> conditions;
     int current = 1;
     std::string saveTitle, openTitle;
+    std::string subtotalWord, totalWord; // upper case
 };
 
 TLoadConditionSet& Set() {
@@ -212,12 +213,23 @@ bool LoadCondition::IsItemChanged(int r) const {
 }
 
 bool LoadCondition::IsTotalName(const std::string& text) {
-    const std::string name = Upper(text);
-    const auto startsWith = [&name](const std::string& word) {
-        return !word.empty() && name.compare(0, word.size(), word) == 0;
+    TLoadConditionSet& set = Set();
+    if (set.totalWord.empty()) {
+        set.subtotalWord = Upper(GetIndStringOr(kLoadingTexts, 8, "SUBTOTAL"));
+        set.totalWord = Upper(GetIndStringOr(kLoadingTexts, 9, "TOTAL"));
+    }
+    const auto startsWith = [&text](const std::string& word) {
+        if (word.empty() || text.size() < word.size()) {
+            return false;
+        }
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            if (std::toupper(static_cast<unsigned char>(text[k])) != word[k]) {
+                return false;
+            }
+        }
+        return true;
     };
-    return startsWith(Upper(GetIndStringOr(kLoadingTexts, 8, "SUBTOTAL"))) ||
-           startsWith(Upper(GetIndStringOr(kLoadingTexts, 9, "TOTAL")));
+    return startsWith(set.subtotalWord) || startsWith(set.totalWord);
 }
 
 bool LoadCondition::IsCommentName(const std::string& text) {
@@ -330,6 +342,8 @@ void SetupLoadConditions() {
     set.current = 1;
     set.saveTitle = GetIndStringOr(kLoadingDialogTexts, 1, "Save loading condition as");
     set.openTitle = GetIndStringOr(kLoadingDialogTexts, 8, "Open loading condition");
+    set.subtotalWord = Upper(GetIndStringOr(kLoadingTexts, 8, "SUBTOTAL"));
+    set.totalWord = Upper(GetIndStringOr(kLoadingTexts, 9, "TOTAL"));
 }
 
 LoadCondition& LoadConditionAt(int n) {

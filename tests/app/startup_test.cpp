@@ -790,6 +790,8 @@ std::vector<TOperationState> OperationStates() {
         {"Render.EndNurbsCurve",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::EndNurbsCurve)},
         {"Tanks.MarkCriteriaDirty", AtFallback(TankServices(), &TTankServices::MarkCriteriaDirty)},
+        {"Tanks.ResetCriteriaResults",
+         AtFallback(TankServices(), &TTankServices::ResetCriteriaResults)},
     };
 }
 

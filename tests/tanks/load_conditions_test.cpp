@@ -10,12 +10,16 @@
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "platform/answers.h"
+#include "results/browser_functions.h"
+#include "results/browser_wnd.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "sections/stage_matrices.h"
 #include "sections/stage_records.h"
+#include "sections/stage_refresh.h"
 #include "sections/tank_fluids.h"
 #include "sections/water_surface.h"
 #include "tanks/tank_section_services.h"
@@ -25,6 +29,7 @@ namespace {
 
 constexpr double kSeaWater = 1.0252;
 constexpr int kSeaWaterSlot = 2;
+constexpr int kDeleteKey = 0x2E;
 
 // The barge's box tank x 5..15, y -2..3, z 1..4 (permeability 0.98, sea water), and the four
 // loading conditions set up afresh with condition 1 in use.
@@ -433,6 +438,17 @@ TEST_F(LoadConditionsTest, DisplayColumnsFollowTheOptions) {
     }
 }
 
+TEST_F(LoadConditionsTest, StageHydrostaticsTakeTheCurrentConditionsTotals) {
+    Condition().Activate();
+    AddWeight("Cargo", 2.0, 1000.0, zero.x + 10.0, zero.y + 1.0, zero.z - 3.0);
+    SetAnalysisKind(3);
+    EXPECT_EQ(SetAnalysisCondition(0), 0);
+    EXPECT_DOUBLE_EQ(StageModule().conditionDisplacement, 2000.0);
+    EXPECT_NEAR(StageModule().conditionCentreOfGravity.x, zero.x + 10.0, 1e-12);
+    EXPECT_NEAR(StageModule().conditionCentreOfGravity.y, zero.y + 1.0, 1e-12);
+    EXPECT_NEAR(StageModule().conditionCentreOfGravity.z, zero.z - 3.0, 1e-12);
+}
+
 // The gate, by run state; the dialog's answer comes from the queue.
 struct GateCase {
     int kind;
@@ -515,6 +531,154 @@ TEST_F(LoadConditionsTest, CellEditWaitsForTheGate) {
     platform::QueueAnswer({"dialog", platform::kIdOk, "", nullptr});
     c.SetCellText(r, 3, "2000", 0);
     EXPECT_DOUBLE_EQ(c.Row(r).weight, 2000.0);
+}
+
+// Condition 1 in use (a weight item, the tank item, a comment) drawn by a grid window in a
+// shown parent, edited as a person does: a double-click, the text, Return.
+class LoadingGridTest : public LoadConditionsTest {
+protected:
+    void SetUp() override {
+        LoadConditionsTest::SetUp();
+        LoadCondition& c = Condition();
+        c.Activate();
+        weightRow = AddWeight("Cargo", 1.0, 1000.0, zero.x + 2.0, zero.y, zero.z - 1.0);
+        c.AddTankItem(tank);
+        tankRow = c.ItemCount();
+        commentRow = AddWeight(".Stores", 0.0, 0.0, 0.0, 0.0, 0.0);
+        Totals();
+        platform::WindowCreation creation;
+        creation.style = platform::kWsVisible;
+        creation.rect = {0, 0, 1200, 400};
+        parent = platform::CreateWindowOfClass(creation);
+        grid = NewBrowserWnd(parent, 1, {0, 0, 1200, 400}, 0, &c, 0);
+        c.SetGrid(grid);
+        c.SetColumnOptions(true, true, true);
+        platform::ProcessWindowEvents();
+    }
+    void TearDown() override {
+        Condition().SetGrid(nullptr);
+        DeleteBrowserWnd(&grid);
+        platform::DestroyWindow(parent);
+        LoadConditionsTest::TearDown();
+    }
+    platform::GridWindow& Grid() { return grid->Grid(); }
+    std::string Shown(int row, int column) { return platform::GridShownText(Grid(), row, column); }
+    void Type(int row, int column, const std::string& text) {
+        const platform::ProbeRect cell = platform::GridCellRect(Grid(), row, column);
+        ASSERT_LT(cell.left, cell.right);
+        platform::SendGridMouse(Grid(), platform::ProbeMouse::kDoubleClick,
+                                platform::ProbeButton::kLeft, (cell.left + cell.right) / 2,
+                                (cell.top + cell.bottom) / 2);
+        ASSERT_EQ(platform::GridOpenEditor(Grid()).kind, "edit");
+        platform::SendGridKey(Grid(), kDeleteKey);
+        platform::SendGridText(Grid(), text);
+        platform::SendGridKey(Grid(), platform::kKeyReturn);
+        platform::ProcessWindowEvents();
+    }
+
+    int weightRow = 0, tankRow = 0, commentRow = 0;
+    platform::Window* parent = nullptr;
+    TBrowserWnd* grid = nullptr;
+};
+
+TEST_F(LoadingGridTest, ColumnOptionsGiveTheTitledColumns) {
+    struct {
+        bool transverse, freeSurface, limits;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {false, false, false, {"Item Name", "Qty.", "Weight", "Long.Arm", "Vert.Arm"}},
+        {false, true, false, {"Item Name", "Qty.", "Weight", "Long.Arm", "Vert.Arm", "FS Mom."}},
+        {false, false, true,
+         {"Item Name", "Qty.", "Weight", "Long.Arm", "Fwd. Limit", "Aft. Limit", "Vert.Arm"}},
+        {true, true, true,
+         {"Item Name", "Qty.", "Weight", "Long.Arm", "Fwd. Limit", "Aft. Limit", "Vert.Arm",
+          "Trans.Arm", "FS Mom."}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.titles.size());
+        Condition().SetColumnOptions(k.transverse, k.freeSurface, k.limits);
+        platform::ProcessWindowEvents();
+        ASSERT_EQ(BrowserColumnCount(grid), static_cast<int>(k.titles.size()));
+        for (std::size_t d = 1; d <= k.titles.size(); ++d) {
+            EXPECT_EQ(grid->Data().Column(static_cast<int>(d))->title, k.titles[d - 1]);
+        }
+        EXPECT_EQ(BrowserSourceRowCount(grid), Condition().ItemCount() + (k.freeSurface ? 3 : 1));
+    }
+}
+
+TEST_F(LoadingGridTest, TypedCellsReachTheItems) {
+    LoadCondition& c = Condition();
+    Type(tankRow, 2, "55%");
+    EXPECT_DOUBLE_EQ(c.Row(tankRow).quantity, 0.55);
+    EXPECT_EQ(Shown(tankRow, 3), "?");
+    Totals();
+    BrowserInvalidate(grid);
+    platform::ProcessWindowEvents();
+    EXPECT_NE(Shown(tankRow, 3), "?");
+    Type(tankRow, 2, "150");
+    EXPECT_DOUBLE_EQ(c.Row(tankRow).quantity, 1.0);
+
+    const int beeps = platform::BeepCount();
+    Type(weightRow, 3, "12x");
+    EXPECT_DOUBLE_EQ(c.Row(weightRow).weight, 1000.0);
+    EXPECT_EQ(platform::BeepCount(), beeps + 1);
+}
+
+TEST_F(LoadingGridTest, DerivedTankCellsAreRefusedSilentlyThenWithABeepThenAnAlert) {
+    const int beeps = platform::BeepCount();
+    Type(tankRow, 4, "3");
+    EXPECT_EQ(platform::BeepCount(), beeps);
+    Type(tankRow, 4, "3");
+    EXPECT_EQ(platform::BeepCount(), beeps + 1);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    Type(tankRow, 4, "3");
+    EXPECT_EQ(platform::BeepCount(), beeps + 2);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_NE(platform::LastModalText().find(
+                  "This field can not be changed as it is derived from the tank calibration data"),
+              std::string::npos)
+        << platform::LastModalText();
+    EXPECT_NEAR(Condition().Row(tankRow).lcg, 10.0, 1e-4) << "the derived centre stays";
+}
+
+TEST_F(LoadingGridTest, ACommentIsDrawnBold) {
+    BrowserCell cell;
+    Condition().GetCell(static_cast<std::int16_t>(commentRow), 1, &cell);
+    EXPECT_EQ(cell.text, "Stores");
+    EXPECT_EQ(cell.style.bold, 1);
+    Condition().GetCell(static_cast<std::int16_t>(weightRow), 1, &cell);
+    EXPECT_EQ(cell.style.bold, 0);
+    EXPECT_EQ(Shown(commentRow, 1), "Stores");
+    EXPECT_EQ(Shown(commentRow, 3), "");
+    // The comment's text is drawn with a heavier stroke than the same text in plain style.
+    const auto inkIn = [this](int row) {
+        const platform::ProbeImage image = platform::GrabGrid(Grid());
+        const platform::ProbeRect r = platform::GridCellRect(Grid(), row, 1);
+        int dark = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                const std::uint32_t p = image.Pixel(x, y);
+                dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    const int plainRow = AddWeight("Stores", 0.0, 0.0, 0.0, 0.0, 0.0);
+    BrowserSelectCells(3, 3, weightRow, weightRow, grid); // no highlight on either name
+    BrowserInvalidate(grid);
+    platform::ProcessWindowEvents();
+    ASSERT_EQ(Shown(plainRow, 1), "Stores");
+    EXPECT_GT(inkIn(commentRow), inkIn(plainRow));
+}
+
+TEST_F(LoadingGridTest, AnEditWhileAnAnalysisRunsAsksFirst) {
+    AnalysisSettingsOf(2).state = 1;
+    const std::string before = Shown(weightRow, 3);
+    platform::QueueAnswer({"dialog", platform::kIdCancel, "", nullptr});
+    Type(weightRow, 3, "2500");
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_DOUBLE_EQ(Condition().Row(weightRow).weight, 1000.0);
+    EXPECT_EQ(Shown(weightRow, 3), before);
 }
 
 } // namespace
