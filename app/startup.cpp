@@ -27,6 +27,7 @@
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
+#include "exchange/export_state.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -60,6 +61,8 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/scale_list.h"
+#include "printing/world_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "results/browser_functions.h"
@@ -121,6 +124,7 @@ public:
     void ProgressTick() override { ::ProgressTick(); }
     void AdvanceFileProgress(std::int64_t bytes) override { AdvanceStatusProgress(bytes); }
     void ResetBusyState() override { ::ResetBusyState(); }
+    void ResetExportState() override { ::ResetExportState(); }
 };
 
 void InstallFoundation(const TStartOptions& options) {
@@ -163,6 +167,7 @@ class TProgramGeometryServices final : public TGeometryServices {
 public:
     double DesignSize() override { return ::DesignSize(); }
     int ExactContourSwitch() override { return DesignExactContourSwitch(); }
+    int ExportActive() override { return ::ExportActive(); }
     int MarkerCount() override { return ::MarkerCount(); }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
     void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
@@ -575,6 +580,9 @@ void ShutDownDrawing() {
 // Its busy state, progress and status-pane mark stand behind the lower libraries' services.
 class TProgramFrameworkServices final : public TFrameworkServices {
 public:
+    void LoadDrawingScales() override { GetScaleList().Load(); }
+    void SaveDrawingScales() override { GetScaleList().Save(); }
+    void ResetExportState() override { ::ResetExportState(); }
     // Element n of the saved palette is kind n + 1 of the design drawing's table.
     bool GetElementColour(int element, RGBColour16* colour) override {
         *colour = ElementTableColour(element + 1);
@@ -693,9 +701,32 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// Its printing and exchange services wait for those libraries.
+// The printer's colour setting, the print layout's black-and-white choice and the export
+// writers wait for their owners.
+class TProgramRenderPrinting final : public TRenderPrintingServices {
+public:
+    int WorldDrawingActive() override { return ::WorldDrawingActive(); }
+    void WorldMoveTo(double x, double y) override { ::WorldMoveTo(x, y); }
+    void WorldLineTo(double x, double y) override { ::WorldLineTo(x, y); }
+    void WorldMoveTo3D(double x, double y, double z) override { ::WorldMoveTo3D(x, y, z); }
+    void WorldLineTo3D(double x, double y, double z) override { ::WorldLineTo3D(x, y, z); }
+};
+
+class TProgramRenderExchange final : public TRenderExchangeServices {
+public:
+    int ExportActive() override { return ::ExportActive(); }
+    int ExportFormat() override { return ExportState().formatCode; }
+};
+
 void InstallRender(const TStartOptions& options) {
-    SetRenderServices(options.render);
+    static TProgramRenderPrinting printing;
+    static TProgramRenderExchange exchange;
+    if (options.render != nullptr) {
+        SetRenderServices(options.render);
+        return;
+    }
+    RenderServices().printing.Install(&printing);
+    RenderServices().exchange.Install(&exchange);
 }
 
 void StartRender() {}
@@ -801,9 +832,7 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.ResetExportState", "exchange"},
         {"Foundation.HasDefaultPrinter", "platform"},
-        {"Geometry.ExportActive", "exchange"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.ClearPickedPoints", "views"},
@@ -845,9 +874,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.ReadPageTitles", "printing"},
         {"Framework.WritePageTitles", "printing"},
-        {"Framework.LoadDrawingScales", "printing"},
-        {"Framework.SaveDrawingScales", "printing"},
-        {"Framework.ResetExportState", "exchange"},
         {"Framework.ResetShadedRendering", "render"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
@@ -866,15 +892,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Results.AskRowCount", "views"},
         {"Views.DrawDesignView", "render"},
         {"Views.DrawViewFrame", "render"},
-        {"Render.WorldDrawingActive", "printing"},
-        {"Render.WorldMoveTo", "printing"},
-        {"Render.WorldLineTo", "printing"},
-        {"Render.WorldMoveTo3D", "printing"},
-        {"Render.WorldLineTo3D", "printing"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
-        {"Render.ExportActive", "exchange"},
-        {"Render.ExportFormat", "exchange"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},

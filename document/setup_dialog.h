@@ -86,7 +86,8 @@ public:
     TSetupDialog(int templateId, platform::Window* parent) : TDialog(templateId, parent) {}
 
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
-    // Closes with OK only when CheckFields passes; nothing is read into the members before.
+    // Closes with OK only when CheckFields passes (it reads the fields into the members one
+    // by one); a caller reads the members only after OK, so nothing is stored before.
     void OnOK() override;
 
 protected:

@@ -123,6 +123,26 @@ TEST_F(FileCommands, ExitAsksExactlyWhenTheDataChanged) {
              Send(kCommandFileSaveAs);
          },
          false},
+        {"a damaged data file failed to open",
+         [this] {
+             const std::string damaged = testing::TempDir() + "file_commands_exit_damaged.qvd";
+             std::ofstream(damaged, std::ios::binary) << "not analysis data";
+             QueueFileAnswer("open", damaged);
+             platform::QueueMessageAnswer(platform::kAnswerOk); // its message
+             Send(kCommandOpenAnalysisData);
+         },
+         false},
+        {"changed, then a damaged data file failed to open",
+         [this] {
+             ChangeTheData();
+             const std::string damaged = testing::TempDir() + "file_commands_exit_damaged.qvd";
+             std::ofstream(damaged, std::ios::binary) << "not analysis data";
+             QueueFileAnswer("open", damaged);
+             platform::QueueMessageAnswer(platform::kAnswerCancel); // keep the changed data
+             Send(kCommandOpenAnalysisData);
+             EXPECT_EQ(platform::LastModalText(), SaveQuestion());
+         },
+         true},
         {"a saved file opened again",
          [this] {
              ChangeTheData();

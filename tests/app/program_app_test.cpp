@@ -30,6 +30,7 @@
 #include "platform/list_control.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
+#include "printing/scale_list.h"
 #include "samples/sample_designs.h"
 #include "sections/down_flooding.h"
 #include "tests/design/design_file_fixture.h"
@@ -172,6 +173,30 @@ TEST_F(ProgramApp, TooManySurfacesAreChosenInDialog5401) {
         }
     }
     std::remove(path.c_str());
+}
+
+// The scale list is loaded by the start-up and saved at exit: a second start reads what the
+// first one confirmed.
+TEST_F(ProgramApp, ASecondStartReadsTheScalesTheFirstSaved) {
+    {
+        TOndrelApp app;
+        ASSERT_TRUE(app.InitInstance({}));
+        ASSERT_EQ(GetScaleList().GetCount(), 10);
+        EXPECT_EQ(GetScaleList().GetScaleName(GetScaleList().GetCurrentIndex()), "1:100");
+        GetScaleList().SetScale("1:75", 1.0f / 75.0f);
+        GetScaleList().Commit();
+        app.ExitInstance();
+    }
+    GetScaleList().DeleteScale("1:75"); // only the stored list can bring it back
+    GetScaleList().Commit();
+    ShutDownProgram();
+    StartProgram();
+    TOndrelApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(GetScaleList().GetCount(), 11);
+    EXPECT_EQ(GetScaleList().FindScale("1:75"), 10);
+    EXPECT_EQ(GetScaleList().GetScaleRatio(10), 1.0f / 75.0f);
+    app.ExitInstance();
 }
 
 } // namespace

@@ -161,6 +161,35 @@ protected:
     TOndrelDocument document;
 };
 
+// A newly attached design shows its edges and the datum waterline: every contour family
+// and the split display go off; the surfaces, edges, bonded edges and plane sections stay.
+TEST_F(SetupCommandsTest, PreparingADesignShowsTheDatumWaterlineAndNoContourFamily) {
+    TDisplaySwitches& show = DisplaySwitches();
+    std::int32_t TDisplaySwitches::*const off[] = {
+        &TDisplaySwitches::ShowSections,       &TDisplaySwitches::ShowCurrentSection,
+        &TDisplaySwitches::ShowButtocks,       &TDisplaySwitches::ShowWaterlines,
+        &TDisplaySwitches::ShowDiagonals,      &TDisplaySwitches::ShowSurfaceCurves,
+        &TDisplaySwitches::ShowParametrics,    &TDisplaySwitches::SplitDisplaySwitch};
+    std::int32_t TDisplaySwitches::*const kept[] = {
+        &TDisplaySwitches::ShowContours, &TDisplaySwitches::ShowEdges,
+        &TDisplaySwitches::ShowBondedEdges, &TDisplaySwitches::ShowInclinedSections};
+    for (auto member : off) {
+        show.*member = 1;
+    }
+    for (auto member : kept) {
+        show.*member = 1;
+    }
+    show.ShowDatumWaterline = 0;
+    document.PrepareAnalysisForDesign();
+    for (auto member : off) {
+        EXPECT_EQ(show.*member, 0);
+    }
+    for (auto member : kept) {
+        EXPECT_EQ(show.*member, 1);
+    }
+    EXPECT_EQ(show.ShowDatumWaterline, 1);
+}
+
 TEST_F(SetupCommandsTest, CancelChangesNothing) {
     for (std::int32_t start : {0, 1}) {
         for (const TCommandDialog& c : kSetupCommands) {
