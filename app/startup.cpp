@@ -77,6 +77,8 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
+#include "tanks/heel_stages.h"
+#include "tanks/stability_routines.h"
 #include "tanks/tank_model.h"
 #include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
@@ -482,10 +484,18 @@ public:
     bool ProgressAborted() override { return ::ProgressAborted(); }
 };
 
+// The heel side is the heel stages' switch; the criteria's dirty mark waits for them.
+class TProgramSectionStability final : public TSectionStabilityServices {
+public:
+    bool HeelToPort() override { return ::HeelToPort() != 0; }
+};
+
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
+    static TProgramSectionStability stability;
     SectionServices().framework.Install(&framework);
     SectionServices().tanks.Install(&TankModelSectionServices());
+    SectionServices().stability.Install(&stability);
 }
 
 // The design modules' start-up runs these again in its order; here they give the programs and
@@ -736,7 +746,7 @@ void ShutDownRender() {
 }
 
 // tanks --------------------------------------------------------------------------------------
-// The stability criteria's dirty mark waits for the stability analyses.
+// The stability criteria's dirty mark and switches wait for the stability analyses.
 class TProgramTankServices final : public TTankServices {};
 
 void InstallTanks(const TStartOptions& options) {
@@ -747,6 +757,9 @@ void InstallTanks(const TStartOptions& options) {
 // The design modules' start-up resets the model again in its order.
 void StartTanks() {
     ResetTankModel();
+    ClearFluidSimulationOptions();
+    SetHeelToPort(0);
+    SetUprightStageIndex(0);
 }
 
 void ShutDownTanks() {
@@ -843,7 +856,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.HeelToPort", "stability"},
         {"Sections.SetSACStationCount", "views"},
         {"Sections.SetSACRange", "views"},
         {"Sections.SetSACStation", "views"},
@@ -904,6 +916,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.EndNurbsCurve", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
         {"Tanks.ResetCriteriaResults", "stability"},
+        {"Tanks.CriterionSwitch", "stability"},
     };
     return pending;
 }

@@ -259,7 +259,7 @@ void TOndrelApp::ShowWindowKind(int windowId, int kind) {
     if (record == nullptr) {
         return;
     }
-    record->BringToFront();
+    record->ShowInFront();
     record->Invalidate();
     if (windowId == kGraphWindowId && kind >= 2 && kind <= 7) {
         DocumentServices().graphs->SetGraphKind(kind);

@@ -235,8 +235,8 @@ int GetMemoryStatus(TMemoryInfo* memory) {
         memory->memoryLoad = static_cast<std::uint32_t>(
             (memory->totalPhysical - memory->availablePhysical) * 100 / memory->totalPhysical);
     }
-    memory->totalPageFile = memory->totalPhysical + MeminfoBytes(meminfo, "SwapTotal");
-    memory->availablePageFile = memory->availablePhysical + MeminfoBytes(meminfo, "SwapFree");
+    memory->totalPageFile = MeminfoBytes(meminfo, "SwapTotal");
+    memory->availablePageFile = MeminfoBytes(meminfo, "SwapFree");
 
     // The address space: the process limit when one is set, else the 47-bit user space.
     rlimit limit{};

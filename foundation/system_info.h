@@ -81,7 +81,7 @@ struct TMemoryInfo {
     std::uint32_t memoryLoad = 0;               // percent of physical memory in use
     std::uint64_t totalPhysical = 0;
     std::uint64_t availablePhysical = 0;
-    std::uint64_t totalPageFile = 0; // physical memory plus swap
+    std::uint64_t totalPageFile = 0; // the swap space; 0 without swap
     std::uint64_t availablePageFile = 0;
     std::uint64_t totalVirtual = 0; // address space of this process
     std::uint64_t availableVirtual = 0;

@@ -174,10 +174,7 @@ bool TMainFrame::OnFrameCommand(int id) {
             const std::vector<platform::Window*> children = platform::ChildFrames(window);
             const std::size_t i = static_cast<std::size_t>(id - kCommandFirstChildWindow);
             if (i < children.size()) {
-                if (platform::IsMinimized(children[i])) {
-                    children[i]->Show(platform::kSwRestore);
-                }
-                platform::ActivateChildFrame(children[i]);
+                platform::ShowChildFrame(children[i]);
             }
             return true;
         }

@@ -143,7 +143,7 @@ std::string SystemInfoText(const TextList* furtherLines) {
     std::string text;
     const auto line = [&text](const std::string& s) { text += "\r\n" + s; };
     text = "Program : " + LoadTableString(kProductNameString);
-    line("Version : " + LoadTableString(kVersionString));
+    line(LoadTableString(kVersionString)); // the string names itself: "Version 1.02"
     line("Build No. : " + LoadTableString(kBuildString));
     line(std::string("Date : ") + __DATE__);
     line("");

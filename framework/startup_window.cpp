@@ -29,17 +29,6 @@ platform::Rect Offset(const platform::Rect& r, const platform::Rect& by) {
     return {r.left + by.left, r.top + by.top, r.right + by.right, r.bottom + by.bottom};
 }
 
-// The title face: a bold variable-pitch serif of the height in pixels.
-platform::LogicalFont TitleFont(std::int32_t height) {
-    platform::LogicalFont font;
-    font.height = height;
-    font.weight = 700;
-    font.pitchAndFamily = 0x12; // variable pitch, roman family
-    const char face[] = "Times New Roman";
-    std::copy(std::begin(face), std::end(face), font.faceName.begin());
-    return font;
-}
-
 void DrawBox(platform::Dc& dc, const platform::LogicalFont& font, platform::Colour colour,
              const platform::Rect& rect, const std::string& text) {
     const platform::OwnedObject made(platform::CreateFontObject(font));
@@ -55,7 +44,31 @@ void DrawBox(platform::Dc& dc, const platform::LogicalFont& font, platform::Colo
     dc.SelectObject(previous);
 }
 
+std::int32_t TextWidthIn(platform::Dc& dc, const platform::LogicalFont& font,
+                         const std::string& text) {
+    const platform::OwnedObject made(platform::CreateFontObject(font));
+    const platform::ObjectHandle previous = dc.SelectObject(made.Get());
+    int width = 0;
+    int height = 0;
+    dc.GetTextExtent(text, &width, &height);
+    dc.SelectObject(previous);
+    return width;
+}
+
+constexpr std::int32_t kTitleHeight = 50;
+constexpr std::int32_t kSmallestTitleHeight = 12;
+
 } // namespace
+
+platform::LogicalFont StartupTitleFont(std::int32_t height) {
+    platform::LogicalFont font;
+    font.height = height;
+    font.weight = 700;
+    font.pitchAndFamily = 0x12; // variable pitch, roman family
+    const char face[] = "Times New Roman";
+    std::copy(std::begin(face), std::end(face), font.faceName.begin());
+    return font;
+}
 
 void FillDefaultStartupInfo(StartupInfo* info) {
     *info = StartupInfo{};
@@ -94,12 +107,26 @@ platform::Rect TStartupPicture::StatusRect() const {
     return Offset({185, 100, Width(), 115}, record.statusOffsets);
 }
 
+platform::Rect TStartupPicture::TitleRect() const {
+    return Offset({175, 20, Width(), 70}, record.textOffsets);
+}
+
+std::int32_t TStartupPicture::TitleFontHeight(platform::Dc& dc) const {
+    const platform::Rect r = TitleRect();
+    std::int32_t height = kTitleHeight;
+    while (height > kSmallestTitleHeight &&
+           TextWidthIn(dc, StartupTitleFont(height), record.titleText) > r.right - r.left) {
+        height -= 2;
+    }
+    return height;
+}
+
 void TStartupPicture::DrawTitles(platform::Dc& dc) const {
     const platform::Rect& t = record.textOffsets;
     const int w = Width();
     if (!record.titleText.empty()) {
-        DrawBox(dc, TitleFont(50), record.titleColour,
-                {t.left + 175, t.top + 20, w + t.right, t.bottom + 70}, record.titleText);
+        DrawBox(dc, StartupTitleFont(TitleFontHeight(dc)), record.titleColour, TitleRect(),
+                record.titleText);
     }
     std::string second = record.versionText;
     if (!second.empty() && !record.secondLineText.empty()) {
@@ -107,7 +134,7 @@ void TStartupPicture::DrawTitles(platform::Dc& dc) const {
     }
     second += record.secondLineText;
     if (!second.empty()) {
-        DrawBox(dc, TitleFont(16), record.titleColour,
+        DrawBox(dc, StartupTitleFont(16), record.titleColour,
                 {t.left + 175, t.top + 70, w + t.right, t.bottom + 90}, second);
     }
 }
@@ -123,7 +150,7 @@ void TStartupPicture::DrawStatus(platform::Dc& dc) {
     if (GetStockGuiFont(&stock)) {
         font = PlatformFont(stock);
     } else {
-        font = TitleFont(14);
+        font = StartupTitleFont(14);
         font.weight = 400;
     }
     DrawBox(dc, font, record.statusColour, status, record.statusText);

@@ -11,6 +11,7 @@
 #include "framework/dialog.h"
 #include "framework/update_dialogs.h"
 #include "platform/draw_types.h"
+#include "platform/logical_font.h"
 
 struct StartupInfo {
     std::int32_t pictureId = 0; // bitmap resource
@@ -39,6 +40,9 @@ public:
     TStartupWindow* startupWindow = nullptr;
 };
 
+// The title face: a bold variable-pitch serif of the height in pixels.
+platform::LogicalFont StartupTitleFont(std::int32_t height);
+
 class TStartupPicture {
 public:
     explicit TStartupPicture(const StartupInfo& info) : record(info) {}
@@ -47,6 +51,9 @@ public:
     void Forget();                      // no window, not loaded
     bool IsShowing() const;             // loaded, bound and on screen
     platform::Rect StatusRect() const;  // (185, 100, w, 115) plus the offsets
+    platform::Rect TitleRect() const;   // (175, 20, w, 70) plus the offsets
+    // The title face's height, 50 pixels or less as the title's width in the rectangle needs.
+    std::int32_t TitleFontHeight(platform::Dc& dc) const;
     void Paint(platform::Dc& windowDc); // double-buffered
     StartupInfo& Record() { return record; }
     int Width() const;

@@ -265,6 +265,10 @@ void TWindowRecord::BringToFront() {
     }
 }
 
+void TWindowRecord::ShowInFront() {
+    platform::ShowChildFrame(GetFrameWindow());
+}
+
 bool TWindowRecord::IsActiveWindow() const {
     const platform::Window* frame = GetFrameWindow();
     for (const platform::Window* w = frame; w != nullptr; w = w->Parent()) {

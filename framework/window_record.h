@@ -132,6 +132,8 @@ public:
     TChildFrame* GetFrame() const;            // the frame window's object
     platform::Window* GetFrameWindow() const; // the child frame window holding the view
     void BringToFront();
+    // Shown on request: the frame restored when minimised, then brought to the front.
+    void ShowInFront();
     bool IsActiveWindow() const;
     void SetTitle(const std::string& title);
     TControlBarList* GetFrameBars() const;

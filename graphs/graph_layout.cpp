@@ -1,8 +1,11 @@
 #include "graphs/graph_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
-#include "foundation/utilities.h" // RealToTrimmedText
+#include "foundation/number_text.h" // RealToText
+#include "foundation/utilities.h"   // TrimTrailingZeros
 #include "graphs/axis_scales.h"
 #include "graphs/cross_hair.h"
 #include "graphs/graph.h"
@@ -36,14 +39,46 @@ void SetGraphRect(std::int32_t left, std::int32_t top, std::int32_t right, std::
     LayoutGraph(graph);
 }
 
+std::string TickLabelText(double value, double step, std::int32_t decimals) {
+    if (std::fabs(value) < std::fabs(step) * 1e-9) {
+        value = 0.0; // a sum's rounding left near zero reads "0", never "-0"
+    }
+    return TrimTrailingZeros(RealToText(value, decimals));
+}
+
+std::int32_t TickLabelDecimals(double first, double step, std::int32_t count) {
+    constexpr std::int32_t kMostDecimals = 15;
+    count = std::max(1, std::min(count, kMaxAxisTicks));
+    // A label shows its tick when it reads back to it within a millionth of the step; 2.5
+    // then never reads "2" nor 0.25 "0.2".
+    const double near = std::fabs(step) * 1e-6;
+    for (std::int32_t d = 0; d < kMostDecimals; ++d) {
+        bool fits = true;
+        std::string previous;
+        for (std::int32_t k = 1; k <= count && fits; ++k) {
+            const double value = (k - 1) * step + first;
+            std::string text = TickLabelText(value, step, d);
+            fits = (k == 1 || text != previous) &&
+                   (std::fabs(value) < near || std::fabs(TextToReal(text) - value) <= near);
+            previous = std::move(text);
+        }
+        if (fits) {
+            return d;
+        }
+    }
+    return kMostDecimals;
+}
+
 std::string YTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph) {
     const GraphAxis& axis = graph->axes.At(i);
-    return RealToTrimmedText((k - 1) * axis.yTickStep + axis.yFirstTick);
+    return TickLabelText((k - 1) * axis.yTickStep + axis.yFirstTick, axis.yTickStep,
+                         TickLabelDecimals(axis.yFirstTick, axis.yTickStep, axis.yTickCount));
 }
 
 std::string XTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph) {
     const GraphAxis& axis = graph->axes.At(i);
-    return RealToTrimmedText((k - 1) * axis.xTickStep + axis.xMin);
+    return TickLabelText((k - 1) * axis.xTickStep + axis.xFirstTick, axis.xTickStep,
+                         TickLabelDecimals(axis.xFirstTick, axis.xTickStep, axis.xTickCount));
 }
 
 std::int32_t YLabelColumnWidth(std::int32_t i, const TGraph* graph) {

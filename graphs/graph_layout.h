@@ -15,9 +15,14 @@ void SetGraphRect(std::int32_t left, std::int32_t top, std::int32_t right, std::
 // plotRect, readoutArea and, for the polar kind, polarFrom.
 void ComputePlotRect(TGraph* graph);
 
+// The fewest decimals (in the global number style) with which the labels of the ticks
+// first + (k - 1) x step, k = 1 .. count, show their values and neighbours differ.
+std::int32_t TickLabelDecimals(double first, double step, std::int32_t count);
+// A tick value with that many decimals, trailing zeros trimmed in the fixed style.
+std::string TickLabelText(double value, double step, std::int32_t decimals);
 // Text of vertical tick k of axis system i: (k - 1) x yTickStep + yFirstTick.
 std::string YTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph);
-// Text of horizontal tick k of axis system i: (k - 1) x xTickStep + xMin.
+// Text of horizontal tick k of axis system i: (k - 1) x xTickStep + xFirstTick.
 std::string XTickLabelText(std::int32_t k, std::int32_t i, const TGraph* graph);
 // The widest vertical tick label of axis system i in the graph's font, plus 5 pixels.
 std::int32_t YLabelColumnWidth(std::int32_t i, const TGraph* graph);

@@ -139,7 +139,7 @@ void DrawHorizontalAxis(TGraphicsPort* port, TGraph* graph, std::int32_t i, std:
         port->SetPenPattern(kSolid);
         Line(p, r, p, r + t);
         TextBoxRecord box;
-        box.text = RealToTrimmedText(v);
+        box.text = XTickLabelText(k, i, graph);
         const std::int32_t q = port->StringWidth(box.text) / 2 + 1;
         box.rect = {p - q, r + 2, p + q, r + 2 + graph->lineHeight};
         box.justification = -1;
@@ -167,18 +167,13 @@ void DrawHorizontalAxis(TGraphicsPort* port, TGraph* graph, std::int32_t i, std:
 
 constexpr RGBColour16 kPolarGrey{223 * 256, 223 * 256, 223 * 256, 0, 0};
 
-// A polar label: 10 decimals in the global style, trimmed in the fixed style.
-std::string PolarLabelText(double value) {
-    std::string text = RealToText(value, 10);
-    if (NumberFormat().style != 0 && text.find_first_of(".,") != std::string::npos) {
-        while (!text.empty() && text.back() == '0') {
-            text.pop_back();
-        }
-        if (!text.empty() && (text.back() == '.' || text.back() == ',')) {
-            text.pop_back();
-        }
-    }
-    return text;
+// A polar label: the fewest decimals that tell the rays (or the radii) apart.
+std::int32_t PolarRayDecimals(const GraphAxis& axis) {
+    return TickLabelDecimals(axis.xMin, axis.xTickStep, axis.xTickCount);
+}
+
+std::int32_t PolarRadiusDecimals(const GraphAxis& axis) {
+    return TickLabelDecimals(axis.yMin, axis.yTickStep, axis.yTickCount);
 }
 
 void DrawPolarRadiusLabel(TGraphicsPort* port, std::int32_t x, std::int32_t y, double value,
@@ -189,7 +184,8 @@ void DrawPolarRadiusLabel(TGraphicsPort* port, std::int32_t x, std::int32_t y, d
     TextBoxRecord box;
     const std::int32_t top = y - m.ascent / 2;
     box.rect = {graph->frameRect.left, top, x - t, top + m.ascent + m.descent};
-    box.text = PolarLabelText(value);
+    const GraphAxis& axis = graph->axes.At(1);
+    box.text = TickLabelText(value, axis.yTickStep, PolarRadiusDecimals(axis));
     box.justification = -1;
     port->DrawTextItem(box);
 }
@@ -238,7 +234,7 @@ void DrawPolarGrid(TGraphicsPort* port, TGraph* graph) {
         Line(c.x, c.y, e.x, e.y);
         SetPortColours(fore, back);
         TextBoxRecord box;
-        box.text = PolarLabelText(a);
+        box.text = TickLabelText(a, axis.xTickStep, PolarRayDecimals(axis));
         box.rect = a > 90.0 ? platform::Rect{e.x, e.y, e.x + 1000, e.y + m.ascent + m.descent}
                             : platform::Rect{e.x, e.y - m.ascent, e.x + 1000, e.y + m.descent};
         port->DrawTextItem(box);

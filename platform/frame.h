@@ -75,6 +75,8 @@ void RecalcFrameLayout(Window* frame);
 std::vector<Window*> ChildFrames(const Window* frame);
 Window* ActiveChildFrame(const Window* frame);
 void ActivateChildFrame(Window* child);
+// A minimised child restored, then activated: how a child is shown on request.
+void ShowChildFrame(Window* child);
 // The window commands: the minimised children lined up along the bottom of the client
 // from its left, rows upward when one is full; the children that are not minimised
 // cascaded, or tiled side by side (vertical) or one above the other (horizontal).

@@ -446,6 +446,16 @@ void ActivateChildFrame(Window* child) {
     }
 }
 
+void ShowChildFrame(Window* child) {
+    if (child == nullptr) {
+        return;
+    }
+    if (IsMinimized(child)) {
+        child->Show(kSwRestore);
+    }
+    ActivateChildFrame(child);
+}
+
 void ArrangeIconicChildFrames(Window* frame) {
     auto* main = MainFrameOf(frame);
     if (main == nullptr) {

@@ -32,7 +32,7 @@ void TResultsDocumentServices::ShowResultsTabWindow() {
     if (own == nullptr) {
         return; // no frame shows it
     }
-    window->BringToFront();
+    window->ShowInFront();
     own->Invalidate(true);
 }
 

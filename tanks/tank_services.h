@@ -3,6 +3,8 @@
 // beside it.
 #pragma once
 
+#include <cstdint>
+
 class TTankServices {
 public:
     virtual ~TTankServices() = default;
@@ -10,6 +12,8 @@ public:
     virtual void MarkCriteriaDirty() {}
     // The stability criteria results cleared after a loading edit. Fallback: nothing.
     virtual void ResetCriteriaResults() {}
+    // The switch of stability criterion `record` (0..40): non-zero when it is on. Fallback: 0.
+    virtual std::int32_t CriterionSwitch(int /*record*/) { return 0; }
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults

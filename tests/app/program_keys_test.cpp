@@ -6,6 +6,7 @@
 // again after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "platform/frame_probe.h"
 #include "platform/menu.h"
 #include "platform/settings.h"
+#include "platform/toolbar.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "resources/resource_ids.h"
@@ -236,6 +238,59 @@ TEST(ProgramKeys, TheWindowMenuListsTheOpenWindowsAndRestoresTheOneChosen) {
                                     EXPECT_TRUE(again[2].checked);
                                 }),
               0);
+}
+
+TEST(ProgramKeys, ClosedChildWindowsComeBackFromTheWindowsToolBarAndTheWindowList) {
+    TUnexpected unexpected;
+    EXPECT_EQ(
+        RunProgramSession(
+            {},
+            [&] {
+                platform::Window* bar = TheOndrelApp()->WindowsToolBar().GetSafeHwnd();
+                ASSERT_NE(bar, nullptr);
+                const auto onTheBar = [bar](int command) {
+                    for (int i = 0; i < platform::ToolBarButtonCount(bar); ++i) {
+                        platform::ToolButton button;
+                        if (platform::GetToolBarButton(bar, i, &button) &&
+                            button.command == command) {
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                platform::Window* main = GetMainFrame()->GetSafeHwnd();
+                struct Case {
+                    const char* name;
+                    std::int16_t windowId;
+                    int button;
+                };
+                for (const Case& c : {Case{"Results", 57, kCommandShowResults},
+                                      Case{"Graph", kGraphWindowId, kCommandShowGraph}}) {
+                    SCOPED_TRACE(c.name);
+                    ASSERT_TRUE(onTheBar(c.button));
+                    ASSERT_NE(GetViewWindow(c.windowId), nullptr);
+                    platform::Window* frame = GetViewWindow(c.windowId)->GetFrameWindow();
+                    const auto close = [frame] {
+                        ASSERT_TRUE(platform::PressCloseBox(frame));
+                        platform::ProcessPendingEvents();
+                        ASSERT_TRUE(platform::IsMinimized(frame)); // closing minimises
+                    };
+                    close();
+                    Send(c.button); // the Windows toolbar's button
+                    EXPECT_FALSE(platform::IsMinimized(frame));
+                    EXPECT_EQ(platform::ActiveChildFrame(main), frame);
+
+                    close();
+                    const std::vector<platform::Window*> children = platform::ChildFrames(main);
+                    const auto listed = std::find(children.begin(), children.end(), frame);
+                    ASSERT_NE(listed, children.end());
+                    Send(kCommandFirstChildWindow +
+                         static_cast<int>(listed - children.begin())); // the Window menu's list
+                    EXPECT_FALSE(platform::IsMinimized(frame));
+                    EXPECT_EQ(platform::ActiveChildFrame(main), frame);
+                }
+            }),
+        0);
 }
 
 // A sheet window whose cells take edits, as a tank or loading grid's would; the program's

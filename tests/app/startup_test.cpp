@@ -792,6 +792,7 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.MarkCriteriaDirty", AtFallback(TankServices(), &TTankServices::MarkCriteriaDirty)},
         {"Tanks.ResetCriteriaResults",
          AtFallback(TankServices(), &TTankServices::ResetCriteriaResults)},
+        {"Tanks.CriterionSwitch", AtFallback(TankServices(), &TTankServices::CriterionSwitch)},
     };
 }
 

@@ -158,7 +158,10 @@ TEST(GetMemoryStatus, AgreesWithTheKernelsCounts) {
     EXPECT_GT(memory.totalPhysical, std::uint64_t(1) << 32 >> 8); // above 16 MB
     EXPECT_LE(memory.availablePhysical, memory.totalPhysical);
     EXPECT_LE(memory.memoryLoad, 100u);
-    EXPECT_GE(memory.totalPageFile, memory.totalPhysical);
+    // the swap the kernel has, none counted without it
+    EXPECT_NEAR(static_cast<double>(memory.totalPageFile),
+                static_cast<double>(std::uint64_t(kernel.totalswap) * kernel.mem_unit), 4096.0);
+    EXPECT_LE(memory.availablePageFile, memory.totalPageFile);
     EXPECT_LE(memory.availableVirtual, memory.totalVirtual);
     EXPECT_GT(memory.availableVirtual, 0u);
 }

@@ -154,7 +154,7 @@ TEST_F(SmallDialogsTest, SystemInformationReportsTheProgramAndEndsWithTheMemory)
     const std::string text = SystemInfoText(nullptr);
     // the same report (the free memory may have moved meanwhile)
     EXPECT_EQ(shown.substr(0, shown.find("Memory load")), text.substr(0, text.find("Memory load")));
-    EXPECT_EQ(text.rfind("Program : Corvalind\r\nVersion : Version 1.02\r\nBuild No. : 1\r\n", 0),
+    EXPECT_EQ(text.rfind("Program : Corvalind\r\nVersion 1.02\r\nBuild No. : 1\r\n", 0),
               0u);
     const std::size_t last = text.rfind("\r\nAvail. Virtual memory = ");
     ASSERT_NE(last, std::string::npos);

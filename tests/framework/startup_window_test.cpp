@@ -9,6 +9,9 @@
 
 #include "foundation/string_list.h"
 #include "framework_fixture.h"
+#include "platform/dc.h"
+#include "platform/draw_objects.h"
+#include "platform/font.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
 
@@ -102,6 +105,30 @@ TEST_F(StartupWindowTest, AMissingPictureFailsTheCreationQuietly) {
     EXPECT_FALSE(CreateStartupWindow(&host, info));
     EXPECT_EQ(host.startupWindow, nullptr);
     EXPECT_TRUE(main->IsEnabled());
+}
+
+TEST_F(StartupWindowTest, TheTitleFitsItsRectangleInTheFaceItIsDrawnIn) {
+    TStartupHost host;
+    StartupInfo info;
+    host.GetStartupInfo(&info);
+    for (const std::string title : {"Corvalind", "Corvalind Seakeeping"}) {
+        SCOPED_TRACE(title);
+        info.titleText = title;
+        TStartupPicture picture(info);
+        ASSERT_TRUE(picture.Load());
+        platform::ImageDevice dc(picture.Width(), picture.Height());
+        const std::int32_t height = picture.TitleFontHeight(dc);
+        EXPECT_LE(height, 50);
+        EXPECT_GT(height, 0);
+        const platform::OwnedObject font(platform::CreateFontObject(StartupTitleFont(height)));
+        const platform::ObjectHandle previous = dc.SelectObject(font.Get());
+        int width = 0;
+        int lineHeight = 0;
+        ASSERT_TRUE(dc.GetTextExtent(title, &width, &lineHeight));
+        dc.SelectObject(previous);
+        const platform::Rect r = picture.TitleRect();
+        EXPECT_LE(width, r.right - r.left); // not cut at the picture's right edge
+    }
 }
 
 TEST_F(StartupWindowTest, TheAboutBoxLinksToTheMakerAndOpensSystemInformation) {

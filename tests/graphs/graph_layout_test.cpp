@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
 #include "foundation/number_text.h"
+#include "graphs/axis_scales.h"
 #include "graphs/graph.h"
+#include "graphs/graph_records.h"
 #include "platform/font.h"
 #include "tests/graphs/fixed_metric_port.h"
 #include "tests/graphs/synthetic_sources.h"
@@ -149,6 +155,79 @@ TEST_F(LayoutTest, TickLabelsLoseTrailingZeros) {
     EXPECT_EQ(YTickLabelText(7, 1, graph), "1.2");
     EXPECT_EQ(XTickLabelText(3, 1, graph), "0.4");
     EXPECT_EQ(YLabelColumnWidth(1, graph), 3 * 6 + 5);
+}
+
+// Labels pairwise distinct, each within half a unit of its last decimal of its tick.
+void ExpectDistinctLabelsNearTheirTicks(const std::vector<std::string>& labels,
+                                        const std::vector<double>& ticks) {
+    ASSERT_EQ(labels.size(), ticks.size());
+    for (std::size_t a = 0; a < labels.size(); ++a) {
+        SCOPED_TRACE(labels[a]);
+        for (std::size_t b = a + 1; b < labels.size(); ++b) {
+            EXPECT_NE(labels[a], labels[b]);
+        }
+        const std::size_t dot = labels[a].find('.');
+        const int decimals =
+            dot == std::string::npos ? 0 : static_cast<int>(labels[a].size() - dot - 1);
+        EXPECT_LE(std::fabs(std::strtod(labels[a].c_str(), nullptr) - ticks[a]),
+                  0.5 * std::pow(10.0, -decimals) * (1 + 1e-9));
+    }
+}
+
+TEST_F(LayoutTest, TickLabelsOfEveryAxisAndKindTakeTheDecimalsThatTellThemApart) {
+    NumberFormat() = TNumberFormat{};
+    struct Case {
+        const char* name;
+        TListSource::Points points;
+    };
+    const Case cases[] = {
+        {"spectral ordinates", {{0.2, 0.0}, {1.6, 0.0023}}},
+        {"tiny both ways", {{0.0001, 0.00001}, {0.0007, 0.00009}}},
+        {"whole numbers", {{0, 0}, {7.3, 100}}},
+        {"negative to positive", {{-0.013, -2.5}, {0.011, 3.5}}},
+    };
+    for (const int kind : {kGraphCartesian, kGraphAlongY, kGraphPolar}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", kind " + std::to_string(kind));
+            DisposeGraph(&graph);
+            source = TListSource({c.points});
+            Make(kind, 0, 0, 500, 400);
+            SetGraphRect(0, 0, 500, 400, graph);
+            const GraphAxis& axis = graph->axes.At(1);
+            std::vector<std::string> xLabels;
+            std::vector<std::string> yLabels;
+            std::vector<double> xTicks;
+            std::vector<double> yTicks;
+            for (int k = 1; k <= std::min(axis.xTickCount, kMaxAxisTicks); ++k) {
+                xLabels.push_back(XTickLabelText(k, 1, graph));
+                xTicks.push_back((k - 1) * axis.xTickStep + axis.xFirstTick);
+            }
+            for (int k = 1; k <= std::min(axis.yTickCount, kMaxAxisTicks); ++k) {
+                yLabels.push_back(YTickLabelText(k, 1, graph));
+                yTicks.push_back((k - 1) * axis.yTickStep + axis.yFirstTick);
+            }
+            EXPECT_GE(yLabels.size(), 2u);
+            ExpectDistinctLabelsNearTheirTicks(xLabels, xTicks);
+            ExpectDistinctLabelsNearTheirTicks(yLabels, yTicks);
+        }
+    }
+}
+
+TEST(TickLabelDecimals, TheFewestThatShowEachTickAndTellNeighboursApart) {
+    NumberFormat() = TNumberFormat{};
+    struct Case {
+        double first, step;
+        int count, decimals;
+    };
+    for (const Case& c : {Case{0, 0.0005, 6, 4}, Case{0, 0.001, 4, 3}, Case{0, 20, 7, 0},
+                          Case{0, 0.25, 5, 2}, Case{0, 2.5, 5, 1}, Case{-0.01, 0.005, 5, 3},
+                          Case{1e-12, 1, 3, 0}}) {
+        SCOPED_TRACE(c.step);
+        EXPECT_EQ(TickLabelDecimals(c.first, c.step, c.count), c.decimals);
+    }
+    EXPECT_EQ(TickLabelText(0.5, 0.25, 2), "0.5");            // trailing zero trimmed
+    EXPECT_EQ(TickLabelText(-1e-18, 0.005, 3), "0");          // never "-0"
+    EXPECT_EQ(TickLabelText(0.0015, 0.0005, 4), "0.0015");
 }
 
 } // namespace
