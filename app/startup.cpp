@@ -711,8 +711,8 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// The printer's colour setting, the print layout's black-and-white choice and the export
-// writers wait for their owners.
+// The scaled world drawing and the export record; the printer's colour setting, the print
+// layout's black-and-white choice and the export writers wait for their owners.
 class TProgramRenderPrinting final : public TRenderPrintingServices {
 public:
     int WorldDrawingActive() override { return ::WorldDrawingActive(); }
@@ -720,12 +720,19 @@ public:
     void WorldLineTo(double x, double y) override { ::WorldLineTo(x, y); }
     void WorldMoveTo3D(double x, double y, double z) override { ::WorldMoveTo3D(x, y, z); }
     void WorldLineTo3D(double x, double y, double z) override { ::WorldLineTo3D(x, y, z); }
+    void WorldDrawText(double x, double y, const std::string& text) override {
+        ::WorldDrawText(x, y, text);
+    }
+    double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
 };
 
 class TProgramRenderExchange final : public TRenderExchangeServices {
 public:
     int ExportActive() override { return ::ExportActive(); }
     int ExportFormat() override { return ExportState().formatCode; }
+    int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
+    double ExportScale() override { return ExportState().scale; }
+    void SetExportLayerName(const std::string& name) override { ::SetExportLayerName(name); }
 };
 
 void InstallRender(const TStartOptions& options) {
