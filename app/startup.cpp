@@ -638,6 +638,7 @@ void InstallDocument(const TStartOptions& /*options*/) {
     static TGraphDocumentServices graphs;
     DocumentServices().results.Install(&results);
     DocumentServices().graphs.Install(&graphs);
+    DocumentServices().tanks.Install(&LoadingDocumentServices());
 }
 
 void StartDocument() {
@@ -862,8 +863,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
-        {"Sections.ClearTankItemLoad", "tanks"},
-        {"Sections.LoadingConditionTotals", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
@@ -906,7 +905,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
         {"Document.ResetStabilitySettings", "tanks"},
-        {"Document.SetUpLoadingConditions", "tanks"},
         {"Document.RunFrameOfReferenceDialog", "views"},
         {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
@@ -927,6 +925,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
+        {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},
     };
     return pending;
