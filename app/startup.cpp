@@ -63,6 +63,7 @@
 #include "platform/screen.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
+#include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "results/browser_functions.h"
@@ -637,6 +638,7 @@ void InstallDocument(const TStartOptions& /*options*/) {
     static TGraphDocumentServices graphs;
     DocumentServices().results.Install(&results);
     DocumentServices().graphs.Install(&graphs);
+    DocumentServices().tanks.Install(&LoadingDocumentServices());
 }
 
 void StartDocument() {
@@ -685,9 +687,12 @@ void ShutDownGraphs() {
 }
 
 // views --------------------------------------------------------------------------------------
-// The design drawing's entry and frame wait for the drawing passes.
+// The design views' frame waits for the drawing's frame lines.
 class TProgramViewsServices final : public TViewsServices {
 public:
+    int DrawDesignView(const IntRect& rect, int kind) override {
+        return ::DrawDesignView(rect, kind);
+    }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
@@ -710,8 +715,8 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// The printer's colour setting, the print layout's black-and-white choice and the export
-// writers wait for their owners.
+// The scaled world drawing and the export record; the printer's colour setting, the print
+// layout's black-and-white choice and the export writers wait for their owners.
 class TProgramRenderPrinting final : public TRenderPrintingServices {
 public:
     int WorldDrawingActive() override { return ::WorldDrawingActive(); }
@@ -719,12 +724,19 @@ public:
     void WorldLineTo(double x, double y) override { ::WorldLineTo(x, y); }
     void WorldMoveTo3D(double x, double y, double z) override { ::WorldMoveTo3D(x, y, z); }
     void WorldLineTo3D(double x, double y, double z) override { ::WorldLineTo3D(x, y, z); }
+    void WorldDrawText(double x, double y, const std::string& text) override {
+        ::WorldDrawText(x, y, text);
+    }
+    double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
 };
 
 class TProgramRenderExchange final : public TRenderExchangeServices {
 public:
     int ExportActive() override { return ::ExportActive(); }
     int ExportFormat() override { return ExportState().formatCode; }
+    int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
+    double ExportScale() override { return ExportState().scale; }
+    void SetExportLayerName(const std::string& name) override { ::SetExportLayerName(name); }
 };
 
 void InstallRender(const TStartOptions& options) {
@@ -851,8 +863,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
-        {"Sections.ClearTankItemLoad", "tanks"},
-        {"Sections.LoadingConditionTotals", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
@@ -895,7 +905,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
         {"Document.ResetStabilitySettings", "tanks"},
-        {"Document.SetUpLoadingConditions", "tanks"},
         {"Document.RunFrameOfReferenceDialog", "views"},
         {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
@@ -904,7 +913,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Views.DrawDesignView", "render"},
         {"Views.DrawViewFrame", "render"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
@@ -917,6 +925,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
+        {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},
     };
     return pending;

@@ -5,6 +5,8 @@
 // World coordinates run right and up; export coordinates are (along, up, across).
 #pragma once
 
+#include <string>
+
 #include "foundation/service_seam.h"
 
 // Answered by printing.
@@ -17,6 +19,10 @@ public:
     virtual void WorldLineTo(double /*x*/, double /*y*/) {}
     virtual void WorldMoveTo3D(double /*x*/, double /*y*/, double /*z*/) {}
     virtual void WorldLineTo3D(double /*x*/, double /*y*/, double /*z*/) {}
+    // A text at a world point; the world pen stays.
+    virtual void WorldDrawText(double /*x*/, double /*y*/, const std::string& /*text*/) {}
+    // The current drawing scale's ratio (drawing length per real length).
+    virtual double CurrentDrawingScale() { return 1.0; }
     // The printer settings' "Color": 1 monochrome, 2 colour.
     virtual int PrinterColourSetting() { return 2; }
     // The current view's print layout asks for black and white only.
@@ -30,6 +36,11 @@ public:
     // 1 while an export is active; its format code (1 clipboard picture, 2 PICT, ...).
     virtual int ExportActive() { return 0; }
     virtual int ExportFormat() { return 0; }
+    // 1 while an export writes a file (any format but the pictures 1, 2 and 7).
+    virtual int IsExportWriting() { return 0; }
+    virtual double ExportScale() { return 1.0; } // factor on every exported coordinate
+    // The layer of what is exported next, named after an element family or a grid line.
+    virtual void SetExportLayerName(const std::string& /*name*/) {}
     // 1 when the last Data Export chose a 3-D format.
     virtual int ViewExport3D() { return 0; }
     virtual void ExportMoveTo(double /*along*/, double /*up*/, double /*across*/) {}

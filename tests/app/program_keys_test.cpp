@@ -16,6 +16,7 @@
 #include "document/ondrel_document.h"
 #include "foundation/font_record.h"
 #include "framework/child_frame.h"
+#include "framework/command_target.h"
 #include "framework/framework_app.h"
 #include "framework/main_frame.h"
 #include "framework/preview_view.h"
@@ -51,6 +52,8 @@ namespace {
 
 constexpr int kMeasureHullDialog = 192;
 constexpr int kCgRaoSheet = 2;
+constexpr int kSectionalSheet = 6;
+constexpr int kSectionDataDialog = 203;
 
 TOndrelDocument& Document() {
     return TheOndrelApp()->Document();
@@ -99,6 +102,33 @@ void CalculateRaos() {
     ASSERT_EQ(Document().Flags().RAOsValid, 1);
 }
 
+// However the session ends, the program closes without a save question.
+struct TNoSaveQuestion {
+    ~TNoSaveQuestion() {
+        Document().Flags().DataSaved = 1;
+        ClearDesignModified();
+    }
+};
+
+// The design file opened with Ctrl+O, then its RAOs calculated.
+void OpenAndCalculate(const std::string& path) {
+    QueueFileAnswer("open", path);
+    PressKey('O', true);
+    ASSERT_EQ(DesignLoaded(), 1);
+    ASSERT_NO_FATAL_FAILURE(CalculateRaos());
+}
+
+// The results window shown with the sheet's tab clicked.
+TOndrelResultsTabWnd* ShowSheet(int sheet) {
+    Send(kCommandShowResults);
+    TOndrelResultsTabWnd* results = ResultsTabWindow();
+    if (results != nullptr) {
+        platform::ClickTab(*results->Tabs(), sheet - 1);
+        platform::ProcessPendingEvents();
+    }
+    return results;
+}
+
 // The Window popup of the menu bar, its open-window list brought up to date as opening it does.
 platform::MenuHandle OpenWindowPopup() {
     const platform::MenuHandle bar = GetMainFrame()->GetMenu();
@@ -145,28 +175,16 @@ TEST(ProgramKeys, KeysOpenTheDesignCopyTheSheetAndPreviewTheGraph) {
         TUnexpected unexpected;
         EXPECT_EQ(RunProgramSession({},
                                     [&] {
-                                        struct TNoQuestion { // however the session ends
-                                            ~TNoQuestion() {
-                                                Document().Flags().DataSaved = 1;
-                                                ClearDesignModified();
-                                            }
-                                        } noQuestion;
+                                        const TNoSaveQuestion noQuestion;
                                         // Ctrl+O: the design dialog, cancelled, then a design
                                         QueueFileAnswer("open", "");
                                         PressKey('O', true);
                                         EXPECT_EQ(platform::PendingAnswerCount(), 0);
                                         EXPECT_EQ(DesignLoaded(), 0);
-                                        QueueFileAnswer("open", path);
-                                        PressKey('O', true);
-                                        ASSERT_EQ(DesignLoaded(), 1);
-                                        ASSERT_NO_FATAL_FAILURE(CalculateRaos());
+                                        ASSERT_NO_FATAL_FAILURE(OpenAndCalculate(path));
 
                                         // Ctrl+C on the CG RAOs sheet, every cell selected
-                                        Send(kCommandShowResults);
-                                        TOndrelResultsTabWnd* results = ResultsTabWindow();
-                                        ASSERT_NE(results, nullptr);
-                                        platform::ClickTab(*results->Tabs(), kCgRaoSheet - 1);
-                                        platform::ProcessPendingEvents();
+                                        ASSERT_NE(ShowSheet(kCgRaoSheet), nullptr);
                                         TBrowserWnd* grid = ResultSheetGrid(kCgRaoSheet);
                                         ASSERT_NE(grid, nullptr);
                                         grid->Data().RefreshRows(false);
@@ -291,6 +309,53 @@ TEST(ProgramKeys, ClosedChildWindowsComeBackFromTheWindowsToolBarAndTheWindowLis
                 }
             }),
         0);
+}
+
+// A command's state as the menu sets it, through the frame's update route.
+bool CommandEnabled(int id) {
+    class TEnableProbe : public TCmdUI {
+    public:
+        explicit TEnableProbe(int id) : TCmdUI(id) {}
+        void Enable(bool on) override { enabled = on; }
+        bool enabled = true;
+    } probe(id);
+    probe.DoUpdate(GetMainFrame(), true);
+    return probe.enabled;
+}
+
+TEST(ProgramKeys, SectionDataIsOfferedWithTheSectionalSheetInFront) {
+    const std::string path = testing::TempDir() + "program_keys_sections.tld";
+    ASSERT_EQ(WriteWigleySample(path), 1);
+    TUnexpected unexpected;
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    const TNoSaveQuestion noQuestion;
+                                    ASSERT_NO_FATAL_FAILURE(OpenAndCalculate(path));
+                                    ASSERT_NE(ShowSheet(kCgRaoSheet), nullptr);
+                                    EXPECT_FALSE(CommandEnabled(kCommandSectionData));
+                                    ASSERT_NE(ShowSheet(kSectionalSheet), nullptr);
+                                    EXPECT_EQ(CurrentViewId(), 49);
+                                    EXPECT_TRUE(CommandEnabled(kCommandSectionData));
+                                    // section 5 chosen in its dialog: the sheet's rows are
+                                    // that section's, one per wave
+                                    QueueDialogAnswer(
+                                        kSectionDataDialog,
+                                        [](platform::Window* w) {
+                                            ASSERT_TRUE(platform::TypeIntoControl(w, 1085, "5"));
+                                        },
+                                        platform::kIdOk);
+                                    Send(kCommandSectionData);
+                                    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                                    EXPECT_EQ(Document().SectionDataOptions().section, 4);
+                                    EXPECT_EQ(Document().SectionDataOptions().mode, 0);
+                                    int waves = 0;
+                                    ASSERT_TRUE(Document().Engine().GetNumWaves(&waves));
+                                    TBrowserWnd* grid = ResultSheetGrid(kSectionalSheet);
+                                    ASSERT_NE(grid, nullptr);
+                                    BrowserUpdateRows(0, grid);
+                                    EXPECT_EQ(BrowserVisibleRowCount(grid), waves);
+                                }),
+              0);
 }
 
 // A sheet window whose cells take edits, as a tank or loading grid's would; the program's
