@@ -1,5 +1,6 @@
 # Fails when the program's binary holds a symbol that the probe library defines, outside the
-# inline and template code both share (the probe is linked by tests only). Run as a script:
+# inline and template code both share (the probe is linked by tests only), or any symbol named
+# as a test's (ForTest) or a probe's (Probe). Run as a script:
 #   cmake -DNM=<nm> -DPROGRAM=<binary> -DPROBE=<libplatform_probe.a> -P probe_free_check.cmake
 execute_process(COMMAND ${NM} --defined-only --extern-only ${PROBE}
                 OUTPUT_VARIABLE probeText RESULT_VARIABLE probeResult ERROR_QUIET)
@@ -27,6 +28,13 @@ foreach(entry IN LISTS programSymbols)
         list(APPEND found "${name}")
     endif()
 endforeach()
+execute_process(COMMAND ${NM} --defined-only --demangle ${PROGRAM}
+                OUTPUT_VARIABLE demangledText RESULT_VARIABLE demangledResult)
+if(NOT demangledResult EQUAL 0)
+    message(FATAL_ERROR "nm could not demangle ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "[^\n]*(ForTest|Probe)[^\n]*" named "${demangledText}")
+list(APPEND found ${named})
 if(found)
     list(JOIN found "\n  " text)
     message(FATAL_ERROR "The program holds probe symbols:\n  ${text}")

@@ -12,26 +12,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-long long& WriteLimit() {
+long long& FileWriteLimit() {
     static long long limit = -1;
     return limit;
 }
 
-FileWriteCall& WriteCall() {
+FileWriteCall& FileWriteSystemCall() {
     static FileWriteCall call = nullptr;
     return call;
 }
 
-int& InjectedFault(TFileStep step) {
+int& FileStepFault(TFileStep step) {
     static int faults[std::size(kFileSteps)] = {};
     return faults[static_cast<int>(step)];
 }
 
+namespace {
+
 // True, with errno set, when a fault is injected at the step.
 bool Faulted(TFileStep step) {
-    const int err = InjectedFault(step);
+    const int err = FileStepFault(step);
     if (err != 0) {
         errno = err;
     }
@@ -51,14 +51,14 @@ std::string FolderOf(const std::string& path) {
 int WriteAll(int fd, const std::uint8_t* bytes, std::uint32_t count, std::uint32_t* written) {
     *written = 0;
     std::uint32_t allowed = count;
-    long long& limit = WriteLimit();
+    long long& limit = FileWriteLimit();
     if (limit >= 0 && static_cast<long long>(count) > limit) {
         allowed = static_cast<std::uint32_t>(limit);
     }
     while (*written < allowed) {
         const std::size_t rest = allowed - *written;
         const long n = Faulted(TFileStep::write)   ? -1
-                       : WriteCall() != nullptr ? WriteCall()(fd, bytes + *written, rest)
+                       : FileWriteSystemCall() != nullptr ? FileWriteSystemCall()(fd, bytes + *written, rest)
                                                 : ::write(fd, bytes + *written, rest);
         if (n < 0) {
             if (errno == EINTR) {
@@ -168,24 +168,6 @@ std::string ResolvedFilePath(const std::string& path) {
         resolved += '/';
     }
     return resolved + name;
-}
-
-void SetFileWriteLimitForTest(long long bytes) {
-    WriteLimit() = bytes;
-}
-
-void SetFileWriteCallForTest(FileWriteCall call) {
-    WriteCall() = call;
-}
-
-void SetFileFaultForTest(TFileStep step, int err) {
-    InjectedFault(step) = err;
-}
-
-void ClearFileFaultsForTest() {
-    for (TFileStep step : kFileSteps) {
-        InjectedFault(step) = 0;
-    }
 }
 
 TPlatformFile::~TPlatformFile() {

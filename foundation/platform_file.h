@@ -84,17 +84,17 @@ private:
     std::string mirrorPath; // writing: the temporary file
 };
 
-// Tests: after bytes more bytes have been written by platform files, writes fail with a full
-// disk (errno ENOSPC). A negative value switches the limit off.
-void SetFileWriteLimitForTest(long long bytes);
-// Tests: the system call that platform files write with (nullptr: write(2)).
+// The faults platform files can be given (the probe library sets them).
+// After this many more bytes have been written, writes fail with a full disk (errno ENOSPC);
+// a negative value switches the limit off.
+long long& FileWriteLimit();
+// The system call that platform files write with (nullptr: write(2)).
 using FileWriteCall = long (*)(int fd, const void* bytes, std::size_t count);
-void SetFileWriteCallForTest(FileWriteCall call);
-// Tests: the steps of a save that a failure can be injected at, in their order.
+FileWriteCall& FileWriteSystemCall();
+// The steps of a save that a failure can be given at, in their order.
 enum class TFileStep : int { createMirror, write, sync, close, rename };
 inline constexpr TFileStep kFileSteps[] = {TFileStep::createMirror, TFileStep::write,
                                            TFileStep::sync, TFileStep::close, TFileStep::rename};
-// Tests: every later call of that step fails with errno value err, whoever runs the program
-// (the call itself still runs for close); 0 switches it off.
-void SetFileFaultForTest(TFileStep step, int err);
-void ClearFileFaultsForTest();
+// Every later call of that step fails with this errno value (the call itself still runs for
+// close); 0 switches it off.
+int& FileStepFault(TFileStep step);

@@ -243,7 +243,7 @@ void ResetBusyState() {
     Busy().Set(false, 0);
 }
 
-TBusyStateView BusyStateForTest() {
+TBusyStateView CurrentBusyState() {
     const TBusyState& busy = Busy();
     return {busy.kind,   busy.aborted,  busy.clickAbort,
             busy.active, busy.lastTick, busy.waitCursor != nullptr};

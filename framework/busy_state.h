@@ -47,7 +47,7 @@ void ResetBusyState();
 // truncated.
 std::int32_t CurrentTick();
 
-// What the busy state holds, for tests.
+// What the busy state holds.
 struct TBusyStateView {
     std::int32_t kind = 0;
     bool aborted = false;
@@ -56,7 +56,7 @@ struct TBusyStateView {
     std::int32_t lastTick = 0;
     bool holdsWaitCursor = false;
 };
-TBusyStateView BusyStateForTest();
+TBusyStateView CurrentBusyState();
 
 // The application wait cursor for the object's life.
 class TBusyCursor {

@@ -43,6 +43,5 @@ std::vector<std::string> ClipboardFormats();
 // The same as 0 or a ClipboardError, telling an empty clipboard from one that cannot be opened.
 int ReadClipboardText(std::string* text);
 // Tests: the next SetClipboardText or GetClipboardText finds the clipboard held elsewhere.
-void FailNextClipboardOpenForTest();
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QMimeData>
 
 #include "platform/application.h"
+#include "platform/qt_module_state.h"
 #include "platform/qt_dc.h"
 
 namespace platform {
@@ -53,7 +54,7 @@ int ReadClipboardText(std::string* text) {
     return kClipboardOk;
 }
 
-void FailNextClipboardOpenForTest() {
+void RefuseNextClipboardOpen() {
     FailNextOpen() = true;
 }
 

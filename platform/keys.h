@@ -21,8 +21,6 @@ enum KeyCode {
 // Return, Space, Backspace, letters, digits, F1..F24) are tracked from the key events the
 // application receives and read as up before any event arrived, or with no application.
 bool IsKeyDown(int keyCode);                    // true while held; untracked keys read as up
-void SetKeyDownForTest(int keyCode, bool down); // tests: pretend a key is held or released
-void ClearKeysForTest();                        // tests: forget every pretended key state
 std::uint32_t MillisecondTicks();               // milliseconds since start, wraps at 2^32
 void Beep();                                    // the default beep; silent without an application
 int BeepCount();                                // beeps since start (tests check that one happened)

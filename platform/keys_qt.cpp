@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/qt_application.h"
+#include "platform/qt_module_state.h"
 #include "platform/qt_window.h"
 
 namespace platform {
@@ -89,11 +90,11 @@ bool IsKeyDown(int keyCode) {
     return tracked != Tracked().end() && tracked->second;
 }
 
-void SetKeyDownForTest(int keyCode, bool down) {
+void OverrideKeyState(int keyCode, bool down) {
     Overrides()[keyCode] = down;
 }
 
-void ClearKeysForTest() {
+void ForgetKeyStates() {
     Overrides().clear();
     Tracked().clear();
 }

@@ -150,6 +150,5 @@ const ResourceSet& LoadedResources();
 // those with the same type and id (dialogs, strings, menus and accelerators are keyed apart).
 // A path added before is not read again. False and *error on a syntax error or an unreadable
 // file; the loaded resources then stay as they were.
-bool AddResourcesForTest(const std::string& path, std::string* error);
 
 } // namespace platform

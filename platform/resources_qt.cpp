@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/ascii_case.h"
+#include "platform/qt_module_state.h"
 
 namespace platform {
 namespace {
@@ -182,7 +183,7 @@ const BitmapResource* FindBitmap(const std::string& name) {
     return FindIn(Loaded().bitmapsByName, AsciiUpper(name));
 }
 
-bool AddResourcesForTest(const std::string& path, std::string* error) {
+bool AddResourceScript(const std::string& path, std::string* error) {
     if (AddedScripts().count(path) != 0) {
         return true;
     }

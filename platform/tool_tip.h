@@ -32,8 +32,4 @@ private:
     Impl* impl;
 };
 
-// The probe: the text of the last tip shown, and how many were shown.
-std::string LastShownToolTip();
-int ToolTipShowCount();
-
 } // namespace platform

@@ -7,20 +7,22 @@
 #include <QWidget>
 
 #include "platform/qt_application.h"
+#include "platform/qt_module_state.h"
 #include "platform/qt_window.h"
 #include "platform/window.h"
 
 namespace platform {
 namespace {
 
-struct TTipProbe {
+// The tips shown so far: the last one's text and their count.
+struct TShownTips {
     std::string last;
     int shown = 0;
 };
 
-TTipProbe& Probe() {
-    static TTipProbe probe;
-    return probe;
+TShownTips& Shown() {
+    static TShownTips shown;
+    return shown;
 }
 
 } // namespace
@@ -48,8 +50,8 @@ ToolTip::ToolTip(Window* owner, std::function<std::string()> text) : impl(new Im
         if (tip.empty()) {
             return;
         }
-        Probe().last = tip;
-        ++Probe().shown;
+        Shown().last = tip;
+        ++Shown().shown;
         QToolTip::showText(widget->mapToGlobal(impl->at), QString::fromStdString(tip), widget);
     });
 }
@@ -97,12 +99,12 @@ void ToolTip::RelayEvent(const Message& message) {
     }
 }
 
-std::string LastShownToolTip() {
-    return Probe().last;
+std::string ShownToolTipText() {
+    return Shown().last;
 }
 
-int ToolTipShowCount() {
-    return Probe().shown;
+int ShownToolTipCount() {
+    return Shown().shown;
 }
 
 } // namespace platform

@@ -99,7 +99,6 @@ enum BarSizeMode : unsigned {
 // The common-controls version the toolbars report: major x 100 + minor, 471 (flat style and
 // drop-down arrows); tests may set another.
 int CommonControlsVersion();
-void SetCommonControlsVersionForTest(int version);
 
 // ---- toolbars ----
 // Makes a toolbar window (the class is kToolBarClass); its window text is its title. The

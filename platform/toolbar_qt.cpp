@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "platform/application.h"
+#include "platform/qt_module_state.h"
 #include "platform/dc.h"
 #include "platform/draw_objects.h"
 #include "platform/resources.h"
@@ -497,7 +498,7 @@ int CommonControlsVersion() {
     return VersionSetting();
 }
 
-void SetCommonControlsVersionForTest(int version) {
+void SetCommonControlsVersion(int version) {
     VersionSetting() = version;
 }
 

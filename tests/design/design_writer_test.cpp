@@ -23,6 +23,7 @@
 #include "tests/design/design_fixtures.h"
 #include "tests/design/recording_services.h"
 #include "tests/geometry/wigley_nets.h"
+#include "tests/foundation/file_probe.h"
 
 namespace {
 

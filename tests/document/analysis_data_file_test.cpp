@@ -19,6 +19,7 @@
 #include "platform/answers.h"
 #include "platform/message_box.h"
 #include "tests/document/data_files.h"
+#include "tests/foundation/file_probe.h"
 
 namespace {
 

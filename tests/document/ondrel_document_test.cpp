@@ -33,6 +33,7 @@
 #include "tests/document/engine_values.h"
 #include "tests/support/dialog_answers.h"
 #include "trimming/trim_block.h"
+#include "tests/foundation/file_probe.h"
 
 namespace {
 

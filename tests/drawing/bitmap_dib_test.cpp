@@ -14,6 +14,7 @@
 #include "platform/palette.h"
 #include "tests/support/bmp_files.h"
 #include "tests/support/pixels.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "platform/answers.h"
 #include "platform/keys.h"
+#include "platform/state_probe.h"
 
 TEST(Alerts, SubstitutionFillsTheFirstOccurrenceOfEachMarker) {
     struct Case {

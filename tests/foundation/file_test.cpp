@@ -20,6 +20,7 @@
 #include "platform/answers.h"
 #include "tests/foundation/file_test_support.h"
 #include "tests/support/scoped_services.h"
+#include "tests/foundation/file_probe.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "tests/foundation/function_clock.h"
 #include "tests/framework/status_window.h"
 #include "tests/support/scoped_services.h"
+#include "platform/state_probe.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(BusyFixture, AfterAnAbortTicksNeitherShowTheCursorNorTakeInput) {
     ProgressTick();
     EXPECT_EQ(platform::WaitCursorRestores(), restores);
     EXPECT_EQ(platform::HeldInputCount(), 1);
-    EXPECT_EQ(BusyStateForTest().lastTick, CurrentTick()) << "the tick still counts";
+    EXPECT_EQ(CurrentBusyState().lastTick, CurrentTick()) << "the tick still counts";
     EndBusy();
     EXPECT_EQ(platform::WaitCursorCount(), 0);
 }
@@ -167,7 +168,7 @@ TEST_F(BusyFixture, PeriodsDoNotNestAndFlagsNeedAPeriod) {
     SetProgressAborted(1);
     EnableClickAbort();
     EXPECT_FALSE(ProgressAborted());
-    EXPECT_FALSE(BusyStateForTest().clickAbort);
+    EXPECT_FALSE(CurrentBusyState().clickAbort);
     EXPECT_TRUE(NotBusy());
     EXPECT_FALSE(platform::InputHeld());
 
@@ -181,7 +182,7 @@ TEST_F(BusyFixture, PeriodsDoNotNestAndFlagsNeedAPeriod) {
     EndBusy();
     EXPECT_TRUE(NotBusy());
     EXPECT_FALSE(platform::InputHeld());
-    const TBusyStateView state = BusyStateForTest();
+    const TBusyStateView state = CurrentBusyState();
     EXPECT_EQ(state.kind, -1);
     EXPECT_EQ(state.lastTick, 0);
     EXPECT_FALSE(state.holdsWaitCursor);
@@ -227,7 +228,7 @@ TEST_F(BusyFixture, StatusBarDisplayShowsTheMessageAndABarAfterIt) {
     EXPECT_FALSE(bar.ProgressShown());
     EXPECT_EQ(bar.GetProgressItem().Value(), 990) << "20 steps of 24: short by the remainder";
     EXPECT_EQ(GetStatusText(), "Ready");
-    EXPECT_FALSE(BusyStateForTest().active) << "CloseProgress ends the period BeginBusy began";
+    EXPECT_FALSE(CurrentBusyState().active) << "CloseProgress ends the period BeginBusy began";
     EXPECT_FALSE(ProgressAborted());
     EndBusy();
     EXPECT_EQ(platform::WaitCursorCount(), 0);
@@ -240,8 +241,8 @@ TEST_F(BusyFixture, ZeroStepsShowOnlyTheMessageAndTheDisplayAloneIsBusy) {
     OpenProgress("title", "Reading", 0);
     EXPECT_EQ(GetStatusText(), "Reading");
     EXPECT_FALSE(bar.ProgressShown());
-    EXPECT_EQ(BusyStateForTest().kind, 0);
-    EXPECT_TRUE(BusyStateForTest().active);
+    EXPECT_EQ(CurrentBusyState().kind, 0);
+    EXPECT_TRUE(CurrentBusyState().active);
     EXPECT_FALSE(NotBusy());
     CloseProgress();
     EXPECT_EQ(GetStatusText(), "Before");
@@ -387,14 +388,14 @@ TEST_F(BusyFixture, BusyPeriodScopeBeginsAndEndsItsPeriod) {
     {
         TBusyPeriodIndicator indicator("Drawing", 0, false);
         EXPECT_EQ(GetStatusText(), "Drawing");
-        EXPECT_TRUE(BusyStateForTest().active);
+        EXPECT_TRUE(CurrentBusyState().active);
         EXPECT_EQ(BusyTitleCount(), 1);
     }
-    EXPECT_FALSE(BusyStateForTest().active);
+    EXPECT_FALSE(CurrentBusyState().active);
     EXPECT_EQ(BusyTitleCount(), 0);
     {
         TBusyPeriod none(-1);
-        EXPECT_FALSE(BusyStateForTest().active);
+        EXPECT_FALSE(CurrentBusyState().active);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/window_probe.h"
+#include "platform/state_probe.h"
 
 namespace {
 

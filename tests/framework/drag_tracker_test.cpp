@@ -18,6 +18,7 @@
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
 #include "tests/support/press_view.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/window_surface.h"
 #include "tests/framework/bar_frame.h"
 #include "tests/support/pixels.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/dc.h"
 #include "platform/resources.h"
 #include "platform/window_probe.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "platform/settings.h"
 #include "tests/framework/plain_pane.h"
 #include "tests/support/scoped_services.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/window_probe.h"
 #include "tests/support/dialog_answers.h"
+#include "platform/state_probe.h"
 
 inline void LoadTestTemplates() {
     std::string error;

@@ -13,6 +13,7 @@
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
 #include "view_host.h"
+#include "platform/state_probe.h"
 
 namespace {
 

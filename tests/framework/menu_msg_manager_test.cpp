@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "platform/state_probe.h"
 
 namespace {
 

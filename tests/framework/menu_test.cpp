@@ -10,6 +10,7 @@
 
 #include "platform/menu.h"
 #include "platform/resources.h"
+#include "platform/state_probe.h"
 
 namespace {
 

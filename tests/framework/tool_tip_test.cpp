@@ -5,6 +5,7 @@
 
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "platform/state_probe.h"
 
 namespace {
 

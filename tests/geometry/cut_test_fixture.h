@@ -10,6 +10,7 @@
 #include "geometry/surface_list.h"
 #include "platform/keys.h"
 #include "tests/geometry/wigley_nets.h"
+#include "platform/state_probe.h"
 
 class CutTestFixture : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "geometry/curve_ops.h"
 #include "geometry/surface.h"
 #include "tests/geometry/cut_test_fixture.h"
+#include "platform/state_probe.h"
 
 namespace {
 

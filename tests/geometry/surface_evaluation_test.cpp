@@ -15,6 +15,7 @@
 #include "geometry/surface_moves.h"
 #include "platform/keys.h"
 #include "tests/geometry/wigley_nets.h"
+#include "platform/state_probe.h"
 
 namespace {
 

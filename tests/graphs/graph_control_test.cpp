@@ -21,6 +21,7 @@
 #include "tests/graphs/synthetic_sources.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/dc.h"
 #include "platform/window_probe.h"
 #include "tests/platform/grid_demo_source.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 #include "platform/window_probe.h"
+#include "platform/state_probe.h"
 
 namespace {
 

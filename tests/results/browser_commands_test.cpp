@@ -9,6 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/keys.h"
 #include "tests/results/browser_fixture.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "foundation/alerts.h"
 #include "platform/answers.h"
 #include "platform/clipboard.h"
+#include "platform/state_probe.h"
 
 namespace {
 

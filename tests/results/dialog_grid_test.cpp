@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "tests/results/fake_grid_source.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "resources/resource_ids.h"
 #include "results/browser_wnd.h"
 #include "results/results_tab_window.h"
+#include "platform/state_probe.h"
 
 namespace sheet_copy {
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/resources.h"
+#include "platform/state_probe.h"
 
 namespace testsupport {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "platform/answers.h"
 #include "platform/keys.h"
+#include "platform/state_probe.h"
 
 namespace {
 

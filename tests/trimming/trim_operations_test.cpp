@@ -7,6 +7,7 @@
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "tests/trimming/trimming_fixture.h"
+#include "platform/state_probe.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "tests/geometry/wigley_nets.h"
 #include "trimming/trimming_services.h"
+#include "platform/state_probe.h"
 
 class TrimmingFixture : public ::testing::Test {
 protected:

@@ -1,0 +1,17 @@
+// Module state of the platform's own sources that the probe library sets and reads.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+void OverrideKeyState(int keyCode, bool down); // the key reads as held or released
+void ForgetKeyStates();                        // overridden and tracked key states
+void RefuseNextClipboardOpen();                // the next opening of the clipboard fails
+// Adds the resources of a script beside the loaded ones (once per path).
+bool AddResourceScript(const std::string& path, std::string* error);
+void SetCommonControlsVersion(int version);
+std::string ShownToolTipText(); // the last tip shown
+int ShownToolTipCount();
+
+} // namespace platform
