@@ -637,6 +637,7 @@ void InstallDocument(const TStartOptions& /*options*/) {
     static TGraphDocumentServices graphs;
     DocumentServices().results.Install(&results);
     DocumentServices().graphs.Install(&graphs);
+    DocumentServices().tanks.Install(&LoadingDocumentServices());
 }
 
 void StartDocument() {
@@ -858,8 +859,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
-        {"Sections.ClearTankItemLoad", "tanks"},
-        {"Sections.LoadingConditionTotals", "tanks"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
@@ -902,7 +901,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
         {"Document.ResetStabilitySettings", "tanks"},
-        {"Document.SetUpLoadingConditions", "tanks"},
         {"Document.RunFrameOfReferenceDialog", "views"},
         {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
@@ -924,6 +922,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
+        {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},
     };
     return pending;

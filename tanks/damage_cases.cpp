@@ -8,6 +8,7 @@
 #include "framework/view_services.h" // InvalidateViewContent
 #include "results/browser_functions.h"
 #include "sections/stage_records.h" // StageModule
+#include "tanks/load_conditions.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_services.h"
 
@@ -184,6 +185,13 @@ void TDamageCaseList::SetCurrentCase(int a) {
     currentCase = a;
     StageModule().sectionsCurrent = 0; // the immersed tank sections are rebuilt next time
     TankServices().MarkCriteriaDirty();
+    for (int i = 1; i <= TankCount(); ++i) {
+        for (int n = 1; n <= kLoadConditionCount; ++n) {
+            if (IsValidLoadConditionNumber(n) && LoadConditionAt(n).IsInUse()) {
+                LoadConditionAt(n).AddTankItem(i);
+            }
+        }
+    }
     InvalidateViewContent(static_cast<std::int16_t>(DocumentServices().views->HullViewWindowId()),
                           true);
 }

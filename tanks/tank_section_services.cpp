@@ -1,6 +1,7 @@
 #include "tanks/tank_section_services.h"
 
 #include "tanks/damage_cases.h"
+#include "tanks/load_conditions.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
@@ -99,6 +100,23 @@ public:
     }
     void RefreshTankCentres() override { UpdateAllTankCentroids(); }
 
+    // The current loading condition.
+    void ClearTankItemLoad(std::int32_t tankId) override {
+        if (IsValidLoadConditionNumber(CurrentLoadConditionIndex())) {
+            CurrentLoadCondition().ClearTankItemLoad(tankId);
+        }
+    }
+    bool LoadingConditionTotals(double* weight, Point3D* centre) override {
+        LoadTotals totals;
+        if (!IsValidLoadConditionNumber(CurrentLoadConditionIndex()) ||
+            CurrentLoadCondition().ComputeTotals(&totals, 1) == 0) {
+            return false;
+        }
+        *weight = totals.displacement;
+        *centre = Point3D{totals.lcg, totals.tcg, totals.vcg};
+        return true;
+    }
+
 private:
     static constexpr int kSeaWaterSlot = 2;
 
@@ -118,7 +136,18 @@ private:
     }
 };
 
+// The loading conditions set up at the program's start.
+class TLoadingDocumentServices final : public TDocumentTankServices {
+public:
+    void SetUpLoadingConditions() override { SetupLoadConditions(); }
+};
+
 } // namespace
+
+TDocumentTankServices& LoadingDocumentServices() {
+    static TLoadingDocumentServices services;
+    return services;
+}
 
 TSectionTankServices& TankModelSectionServices() {
     static TTankModelSectionServices services;

@@ -10,6 +10,8 @@ public:
     virtual ~TTankServices() = default;
     // The stability criteria marked for evaluation. Fallback: nothing.
     virtual void MarkCriteriaDirty() {}
+    // The stability criteria results cleared after a loading edit. Fallback: nothing.
+    virtual void ResetCriteriaResults() {}
     // The switch of stability criterion `record` (0..40): non-zero when it is on. Fallback: 0.
     virtual std::int32_t CriterionSwitch(int /*record*/) { return 0; }
 };

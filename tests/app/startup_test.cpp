@@ -800,6 +800,8 @@ std::vector<TOperationState> OperationStates() {
         {"Render.EndNurbsCurve",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::EndNurbsCurve)},
         {"Tanks.MarkCriteriaDirty", AtFallback(TankServices(), &TTankServices::MarkCriteriaDirty)},
+        {"Tanks.ResetCriteriaResults",
+         AtFallback(TankServices(), &TTankServices::ResetCriteriaResults)},
         {"Tanks.CriterionSwitch", AtFallback(TankServices(), &TTankServices::CriterionSwitch)},
     };
 }
