@@ -84,6 +84,10 @@ const BrowserColumn* TBrowserData::Column(int index) const {
     return index >= 1 && index <= columns.Count() ? &columns.At(index) : nullptr;
 }
 
+BrowserColumn* TBrowserData::Column(int index) {
+    return index >= 1 && index <= columns.Count() ? &columns.At(index) : nullptr;
+}
+
 int TBrowserData::GetColumn(int index, BrowserColumn* column) const {
     const BrowserColumn* stored = Column(index);
     if (stored == nullptr) {
@@ -235,6 +239,7 @@ int TBrowserData::RefreshRows(bool redraw) {
         return 0;
     }
     SetDisplayedRows(headerRows + shown);
+    window->RefitColumnsToText();
     const int sortedAt = DisplayedColumnOf(sortedBy);
     if (sortedBy != 0 && shown > 0 && sortedAt > 0) {
         Sort(sortedAt, ascending != 0, true);

@@ -36,6 +36,7 @@ public:
     // Column list; every operation answers 0 for an index outside 1..ColumnCount.
     int ColumnCount() const { return columns.Count(); }
     const BrowserColumn* Column(int index) const; // nullptr when invalid
+    BrowserColumn* Column(int index);
     int GetColumn(int index, BrowserColumn* column) const;
     // An equal record changes nothing; refresh refits the header row and redraws.
     int SetColumn(int index, const BrowserColumn& column, bool refresh);

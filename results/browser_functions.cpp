@@ -144,6 +144,18 @@ void BrowserFitColumnToText(std::int32_t columnIndex, const std::string& text, T
     }
 }
 
+void BrowserFitColumnToContents(std::int32_t columnIndex, TBrowserWnd* grid) {
+    BrowserColumn* column = grid != nullptr ? grid->Data().Column(columnIndex) : nullptr;
+    if (column == nullptr) {
+        return;
+    }
+    column->fitsText = true;
+    if (!column->widthByUser) {
+        BrowserSetColumnWidth(columnIndex, static_cast<std::int16_t>(grid->SizeToTextWidth(columnIndex)),
+                              grid);
+    }
+}
+
 std::int16_t BrowserTextWidth(const std::string& text, TBrowserWnd* grid) {
     return grid != nullptr ? static_cast<std::int16_t>(grid->Grid().TextWidth(text)) : 0;
 }

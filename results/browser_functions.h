@@ -41,6 +41,9 @@ void BrowserHideColumn(std::int32_t columnIndex, TBrowserWnd* grid);
 void BrowserShowColumn(std::int32_t columnIndex, TBrowserWnd* grid);
 // Widths of 9 or less are ignored; a hidden column keeps the width in its record only.
 void BrowserSetColumnWidth(std::int32_t columnIndex, std::int16_t width, TBrowserWnd* grid);
+// Fits the column to its title and widest cell now and again whenever its rows change, until a
+// width is set by hand or restored.
+void BrowserFitColumnToContents(std::int32_t columnIndex, TBrowserWnd* grid);
 void BrowserFitColumnToText(std::int32_t columnIndex, const std::string& text, TBrowserWnd* grid);
 std::int16_t BrowserTextWidth(const std::string& text, TBrowserWnd* grid);
 // Displayed column; 0 the row-header column.

@@ -91,6 +91,10 @@ struct BrowserColumn {
     std::int32_t kind = kCellEdit;
     std::int32_t width = 80; // pixels
     std::int32_t reserved = -1;
+    // Refitted to its title and cell texts whenever the rows change, until a width is set by
+    // hand or restored from the settings.
+    bool fitsText = false;
+    bool widthByUser = false;
     BrowserStyleFlags style; // stored and compared, applied to no cell
 
     // Same texts and the same fields from the shown flag on (not the choices).

@@ -111,7 +111,12 @@ TBrowserWnd::TBrowserWnd(platform::Window* parent, const platform::WindowRect& r
     grid = std::make_unique<platform::GridWindow>(this, window);
     GridUndoSwitch undoOff(this, 1);
     platform::GridEvents events;
-    events.columnWidth = [this](int column, int width) { SetDisplayedColumnWidth(column, width); };
+    events.columnWidth = [this](int column, int width) {
+        if (BrowserColumn* dragged = data.Column(data.ColumnIndexOf(column))) {
+            dragged->widthByUser = true;
+        }
+        SetDisplayedColumnWidth(column, width);
+    };
     events.click = [this](int row, int column, int) { OnCellClick(row, column); };
     events.doubleClick = [this](int row, int column, int) { OnCellDoubleClick(row, column); };
     events.rightPress = [this](int row, int column, int) { OnRightPress(row, column); };
@@ -198,6 +203,15 @@ int TBrowserWnd::SizeToTextWidth(int columnIndex) {
         widest = std::max(widest, grid->TextWidth(DataCellStyle(row, displayedColumn).value));
     }
     return widest + kSizeToTextMargin;
+}
+
+void TBrowserWnd::RefitColumnsToText() {
+    for (int c = 1; c <= data.ColumnCount(); ++c) {
+        const BrowserColumn* column = data.Column(c);
+        if (column != nullptr && column->fitsText && !column->widthByUser) {
+            data.StoreColumnWidth(c, SizeToTextWidth(c));
+        }
+    }
 }
 
 void TBrowserWnd::SetDisplayedColumnWidth(int displayedColumn, int width) {

@@ -81,6 +81,8 @@ public:
     // The size-to-text width of a column index: 10, then the widest title line and shown text
     // of the data rows, plus 20. 0 for an invalid index.
     int SizeToTextWidth(int columnIndex);
+    // Refits the columns that follow their texts (see BrowserColumn::fitsText).
+    void RefitColumnsToText();
     // A data column's new width from the grid: -1 is the size-to-text width; below 10 is
     // ignored.
     void SetDisplayedColumnWidth(int displayedColumn, int width);

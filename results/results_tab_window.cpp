@@ -19,7 +19,6 @@ constexpr int kSheetNames = 301;
 constexpr int kSheetCaptions = 309;
 constexpr int kWindowSections = 298;
 constexpr std::int16_t kAddedColumnWidth = 60;
-constexpr std::int16_t kSummaryColumnWidth = 90;
 constexpr int kSummaryRows = 27;
 constexpr int kSummaryRowsWithRemote = 33;
 
@@ -200,11 +199,7 @@ void TOndrelResultsTabWnd::SetResultSheetHeaders(int sheet, int resize) {
         if (resize == 0) {
             continue;
         }
-        if (sheet == kSummarySheet) {
-            BrowserSetColumnWidth(c, kSummaryColumnWidth, grid);
-        } else {
-            BrowserFitColumnToText(c, title, grid);
-        }
+        BrowserFitColumnToContents(c, grid);
     }
 }
 

@@ -67,8 +67,8 @@ public:
     void SwitchResultWindowId(std::int16_t id);
     // The frame in the normal state at the rectangle's lower third.
     void PlaceInLowerThird(const IntRect& rect);
-    // The column titles of sheet 1..7 as "title [units]"; with resize, the Summary's columns
-    // 90 pixels and the others as wide as their titles. Other numbers: nothing.
+    // The column titles of sheet 1..7 as "title [units]"; with resize, each column fitted to
+    // its title and cells, and refitted as its rows change. Other numbers: nothing.
     void SetResultSheetHeaders(int sheet, int resize);
     int CurrentResultSheet() const { return currentSheet; }
     // The sheets in order with their columns, captions and titles.

@@ -481,6 +481,9 @@ void TSheetRecord::RestoreSheetColumnWidths(const std::string& section, int numb
             continue;
         }
         data.StoreColumnWidth(c, w < 0 ? -w : w);
+        if (BrowserColumn* column = data.Column(c)) {
+            column->widthByUser = true;
+        }
         data.SetColumnHidden(c, w < 0);
     }
     grid->Grid().LockUpdate(locked);

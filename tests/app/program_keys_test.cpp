@@ -15,6 +15,7 @@
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "foundation/font_record.h"
+#include "foundation/registry.h"
 #include "framework/child_frame.h"
 #include "framework/command_target.h"
 #include "framework/framework_app.h"
@@ -356,6 +357,53 @@ TEST(ProgramKeys, SectionDataIsOfferedWithTheSectionalSheetInFront) {
                                     EXPECT_EQ(BrowserVisibleRowCount(grid), waves);
                                 }),
               0);
+}
+
+TEST(ProgramKeys, SheetColumnsFitTheirTitlesAndCellsUnlessAWidthIsStored) {
+    const std::string path = testing::TempDir() + "program_keys_widths.tld";
+    ASSERT_EQ(WriteWigleySample(path), 1);
+    TUnexpected unexpected;
+    EXPECT_EQ(
+        RunProgramSession(
+            {},
+            [&] {
+                const TNoSaveQuestion noQuestion;
+                ASSERT_NO_FATAL_FAILURE(OpenAndCalculate(path));
+                for (int n = 1; n <= 7; ++n) {
+                    SCOPED_TRACE(n);
+                    TBrowserWnd* grid = ResultSheetGrid(n);
+                    ASSERT_NE(grid, nullptr);
+                    BrowserUpdateRows(0, grid);
+                    const TBrowserData& data = grid->Data();
+                    const platform::GridWindow& metrics = grid->Grid();
+                    for (int c = 1; c <= data.ColumnCount(); ++c) {
+                        SCOPED_TRACE(c);
+                        const BrowserColumn* column = data.Column(c);
+                        ASSERT_NE(column, nullptr);
+                        int widest = std::max(metrics.TextWidth(column->title),
+                                              metrics.TextWidth(column->units));
+                        const int shownAt = data.DisplayedColumnOf(c);
+                        for (int row = data.HeaderRows() + 1; row <= data.DisplayedRows(); ++row) {
+                            std::string text;
+                            widest = std::max(
+                                widest,
+                                metrics.TextWidth(BrowserGridCellText(&text, row, shownAt, grid)));
+                        }
+                        EXPECT_GE(data.ColumnWidth(c), widest);
+                    }
+                }
+                // a width stored for the Summary's first column wins over the fit, also after
+                // the rows are filled again
+                TOndrelResultsTabWnd* window = ResultsTabWindow();
+                ASSERT_NE(window, nullptr);
+                const TRegistry stored(window->Key() + "\\" + window->SheetName(1));
+                ASSERT_NE(stored.PutLong("Column1", 33), 0);
+                window->RestoreColumnWidths(window->Key());
+                TBrowserWnd* summary = ResultSheetGrid(1);
+                summary->Data().RefreshRows(true);
+                EXPECT_EQ(summary->Data().ColumnWidth(1), 33);
+            }),
+        0);
 }
 
 // A sheet window whose cells take edits, as a tank or loading grid's would; the program's

@@ -224,10 +224,7 @@ bool FindLengthColumn(int* sheet, int* column) {
 TEST_F(ResultsTabWindow, TitlesCarryTheirUnitsAndTheUnitsRefreshKeepsTheWidths) {
     SetLengthUnit(kLengthMetres);
     TOndrelResultsTabWnd* window = Open();
-    for (int c = 1; c <= 4; ++c) {
-        EXPECT_EQ(ResultSheetGrid(1)->Data().Column(c)->width, 90);
-    }
-    for (int s = 2; s <= 7; ++s) {
+    for (int s = 1; s <= 7; ++s) {
         TBrowserWnd* grid = ResultSheetGrid(s);
         for (int c = 1; c <= ResultColumnCount(s); ++c) {
             SCOPED_TRACE(s * 100 + c);
@@ -237,7 +234,9 @@ TEST_F(ResultsTabWindow, TitlesCarryTheirUnitsAndTheUnitsRefreshKeepsTheWidths) 
             BuildResultHeaders(s, static_cast<std::int16_t>(c), &title, &units);
             EXPECT_EQ(column->title, units.empty() ? title : title + " [" + units + "]");
             EXPECT_EQ(column->units, "");
-            EXPECT_EQ(column->width, BrowserTextWidth(column->title, grid));
+            // no rows yet: the title and the margin
+            EXPECT_EQ(column->width, grid->SizeToTextWidth(c));
+            EXPECT_GE(column->width, BrowserTextWidth(column->title, grid));
         }
     }
     int sheet = 0;
