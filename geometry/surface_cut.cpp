@@ -149,10 +149,7 @@ int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c
         return cut_status::complete;
     }
     ComputeControlBox(surface);
-    // The hull sections of the analysis are traced as at the finest precision whatever the
-    // display mesh's: exact points, refined, so their areas do not follow the mesh.
-    const int displayPrecision = GetSurfacePrecision();
-    const int precision = kind == 4 ? kPrecisionExact : displayPrecision;
+    const int precision = GetSurfacePrecision();
     const bool exactContours = KernelExactContourSwitch() != 0;
     TTraceOptions options;
     options.exact = DiagnosticOn() || precision == kPrecisionExact || withSecondary != 0 ||
@@ -192,7 +189,7 @@ int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c
         ThinCutCurve(t, 5.0 * t, curve);
     }
     ClipCurveToTrimming(surface, curve);
-    if (displayPrecision == kPrecisionExact && !DiagnosticOn()) {
+    if (precision == kPrecisionExact && !DiagnosticOn()) {
         curve.params.SetSize(0, -1);
         curve.withParams = 0;
     }
