@@ -3,6 +3,7 @@
 // tank item recomputed from its calibration as well.
 #include <benchmark/benchmark.h>
 
+#include "bench/tanks/box_tank.h"
 #include "foundation/tolerance.h"
 #include "samples/sample_designs.h"
 #include "sections/hull_section_cut.h"
@@ -43,17 +44,7 @@ void BM_TotalsOf500WeightsAnd10Tanks(benchmark::State& state) {
         c.SetItem(r, item);
     }
     for (int n = 0; n < kTankItems; ++n) {
-        InsertNewTank(TankCount());
-        const int i = TankCount();
-        TTank box;
-        GetTankCopy(&box, i);
-        box.aftX = -40.0 + 8.0 * n;
-        box.foreX = box.aftX + 8.0;
-        box.aftPortY = box.forePortY = -6.0;
-        box.aftStarboardY = box.foreStarboardY = 6.0;
-        box.aftTopZ = box.foreTopZ = 1.0;
-        box.aftBottomZ = box.foreBottomZ = 4.0;
-        SetTankSpecification(i, box);
+        const int i = AddBoxTank(-40.0 + 8.0 * n, 8.0, 1.0, 4.0);
         CalibrateTank(i);
         c.AddTankItem(i);
     }

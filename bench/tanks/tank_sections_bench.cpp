@@ -4,6 +4,7 @@
 // through the tank model's section services (wanted under 30 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench/tanks/box_tank.h"
 #include "foundation/tolerance.h"
 #include "samples/sample_designs.h"
 #include "sections/hull_section_cut.h"
@@ -24,17 +25,7 @@ void AddTanks() {
     ResetTankModel();
     DamageCases().ResetToIntact();
     for (int n = 0; n < kTanks; ++n) {
-        InsertNewTank(TankCount());
-        const int i = TankCount();
-        TTank box;
-        GetTankCopy(&box, i);
-        box.aftX = -45.0 + 4.5 * n;
-        box.foreX = box.aftX + 4.5;
-        box.aftPortY = box.forePortY = -6.0;
-        box.aftStarboardY = box.foreStarboardY = 6.0;
-        box.aftTopZ = box.foreTopZ = 1.0;
-        box.aftBottomZ = box.foreBottomZ = 5.0;
-        SetTankSpecification(i, box);
+        AddBoxTank(-45.0 + 4.5 * n, 4.5, 1.0, 5.0);
     }
 }
 
