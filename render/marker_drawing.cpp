@@ -1,5 +1,5 @@
 // Markers, imported background geometry and outside-normal arrows.
-#include "render/marker_drawing.h"
+#include "render/grid_drawing.h"
 
 #include <cstdint>
 
@@ -100,7 +100,8 @@ void DrawMarkers(const IntRect& rect, int kind, const TViewScale& scale) {
         d = kMarkerCrossOnPaper / exchange.ExportScale();
     }
     const bool recording = kind != 0 && kind == CurrentViewNumber();
-    const bool split = kind == 2 && show.SplitDisplaySwitch != 0;
+    const bool split = kind == 2 && show.SplitDisplaySwitch != 0 &&
+                       DesignDrawingSettings().ShowSurfaces != 0;
     const int s = DesignPrefValues().cpSize;
     for (int i = 1; i <= MarkerCount(); ++i) {
         const TMarker m = GetMarker(i);
