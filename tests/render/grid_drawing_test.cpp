@@ -11,6 +11,7 @@
 
 #include "design/design_grid.h"
 #include "design/zero_point.h"
+#include "render/design_drawing.h"
 #include "render/grid_drawing.h"
 #include "tests/render/grid_fixture.h"
 
@@ -95,6 +96,19 @@ TEST_F(GridDrawing, AWaterlineAtTheDatumHeightGivesWayToTheDatumWaterline) {
         EXPECT_TRUE(Near(Column(x), Row(3.125), kDatumColour)) << "x " << x;
     }
     EXPECT_FALSE(Near(Column(50.0) + 4.0, Row(3.125), kDatumColour));
+}
+
+TEST_F(GridDrawing, EveryRedrawOfATwoDimensionalViewDrawsTheGridAndTheDatumLine) {
+    AddGrid();
+    for (int showGrid : {1, 0}) {
+        SCOPED_TRACE(showGrid);
+        Erase();
+        DisplaySwitches().ShowGrid = showGrid;
+        ASSERT_EQ(DrawDesignView(rect, 3), 1);
+        EXPECT_EQ(Near(Column(-45.0), Row(1.5625), kGridColour), showGrid == 1);
+        // The datum waterline (z 0) whatever the grid switch says.
+        EXPECT_TRUE(Near(Column(-45.0), Row(0.0), kDatumColour));
+    }
 }
 
 TEST_F(GridDrawing, NothingButTheLayerWithoutTheGridOrTheDatumLineWithoutSurfaces) {
