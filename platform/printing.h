@@ -16,6 +16,9 @@ namespace platform {
 // The resolution of page images (the preview's pages).
 inline constexpr int kPageImageDpi = 150;
 
+// Whether the system has a default printer.
+bool HasDefaultPrinter();
+
 // The page of print jobs: paper code 1..68 of the classic device mode (1 Letter, 9 A4,
 // 11 A5, ...), orientation 1 portrait or 2 landscape, copies, colour 1 monochrome or
 // 2 colour, quality -4 (600 dots per inch), -3 (300), -2 (150) or -1 (75).

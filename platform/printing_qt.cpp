@@ -264,6 +264,10 @@ std::vector<PixelImage> TakeFakePrinterPages() {
     return std::exchange(TheFakePrinter().pages, {});
 }
 
+bool HasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 PageDescription CurrentPageDescription() {
     return Description();
 }
