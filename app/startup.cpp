@@ -169,6 +169,8 @@ public:
     Point3D TransformPoint3D(double x, double y, double z) override {
         return ::TransformPoint3D(x, y, z);
     }
+    int PrintingActive() override { return DesignViewPrinting(); }
+    void ContoursChanged() override { SetContoursChangedFlag(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -677,6 +679,7 @@ public:
     int DrawDesignView(const IntRect& rect, int kind) override {
         return ::DrawDesignView(rect, kind);
     }
+    void TrimRegionAtClick(int x, int y) override { ToggleTrimRegionAtPoint(x, y); }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
@@ -840,8 +843,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ContoursChanged", "drawing"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},

@@ -730,6 +730,8 @@ std::vector<TOperationState> OperationStates() {
         {"Results.AskRowCount", AtFallback(ResultsServices(), &TResultsServices::AskRowCount)},
         {"Results.GetViewTool", AtFallback(ResultsServices(), &TResultsServices::GetViewTool)},
         {"Views.DrawDesignView", AtFallback(ViewsServices(), &TViewsServices::DrawDesignView)},
+        {"Views.TrimRegionAtClick",
+         AtFallback(ViewsServices(), &TViewsServices::TrimRegionAtClick)},
         {"Views.DrawViewFrame", AtFallback(ViewsServices(), &TViewsServices::DrawViewFrame)},
         {"Views.SetElementPen", AtFallback(ViewsServices(), &TViewsServices::SetElementPen)},
         {"Render.WorldDrawingActive",
