@@ -314,7 +314,9 @@ TEST_F(DesignDrawing, FamiliesWithoutLinesClearTheirOutOfDateFlags) {
     s.sectionsDirty = s.buttocksDirty = s.diagonalsDirty = 1;
     DisplaySwitches().ShowSections = DisplaySwitches().ShowButtocks = 1;
     DisplaySwitches().ShowDiagonals = 1;
+    SetContoursChangedFlag();
     ASSERT_EQ(Draw(2), 1);
+    EXPECT_EQ(ContoursChangedFlag(), 0) << "a family loop ran";
     ASSERT_EQ(Draw(3), 1);
     EXPECT_EQ(s.sectionsDirty, 0);
     EXPECT_EQ(s.buttocksDirty, 0);
@@ -396,6 +398,26 @@ TEST_F(DesignDrawing, TheSplitBodyPlanDrawsAftSectionsLeftAndForwardOnesRight) {
         EXPECT_EQ(left > 0, c.left);
         EXPECT_EQ(right > 0, !c.left);
     }
+}
+
+// The kernel's printing switch answers 1 only inside a drawing on a printing port.
+TEST_F(DesignDrawing, PrintingIsActiveOnlyWhileDrawingOnAPrinter) {
+    struct TPrintingProbe : RecordingRenderServices {
+        int WorldDrawingActive() override {
+            seen.push_back(DesignViewPrinting());
+            return 0;
+        }
+        std::vector<int> seen;
+    } probe;
+    BuildSample();
+    ASSERT_EQ(Draw(3), 1);
+    SetPrintingFlag(true);
+    ASSERT_EQ(Draw(3), 1);
+    SetPrintingFlag(false);
+    ASSERT_GE(probe.seen.size(), 2u);
+    EXPECT_EQ(probe.seen.front(), 0);
+    EXPECT_EQ(probe.seen.back(), 1);
+    EXPECT_EQ(DesignViewPrinting(), 0);
 }
 
 // A kind-0 pass (the body plan's panels) draws the whole display and puts HalfDisplay back.
