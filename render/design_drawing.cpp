@@ -94,6 +94,10 @@ int TrimEditSurface() {
     return trimEditSurface;
 }
 
+void SetTrimEditSurface(int surface) {
+    trimEditSurface = surface;
+}
+
 void ClearContourViewMarks() {
     for (int i = 1; i <= SurfaceCount(); ++i) {
         TSurface& s = *GetSurface(i);

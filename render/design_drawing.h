@@ -10,6 +10,8 @@
 
 // The surface whose trimming regions the trim tool edits; 0 (no surface) at start.
 int TrimEditSurface();
+// The trim tool's choice of surface (0 none).
+void SetTrimEditSurface(int surface);
 
 // Draws the design for the kind into rect on the current port. 1 when no design is loaded or
 // the drawing ran to the end, 0 when the user aborted it (Escape, or a click on screen).

@@ -15,6 +15,7 @@
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/dc.h"
+#include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/trim_drawing.h"
 #include "tests/trimming/trimmed_design_fixture.h"
@@ -220,6 +221,27 @@ TEST_F(TrimDrawing, ClickTogglesTheFaceUnderItAndItsHighlight) {
     EXPECT_EQ(Loop(FaceAt(0.3, 0.5)).visible, 1);
     EXPECT_EQ(Trim().gridDirty, 0);
     EXPECT_EQ(testsupport::DifferingPixels(before, PixelsOf(device)), 0);
+}
+
+// The view's click with the trim tool on surface 1 marks the design changed at level 1 and its
+// geometry changed; with no surface chosen it changes nothing.
+TEST_F(TrimDrawing, ClickThroughTheViewMarksTheDesignChanged) {
+    Read(TrimmedFile(HullBlock(1, 0)));
+    const int fore = FaceAt(0.9, 0.5);
+    const int x = static_cast<int>(std::lround(Column(35.0)));
+    const int y = static_cast<int>(std::lround(Row(kKeel / 2)));
+    ClearDesignModified();
+    ZeroPointState().SectionalAreaStale = 0;
+    ToggleTrimRegionAtPoint(x, y);
+    EXPECT_EQ(Loop(fore).visible, 0);
+    EXPECT_EQ(ModifiedLevel(), 0);
+
+    SetTrimEditSurface(1);
+    ToggleTrimRegionAtPoint(x, y);
+    SetTrimEditSurface(0);
+    EXPECT_EQ(Loop(fore).visible, 1);
+    EXPECT_EQ(ModifiedLevel(), 1);
+    EXPECT_EQ(ZeroPointState().SectionalAreaStale, 1);
 }
 
 } // namespace
