@@ -102,23 +102,6 @@ class TProgramFoundationServices final : public TFoundationServices {
 public:
     void InitPatternTable() override { InitPatterns(); }
     void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
-    PortCursor LoadPortCursor(std::int32_t cursorId) override {
-        return platform::LoadCursor(cursorId);
-    }
-    void ReadColours(TSystemInfo* info) override {
-        info->colourButtonFace = platform::SystemColour(platform::kColourButtonFace);
-        info->colourButtonShadow = platform::SystemColour(platform::kColourButtonShadow);
-        info->colourButtonHighlight = platform::SystemColour(platform::kColourButtonHighlight);
-        info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
-        info->colourMenu = platform::SystemColour(platform::kColourMenu);
-        info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
-    }
-    void ReadMetrics(TSystemInfo* info) override {
-        const platform::ScreenMetrics metrics = platform::PrimaryScreenMetrics();
-        info->screenSize = {metrics.screenWidth, metrics.screenHeight};
-        info->maximisedSize = {metrics.maximisedWidth, metrics.maximisedHeight};
-        info->minimisedSize = {metrics.minimisedChildWidth, metrics.minimisedChildHeight};
-    }
     void OfferRecentFile(const TFile& file) override {
         if (TFrameworkApp* app = TheFrameworkApp()) {
             app->NoteOpenedFile(file);
@@ -136,6 +119,7 @@ void InstallFoundation(const TStartOptions& options) {
 }
 
 void StartFoundation() {
+    platform::EnsureApplication(); // the system details read the screen and its colours
     CreateSystemInfo();
     InitUtilities();
     InitEvaluator();
@@ -185,6 +169,8 @@ public:
     Point3D TransformPoint3D(double x, double y, double z) override {
         return ::TransformPoint3D(x, y, z);
     }
+    int PrintingActive() override { return DesignViewPrinting(); }
+    void ContoursChanged() override { SetContoursChangedFlag(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -693,6 +679,7 @@ public:
     int DrawDesignView(const IntRect& rect, int kind) override {
         return ::DrawDesignView(rect, kind);
     }
+    void TrimRegionAtClick(int x, int y) override { ToggleTrimRegionAtPoint(x, y); }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
@@ -856,9 +843,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.HasDefaultPrinter", "platform"},
-        {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ContoursChanged", "drawing"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
@@ -924,6 +908,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
+        {"Render.ExportText", "exchange"},
+        {"Render.GetImportedCounts", "exchange"},
+        {"Render.GetImportedLine", "exchange"},
+        {"Render.GetImportedPolylineInfo", "exchange"},
+        {"Render.GetImportedPolylinePoint", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
         {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},
