@@ -23,6 +23,6 @@ void GetOutlineChain(const TSurfaceTrim& trim, TCurve& curve, int chain);
 void EndOutlineChains(TSurfaceTrim& trim);
 
 // With trimming on: for every piece between a drawn and a hidden face with more than one
-// point, one curve more at the end of curves (*count raised, the array sized to it) holding
+// point, one curve more at the end of curves (*count raised, the array grown to it) holding
 // the piece's points and parameter pairs.
 void AppendVisibleEdgeCurves(TSurfaceTrim& trim, CurveArray& curves, int* count);

@@ -107,13 +107,14 @@ protected:
 };
 
 constexpr double kAft = -50.0, kFore = 50.0, kKeel = design_fixtures::kDraft;
+constexpr double kPlateX = trimmed_design::kPlateX;
 
 TEST_F(TrimDrawing, EdgesRunBetweenDrawnAndHiddenFacesOnly) {
     Read(TrimmedFile(HullBlock(1, 0)));
     DrawEdges();
     const platform::PixelImage image = PixelsOf(device);
     // The run at the plate, between the drawn aft face and the hidden forward one.
-    const platform::Rect run = Box(20.0, 20.0, 0.5, kKeel - 0.5, 1);
+    const platform::Rect run = Box(kPlateX, kPlateX, 0.5, kKeel - 0.5, 1);
     EXPECT_GT(CountColour(image, run, kEdgeColour), (run.bottom - run.top) * 9 / 10);
     // The aft face's keel, deck and stern edges.
     EXPECT_GT(CountColour(image, Box(-40.0, 10.0, kKeel, kKeel, 1), kEdgeColour), 0);
@@ -128,7 +129,7 @@ TEST_F(TrimDrawing, NoEdgeBetweenTwoDrawnFaces) {
     Read(TrimmedFile(HullBlock(1, 1)));
     DrawEdges();
     const platform::PixelImage image = PixelsOf(device);
-    EXPECT_EQ(CountColour(image, Box(20.0, 20.0, 0.5, kKeel - 0.5, 1), kEdgeColour), 0);
+    EXPECT_EQ(CountColour(image, Box(kPlateX, kPlateX, 0.5, kKeel - 0.5, 1), kEdgeColour), 0);
     // The outer edges of both faces are drawn.
     EXPECT_GT(CountColour(image, Box(kFore, kFore, 0.5, kKeel - 0.5, 1), kEdgeColour), 0);
     EXPECT_GT(CountColour(image, Box(kAft, kAft, 0.5, kKeel - 0.5, 1), kEdgeColour), 0);
@@ -179,13 +180,39 @@ TEST_F(TrimDrawing, OverlayPaintsTheDrawnFaceAndUndoesItself) {
     DrawTrimOverlay(Trim());
     const platform::PixelImage once = PixelsOf(device);
     // Every pixel inside the aft face's outline changes, none outside it.
-    const platform::Rect inside = Box(kAft, 20.0, 0.0, kKeel, -2);
+    const platform::Rect inside = Box(kAft, kPlateX, 0.0, kKeel, -2);
     EXPECT_EQ(Changed(before, once, inside), Area(inside));
-    const platform::Rect outline = Box(kAft, 20.0, 0.0, kKeel, 2);
+    const platform::Rect outline = Box(kAft, kPlateX, 0.0, kKeel, 2);
     EXPECT_EQ(Changed(before, once, {0, 0, kWidth, kHeight}) - Changed(before, once, outline),
               0);
     DrawTrimOverlay(Trim());
     EXPECT_EQ(testsupport::DifferingPixels(before, PixelsOf(device)), 0);
+}
+
+// At zoom 10 with the plate's run in the middle of the view, the aft face reaches thousands of
+// pixels beyond the view's left side: its outline, joined along the border of the grown view
+// rectangle, still makes a region that fills the face's part of the view.
+TEST_F(TrimDrawing, OverlayOfAFaceReachingFarOutsideTheView) {
+    Read(TrimmedFile(HullBlock(1, 0)));
+    ViewTables().zoom[kProfile] = 10.0;
+    scale = ViewScale(ViewTables().viewRect[kProfile], kProfile);
+    const int shift = static_cast<int>(std::lround((kPlateX - centre.x) / scale.sx));
+    ViewTables().viewOrigin[kProfile].x -= shift;
+    const double runColumn = kWidth / 2.0 + (kPlateX - centre.x) / scale.sx - shift;
+    const double stern = runColumn + (kAft - kPlateX) / scale.sx;
+    ASSERT_LT(stern, -400.0 - kWidth);
+    DrawEdges(0); // the pieces' pixels cached in the view
+    const platform::PixelImage before = PixelsOf(device);
+    DrawTrimOverlay(Trim());
+    const platform::PixelImage after = PixelsOf(device);
+    const int run = static_cast<int>(std::lround(runColumn));
+    const int deck = static_cast<int>(std::lround(kHeight / 2.0 + (0.0 - centre.z) / scale.sy));
+    const int keel = static_cast<int>(std::lround(kHeight / 2.0 + (kKeel - centre.z) / scale.sy));
+    ASSERT_LT(keel, kHeight - 2);
+    const platform::Rect inside{0, std::max(deck + 2, 0), run - 2, keel - 2};
+    EXPECT_EQ(Changed(before, after, inside), Area(inside));
+    EXPECT_EQ(Changed(before, after, {run + 2, 0, kWidth, kHeight}), 0);
+    EXPECT_EQ(Changed(before, after, {0, keel + 2, kWidth, kHeight}), 0);
 }
 
 TEST_F(TrimDrawing, ClickTogglesTheFaceUnderItAndItsHighlight) {
@@ -195,8 +222,8 @@ TEST_F(TrimDrawing, ClickTogglesTheFaceUnderItAndItsHighlight) {
     const int x = static_cast<int>(std::lround(Column(35.0)));
     const int y = static_cast<int>(std::lround(Row(kKeel / 2)));
     const platform::PixelImage before = PixelsOf(device);
-    const platform::Rect foreInside = Box(20.0, kFore, 0.0, kKeel, -2);
-    const platform::Rect foreOutline = Box(20.0, kFore, 0.0, kKeel, 2);
+    const platform::Rect foreInside = Box(kPlateX, kFore, 0.0, kKeel, -2);
+    const platform::Rect foreOutline = Box(kPlateX, kFore, 0.0, kKeel, 2);
 
     ToggleRegionAt(Trim(), x, y);
     EXPECT_EQ(Loop(fore).visible, 1);
