@@ -312,6 +312,46 @@ TEST(ProgramKeys, ClosedChildWindowsComeBackFromTheWindowsToolBarAndTheWindowLis
         0);
 }
 
+TEST(ProgramKeys, ChildWindowsOutsideAShrunkMainWindowAreReachedByScrolling) {
+    TUnexpected unexpected;
+    EXPECT_EQ(
+        RunProgramSession(
+            {},
+            [&] {
+                platform::Window* main = GetMainFrame()->GetSafeHwnd();
+                main->Move({0, 0, 1000, 800});
+                platform::ProcessPendingEvents();
+                const auto inside = [](const platform::WindowRect& r,
+                                       const platform::WindowRect& area) {
+                    return r.left >= area.left && r.top >= area.top && r.right <= area.right &&
+                           r.bottom <= area.bottom;
+                };
+                for (const std::int16_t id : {std::int16_t(57), kGraphWindowId}) {
+                    SCOPED_TRACE(id);
+                    ASSERT_NE(GetViewWindow(id), nullptr);
+                    platform::Window* frame = GetViewWindow(id)->GetFrameWindow();
+                    frame->Move({560, 420, 860, 640});
+                    platform::ProcessPendingEvents();
+                    ASSERT_TRUE(inside(platform::ShownFrameRect(frame),
+                                       platform::ShownClientArea(main)));
+
+                    main->Move({0, 0, 420, 340});
+                    platform::ProcessPendingEvents();
+                    const platform::WindowRect area = platform::ShownClientArea(main);
+                    const platform::WindowRect outside = platform::ShownFrameRect(frame);
+                    EXPECT_FALSE(inside(outside, area));
+                    ASSERT_TRUE(platform::ScrollFrameClient(main, outside.right, outside.bottom));
+                    EXPECT_TRUE(inside(platform::ShownFrameRect(frame),
+                                       platform::ShownClientArea(main)));
+                    ASSERT_TRUE(
+                        platform::ScrollFrameClient(main, -outside.right, -outside.bottom));
+                    main->Move({0, 0, 1000, 800});
+                    platform::ProcessPendingEvents();
+                }
+            }),
+        0);
+}
+
 // A command's state as the menu sets it, through the frame's update route.
 bool CommandEnabled(int id) {
     class TEnableProbe : public TCmdUI {
@@ -363,6 +403,8 @@ TEST(ProgramKeys, SheetColumnsFitTheirTitlesAndCellsUnlessAWidthIsStored) {
     const std::string path = testing::TempDir() + "program_keys_widths.tld";
     ASSERT_EQ(WriteWigleySample(path), 1);
     TUnexpected unexpected;
+    // a run with empty sheets keeps no width fitted to their titles alone for the next run
+    EXPECT_EQ(RunProgramSession({}, [] {}), 0);
     EXPECT_EQ(
         RunProgramSession(
             {},
