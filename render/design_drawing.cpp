@@ -131,7 +131,7 @@ void DrawTrimRegionOverlay() {
     if (trim == nullptr || window == nullptr) {
         return;
     }
-    const TPortGuard guard(window->GetPort(), nullptr, true, false);
+    const TPortGuard guard(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     ToggleRegionAt(*trim, -1, -1);
     DrawTrimOverlay(*trim);
 }
