@@ -61,6 +61,8 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/print_context.h"
+#include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/design_drawing.h"
@@ -102,23 +104,6 @@ class TProgramFoundationServices final : public TFoundationServices {
 public:
     void InitPatternTable() override { InitPatterns(); }
     void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
-    PortCursor LoadPortCursor(std::int32_t cursorId) override {
-        return platform::LoadCursor(cursorId);
-    }
-    void ReadColours(TSystemInfo* info) override {
-        info->colourButtonFace = platform::SystemColour(platform::kColourButtonFace);
-        info->colourButtonShadow = platform::SystemColour(platform::kColourButtonShadow);
-        info->colourButtonHighlight = platform::SystemColour(platform::kColourButtonHighlight);
-        info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
-        info->colourMenu = platform::SystemColour(platform::kColourMenu);
-        info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
-    }
-    void ReadMetrics(TSystemInfo* info) override {
-        const platform::ScreenMetrics metrics = platform::PrimaryScreenMetrics();
-        info->screenSize = {metrics.screenWidth, metrics.screenHeight};
-        info->maximisedSize = {metrics.maximisedWidth, metrics.maximisedHeight};
-        info->minimisedSize = {metrics.minimisedChildWidth, metrics.minimisedChildHeight};
-    }
     void OfferRecentFile(const TFile& file) override {
         if (TFrameworkApp* app = TheFrameworkApp()) {
             app->NoteOpenedFile(file);
@@ -136,6 +121,7 @@ void InstallFoundation(const TStartOptions& options) {
 }
 
 void StartFoundation() {
+    platform::EnsureApplication(); // the system details read the screen and its colours
     CreateSystemInfo();
     InitUtilities();
     InitEvaluator();
@@ -185,6 +171,8 @@ public:
     Point3D TransformPoint3D(double x, double y, double z) override {
         return ::TransformPoint3D(x, y, z);
     }
+    int PrintingActive() override { return DesignViewPrinting(); }
+    void ContoursChanged() override { SetContoursChangedFlag(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -602,6 +590,24 @@ public:
     void SetElementColour(int element, const RGBColour16& colour) override {
         SetElementTableColour(element + 1, colour);
     }
+    // Printing: the page range, the margins of the printer settings, the mapping and the
+    // preview frame of the print context; Page Setup and the settings' registry section.
+    void SetPrintPageRange(TPrintContext* context, TPrintLayout* layout) override {
+        ::SetPrintPageRange(context, layout);
+    }
+    void ApplyPageMargins(TPrintContext* context) override { ::ApplyPageMargins(context); }
+    void DrawPreviewFrame(TPrintContext* context) override { ::DrawPreviewFrame(context); }
+    void SetPrintDeviceMapping(TPrintContext* context) override { SetPrintMapping(context); }
+    void SetPrintPageCount(TPrintLayout* layout, int count) override {
+        ::SetPrintPageCount(layout, count);
+    }
+    void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
+    void LoadPrinterSettings(const std::string& section) override {
+        PrinterSettings().Load(section);
+    }
+    void SavePrinterSettings(const std::string& section) override {
+        PrinterSettings().Save(section);
+    }
 };
 
 void InstallFramework(const TStartOptions& options) {
@@ -612,9 +618,11 @@ void InstallFramework(const TStartOptions& options) {
 void StartFramework() {
     ::ResetBusyState();
     RegisterPictureButtonClass();
+    CreatePrinterSettings();
 }
 
 void ShutDownFramework() {
+    DestroyPrinterSettings();
     ::ResetBusyState();
     SetFrameworkServices(nullptr);
 }
@@ -693,6 +701,7 @@ public:
     int DrawDesignView(const IntRect& rect, int kind) override {
         return ::DrawDesignView(rect, kind);
     }
+    void TrimRegionAtClick(int x, int y) override { ToggleTrimRegionAtPoint(x, y); }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
@@ -856,9 +865,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.HasDefaultPrinter", "platform"},
-        {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ContoursChanged", "drawing"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
@@ -880,19 +886,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Framework.CurrentViewDrawRect", "views"},
-        {"Framework.SetPrintPageRange", "printing"},
-        {"Framework.ApplyPageMargins", "printing"},
-        {"Framework.DrawPreviewFrame", "printing"},
         {"Framework.LayoutPrintTitles", "printing"},
-        {"Framework.SetPrintDeviceMapping", "printing"},
         {"Framework.LayoutGridPrintArea", "printing"},
         {"Framework.LayoutGridPrintTitles", "printing"},
-        {"Framework.SetPrintPageCount", "printing"},
         {"Framework.RunPageTitlesDialog", "printing"},
         {"Framework.RunPrintColoursDialog", "printing"},
-        {"Framework.RunPageSetup", "printing"},
-        {"Framework.LoadPrinterSettings", "printing"},
-        {"Framework.SavePrinterSettings", "printing"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
         {"Framework.ReadPageTitles", "printing"},
@@ -924,6 +922,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
+        {"Render.ExportText", "exchange"},
+        {"Render.GetImportedCounts", "exchange"},
+        {"Render.GetImportedLine", "exchange"},
+        {"Render.GetImportedPolylineInfo", "exchange"},
+        {"Render.GetImportedPolylinePoint", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
         {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},

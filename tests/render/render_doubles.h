@@ -34,6 +34,7 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
     int ViewExport3D() override { return export3D; }
     void ExportMoveTo(double a, double u, double c) override { Record("export move", {a, u, c}); }
     void ExportLineTo(double a, double u, double c) override { Record("export line", {a, u, c}); }
+    void SetExportLayerName(const std::string& name) override { calls.push_back("layer " + name); }
     void ExportBeginPolyline() override { calls.push_back("begin polyline"); }
     void ExportEndPolyline() override { calls.push_back("end polyline"); }
     void BeginNurbsCurve(int order, int controlPoints) override {
