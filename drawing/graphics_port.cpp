@@ -721,16 +721,16 @@ void RestorePenState(const PenState& state) {
 
 // Scope objects ---------------------------------------------------------------------------------
 
-TPortGuard::TPortGuard(TGraphicsPort* guarded, platform::Dc* dc, bool beginDrawing,
-                       bool doubleBuffer)
+TPortGuard::TPortGuard(TGraphicsPort* guarded, platform::Dc* dc, PortGuardMode mode)
     : port(guarded) {
     if (port == nullptr) {
         return;
     }
     previous = CurrentPort();
     SetCurrentPort(port);
-    if (beginDrawing) {
-        port->BeginDrawing(dc, doubleBuffer); // a nested level too: the destructor pairs it
+    if (mode != PortGuardMode::kMakeCurrent) {
+        // a nested level too: the destructor pairs it
+        port->BeginDrawing(dc, mode == PortGuardMode::kBeginBuffered);
         began = true;
     } else if (dc != nullptr) {
         port->SetContext(dc);

@@ -357,10 +357,14 @@ void GetPortBackColour(RGBColour16* out);
 // Applies a saved state to the current port.
 void RestorePenState(const PenState& state);
 
+// What a port guard does besides making its port current: nothing (a given context is set and
+// the clip reset), or a drawing level begun on the context, single or double buffered.
+enum class PortGuardMode { kMakeCurrent, kBeginDrawing, kBeginBuffered };
+
 // Makes a port current (and begins drawing on it) for a scope.
 class TPortGuard {
 public:
-    TPortGuard(TGraphicsPort* port, platform::Dc* context, bool beginDrawing, bool doubleBuffer);
+    TPortGuard(TGraphicsPort* port, platform::Dc* context, PortGuardMode mode);
     virtual ~TPortGuard();
     TPortGuard(const TPortGuard&) = delete;
     TPortGuard& operator=(const TPortGuard&) = delete;

@@ -25,7 +25,7 @@ void Touch(TGraphicsPort* port, Area area, bool invalidate) {
     if (port == nullptr) {
         return;
     }
-    TPortGuard guard(port, nullptr, true, false);
+    TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     platform::Rect r;
     if (area == Area::kWindow) {
         port->GetWindowClientRect(&r);

@@ -85,7 +85,7 @@ void TColourSwatch::Draw() {
     if (port == nullptr || w == nullptr) {
         return;
     }
-    const TPortGuard guard(port, nullptr, true, false);
+    const TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     const platform::WindowRect bounds = ScreenRectToParent(w, GetScreenRect(w));
     platform::Rect r{0, 0, bounds.Width(), bounds.Height()};
     TDrawStateSaver saver;

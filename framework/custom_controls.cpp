@@ -204,7 +204,7 @@ bool TPictureButton::TrackMouse(int x, int y, unsigned) {
     const platform::Rect tracking =
         Grown(bitmapKind ? client : Grown(GetPictureBounds(client, 0), margin), 1);
     const platform::Rect inverted = bitmapKind ? Grown(tracking, -2) : tracking;
-    const TPortGuard guard(port, nullptr, true, false);
+    const TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     port->InvertRect(inverted);
     TPressTracker tracker(this, Grown(tracking, -1), inverted);
     tracker.Track(port, x, y, x, y, TDragTracker::kEndOnRelease, TDragTracker::kBothAxes, false);
@@ -231,7 +231,7 @@ void TPictureButton::PaintFace() {
         w->Validate();
         return;
     }
-    const TPortGuard guard(port, &w->Surface().Device(), true, false);
+    const TPortGuard guard(port, &w->Surface().Device(), PortGuardMode::kBeginDrawing);
     const platform::Rect r = ClientOf(w);
     platform::Rect p = GetPictureBounds(r, 0);
     if (w->IsVisible()) {

@@ -282,7 +282,7 @@ private:
 } // namespace
 
 bool TrackRubberBand(TGraphicsPort* port, std::int32_t x, std::int32_t y, platform::Rect* out) {
-    TPortGuard guard(port, nullptr, true, false);
+    TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     TRubberBandTracker tracker;
     if (tracker.Track(port, x, y, x, y, TDragTracker::kEndOnRelease, TDragTracker::kBothAxes,
                       false) == 0) {
@@ -335,7 +335,7 @@ bool TrackLine(TGraphicsPort* port, std::int32_t x, std::int32_t y, platform::Po
                std::int32_t clipBottom) {
     TLineTracker tracker;
     tracker.clip = {clipLeft, clipTop, clipRight, clipBottom};
-    TPortGuard guard(port, nullptr, true, false);
+    TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     if (tracker.Track(port, x, y, x, y, TDragTracker::kEndOnRelease, TDragTracker::kBothAxes,
                       false) == 0) {
         return false;

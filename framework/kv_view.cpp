@@ -153,7 +153,7 @@ bool RunPrintDialogFor(TPrintInfo* info, std::string* pdfPath) {
 
 void kvTView::OnPrint(platform::Dc* dc, TPrintInfo* info) {
     TPrintContext context{info, dc};
-    const TPortGuard guard(GetPort(), dc, true, false);
+    const TPortGuard guard(GetPort(), dc, PortGuardMode::kBeginDrawing);
     FrameworkServices().ApplyPageMargins(&context);
     FrameworkServices().DrawPreviewFrame(&context);
     LayoutTitles(&PrintLayout(), &context);
@@ -222,7 +222,7 @@ bool kvTView::GetTextStyle(TTextStyle* style) const {
 }
 
 bool kvTView::SetTextStyle(const TTextStyle& style) {
-    const TPortGuard guard(GetPort(), nullptr, false, false);
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kMakeCurrent);
     GetPort()->Font().SetTextStyle(style);
     return true;
 }
@@ -252,7 +252,7 @@ void kvTView::Paint() {
         const platform::PaintScope paint(window);
         if (paint.Device() != nullptr) {
             OnPrepareDC(paint.Device(), nullptr);
-            const TPortGuard guard(GetPort(), paint.Device(), true, false);
+            const TPortGuard guard(GetPort(), paint.Device(), PortGuardMode::kBeginDrawing);
             platform::Rect portRect;
             GetPortRect(&portRect);
             if (paint.Meets(portRect)) {
@@ -282,7 +282,7 @@ std::intptr_t kvTView::WindowProc(unsigned code, std::uintptr_t wParam, std::int
         if (Opened()) {
             const platform::WindowRect client = GetSafeHwnd()->ClientRect();
             {
-                const TPortGuard guard(GetPort(), nullptr, true, false);
+                const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
                 Resize(platform::Rect{client.left, client.top, client.right, client.bottom});
             }
             if (ToolTipShown()) {
@@ -291,7 +291,7 @@ std::intptr_t kvTView::WindowProc(unsigned code, std::uintptr_t wParam, std::int
         }
         return Default();
     case platform::kWmMouseMove: {
-        const TPortGuard guard(GetPort(), nullptr, true, false);
+        const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         AdjustCursor();
         if (ToolTipShown()) {
             toolTip->SetTipText(GetToolTipText(MessageX(lParam), MessageY(lParam), flags));
@@ -299,7 +299,7 @@ std::intptr_t kvTView::WindowProc(unsigned code, std::uintptr_t wParam, std::int
         return Default();
     }
     case platform::kWmSetCursor: {
-        const TPortGuard guard(GetPort(), nullptr, true, false);
+        const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         AdjustCursor();
         return Default();
     }
@@ -311,7 +311,7 @@ std::intptr_t kvTView::WindowProc(unsigned code, std::uintptr_t wParam, std::int
             code == platform::kWmRButtonDown || code == platform::kWmRButtonDoubleClick;
         const int twice =
             code == platform::kWmLButtonDoubleClick || code == platform::kWmRButtonDoubleClick;
-        const TPortGuard guard(GetPort(), nullptr, true, false);
+        const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         if (right) {
             RightMouseDown(MessageX(lParam), MessageY(lParam), flags, twice);
         } else {
@@ -329,7 +329,7 @@ std::intptr_t kvTView::WindowProc(unsigned code, std::uintptr_t wParam, std::int
             SetProgressAborted(1);
         }
         {
-            const TPortGuard guard(GetPort(), nullptr, true, false);
+            const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
             KeyDown(key & 0xFF, ShiftKeyDown() ? 1 : 0);
         }
         return Default();

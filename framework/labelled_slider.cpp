@@ -323,7 +323,7 @@ void TLabelledSlider::PlaceThumbButton() {
 }
 
 void TLabelledSlider::PaintInactive(bool erase, platform::Dc* dc) {
-    const TPortGuard guard(portHolder.GetPort(), dc, true, false);
+    const TPortGuard guard(portHolder.GetPort(), dc, PortGuardMode::kBeginDrawing);
     const platform::WindowRect client = GetSafeHwnd()->ClientRect();
     FillInactive(client.left, client.top, client.right, client.bottom, erase);
 }

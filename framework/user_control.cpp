@@ -88,7 +88,7 @@ std::intptr_t TUserControl::WindowProc(unsigned code, std::uintptr_t wParam, std
     switch (code) {
     case platform::kWmPaint:
         if (port != nullptr) {
-            const TPortGuard guard(port, nullptr, true, false);
+            const TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
             Draw();
         }
         GetSafeHwnd()->Validate();

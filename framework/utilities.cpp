@@ -152,7 +152,7 @@ std::int16_t TextWidthInFont(const std::string& text, std::int16_t fontIndex,
     if (port == nullptr) {
         return 8;
     }
-    const TPortGuard guard(port, port->Context(), true, false);
+    const TPortGuard guard(port, port->Context(), PortGuardMode::kBeginDrawing);
     TTextStyle saved;
     GetPortFontRecord(*port, &saved);
     port->Font().SetFontIndex(fontIndex);

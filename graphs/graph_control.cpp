@@ -21,7 +21,7 @@ std::int32_t TGraphControl::CreateGraph(std::int32_t kind, TGraphDataSource* sou
     if (port == nullptr) {
         return 0;
     }
-    const TPortGuard guard(port, nullptr, false, false);
+    const TPortGuard guard(port, nullptr, PortGuardMode::kMakeCurrent);
     if (graph == nullptr) {
         const platform::Rect local = LocalRect();
         graph = NewGraph(port, local.left + 1, local.top + 1, local.right - 1, local.bottom - 1,

@@ -414,7 +414,7 @@ void PrintGraphPage(TPrintContext* context, TGraph* graph) {
 }
 
 ExportFlagGuard::ExportFlagGuard(TGraphicsPort* port)
-    : TPortGuard(port, nullptr, true, false), guarded(port),
+    : TPortGuard(port, nullptr, PortGuardMode::kBeginDrawing), guarded(port),
       exportDrawing(port != nullptr && port->IsExportDrawing()) {}
 
 ExportFlagGuard::~ExportFlagGuard() {

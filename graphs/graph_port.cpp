@@ -23,14 +23,14 @@ void TGraphPortAccess::InvalidateArea(TGraphicsPort* port, const IntRect& area, 
     if (port == nullptr) {
         return;
     }
-    TPortGuard guard(port, nullptr, true, false);
+    TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     const platform::Rect rect{area.left, area.top, area.right, area.bottom};
     port->InvalidateArea(&rect, erase);
 }
 
 GraphFontMetrics TGraphPortAccess::FontMetrics(TGraphicsPort* port, const FontRecord& font) {
     if (port != nullptr) {
-        TPortGuard guard(port, nullptr, true, false);
+        TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
         if (port->Context() != nullptr) {
             port->Font().SetTextStyle(TTextStyle::FromRecord(font));
             platform::TextMetrics metrics;
@@ -46,7 +46,7 @@ GraphFontMetrics TGraphPortAccess::FontMetrics(TGraphicsPort* port, const FontRe
 std::int32_t TGraphPortAccess::StringWidth(TGraphicsPort* port, const FontRecord& font,
                                            const std::string& text) {
     if (port != nullptr) {
-        TPortGuard guard(port, nullptr, true, false);
+        TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
         if (port->Context() != nullptr) {
             port->Font().SetTextStyle(TTextStyle::FromRecord(font));
             int width = 0;
@@ -62,7 +62,7 @@ std::int32_t TGraphPortAccess::StringWidth(TGraphicsPort* port, const FontRecord
 
 std::int32_t TGraphPortAccess::PointsToPixelsX(TGraphicsPort* port, std::int32_t points) {
     if (port != nullptr) {
-        TPortGuard guard(port, nullptr, true, false);
+        TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
         if (port->Context() != nullptr) {
             return ::PointsToPixelsX(port->Context(), points, false);
         }

@@ -150,7 +150,7 @@ void GraphMouseDown(std::int32_t x, std::int32_t y, TGraph* graph) {
     }
     TCrossHairTracker tracker(graph);
     TGraphicsPort* port = graph->port;
-    const TPortGuard guard(port, nullptr, true, false);
+    const TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     PenState pen;
     port->GetPenState(&pen);
     if (!InGraphCornerBox(graph, x, y) && graph->readoutShown != 0) {
@@ -186,7 +186,7 @@ void UpdateGraphCursor(TGraph* graph) {
         return;
     }
     TGraphicsPort* port = graph->port;
-    const TPortGuard guard(port, nullptr, false, false);
+    const TPortGuard guard(port, nullptr, PortGuardMode::kMakeCurrent);
     platform::Point mouse;
     port->GetMouse(&mouse);
     IntRect area = graph->plotRect;

@@ -61,7 +61,7 @@ void TOndrelGraphView::Setup() {
     if (ResultsGraph() != nullptr) {
         return; // one results graph at a time
     }
-    const TPortGuard guard(GetPort(), nullptr, true, false);
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     platform::Rect frame;
     GetPort()->GetPortRect(&frame);
     SetResultsGraph(NewGraph(GetPort(), frame.left, frame.top, frame.right, frame.bottom,
@@ -148,7 +148,7 @@ void TOndrelGraphView::CopyToClipboard() {
     if (ResultsGraph() == nullptr) {
         return;
     }
-    const TPortGuard guard(GetPort(), nullptr, true, false);
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     platform::Rect client;
     GetPort()->GetWindowClientRect(&client);
     TkvPicture picture;

@@ -245,7 +245,8 @@ void TResultsGraphSource::GetCurvePoint(std::int32_t curve, std::int32_t point, 
     const int w = point - 1;
     std::string text;
     double siValue = 0.0;
-    FormatResultCell(entry.kind, entry.column, point, &text, y, &siValue, 1, 0);
+    FormatResultCell(entry.kind, entry.column, point, &text, y, &siValue, CellZeros::kStrip,
+                     CellUnits::kOmit);
     TResultsReader* reader = ResultsReader();
     if (reader == nullptr) {
         return;

@@ -1,19 +1,39 @@
 // The design-drawing entry, the orthographic pass and the contour families of a surface.
 #include "render/design_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "design/design_grid.h"
+#include "design/design_services.h"
+#include "design/view_tables.h"
+#include "design/zero_point.h" // DesignSize, ViewCentre
+#include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
 #include "design/design_state.h"
+#include "design/offsets_rows.h" // DiscardOffsets
 #include "framework/busy_state.h"
-#include "framework/window_list.h" // CurrentViewNumber
+#include "framework/view_services.h" // GetViewWindow
+#include "framework/window_list.h"   // CurrentViewNumber
+#include "framework/window_record.h"
 #include "geometry/curve.h"
 #include "geometry/surface.h"
 #include "geometry/surface_cut.h"
 #include "geometry/surface_list.h"
+#include "render/control_nets.h"
 #include "render/curve_drawing.h"
 #include "render/display_rules.h"
 #include "render/element_pens.h"
+#include "render/grid_drawing.h"
+#include "render/orientation_indicator.h"
+#include "render/reference_marks.h"
+#include "render/renderer.h"
+#include "render/section_drawing.h"
+#include "render/surface_lines.h"
+#include "render/trim_drawing.h"
 #include "render/render_services.h"
 #include "render/view_point.h"
+#include "trimming/surface_intersection.h" // UpdateIntersections
 #include "trimming/trim_operations.h" // SurfaceTrimmingMode
 #include "trimming/trim_rebuild.h"
 #include "views/view_tool_state.h"
@@ -29,6 +49,7 @@ constexpr int sections = 6;
 constexpr int buttocks = 7;
 constexpr int waterlines = 8;
 constexpr int diagonals = 9;
+constexpr int intersections = 10;
 constexpr int datumWaterline = 13;
 } // namespace family_element
 
@@ -91,18 +112,39 @@ void ClearContourViewMarks() {
     }
 }
 
-void DrawTrimRegionOverlay() {
+namespace {
+
+// The trimming of TrimEditSurface, or none while it names no trimmed surface of the list.
+TSurfaceTrim* EditedTrim() {
     const int s = trimEditSurface;
     if (s < 1 || s > SurfaceCount()) {
-        return;
+        return nullptr;
     }
+    return GetSurface(s)->trim.get();
 }
 
-void ToggleTrimRegionAtPoint(int /*x*/, int /*y*/) {
-    const int s = trimEditSurface;
-    if (s < 1 || s > SurfaceCount()) {
+} // namespace
+
+void DrawTrimRegionOverlay() {
+    TSurfaceTrim* trim = EditedTrim();
+    const TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(CurrentViewNumber()));
+    if (trim == nullptr || window == nullptr) {
         return;
     }
+    const TPortGuard guard(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
+    ToggleRegionAt(*trim, -1, -1);
+    DrawTrimOverlay(*trim);
+}
+
+void ToggleTrimRegionAtPoint(int x, int y) {
+    TSurfaceTrim* trim = EditedTrim();
+    if (trim == nullptr) {
+        return;
+    }
+    ToggleRegionAt(*trim, x, y);
+    DesignChanged(1);
+    DiscardOffsets();
+    ZeroPointState().SectionalAreaStale = 1;
 }
 
 void DrawSurfaceSections(const IntRect& rect, int kind, int surface, int mode,
@@ -205,6 +247,27 @@ void DrawSurfaceDiagonals(const IntRect& rect, int kind, int surface, int mode,
     s.diagonalsDirty = status.flag;
 }
 
+void DrawSurfaceIntersections(const IntRect& rect, int kind, int surface, int mode,
+                              const TViewScale& scale) {
+    TSurface& s = *GetSurface(surface);
+    if (s.visible == 0) {
+        return;
+    }
+    const int split = IsSurfaceShownInMode(kind, surface);
+    for (int pass = 0; pass <= 1; ++pass) {
+        if (IsSurfaceShown(surface, kind, pass) == 0) {
+            continue;
+        }
+        for (int i = 1; i <= s.intersectionCount; ++i) {
+            if (Aborted()) {
+                return;
+            }
+            SetElementPen(mode, family_element::intersections, 1, 0);
+            DrawCurveInView(rect, kind, scale, pass, s.intersections.At(i), 1, split, 0);
+        }
+    }
+}
+
 namespace {
 
 using TSurfaceDrawer = void (*)(const IntRect&, int, int, int, const TViewScale&);
@@ -234,23 +297,317 @@ void DrawAllDiagonals(const IntRect& rect, int kind, int mode, const TViewScale&
     DrawFamily(DrawSurfaceDiagonals, rect, kind, mode, scale);
 }
 
+void DrawAllPlaneSections(const IntRect& rect, int kind, int mode, const TViewScale& scale) {
+    DrawFamily(DrawSurfacePlaneSections, rect, kind, mode, scale);
+}
+
+void DrawAllIntersections(const IntRect& rect, int kind, int mode, const TViewScale& scale) {
+    if (Aborted() || DisplaySwitches().ShowIntersections == 0) {
+        return;
+    }
+    UpdateIntersections();
+    RenderServices().exchange->SetExportLayerName("Intersections");
+    DrawFamily(DrawSurfaceIntersections, rect, kind, mode, scale);
+}
+
+namespace {
+
+// The lines and line elements of every surface, mode 0.
+void DrawAllSurfaceLines(const IntRect& rect, int kind, const TViewScale& scale) {
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        if (GetSurface(i)->visible != 0) {
+            DrawSurfaceLines(rect, kind, i, 0, scale);
+        }
+    }
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        DrawSurfaceLineElements(i, rect, kind, scale, 1, 0);
+    }
+}
+
+void DrawReferenceMarks(const IntRect& rect, int kind, const TViewScale& scale) {
+    const int label = DesignDrawingSettings().ShowLabels;
+    DrawDesignZeroPoint(rect, kind, 0, scale, label);
+    DrawRotationPoint(rect, kind, 0, scale, label);
+}
+
+} // namespace
+
+void DrawViewBackdrop(const IntRect& rect, int kind) {
+    const TViewScale scale = ViewScale(rect, kind);
+    DrawGrid(rect, kind, scale);
+    DrawDatumWaterline(rect, kind, scale);
+    DrawBackgroundGeometry(rect, kind, scale);
+    DrawMarkers(rect, kind, scale);
+}
+
 void DrawOrthographicView(const IntRect& rect, int kind) {
     const TViewScale scale = ViewScale(rect, kind);
-    switch (kind) {
-    case 2:
-        DrawAllSections(rect, kind, 0, scale);
-        break;
-    case 3:
-        DrawAllButtocks(rect, kind, 0, scale);
-        DrawAllDiagonals(rect, kind, 0, scale);
-        break;
-    case 4:
-        DrawAllWaterlines(rect, kind, 0, scale);
-        DrawAllDiagonals(rect, kind, 0, scale);
-        break;
-    default:
-        break;
+    DrawViewBackdrop(rect, kind);
+    TDesignDrawingSettings& settings = DesignDrawingSettings();
+    const int halfDisplay = settings.HalfDisplay;
+    if (kind == 0) {
+        settings.HalfDisplay = 0;
     }
+    if (settings.ShowSurfaces != 0) {
+        DrawAllSurfaceLines(rect, kind, scale);
+        switch (kind) {
+        case 2:
+            DrawAllSections(rect, kind, 0, scale);
+            DrawStationSections(rect, kind, 0, scale);
+            break;
+        case 3:
+            DrawAllButtocks(rect, kind, 0, scale);
+            DrawAllDiagonals(rect, kind, 0, scale);
+            break;
+        case 4:
+            DrawAllWaterlines(rect, kind, 0, scale);
+            DrawAllDiagonals(rect, kind, 0, scale);
+            break;
+        default:
+            break;
+        }
+        if (kind != 0) {
+            DrawAllPlaneSections(rect, kind, 0, scale);
+            DrawAllIntersections(rect, kind, 0, scale);
+            DrawSurfaceNormals(rect, kind, scale);
+        }
+    }
+    if (kind != 0) {
+        DrawControlNets(rect, kind, 1, scale);
+    }
+    settings.HalfDisplay = halfDisplay;
+    DrawReferenceMarks(rect, kind, scale);
+}
+
+namespace {
+
+TViewMatrix inverseViewMatrix;
+double picturePlaneDepth = 0.0;
+double shadeScale = 0.0;
+
+int RoundHalfAway(double v) {
+    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
+}
+
+// The viewing transform takes a design point (x, y, z) as (y, z, x).
+Point3D ViewAxes(const Point3D& p) {
+    return Point3D{p.y, p.z, p.x};
+}
+
+bool EdgeCountsInPicture(int surface, int edge) {
+    return SkipSharedEdge(surface, GetSurface(surface)->bonds[edge].partner, 1) == 0;
+}
+
+// 2n vertices and n - 1 quads for a curve of n points that carries secondary points.
+void CountStrip(const TCurve& curve, int* vertices, int* quads) {
+    if (curve.withSecondary != 0 && curve.count > 0) {
+        *vertices += 2 * curve.count;
+        *quads += curve.count - 1;
+    }
+}
+
+void CountSurfacePass(int surface, int* vertices, int* quads, TMeshIndexRect& r) {
+    TSurface& s = *GetSurface(surface);
+    const int n = SurfaceMeshResolution();
+    r = TMeshIndexRect{n, n, 0, 0};
+    for (int i = 1; i <= StationCount(); ++i) {
+        CountStrip(s.sections.At(i), vertices, quads);
+    }
+    for (int i = 1; i <= ButtockCount(); ++i) {
+        CountStrip(s.buttocks.At(i), vertices, quads);
+    }
+    for (int i = 1; i <= WaterlineCount(); ++i) {
+        CountStrip(CurveAtPosition(s.waterlines, i), vertices, quads);
+    }
+    for (int i = 1; i <= DiagonalCount(); ++i) {
+        CountStrip(s.diagonals.At(i), vertices, quads);
+    }
+    for (int edge = 0; edge <= 3; ++edge) {
+        if (EdgeCountsInPicture(surface, edge)) {
+            CountStrip(CurveAtPosition(s.edges, edge), vertices, quads);
+        }
+    }
+    for (int row = 0; row <= n; ++row) {
+        for (int column = 0; column <= n; ++column) {
+            if (HasCurvePointFlag(MeshPoint(s, row, column), curve_flag::inRegion)) {
+                r.firstRow = std::min(r.firstRow, row);
+                r.firstColumn = std::min(r.firstColumn, column);
+                r.lastRow = std::max(r.lastRow, row);
+                r.lastColumn = std::max(r.lastColumn, column);
+            }
+        }
+    }
+    if (r.firstColumn < r.lastColumn && r.firstRow < r.lastRow) {
+        r.firstRow = std::max(r.firstRow - 1, 0);
+        r.firstColumn = std::max(r.firstColumn - 1, 0);
+        r.lastRow = std::min(r.lastRow + 1, n);
+        r.lastColumn = std::min(r.lastColumn + 1, n);
+        const int rows = r.lastRow - r.firstRow;
+        const int columns = r.lastColumn - r.firstColumn;
+        *vertices += 6 * (rows + 1) * (columns + 1);
+        *quads += 3 * rows * columns;
+    }
+}
+
+// The renderer of the render kind, or none (also for a kind without one).
+TShadeRenderer* MakeRenderer(int vertices, int quads) {
+    const int renderKind = SurfaceSettings().shadingMode;
+    const TDesignDrawingSettings& settings = DesignDrawingSettings();
+    const RGBColour16 parametrics = ElementColour(element_kind::parametrics);
+    const RGBColour16 edges = ElementColour(element_kind::edges);
+    if (renderKind == 0 || renderKind == 1 || renderKind == 2) {
+        return NewRenderer(vertices, quads, 0, nullptr, parametrics, edges,
+                           renderKind == 2 ? 0 : 1, 0);
+    }
+    if (renderKind >= 3 && renderKind <= 6) {
+        int type = 4;
+        if (settings.ShowPositiveValues != 0 && settings.ShowNegativeValues != 0) {
+            type = 3;
+        } else if (settings.ShowPositiveValues != 0) {
+            type = 5;
+        }
+        SurfaceSettings().curvatureShadingOn = 1;
+        return NewRenderer(vertices, quads, 0, nullptr, edges, parametrics, type, 0);
+    }
+    return nullptr;
+}
+
+// 0 when no renderer could be made.
+int DrawRenderedPicture() {
+    shadeScale = 128.0 / (DesignDrawingSettings().BrightnessLevel * std::log(10.0));
+    SetElementPen(pen_mode::copy, element_kind::parametrics, 1, 0);
+    int vertices = 0;
+    int quads = 0;
+    static TMeshIndexRect rects[kMaxSurfaces + 1];
+    SizeRenderedPicture(&vertices, &quads, rects);
+    TShadeRenderer* renderer = MakeRenderer(vertices, quads);
+    int made = 1;
+    if (ExportDrawingFlag() != 0) {
+        // The rendered surfaces go to the export file as faces.
+    } else if (renderer != nullptr) {
+        if (!Aborted()) {
+            DrawRenderer(renderer, 0, nullptr);
+        }
+    } else {
+        made = 0;
+    }
+    if (renderer != nullptr) {
+        if (SurfaceSettings().shadingMode != 1 && ExportDrawingFlag() == 0 && !Aborted()) {
+            DrawRenderer(renderer, 1, nullptr);
+        }
+        DeleteRenderer(&renderer);
+    }
+    return made;
+}
+
+void DrawWireframe(const IntRect& rect, int kind, const TViewScale& scale) {
+    DrawGrid(rect, kind, scale);
+    if (DisplaySwitches().ShowGrid != 0) {
+        DrawDatumWaterline(rect, kind, scale);
+    }
+    DrawBackgroundGeometry(rect, kind, scale);
+    DrawMarkers(rect, kind, scale);
+    DrawAllSurfaceLines(rect, kind, scale);
+    DrawAllSections(rect, kind, 0, scale);
+    DrawStationSections(rect, kind, 0, scale);
+    DrawAllWaterlines(rect, kind, 0, scale);
+    DrawAllButtocks(rect, kind, 0, scale);
+    DrawAllDiagonals(rect, kind, 0, scale);
+    DrawAllPlaneSections(rect, kind, 0, scale);
+    DrawAllIntersections(rect, kind, 0, scale);
+    DrawSurfaceNormals(rect, kind, scale);
+}
+
+} // namespace
+
+const TViewMatrix& InverseViewMatrix() {
+    return inverseViewMatrix;
+}
+
+double PicturePlaneDepth() {
+    return picturePlaneDepth;
+}
+
+double ShadeScale() {
+    return shadeScale;
+}
+
+void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
+    *vertices = 0;
+    *quads = 0;
+    const int count = SurfaceCount();
+    const int passes = DesignDrawingSettings().HalfDisplay != 0 ? count : 2 * count;
+    for (int j = 1; j <= passes; ++j) {
+        const int surface = j <= count ? j : j - count;
+        const TSurface& s = *GetSurface(surface);
+        if (s.visible == 0 || (j > count && s.symmetrical == 0)) {
+            continue;
+        }
+        CountSurfacePass(surface, vertices, quads, rects[surface]);
+    }
+}
+
+void DrawPerspectiveView(const IntRect& rect, int kind) {
+    const double h = DesignSize() / 2.0;
+    SetTransformWindow(-h, -h, h, h);
+    const TViewTables& views = ViewTables();
+    const double zoom = views.zoom[kind];
+    const int dy = RoundHalfAway((rect.bottom - rect.top) / 2.0 * zoom);
+    const int dx = RoundHalfAway((rect.right - rect.left) / 2.0 * zoom);
+    const IntPoint o = views.viewOrigin[kind];
+    SetTransformViewport(o.x - dx, o.y - dy, o.x + dx, o.y + dy);
+    SetViewAngle(15.0);
+    DrawPerspectiveScene(rect, kind, views.roll, views.pitch, views.yaw);
+}
+
+void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, int yaw) {
+    const TViewScale scale = ViewScale(rect, kind);
+    ResetControlPointPixels(kind);
+    int made = 1;
+
+    ResetTransform();
+    const double length = ViewTables().zoom[kind] > 4.0 ? DesignSize() / 3.0 : DesignSize();
+    const int h = ProjectPoint3D(length, 0.0, 0.0, true).x;
+    const double eye = CurrentTransform()->eye.z;
+    const int n = RoundHalfAway((h - ViewTables().viewOrigin[kind].x) / length * eye);
+    picturePlaneDepth = eye - n;
+
+    const Point3D centre = ViewAxes(ViewCentre());
+    RotateTransformY(yaw);
+    RotateTransformX(pitch);
+    RotateTransformZ(-roll);
+    TranslateTransform(centre.x, centre.y, centre.z);
+    GetTransformMatrix(&inverseViewMatrix.m[0][0]);
+    ResetTransform();
+    TranslateTransform(-centre.x, -centre.y, -centre.z);
+    RotateTransformZ(roll);
+    RotateTransformX(-pitch);
+    RotateTransformY(-yaw);
+
+    const TDesignDrawingSettings& settings = DesignDrawingSettings();
+    const bool rendered =
+        settings.ShowSurfaces != 0 && DisplaySwitches().HiddenSurfaceElimination != 0;
+    if (settings.ShowSurfaces != 0 && !rendered) {
+        DrawWireframe(rect, kind, scale);
+    }
+    if (rendered) {
+        made = DrawRenderedPicture();
+    } else {
+        if (RenderServices().exchange->ExportActive() == 0) {
+            DrawControlNets(rect, kind, 1, scale);
+        }
+        DrawReferenceMarks(rect, kind, scale);
+        if (!IsPortPrinting(CurrentPort()) &&
+            RenderServices().printing->WorldDrawingActive() == 0 &&
+            RenderServices().exchange->ExportActive() == 0) {
+            DrawOrientationIndicator(rect, kind, roll, pitch, yaw);
+        }
+    }
+    if (made == 0) {
+        DisplaySwitches().HiddenSurfaceElimination = 0;
+        DesignServices().framework->InvalidateView(-1);
+    }
+    SurfaceSettings().curvatureShadingOn = 0;
 }
 
 int DrawDesignView(const IntRect& rect, int kind) {
@@ -275,7 +632,9 @@ int DrawDesignView(const IntRect& rect, int kind) {
     if (current) {
         ClearContourViewMarks();
     }
-    if (kind >= 2 && kind <= 4) {
+    if (kind == 1) {
+        DrawPerspectiveView(rect, kind);
+    } else if (kind >= 2 && kind <= 4) {
         DrawOrthographicView(rect, kind);
     }
     if (current && GetViewTool() == kTrimTool) {

@@ -93,7 +93,7 @@ void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex) {
     CheckKind(kind);
     CORVALIND_CHECK(surfaceIndex >= 0 && surfaceIndex <= SurfaceCount(),
                     "an element pen's surface is 0..the surface count");
-    const TPortGuard guard(port, port->Context(), true, false);
+    const TPortGuard guard(port, port->Context(), PortGuardMode::kBeginDrawing);
     TRenderPrintingServices& printing = RenderServices().printing.Get();
     const bool printing_ = IsPortPrinting(port);
     if (kind == element_kind::trimmedContours && !printing_ && printing.WorldDrawingActive() == 0) {

@@ -835,7 +835,8 @@ std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::str
 
 std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32_t row,
                               std::string* text, double* displayValue, double* siValue,
-                              std::int32_t strip, std::int32_t withUnits) {
+                              CellZeros zeros, CellUnits units) {
+    const bool strip = zeros == CellZeros::kStrip;
     *text = "-";
     *displayValue = 0.0;
     *siValue = 0.0;
@@ -844,7 +845,7 @@ std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32
         return 1;
     }
     if (kind == kSummarySheet) {
-        Cell summary{text, displayValue, siValue, strip != 0, withUnits != 0};
+        Cell summary{text, displayValue, siValue, strip, units == CellUnits::kNamed};
         SummaryCell(*reader, column, row, summary);
         return 1;
     }
@@ -855,7 +856,7 @@ std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32
     if (!Valid(kind, state) || column < 1 || column > ResultColumnCount(kind)) {
         return 1;
     }
-    const Cell cell{text, displayValue, siValue, strip != 0};
+    const Cell cell{text, displayValue, siValue, strip};
     if (kind == kSectionalCoefficientsSheet || kind == kWaveLoadsSheet) {
         int section = 0;
         int wave = 0;

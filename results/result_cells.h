@@ -29,8 +29,10 @@ std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::str
 
 // The cell's text, the number it shows (in its column's units) and the analysis value in SI
 // units. "-" with both values 0 when the kind's results are not valid, the kind, column or row
-// lies outside the tables, the analysis refuses the value or it is not finite. strip removes
-// trailing zeros; withUnits adds unit names (the Summary only). Always 1.
+// lies outside the tables, the analysis refuses the value or it is not finite. zeros strips
+// trailing zeros or keeps them; units adds unit names (the Summary only). Always 1.
+enum class CellZeros { kKeep, kStrip };
+enum class CellUnits { kOmit, kNamed };
 std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32_t row,
                               std::string* text, double* displayValue, double* siValue,
-                              std::int32_t strip, std::int32_t withUnits);
+                              CellZeros zeros, CellUnits units);

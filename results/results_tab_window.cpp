@@ -98,8 +98,8 @@ std::int32_t ResultSheetRowCount(int kind) {
 void ResultSheetSource::GetCell(std::int16_t row, std::int16_t column, BrowserCell* cell) {
     double display = 0.0;
     double si = 0.0;
-    FormatResultCell(kind, column, row, &cell->text, &display, &si, 1,
-                     kind == kSummarySheet ? 1 : 0);
+    FormatResultCell(kind, column, row, &cell->text, &display, &si, CellZeros::kStrip,
+                     kind == kSummarySheet ? CellUnits::kNamed : CellUnits::kOmit);
 }
 
 ResultSheetSource* ResultSheetSourceOf(int kind) {
@@ -166,7 +166,7 @@ void TOndrelResultsTabWnd::SetResultWindowId(std::int16_t id) {
 }
 
 void TOndrelResultsTabWnd::SwitchResultWindowId(std::int16_t id) {
-    const TPortGuard guard(GetPort(), nullptr, true, false);
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     if (id == windowId) {
         return;
     }
@@ -204,7 +204,7 @@ void TOndrelResultsTabWnd::SetResultSheetHeaders(int sheet, int resize) {
 }
 
 void TOndrelResultsTabWnd::CreateResultSheets() {
-    const TPortGuard guard(GetPort(), nullptr, true, false);
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     for (int n = 1; n <= kResultSheetCount; ++n) {
         const int showCaption = n == kCgSpectraSheet || n == kRemoteSpectraSheet ? 1 : 0;
         SheetGrids()[static_cast<std::size_t>(n)] = AddSheetWithOptions(

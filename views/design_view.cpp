@@ -156,7 +156,7 @@ void TCrossHair::Draw(int x, int y) const {
         return;
     }
     TGraphicsPort* port = record->GetPort();
-    const TPortGuard guard(port, nullptr, true, false);
+    const TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
     RGBColour16 fore, back;
     GetPortColours(&fore, &back);
     PenState pen;
@@ -276,7 +276,7 @@ void TLView::Setup() {
 
 void TLView::Select() {
     TWindowRecord::Select();
-    const TPortGuard guard(GetPort(), nullptr, true, false);
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     const std::int16_t kind = GetId();
     platform::Rect r;
     if (const TWindowRecord* record = GetViewWindow(kind)) {
@@ -304,7 +304,7 @@ void TLView::Select() {
 
 void TLView::Deselect() {
     {
-        const TPortGuard guard(GetPort(), nullptr, true, false);
+        const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         ResetViewTool();
         const std::int16_t kind = GetId();
         if (HasDesignSurfaces() && IsDesignKind(kind)) {
@@ -327,7 +327,7 @@ void TLView::Draw() {
     }
     SetDrawingInProgress(1);
     {
-        const TPortGuard guard(GetPort(), nullptr, true, false);
+        const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         const TTransformGuard transform(&DesignViewTransform());
         if (KernelExportActive() == 0 && !IsPortPrinting(GetPort())) {
             platform::Rect r;
@@ -359,7 +359,7 @@ void TLView::Draw() {
 }
 
 void TLView::AdjustCursor() {
-    const TPortGuard guard(GetPort(), nullptr, true, false);
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     const TTransformGuard transform(&DesignViewTransform());
     platform::Point mouse;
     GetPort()->GetMouse(&mouse);
@@ -436,7 +436,7 @@ void TLView::Resize(platform::Rect c) {
 void TLView::LoadSettings(const TRegistry& section) {
     FontRecord font;
     if (section.GetFontRecord(GetIndString(kValueNames, kFontValueItem), &font) == 1) {
-        const TPortGuard guard(GetPort(), nullptr, false, false);
+        const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kMakeCurrent);
         GetPort()->Font().SetTextStyle(TTextStyle::FromRecord(font));
     }
 }

@@ -27,7 +27,7 @@ TEST_F(DesignPort, PrintingFlagAndPointsOfTheDevice) {
     platform::ImageDevice screen(100, 100, 96);
     {
         TGraphicsPort port;
-        TPortGuard guard(&port, &screen, true, false);
+        TPortGuard guard(&port, &screen, PortGuardMode::kBeginDrawing);
         EXPECT_FALSE(s.drawing->PortPrinting());
         EXPECT_EQ(s.drawing->PixelsToPointsY(12), 9); // 12 x 72 / 96
         SetPrintingFlag(true);
@@ -36,7 +36,7 @@ TEST_F(DesignPort, PrintingFlagAndPointsOfTheDevice) {
     }
     platform::PrinterImageDevice printer(100, 100, 600);
     TGraphicsPort port;
-    TPortGuard guard(&port, &printer, true, false);
+    TPortGuard guard(&port, &printer, PortGuardMode::kBeginDrawing);
     EXPECT_TRUE(s.drawing->PortPrinting());
     EXPECT_EQ(s.drawing->PixelsToPointsY(50), 6); // 50 x 72 / 600
 }
@@ -45,7 +45,7 @@ TEST_F(DesignPort, SavedStateComesBackAfterTheReadoutFont) {
     TDesignSeams& s = DesignServices();
     platform::ImageDevice device(100, 100, 96);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     port.SetPenSize(3, 3);
     SetPortColours(RGBColour16{0xFFFF, 0, 0, 0, 0}, RGBColour16{0, 0, 0xFFFF, 0, 0});
     port.SetClipRect(platform::Rect{5, 6, 50, 60});
@@ -86,7 +86,7 @@ TEST_F(DesignPort, StripTextInkStaysInItsField) {
     TDesignSeams& s = DesignServices();
     platform::ImageDevice device(200, 40, 96);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     const std::uint32_t grey = testsupport::Rgb(128, 128, 128);
     SetPortColours(RGBColour16{}, RGBColour16{0x8080, 0x8080, 0x8080, 0, 0});
     port.EraseRect(platform::Rect{0, 0, 199, 39});
@@ -125,7 +125,7 @@ TEST(DesignIcons, ComeFromTheApplicationsIconList) {
     platform::ImageDevice device(60, 40, 96);
     {
         TGraphicsPort port;
-        TPortGuard guard(&port, &device, true, false);
+        TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
         DesignServices().drawing->DrawIcon(38, 10, 5);
         DesignServices().drawing->DrawIcon(74, 30, 5); // not in the list: nothing
     }

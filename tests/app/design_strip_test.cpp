@@ -115,7 +115,7 @@ protected:
         EXPECT_GT(port.right, 300);
         LayoutView(view.GetId());
         {
-            TPortGuard guard(view.GetPort(), nullptr, true, false);
+            TPortGuard guard(view.GetPort(), nullptr, PortGuardMode::kBeginDrawing);
             DrawViewControlStrip(view.GetId());
         }
         platform::ProcessWindowEvents();
@@ -127,7 +127,7 @@ protected:
         TextRecorder recorder(program);
         DesignServices().drawing.Install(&recorder);
         {
-            TPortGuard guard(view.GetPort(), nullptr, true, false);
+            TPortGuard guard(view.GetPort(), nullptr, PortGuardMode::kBeginDrawing);
             DrawCursorReadout(&pixel, snap);
         }
         DesignServices().drawing.Install(&program);

@@ -76,8 +76,8 @@ void ExpectCellsAsFormatted(int kind) {
             std::string expected;
             double display = 0.0;
             double si = 0.0;
-            FormatResultCell(kind, static_cast<std::int16_t>(c), row, &expected, &display, &si, 1,
-                             kind == 1 ? 1 : 0);
+            FormatResultCell(kind, static_cast<std::int16_t>(c), row, &expected, &display, &si,
+                             CellZeros::kStrip, kind == 1 ? CellUnits::kNamed : CellUnits::kOmit);
             std::string shown;
             ASSERT_EQ(BrowserCellText(&shown, row, c, grid), expected)
                 << "kind " << kind << " row " << row << " column " << c;

@@ -325,7 +325,7 @@ TEST(TIconList, IdsGrowthAndTheApplicationsDrawing) {
     InstalledIcons services(&list);
     platform::ImageDevice device(40, 40);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     for (int id = 74; id <= 79; ++id) {
         EXPECT_EQ(list.GetIcon(id)->Side(), 0);
         DrawIcon(id, 0, 0);
@@ -350,7 +350,7 @@ TEST(TIconList, IdsGrowthAndTheApplicationsDrawing) {
 
     platform::ImageDevice hot(40, 40);
     TGraphicsPort hotPort;
-    TPortGuard hotGuard(&hotPort, &hot, true, false);
+    TPortGuard hotGuard(&hotPort, &hot, PortGuardMode::kBeginDrawing);
     DrawIconOffsetAtHotSpot(40, 40, 20, 20); // id 80 has its hot spot at (0, 0)
     EXPECT_EQ(testsupport::ColourBounds(testsupport::PixelsOf(hot), 0),
               (platform::Rect{20, 20, 36, 36}));
@@ -367,7 +367,7 @@ TEST(TIconList, TheSeventyThreeImagesDrawnInAPlainWindow) {
     window.Show();
     TGraphicsPort port(&window.Surface());
     {
-        TPortGuard guard(&port, nullptr, true, false);
+        TPortGuard guard(&port, nullptr, PortGuardMode::kBeginDrawing);
         // Ink of (0x40, 0x80, 0xFF) on a page of (0xFF, 0xC0, 0x80) comes out (0x40, 0x80, 0x80).
         port.FillRectColour({0, 0, kColumns * kCell, 8 * kCell},
                             RGBColour16{0xFF00, 0xC000, 0x8000, 0, 0});

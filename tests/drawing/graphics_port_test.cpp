@@ -237,7 +237,7 @@ TEST_F(GraphicsPortTest, ClipRectanglesIncludingEmptyOnesBoundTheDrawing) {
 TEST_F(GraphicsPortTest, AClipSaverKeepsItsFirstSaveUntilRestore) {
     platform::ImageDevice device(20, 20);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     port.SetClipRect({1, 1, 19, 19});
     {
         TClipSaver saver;
@@ -256,17 +256,17 @@ TEST_F(GraphicsPortTest, GuardsRestoreTheCurrentPort) {
     TGraphicsPort outer;
     SetCurrentPort(&outer);
     {
-        TPortGuard none(nullptr, nullptr, true, false);
+        TPortGuard none(nullptr, nullptr, PortGuardMode::kBeginDrawing);
         EXPECT_EQ(CurrentPort(), &outer);
     }
     EXPECT_EQ(CurrentPort(), &outer);
     platform::ImageDevice device(10, 10);
     TGraphicsPort inner;
     {
-        TPortGuard guard(&inner, &device, true, false);
+        TPortGuard guard(&inner, &device, PortGuardMode::kBeginDrawing);
         EXPECT_EQ(CurrentPort(), &inner);
         EXPECT_EQ(inner.DrawingDepth(), 1);
-        TPortGuard nested(&inner, nullptr, true, false);
+        TPortGuard nested(&inner, nullptr, PortGuardMode::kBeginDrawing);
         EXPECT_EQ(inner.DrawingDepth(), 2);
     }
     EXPECT_EQ(inner.DrawingDepth(), 0);
@@ -328,7 +328,7 @@ TEST_F(GraphicsPortTest, ATemporaryPortCopiesTheCurrentPortsState) {
     platform::ImageDevice device(20, 20);
     platform::ImageDevice other(20, 20);
     TGraphicsPort port(&window.Surface());
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     port.SetPen(5, 2, 0);
     port.SetForeColourRef(kRed);
     port.SetBackColourRef(kBlue);
@@ -363,7 +363,7 @@ TEST_F(GraphicsPortTest, ATemporaryPortCopiesTheCurrentPortsState) {
 TEST_F(GraphicsPortTest, ScopeEndsRestoreClipRasterModeAndCopyTheStyle) {
     platform::ImageDevice device(20, 20);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     port.SetClipRect({1, 2, 3, 4});
     TClipSaver saver;
     saver.SetClip({5, 5, 9, 9});
@@ -393,7 +393,7 @@ TEST_F(GraphicsPortTest, ScopeEndsRestoreClipRasterModeAndCopyTheStyle) {
 TEST_F(GraphicsPortTest, APaletteIndexTravelsInRedAndGreenAndResolvesAtDrawTime) {
     platform::ImageDevice device(10, 10);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     TPaletteRGB entry{9, 9, 9};
     TGraphicsPort::GetCurrentPaletteEntry(&device, 0x0102, &entry);
     EXPECT_EQ(entry.red + entry.green + entry.blue, 0); // no palette selected

@@ -31,7 +31,7 @@ TEST_F(OffscreenPortTest, AnAreaSavedDrawnOverAndRestoredIsAsItWas) {
     }
     const platform::PixelImage before = testsupport::PixelsOf(device);
     TGraphicsPort port(&window.Surface());
-    TPortGuard guard(&port, nullptr, true, false);
+    TPortGuard guard(&port, nullptr, PortGuardMode::kBeginDrawing);
 
     TOffscreenPortDC buffer;
     ASSERT_TRUE(buffer.CreateSizedPlain({12, 9}, nullptr)); // the current port's context
@@ -60,7 +60,7 @@ TEST_F(OffscreenPortTest, AnAreaSavedDrawnOverAndRestoredIsAsItWas) {
 TEST_F(OffscreenPortTest, ARestoreLargerThanTheBufferStretchesTheClippedArea) {
     platform::ImageDevice device(8, 8);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     TOffscreenPortDC buffer;
     ASSERT_TRUE(buffer.CreateSizedPlain({2, 2}, nullptr));
     buffer.SetPixel({0, 0}, platform::MakeColour(255, 0, 0));
@@ -83,7 +83,7 @@ TEST_F(OffscreenPortTest, ARestoreLargerThanTheBufferStretchesTheClippedArea) {
 TEST_F(OffscreenPortTest, ReleasingABufferWithItsPortOpenRestoresTheCurrentPort) {
     platform::PlainSurfaceWindow window(20, 20);
     TGraphicsPort port(&window.Surface());
-    TPortGuard guard(&port, nullptr, true, false);
+    TPortGuard guard(&port, nullptr, PortGuardMode::kBeginDrawing);
     port.SetForeColourRef(platform::MakeColour(0, 0, 255));
     TOffscreenPortDC buffer;
     EXPECT_FALSE(buffer.OpenPort()); // not created

@@ -40,7 +40,7 @@ class PictureTest : public ::testing::Test {
 protected:
     PictureTest() : window(400, 300, "Picture"), port(&window.Surface()) {
         InitPatterns();
-        guard = std::make_unique<TPortGuard>(&port, nullptr, true, false);
+        guard = std::make_unique<TPortGuard>(&port, nullptr, PortGuardMode::kBeginDrawing);
     }
     ~PictureTest() override {
         guard.reset();
@@ -54,7 +54,7 @@ protected:
         platform::ImageDevice image(width, height);
         TGraphicsPort imagePort;
         {
-            TPortGuard onImage(&imagePort, &image, true, false);
+            TPortGuard onImage(&imagePort, &image, PortGuardMode::kBeginDrawing);
             played = picture.Play(rect);
         }
         return PixelsOf(image);
@@ -64,7 +64,7 @@ protected:
         platform::ImageDevice image(400 / divisor, 300 / divisor);
         TGraphicsPort imagePort;
         {
-            TPortGuard onImage(&imagePort, &image, true, false);
+            TPortGuard onImage(&imagePort, &image, PortGuardMode::kBeginDrawing);
             DrawSampler(divisor);
         }
         return PixelsOf(image);
@@ -170,7 +170,7 @@ TEST_F(PictureTest, CommentsGoToOnCommentAndTheRestPlaysUnlessSwitchedOff) {
         platform::ImageDevice image(40, 30);
         TGraphicsPort imagePort;
         {
-            TPortGuard onImage(&imagePort, &image, true, false);
+            TPortGuard onImage(&imagePort, &image, PortGuardMode::kBeginDrawing);
             EXPECT_TRUE(picture.PlayAndReset(&rect));
         }
         EXPECT_EQ(testsupport::CountColour(PixelsOf(image), red), 0);

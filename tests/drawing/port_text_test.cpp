@@ -153,7 +153,7 @@ TEST_F(PortTextTest, PrinterScalingInvertsAndIsTheIdentityOnTheScreen) {
     EXPECT_EQ(PrinterPixelsPerPointH(), 1);
     platform::PrinterImageDevice printer(100, 100, 600);
     TGraphicsPort paper;
-    TPortGuard guard(&paper, &printer, true, false);
+    TPortGuard guard(&paper, &printer, PortGuardMode::kBeginDrawing);
     EXPECT_EQ(PrinterPixelsPerPointH(), 8); // 600 / 72
     EXPECT_EQ(PrinterPixelsPerPointV(), 8);
     EXPECT_EQ(ScaleForPrinter(3), 12);

@@ -18,7 +18,7 @@ TEST(Sampler, DrawnInAPlainWindowPassesPixelChecks) {
     window.Show();
     TGraphicsPort port(&window.Surface());
     {
-        TPortGuard guard(&port, nullptr, true, true);
+        TPortGuard guard(&port, nullptr, PortGuardMode::kBeginBuffered);
         DrawSampler();
     }
     platform::PlainSurfaceWindow::ProcessEvents();

@@ -104,7 +104,7 @@ TEST(LabelDirections, AnglesFallIntoSixteenSectorsFromStraightUp) {
 TEST_F(WindowUtilitiesTest, FontStateAndLinesOnTheCurrentPort) {
     platform::ImageDevice device(30, 30);
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     DefaultTextStyle();
     TTextStyle style;
     GetCurrentFontRecord(&style);
@@ -135,7 +135,7 @@ TEST_F(WindowUtilitiesTest, LabelsSitBesideTheirPointBySector) {
     platform::ImageDevice device(200, 100);
     platform::Brush grey(platform::MakeColour(128, 128, 128));
     TGraphicsPort port;
-    TPortGuard guard(&port, &device, true, false);
+    TPortGuard guard(&port, &device, PortGuardMode::kBeginDrawing);
     port.SetBackColourRef(platform::MakeColour(255, 255, 255));
     port.SetForeColourRef(platform::MakeColour(0, 0, 255));
     const std::int32_t w = port.StringWidth("Label");
@@ -188,7 +188,7 @@ TEST_F(WindowUtilitiesTest, TheZoomAnimationLeavesTheWindowAsItWas) {
     }
     const platform::PixelImage before = testsupport::PixelsOf(device);
     TGraphicsPort port(&window.Surface());
-    TPortGuard guard(&port, nullptr, true, false);
+    TPortGuard guard(&port, nullptr, PortGuardMode::kBeginDrawing);
     ZoomRectAnimation({10, 10, 20, 20}, {0, 0, 70, 50}, true);
     EXPECT_EQ(testsupport::DifferingPixels(testsupport::PixelsOf(device), before), 0);
     EXPECT_EQ(port.Pattern(), 1);

@@ -295,7 +295,7 @@ public:
 
 TEST_F(DragTrackerTest, LineFeedbackLeavesTheWindowAsItWas) {
     {
-        TPortGuard guard(port.get(), nullptr, true, false);
+        TPortGuard guard(port.get(), nullptr, PortGuardMode::kBeginDrawing);
         port->FillRectColour({0, 0, 200, 200}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF});
         port->FillRectColour({20, 20, 120, 70}, RGBColour16{0x3333, 0x6666, 0x9999});
     }

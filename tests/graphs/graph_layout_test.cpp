@@ -243,7 +243,7 @@ TEST(LayoutOnAPort, SizesFromTheDevice) {
     SetGraphRect(0, 0, 400, 300, graph);
     platform::TextMetrics metrics;
     {
-        TPortGuard guard(&port, nullptr, true, false);
+        TPortGuard guard(&port, nullptr, PortGuardMode::kBeginDrawing);
         ASSERT_NE(port.Context(), nullptr);
         port.Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
         port.Font().GetMetrics(&metrics);

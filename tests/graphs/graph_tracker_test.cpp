@@ -87,7 +87,7 @@ protected:
         platform::ProcessPendingEvents();
     }
     void Plot() {
-        const TPortGuard guard(port.get(), nullptr, true, false);
+        const TPortGuard guard(port.get(), nullptr, PortGuardMode::kBeginDrawing);
         PlotGraph(graph);
     }
     void Post(ProbeMouse action, int x, int y) {
@@ -222,12 +222,12 @@ TEST_F(GraphTrackerTest, ADragLeavesNoTrail) {
     Make(kGraphCartesian, 5.0);
     const IntRect p = graph->plotRect;
     {
-        const TPortGuard guard(port.get(), nullptr, true, false);
+        const TPortGuard guard(port.get(), nullptr, PortGuardMode::kBeginDrawing);
         DrawCrossHair(graph);
     }
     const platform::PixelImage clean = PlotPixels();
     {
-        const TPortGuard guard(port.get(), nullptr, true, false);
+        const TPortGuard guard(port.get(), nullptr, PortGuardMode::kBeginDrawing);
         DrawTrackerMark(graph);
     }
     EXPECT_GT(testsupport::DifferingPixels(clean, PlotPixels()), 0);
@@ -238,7 +238,7 @@ TEST_F(GraphTrackerTest, ADragLeavesNoTrail) {
     });
     EXPECT_NE(graph->crossX, (p.left + p.right) / 2);
     {
-        const TPortGuard guard(port.get(), nullptr, true, false);
+        const TPortGuard guard(port.get(), nullptr, PortGuardMode::kBeginDrawing);
         DrawCrossHair(graph);
     }
     EXPECT_EQ(testsupport::DifferingPixels(clean, PlotPixels()), 0);
@@ -302,7 +302,7 @@ TEST_F(GraphTrackerTest, ReadoutCursorByKindAndSector) {
         {60, 2, "up-down"},      {119, 2, "up-down"},      {120, 2, "ne-sw"},
         {150, 2, "left-right"},  {179.4, 2, "left-right"}, {179.5, 2, "cross"},
     };
-    const TPortGuard guard(port.get(), nullptr, false, false);
+    const TPortGuard guard(port.get(), nullptr, PortGuardMode::kMakeCurrent);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.angle) + " kind " + std::to_string(c.kind));
         SetPortCursor(LoadPortCursor(2), true); // the cross

@@ -82,7 +82,8 @@ protected:
         std::string text;
         double display = 0.0;
         double si = 0.0;
-        FormatResultCell(kind, static_cast<std::int16_t>(column), row, &text, &display, &si, 1, 0);
+        FormatResultCell(kind, static_cast<std::int16_t>(column), row, &text, &display, &si,
+                         CellZeros::kStrip, CellUnits::kOmit);
         ++checked;
         if (!ok || !std::isfinite(expected)) {
             EXPECT_EQ(text, "-");

@@ -86,7 +86,8 @@ protected:
     std::string Text(int column, double* display = nullptr) {
         std::string text;
         double d = 0.0, si = 0.0;
-        FormatResultCell(kMsiSheet, static_cast<std::int16_t>(column), 1, &text, &d, &si, 1, 0);
+        FormatResultCell(kMsiSheet, static_cast<std::int16_t>(column), 1, &text, &d, &si,
+                         CellZeros::kStrip, CellUnits::kOmit);
         if (display != nullptr) {
             *display = d;
         }

@@ -59,7 +59,7 @@ protected:
     static Result Cell(int kind, int column, int row) {
         Result r;
         EXPECT_EQ(FormatResultCell(kind, static_cast<std::int16_t>(column), row, &r.text,
-                                   &r.display, &r.si, 1, 0),
+                                   &r.display, &r.si, CellZeros::kStrip, CellUnits::kOmit),
                   1);
         return r;
     }
@@ -383,8 +383,8 @@ protected:
     static std::string Text(int column, int row, double* display = nullptr, double* si = nullptr) {
         std::string text;
         double d = -1.0, s = -1.0;
-        FormatResultCell(kSummarySheet, static_cast<std::int16_t>(column), row, &text, &d, &s, 1,
-                         1);
+        FormatResultCell(kSummarySheet, static_cast<std::int16_t>(column), row, &text, &d, &s,
+                         CellZeros::kStrip, CellUnits::kNamed);
         if (display != nullptr) {
             *display = d;
         }

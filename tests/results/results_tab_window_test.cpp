@@ -182,8 +182,8 @@ TEST_F(ResultsTabWindow, CellsComeFromTheResultsFunctionWithUnitsOnTheSummaryOnl
         std::string made;
         double display = 0.0;
         double si = 0.0;
-        FormatResultCell(kind, static_cast<std::int16_t>(column), row, &made, &display, &si, 1,
-                         withUnits);
+        FormatResultCell(kind, static_cast<std::int16_t>(column), row, &made, &display, &si,
+                         CellZeros::kStrip, withUnits != 0 ? CellUnits::kNamed : CellUnits::kOmit);
         return made;
     };
     // A Summary cell whose text changes with the units switch, then every cell of its row.
@@ -361,7 +361,8 @@ TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell
         std::string shown;
         double display = 0.0;
         double si = 0.0;
-        FormatResultCell(2, static_cast<std::int16_t>(c), 4, &shown, &display, &si, 1, 0);
+        FormatResultCell(2, static_cast<std::int16_t>(c), 4, &shown, &display, &si,
+                         CellZeros::kStrip, CellUnits::kOmit);
         heave = std::abs(si - 0.4) < 1e-12 ? c : 0;
     }
     ASSERT_NE(heave, 0);

@@ -429,7 +429,7 @@ TEST_F(DesignViewTest, ADrawingUnderWaySkipsTheDrawAndLeavesTheFlag) {
     services.calls.clear();
     SetDrawingInProgress(1);
     {
-        const TPortGuard guard(view->GetPort(), nullptr, true, false);
+        const TPortGuard guard(view->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         view->Draw();
     }
     EXPECT_TRUE(services.calls.empty());
@@ -449,7 +449,7 @@ TEST_F(DesignViewTest, WhilePrintingOrExportingNothingIsDrawnAndTheFlagIsCleared
             } else {
                 exporting = std::make_unique<TExportingGeometry>();
             }
-            const TPortGuard guard(view->GetPort(), nullptr, true, false);
+            const TPortGuard guard(view->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
             view->Draw();
             SetPrintingFlag(false);
         }
