@@ -103,23 +103,6 @@ class TProgramFoundationServices final : public TFoundationServices {
 public:
     void InitPatternTable() override { InitPatterns(); }
     void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
-    PortCursor LoadPortCursor(std::int32_t cursorId) override {
-        return platform::LoadCursor(cursorId);
-    }
-    void ReadColours(TSystemInfo* info) override {
-        info->colourButtonFace = platform::SystemColour(platform::kColourButtonFace);
-        info->colourButtonShadow = platform::SystemColour(platform::kColourButtonShadow);
-        info->colourButtonHighlight = platform::SystemColour(platform::kColourButtonHighlight);
-        info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
-        info->colourMenu = platform::SystemColour(platform::kColourMenu);
-        info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
-    }
-    void ReadMetrics(TSystemInfo* info) override {
-        const platform::ScreenMetrics metrics = platform::PrimaryScreenMetrics();
-        info->screenSize = {metrics.screenWidth, metrics.screenHeight};
-        info->maximisedSize = {metrics.maximisedWidth, metrics.maximisedHeight};
-        info->minimisedSize = {metrics.minimisedChildWidth, metrics.minimisedChildHeight};
-    }
     void OfferRecentFile(const TFile& file) override {
         if (TFrameworkApp* app = TheFrameworkApp()) {
             app->NoteOpenedFile(file);
@@ -137,6 +120,7 @@ void InstallFoundation(const TStartOptions& options) {
 }
 
 void StartFoundation() {
+    platform::EnsureApplication(); // the system details read the screen and its colours
     CreateSystemInfo();
     InitUtilities();
     InitEvaluator();
@@ -858,7 +842,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Foundation.HasDefaultPrinter", "platform"},
         {"Geometry.PrintingActive", "printing"},
         {"Geometry.ContoursChanged", "drawing"},
         {"Design.ClearPickedPoints", "views"},

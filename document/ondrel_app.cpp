@@ -8,10 +8,10 @@
 #include "design/design_prefs.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
+#include "drawing/graphics_port.h"
 #include "foundation/display_units.h"
 #include "foundation/file.h"
 #include "foundation/file_types.h"
-#include "foundation/foundation_services.h"
 #include "foundation/registry.h"
 #include "foundation/rgb_colour.h"
 #include "foundation/string_list.h"
@@ -173,7 +173,7 @@ void TOndrelApp::CreateStartupWindows(TFile* file) {
     DocumentServices().tanks->SetUpLoadingConditions();
     ZeroPointState().readoutSwitch = 0; // the cursor read-out shows nothing
     SetHullSectionCount(kStartupHullSections);
-    FoundationServices().SetPortCursor(GetCursorForKind(), false);
+    SetPortCursor(GetCursorForKind(), false);
     if (file != nullptr) {
         OpenFile(file);
     }

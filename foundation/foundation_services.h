@@ -1,18 +1,18 @@
 // The calls foundation makes into the layers above it: the busy period's tick, the recent-file
-// list, the drawing layer's patterns and cursors, the resets the units start-up repeats, and
-// the windowing system's metrics. The program's start-up installs the real services; until
-// then each operation has the silent fallback stated.
+// list, the drawing layer's patterns and shown cursor, and the resets the units start-up
+// repeats. The program's start-up installs the real services; until then each operation has
+// the silent fallback stated.
 #pragma once
 
 #include <cstdint>
 
 #include "foundation/service_seam.h"
+#include "platform/cursor.h"
 
 class TFile;
-struct TSystemInfo;
 
-// A cursor of the drawing layer, opaque here.
-using PortCursor = const void*;
+// A cursor of the platform, opaque.
+using PortCursor = platform::CursorHandle;
 
 class TFoundationServices {
 public:
@@ -26,23 +26,15 @@ public:
     // Offers a file just opened with a path to the recent-file list. Fallback: nothing.
     virtual void OfferRecentFile(const TFile& /*file*/) {}
 
-    // The drawing layer's pattern table, a cursor by id, and the shown cursor. Fallbacks:
-    // nothing, a null cursor, nothing.
+    // The drawing layer's pattern table and the current port's shown cursor. Fallbacks:
+    // nothing.
     virtual void InitPatternTable() {}
-    virtual PortCursor LoadPortCursor(std::int32_t /*cursorId*/) { return nullptr; }
     virtual void SetPortCursor(PortCursor /*cursor*/, bool /*forced*/) {}
 
     // The exchange layer's data-export state and the framework's busy state, made inactive.
     // Fallback: nothing.
     virtual void ResetExportState() {}
     virtual void ResetBusyState() {}
-
-    // The windowing system: the ten metric pairs (at creation), the six interface colours
-    // (creation and refresh) and whether there is a default printer. Fallback: the fields keep
-    // their defaults; no printer.
-    virtual void ReadMetrics(TSystemInfo* /*info*/) {}
-    virtual void ReadColours(TSystemInfo* /*info*/) {}
-    virtual bool HasDefaultPrinter() { return false; }
 };
 
 TFoundationServices& FoundationServices(); // the installed services, or the defaults

@@ -14,10 +14,13 @@
 #include <new>
 #include <sstream>
 
-#include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
+#include "platform/application.h"
+#include "platform/dc.h"
 #include "platform/draw_objects.h"
 #include "platform/font.h"
+#include "platform/printing.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -98,12 +101,37 @@ void ReadCountry(TSystemInfo* info) {
     info->country = EqualsIgnoringAsciiCase(facts.countryName.substr(0, 256), "Japan") ? 4 : 1;
 }
 
+// The windowing system's facts are read where the process runs the windowing application, as
+// the program does from its start; a process without one (a reader, a fuzz run) keeps the
+// defaults rather than starting it.
+void ReadMetrics(TSystemInfo* info) {
+    if (!platform::HasApplication()) {
+        return;
+    }
+    const platform::ScreenMetrics metrics = platform::PrimaryScreenMetrics();
+    info->screenSize = {metrics.screenWidth, metrics.screenHeight};
+    info->maximisedSize = {metrics.maximisedWidth, metrics.maximisedHeight};
+    info->minimisedSize = {metrics.minimisedChildWidth, metrics.minimisedChildHeight};
+}
+
+void ReadColoursAndPrinter(TSystemInfo* info) {
+    if (!platform::HasApplication()) {
+        return;
+    }
+    info->colourButtonFace = platform::SystemColour(platform::kColourButtonFace);
+    info->colourButtonShadow = platform::SystemColour(platform::kColourButtonShadow);
+    info->colourButtonHighlight = platform::SystemColour(platform::kColourButtonHighlight);
+    info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
+    info->colourMenu = platform::SystemColour(platform::kColourMenu);
+    info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
+    info->hasDefaultPrinter = platform::HasDefaultPrinter() ? 1 : 0;
+}
+
 // Steps that a refresh repeats: locale flags, separator state, colours, default printer.
 void ReadChangingFacts(TSystemInfo* info) {
     ReadLocaleFlags(info);
     SetDecimalCommaAccepted(info->decimalComma != 0);
-    FoundationServices().ReadColours(info);
-    info->hasDefaultPrinter = FoundationServices().HasDefaultPrinter() ? 1 : 0;
+    ReadColoursAndPrinter(info);
 }
 
 // "MemTotal:  16314568 kB" lines of /proc/meminfo, in bytes; 0 for a missing key.
@@ -154,7 +182,7 @@ int CreateSystemInfo() {
     ReadVersion(info.get());
     info->guiFontId = info->osKind == kOSKindNT351 ? 13 : 17;
     ReadCountry(info.get());
-    FoundationServices().ReadMetrics(info.get());
+    ReadMetrics(info.get());
     // The numeric conversions never use the process locale (see number_text.h), so unlike the
     // classic record nothing is switched here: the flags alone carry the user's separator.
     ReadChangingFacts(info.get());

@@ -103,5 +103,6 @@ struct TUserLocaleFacts {
 using UserLocaleQuery = TUserLocaleFacts (*)();
 TUserLocaleFacts ReadUserLocale();              // from the environment (LC_ALL, LC_*, LANG)
 void SetUserLocaleQuery(UserLocaleQuery query); // tests; nullptr restores ReadUserLocale
-// Screen metrics, interface colours and the default printer come from the foundation services
-// (foundation/foundation_services.h).
+// Screen metrics (at creation), interface colours and the default printer (creation and
+// refresh) come from the platform while the windowing application runs; without it the fields
+// keep their defaults.

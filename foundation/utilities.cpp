@@ -164,7 +164,7 @@ void InitUtilities() {
     TFoundationServices& services = FoundationServices();
     services.InitPatternTable();
     for (std::size_t i = 0; i < kStandardCursorIds.size(); ++i) {
-        CursorTable()[i] = services.LoadPortCursor(kStandardCursorIds[i]);
+        CursorTable()[i] = platform::LoadCursor(kStandardCursorIds[i]);
     }
     services.SetPortCursor(CursorTable()[1], false); // the wait cursor, id 4
 }

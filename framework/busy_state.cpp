@@ -158,8 +158,7 @@ void EndBusy() {
 }
 
 void SetArrowCursor(bool forced) {
-    TFoundationServices& services = FoundationServices();
-    services.SetPortCursor(services.LoadPortCursor(kArrowCursorId), forced);
+    FoundationServices().SetPortCursor(platform::LoadCursor(kArrowCursorId), forced);
 }
 
 bool ProgressAborted() {

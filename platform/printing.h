@@ -13,6 +13,9 @@ namespace platform {
 // The resolution of page images.
 inline constexpr int kPageImageDpi = 150;
 
+// Whether the system has a default printer.
+bool HasDefaultPrinter();
+
 // The default page in pixels at kPageImageDpi: the default printer's paper, or without a
 // printer the locale's (Letter where the locale measures in inches, else A4).
 void DefaultPageSize(int* width, int* height);

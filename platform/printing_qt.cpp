@@ -45,6 +45,10 @@ void PutPage(QPainter& painter, const Dc& image, const QRect& target) {
 
 } // namespace
 
+bool HasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 void DefaultPageSize(int* width, int* height) {
     const QSize size = DefaultQtPageSize().sizePixels(kPageImageDpi);
     *width = size.width();

@@ -124,21 +124,6 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
         const char* operation;
         std::function<bool()> actsAsFallback;
     } probes[] = {
-        {"Foundation.LoadPortCursor",
-         [] { return FoundationServices().LoadPortCursor(1) == nullptr; }},
-        {"Foundation.ReadMetrics",
-         [] {
-             TSystemInfo info;
-             FoundationServices().ReadMetrics(&info);
-             return info.screenSize.x == 0 && info.screenSize.y == 0;
-         }},
-        {"Foundation.ReadColours",
-         [] {
-             TSystemInfo info;
-             FoundationServices().ReadColours(&info);
-             return info.colourButtonFace == 0 && info.colourButtonText == 0 &&
-                    info.colourHighlight == 0;
-         }},
         {"Geometry.DesignSize",
          [] {
              SetDesignSize(77.0);
@@ -339,20 +324,12 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(FoundationServices(), &TFoundationServices::OfferRecentFile)},
         {"Foundation.InitPatternTable",
          AtFallback(FoundationServices(), &TFoundationServices::InitPatternTable)},
-        {"Foundation.LoadPortCursor",
-         AtFallback(FoundationServices(), &TFoundationServices::LoadPortCursor)},
         {"Foundation.SetPortCursor",
          AtFallback(FoundationServices(), &TFoundationServices::SetPortCursor)},
         {"Foundation.ResetExportState",
          AtFallback(FoundationServices(), &TFoundationServices::ResetExportState)},
         {"Foundation.ResetBusyState",
          AtFallback(FoundationServices(), &TFoundationServices::ResetBusyState)},
-        {"Foundation.ReadMetrics",
-         AtFallback(FoundationServices(), &TFoundationServices::ReadMetrics)},
-        {"Foundation.ReadColours",
-         AtFallback(FoundationServices(), &TFoundationServices::ReadColours)},
-        {"Foundation.HasDefaultPrinter",
-         AtFallback(FoundationServices(), &TFoundationServices::HasDefaultPrinter)},
         {"Engine.Progress", AtFallback(EngineServices(), &TEngineServices::Progress)},
         {"Geometry.DesignSize", AtFallback(GeometryServices(), &TGeometryServices::DesignSize)},
         {"Geometry.ExactContourSwitch",
@@ -767,12 +744,13 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldLineTo3D)},
         {"Render.WorldDrawText",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawText)},
-        {"Render.CurrentDrawingScale",
-         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::CurrentDrawingScale)},
-        {"Render.PrinterColourSetting",
-         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::PrinterColourSetting)},
+        {"Render.CurrentDrawingScale", AtFallback(RenderServices().printing.Get(),
+                                                  &TRenderPrintingServices::CurrentDrawingScale)},
+        {"Render.PrinterColourSetting", AtFallback(RenderServices().printing.Get(),
+                                                   &TRenderPrintingServices::PrinterColourSetting)},
         {"Render.ViewPrintsBlackAndWhite",
-         AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::ViewPrintsBlackAndWhite)},
+         AtFallback(RenderServices().printing.Get(),
+                    &TRenderPrintingServices::ViewPrintsBlackAndWhite)},
         {"Render.ExportActive",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportActive)},
         {"Render.ExportFormat",
@@ -791,8 +769,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportLineTo)},
         {"Render.ExportFace",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportFace)},
-        {"Render.ExportBeginPolyline",
-         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportBeginPolyline)},
+        {"Render.ExportBeginPolyline", AtFallback(RenderServices().exchange.Get(),
+                                                  &TRenderExchangeServices::ExportBeginPolyline)},
         {"Render.ExportEndPolyline",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportEndPolyline)},
         {"Render.BeginNurbsCurve",

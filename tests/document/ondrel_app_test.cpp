@@ -23,6 +23,7 @@
 #include "framework/view_services.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -44,13 +45,6 @@ public:
 template <int Id> std::unique_ptr<TPaneObject> MakeView() {
     return std::make_unique<TIdView<Id>>();
 }
-
-struct TScreen final : ScopedServices<TFoundationServices, SetFoundationServices> {
-    void ReadMetrics(TSystemInfo* info) override {
-        const platform::ScreenMetrics metrics = platform::PrimaryScreenMetrics();
-        info->maximisedSize = {metrics.maximisedWidth, metrics.maximisedHeight};
-    }
-};
 
 // The layers above: a pre-built results window (a view with id 57) and what the commands ask.
 struct TAbove final : ScopedServices<TDocumentServices, SetDocumentServices> {
@@ -122,6 +116,7 @@ protected:
         platform::DeleteSettingsKey("");
         platform::ReloadSettings();
         DestroySystemInfo();
+        platform::EnsureApplication(); // the screen's measures, as in the program
         CreateSystemInfo();
     }
     TStateUI Update(TOndrelApp& app, int id) {
@@ -129,7 +124,6 @@ protected:
         EXPECT_TRUE(app.CommandTarget()->OnUpdateCommand(&ui)) << id;
         return ui;
     }
-    TScreen screen;
     TAbove above;
     TTrimBlockDesignServices trimBlocks; // design files' trimming blocks, as in the program
 };

@@ -10,11 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "foundation/foundation_services.h"
 #include "foundation/number_text.h"
+#include "platform/application.h"
+#include "platform/dc.h"
 #include "platform/draw_objects.h"
 #include "platform/font.h"
-#include "tests/support/scoped_services.h"
+#include "platform/printing.h"
+#include "platform/screen.h"
+#include "platform/window_probe.h"
 
 namespace {
 
@@ -77,31 +80,26 @@ TEST_F(SystemInfo, RefreshRereadsTheLocaleFlagsButNotTheCountry) {
     EXPECT_TRUE(DecimalCommaAccepted());
 }
 
-TEST_F(SystemInfo, DisplayFactsComeFromTheInstalledQueries) {
-    struct Display final : ScopedServices<TFoundationServices, SetFoundationServices> {
-        void ReadMetrics(TSystemInfo* info) override {
-            ++metricReads;
-            info->screenSize = {1920, 1080};
-        }
-        void ReadColours(TSystemInfo* info) override {
-            ++colourReads;
-            info->colourButtonFace = 0xC0C0C0;
-        }
-        bool HasDefaultPrinter() override { return true; }
-        int metricReads = 0, colourReads = 0;
-    };
-    auto display = std::make_unique<Display>();
+TEST_F(SystemInfo, DisplayFactsComeFromTheWindowingSystem) {
+    platform::EnsureApplication();
+    const platform::Colour face = platform::SystemColour(platform::kColourButtonFace);
+    const platform::Colour pretended = face ^ 0x00102030;
+    platform::SetDesktopColour(platform::kColourButtonFace, pretended);
+    DestroySystemInfo();
 
-    EXPECT_EQ(GetTheSystemInfo().screenSize.x, 1920);
-    EXPECT_EQ(GetTheSystemInfo().colourButtonFace, 0xC0C0C0u);
-    EXPECT_EQ(GetTheSystemInfo().hasDefaultPrinter, 1);
-    RefreshSystemInfo();
-    EXPECT_EQ(display->metricReads, 1);
-    EXPECT_EQ(display->colourReads, 2);
+    const platform::ScreenMetrics screen = platform::PrimaryScreenMetrics();
+    const TSystemInfo& info = GetTheSystemInfo();
+    EXPECT_EQ(info.screenSize.x, screen.screenWidth);
+    EXPECT_EQ(info.screenSize.y, screen.screenHeight);
+    EXPECT_EQ(info.maximisedSize.y, screen.maximisedHeight);
+    EXPECT_EQ(info.minimisedSize.x, screen.minimisedChildWidth);
+    EXPECT_EQ(info.colourButtonFace, pretended);
+    EXPECT_EQ(info.hasDefaultPrinter, platform::HasDefaultPrinter() ? 1 : 0);
 
-    display.reset();
+    // a refresh reads the colours again
+    platform::SetDesktopColour(platform::kColourButtonFace, face);
     RefreshSystemInfo();
-    EXPECT_EQ(GetTheSystemInfo().hasDefaultPrinter, 0);
+    EXPECT_EQ(GetTheSystemInfo().colourButtonFace, face);
 }
 
 TEST_F(SystemInfo, LinuxIsOfTheNTFamily) {

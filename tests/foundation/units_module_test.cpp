@@ -94,9 +94,6 @@ TEST_F(UnitsModuleTest, EveryKindHasItsCursor) {
 }
 
 TEST_F(UnitsModuleTest, StandardKindsUseTheStandardCursors) {
-    struct Drawing final : ScopedServices<TFoundationServices, SetFoundationServices> {
-        PortCursor LoadPortCursor(std::int32_t id) override { return platform::LoadCursor(id); }
-    } drawing;
     InitUtilities();
     StartUnitsModule();
     SetCursorKind(9); // id 256, the fifth standard cursor

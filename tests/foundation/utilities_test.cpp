@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -130,15 +132,10 @@ TEST(WarningBeep, SoundsTheDefaultBeep) {
 }
 
 TEST(InitUtilities, LoadsTheStandardCursorsAndShowsTheWaitCursor) {
-    static int cursorIds[2000];
     struct Drawing final : ScopedServices<TFoundationServices, SetFoundationServices> {
         void InitPatternTable() override { calls.push_back("patterns"); }
-        PortCursor LoadPortCursor(std::int32_t id) override {
-            calls.push_back("load " + std::to_string(id));
-            return &cursorIds[id];
-        }
         void SetPortCursor(PortCursor cursor, bool forced) override {
-            calls.push_back("set " + std::to_string(static_cast<const int*>(cursor) - cursorIds) +
+            calls.push_back("set " + std::to_string(platform::CursorIdOf(cursor)) +
                             (forced ? " forced" : ""));
         }
         std::vector<std::string> calls;
@@ -150,14 +147,12 @@ TEST(InitUtilities, LoadsTheStandardCursorsAndShowsTheWaitCursor) {
         calls = drawing.calls;
     }
 
-    const std::vector<std::string> expected = {
-        "patterns",  "load 1",    "load 4",   "load 2",    "load 3",    "load 256",
-        "load 257",  "load 6",    "load 5",   "load 1006", "load 1014", "load 1015",
-        "load 1013", "load 1007", "load 101", "load 103",  "load 102",  "load 104",
-        "load 105",  "load 106",  "load 107", "set 4"};
+    const std::vector<std::string> expected = {"patterns", "set 4"};
     EXPECT_EQ(calls, expected);
-    for (std::size_t i = 0; i < kStandardCursorIds.size(); ++i) {
-        EXPECT_EQ(StandardCursors()[i], &cursorIds[kStandardCursorIds[i]]);
+    const std::array<std::int32_t, 20> ids = {1,    4,    2,    3,   256, 257, 6,   5,   1006, 1014,
+                                              1015, 1013, 1007, 101, 103, 102, 104, 105, 106,  107};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(StandardCursors()[i], platform::LoadCursor(ids[i])) << ids[i];
     }
     EXPECT_EQ(NumberFormat().style, 1);
     EXPECT_EQ(NumberFormat().precision, 3);

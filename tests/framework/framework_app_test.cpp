@@ -29,6 +29,7 @@
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "platform/answers.h"
+#include "platform/application.h"
 #include "platform/frame.h"
 #include "platform/frame_probe.h"
 #include "platform/keys.h"
@@ -48,12 +49,8 @@ std::vector<std::string>& Trail() {
     return trail;
 }
 
-// The screen's measures, and every opened file offered to the recent-file list.
-struct TScreenServices final : ScopedServices<TFoundationServices, SetFoundationServices> {
-    void ReadMetrics(TSystemInfo* info) override {
-        const platform::ScreenMetrics metrics = platform::PrimaryScreenMetrics();
-        info->maximisedSize = {metrics.maximisedWidth, metrics.maximisedHeight};
-    }
+// Every opened file offered to the recent-file list.
+struct TRecentFileServices final : ScopedServices<TFoundationServices, SetFoundationServices> {
     void OfferRecentFile(const TFile& file) override {
         if (TFrameworkApp* app = TheFrameworkApp()) {
             app->NoteOpenedFile(file);
@@ -192,6 +189,7 @@ protected:
         fs::remove_all(fs::path(platform::SettingsFilePath()).parent_path());
         platform::ReloadSettings();
         DestroySystemInfo();
+        platform::EnsureApplication(); // the screen's measures, as in the program
         CreateSystemInfo();
         Trail().clear();
         platform::ClearKeysForTest();
@@ -225,7 +223,7 @@ protected:
         return platform::GetWindowPlacement(app->GetMainFrame()->GetSafeHwnd());
     }
 
-    TScreenServices screen;
+    TRecentFileServices recentFiles;
     TRecordedServices above;
     int w = 0;
     int h = 0;

@@ -80,8 +80,13 @@ std::intptr_t ViewProcedure(platform::Window* window, unsigned code, std::uintpt
     return platform::DefaultWindowProcedure(window, code, wParam, lParam);
 }
 
-struct TButtonFaceServices : ScopedServices<TFoundationServices, SetFoundationServices> {
-    void ReadColours(TSystemInfo* info) override { info->colourButtonFace = kButtonFace; }
+// The desktop's button face pretended for a scope.
+struct TButtonFace {
+    TButtonFace() { platform::SetDesktopColour(platform::kColourButtonFace, kButtonFace); }
+    ~TButtonFace() { platform::SetDesktopColour(platform::kColourButtonFace, saved); }
+    TButtonFace(const TButtonFace&) = delete;
+    TButtonFace& operator=(const TButtonFace&) = delete;
+    platform::Colour saved = platform::SystemColour(platform::kColourButtonFace);
 };
 
 class LabelledSliderTest : public testing::Test {
@@ -283,7 +288,7 @@ TEST_F(LabelledSliderTest, MoveThenSizeLeavesTheSliderExactlyThere) {
 
 TEST_F(LabelledSliderTest, AnInactiveSliderShowsTheButtonFaceAndIgnoresPresses) {
     {
-        TButtonFaceServices services;
+        TButtonFace pretended;
         RefreshSystemInfo();
         TLoggingSlider slider;
         slider.Create(0, 0, {10, 100, 410, 130}, -180, 180, 40, port.get(), 2001, "Yaw");
