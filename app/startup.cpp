@@ -170,6 +170,8 @@ public:
     Point3D TransformPoint3D(double x, double y, double z) override {
         return ::TransformPoint3D(x, y, z);
     }
+    int PrintingActive() override { return DesignViewPrinting(); }
+    void ContoursChanged() override { SetContoursChangedFlag(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {
@@ -679,6 +681,7 @@ public:
     int DrawDesignView(const IntRect& rect, int kind) override {
         return ::DrawDesignView(rect, kind);
     }
+    void TrimRegionAtClick(int x, int y) override { ToggleTrimRegionAtPoint(x, y); }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
@@ -842,8 +845,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Geometry.PrintingActive", "printing"},
-        {"Geometry.ContoursChanged", "drawing"},
         {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
@@ -909,6 +910,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
+        {"Render.ExportText", "exchange"},
+        {"Render.GetImportedCounts", "exchange"},
+        {"Render.GetImportedLine", "exchange"},
+        {"Render.GetImportedPolylineInfo", "exchange"},
+        {"Render.GetImportedPolylinePoint", "exchange"},
         {"Tanks.MarkCriteriaDirty", "stability"},
         {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},

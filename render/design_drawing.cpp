@@ -3,15 +3,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "design/design_grid.h"
 #include "design/design_services.h"
+#include "design/design_state.h"
+#include "design/offsets_rows.h" // DiscardOffsets
 #include "design/view_tables.h"
 #include "design/zero_point.h" // DesignSize, ViewCentre
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
-#include "design/design_state.h"
-#include "design/offsets_rows.h" // DiscardOffsets
+#include "foundation/units_module.h" // GetCursorForKind
 #include "framework/busy_state.h"
 #include "framework/view_services.h" // GetViewWindow
 #include "framework/window_list.h"   // CurrentViewNumber
@@ -27,14 +29,14 @@
 #include "render/grid_drawing.h"
 #include "render/orientation_indicator.h"
 #include "render/reference_marks.h"
+#include "render/render_services.h"
 #include "render/renderer.h"
 #include "render/section_drawing.h"
 #include "render/surface_lines.h"
 #include "render/trim_drawing.h"
-#include "render/render_services.h"
 #include "render/view_point.h"
 #include "trimming/surface_intersection.h" // UpdateIntersections
-#include "trimming/trim_operations.h" // SurfaceTrimmingMode
+#include "trimming/trim_operations.h"      // SurfaceTrimmingMode
 #include "trimming/trim_rebuild.h"
 #include "views/view_tool_state.h"
 
@@ -54,6 +56,8 @@ constexpr int datumWaterline = 13;
 } // namespace family_element
 
 int trimEditSurface = 0;
+int contoursChanged = 0;
+int drawingOnPrinter = 0;
 
 bool Aborted() {
     return ProgressAborted();
@@ -67,11 +71,17 @@ void ClearMarks(CurveArray& curves, int first, int last, bool fromZero = false) 
     }
 }
 
-void DrawBothPasses(const IntRect& rect, int kind, const TViewScale& scale, int mode,
-                    int element, TCurve& curve, int (*drawn)(int, int, int, int), int line,
-                    int surface) {
+void SetLayer(const std::string& name) {
+    RenderServices().exchange->SetExportLayerName(name);
+}
+
+// The layer is named after the grid line before each drawn pass.
+void DrawBothPasses(const IntRect& rect, int kind, const TViewScale& scale, int mode, int element,
+                    TCurve& curve, int (*drawn)(int, int, int, int), int line, int surface,
+                    const std::string& layer) {
     for (int pass = 0; pass <= 1; ++pass) {
         if (drawn(line, surface, kind, pass) != 0) {
+            SetLayer(layer);
             SetElementPen(mode, element, 1, 0);
             DrawCurveInView(rect, kind, scale, pass, curve, 1, 0, 0);
         }
@@ -92,6 +102,18 @@ struct TFamilyStatus {
 
 int TrimEditSurface() {
     return trimEditSurface;
+}
+
+int ContoursChangedFlag() {
+    return contoursChanged;
+}
+
+void SetContoursChangedFlag() {
+    contoursChanged = 1;
+}
+
+int DesignViewPrinting() {
+    return drawingOnPrinter;
 }
 
 void ClearContourViewMarks() {
@@ -166,7 +188,7 @@ void DrawSurfaceSections(const IntRect& rect, int kind, int surface, int mode,
             continue;
         }
         DrawBothPasses(rect, kind, scale, mode, family_element::sections, curve, IsSectionDrawn, i,
-                       surface);
+                       surface, GetStationName(i));
     }
     s.sectionsDirty = status.flag;
 }
@@ -187,7 +209,7 @@ void DrawSurfaceButtocks(const IntRect& rect, int kind, int surface, int mode,
             status.Note(CutSurfaceAtButtock(surface, ButtockPosition(i), curve));
         }
         DrawBothPasses(rect, kind, scale, mode, family_element::buttocks, curve, IsButtockDrawn, i,
-                       surface);
+                       surface, GetButtockName(i));
     }
     s.buttocksDirty = status.flag;
 }
@@ -203,6 +225,7 @@ void DrawSurfaceWaterlines(const IntRect& rect, int kind, int surface, int mode,
         if (Aborted()) {
             return;
         }
+        SetLayer(GetWaterlineName(i));
         const int element = i == 0 ? family_element::datumWaterline : family_element::waterlines;
         SetElementPen(mode, element, 1, 0);
         TCurve& curve = CurveAtPosition(s.waterlines, i);
@@ -231,11 +254,12 @@ void DrawSurfaceDiagonals(const IntRect& rect, int kind, int surface, int mode,
         if (Aborted()) {
             return;
         }
+        SetLayer(GetDiagonalName(i));
         TCurve& curve = s.diagonals.At(i);
         TCurve& unfolded = s.diagonalsUnfolded.At(i);
         if (s.diagonalsDirty != 0) {
-            status.Note(CutSurfaceAtDiagonal(surface, DiagonalPosition(i), DiagonalAngle(i),
-                                             curve, unfolded));
+            status.Note(CutSurfaceAtDiagonal(surface, DiagonalPosition(i), DiagonalAngle(i), curve,
+                                             unfolded));
         }
         TCurve& drawn = kind == 4 ? unfolded : curve;
         for (int pass = 0; pass <= 1; ++pass) {
@@ -280,6 +304,7 @@ void DrawFamily(TSurfaceDrawer drawer, const IntRect& rect, int kind, int mode,
     for (int i = 1; i <= SurfaceCount(); ++i) {
         drawer(rect, kind, i, mode, scale);
     }
+    contoursChanged = 0;
 }
 
 } // namespace
@@ -306,7 +331,7 @@ void DrawAllIntersections(const IntRect& rect, int kind, int mode, const TViewSc
         return;
     }
     UpdateIntersections();
-    RenderServices().exchange->SetExportLayerName("Intersections");
+    SetLayer("Intersections");
     DrawFamily(DrawSurfaceIntersections, rect, kind, mode, scale);
 }
 
@@ -456,8 +481,8 @@ TShadeRenderer* MakeRenderer(int vertices, int quads) {
     const RGBColour16 parametrics = ElementColour(element_kind::parametrics);
     const RGBColour16 edges = ElementColour(element_kind::edges);
     if (renderKind == 0 || renderKind == 1 || renderKind == 2) {
-        return NewRenderer(vertices, quads, 0, nullptr, parametrics, edges,
-                           renderKind == 2 ? 0 : 1, 0);
+        return NewRenderer(vertices, quads, 0, nullptr, parametrics, edges, renderKind == 2 ? 0 : 1,
+                           0);
     }
     if (renderKind >= 3 && renderKind <= 6) {
         int type = 4;
@@ -617,6 +642,7 @@ int DrawDesignView(const IntRect& rect, int kind) {
         return 1;
     }
     BeginBusy(kBusyDrawing);
+    drawingOnPrinter = IsPortPrinting(CurrentPort()) ? 1 : 0;
     if (SurfaceTrimmingMode() != kTrimSwitchOff) {
         for (int i = 1; i <= SurfaceCount(); ++i) {
             TSurface& s = *GetSurface(i);
@@ -641,7 +667,9 @@ int DrawDesignView(const IntRect& rect, int kind) {
         DrawTrimRegionOverlay();
     }
     const int result = ProgressAborted() ? 0 : 1;
+    drawingOnPrinter = 0;
     EndBusy();
+    SetPortCursor(GetCursorForKind(), false);
     SetExportDrawingFlag(0);
     return result;
 }

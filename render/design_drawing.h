@@ -5,11 +5,17 @@
 // The later element drawers (grid, sections, nets, lines, marks) are called at their places.
 #pragma once
 
-#include "design/view_mapping.h" // TViewScale
+#include "design/view_mapping.h"   // TViewScale
 #include "foundation/rectangles.h" // IntRect
 
 // The surface whose trimming regions the trim tool edits; 0 (no surface) at start.
 int TrimEditSurface();
+
+// Set when every surface's contours were invalidated; each contour family loop clears it.
+int ContoursChangedFlag();
+void SetContoursChangedFlag();
+// 1 while DrawDesignView draws on a printing port.
+int DesignViewPrinting();
 
 // Draws the design for the kind into rect on the current port. 1 when no design is loaded or
 // the drawing ran to the end, 0 when the user aborted it (Escape, or a click on screen).

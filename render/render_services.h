@@ -1,6 +1,7 @@
 // The calls the design drawing makes into the libraries above it, one services class per
 // answering library: printing (the scaled world drawing, the printer's colour setting, the
-// current view's black-and-white choice) and exchange (the export state and its writers).
+// current view's black-and-white choice) and exchange (the export state and its writers, the
+// imported background geometry).
 // Every default is inactive: no world drawing, colour printing, no export, nothing written.
 // World coordinates run right and up; export coordinates are (along, up, across).
 #pragma once
@@ -58,6 +59,24 @@ public:
     virtual void AddNurbsPoint(double /*x*/, double /*y*/, double /*height*/, double /*weight*/,
                                bool /*raw*/) {}
     virtual void EndNurbsCurve() {}
+    // A text of the given size in points at an export point.
+    virtual void ExportText(double /*along*/, double /*up*/, double /*across*/,
+                            const std::string& /*text*/, int /*size*/) {}
+    // The imported background geometry in design coordinates, 1-based; nothing imported by
+    // default. Points counts 2 per line and every polyline point; segments 1 per line, n - 1
+    // per open and n per closed polyline of n points.
+    virtual void GetImportedCounts(int* lines, int* circles, int* polylines, int* points,
+                                   int* segments) {
+        *lines = *circles = *polylines = *points = *segments = 0;
+    }
+    virtual void GetImportedLine(int /*n*/, Point3D* first, Point3D* second) {
+        *first = *second = Point3D{};
+    }
+    virtual void GetImportedPolylineInfo(int /*n*/, int* count, int* closed) {
+        *count = *closed = 0;
+    }
+    // (0, 0, 0) outside the polyline or its points.
+    virtual Point3D GetImportedPolylinePoint(int /*n*/, int /*k*/) { return Point3D{}; }
 };
 
 struct TRenderSeams {

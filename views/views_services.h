@@ -14,6 +14,8 @@ public:
     // ran to the end or no design is attached, 0 when it was aborted. Fallback: nothing
     // drawn, 1.
     virtual int DrawDesignView(const IntRect& /*rect*/, int /*kind*/) { return 1; }
+    // A click of the trim tool at the view pixel (x, y). Fallback: nothing.
+    virtual void TrimRegionAtClick(int /*x*/, int /*y*/) {}
     // The frame lines of the current design view in the background colour and its control
     // strip. Fallback: nothing.
     virtual void DrawViewFrame(int /*kind*/) {}
@@ -24,6 +26,6 @@ public:
                                int /*surface*/) {}
 };
 
-TViewsServices& ViewsServices();                // the installed services, or the defaults
+TViewsServices& ViewsServices();                 // the installed services, or the defaults
 void SetViewsServices(TViewsServices* services); // not owned; nullptr: defaults
 bool ViewsServicesInstalled();

@@ -41,6 +41,7 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
         Record("export face", {c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, c3.x, c3.y, c3.z, c4.x, c4.y,
                                c4.z});
     }
+    void SetExportLayerName(const std::string& name) override { calls.push_back("layer " + name); }
     void ExportBeginPolyline() override { calls.push_back("begin polyline"); }
     void ExportEndPolyline() override { calls.push_back("end polyline"); }
     void BeginNurbsCurve(int order, int controlPoints) override {

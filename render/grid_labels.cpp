@@ -1,0 +1,132 @@
+// Grid-line labels in the world, export and screen targets.
+#include "render/grid_labels.h"
+
+#include <cmath>
+
+#include "design/zero_point.h"
+#include "drawing/graphics_port.h"
+#include "foundation/check.h"
+#include "render/element_pens.h"
+#include "render/render_services.h"
+
+namespace {
+
+constexpr int kDatumWaterlineElement = 13;
+constexpr int kLabelsElement = 14;
+constexpr int kBesideGap = 5; // pixels right of the pen
+
+bool IsBodyPlanKind(int kind) {
+    return kind == 2 || kind == 22;
+}
+
+bool IsLabelledKind(int kind) {
+    return IsBodyPlanKind(kind) || kind == 3 || kind == 4;
+}
+
+bool IsBeside(int kind, int placement) {
+    if (placement == 0) {
+        return IsBodyPlanKind(kind);
+    }
+    if (placement == 1) {
+        return !IsBodyPlanKind(kind);
+    }
+    return true;
+}
+
+// Offsets on paper as design lengths: a right, b down (beside), c half the text's width.
+struct TLabelOffsets {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+};
+
+void ToWorld(const std::string& text, int kind, double x, double y, double z, int mirror,
+             int size, bool beside, int width) {
+    if (!IsLabelledKind(kind)) {
+        return;
+    }
+    TRenderPrintingServices& printing = RenderServices().printing.Get();
+    const double r = printing.CurrentDrawingScale();
+    const TLabelOffsets o{(size / 5) / kPointsPerMetre / r, (size / 3) / kPointsPerMetre / r,
+                          (width / 2.0) / kPointsPerMetre / r};
+    double X = x;
+    double Y = y;
+    double Z = z;
+    if (kind != 22) {
+        const Point3D centre = ViewCentre();
+        X -= centre.x;
+        Y -= centre.y;
+        Z -= centre.z;
+    }
+    if (mirror == 1) {
+        Y = -Y;
+    }
+    const double h = IsBodyPlanKind(kind) ? -Y : X;
+    const double v = kind == 4 ? -Y : -Z;
+    const double wx = beside ? h + o.a : h - o.c;
+    const double wy = beside ? v - o.b : v - 3.0 * o.b;
+    printing.WorldMoveTo(wx, wy);
+    printing.WorldDrawText(wx, wy, text);
+}
+
+void ToExport(const std::string& text, int kind, double x, double y, double z, int mirror,
+              int size, bool beside, int width) {
+    if (!IsLabelledKind(kind)) {
+        return;
+    }
+    TRenderExchangeServices& exchange = RenderServices().exchange.Get();
+    const double s = exchange.ExportScale();
+    const TLabelOffsets o{size / kPointsPerMetre / 5.0 / s, size / kPointsPerMetre / 3.0 / s,
+                          width / 2.0 / kPointsPerMetre / s};
+    const double Y = mirror == 1 ? -y : y;
+    const Point3D zero = GetZeroPoint();
+    const double along = x - zero.x;
+    const double up = zero.z - z;
+    const double across = Y - zero.y;
+    double a = along;
+    double u = up;
+    double c = across;
+    if (IsBodyPlanKind(kind)) {
+        u -= beside ? o.b : 3.0 * o.b;
+        c += beside ? -o.a : o.c;
+    } else if (kind == 3) {
+        a += beside ? o.a : -o.c;
+        u -= beside ? o.b : 3.0 * o.b;
+    } else { // the plan: the label moves across the ship
+        a += beside ? o.a : -o.c;
+        c += beside ? o.b : 3.0 * o.b;
+    }
+    exchange.ExportText(a, u, c, text, size);
+}
+
+void ToPort(TGraphicsPort& port, const std::string& text, int size, bool beside, int width) {
+    platform::Point pen;
+    GetPenPosition(&pen);
+    if (beside) {
+        PortMoveTo(pen.x + kBesideGap, pen.y + static_cast<int>(std::lround(0.35 * size)));
+    } else {
+        PortMoveTo(pen.x - width / 2, pen.y + static_cast<int>(std::lround(1.35 * size)));
+    }
+    port.DrawString(text);
+}
+
+} // namespace
+
+void PlaceGridLabel(const std::string& text, int kind, int line, int family, int placement,
+                    double x, double y, double z, int mirror, std::int16_t size) {
+    TGraphicsPort* port = CurrentPort();
+    CORVALIND_CHECK(port != nullptr, "a grid label is drawn on a current port");
+    const PenAndColours saved = SavePenAndColours();
+    const bool datum = family == grid_family::waterlines && line == 0;
+    SetElementPen(pen_mode::copy, datum ? kDatumWaterlineElement : kLabelsElement, 1, 0);
+    const bool beside = IsBeside(kind, placement);
+    const int width = port->StringWidth(text);
+    if (RenderServices().printing->WorldDrawingActive() != 0) {
+        ToWorld(text, kind, x, y, z, mirror, size, beside, width);
+    } else if (RenderServices().exchange->ExportActive() != 0) {
+        ToExport(text, kind, x, y, z, mirror, size, beside, width);
+    } else {
+        ToPort(*port, text, size, beside, width);
+    }
+    RestorePenAndColours(saved);
+}
