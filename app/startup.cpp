@@ -61,6 +61,8 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/print_context.h"
+#include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/design_drawing.h"
@@ -590,6 +592,24 @@ public:
     void SetElementColour(int element, const RGBColour16& colour) override {
         SetElementTableColour(element + 1, colour);
     }
+    // Printing: the page range, the margins of the printer settings, the mapping and the
+    // preview frame of the print context; Page Setup and the settings' registry section.
+    void SetPrintPageRange(TPrintContext* context, TPrintLayout* layout) override {
+        ::SetPrintPageRange(context, layout);
+    }
+    void ApplyPageMargins(TPrintContext* context) override { ::ApplyPageMargins(context); }
+    void DrawPreviewFrame(TPrintContext* context) override { ::DrawPreviewFrame(context); }
+    void SetPrintDeviceMapping(TPrintContext* context) override { SetPrintMapping(context); }
+    void SetPrintPageCount(TPrintLayout* layout, int count) override {
+        ::SetPrintPageCount(layout, count);
+    }
+    void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
+    void LoadPrinterSettings(const std::string& section) override {
+        PrinterSettings().Load(section);
+    }
+    void SavePrinterSettings(const std::string& section) override {
+        PrinterSettings().Save(section);
+    }
 };
 
 void InstallFramework(const TStartOptions& options) {
@@ -600,9 +620,11 @@ void InstallFramework(const TStartOptions& options) {
 void StartFramework() {
     ::ResetBusyState();
     RegisterPictureButtonClass();
+    CreatePrinterSettings();
 }
 
 void ShutDownFramework() {
+    DestroyPrinterSettings();
     ::ResetBusyState();
     SetFrameworkServices(nullptr);
 }
@@ -866,19 +888,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Framework.CurrentViewDrawRect", "views"},
-        {"Framework.SetPrintPageRange", "printing"},
-        {"Framework.ApplyPageMargins", "printing"},
-        {"Framework.DrawPreviewFrame", "printing"},
         {"Framework.LayoutPrintTitles", "printing"},
-        {"Framework.SetPrintDeviceMapping", "printing"},
         {"Framework.LayoutGridPrintArea", "printing"},
         {"Framework.LayoutGridPrintTitles", "printing"},
-        {"Framework.SetPrintPageCount", "printing"},
         {"Framework.RunPageTitlesDialog", "printing"},
         {"Framework.RunPrintColoursDialog", "printing"},
-        {"Framework.RunPageSetup", "printing"},
-        {"Framework.LoadPrinterSettings", "printing"},
-        {"Framework.SavePrinterSettings", "printing"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
         {"Framework.ReadPageTitles", "printing"},

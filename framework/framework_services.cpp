@@ -27,12 +27,12 @@ bool FrameworkServicesInstalled() {
     return Seam().IsInstalled();
 }
 
-void TFrameworkServices::SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout) {
+void TFrameworkServices::SetPrintPageRange(TPrintContext* context, TPrintLayout* layout) {
     TPrintInfo* info = context->info;
-    if (info == nullptr) {
+    if (info == nullptr || layout == nullptr) {
         return;
     }
-    const int pages = info->preview ? 1 : std::max(1, static_cast<int>(layout.pageCount));
+    const int pages = info->preview ? 1 : std::max(1, static_cast<int>(layout->pageCount));
     info->minPage = 1;
     info->maxPage = pages;
     info->fromPage = 1;

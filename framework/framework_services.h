@@ -36,7 +36,7 @@ public:
     // Fallbacks: pages 1 to the layout's page count (at least 1; one page in preview), the
     // whole printable page to draw in, no titles, no preview frame, the device unmapped, the
     // Titles and Colours dialogs declined.
-    virtual void SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout);
+    virtual void SetPrintPageRange(TPrintContext* context, TPrintLayout* layout);
     virtual void ApplyPageMargins(TPrintContext* context);
     virtual void DrawPreviewFrame(TPrintContext* /*context*/) {}
     virtual void LayoutPrintTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}

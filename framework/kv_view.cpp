@@ -132,7 +132,7 @@ void kvTView::OnPrepareDC(platform::Dc* dc, TPrintInfo* info) {
 
 bool kvTView::OnPreparePrinting(TPrintInfo* info) {
     TPrintContext context{info, nullptr};
-    FrameworkServices().SetPrintPageRange(&context, PrintLayout());
+    FrameworkServices().SetPrintPageRange(&context, &PrintLayout());
     return info->preview || RunPrintDialogFor(info, &printFile);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/dc.h"
 
@@ -25,6 +26,7 @@ struct TPrintInfo {
     bool pageNumbers = false;     // the print dialog offers a page range
     bool previewOnePage = false;  // the preview never shows two pages
     bool continuePrinting = true; // cleared to end the job after the current page
+    std::string pageText;         // the page description text
     // Device pixels. The page less the margins, set for each page (ApplyPageMargins): what
     // the page titles and a page's layout start from. The drawing rectangle, the page less
     // margins and titles, is what the page's layout answers: an output, never read back by
@@ -36,6 +38,9 @@ struct TPrintInfo {
 struct TPrintContext {
     TPrintInfo* info = nullptr;
     platform::Dc* dc = nullptr; // none while the job is prepared
+    // 1 from the framework's views, the results sheets and the print lists, 0 from the
+    // design views: how the page composer measures text.
+    std::int32_t mode = 1;
 };
 
 // The rectangle pages draw in; empty without print info.

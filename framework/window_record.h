@@ -59,11 +59,16 @@ private:
 platform::Window* FrameWindowOf(const platform::Window* window);
 
 // The print layout of a window: a link to the record, the six print-title fields (each 1 at
-// construction) and the page count (read as at least 1).
+// construction), the page count (read as at least 1) and three flags, 0 when built: the
+// preview may show several pages, the preview offers its Colours command, and the design
+// drawing prints its elements in black (32-bit flags).
 struct TPrintLayout {
     TWindowRecord* record = nullptr;
     std::array<std::int32_t, 6> titleFields{1, 1, 1, 1, 1, 1};
     std::int32_t pageCount = 0;
+    std::int32_t previewMultiPage = 0;
+    std::int32_t coloursSelectable = 0;
+    std::int32_t printBlackAndWhite = 0;
 };
 
 class TWindowRecord {

@@ -132,6 +132,21 @@ public:
     int PixelsPerInchX() const;
     int PixelsPerInchY() const;
     Rect PrintableArea() const; // the page of a printer device; the device rectangle otherwise
+    // A page of a print job (platform/printing.h): its pixels are the printable area, which
+    // starts PhysicalOffset pixels into the paper, PhysicalPage (0, 0, paper width, height).
+    // Other devices: not printing, their own rectangle and no offset.
+    bool IsPrinting() const;
+    Rect PhysicalPage() const;
+    Point PhysicalOffset() const;
+    // The mapping of a page of a print job: logical x lands on device pixel
+    // x * viewport cx / window cx + origin x (likewise y) as the page goes to the paper.
+    // Extents 1, 1 and origin 0, 0 at the start. Other devices draw unmapped: they refuse it
+    // (false, nothing changed). Extents must be positive.
+    bool SetMapExtents(Point window, Point viewport);
+    bool SetViewportOrigin(Point origin);
+    Point WindowExtent() const;
+    Point ViewportExtent() const;
+    Point ViewportOrigin() const;
     Colour NearestColour(Colour colour) const; // the plain colour: the devices are true colour
     bool DrawsPixels() const;                  // false for the screen device and recorders
 

@@ -583,6 +583,18 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
     }
 }
 
+QPaintDevice* PaintTargetOf(Dc& device) {
+    Dc::Impl& state = StateOf(device);
+    if (state.image != nullptr) {
+        return state.image;
+    }
+    if (state.paintLayers != nullptr) {
+        state.paintLayers->push_back(std::make_unique<QPicture>());
+        return state.paintLayers->back().get();
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int ppiY,
                                          std::int32_t technology) {
     std::unique_ptr<Dc::Impl> state = NewState(width, height, ppiX, technology, false);
@@ -755,6 +767,40 @@ int Dc::PixelsPerInchY() const {
 }
 Rect Dc::PrintableArea() const {
     return impl->DeviceRect();
+}
+bool Dc::IsPrinting() const {
+    return impl->printing;
+}
+Rect Dc::PhysicalPage() const {
+    return impl->printing ? Rect{0, 0, impl->physicalWidth, impl->physicalHeight}
+                          : impl->DeviceRect();
+}
+Point Dc::PhysicalOffset() const {
+    return impl->printing ? impl->physicalOffset : Point{};
+}
+bool Dc::SetMapExtents(Point window, Point viewport) {
+    if (!impl->printing || window.x <= 0 || window.y <= 0 || viewport.x <= 0 || viewport.y <= 0) {
+        return false;
+    }
+    impl->windowExtent = window;
+    impl->viewportExtent = viewport;
+    return true;
+}
+bool Dc::SetViewportOrigin(Point origin) {
+    if (!impl->printing) {
+        return false;
+    }
+    impl->viewportOrigin = origin;
+    return true;
+}
+Point Dc::WindowExtent() const {
+    return impl->windowExtent;
+}
+Point Dc::ViewportExtent() const {
+    return impl->viewportExtent;
+}
+Point Dc::ViewportOrigin() const {
+    return impl->viewportOrigin;
 }
 Colour Dc::NearestColour(Colour colour) const {
     return colour & 0xFFFFFFu;

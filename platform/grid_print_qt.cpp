@@ -103,16 +103,20 @@ int GridWindow::PageCount(Dc& context, const Rect& rect) {
 
 bool GridWindow::PrintPage(int page, Dc& context, const Rect& rect) {
     Impl* d = impl_.get();
-    QImage* image = StateOf(context).image;
     const PageLayout layout = PrinterLayout(d, context, rect);
-    if (image == nullptr || page < 1 || page > layout.Pages()) {
+    if (page < 1 || page > layout.Pages() || StateOf(context).technology == kTechPicture) {
+        d->output = GridOutput::kScreen;
+        return false;
+    }
+    QPaintDevice* target = PaintTargetOf(context);
+    if (target == nullptr) {
         d->output = GridOutput::kScreen;
         return false;
     }
     const auto rowBand = layout.rowBands[std::size_t(page - 1) % layout.rowBands.size()];
     const auto columnBand = layout.columnBands[std::size_t(page - 1) / layout.rowBands.size()];
 
-    QPainter painter(image);
+    QPainter painter(target);
     painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     std::vector<int> xs{rect.left, rect.left + layout.rowHeaderWidth}; // column edges
     for (int k = columnBand.first; k <= columnBand.second; ++k) {

@@ -1,4 +1,7 @@
-// Pictures as SVG: the display list replayed onto Qt's SVG generator.
+// Pictures as vector output: the display list replayed onto Qt's SVG generator or any
+// painter (PDF pages).
+#include "platform/qt_picture.h"
+
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
@@ -423,6 +426,12 @@ private:
 
 } // namespace
 
+void PlayPictureVectors(const Picture& picture, QPainter& painter) {
+    VectorPlayer player(painter, picture.PixelsPerInchY());
+    ForEachRecord(picture.Bytes(), [&](std::uint16_t type, const std::uint8_t* data,
+                                       std::size_t size) { player.Play(type, data, size); });
+}
+
 std::vector<std::uint8_t> PictureAsSvg(const Picture& picture) {
     const Rect b = picture.Bounds();
     const std::int64_t w = static_cast<std::int64_t>(b.right) - b.left;
@@ -441,9 +450,7 @@ std::vector<std::uint8_t> PictureAsSvg(const Picture& picture) {
     generator.setTitle(QStringLiteral("Corvalind picture"));
     {
         QPainter painter(&generator);
-        VectorPlayer player(painter, picture.PixelsPerInchY());
-        ForEachRecord(picture.Bytes(), [&](std::uint16_t type, const std::uint8_t* data,
-                                           std::size_t size) { player.Play(type, data, size); });
+        PlayPictureVectors(picture, painter);
     }
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }

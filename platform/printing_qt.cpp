@@ -1,11 +1,14 @@
-// Printing over Qt's printer and PDF writer; pages are drawn on page images first.
+// Printing over Qt's printer, page-setup dialog and PDF writer: pages are recorded as pictures
+// on page devices and played onto the output as vectors.
 #include "platform/printing.h"
 
 #include <QLocale>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -13,21 +16,63 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/answers.h"
+#include "platform/font.h"
+#include "platform/picture.h"
 #include "platform/qt_application.h"
 #include "platform/qt_dc.h"
+#include "platform/qt_module_state.h"
+#include "platform/qt_picture.h"
 
 namespace platform {
 namespace {
 
-QPageSize DefaultQtPageSize() {
+constexpr int kHundredthsPerMm = 100;
+constexpr int kThousandthsPerInch = 1000;
+
+// The toolkit's page size of a paper code; none for a code it does not know.
+std::optional<QPageSize> PageSizeOf(int paper) {
+    if (paper < 1 || paper > 68) {
+        return std::nullopt;
+    }
+    const QPageSize::PageSizeId id = QPageSize::id(paper);
+    if (id == QPageSize::Custom) {
+        return std::nullopt;
+    }
+    return QPageSize(id);
+}
+
+PageDescription InitialDescription() {
+    PageDescription page;
+    QPageSize size = QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize(QPageSize::Letter)
+                         : QPageSize(QPageSize::A4);
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull() && printer.defaultPageSize().isValid()) {
-        return printer.defaultPageSize();
+        size = printer.defaultPageSize();
     }
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                      : QPageSize(QPageSize::A4);
+    if (PageSizeOf(size.windowsId())) {
+        page.paper = size.windowsId();
+    }
+    return page;
+}
+
+PageDescription& Description() {
+    static PageDescription page = [] {
+        QtApplication();
+        return InitialDescription();
+    }();
+    return page;
+}
+
+QPageLayout LayoutOf(const PageDescription& page) {
+    const QPageSize size = PageSizeOf(page.paper).value_or(QPageSize(QPageSize::A4));
+    return QPageLayout(size, page.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
 }
 
 void CutToRange(PrintRequest* request) {
@@ -35,24 +80,317 @@ void CutToRange(PrintRequest* request) {
     request->toPage = std::clamp(request->toPage, request->fromPage, request->maxPage);
 }
 
-// The page image onto the painter's whole page.
-void PutPage(QPainter& painter, const Dc& image, const QRect& target) {
-    PixelImage pixels;
-    if (image.ReadPixels(&pixels)) {
-        painter.drawImage(target, QtImageOf(pixels));
+// Measures like the printable area of the page without holding pixels.
+class AreaDevice : public Dc {
+public:
+    AreaDevice(int width, int height, int dpi)
+        : Dc(NewDeviceState(width, height, dpi, dpi, kTechRasterPrinter)) {}
+};
+
+// A page of a print job: a recorder of the printable area that answers the paper and the
+// printable area's offsets on it, and keeps the page's mapping.
+class PageDevice : public PictureRecorder {
+public:
+    PageDevice(const AreaDevice& area, const Rect& frame, QSize paper, QPoint offset)
+        : PictureRecorder(area, &frame) {
+        Impl& state = StateOf(*this);
+        state.technology = kTechRasterPrinter;
+        state.printing = true;
+        state.physicalWidth = paper.width();
+        state.physicalHeight = paper.height();
+        state.physicalOffset = {offset.x(), offset.y()};
+        state.paintLayers = &layers;
+    }
+    PageDevice(const PageDevice&) = delete;
+    PageDevice& operator=(const PageDevice&) = delete;
+    ~PageDevice() override { StateOf(*this).paintLayers = nullptr; }
+    const std::vector<std::unique_ptr<QPicture>>& Layers() const { return layers; }
+    // Where the recorded frame lands on the device under the page's mapping.
+    Rect Target(const Rect& frame) const {
+        const Point window = WindowExtent();
+        const Point viewport = ViewportExtent();
+        const Point origin = ViewportOrigin();
+        return {origin.x + MulDiv(frame.left, viewport.x, window.x),
+                origin.y + MulDiv(frame.top, viewport.y, window.y),
+                origin.x + MulDiv(frame.right, viewport.x, window.x),
+                origin.y + MulDiv(frame.bottom, viewport.y, window.y)};
+    }
+
+private:
+    std::vector<std::unique_ptr<QPicture>> layers;
+};
+
+// The painter mapped as the page's frame goes onto target.
+void MapFrame(QPainter* p, const Rect& frame, const Rect& target) {
+    p->translate(target.left, target.top);
+    if (frame.right > frame.left && frame.bottom > frame.top) {
+        p->scale(static_cast<double>(target.right - target.left) / (frame.right - frame.left),
+                 static_cast<double>(target.bottom - target.top) / (frame.bottom - frame.top));
     }
 }
 
+void PaintLayers(QPainter* p, const PageDevice& page) {
+    for (const std::unique_ptr<QPicture>& layer : page.Layers()) {
+        p->drawPicture(0, 0, *layer);
+    }
+}
+
+// Where pages go: a painter over the printer or PDF writer, or the fake printer's images.
+struct PageOutput {
+    std::unique_ptr<QPagedPaintDevice> device;
+    QPainter painter;
+    bool fake = false;
+    QSize paper;     // device pixels
+    QRect printable; // on the paper
+};
+
+// The paper and its printable area in device pixels for a job to the PDF file, the fake
+// printer or the default printer (the paper itself when there is none).
+struct PageGeometry {
+    QSize paper;
+    QRect printable;
+};
+
+PageGeometry GeometryOf(const PrintRequest& request, const PageDescription& page, int dpi) {
+    const QPageLayout layout = LayoutOf(page);
+    PageGeometry g;
+    g.paper = layout.fullRectPixels(dpi).size();
+    g.printable = QRect(QPoint(0, 0), g.paper);
+    if (!request.pdfPath.empty()) {
+        return g;
+    }
+    if (FakePrinterInstalled()) {
+        const QPoint offset(FakePrinterOffset().x, FakePrinterOffset().y);
+        g.printable = QRect(offset, g.paper - QSize(2 * offset.x(), 2 * offset.y()));
+    } else if (!QPrinterInfo::defaultPrinter().isNull()) {
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        printer.setResolution(dpi);
+        printer.setPageLayout(layout);
+        printer.setFullPage(false);
+        g.printable = printer.pageLayout().paintRectPixels(dpi);
+    }
+    return g;
+}
+
+bool OpenOutput(const PrintRequest& request, const PageDescription& page, int dpi,
+                PageOutput* out) {
+    const QPageLayout layout = LayoutOf(page);
+    const PageGeometry geometry = GeometryOf(request, page, dpi);
+    out->paper = geometry.paper;
+    out->printable = geometry.printable;
+    if (!request.pdfPath.empty()) {
+        auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(request.pdfPath));
+        writer->setResolution(dpi);
+        writer->setPageLayout(layout);
+        out->device = std::move(writer);
+    } else if (FakePrinterInstalled()) {
+        out->fake = true;
+        return true;
+    } else {
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            return false;
+        }
+        auto printer =
+            std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        printer->setResolution(dpi);
+        printer->setPageLayout(layout);
+        printer->setCopyCount(std::max(1, page.copies));
+        printer->setColorMode(page.colour == 1 ? QPrinter::GrayScale : QPrinter::Color);
+        printer->setFullPage(false); // the painter starts at the printable area
+        out->device = std::move(printer);
+    }
+    return out->painter.begin(out->device.get());
+}
+
+void PutPage(PageOutput* out, const PageDevice& page, const Picture& picture) {
+    const Rect frame = picture.Bounds();
+    const Rect target = page.Target(frame);
+    if (out->fake) {
+        ImageDevice image(out->printable.width(), out->printable.height(),
+                          page.PixelsPerInchX());
+        PlayPicture(picture, image, target);
+        {
+            QPainter over(StateOf(image).image);
+            MapFrame(&over, frame, target);
+            PaintLayers(&over, page);
+        }
+        PixelImage pixels;
+        image.ReadPixels(&pixels);
+        AddFakePrinterPage(std::move(pixels));
+        return;
+    }
+    QPainter& p = out->painter;
+    p.save();
+    MapFrame(&p, frame, target);
+    PlayPictureVectors(picture, p);
+    PaintLayers(&p, page);
+    p.restore();
+}
+
+struct FakePrinter {
+    bool installed = false;
+    Point offset;
+    std::vector<PixelImage> pages;
+};
+
+FakePrinter& TheFakePrinter() {
+    static FakePrinter printer;
+    return printer;
+}
+
 } // namespace
+
+void InstallFakePrinter(int offsetX, int offsetY) {
+    TheFakePrinter() = FakePrinter{true, {std::max(0, offsetX), std::max(0, offsetY)}, {}};
+}
+
+void RemoveFakePrinter() {
+    TheFakePrinter() = FakePrinter{};
+}
+
+bool FakePrinterInstalled() {
+    return TheFakePrinter().installed;
+}
+
+Point FakePrinterOffset() {
+    return TheFakePrinter().offset;
+}
+
+void AddFakePrinterPage(PixelImage page) {
+    TheFakePrinter().pages.push_back(std::move(page));
+}
+
+std::vector<PixelImage> TakeFakePrinterPages() {
+    return std::exchange(TheFakePrinter().pages, {});
+}
 
 bool HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
+PageDescription CurrentPageDescription() {
+    return Description();
+}
+
+void SetPageDescription(const PageDescription& page) {
+    PageDescription& current = Description();
+    if (PageSizeOf(page.paper)) {
+        current.paper = page.paper;
+    }
+    if (page.orientation == 1 || page.orientation == 2) {
+        current.orientation = page.orientation;
+    }
+    if (page.copies >= 1) {
+        current.copies = page.copies;
+    }
+    if (page.colour == 1 || page.colour == 2) {
+        current.colour = page.colour;
+    }
+    if (page.quality >= -4 && page.quality <= -1) {
+        current.quality = page.quality;
+    }
+}
+
+int QualityResolution(int quality) {
+    switch (quality) {
+    case -3:
+        return 300;
+    case -2:
+        return 150;
+    case -1:
+        return 75;
+    default:
+        return 600;
+    }
+}
+
+bool PaperSizeInUnits(int paper, int orientation, bool metric, int* width, int* height) {
+    const std::optional<QPageSize> size = PageSizeOf(paper);
+    if (!size) {
+        return false;
+    }
+    const QSizeF s = metric ? size->size(QPageSize::Millimeter) * kHundredthsPerMm
+                            : size->size(QPageSize::Inch) * kThousandthsPerInch;
+    int w = static_cast<int>(std::lround(s.width()));
+    int h = static_cast<int>(std::lround(s.height()));
+    if (orientation == 2) {
+        std::swap(w, h);
+    }
+    *width = w;
+    *height = h;
+    return true;
+}
+
 void DefaultPageSize(int* width, int* height) {
-    const QSize size = DefaultQtPageSize().sizePixels(kPageImageDpi);
+    const QSize size = LayoutOf(Description()).fullRectPixels(kPageImageDpi).size();
     *width = size.width();
     *height = size.height();
+}
+
+void GetPrinterDevice(PageSetupRecord* record) {
+    const PageDescription& page = Description();
+    record->hasDevice = true;
+    record->deviceFields =
+        kDeviceOrientation | kDevicePaper | kDeviceCopies | kDeviceQuality | kDeviceColour;
+    record->paper = page.paper;
+    record->orientation = page.orientation;
+    record->copies = page.copies;
+    record->quality = page.quality;
+    record->colour = page.colour;
+}
+
+bool RunPageSetupDialog(PageSetupRecord* record) {
+    const bool metric = (record->flags & kPageSetupHundredthsOfMm) != 0;
+    ModalAnswer answer;
+    if (TakeAnswer("pagesetup", "", &answer)) {
+        if (answer.fill) {
+            answer.fill(record);
+        }
+        int w = 0;
+        int h = 0;
+        if (PaperSizeInUnits(record->paper, record->orientation,
+                             (record->flags & kPageSetupHundredthsOfMm) != 0, &w, &h)) {
+            record->paperSize = {w, h};
+        }
+        return answer.button == 1;
+    }
+    QtApplication();
+    const double perUnit = metric ? kHundredthsPerMm : kThousandthsPerInch;
+    const QPageLayout::Unit unit = metric ? QPageLayout::Millimeter : QPageLayout::Inch;
+    QPrinter printer;
+    PageDescription page = Description();
+    if (PageSizeOf(record->paper)) {
+        page.paper = record->paper;
+    }
+    if (record->orientation == 1 || record->orientation == 2) {
+        page.orientation = record->orientation;
+    }
+    QPageLayout layout = LayoutOf(page);
+    layout.setUnits(unit);
+    layout.setMinimumMargins(QMarginsF(0, 0, 0, 0));
+    layout.setMargins(QMarginsF(record->margins.left / perUnit, record->margins.top / perUnit,
+                                record->margins.right / perUnit, record->margins.bottom / perUnit));
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const QPageLayout chosen = printer.pageLayout();
+    const QMarginsF m = chosen.margins(unit);
+    record->margins = {static_cast<std::int32_t>(std::lround(m.left() * perUnit)),
+                       static_cast<std::int32_t>(std::lround(m.top() * perUnit)),
+                       static_cast<std::int32_t>(std::lround(m.right() * perUnit)),
+                       static_cast<std::int32_t>(std::lround(m.bottom() * perUnit))};
+    const QSizeF paper = chosen.fullRect(unit).size();
+    record->paperSize = {static_cast<std::int32_t>(std::lround(paper.width() * perUnit)),
+                         static_cast<std::int32_t>(std::lround(paper.height() * perUnit))};
+    if (record->hasDevice) {
+        if (const int code = chosen.pageSize().windowsId(); PageSizeOf(code)) {
+            record->paper = code;
+        }
+        record->orientation = chosen.orientation() == QPageLayout::Landscape ? 2 : 1;
+    }
+    return true;
 }
 
 bool RunPrintDialog(PrintRequest* request) {
@@ -100,46 +438,51 @@ void QueuePrintAnswer(int fromPage, int toPage, const std::string& pdfPath) {
     QueueAnswer(std::move(answer));
 }
 
+std::unique_ptr<Dc> NewPageDevice(bool preview) {
+    QtApplication();
+    if (preview) {
+        int width = 0;
+        int height = 0;
+        DefaultPageSize(&width, &height);
+        return std::make_unique<PrinterImageDevice>(width, height, kPageImageDpi);
+    }
+    const PageDescription description = Description();
+    const int dpi = QualityResolution(description.quality);
+    const PageGeometry geometry = GeometryOf(PrintRequest{}, description, dpi);
+    const AreaDevice area(geometry.printable.width(), geometry.printable.height(), dpi);
+    const Rect frame{0, 0, geometry.printable.width(), geometry.printable.height()};
+    return std::make_unique<PageDevice>(area, frame, geometry.paper, geometry.printable.topLeft());
+}
+
 int PrintPages(const PrintRequest& request, const PagePainter& painter) {
     QtApplication();
-    const QPageSize pageSize = DefaultQtPageSize();
-    std::unique_ptr<QPagedPaintDevice> device;
-    if (!request.pdfPath.empty()) {
-        auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(request.pdfPath));
-        writer->setResolution(kPageImageDpi);
-        writer->setPageSize(pageSize);
-        writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-        device = std::move(writer);
-    } else {
-        if (QPrinterInfo::defaultPrinter().isNull()) {
-            return 0;
-        }
-        auto printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
-        printer->setPageSize(pageSize);
-        printer->setFullPage(true);
-        device = std::move(printer);
-    }
-    QPainter output;
-    if (request.fromPage > request.toPage || !output.begin(device.get())) {
+    if (request.fromPage > request.toPage) {
         return 0;
     }
+    const PageDescription description = Description();
+    const int dpi = QualityResolution(description.quality);
+    PageOutput out;
+    if (!OpenOutput(request, description, dpi, &out)) {
+        return 0;
+    }
+    const AreaDevice area(out.printable.width(), out.printable.height(), dpi);
+    const Rect frame{0, 0, out.printable.width(), out.printable.height()};
     int printed = 0;
-    int width = 0;
-    int height = 0;
-    DefaultPageSize(&width, &height);
-    for (int page = request.fromPage; page <= request.toPage; ++page) {
-        if (printed > 0 && !device->newPage()) {
+    for (int number = request.fromPage; number <= request.toPage; ++number) {
+        if (printed > 0 && out.device != nullptr && !out.device->newPage()) {
             break;
         }
-        PrinterImageDevice image(width, height, kPageImageDpi);
-        const bool goOn = painter(page, image);
-        PutPage(output, image, output.viewport());
+        PageDevice page(area, frame, out.paper, out.printable.topLeft());
+        const bool goOn = painter(number, page);
+        PutPage(&out, page, page.Finish());
         ++printed;
         if (!goOn) {
             break;
         }
     }
-    output.end();
+    if (out.painter.isActive()) {
+        out.painter.end();
+    }
     return printed;
 }
 

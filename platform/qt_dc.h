@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+#include <QPicture>
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,17 @@ struct Dc::Impl {
     ObjectHandle bitmap = 0;  // memory devices: the selected bitmap
     ObjectHandle palette = 0; // not counted as a selection: palettes may be deleted
     bool monochrome = false;
+
+    // Pages of a print job: the paper and the printable area's place on it, the mapping.
+    bool printing = false;
+    Point physicalOffset;
+    int physicalWidth = 0;
+    int physicalHeight = 0;
+    Point windowExtent{1, 1};
+    Point viewportExtent{1, 1};
+    Point viewportOrigin;
+    // The page's layers of the layer's own painting (PaintTargetOf), over the recorded calls.
+    std::vector<std::unique_ptr<QPicture>>* paintLayers = nullptr;
 
     ObjectHandle pen = 0;
     ObjectHandle brush = 0;
@@ -100,6 +112,11 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
                    std::int32_t mode);
 // Where scan conversion needs to look: the device, cut to the clip's box.
 Rect DrawGuard(const Dc::Impl& dc);
+
+// Where the layer's own code paints on the device with a QPainter, in device pixels: its
+// image, or on a page of a print job a new layer that goes to the paper over what the
+// device's calls drew before it; null for a device that draws nowhere.
+QPaintDevice* PaintTargetOf(Dc& device);
 
 // The state of a device of that size and resolution, drawing nowhere (recorders).
 std::unique_ptr<Dc::Impl> NewDeviceState(int width, int height, int ppiX, int ppiY,

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/draw_types.h"
 
 namespace platform {
 
@@ -13,5 +16,13 @@ bool AddResourceScript(const std::string& path, std::string* error);
 void SetCommonControlsVersion(int version);
 std::string ShownToolTipText(); // the last tip shown
 int ShownToolTipCount();
+// A printer without hardware: print jobs without a PDF path go to images of its printable
+// area, the paper less the hardware offsets on each side.
+void InstallFakePrinter(int offsetX, int offsetY);
+void RemoveFakePrinter(); // its pages dropped
+bool FakePrinterInstalled();
+Point FakePrinterOffset();
+void AddFakePrinterPage(PixelImage page);
+std::vector<PixelImage> TakeFakePrinterPages();
 
 } // namespace platform

@@ -1,8 +1,11 @@
 // The probe of the platform's module state: pretended keys, a refused clipboard, test
-// resources, the common controls' version and the tool tips shown.
+// resources, the common controls' version, the tool tips shown and a fake printer.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/draw_types.h"
 
 namespace platform {
 
@@ -13,5 +16,11 @@ bool AddResourcesForTest(const std::string& path, std::string* error);
 void SetCommonControlsVersionForTest(int version);
 std::string LastShownToolTip(); // the text of the last tip shown
 int ToolTipShowCount();         // how many tips were shown
+// A printer with hardware offsets (device pixels from the paper's left and top, and as much
+// on the right and bottom): print jobs without a PDF path print onto images of its printable
+// area, taken in order.
+void UseFakePrinterForTest(int offsetX, int offsetY);
+void RemoveFakePrinterForTest();
+std::vector<PixelImage> FakePrinterPagesForTest();
 
 } // namespace platform

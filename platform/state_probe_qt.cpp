@@ -33,4 +33,16 @@ int ToolTipShowCount() {
     return ShownToolTipCount();
 }
 
+void UseFakePrinterForTest(int offsetX, int offsetY) {
+    InstallFakePrinter(offsetX, offsetY);
+}
+
+void RemoveFakePrinterForTest() {
+    RemoveFakePrinter();
+}
+
+std::vector<PixelImage> FakePrinterPagesForTest() {
+    return TakeFakePrinterPages();
+}
+
 } // namespace platform

@@ -1,6 +1,8 @@
 // The grid sheet views, the sheet record with its settings, and the two sheet windows.
 #include "results/sheet_views.h"
 
+#include <memory>
+
 #include "drawing/text_style.h"
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
@@ -286,20 +288,18 @@ TPrintLayout* TTabGridLeaf::LayOutSheetPage(TPrintContext* context) {
 }
 
 int TTabGridLeaf::SheetPageCount(const TPrintInfo& info) {
-    int width = 0;
-    int height = 0;
-    platform::DefaultPageSize(&width, &height);
-    platform::PrinterImageDevice page(width, height, platform::kPageImageDpi);
+    // Laid out on the kind of page the job prints on, so that the count is the job's.
+    const std::unique_ptr<platform::Dc> page = platform::NewPageDevice(info.preview);
     TPrintInfo first = info;
     first.currentPage = 1;
-    TPrintContext context{&first, &page};
+    TPrintContext context{&first, page.get()};
     return grid->PrintPageCount(LayOutSheetPage(&context), &context);
 }
 
 bool TTabGridLeaf::OnPreparePrinting(TPrintInfo* info) {
     TPrintContext context{info, nullptr};
     if (TSheetRecord* record = GetSheetRecord()) {
-        FrameworkServices().SetPrintPageRange(&context, record->PrintLayout());
+        FrameworkServices().SetPrintPageRange(&context, &record->PrintLayout());
     }
     if (const int pages = grid != nullptr ? SheetPageCount(*info) : 0; pages > 0) {
         info->minPage = 1;

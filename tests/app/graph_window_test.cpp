@@ -37,6 +37,7 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "printing/printer_settings.h"
 #include "results/document_results_reader.h"
 #include "results/result_cells.h"
 #include "results/results_reader.h"
@@ -353,20 +354,28 @@ TEST_F(GraphWindow, PrintingDrawsAxesAndCurvesWithoutTheReadout) {
     const std::uint32_t black = testsupport::Rgb(0, 0, 0);
     ASSERT_GT(testsupport::CountColour(screen, stripRect, black), 0); // the read-out's text
 
+    // A page of 8 by 6 inches stored in the printer settings, half-inch margins: at 100 dots
+    // per inch an 800 by 600 page drawn inside 50, 50, 750, 550.
+    TPrinterSettings& settings = PrinterSettings();
+    settings.stored = 1;
+    settings.pageRect = {0, 0, 8 * 1440, 6 * 1440};
+    settings.margins = {720, 720, 720, 720};
     TPrintInfo info;
-    info.drawRect = {0, 0, 800, 600};
     platform::PrinterImageDevice page(800, 600, 100);
     view->PrintPageImage(&info, 1, page);
     const platform::PixelImage printed = testsupport::PixelsOf(page);
     const platform::Rect axes = testsupport::ColourBounds(printed, black);
-    EXPECT_GT(axes.right - axes.left, 600);
+    EXPECT_GE(axes.left, 50);
+    EXPECT_GE(axes.top, 50);
+    EXPECT_LE(axes.right, 750);
+    EXPECT_GT(axes.right - axes.left, 500);
     for (const char* name : {"Heave RAO", "Pitch RAO", "Added resistance"}) {
         SCOPED_TRACE(name);
         const RGBColour16 colour = ResultsGraph()->curves.At(CurveNamed(name)).colours.fore;
         EXPECT_GT(testsupport::CountColour(printed, PixelOf(colour)), 20);
     }
     // Below the horizontal axis's name the page stays empty: no read-out strip.
-    EXPECT_LT(axes.bottom, 600 - 16 * 100 / 72);
+    EXPECT_LT(axes.bottom, 550 - 16 * 100 / 72);
 
     // The same page again, with the print info the first call left: the same pixels.
     platform::PrinterImageDevice again(800, 600, 100);

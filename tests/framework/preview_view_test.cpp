@@ -175,7 +175,7 @@ TEST_F(PrintPreviewOfAView, ColoursAndThePageButtonFollowTheSource) {
 // A printing module whose page range gives the preview three pages.
 class TThreePages : public TFrameworkServices {
 public:
-    void SetPrintPageRange(TPrintContext* context, const TPrintLayout&) override {
+    void SetPrintPageRange(TPrintContext* context, TPrintLayout*) override {
         context->info->maxPage = 3;
         context->info->toPage = 3;
     }
@@ -213,7 +213,7 @@ TEST_F(PrintPreviewOfAView, APreviewThatCannotStartSaysSo) {
 // titles off the top.
 class TRecordingPrinting : public TFrameworkServices {
 public:
-    void SetPrintPageRange(TPrintContext* context, const TPrintLayout& layout) override {
+    void SetPrintPageRange(TPrintContext* context, TPrintLayout* layout) override {
         calls.push_back("range");
         TFrameworkServices::SetPrintPageRange(context, layout);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,19 +60,25 @@ TEST(Printing, TheDialogsAnswerChoosesRangeAndFile) {
 TEST(Printing, PagesGoThroughThePainterIntoOnePdfPageEach) {
     const std::string path = testing::TempDir() + "/pages.pdf";
     std::vector<int> painted;
-    int width = 0;
-    int height = 0;
-    DefaultPageSize(&width, &height);
-    bool pageImages = true;
+    // Pages of the job: the paper of the page description at its resolution, printing.
+    PageDescription a4;
+    a4.paper = 9;
+    a4.quality = -3; // 300 dots per inch
+    const PageDescription saved = CurrentPageDescription();
+    SetPageDescription(a4);
+    bool pageDevices = true;
     const PagePainter painter = [&](int page, Dc& image) {
         painted.push_back(page);
-        pageImages = pageImages && image.Width() == width && image.Height() == height &&
-                     image.Technology() == kTechRasterPrinter;
+        // 210 x 297 mm at 300 dots per inch, within a pixel or two of the toolkit's rounding
+        pageDevices = pageDevices && std::abs(image.Width() - 210 / 25.4 * 300) < 3 &&
+                      std::abs(image.Height() - 297 / 25.4 * 300) < 3 &&
+                      image.PixelsPerInchX() == 300 && image.IsPrinting() &&
+                      image.Technology() == kTechRasterPrinter;
         return true;
     };
     EXPECT_EQ(PrintPages(PrintRequest{1, 4, 2, 4, path}, painter), 3);
     EXPECT_EQ(painted, (std::vector<int>{2, 3, 4}));
-    EXPECT_TRUE(pageImages);
+    EXPECT_TRUE(pageDevices);
     EXPECT_EQ(PdfPageCount(path), 3);
 
     // A painter that answers false ends the job after its page.
@@ -83,6 +90,7 @@ TEST(Printing, PagesGoThroughThePainterIntoOnePdfPageEach) {
     EXPECT_EQ(PrintPages(PrintRequest{1, 4, 1, 4, path}, stopping), 2);
     EXPECT_EQ(PdfPageCount(path), 2);
     EXPECT_EQ(PrintPages(PrintRequest{1, 1, 1, 1, "/no/such/folder/x.pdf"}, painter), 0);
+    SetPageDescription(saved);
 }
 
 class PrintPreviewTest : public testing::Test {

@@ -117,11 +117,13 @@ protected:
             SetDiagonalName(i, "D" + std::to_string(i));
         }
     }
-    // The layers named while exporting, each run of one name kept once.
+    // The layers the contour families named while exporting, each run of one name kept once
+    // (the grid's own layer left out).
     std::vector<std::string> Layers() const {
         std::vector<std::string> layers;
         for (const std::string& call : services.calls) {
-            if (call.rfind("layer ", 0) == 0 && (layers.empty() || layers.back() != call)) {
+            if (call.rfind("layer ", 0) == 0 && call != "layer Grid" &&
+                (layers.empty() || layers.back() != call)) {
                 layers.push_back(call);
             }
         }
@@ -273,7 +275,8 @@ TEST_F(DesignDrawing, ExportedSectionsLandOnTheirStationsLayers) {
             continue;
         }
         double along = 0, up = 0, across = 0;
-        if (std::sscanf(call.c_str(), "export line (%lf, %lf, %lf)", &along, &up, &across) != 3) {
+        if (layer == "Grid" ||
+            std::sscanf(call.c_str(), "export line (%lf, %lf, %lf)", &along, &up, &across) != 3) {
             continue;
         }
         ++lines;

@@ -773,20 +773,24 @@ TEST_F(SheetWindows, PreviewShowsEveryPageOfTheCurrentSheet) {
     EXPECT_EQ(printing.pageCount, pages);
     EXPECT_FALSE(window->GetSheet(2)->PrintSheetPage(&info, pages + 1, page));
 
-    // the bar's Print closes the preview and prints the sheet through the print dialog
+    // the bar's Print closes the preview and prints the sheet through the print dialog, its
+    // pages laid out on the printer's pages
+    const std::unique_ptr<platform::Dc> printed = platform::NewPageDevice(false);
+    const int printedPages = PreviewPrinting::Pages(GridOf(2).Grid(), *printed);
+    ASSERT_GT(printedPages, 1);
     const std::string path = testing::TempDir() + "/sheet_preview.pdf";
-    platform::QueuePrintAnswer(2, pages, path);
+    platform::QueuePrintAnswer(2, printedPages, path);
     preview->DoCommand(kPreviewPrint);
     EXPECT_EQ(CurrentPreview(), nullptr);
     EXPECT_TRUE(window->GetSafeHwnd()->IsShown());
-    EXPECT_EQ(testsupport::PdfPageCount(path), pages - 1);
+    EXPECT_EQ(testsupport::PdfPageCount(path), printedPages - 1);
 }
 
 TEST_F(SheetWindows, PrintOffersAndPrintsEveryPageOfTheSheet) {
     Open({"A"});
     PreviewPrinting printing;
-    platform::PrinterImageDevice page = DefaultPage();
-    const int pages = PreviewPrinting::Pages(GridOf(1).Grid(), page);
+    const std::unique_ptr<platform::Dc> page = platform::NewPageDevice(false); // as printed
+    const int pages = PreviewPrinting::Pages(GridOf(1).Grid(), *page);
     ASSERT_GT(pages, 1);
 
     const std::string path = testing::TempDir() + "/sheet_all.pdf";
