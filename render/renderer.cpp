@@ -169,6 +169,27 @@ platform::Rect DrawingRect() {
     return r;
 }
 
+// The buffers of the last renderer deleted, kept for the next up to a large screen's size,
+// so that each drawing does not fault in fresh memory.
+constexpr std::size_t kKeptCells = 4000000;
+
+struct TBufferStore {
+    platform::PixelImage colour;
+    std::vector<float> depth;
+};
+
+TBufferStore& BufferStore() {
+    static TBufferStore store;
+    return store;
+}
+
+void KeepBuffers(TShadeRenderer* r) {
+    if (r->depthBuffer.capacity() <= kKeptCells) {
+        std::swap(BufferStore().colour, r->colourBuffer);
+        std::swap(BufferStore().depth, r->depthBuffer);
+    }
+}
+
 // Sizes the buffers for the drawing rectangle; false when memory runs out.
 bool AllocateBuffers(TShadeRenderer* r) {
     const platform::Rect rect = DrawingRect();
@@ -181,6 +202,10 @@ bool AllocateBuffers(TShadeRenderer* r) {
     const int bw = static_cast<int>((w + step - 1) / step);
     const int bh = static_cast<int>((h + step - 1) / step);
     const std::size_t cells = static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh);
+    if (r->depthBuffer.capacity() < cells && BufferStore().depth.capacity() >= cells) {
+        std::swap(BufferStore().colour, r->colourBuffer);
+        std::swap(BufferStore().depth, r->depthBuffer);
+    }
     try {
         r->colourBuffer.pixels.resize(cells);
         r->depthBuffer.resize(cells);
@@ -210,13 +235,21 @@ void StartBuffers(TShadeRenderer* r) {
     std::fill(r->depthBuffer.begin(), r->depthBuffer.end(),
               -std::numeric_limits<float>::infinity());
     const TGraphicsPort* port = CurrentPort();
-    platform::PixelImage shown;
-    if (port == nullptr || port->Context() == nullptr || IsPortPrinting(port) ||
-        !port->Context()->DrawsPixels() || !port->Context()->ReadPixels(&shown)) {
+    const platform::Dc* dc = port != nullptr ? port->Context() : nullptr;
+    if (dc == nullptr || IsPortPrinting(port) || !dc->DrawsPixels()) {
         std::fill(image.pixels.begin(), image.pixels.end(), kWhitePixel);
         return;
     }
     const int step = r->step;
+    if (step == 1) {
+        dc->ReadPixelRect(r->bufferRect, &image);
+        return;
+    }
+    platform::PixelImage shown;
+    if (!dc->ReadPixels(&shown)) {
+        std::fill(image.pixels.begin(), image.pixels.end(), kWhitePixel);
+        return;
+    }
     for (int y = 0; y < image.height; ++y) {
         const int sy = std::min(r->bufferRect.top + y * step, shown.height - 1);
         const std::uint32_t* from = shown.pixels.data() + static_cast<std::size_t>(sy) * shown.width;
@@ -237,6 +270,12 @@ struct TCellPoint {
     double key;
 };
 
+// The smallest whole number at least v, for |v| well inside the int range.
+int Ceiling(double v) {
+    const int t = static_cast<int>(v);
+    return t + (t < v ? 1 : 0);
+}
+
 class TRasteriser {
 public:
     explicit TRasteriser(TShadeRenderer& r, bool perspective)
@@ -256,94 +295,119 @@ public:
     }
 
     // Cells whose centres lie in the triangle, left and top edges inclusive.
-    void Triangle(const TCellPoint& p0, const TCellPoint& p1, const TCellPoint& p2,
+    void Triangle(const TCellPoint& q0, const TCellPoint& q1, const TCellPoint& q2,
                   std::uint32_t pixel) {
-        const double det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+        const double det = (q1.x - q0.x) * (q2.y - q0.y) - (q2.x - q0.x) * (q1.y - q0.y);
         if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) {
             return;
         }
-        const double a = ((p1.key - p0.key) * (p2.y - p0.y) - (p2.key - p0.key) * (p1.y - p0.y)) / det;
-        const double b = ((p1.x - p0.x) * (p2.key - p0.key) - (p2.x - p0.x) * (p1.key - p0.key)) / det;
-        const double c = p0.key - a * p0.x - b * p0.y;
-        const double yMin = std::min({p0.y, p1.y, p2.y});
-        const double yMax = std::max({p0.y, p1.y, p2.y});
-        const int rowFirst = std::max(0, static_cast<int>(std::ceil(yMin)));
-        const int rowEnd = std::min(height, static_cast<int>(std::ceil(yMax)));
-        const TCellPoint* v[3] = {&p0, &p1, &p2};
-        for (int y = rowFirst; y < rowEnd; ++y) {
-            // The span is where the horizontal through the row crosses two of the edges.
-            double xl = std::numeric_limits<double>::infinity();
-            double xr = -std::numeric_limits<double>::infinity();
-            for (int e = 0; e < 3; ++e) {
-                const TCellPoint& s = *v[e];
-                const TCellPoint& t = *v[(e + 1) % 3];
-                const double lo = std::min(s.y, t.y);
-                const double hi = std::max(s.y, t.y);
-                if (!(y >= lo && y < hi)) {
-                    continue;
-                }
-                const double x = s.x + (t.x - s.x) * (y - s.y) / (t.y - s.y);
-                xl = std::min(xl, x);
-                xr = std::max(xr, x);
-            }
-            if (!(xr > xl)) {
-                continue;
-            }
-            const int first = std::max(0, static_cast<int>(std::ceil(xl)));
-            const int end = std::min(width, static_cast<int>(std::ceil(xr)));
-            if (first >= end) {
-                continue;
-            }
-            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-            float* depthRow = depth + row;
-            std::uint32_t* colourRow = colour + row;
-            double key = a * first + b * y + c;
-            for (int x = first; x < end; ++x) {
-                const float k = static_cast<float>(key);
-                if (k >= depthRow[x]) {
-                    depthRow[x] = k;
-                    colourRow[x] = pixel;
-                }
-                key += a;
-            }
+        // The key's plane over the cells.
+        const double a = ((q1.key - q0.key) * (q2.y - q0.y) - (q2.key - q0.key) * (q1.y - q0.y)) / det;
+        const double b = ((q1.x - q0.x) * (q2.key - q0.key) - (q2.x - q0.x) * (q1.key - q0.key)) / det;
+        const double c = q0.key - a * q0.x - b * q0.y;
+        // Top to bottom: the long edge p0-p2 on one side, p0-p1 then p1-p2 on the other.
+        const TCellPoint* p0 = &q0;
+        const TCellPoint* p1 = &q1;
+        const TCellPoint* p2 = &q2;
+        if (p1->y < p0->y) {
+            std::swap(p0, p1);
+        }
+        if (p2->y < p1->y) {
+            std::swap(p1, p2);
+        }
+        if (p1->y < p0->y) {
+            std::swap(p0, p1);
+        }
+        const double longSlope = (p2->x - p0->x) / (p2->y - p0->y);
+        const int rowFirst = std::max(0, static_cast<int>(std::ceil(p0->y)));
+        const int rowMiddle = std::clamp(static_cast<int>(std::ceil(p1->y)), rowFirst, height);
+        const int rowEnd = std::clamp(static_cast<int>(std::ceil(p2->y)), rowFirst, height);
+        if (rowMiddle > rowFirst) {
+            Rows(rowFirst, rowMiddle, *p0, longSlope, *p0, (p1->x - p0->x) / (p1->y - p0->y), a, b,
+                 c, pixel);
+        }
+        if (rowEnd > rowMiddle) {
+            Rows(rowMiddle, rowEnd, *p0, longSlope, *p1, (p2->x - p1->x) / (p2->y - p1->y), a, b,
+                 c, pixel);
         }
     }
 
     // The cells of a one-pixel line from p0 to p1, its end cell left out, the keys biased.
     void Line(const TCellPoint& p0, const TCellPoint& p1, std::uint32_t pixel) {
-        if (!std::isfinite(p0.x) || !std::isfinite(p0.y) || !std::isfinite(p1.x) ||
-            !std::isfinite(p1.y)) {
+        constexpr double kFar = 1e7;
+        if (!(std::fabs(p0.x) < kFar && std::fabs(p0.y) < kFar && std::fabs(p1.x) < kFar &&
+              std::fabs(p1.y) < kFar)) {
             return;
         }
-        const double x0 = std::round(p0.x);
-        const double y0 = std::round(p0.y);
-        const double dx = std::round(p1.x) - x0;
-        const double dy = std::round(p1.y) - y0;
-        const double n = std::max(std::fabs(dx), std::fabs(dy));
-        if (n == 0.0 || n > 1e7) {
+        int x = static_cast<int>(std::floor(p0.x + 0.5));
+        int y = static_cast<int>(std::floor(p0.y + 0.5));
+        const int x1 = static_cast<int>(std::floor(p1.x + 0.5));
+        const int y1 = static_cast<int>(std::floor(p1.y + 0.5));
+        const int dx = std::abs(x1 - x);
+        const int dy = std::abs(y1 - y);
+        const int n = std::max(dx, dy);
+        if (n == 0 || (std::max(x, x1) < 0 || std::min(x, x1) >= width) ||
+            (std::max(y, y1) < 0 || std::min(y, y1) >= height)) {
             return;
         }
-        const double k0 = Biased(p0.key);
-        const double dk = Biased(p1.key) - k0;
-        const int count = static_cast<int>(n);
-        for (int s = 0; s < count; ++s) {
-            const double f = s / n;
-            const int x = static_cast<int>(std::lround(x0 + dx * f));
-            const int y = static_cast<int>(std::lround(y0 + dy * f));
-            if (x < 0 || y < 0 || x >= width || y >= height) {
-                continue;
+        const int sx = x1 > x ? 1 : -1;
+        const int sy = y1 > y ? 1 : -1;
+        double key = Biased(p0.key);
+        const double dk = (Biased(p1.key) - key) / n;
+        int error = dx - dy;
+        for (int s = 0; s < n; ++s) {
+            if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+                static_cast<unsigned>(y) < static_cast<unsigned>(height)) {
+                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(x);
+                const float k = static_cast<float>(key);
+                if (k >= depth[at]) {
+                    depth[at] = k;
+                    colour[at] = pixel;
+                }
             }
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                   static_cast<std::size_t>(x);
-            const float k = static_cast<float>(k0 + dk * f);
-            if (k >= depth[at]) {
-                depth[at] = k;
-                colour[at] = pixel;
+            const int twice = 2 * error;
+            if (twice > -dy) {
+                error -= dy;
+                x += sx;
             }
+            if (twice < dx) {
+                error += dx;
+                y += sy;
+            }
+            key += dk;
         }
     }
 
 private:
+    // Rows first..end - 1 between the edge through a with slope sa (x per row) and the edge
+    // through e with slope se, each span left-inclusive.
+    void Rows(int first, int end, const TCellPoint& a, double sa, const TCellPoint& e, double se,
+              double ka, double kb, double kc, std::uint32_t pixel) {
+        for (int y = first; y < end; ++y) {
+            const double xa = a.x + (y - a.y) * sa;
+            const double xe = e.x + (y - e.y) * se;
+            const double xl = std::max(std::min(xa, xe), -1.0);
+            const double xr = std::min(std::max(xa, xe), width + 1.0);
+            const int start = std::max(0, Ceiling(xl));
+            const int stop = std::min(width, Ceiling(xr));
+            if (start >= stop) {
+                continue;
+            }
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            float* depthRow = depth + row;
+            std::uint32_t* colourRow = colour + row;
+            const double rowKey = kb * y + kc;
+            for (int x = start; x < stop; ++x) {
+                const float k = static_cast<float>(ka * x + rowKey);
+                const float held = depthRow[x];
+                const bool nearer = k >= held;
+                depthRow[x] = nearer ? k : held;
+                colourRow[x] = nearer ? pixel : colourRow[x];
+            }
+        }
+    }
+
     int width;
     int height;
     std::uint32_t* colour;
@@ -374,6 +438,7 @@ void ProjectFaceCorners(TShadeRenderer* r, const TRendererFace& face) {
         ProjectPoint3DExact(v.point.x, v.point.y, v.point.z, &v.x, &v.y);
         v.h = p.x;
         v.v = p.y;
+        v.fits = FitsDeviceCoordinates(p) ? 1 : 0;
         v.projected = 1;
     }
     t->identity = identity;
@@ -381,8 +446,7 @@ void ProjectFaceCorners(TShadeRenderer* r, const TRendererFace& face) {
 
 bool FaceFitsDevice(const TShadeRenderer& r, const TRendererFace& face) {
     for (int k = 0; k < 4; ++k) {
-        const TRendererVertex& v = r.vertices.At(face.corners[k]);
-        if (!FitsDeviceCoordinates({v.h, v.v})) {
+        if (r.vertices.At(face.corners[k]).fits == 0) {
             return false;
         }
     }
@@ -628,6 +692,7 @@ void DeleteRenderer(TShadeRenderer** renderer) {
     TShadeRenderer* r = *renderer;
     ReleaseRendererPalette(r);
     DeletePaletteObject(&r->ownPalette);
+    KeepBuffers(r);
     delete r;
     *renderer = nullptr;
 }

@@ -34,7 +34,8 @@ struct TRendererVertex {
     std::int32_t h = 0;  // pixel, valid once projected
     std::int32_t v = 0;
     std::int32_t projected = 0;
-    double x = 0.0; // the projection before rounding, valid once projected
+    std::int32_t fits = 0; // the pixel lies in the device coordinate range, once projected
+    double x = 0.0;        // the projection before rounding, valid once projected
     double y = 0.0;
     float value = 0.0f; // per-vertex value, -1..1 (kept, read by nothing)
 };
