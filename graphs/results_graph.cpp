@@ -67,9 +67,7 @@ State& Module() {
 }
 
 bool SectionsAlongAxis(int kind) {
-    TResultsReader* reader = ResultsReader();
-    return kind == kSectionalCoefficientsSheet && reader != nullptr &&
-           reader->State().sectionMode == 1;
+    return kind == kSectionalCoefficientsSheet && ResultsReader().State().sectionMode == 1;
 }
 
 // The horizontal quantity of wave w; x unchanged when the analysis refuses the wave.
@@ -137,16 +135,13 @@ struct Horizontal {
 
 Horizontal ChosenHorizontal() {
     Horizontal h;
-    TResultsReader* reader = ResultsReader();
-    const auto firstWave = [reader](bool period) {
+    TResultsReader& reader = ResultsReader();
+    const auto firstWave = [&reader](bool period) {
         double v = 0.0;
-        if (reader == nullptr) {
-            return 1.0;
-        }
         if (period) {
-            return reader->WaveFrequency(0, &v) ? 2.0 * std::numbers::pi / v : 1.0;
+            return reader.WaveFrequency(0, &v) ? 2.0 * std::numbers::pi / v : 1.0;
         }
-        return reader->WaveLength(0, &v) ? v : 1.0;
+        return reader.WaveLength(0, &v) ? v : 1.0;
     };
     switch (GraphHorizontalQuantity()) {
     case kHorizontalEncounterFrequency:
@@ -247,29 +242,26 @@ void TResultsGraphSource::GetCurvePoint(std::int32_t curve, std::int32_t point, 
     double siValue = 0.0;
     FormatResultCell(entry.kind, entry.column, point, &text, y, &siValue, CellZeros::kStrip,
                      CellUnits::kOmit);
-    TResultsReader* reader = ResultsReader();
-    if (reader == nullptr) {
-        return;
-    }
+    TResultsReader& reader = ResultsReader();
     double v = 0.0;
     switch (entry.kind) {
     case kRaoSheet:
     case kGlobalCoefficientsSheet:
     case kSectionalCoefficientsSheet:
-        HorizontalOfWave(*reader, w, x);
+        HorizontalOfWave(reader, w, x);
         break;
     case kCgSpectraSheet:
-        if (entry.column == 4 ? reader->WaveFrequency(w, &v) : reader->EncounterFrequency(w, &v)) {
+        if (entry.column == 4 ? reader.WaveFrequency(w, &v) : reader.EncounterFrequency(w, &v)) {
             *x = v;
         }
         break;
     case kRemoteSpectraSheet:
-        if (reader->EncounterFrequency(w, &v)) {
+        if (reader.EncounterFrequency(w, &v)) {
             *x = v;
         }
         break;
     case kMsiSheet:
-        if (reader->EncounterFrequency(w, &v)) {
+        if (reader.EncounterFrequency(w, &v)) {
             ClampToMsiRange(&v, entry.column);
             *x = FreqToUnit(v, GetFreqUnit());
         }
@@ -278,7 +270,7 @@ void TResultsGraphSource::GetCurvePoint(std::int32_t curve, std::int32_t point, 
         break;
     }
     if (SectionsAlongAxis(entry.kind)) {
-        reader->SectionPosition(w, x);
+        reader.SectionPosition(w, x);
         *x = LengthToUnit(*x, GetLengthUnit());
     }
 }
@@ -374,13 +366,13 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
         return;
     }
     // The point counts follow the engine, so no point lies beyond its tables.
-    TResultsReader* reader = ResultsReader();
+    TResultsReader& reader = ResultsReader();
     int waves = 0;
     int sections = 0;
-    if (reader == nullptr || !reader->NumWaves(&waves)) {
+    if (!reader.NumWaves(&waves)) {
         waves = 0;
     }
-    if (reader == nullptr || !reader->NumSections(&sections)) {
+    if (!reader.NumSections(&sections)) {
         sections = 0;
     }
     SetResultCurvePointCounts(waves, sections);

@@ -573,6 +573,9 @@ void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
 }
 
 void DrawPerspectiveView(const IntRect& rect, int kind) {
+    if (CurrentTransform() == nullptr) {
+        SetCurrentTransform(&DesignViewTransform());
+    }
     const double h = DesignSize() / 2.0;
     SetTransformWindow(-h, -h, h, h);
     const TViewTables& views = ViewTables();

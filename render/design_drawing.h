@@ -30,7 +30,7 @@ void ClearContourViewMarks();
 void DrawTrimRegionOverlay();
 void ToggleTrimRegionAtPoint(int x, int y);
 
-// The perspective pass: the viewing transform of the design views' current transform set up
+// The perspective pass: the current viewing transform (the design views' when none is) set up
 // from the kind's zoom and origin and the view's angles, then DrawPerspectiveScene.
 void DrawPerspectiveView(const IntRect& rect, int kind);
 // The wireframe (or, with hidden-surface elimination, the rendered picture) and the tail of

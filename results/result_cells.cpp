@@ -840,19 +840,19 @@ std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32
     *text = "-";
     *displayValue = 0.0;
     *siValue = 0.0;
-    TResultsReader* reader = ResultsReader();
-    if (reader == nullptr) {
-        return 1;
+    if (!ResultsReaderInstalled()) {
+        return 1; // no analysis attached: the Summary's titles too are dashes
     }
+    TResultsReader& reader = ResultsReader();
     if (kind == kSummarySheet) {
         Cell summary{text, displayValue, siValue, strip, units == CellUnits::kNamed};
-        SummaryCell(*reader, column, row, summary);
+        SummaryCell(reader, column, row, summary);
         return 1;
     }
     if (Headers(kind).empty()) {
         return 1;
     }
-    const TResultsState state = reader->State();
+    const TResultsState state = reader.State();
     if (!Valid(kind, state) || column < 1 || column > ResultColumnCount(kind)) {
         return 1;
     }
@@ -860,34 +860,34 @@ std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32
     if (kind == kSectionalCoefficientsSheet || kind == kWaveLoadsSheet) {
         int section = 0;
         int wave = 0;
-        if (!SectionRow(*reader, state, row, &section, &wave)) {
+        if (!SectionRow(reader, state, row, &section, &wave)) {
             return 1;
         }
         if (kind == kSectionalCoefficientsSheet) {
-            SectionalCell(*reader, column, section, wave, cell);
+            SectionalCell(reader, column, section, wave, cell);
         } else {
-            LoadsCell(*reader, column, section, wave, cell);
+            LoadsCell(reader, column, section, wave, cell);
         }
         return 1;
     }
     int waves = 0;
     const int wave = row - 1;
-    if (!reader->NumWaves(&waves) || wave < 0 || wave >= waves) {
+    if (!reader.NumWaves(&waves) || wave < 0 || wave >= waves) {
         return 1;
     }
     switch (kind) {
     case kRaoSheet:
-        RaoCell(*reader, column, wave, cell);
+        RaoCell(reader, column, wave, cell);
         break;
     case kCgSpectraSheet:
     case kRemoteSpectraSheet:
-        SpectraCell(*reader, kind, column, wave, cell);
+        SpectraCell(reader, kind, column, wave, cell);
         break;
     case kGlobalCoefficientsSheet:
-        GlobalCell(*reader, column, wave, cell);
+        GlobalCell(reader, column, wave, cell);
         break;
     case kMsiSheet:
-        MsiCell(*reader, column, wave, cell);
+        MsiCell(reader, column, wave, cell);
         break;
     default:
         break;

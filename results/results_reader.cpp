@@ -3,23 +3,28 @@
 
 #include "engine/analysis_engine.h"
 #include "engine/environment_data.h"
+#include "foundation/service_seam.h"
 
 namespace {
 constexpr int kHeave = 3;
 constexpr int kPitch = 5;
 
-TResultsReader*& Installed() {
-    static TResultsReader* reader = nullptr;
-    return reader;
+TServiceSeam<TResultsReader>& Seam() {
+    static TServiceSeam<TResultsReader> seam;
+    return seam;
 }
 } // namespace
 
-TResultsReader* ResultsReader() {
-    return Installed();
+TResultsReader& ResultsReader() {
+    return Seam().Get();
 }
 
 void SetResultsReader(TResultsReader* reader) {
-    Installed() = reader;
+    Seam().Install(reader);
+}
+
+bool ResultsReaderInstalled() {
+    return Seam().IsInstalled();
 }
 
 TEngineResultsReader::TEngineResultsReader(TAnalysisEngine* engine, TEnvironmentData* environment)

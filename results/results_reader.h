@@ -66,49 +66,70 @@ enum class TSummaryValue {
 enum class TMethodName { transom, waveForce, addedResistance };
 
 // Waves and sections are 0-based; degrees of freedom 1..6. Every accessor answers 1 with its
-// outputs set, or 0 when the analysis refuses (bad index, value not available).
+// outputs set, or 0 when the analysis refuses (bad index, value not available). The fallbacks
+// are those of no analysis: nothing calculated, every accessor refusing, values 0.
 class TResultsReader {
 public:
     virtual ~TResultsReader() = default;
-    virtual TResultsState State() = 0;
-    virtual int NumWaves(int* n) = 0;
-    virtual int NumSections(int* n) = 0;
-    virtual int EncounterFrequency(int wave, double* omega) = 0; // rad/s
-    virtual int WaveFrequency(int wave, double* omega) = 0;      // rad/s
-    virtual int WaveLength(int wave, double* length) = 0;        // m
+    virtual TResultsState State() { return {}; }
+    virtual int NumWaves(int* /*n*/) { return 0; }
+    virtual int NumSections(int* /*n*/) { return 0; }
+    virtual int EncounterFrequency(int /*wave*/, double* /*omega*/) { return 0; } // rad/s
+    virtual int WaveFrequency(int /*wave*/, double* /*omega*/) { return 0; }      // rad/s
+    virtual int WaveLength(int /*wave*/, double* /*length*/) { return 0; }        // m
     // Heave per unit wave amplitude, roll and pitch per unit wave slope; phase in rad.
-    virtual int MotionRao(int dof, int wave, double* amplitude, double* phase) = 0;
-    virtual int AddedResistanceRao(int wave, double* value) = 0; // N/m^2
+    virtual int MotionRao(int /*dof*/, int /*wave*/, double* /*amplitude*/, double* /*phase*/) {
+        return 0;
+    }
+    virtual int AddedResistanceRao(int /*wave*/, double* /*value*/) { return 0; } // N/m^2
     // Mass plus added mass, damping and stiffness of the coupled equations (SI).
-    virtual int MassMatrixElement(int a, int b, int wave, double* value) = 0;
-    virtual int DampingMatrixElement(int a, int b, int wave, double* value) = 0;
-    virtual int StiffnessMatrixElement(int a, int b, int wave, double* value) = 0;
+    virtual int MassMatrixElement(int /*a*/, int /*b*/, int /*wave*/, double* /*value*/) {
+        return 0;
+    }
+    virtual int DampingMatrixElement(int /*a*/, int /*b*/, int /*wave*/, double* /*value*/) {
+        return 0;
+    }
+    virtual int StiffnessMatrixElement(int /*a*/, int /*b*/, int /*wave*/, double* /*value*/) {
+        return 0;
+    }
     // Per unit wave amplitude: N/m for heave, N m/m for pitch; phase in rad.
-    virtual int WaveExcitation(int dof, int wave, double* amplitude, double* phase) = 0;
+    virtual int WaveExcitation(int /*dof*/, int /*wave*/, double* /*amplitude*/,
+                               double* /*phase*/) {
+        return 0;
+    }
     // Heave values per unit section length (kg/m, N s/m^2, N/m^2).
-    virtual int SectionAddedMass(int section, int wave, double* value) = 0;
-    virtual int SectionDamping(int section, int wave, double* value) = 0;
-    virtual int SectionStiffness(int section, int wave, double* value) = 0;
+    virtual int SectionAddedMass(int /*section*/, int /*wave*/, double* /*value*/) { return 0; }
+    virtual int SectionDamping(int /*section*/, int /*wave*/, double* /*value*/) { return 0; }
+    virtual int SectionStiffness(int /*section*/, int /*wave*/, double* /*value*/) { return 0; }
     // Per unit section length and wave amplitude (N/m^2); phase in rad.
-    virtual int SectionFroudeKrylov(int section, int wave, double* modulus, double* phase) = 0;
-    virtual int SectionDiffraction(int section, int wave, double* modulus, double* phase) = 0;
+    virtual int SectionFroudeKrylov(int /*section*/, int /*wave*/, double* /*modulus*/,
+                                    double* /*phase*/) {
+        return 0;
+    }
+    virtual int SectionDiffraction(int /*section*/, int /*wave*/, double* /*modulus*/,
+                                   double* /*phase*/) {
+        return 0;
+    }
     // Kind 3 shear force (N), 5 bending moment (N m).
-    virtual int SectionLoad(int section, int kind, int wave, double* modulus, double* phase) = 0;
-    virtual int SectionMappingText(int section, std::string* text) = 0;
-    virtual int SectionPosition(int section, double* x) = 0; // design x, m
-    virtual double Spectrum(TResultSpectrum spectrum, double omega) = 0;
+    virtual int SectionLoad(int /*section*/, int /*kind*/, int /*wave*/, double* /*modulus*/,
+                            double* /*phase*/) {
+        return 0;
+    }
+    virtual int SectionMappingText(int /*section*/, std::string* /*text*/) { return 0; }
+    virtual int SectionPosition(int /*section*/, double* /*x*/) { return 0; } // design x, m
+    virtual double Spectrum(TResultSpectrum /*spectrum*/, double /*omega*/) { return 0.0; }
 
     // The Summary's settings and statistics.
-    virtual double SummaryValue(TSummaryValue value) = 0;
-    virtual int SpectrumType() = 0; // 1..5
-    virtual std::string SpectrumTypeName() = 0;
-    virtual int Displacement(double* volume) = 0; // m^3
-    virtual int Trim(double* angle) = 0;          // rad
-    virtual int MethodName(TMethodName method, std::string* name) = 0;
-    virtual int Gyradius(int dof, double* radius) = 0; // 5 pitch, 4 roll; m
+    virtual double SummaryValue(TSummaryValue /*value*/) { return 0.0; }
+    virtual int SpectrumType() { return 0; } // 1..5
+    virtual std::string SpectrumTypeName() { return {}; }
+    virtual int Displacement(double* /*volume*/) { return 0; } // m^3
+    virtual int Trim(double* /*angle*/) { return 0; }          // rad
+    virtual int MethodName(TMethodName /*method*/, std::string* /*name*/) { return 0; }
+    virtual int Gyradius(int /*dof*/, double* /*radius*/) { return 0; } // 5 pitch, 4 roll; m
     // The remote location (x, y, z) and the same relative to the centre of gravity, m.
-    virtual void RemoteLocation(double* xyz) = 0;
-    virtual void RemoteFromCentreOfGravity(double* xyz) = 0;
+    virtual void RemoteLocation(double* xyz) { xyz[0] = xyz[1] = xyz[2] = 0.0; }
+    virtual void RemoteFromCentreOfGravity(double* xyz) { xyz[0] = xyz[1] = xyz[2] = 0.0; }
 };
 
 // The reader over an engine and an environment record (not owned); the state is the caller's.
@@ -154,6 +175,7 @@ private:
     TResultsState state;
 };
 
-// The reader the results functions use; nullptr (the default) makes every cell "-".
-TResultsReader* ResultsReader();
-void SetResultsReader(TResultsReader* reader); // not owned
+// The analysis the results read, installed while the program's document runs.
+TResultsReader& ResultsReader();               // the installed reader, or the fallbacks
+void SetResultsReader(TResultsReader* reader); // not owned; nullptr: the fallbacks
+bool ResultsReaderInstalled();

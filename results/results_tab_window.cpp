@@ -59,17 +59,14 @@ std::int16_t ResultSheetWindowId(int sheet) {
 }
 
 std::int32_t ResultSheetRowCount(int kind) {
-    TResultsReader* reader = ResultsReader();
-    if (reader == nullptr) {
-        return 0;
-    }
-    const TResultsState state = reader->State();
+    TResultsReader& reader = ResultsReader();
+    const TResultsState state = reader.State();
     int waves = 0;
     int sections = 0;
-    if (reader->NumWaves(&waves) == 0 || waves < 0) {
+    if (reader.NumWaves(&waves) == 0 || waves < 0) {
         waves = 0;
     }
-    if (reader->NumSections(&sections) == 0 || sections < 0) {
+    if (reader.NumSections(&sections) == 0 || sections < 0) {
         sections = 0;
     }
     switch (kind) {

@@ -316,7 +316,9 @@ TEST_F(DesignDrawing, FamiliesWithoutLinesClearTheirOutOfDateFlags) {
     s.sectionsDirty = s.buttocksDirty = s.diagonalsDirty = 1;
     DisplaySwitches().ShowSections = DisplaySwitches().ShowButtocks = 1;
     DisplaySwitches().ShowDiagonals = 1;
+    SetContoursChangedFlag();
     ASSERT_EQ(Draw(2), 1);
+    EXPECT_EQ(ContoursChangedFlag(), 0) << "a family loop ran";
     ASSERT_EQ(Draw(3), 1);
     EXPECT_EQ(s.sectionsDirty, 0);
     EXPECT_EQ(s.buttocksDirty, 0);

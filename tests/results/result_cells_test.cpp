@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "foundation/display_units.h"
+#include "results/results_tab_window.h"
 #include "tests/foundation/display_units_scope.h"
 #include "tests/results/fake_results_reader.h"
 
@@ -294,6 +295,20 @@ TEST_F(ResultCellsTest, CellsWithoutValidResultsReadADash) {
 
     SetResultsReader(nullptr);
     ExpectDash(Cell(kRaoSheet, 1, 1));
+}
+
+// With no analysis attached every sheet is empty and every cell, the Summary's titles too, a
+// dash.
+TEST_F(ResultCellsTest, NoAnalysisAttachedGivesNoRowsAndDashes) {
+    SetResultsReader(nullptr);
+    EXPECT_FALSE(ResultsReaderInstalled());
+    for (int kind : {kSummarySheet, kRaoSheet, kGlobalCoefficientsSheet, kCgSpectraSheet,
+                     kRemoteSpectraSheet, kSectionalCoefficientsSheet, kMsiSheet, kWaveLoadsSheet}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(ResultSheetRowCount(kind), 0);
+        ExpectDash(Cell(kind, 1, 1));
+        ExpectDash(Cell(kind, 2, 1));
+    }
 }
 
 TEST_F(ResultCellsTest, HeadersNameTheColumnsInTheCurrentUnits) {
