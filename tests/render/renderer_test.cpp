@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/colour_models.h"
@@ -365,28 +366,34 @@ TEST_F(ShadeRenderer, EachPixelShowsTheNearerOfTwoCrossingFaces) {
     const std::uint32_t turnedColour =
         PixelOf(ExpectedShade(kWhite, static_cast<int>(std::lround(c * 128)), 128));
     const std::uint32_t lineColour = PixelOf(ExpectedShade(kWhite, 1, 128));
-    for (bool turnedFirst : {false, true}) {
-        SCOPED_TRACE(turnedFirst ? "turned square is face 1" : "facing square is face 1");
-        port.FillRectColour({0, 0, kWidth, kHeight}, kWhite);
-        ASSERT_NE(Make(8, 2, 1, kRenderShade), nullptr);
-        const int turnedFace = turnedFirst ? 1 : 2;
-        SetFace(turnedFirst ? 2 : 1, facing);
-        SetFace(turnedFace, turned);
-        // A line across the turned square at y = 50, in shade colour 1.
-        ASSERT_TRUE(AddRendererQuadLine(renderer, 1, turnedFace, 1, Point3D{-s * c, 50, s * n},
-                                        Point3D{s * c, 50, -s * n}));
-        DrawRenderer(renderer, false, nullptr);
-        DeleteRenderer(&renderer);
-        const platform::PixelImage image = PixelsOf(device);
-        for (int dx : {4, 20, 60, 150}) {
-            for (int dy : {-150, 0, 120}) {
-                SCOPED_TRACE(testing::Message() << "dx " << dx << ", dy " << dy);
-                EXPECT_EQ(image.At(kCentreX - dx, kCentreY + dy), turnedColour);
-                EXPECT_EQ(image.At(kCentreX + dx, kCentreY + dy), facingColour);
+    for (double viewAngle : {0.0, 30.0}) {
+        SetViewAngle(viewAngle); // the plane z = 0 stays at one world unit a pixel
+        for (bool turnedFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (viewAngle == 0.0 ? "parallel, " : "perspective, ")
+                                            << (turnedFirst ? "turned square is face 1"
+                                                            : "facing square is face 1"));
+            port.FillRectColour({0, 0, kWidth, kHeight}, kWhite);
+            ASSERT_NE(Make(8, 2, 1, kRenderShade), nullptr);
+            const int turnedFace = turnedFirst ? 1 : 2;
+            SetFace(turnedFirst ? 2 : 1, facing);
+            SetFace(turnedFace, turned);
+            // A line across the turned square along the horizontal centre line, in shade
+            // colour 1.
+            ASSERT_TRUE(AddRendererQuadLine(renderer, 1, turnedFace, 1,
+                                            Point3D{-s * c, 0, s * n}, Point3D{s * c, 0, -s * n}));
+            DrawRenderer(renderer, false, nullptr);
+            DeleteRenderer(&renderer);
+            const platform::PixelImage image = PixelsOf(device);
+            for (int dx : {4, 20, 60, 150}) {
+                for (int dy : {-150, -40, 120}) {
+                    SCOPED_TRACE(testing::Message() << "dx " << dx << ", dy " << dy);
+                    EXPECT_EQ(image.At(kCentreX - dx, kCentreY + dy), turnedColour);
+                    EXPECT_EQ(image.At(kCentreX + dx, kCentreY + dy), facingColour);
+                }
             }
+            EXPECT_EQ(image.At(kCentreX - 100, kCentreY), lineColour) << "on its own face";
+            EXPECT_EQ(image.At(kCentreX + 100, kCentreY), facingColour) << "behind the nearer";
         }
-        EXPECT_EQ(image.At(kCentreX - 100, kCentreY - 50), lineColour) << "on its own face";
-        EXPECT_EQ(image.At(kCentreX + 100, kCentreY - 50), facingColour) << "behind the nearer";
     }
 }
 
@@ -456,6 +463,48 @@ TEST_F(ShadeRenderer, ControlAndShiftAtCreationDrawFacesPlainlyInThePortColour) 
     platform::SetKeyDownForTest(platform::kKeyControl, true); // Control alone: shaded
     ASSERT_NE(Make(4, 1, 0, kRenderShade), nullptr);
     EXPECT_EQ(CtrlShiftRendering(), 0);
+}
+
+// A page of more than the buffer's cells is rendered at every second pixel and stretched;
+// a printer page, unlike a screen, starts white.
+TEST_F(ShadeRenderer, APrinterPageIsRenderedCoarserOnWhite) {
+    constexpr int kPageWidth = 4000;
+    constexpr int kPageHeight = 3100; // 12.4 million pixels
+    platform::PrinterImageDevice page(kPageWidth, kPageHeight);
+    TGraphicsPort pagePort;
+    pagePort.BeginDrawing(&page, false);
+    SetCurrentPort(&pagePort);
+    pagePort.FillRectColour({0, 0, kPageWidth, kPageHeight},
+                            RGBColour16Of(platform::MakeColour(40, 90, 20)));
+    TViewTransform pageTransform;
+    InitViewTransform(1, &pageTransform);
+    SetCurrentTransform(&pageTransform);
+    SetTransformViewport(0, 0, kPageWidth, kPageHeight);
+    SetViewAngle(0.0);
+    SetTransformWindow(-kPageWidth / 2, kPageHeight / 2, kPageWidth / 2, -kPageHeight / 2);
+    ASSERT_NE(Make(4, 1, 0, kRenderShade), nullptr);
+    EXPECT_EQ(renderer->step, 2);
+    SetFace(1, Square(0, 0, 400));
+    DrawRenderer(renderer, false, nullptr);
+    DeleteRenderer(&renderer);
+    const platform::PixelImage image = PixelsOf(page);
+    const std::uint32_t shade = PixelOf(ExpectedShade(kWhite, 128, 128));
+    const int cx = kPageWidth / 2;
+    const int cy = kPageHeight / 2;
+    for (int d : {0, 200, 396}) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(image.At(cx - d, cy), shade);
+        EXPECT_EQ(image.At(cx + d, cy - d), shade);
+    }
+    for (const auto& [x, y] : {std::pair{cx - 404, cy}, std::pair{cx + 404, cy},
+                               std::pair{cx, cy + 404}, std::pair{10, 10},
+                               std::pair{kPageWidth - 1, kPageHeight - 1}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_EQ(image.At(x, y), Rgb(255, 255, 255));
+    }
+    SetCurrentTransform(&transform);
+    SetCurrentPort(&port);
+    pagePort.EndDrawing();
 }
 
 // Legend ---------------------------------------------------------------------------------
