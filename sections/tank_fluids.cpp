@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/display_units.h"
 #include "foundation/foundation_services.h" // ProgressTick
@@ -57,16 +58,17 @@ Point3D UnheelPoint(const Point3D& point) {
     return TransformByStageMatrix(StageMatrices().unheel, point);
 }
 
-void TankPropertiesAtLevel(int tank, double level, TTankCalibrationRow* row, bool skip) {
+namespace {
+
+// Volume, centre and (unless skipped) free-surface moment of the members' sections as they
+// were last cut.
+void CutTankProperties(int tank, TTankCalibrationRow* row, bool skip) {
     TSectionSeams& s = SectionServices();
     *row = TTankCalibrationRow{};
     TWaterplaneIntegrals surface;
     TVolumeIntegrals fluid;
     for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
         const int m = s.tanks->TankMember(tank, k);
-        const TStageMatrices& matrices = StageMatrices();
-        s.tanks->BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0,
-                                   1);
         const int n = SectionCount(m);
         TSectionTable volume;
         TWaterlineTable waterline;
@@ -106,34 +108,38 @@ void TankPropertiesAtLevel(int tank, double level, TTankCalibrationRow* row, boo
     row->centreZ = centre.z;
 }
 
-double TankVolumeAtLevel(int tank, double level) {
+// The members' sections as last cut, by plain trapezoids.
+double CutTankVolume(int tank) {
     TSectionSeams& s = SectionServices();
     double volume = 0.0;
     for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
         const int m = s.tanks->TankMember(tank, k);
-        const TStageMatrices& matrices = StageMatrices();
-        s.tanks->BuildTankSections(m, level, matrices.stage, matrices.untrim, matrices.trimSink, 0,
-                                   1);
         const double mu = s.tanks->TankPermeability(m);
-        for (int i = 2; i <= SectionCount(m); ++i) {
-            const double a0 = SignedSectionArea(OrEmpty(s.tanks->TankSectionContour(m, i - 1)));
+        const int n = SectionCount(m);
+        double a0 = n >= 1 ? SignedSectionArea(OrEmpty(s.tanks->TankSectionContour(m, 1))) : 0.0;
+        for (int i = 2; i <= n; ++i) {
             const double a1 = SignedSectionArea(OrEmpty(s.tanks->TankSectionContour(m, i)));
             volume += mu * TrapezoidStrip(a0 + a1, s.tanks->TankSectionPosition(m, i - 1),
                                           s.tanks->TankSectionPosition(m, i));
+            a0 = a1;
         }
     }
     return volume;
 }
 
-void FindTankLevelForFill(int tank, double top, double bottom, double c, double target, double full,
-                          double tol, TTankCalibrationRow* row, bool skip) {
+// The search from level c; cut when the sections are already cut at c. Each step cuts once,
+// and the row is integrated from the last cut when the search ended on it.
+void SearchTankLevel(int tank, double top, double bottom, double c, bool cut, double target,
+                     double full, double tol, TTankCalibrationRow* row, bool skip) {
     double upperFraction = 1.0, upperLevel = top;
     double lowerFraction = 0.0, lowerLevel = bottom;
-    bool searching = true;
-    for (int counter = 1; counter <= kTankSearchIterations && searching; ++counter) {
-        const double phi = Fraction(TankVolumeAtLevel(tank, c), full);
-        searching = std::fabs(target - phi) > tol;
-        if (!searching) {
+    for (int counter = 1; counter <= kTankSearchIterations; ++counter) {
+        if (!cut) {
+            BuildMemberSections(tank, c, true);
+            cut = true;
+        }
+        const double phi = Fraction(CutTankVolume(tank), full);
+        if (!(std::fabs(target - phi) > tol)) {
             break;
         }
         if (phi > target) {
@@ -160,8 +166,12 @@ void FindTankLevelForFill(int tank, double top, double bottom, double c, double 
         }
         c = lowerLevel + (upperLevel - lowerLevel) * t;
         c = std::clamp(c, std::min(upperLevel, lowerLevel), std::max(upperLevel, lowerLevel));
+        cut = false;
     }
-    TankPropertiesAtLevel(tank, c, row, skip);
+    if (!cut) {
+        BuildMemberSections(tank, c, true);
+    }
+    CutTankProperties(tank, row, skip);
     row->sounding = bottom - c;
     row->ullage = c - top;
     row->fillFraction = Fraction(row->volume, full);
@@ -171,6 +181,23 @@ void FindTankLevelForFill(int tank, double top, double bottom, double c, double 
     if (std::fabs(target - row->fillFraction) < tol && top != bottom) {
         SectionServices().tanks->SetTankLevelFraction(tank, (c - bottom) / (top - bottom));
     }
+}
+
+} // namespace
+
+void TankPropertiesAtLevel(int tank, double level, TTankCalibrationRow* row, bool skip) {
+    BuildMemberSections(tank, level, true);
+    CutTankProperties(tank, row, skip);
+}
+
+double TankVolumeAtLevel(int tank, double level) {
+    BuildMemberSections(tank, level, true);
+    return CutTankVolume(tank);
+}
+
+void FindTankLevelForFill(int tank, double top, double bottom, double c, double target, double full,
+                          double tol, TTankCalibrationRow* row, bool skip) {
+    SearchTankLevel(tank, top, bottom, c, false, target, full, tol, row, skip);
 }
 
 namespace {
@@ -204,6 +231,86 @@ double LevelFractionFromRows(int tank, double target) {
     return sounding / first.sounding;
 }
 
+// A tank's stage extent as its last uncut build found it, with the stage matrix it was found in.
+struct TExtentMemo {
+    bool set = false;
+    TStageMatrix stage;
+    double top = 0.0, bottom = 0.0;
+};
+
+std::vector<TExtentMemo>& ExtentMemos() {
+    static std::vector<TExtentMemo> memos;
+    return memos;
+}
+
+bool SameMatrix(const TStageMatrix& a, const TStageMatrix& b) {
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            if (a.m[r][c] != b.m[r][c]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A member open to the sea has its stage sections clipped by the sea even uncut, so their
+// extent is not the one the sections' heights give.
+bool AnyMemberDamaged(int tank) {
+    TSectionSeams& s = SectionServices();
+    for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
+        if (s.tanks->TankDamaged(s.tanks->TankMember(tank, k))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RememberExtent(int tank, double top, double bottom) {
+    if (tank < 1 || tank > SectionServices().tanks->TankCount()) {
+        return;
+    }
+    std::vector<TExtentMemo>& memos = ExtentMemos();
+    if (memos.size() < static_cast<std::size_t>(tank)) {
+        memos.resize(static_cast<std::size_t>(tank));
+    }
+    memos[tank - 1] = TExtentMemo{true, StageMatrices().stage, top, bottom};
+}
+
+// With the tank's extent remembered in the current stage: cuts the members at the level lf of
+// that extent and answers true when the sections' heights before the cut span the same extent
+// (which the uncut build would find), with the extent and the level. Otherwise false, the
+// sections possibly cut.
+bool CutAtRememberedExtent(int tank, double lf, double* top, double* bottom, double* level) {
+    TSectionSeams& s = SectionServices();
+    const std::vector<TExtentMemo>& memos = ExtentMemos();
+    if (tank < 1 || static_cast<std::size_t>(tank) > memos.size() || !memos[tank - 1].set ||
+        !SameMatrix(memos[tank - 1].stage, StageMatrices().stage) || AnyMemberDamaged(tank)) {
+        return false;
+    }
+    const TExtentMemo memo = memos[tank - 1];
+    *level = memo.bottom + (memo.top - memo.bottom) * lf;
+    BuildMemberSections(tank, *level, true);
+    bool any = false;
+    double zMin = 0.0, zMax = 0.0;
+    for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
+        const int m = s.tanks->TankMember(tank, k);
+        for (int i = 1; i <= SectionCount(m); ++i) {
+            const double a = s.tanks->TankSectionTopZ(m, i);
+            const double b = s.tanks->TankSectionBottomZ(m, i);
+            zMin = any ? std::min(zMin, a) : a;
+            zMax = any ? std::max(zMax, b) : b;
+            any = true;
+        }
+    }
+    if (zMin != memo.top || zMax != memo.bottom) {
+        return false;
+    }
+    *top = zMin;
+    *bottom = zMax;
+    return true;
+}
+
 } // namespace
 
 int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* row) {
@@ -211,14 +318,27 @@ int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* r
     if (s.tanks->TankKind(tank) != kPlainTank) {
         return 0;
     }
-    s.tanks->CheckTankGeometry(tank);
-    BuildMemberSections(tank, 0.0, false);
-    double top = 0.0, bottom = 0.0;
-    s.tanks->TankVerticalExtent(tank, &top, &bottom);
-    double full = 0.0;
-    if (s.tanks->TankCalibrated(tank)) {
-        full = s.tanks->TankFullVolume(tank);
-    } else {
+    const bool built = s.tanks->CheckTankGeometry(tank);
+    const bool calibrated = s.tanks->TankCalibrated(tank);
+    double full = calibrated ? s.tanks->TankFullVolume(tank) : 0.0;
+    // A calibrated tank's search starts from a level fraction known before its extent.
+    const bool searched = calibrated && full != 0.0 && !(amount < kEmptyAmount) &&
+                          !(!byVolume && amount > kNearlyFull) && !(byVolume && amount >= full);
+    double lf = 0.0;
+    if (searched && !s.tanks->TankLevelFraction(tank, &lf)) {
+        lf = LevelFractionFromRows(tank, byVolume ? amount / full : amount);
+    }
+    double top = 0.0, bottom = 0.0, level = 0.0;
+    const bool cut = searched && built && CutAtRememberedExtent(tank, lf, &top, &bottom, &level);
+    if (!cut) {
+        BuildMemberSections(tank, 0.0, false);
+        s.tanks->TankVerticalExtent(tank, &top, &bottom);
+        if (!AnyMemberDamaged(tank)) {
+            RememberExtent(tank, top, bottom);
+        }
+        level = bottom + (top - bottom) * lf;
+    }
+    if (!calibrated) {
         TankPropertiesAtLevel(tank, top, row, true);
         full = row->volume;
     }
@@ -245,13 +365,12 @@ int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* r
         row->sounding = bottom - top;
     } else {
         const double tol = StageModule().equilibrium.iterationFlag != 0 ? 0.0001 : 0.001;
-        const double target = byVolume ? amount / full : amount;
-        double lf = 0.0;
-        if (!s.tanks->TankLevelFraction(tank, &lf) && s.tanks->TankCalibrated(tank)) {
-            lf = LevelFractionFromRows(tank, target);
+        if (!searched) { // uncalibrated: the search starts at the stored level or the bottom
+            s.tanks->TankLevelFraction(tank, &lf);
+            level = bottom + (top - bottom) * lf;
         }
-        FindTankLevelForFill(tank, top, bottom, bottom + (top - bottom) * lf, target, full, tol,
-                             row, true);
+        SearchTankLevel(tank, top, bottom, level, cut, byVolume ? amount / full : amount, full,
+                        tol, row, true);
     }
     const Point3D fluidCentre{row->centreX, row->centreY, row->centreZ};
     s.tanks->SetTankFluidCentre(tank, fluidCentre, StageMatrices().stage);

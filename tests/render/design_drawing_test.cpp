@@ -402,6 +402,26 @@ TEST_F(DesignDrawing, TheSplitBodyPlanDrawsAftSectionsLeftAndForwardOnesRight) {
     }
 }
 
+// The kernel's printing switch answers 1 only inside a drawing on a printing port.
+TEST_F(DesignDrawing, PrintingIsActiveOnlyWhileDrawingOnAPrinter) {
+    struct TPrintingProbe : RecordingRenderServices {
+        int WorldDrawingActive() override {
+            seen.push_back(DesignViewPrinting());
+            return 0;
+        }
+        std::vector<int> seen;
+    } probe;
+    BuildSample();
+    ASSERT_EQ(Draw(3), 1);
+    SetPrintingFlag(true);
+    ASSERT_EQ(Draw(3), 1);
+    SetPrintingFlag(false);
+    ASSERT_GE(probe.seen.size(), 2u);
+    EXPECT_EQ(probe.seen.front(), 0);
+    EXPECT_EQ(probe.seen.back(), 1);
+    EXPECT_EQ(DesignViewPrinting(), 0);
+}
+
 // A kind-0 pass (the body plan's panels) draws the whole display and puts HalfDisplay back.
 TEST_F(DesignDrawing, AKindZeroPassLeavesHalfDisplayAsItWas) {
     BuildSample();

@@ -63,6 +63,41 @@ TEST_F(TankStageTest, CalibrationOfABoxTankMatchesItsClosedForms) {
     EXPECT_NEAR(half.centreZ, 3.25, 1e-3);
 }
 
+// Fill states one after another in one stage, the box deepened between them: each finds the
+// level of its own fill in the box as it is then (volume 0.98 10 5 h at sounding h).
+TEST_F(TankStageTest, FillStatesInOneStageFollowTheBoxAsItIsNow) {
+    struct Case {
+        const char* name;
+        double bottomZ, fill;
+    };
+    const Case cases[] = {
+        {"half of 3 m", 4.0, 0.5},
+        {"a quarter of 3 m, from the half", 4.0, 0.25},
+        {"half of 3.5 m after deepening", 4.5, 0.5},
+        {"half of 3 m again", 4.0, 0.5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TTank box;
+        GetTankCopy(&box, tank);
+        box.aftBottomZ = box.foreBottomZ = k.bottomZ;
+        SetTankSpecification(tank, box);
+        if (!TankCalibrated(tank)) {
+            CalibrateTank(tank);
+        }
+        ASSERT_TRUE(TankCalibrated(tank));
+        const double depth = k.bottomZ - 1.0;
+        const double h = k.fill * depth;
+        TTankCalibrationRow row;
+        ASSERT_EQ(TankFillState(tank, k.fill, false, &row), 1);
+        EXPECT_NEAR(row.fillFraction, k.fill, 0.001);
+        EXPECT_NEAR(row.sounding, h, 0.001 * depth);
+        EXPECT_NEAR(row.ullage, depth - h, 0.001 * depth);
+        EXPECT_NEAR(row.volume, 0.98 * 50.0 * h, 0.001 * 0.98 * 50.0 * depth);
+        EXPECT_NEAR(row.centreZ, k.bottomZ - h / 2.0, 0.001 * depth);
+    }
+}
+
 // The wide box in the Wigley hull, x -20..20, z 1..4: at level z each section holds
 // B f(x) (g(4) - g(z)), g(z) = z - z^3 / (3 T^2), and its free surface is 2y = B f(x)(1 - z^2/T^2)
 // wide, with f(x) = 1 - (2x/L)^2. The rows are integrated over the tank's own stations.
