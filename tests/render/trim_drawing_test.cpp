@@ -19,10 +19,10 @@
 #include "render/element_pens.h"
 #include "render/trim_drawing.h"
 #include "tests/trimming/trimmed_design_fixture.h"
+#include "tests/trimming/trimming_fixture.h"
 #include "tests/render/render_doubles.h"
 #include "tests/support/pixels.h"
 #include "tests/design/design_fixtures.h"
-#include "tests/geometry/wigley_nets.h"
 #include "trimming/boundary_loops.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trim_pieces.h"
@@ -259,21 +259,8 @@ TEST_F(TrimDrawing, RegionOfAFaceLeavesItsHolesOut) {
     design_fixtures::ResetDesignModel();
     ASSERT_EQ(design_fixtures::AddWigleyPatch(0.0, 1.0, 0.0, 1.0, "Wigley hull"), 1);
     // A 16-sided tube of radius 1 along y about x = 0, z = 3 (v = 3 / T on the hull).
-    constexpr int kSides = 16;
     constexpr double kTubeZ = 3.0, kRadius = 1.0;
-    TControlRowArray net;
-    SizeControlRowArray(net, 1, kSides);
-    for (int i = 0; i < 2; ++i) {
-        for (int j = 0; j <= kSides; ++j) {
-            const double a = 2.0 * M_PI * (j % kSides) / kSides;
-            TControlPoint& c = NetPoint(net, i, j);
-            InitControlPoint(c);
-            c.x = kRadius * std::cos(a);
-            c.y = i == 0 ? -1.0 : 8.0;
-            c.z = kTubeZ + kRadius * std::sin(a);
-        }
-    }
-    ASSERT_EQ(wigley::AddNetSurface(net, TNetShape{1, kSides, 2, 2, false}, 0), 2);
+    ASSERT_EQ(AddTubeSurface(0.0, kTubeZ, kRadius, -1.0, 8.0, 16), 2);
     design_fixtures::FinishDesign(kKeel);
     SetSurfaceTrimmingMode(kTrimmingOn);
     TSurfaceTrim& t = Trim();
