@@ -18,6 +18,11 @@ inline constexpr const char* kGraphViewClass = "TOndrelGraphView";
 inline constexpr std::int16_t kGraphWindowId = 43;
 inline constexpr std::int16_t kResultsWindowId = 57;
 
+// The graph window's kinds that plot per section: the sectional hydrodynamic coefficients and
+// the wave loads.
+inline constexpr int kSectionCoefficientsGraphKind = 6;
+inline constexpr int kWaveLoadsGraphKind = 9;
+
 // One entry of the results graphs' list.
 struct TGraphListEntry {
     int kind = 0; // the graph window's kind 2..7 or 9

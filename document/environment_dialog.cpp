@@ -26,6 +26,8 @@ enum : int {
     kHeading = 1044,
     kDensity = 1006,
     kDepth = 1009,
+    kGammaLabel = 1080, // "Peak enhancement factor"
+    kWindLabel = 1081,  // "Characteristic wind speed"
 };
 const int kEditIds[10] = {kHeight, kModal, kAverage, kZero,    kGamma,
                           kWind,   kSpeed, kHeading, kDensity, kDepth};
@@ -328,10 +330,10 @@ void TEnvironmentDialog::UpdateSpectrumFields() {
         SetItemReadOnly(id, derivedPeriods);
     }
     EnableItem(kGamma, peakFactor);
-    EnableItem(1080, peakFactor);
+    EnableItem(kGammaLabel, peakFactor);
     SetItemReadOnly(kGamma, peakFactor);
     EnableItem(kWind, wind);
-    EnableItem(1081, wind);
+    EnableItem(kWindLabel, wind);
 }
 
 void FillEnvironmentDialog(const TEnvironmentData& environment, TEnvironmentDialog* dialog) {

@@ -15,16 +15,22 @@
 
 namespace {
 
-constexpr int kSectionCoefficientsSheet = 49;
+constexpr int kSectionCoefficientsSheetId = 49; // the window of the sectional coefficients sheet
+// Window ids that count as the graph besides the graph window: a range and one more.
+constexpr int kFirstGraphCompanionId = 50;
+constexpr int kLastGraphCompanionId = 55;
+constexpr int kFurtherGraphCompanionId = 61;
 constexpr int kDocumentTexts = 299;
 constexpr int kSaveTitleItem = 25;
 constexpr int kUntitledItem = 24;
 
 bool GraphShowsSections(const TCommandContext& c) {
-    const bool graphWindow = c.currentWindow == kGraphWindowId ||
-                             (c.currentWindow >= 50 && c.currentWindow <= 55) ||
-                             c.currentWindow == 61;
-    return graphWindow && (c.graphKind == 6 || c.graphKind == 9);
+    const bool graphWindow =
+        c.currentWindow == kGraphWindowId ||
+        (c.currentWindow >= kFirstGraphCompanionId && c.currentWindow <= kLastGraphCompanionId) ||
+        c.currentWindow == kFurtherGraphCompanionId;
+    return graphWindow &&
+           (c.graphKind == kSectionCoefficientsGraphKind || c.graphKind == kWaveLoadsGraphKind);
 }
 
 } // namespace
@@ -82,7 +88,7 @@ int AnalysisCommandState(int id, const TAnalysisFlags& f, const TCommandContext&
         return calculable ? 1 : 0;
     case kCommandSectionData:
         return f.RAOsValid != 0 &&
-                       (c.currentWindow == kSectionCoefficientsSheet || GraphShowsSections(c))
+                       (c.currentWindow == kSectionCoefficientsSheetId || GraphShowsSections(c))
                    ? 1
                    : 0;
     case kCommandContours:

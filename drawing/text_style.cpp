@@ -10,44 +10,6 @@
 #include "platform/font.h"
 #include "platform/logical_font.h"
 
-platform::LogicalFont PlatformFont(const LogicalFont& f) {
-    platform::LogicalFont p;
-    p.height = f.height;
-    p.width = f.width;
-    p.escapement = f.escapement;
-    p.orientation = f.orientation;
-    p.weight = f.weight;
-    p.italic = f.italic;
-    p.underline = f.underline;
-    p.strikeOut = f.strikeOut;
-    p.charSet = f.charSet;
-    p.outPrecision = f.outPrecision;
-    p.clipPrecision = f.clipPrecision;
-    p.quality = f.quality;
-    p.pitchAndFamily = f.pitchAndFamily;
-    p.faceName = f.faceName;
-    return p;
-}
-
-LogicalFont FoundationFont(const platform::LogicalFont& p) {
-    LogicalFont f;
-    f.height = p.height;
-    f.width = p.width;
-    f.escapement = p.escapement;
-    f.orientation = p.orientation;
-    f.weight = p.weight;
-    f.italic = p.italic;
-    f.underline = p.underline;
-    f.strikeOut = p.strikeOut;
-    f.charSet = p.charSet;
-    f.outPrecision = p.outPrecision;
-    f.clipPrecision = p.clipPrecision;
-    f.quality = p.quality;
-    f.pitchAndFamily = p.pitchAndFamily;
-    f.faceName = p.faceName;
-    return f;
-}
-
 namespace {
 
 void TerminateFace(std::array<char, 32>* face) {
@@ -203,7 +165,7 @@ void TTextStyle::PointSizeFromHeight(const platform::Dc* dc) {
         // A cell height: the character height is the cell less the font's internal leading.
         const platform::Dc& measure = dc != nullptr ? *dc : ScreenContext();
         platform::TextMetrics metrics;
-        platform::Font cell(PlatformFont(logFont));
+        platform::Font cell(logFont);
         auto& device = const_cast<platform::Dc&>(measure);
         const platform::ObjectHandle old = device.SelectObject(cell.Get());
         const bool measured = old != 0 && device.GetTextMetrics(&metrics);
@@ -314,7 +276,7 @@ void TPortFont::CreateAndSelect(bool recomputeHeight) {
     if (recomputeHeight) {
         style.HeightFromPointSize(dc);
     }
-    const platform::ObjectHandle made = platform::CreateFontObject(PlatformFont(style.logFont));
+    const platform::ObjectHandle made = platform::CreateFontObject(style.logFont);
     if (made == 0) {
         return;
     }

@@ -13,13 +13,8 @@
 
 namespace platform {
 class Dc;
-struct LogicalFont;
 struct TextMetrics;
 } // namespace platform
-
-// The stored logical-font record and the platform's, field by field.
-platform::LogicalFont PlatformFont(const LogicalFont& font);
-LogicalFont FoundationFont(const platform::LogicalFont& font);
 
 // The screen's context (measures, draws nowhere), made on first use.
 platform::Dc& ScreenContext();

@@ -21,7 +21,7 @@ platform::LogicalFont LabelFont(const platform::Dc& dc) {
     const int tenths = (80 * 72 + ppi / 2) / ppi;
     TTextStyle sans;
     GetStandardTextStyle(&sans, kStandardSansStyle);
-    platform::LogicalFont font = PlatformFont(sans.logFont);
+    platform::LogicalFont font = sans.logFont;
     font.height = -platform::MulDiv(tenths, ppi, 720);
     font.width = 0;
     font.weight = 400;

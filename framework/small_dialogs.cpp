@@ -216,11 +216,11 @@ void TGetTextDialog::OnOK() {
 namespace {
 
 bool RunFontChoice(TTextStyle* style, std::uint32_t flags) {
-    platform::LogicalFont record = PlatformFont(style->logFont);
+    platform::LogicalFont record = style->logFont;
     if (!platform::ChooseFont(&record, flags)) {
         return false;
     }
-    style->logFont = FoundationFont(record);
+    style->logFont = record;
     style->PointSizeFromHeight(); // a cell height less its internal leading
     return true;
 }

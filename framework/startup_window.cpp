@@ -148,7 +148,7 @@ void TStartupPicture::DrawStatus(platform::Dc& dc) {
     LogicalFont stock;
     platform::LogicalFont font;
     if (GetStockGuiFont(&stock)) {
-        font = PlatformFont(stock);
+        font = stock;
     } else {
         font = StartupTitleFont(14);
         font.weight = 400;

@@ -85,7 +85,7 @@ void TBrowserWnd::PaintCaption() {
     const RGBColour16 black = RGBColour16Of(0);
     port.FillRectColour({caption.left, lineY, caption.right, lineY + 1}, black);
 
-    TTextStyle style(FoundationFont(grid->StandardFont()));
+    TTextStyle style(grid->StandardFont());
     style.SetBold(true);
     style.logFont.height = 0;
     style.pointSize = kCaptionPoints;

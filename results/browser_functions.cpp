@@ -287,6 +287,6 @@ void BrowserSetCopyHeaders(std::int32_t withHeaderRows, std::int32_t withHeaderC
 
 void BrowserGetFont(TTextStyle* out, TBrowserWnd* grid) {
     if (grid != nullptr && out != nullptr) {
-        out->logFont = FoundationFont(grid->Grid().StandardFont());
+        out->logFont = grid->Grid().StandardFont();
     }
 }

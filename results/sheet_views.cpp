@@ -401,12 +401,12 @@ std::intptr_t TTabGridLeaf::WindowProc(unsigned code, std::uintptr_t wParam, std
 // ---- TSheetRecord ----------------------------------------------------------------------
 
 LogicalFont TSheetRecord::GetGridLogFont(TBrowserWnd& grid) {
-    return FoundationFont(grid.Grid().StandardFont());
+    return grid.Grid().StandardFont();
 }
 
 void TSheetRecord::ApplyGridFont(TTabGridLeaf& sheet, const LogicalFont& font) {
     if (TBrowserWnd* grid = sheet.Grid()) {
-        grid->SetGridFont(PlatformFont(font));
+        grid->SetGridFont(font);
     }
     if (platform::Window* window = sheet.GetSafeHwnd()) {
         window->Invalidate(true);
@@ -565,7 +565,7 @@ bool TSheetRecord::SetTextStyle(const TTextStyle& style) {
     if (grid == nullptr) {
         return false;
     }
-    grid->SetGridFont(PlatformFont(style.logFont));
+    grid->SetGridFont(style.logFont);
     return true;
 }
 
