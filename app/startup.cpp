@@ -919,6 +919,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.ExportLineTo", "exchange"},
         {"Render.ExportBeginPolyline", "exchange"},
         {"Render.ExportEndPolyline", "exchange"},
+        {"Render.ExportBeginMesh", "exchange"},
+        {"Render.ExportEndMesh", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
