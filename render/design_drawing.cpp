@@ -104,6 +104,10 @@ int TrimEditSurface() {
     return trimEditSurface;
 }
 
+void SetTrimEditSurface(int surface) {
+    trimEditSurface = surface;
+}
+
 int ContoursChangedFlag() {
     return contoursChanged;
 }

@@ -10,6 +10,8 @@
 
 // The surface whose trimming regions the trim tool edits; 0 (no surface) at start.
 int TrimEditSurface();
+// The trim tool's choice of surface (0 none).
+void SetTrimEditSurface(int surface);
 
 // Set when every surface's contours were invalidated; each contour family loop clears it.
 int ContoursChangedFlag();

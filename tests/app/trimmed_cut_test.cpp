@@ -3,16 +3,11 @@
 // switched on and rebuilt, and the forward face drops out of every cut of the hull.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "app/startup.h"
 #include "design/byte_stream.h"
-#include "design/design_file.h"
 #include "geometry/surface_cut.h"
 #include "geometry/surface_list.h"
-#include "tests/design/design_file_fixture.h"
+#include "tests/trimming/trimmed_design_fixture.h"
 #include "trimming/boundary_loops.h"
 #include "trimming/trim_block.h"
 #include "trimming/trim_operations.h"
@@ -20,60 +15,16 @@
 
 namespace {
 
-namespace fx = design_file_fixture;
-
-// The hull's two faces as the trimming stores them, by curve identifier: the edges -1 (v = 1),
-// -2 (u = 0, aft), -3 (u = 1, forward), -4 (v = 0) and the plate's run (file surface 2) at
-// u = 0.7; each piece with the curves meeting its ends.
-std::vector<std::uint8_t> HullBlock(int aftVisible, int foreVisible) {
-    return fx::KindFourBlock({{aftVisible, 1, 4}, {foreVisible, 5, 4}}, {1, 2, 3, 4, 5, 6, 7, 8},
-                             {{-2, -4, -1, 0, 0},
-                              {-1, -2, 2, 0, 0},
-                              {-4, -2, 2, 0, 0},
-                              {2, -4, -1, 0, 0},
-                              {-3, -4, -1, 0, 0},
-                              {-1, -3, 2, 0, 0},
-                              {-4, -3, 2, 0, 0},
-                              {2, -4, -1, 0, 0}});
-}
-
-fx::TDesignFile TrimmedFile(const std::vector<std::uint8_t>& hullBlock) {
-    fx::TDesignFile f = fx::WigleyFile(false);
-    f.version = 604;
-    f.surfaces[0].trimBlock = hullBlock;
-    fx::TSurfaceFile plate;
-    plate.name = "Plate";
-    plate.id = 8;
-    plate.maxRow = plate.maxCol = 1;
-    plate.uOrder = plate.vOrder = 2;
-    for (const double y : {-1.0, 8.0}) {
-        for (const double z : {-1.0, 8.0}) {
-            plate.net.push_back(fx::TPoint{20.0, y, z});
-        }
-    }
-    f.surfaces.push_back(plate);
-    return f;
-}
+using trimmed_design::HullBlock;
+using trimmed_design::TrimmedFile;
 
 class TrimmedCut : public testing::Test {
 protected:
     void SetUp() override { StartProgram(); }
     void TearDown() override { ShutDownProgram(); }
 
-    // Reads the file into an empty design, switches trimming on and rebuilds it.
-    void ReadAndTrim(const fx::TDesignFile& file) {
-        design_fixtures::ResetDesignModel();
-        const std::vector<std::uint8_t> bytes = fx::Build(file);
-        const std::string path = testing::TempDir() + "trimmed.tld";
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        ASSERT_EQ(ReadDesign(path, {}), 1);
-        ASSERT_EQ(SurfaceCount(), 2);
-        SetSurfaceTrimmingMode(kTrimmingOn);
-        MarkAllTrimmingDirty();
-        EXPECT_EQ(RebuildAllSurfaceTrim(), 0);
-        EXPECT_EQ(HullTrim().rebuild, 0u);
+    static void ReadAndTrim(const design_file_fixture::TDesignFile& file) {
+        ASSERT_NO_FATAL_FAILURE(trimmed_design::ReadTrimmedDesign(file));
     }
     static TSurfaceTrim& HullTrim() { return *GetSurface(1)->trim; }
     static int ForeFace() { return LocateLoop(HullTrim().loopTable, 0.9, 0.5); }
