@@ -180,11 +180,12 @@ void DrawSurfaceEdge(const TViewScale& scale, const IntRect& rect, int kind, int
     DrawLine(rect, kind, scale, pass, curve, forward, surface);
 }
 
-void DrawTrimmedSurfaceEdges(const IntRect& /*rect*/, int kind, int surface,
-                             const TViewScale& /*scale*/, int pass) {
+void DrawTrimmedSurfaceEdges(const IntRect& rect, int kind, int surface, const TViewScale& scale,
+                             int pass) {
     TSurface& s = *GetSurface(surface);
     if (s.trim != nullptr) {
-        DrawTrimEdges(*s.trim, kind, element_kind::edges, element_kind::trimmedContours, pass);
+        DrawTrimEdges(*s.trim, TViewPlacement{rect, kind, scale}, element_kind::edges,
+                      element_kind::parametrics, pass);
     }
 }
 
