@@ -29,8 +29,9 @@ TViewPlacement ViewPlacementOf(int kind);
 // the next piece once the drawing is aborted.
 void DrawTrimEdges(TSurfaceTrim& trim, const TViewPlacement& view, int freeKind,
                    int bondedKind, int mirror);
-// Paints every drawn face not-XOR with the trimmed-contour pattern (a second call restores the
-// pixels), then draws the trimmed edges, clipped to the view rectangle.
+// Paints every drawn face not-XOR in pattern 4 of the trimmed-contour colour over black (the
+// same painting again restores its pixels), then draws the trimmed edges in copy mode, clipped
+// to the view rectangle.
 void DrawTrimOverlay(TSurfaceTrim& trim);
 // Forgets every piece's cached pixels and draws the outline of every loop.
 void DrawAllLoopOutlines(TSurfaceTrim& trim);

@@ -19,10 +19,13 @@
 #include "render/element_pens.h"
 #include "render/trim_drawing.h"
 #include "tests/trimming/trimmed_design_fixture.h"
+#include "tests/trimming/trimming_fixture.h"
 #include "tests/render/render_doubles.h"
 #include "tests/support/pixels.h"
+#include "tests/design/design_fixtures.h"
 #include "trimming/boundary_loops.h"
 #include "trimming/trim_operations.h"
+#include "trimming/trim_pieces.h"
 
 namespace {
 
@@ -248,6 +251,52 @@ TEST_F(TrimDrawing, ClickTogglesTheFaceUnderItAndItsHighlight) {
     EXPECT_EQ(Loop(FaceAt(0.3, 0.5)).visible, 1);
     EXPECT_EQ(Trim().gridDirty, 0);
     EXPECT_EQ(testsupport::DifferingPixels(before, PixelsOf(device)), 0);
+}
+
+// A tube through the hull's side cuts a hole into its face: the face's region leaves the hole
+// out, so the overlay with the hole's own face hidden paints the hull around the disk only.
+TEST_F(TrimDrawing, RegionOfAFaceLeavesItsHolesOut) {
+    design_fixtures::ResetDesignModel();
+    ASSERT_EQ(design_fixtures::AddWigleyPatch(0.0, 1.0, 0.0, 1.0, "Wigley hull"), 1);
+    // A 16-sided tube of radius 1 along y about x = 0, z = 3 (v = 3 / T on the hull).
+    constexpr double kTubeZ = 3.0, kRadius = 1.0;
+    ASSERT_EQ(AddTubeSurface(0.0, kTubeZ, kRadius, -1.0, 8.0, 16), 2);
+    design_fixtures::FinishDesign(kKeel);
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    TSurfaceTrim& t = Trim();
+    EXPECT_EQ(IntersectWithAllSurfaces(t), 0);
+    ASSERT_EQ(BuildTrimCurves(t.trimCurves, t.owner), 0);
+    FindCrossings(t);
+    BuildPieces(t);
+    BuildLoops(t.loopTable, t.pieces);
+    const int hull = FaceAt(0.2, 0.2);
+    const int hole = FaceAt(0.5, kTubeZ / kKeel);
+    ASSERT_NE(hull, 0);
+    ASSERT_NE(hole, 0);
+    ASSERT_NE(hull, hole);
+    ASSERT_GE(Loop(hull).holeCount, 1);
+    for (int l = 1; l <= t.loopTable.loops.count; ++l) {
+        Loop(l).visible = l == hull ? 1 : 0;
+    }
+    ViewTables().viewRect[kProfile] = IntRect{0, 0, kWidth, kHeight};
+    ViewTables().viewOrigin[kProfile] = IntPoint{kWidth / 2, kHeight / 2};
+    scale = ViewScale(ViewTables().viewRect[kProfile], kProfile);
+    centre = ViewCentre();
+
+    const platform::PixelImage before = PixelsOf(device);
+    DrawTrimOverlay(t);
+    const platform::PixelImage after = PixelsOf(device);
+    const auto changed = [&](double x, double z) {
+        const int px = static_cast<int>(std::lround(Column(x)));
+        const int py = static_cast<int>(std::lround(Row(z)));
+        return before.At(px, py) != after.At(px, py);
+    };
+    EXPECT_TRUE(changed(-20.0, kTubeZ));
+    EXPECT_TRUE(changed(0.0, kTubeZ - 2 * kRadius));
+    EXPECT_TRUE(changed(0.0, kTubeZ + 2 * kRadius));
+    EXPECT_FALSE(changed(0.0, kTubeZ));
+    EXPECT_FALSE(changed(0.5 * kRadius, kTubeZ + 0.5 * kRadius));
+    EXPECT_FALSE(changed(-0.5 * kRadius, kTubeZ - 0.5 * kRadius));
 }
 
 // The view's click with the trim tool on surface 1 marks the design changed at level 1 and its

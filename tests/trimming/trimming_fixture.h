@@ -18,6 +18,25 @@
 #include "trimming/trimming_services.h"
 #include "platform/state_probe.h"
 
+// A tube along y from y0 to y1 about the line x = cx, z = cz: an order-2 net whose columns are
+// the corners of a regular polygon of `sides` corners, the last column repeating the first.
+// Its index.
+inline int AddTubeSurface(double cx, double cz, double radius, double y0, double y1, int sides) {
+    TControlRowArray net;
+    SizeControlRowArray(net, 1, sides);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j <= sides; ++j) {
+            const double a = 2.0 * M_PI * (j % sides) / sides;
+            TControlPoint& c = NetPoint(net, i, j);
+            InitControlPoint(c);
+            c.x = cx + radius * std::cos(a);
+            c.y = i == 0 ? y0 : y1;
+            c.z = cz + radius * std::sin(a);
+        }
+    }
+    return wigley::AddNetSurface(net, TNetShape{1, sides, 2, 2, false}, surface_type::bSpline);
+}
+
 class TrimmingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,23 +74,8 @@ protected:
         TControlRowArray net;
         return wigley::AddNetSurface(net, wigley::BuildNet4(hull, &net), surface_type::bSpline);
     }
-    // A tube along y from y0 to y1 about the line x = cx, z = cz: an order-2 net whose columns
-    // are the corners of a regular polygon of `sides` corners, the last column repeating the
-    // first.
     static int AddTube(double cx, double cz, double radius, double y0, double y1, int sides) {
-        TControlRowArray net;
-        SizeControlRowArray(net, 1, sides);
-        for (int i = 0; i < 2; ++i) {
-            for (int j = 0; j <= sides; ++j) {
-                const double a = 2.0 * M_PI * (j % sides) / sides;
-                TControlPoint& c = NetPoint(net, i, j);
-                InitControlPoint(c);
-                c.x = cx + radius * std::cos(a);
-                c.y = i == 0 ? y0 : y1;
-                c.z = cz + radius * std::sin(a);
-            }
-        }
-        return wigley::AddNetSurface(net, TNetShape{1, sides, 2, 2, false}, surface_type::bSpline);
+        return AddTubeSurface(cx, cz, radius, y0, y1, sides);
     }
 
     static inline const wigley::THull hull{};
