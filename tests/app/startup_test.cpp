@@ -734,6 +734,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::TrimRegionAtClick)},
         {"Views.DrawViewFrame", AtFallback(ViewsServices(), &TViewsServices::DrawViewFrame)},
         {"Views.SetElementPen", AtFallback(ViewsServices(), &TViewsServices::SetElementPen)},
+        {"Views.DrawSurfaceOutlines",
+         AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
