@@ -100,14 +100,16 @@ TEST_F(GridDrawing, AWaterlineAtTheDatumHeightGivesWayToTheDatumWaterline) {
 
 TEST_F(GridDrawing, EveryRedrawOfATwoDimensionalViewDrawsTheGridAndTheDatumLine) {
     AddGrid();
+    // The datum waterline at half draught, clear of the hull's edges at the deck and keel.
+    SetFrameOfReference(-50.0, 0.0, 3.125, 50.0, design_fixtures::kDraft);
     for (int showGrid : {1, 0}) {
         SCOPED_TRACE(showGrid);
         Erase();
         DisplaySwitches().ShowGrid = showGrid;
         ASSERT_EQ(DrawDesignView(rect, 3), 1);
         EXPECT_EQ(Near(Column(-45.0), Row(1.5625), kGridColour), showGrid == 1);
-        // The datum waterline (z 0) whatever the grid switch says.
-        EXPECT_TRUE(Near(Column(-45.0), Row(0.0), kDatumColour));
+        // The datum waterline whatever the grid switch says.
+        EXPECT_TRUE(Near(Column(-45.0), Row(3.125), kDatumColour));
     }
 }
 
