@@ -135,17 +135,18 @@ int RunChooseSurfaces(std::vector<int>* flags, const std::vector<std::string>& n
 
 int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing) {
     TDesignSeams& services = DesignServices();
-    services.framework->BeginBusy(0);
-    TickProgress();
     std::vector<std::uint8_t> bytes;
     if (!ReadDesignFileBytes(file.GetFullPath(), &bytes)) {
-        return 0;
+        return 0; // its box told why, at rest
     }
+    services.framework->BeginBusy(0);
+    TickProgress();
     TDesignImage image;
     TDesignFileError error;
     const int status =
         ParseDesignImage(bytes.data(), bytes.size(), ControlKeyDown(), &image, &error);
     if (status != kDesignFileOk) {
+        services.framework->EndBusy(); // the refusal is answered at rest
         ShowRefusal(file.GetFileName(), status, error);
         return 0;
     }

@@ -133,6 +133,50 @@ TEST(OpenDesign, CancelAndRefusedFilesKeepTheDesign) {
     std::remove(path.c_str());
 }
 
+// A file that cannot be read or parsed ends the busy period the opening began, and the
+// parse's refusal is shown after it ended.
+TEST(OpenDesign, AFileThatCannotBeReadOrParsedEndsTheBusyPeriod) {
+    fx::TDesignFile damaged = fx::WigleyFile(false);
+    std::vector<std::uint8_t> bytes = fx::Build(damaged);
+    bytes.resize(200);
+    const std::string damagedPath = testing::TempDir() + "busy_damaged.tld";
+    {
+        std::ofstream out(damagedPath, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::string missingPath = testing::TempDir() + "busy_missing.tld";
+    std::remove(missingPath.c_str());
+    for (const std::string& path : {missingPath, damagedPath}) {
+        SCOPED_TRACE(path);
+        TOpeningServices services;
+        BuildBargeWithHistory();
+        const auto busy = [&services] { // the last busy call a begin
+            for (auto it = services.calls.rbegin(); it != services.calls.rend(); ++it) {
+                if (*it == "end busy" || it->rfind("begin busy", 0) == 0) {
+                    return *it != "end busy";
+                }
+            }
+            return false;
+        };
+        std::vector<std::string> busyAtMessage;
+        platform::SetUnexpectedModalHandler([&](const std::string& kind, const std::string&) {
+            busyAtMessage.push_back(kind + (busy() ? " busy" : ""));
+        });
+        TFile file(path);
+        EXPECT_EQ(OpenDesign(
+                      file, [] {}, true),
+                  0);
+        platform::SetUnexpectedModalHandler(nullptr);
+        EXPECT_FALSE(busy());
+        for (const std::string& seen : busyAtMessage) {
+            EXPECT_EQ(seen, "message") << "a box shown while busy";
+        }
+        ExpectBargeKept();
+    }
+    std::remove(damagedPath.c_str());
+}
+
 TEST(ChooseSurfaces, TextsAndTheLimit) {
     std::vector<int> flags = {1, 0, 0};
     const std::vector<std::string> names = {"a", "b", "c"};
