@@ -62,6 +62,7 @@
 #include "tanks/tank_services.h"
 #include "tests/app/fallback_probe.h"
 #include "tests/app/program_session.h"
+#include "tests/foundation/pretended_locale.h"
 #include "tests/design/design_fixtures.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
@@ -117,18 +118,16 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
 // The unit sets are built at start-up, with the user's measurement system current, whatever the
 // locale says it is.
 TEST_F(Startup, BuildsTheUnitSetsForTheUsersMeasurementSystem) {
-    const UserLocaleQuery metric = [] { return TUserLocaleFacts{".", "Nowhere", "0"}; };
-    const UserLocaleQuery customary = [] { return TUserLocaleFacts{".", "Nowhere", "1"}; };
     for (const bool isMetric : {true, false}) {
         SCOPED_TRACE(isMetric ? "metric" : "U.S. customary");
-        SetUserLocaleQuery(isMetric ? metric : customary);
+        const TUserLocaleFacts facts{".", "Nowhere", isMetric ? "0" : "1"};
+        const TPretendedLocale locale(facts);
         StartProgram();
         EXPECT_EQ(GetUnitSystem(), isMetric ? kMetricSystem : kUSCustomarySystem);
         EXPECT_EQ(GetCurrentUnitSet(), isMetric ? 2 : 1);
         ASSERT_NE(GetUnitQuantity(1), nullptr);
         EXPECT_GT(GetUnitQuantity(1)->unitCount, 0);
         ShutDownProgram();
-        SetUserLocaleQuery(nullptr);
     }
 }
 
