@@ -68,6 +68,7 @@
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
+#include "render/renderer.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
@@ -582,6 +583,7 @@ public:
     void LoadDrawingScales() override { GetScaleList().Load(); }
     void SaveDrawingScales() override { GetScaleList().Save(); }
     void ResetExportState() override { ::ResetExportState(); }
+    void ResetShadedRendering() override { ::ResetShadedRendering(); }
     // Element n of the saved palette is kind n + 1 of the design drawing's table.
     bool GetElementColour(int element, RGBColour16* colour) override {
         *colour = ElementTableColour(element + 1);
@@ -895,7 +897,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.ReadPageTitles", "printing"},
         {"Framework.WritePageTitles", "printing"},
-        {"Framework.ResetShadedRendering", "render"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
@@ -916,6 +917,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},
+        {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginPolyline", "exchange"},
         {"Render.ExportEndPolyline", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},

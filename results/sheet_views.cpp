@@ -317,6 +317,7 @@ bool TTabGridLeaf::PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc) 
     }
     info->currentPage = page;
     TPrintContext context{info, &dc};
+    FrameworkServices().SetPrintDeviceMapping(&context); // margins from the paper's edge
     return grid->PrintPage(LayOutSheetPage(&context), &context);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/answers.h"
 #include "platform/printing.h"
 #include "platform/settings.h"
+#include "platform/state_probe.h"
 #include "platform/window.h"
 #include "printing/print_context.h"
 #include "printing/printer_settings.h"
@@ -180,6 +181,33 @@ TEST_F(PrintedPages, PageSetupThenTheSummarySheetPrintsAsVectorPagesInsideTheMar
         leftmost = std::min(leftmost, w.xMin);
     }
     EXPECT_LT(leftmost, margin + 5 * kPointsPerMm);
+}
+
+// On a printer whose printable area starts 50 and 75 pixels into the paper, the sheet's
+// table still starts at the margins measured from the paper's edge.
+TEST_F(PrintedPages, ASheetOnAPrinterWithHardwareOffsetsKeepsItsMarginsFromThePaperEdge) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    TPrinterSettings& settings = PrinterSettings();
+    settings.stored = 1;
+    settings.pageRect = {0, 0, 11904, 16836}; // A4, 1-inch margins
+    settings.margins = {1440, 1440, 1440, 1440};
+    platform::PageDescription a4;
+    a4.paper = 9;
+    a4.quality = -3; // 300 dots per inch: the margins are 300 pixels
+    platform::SetPageDescription(a4);
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    platform::UseFakePrinterForTest(50, 75);
+    auto* results = dynamic_cast<TOndrelResultsTabWnd*>(WindowList().FindById(kResultsWindowId));
+    ASSERT_NE(results, nullptr);
+    platform::QueuePrintAnswer(1, 1, "");
+    ASSERT_TRUE(results->GetSheet(1)->DoCommand(kCommandPrint));
+    const std::vector<platform::PixelImage> pages = platform::FakePrinterPagesForTest();
+    platform::RemoveFakePrinterForTest();
+    ASSERT_EQ(pages.size(), 1u);
+    const Rect table = testsupport::ColourBounds(pages[0], testsupport::Rgb(0, 0, 0));
+    // the table's first rules, a few pixels wide, centred on the margins
+    EXPECT_NEAR(table.left, 300 - 50, 3);
+    EXPECT_NEAR(table.top, 300 - 75, 3);
 }
 
 TEST_F(PrintedPages, TheGraphPreviewShowsTheDottedMarginFrameAndThePrintedPageHasNone) {
