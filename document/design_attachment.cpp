@@ -89,6 +89,8 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     show.ShowParametrics = 0;
     show.SplitDisplaySwitch = 0;
     show.ShowDatumWaterline = 1;
+    ReferenceSwitches().ShowReferencePoints = 0;
+    ReferenceSwitches().ShowDownFloodingPoints = 1;
     SetTitle(DesignFileObject().GetFullPath());
     SetSurfacePrecision(DesignPrefValues().surfacePrecision);
     EmptyDesignGrid();
