@@ -922,7 +922,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
-        {"Document.ResetStabilitySettings", "tanks"},
         {"Document.RunFrameOfReferenceDialog", "views"},
         {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
@@ -950,6 +949,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.MarkCriteriaDirty", "stability"},
         {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},
+        {"Tanks.GetCriteriaRecord", "stability"},
+        {"Tanks.SetCriteriaRecord", "stability"},
+        {"Tanks.GetStabilitySetting", "stability"},
+        {"Tanks.SetStabilitySetting", "stability"},
     };
     return pending;
 }

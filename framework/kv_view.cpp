@@ -155,12 +155,17 @@ void kvTView::OnPrint(platform::Dc* dc, TPrintInfo* info) {
     TPrintContext context{info, dc};
     const TPortGuard guard(GetPort(), dc, PortGuardMode::kBeginDrawing);
     FrameworkServices().ApplyPageMargins(&context);
-    FrameworkServices().DrawPreviewFrame(&context);
     LayoutTitles(&PrintLayout(), &context);
     TClipSaver clip;
     clip.ClipTo(GetPrintDrawRect(context));
     PrintPage(&context);
     clip.Restore();
+    // The preview's frame round the page less the margins goes on last, so that a body that
+    // fills its rectangle does not cover it.
+    const platform::Rect body = GetPrintDrawRect(context);
+    info->drawRect = GetPrintPageRect(context);
+    FrameworkServices().DrawPreviewFrame(&context);
+    info->drawRect = body;
 }
 
 void kvTView::OnEndPrinting(TPrintInfo* info) {

@@ -31,6 +31,12 @@ WindowRect ShownFrameRect(const Window* frame);
 // What a frame shows, menu bar and bars included, from its client's top left (the point
 // ScreenRect starts at).
 ProbeImage GrabFrame(const Window* frame);
+// The part of a main frame's MDI client in view, in child-frame coordinates (those of
+// ShownFrameRect); empty for another window.
+WindowRect ShownClientArea(const Window* mainFrame);
+// Drags the MDI client's scroll bars by dx and dy pixels (within their ranges), as a person
+// reaches child frames that lie outside it; false when neither bar is shown.
+bool ScrollFrameClient(Window* mainFrame, int dx, int dy);
 // A child frame's client as shown, in the child frame's coordinates.
 WindowRect ShownClientRect(const Window* child);
 

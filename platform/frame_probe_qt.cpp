@@ -5,11 +5,15 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QUrl>
+
+#include <utility>
 
 #include "platform/frame.h"
 #include "platform/qt_application.h"
@@ -135,6 +139,41 @@ ProbeImage GrabFrame(const Window* frame) {
         result.pixels.insert(result.pixels.end(), row, row + image.width());
     }
     return result;
+}
+
+namespace {
+
+QMdiArea* MdiAreaOf(const Window* mainFrame) {
+    return IsMainFrame(mainFrame) ? qobject_cast<QMdiArea*>(WidgetOf(MdiClient(mainFrame)))
+                                  : nullptr;
+}
+
+} // namespace
+
+WindowRect ShownClientArea(const Window* mainFrame) {
+    const QMdiArea* area = MdiAreaOf(mainFrame);
+    if (area == nullptr) {
+        return {};
+    }
+    const QSize size = area->viewport()->size();
+    return {0, 0, size.width(), size.height()};
+}
+
+bool ScrollFrameClient(Window* mainFrame, int dx, int dy) {
+    QMdiArea* area = MdiAreaOf(mainFrame);
+    if (area == nullptr) {
+        return false;
+    }
+    bool shown = false;
+    for (auto [bar, by] : {std::pair{area->horizontalScrollBar(), dx},
+                           std::pair{area->verticalScrollBar(), dy}}) {
+        if (bar->isVisible()) {
+            shown = true;
+            bar->setValue(bar->value() + by);
+        }
+    }
+    QCoreApplication::processEvents();
+    return shown;
 }
 
 WindowRect ShownClientRect(const Window* child) {

@@ -49,6 +49,9 @@ public:
         setAcceptDrops(true);
         centre = new FrameClientWidget(this);
         area = new QMdiArea(centre);
+        // child frames left outside the client (a smaller frame) stay reachable by scrolling
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setCentralWidget(centre);
     }
 

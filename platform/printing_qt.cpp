@@ -129,9 +129,16 @@ void MapFrame(QPainter* p, const Rect& frame, const Rect& target) {
     }
 }
 
+// The layers in the page's pixels: the painter scales a picture by the device's resolution
+// over the picture's, which the layers do not want.
 void PaintLayers(QPainter* p, const PageDevice& page) {
+    const QPaintDevice* device = p->device();
     for (const std::unique_ptr<QPicture>& layer : page.Layers()) {
+        p->save();
+        p->scale(static_cast<double>(layer->logicalDpiX()) / device->logicalDpiX(),
+                 static_cast<double>(layer->logicalDpiY()) / device->logicalDpiY());
         p->drawPicture(0, 0, *layer);
+        p->restore();
     }
 }
 

@@ -61,6 +61,7 @@ std::int32_t BrowserInvalidate(TBrowserWnd* grid) {
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr) {
         return 0;
     }
+    grid->RefitColumnsWhenDrawn();
     grid->GetSafeHwnd()->Invalidate(true);
     grid->RedrawWindow();
     return 1;

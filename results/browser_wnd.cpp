@@ -510,7 +510,12 @@ bool TBrowserWnd::StoreCell(int row, int column, const platform::GridCellStyle& 
 }
 
 void TBrowserWnd::BeforePaint(platform::GridOutput output) {
-    data.RefreshRows(false);
+    const bool refitted = data.RefreshRows(false) != 0; // a change of rows refits
+    if (refitPending && !refitted) {
+        RefitColumnsToText();
+        grid->Refresh();
+    }
+    refitPending = false;
     const platform::GridFontMetrics metrics = grid->FontMetrics(output);
     if (data.RescaleForMetrics(output, metrics.averageWidth, metrics.height)) {
         grid->Refresh();

@@ -83,6 +83,9 @@ public:
     int SizeToTextWidth(int columnIndex);
     // Refits the columns that follow their texts (see BrowserColumn::fitsText).
     void RefitColumnsToText();
+    // The cell texts changed with the rows kept (new results, other units): the columns that
+    // follow their texts refit when the grid is next drawn.
+    void RefitColumnsWhenDrawn() { refitPending = true; }
     // A data column's new width from the grid: -1 is the size-to-text width; below 10 is
     // ignored.
     void SetDisplayedColumnWidth(int displayedColumn, int width);
@@ -258,6 +261,7 @@ private:
     std::int32_t bulkChange = 0;
     std::int32_t tracking = 0;
     std::int32_t redrawRequested = 0;
+    bool refitPending = false;
     TBrowserData data{this};
     std::unique_ptr<platform::GridWindow> grid;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/window.h"
 #include "results/browser_functions.h"
+#include "results/browser_wnd.h"
 #include "results/results_tab_window.h"
 
 int TResultsDocumentServices::CurrentSheetKind() {
@@ -11,6 +12,12 @@ int TResultsDocumentServices::CurrentSheetKind() {
 }
 
 void TResultsDocumentServices::InvalidateSheetGrid(int kind) {
+    // the results changed: every sheet fits its new texts when it is next drawn
+    for (int sheet = 1; sheet <= kResultSheetCount; ++sheet) {
+        if (TBrowserWnd* grid = ResultSheetGrid(sheet)) {
+            grid->RefitColumnsWhenDrawn();
+        }
+    }
     BrowserInvalidate(ResultSheetGrid(kind));
 }
 

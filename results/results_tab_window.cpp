@@ -198,6 +198,9 @@ void TOndrelResultsTabWnd::SetResultSheetHeaders(int sheet, int resize) {
         }
         BrowserFitColumnToContents(c, grid);
     }
+    if (grid != nullptr && resize == 0) {
+        grid->RefitColumnsWhenDrawn(); // titles and cells in other units
+    }
 }
 
 void TOndrelResultsTabWnd::CreateResultSheets() {

@@ -317,6 +317,7 @@ bool TTabGridLeaf::PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc) 
     }
     info->currentPage = page;
     TPrintContext context{info, &dc};
+    FrameworkServices().SetPrintDeviceMapping(&context); // margins from the paper's edge
     return grid->PrintPage(LayOutSheetPage(&context), &context);
 }
 
@@ -508,7 +509,9 @@ void TSheetRecord::SaveSheetColumnWidths(const std::string& section, int number)
     const TBrowserData& data = grid->Data();
     for (int c = 1; c <= data.ColumnCount(); ++c) {
         const BrowserColumn* column = data.Column(c);
-        const std::int32_t width = column->width;
+        // a width fitted to the texts is not kept: the next run fits its own texts
+        const std::int32_t width =
+            column->fitsText && !column->widthByUser && column->shown != 0 ? 0 : column->width;
         values.PutLong(ColumnValueName(c), column->shown == 0 ? -width : width);
     }
 }

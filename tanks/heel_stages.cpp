@@ -11,6 +11,7 @@
 #include "foundation/display_units.h"
 #include "foundation/registry.h"
 #include "foundation/value_text.h"
+#include "tanks/registry_values.h"
 
 namespace {
 
@@ -126,13 +127,6 @@ std::vector<HeelStage> KeptRanges(const TDynArray<HeelStage>& stages) {
 
 std::string RangeValueName(int i, const char* what) {
     return "Stage" + std::to_string(i) + what;
-}
-
-// A stored float, or the current value when none of 4 bytes is stored (a stored NaN counts
-// as none).
-double ReadFloat(const TRegistry& registry, const std::string& name, double current) {
-    const float stored = registry.GetFloat(name, std::numeric_limits<float>::quiet_NaN());
-    return std::isnan(stored) ? current : static_cast<double>(stored);
 }
 
 struct THeelState {
@@ -383,7 +377,7 @@ int HeelStageSet::Save(const std::string& subKey) const {
 int HeelStageSet::Load(const std::string& subKey) {
     const HeelStageSet kept = *this;
     const TRegistry registry(kHeelStagesKey + subKey);
-    start = ReadFloat(registry, "Start", start);
+    start = ReadRegistryFloat(registry, "Start", start);
     direction = static_cast<std::int16_t>(
         registry.GetInt("Direction", static_cast<std::int16_t>(direction)));
     zeroPoint = registry.GetLong("ZeroPoint", zeroPoint);
@@ -396,8 +390,8 @@ int HeelStageSet::Load(const std::string& subKey) {
     }
     for (int i = 1; i <= n; ++i) {
         HeelStage& range = stages.At(i);
-        range.increment = ReadFloat(registry, RangeValueName(i, "Inc"), range.increment);
-        range.limit = ReadFloat(registry, RangeValueName(i, "Lim"), range.limit);
+        range.increment = ReadRegistryFloat(registry, RangeValueName(i, "Inc"), range.increment);
+        range.limit = ReadRegistryFloat(registry, RangeValueName(i, "Lim"), range.limit);
     }
     if (!StoredValuesValid()) {
         *this = kept;

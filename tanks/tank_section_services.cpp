@@ -2,6 +2,7 @@
 
 #include "tanks/damage_cases.h"
 #include "tanks/load_conditions.h"
+#include "tanks/stability_settings.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
@@ -136,9 +137,10 @@ private:
     }
 };
 
-// The loading conditions set up at the program's start.
+// The stability settings and the loading conditions set up at the program's start.
 class TLoadingDocumentServices final : public TDocumentTankServices {
 public:
+    void ResetStabilitySettings() override { InitStabilitySettings(); }
     void SetUpLoadingConditions() override { SetupLoadConditions(); }
 };
 

@@ -3,7 +3,21 @@
 // beside it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+// The calculation settings of the stability analyses kept in the stability settings' section.
+namespace stability_setting {
+inline constexpr int useRadians = 1;
+inline constexpr int heightTolerance = 2;
+inline constexpr int trimTolerance = 3;
+inline constexpr int displacementTolerance = 4;
+inline constexpr int heightMaxTolerance = 5;
+inline constexpr int trimMaxTolerance = 6;
+inline constexpr int displacementMaxTolerance = 7;
+} // namespace stability_setting
+
+using CriteriaRecordBytes = std::array<std::uint8_t, 40>;
 
 class TTankServices {
 public:
@@ -14,6 +28,17 @@ public:
     virtual void ResetCriteriaResults() {}
     // The switch of stability criterion `record` (0..40): non-zero when it is on. Fallback: 0.
     virtual std::int32_t CriterionSwitch(int /*record*/) { return 0; }
+    // Stability criteria record `record` (0..40) as its 40 stored bytes; false when there is
+    // none. Fallback: false.
+    virtual bool GetCriteriaRecord(int /*record*/, CriteriaRecordBytes* /*bytes*/) {
+        return false;
+    }
+    // The record replaced by the bytes. Fallback: nothing.
+    virtual void SetCriteriaRecord(int /*record*/, const CriteriaRecordBytes& /*bytes*/) {}
+    // A stability_setting value; false when there is none. Fallback: false.
+    virtual bool GetStabilitySetting(int /*setting*/, double* /*value*/) { return false; }
+    // Fallback: nothing.
+    virtual void SetStabilitySetting(int /*setting*/, double /*value*/) {}
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults

@@ -1,6 +1,7 @@
 // The road on the sample hull in the running program, headless: opening the design, Measure
 // Hull with 21 sections, Calculate RAOs at 21 and at 100 frequencies, Calculate Seakeeping
-// Data, saving the analysis data and reading them back; each step alone, then the whole road.
+// Data, saving the analysis data and reading them back; each step alone, then the whole road;
+// then the seven Results sheets of the road printed to PDF (at least 10 pages a second).
 // The program keeps its settings in a temporary folder of its own while it runs.
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,11 @@
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "foundation/file.h"
+#include "framework/kv_view.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
+#include "platform/printing.h"
+#include "results/results_tab_window.h"
 
 namespace {
 
@@ -71,6 +75,32 @@ public:
     bool Reopen() {
         Document().Flags().DataSaved = 1;
         return Document().DoReadOndrelData(false, dataFile);
+    }
+    // The seven Results sheets printed, every page, to one PDF file each; the pages printed,
+    // 0 when a sheet printed none.
+    int PrintResultSheets() {
+        auto* results = dynamic_cast<TOndrelResultsTabWnd*>(WindowList().FindById(kResultsWindowId));
+        if (results == nullptr) {
+            return 0;
+        }
+        int pages = 0;
+        for (int kind = 1; kind <= 7; ++kind) {
+            TTabGridLeaf* sheet = results->GetSheet(kind);
+            int offered = 0;
+            platform::ModalAnswer answer; // Print, the range offered, to the file
+            answer.kind = "print";
+            answer.button = 1;
+            answer.text = folder + "/sheet" + std::to_string(kind) + ".pdf";
+            answer.fill = [&offered](void* request) {
+                offered = static_cast<platform::PrintRequest*>(request)->maxPage;
+            };
+            platform::QueueAnswer(answer);
+            if (sheet == nullptr || !sheet->DoCommand(kCommandPrint) || offered < 1) {
+                return 0;
+            }
+            pages += offered;
+        }
+        return pages;
     }
     // Open, measure and calculate at 21 frequencies: the state the later steps start from.
     bool Road() {
@@ -176,5 +206,19 @@ void BM_WholeRoad(benchmark::State& state) {
         state, [](TProgram&) { return true; }, [](TProgram& p) { return p.Road(); });
 }
 BENCHMARK(BM_WholeRoad)->Unit(benchmark::kMillisecond);
+
+// The pages counter is pages printed per second.
+void BM_PrintResultSheets(benchmark::State& state) {
+    int pages = 0;
+    RunStep(
+        state, [](TProgram& p) { return p.Road(); },
+        [&pages](TProgram& p) {
+            const int printed = p.PrintResultSheets();
+            pages += printed;
+            return printed > 0;
+        });
+    state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PrintResultSheets)->Unit(benchmark::kMillisecond);
 
 } // namespace

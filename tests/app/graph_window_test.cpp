@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "graphs/axis_scales.h"
 #include "graphs/graph.h"
 #include "graphs/graph_document_services.h"
+#include "graphs/graph_layout.h"
 #include "graphs/graph_records.h"
 #include "graphs/ondrel_graph_view.h"
 #include "graphs/results_graph.h"
@@ -342,6 +344,102 @@ TEST_F(GraphWindow, UnitsRefreshRelabelsTheAxisInHertz) {
     EXPECT_EQ(horizontal.xName + "  " + horizontal.xUnits, "Encounter Frequency  Hz");
     EXPECT_NEAR(ResultsGraph()->curves.At(CurveNamed("Heave RAO")).xMax,
                 highest / (2.0 * 3.14159265358979), 1e-6 * highest);
+}
+
+// The tick labels of an axis as drawn, with the values of their ticks.
+struct TTickLabel {
+    double value;
+    std::string text;
+};
+
+std::vector<TTickLabel> TickLabels(int i, bool horizontal) {
+    const TGraph* graph = ResultsGraph();
+    const GraphAxis& axis = graph->axes.At(i);
+    const double first = horizontal ? axis.xFirstTick : axis.yFirstTick;
+    const double step = horizontal ? axis.xTickStep : axis.yTickStep;
+    const double last = horizontal ? axis.xMax : axis.yMax;
+    const int count = std::min(horizontal ? axis.xTickCount : axis.yTickCount, kMaxAxisTicks);
+    std::vector<TTickLabel> labels;
+    for (int k = 1; k <= count; ++k) {
+        const double v = (k - 1) * step + first;
+        if (v <= last) {
+            labels.push_back(
+                {v, horizontal ? XTickLabelText(k, i, graph) : YTickLabelText(k, i, graph)});
+        }
+    }
+    return labels;
+}
+
+// A label read back whatever the decimal separator, and the half unit of its last decimal.
+bool ReadLabel(std::string text, double* value, double* halfUnit) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return false;
+    }
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : int(text.size() - point - 1);
+    *halfUnit = 0.5 * std::pow(10.0, -decimals);
+    return true;
+}
+
+// Every graph kind of the sample, against every horizontal quantity: on each axis drawn, the
+// tick labels differ from one another and each reads back to its tick within half a unit of
+// its last decimal.
+TEST_F(GraphWindow, TickLabelsOfEveryAxisTellTheTicksApart) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    const struct {
+        int command;
+        int kind;
+    } kinds[] = {{kCommandGraphRAOs, kRaoSheet},
+                 {kCommandGraphCGSpectra, kCgSpectraSheet},
+                 {kCommandGraphRemoteSpectra, kRemoteSpectraSheet},
+                 {kCommandGraphGlobalHydro, kGlobalCoefficientsSheet},
+                 {kCommandGraphSectionHydro, kSectionalCoefficientsSheet},
+                 {kCommandGraphMSI, kMsiSheet}};
+    int axesSeen = 0;
+    for (const auto& k : kinds) {
+        for (std::int32_t quantity = kHorizontalEncounterFrequency;
+             quantity <= kHorizontalWavePeriod; ++quantity) {
+            SCOPED_TRACE("kind " + std::to_string(k.kind) + ", horizontal " +
+                         std::to_string(quantity));
+            SetGraphHorizontalQuantity(quantity);
+            Choose(k.command);
+            platform::ProcessWindowEvents();
+            ASSERT_EQ(view->ShownKind(), k.kind);
+            Shown(view); // drawn, so laid out
+            const TGraph* graph = ResultsGraph();
+            for (int i = 1; i <= graph->axes.Count(); ++i) {
+                const GraphAxis& axis = graph->axes.At(i);
+                for (const bool horizontal : {true, false}) {
+                    if ((horizontal ? axis.xUsed * axis.xAxisShown
+                                    : axis.yUsed * axis.yAxisShown) == 0) {
+                        continue;
+                    }
+                    SCOPED_TRACE((horizontal ? "horizontal axis " : "vertical axis ") +
+                                 std::to_string(i));
+                    ++axesSeen;
+                    const std::vector<TTickLabel> labels = TickLabels(i, horizontal);
+                    EXPECT_GE(labels.size(), 2u);
+                    for (std::size_t a = 0; a < labels.size(); ++a) {
+                        double read = 0.0;
+                        double half = 0.0;
+                        ASSERT_TRUE(ReadLabel(labels[a].text, &read, &half)) << labels[a].text;
+                        EXPECT_LE(std::abs(read - labels[a].value),
+                                  half + 1e-9 * std::abs(labels[a].value))
+                            << labels[a].text << " for " << labels[a].value;
+                        for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                            EXPECT_NE(labels[a].text, labels[b].text);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(axesSeen, 6 * 7 * 2); // a horizontal and at least one vertical axis a kind
+    SetGraphHorizontalQuantity(kHorizontalEncounterFrequency);
 }
 
 TEST_F(GraphWindow, PrintingDrawsAxesAndCurvesWithoutTheReadout) {

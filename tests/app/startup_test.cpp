@@ -802,6 +802,12 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.ResetCriteriaResults",
          AtFallback(TankServices(), &TTankServices::ResetCriteriaResults)},
         {"Tanks.CriterionSwitch", AtFallback(TankServices(), &TTankServices::CriterionSwitch)},
+        {"Tanks.GetCriteriaRecord", AtFallback(TankServices(), &TTankServices::GetCriteriaRecord)},
+        {"Tanks.SetCriteriaRecord", AtFallback(TankServices(), &TTankServices::SetCriteriaRecord)},
+        {"Tanks.GetStabilitySetting",
+         AtFallback(TankServices(), &TTankServices::GetStabilitySetting)},
+        {"Tanks.SetStabilitySetting",
+         AtFallback(TankServices(), &TTankServices::SetStabilitySetting)},
     };
 }
 

@@ -255,7 +255,7 @@ TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirR
     platform::QueuePrintAnswer(1, 2, testing::TempDir() + "/services.pdf");
     previewed->OnFilePrint();
     EXPECT_TRUE(previewed->GetSafeHwnd()->Surface().HasUpdate()); // redrawn after printing
-    const std::vector<std::string> perPage = {"mapping", "margins ", "frame", "titles"};
+    const std::vector<std::string> perPage = {"mapping", "margins ", "titles", "frame"};
     std::vector<std::string> expected = {"range"};
     for (const char* page : {"1", "2"}) {
         for (const std::string& call : perPage) {

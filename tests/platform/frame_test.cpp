@@ -260,6 +260,36 @@ TEST_F(Frames, SetPlacementShowCodesAndNormalRectangle) {
     }
 }
 
+bool Inside(const WindowRect& r, const WindowRect& area) {
+    return r.left >= area.left && r.top >= area.top && r.right <= area.right &&
+           r.bottom <= area.bottom;
+}
+
+TEST_F(Frames, ChildrenLeftOutsideASmallerFrameAreReachedByScrollingTheClient) {
+    Window* child = AddChild("Results", {460, 300, 740, 500});
+    ASSERT_TRUE(Inside(ShownFrameRect(child), ShownClientArea(frame)));
+    EXPECT_FALSE(ScrollFrameClient(frame, 10, 10)); // nothing outside: no scroll bar
+
+    frame->Move({50, 50, 350, 300});
+    ProcessPendingEvents();
+    const WindowRect area = ShownClientArea(frame);
+    ASSERT_FALSE(area.IsEmpty());
+    const WindowRect outside = ShownFrameRect(child);
+    EXPECT_GE(outside.left, area.right); // out of view, to the right and below
+    EXPECT_GE(outside.top, area.bottom);
+
+    ASSERT_TRUE(ScrollFrameClient(frame, outside.right, outside.bottom));
+    const WindowRect reached = ShownFrameRect(child);
+    EXPECT_TRUE(Inside(reached, ShownClientArea(frame)))
+        << reached.left << "," << reached.top << " " << reached.right << "," << reached.bottom;
+    EXPECT_EQ(reached.Width(), outside.Width()); // moved into view, not squeezed
+    EXPECT_EQ(reached.Height(), outside.Height());
+
+    // scrolled back, the child is where it was
+    ASSERT_TRUE(ScrollFrameClient(frame, -outside.right, -outside.bottom));
+    EXPECT_EQ(ShownFrameRect(child), outside);
+}
+
 TEST_F(Frames, ArrangeLinesMinimisedChildrenUpAlongTheBottom) {
     std::vector<Window*> icons;
     for (const char* caption : {"Plan", "Profile", "Body"}) {

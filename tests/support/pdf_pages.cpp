@@ -1,10 +1,49 @@
-// Page counts of PDF files.
+// Page counts of PDF files and what poppler's tools read in them.
 #include "tests/support/pdf_pages.h"
 
+#include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace testsupport {
+namespace {
+
+// The standard output of a command; false when it could not run or failed.
+bool Run(const std::string& command, std::string* out) {
+    out->clear();
+    FILE* pipe = popen(("LC_ALL=C " + command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return false;
+    }
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out->append(buffer, n);
+    }
+    return pclose(pipe) == 0;
+}
+
+std::string Quoted(const std::string& path) {
+    std::string quoted = "'";
+    for (char c : path) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string Unescaped(std::string text) {
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : entities) {
+        for (std::size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + 1)) {
+            text.replace(at, std::char_traits<char>::length(entity), plain);
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 int PdfPageCount(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -17,6 +56,97 @@ int PdfPageCount(const std::string& path) {
         count += pdf.compare(at, 12, "/Type /Pages") != 0 ? 1 : 0;
     }
     return count;
+}
+
+bool ReadPdfInfo(const std::string& path, PdfInfo* info) {
+    std::string out;
+    if (!Run("pdfinfo " + Quoted(path), &out)) {
+        return false;
+    }
+    std::smatch m;
+    const std::regex pages(R"(Pages:\s+(\d+))");
+    const std::regex size(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)");
+    if (!std::regex_search(out, m, pages)) {
+        return false;
+    }
+    info->pages = std::stoi(m[1]);
+    if (!std::regex_search(out, m, size)) {
+        return false;
+    }
+    info->width = std::stod(m[1]);
+    info->height = std::stod(m[2]);
+    return true;
+}
+
+std::string PdfText(const std::string& path) {
+    std::string out;
+    Run("pdftotext " + Quoted(path) + " -", &out);
+    return out;
+}
+
+std::vector<PdfWord> PdfWords(const std::string& path) {
+    std::string out;
+    std::vector<PdfWord> words;
+    if (!Run("pdftotext -bbox " + Quoted(path) + " -", &out)) {
+        return words;
+    }
+    const std::regex word(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    int page = 0;
+    for (std::sregex_iterator it(out.begin(), out.end(), word), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
+                         Unescaped(m[5])});
+    }
+    return words;
+}
+
+int PdfImageCount(const std::string& path) {
+    std::string out;
+    if (!Run("pdfimages -list " + Quoted(path), &out)) {
+        return -1;
+    }
+    // Two heading lines, then one line per image.
+    int lines = 0;
+    for (char c : out) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines >= 2 ? lines - 2 : -1;
+}
+
+bool RenderPdfPage(const std::string& path, int page, int dpi, platform::PixelImage* image) {
+    const std::string n = std::to_string(page);
+    std::string out;
+    if (!Run("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " + Quoted(path),
+             &out)) {
+        return false;
+    }
+    // Binary PPM: "P6", width, height, 255, then rows of RGB bytes.
+    std::istringstream in(out);
+    std::string magic;
+    int width = 0;
+    int height = 0;
+    int maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get();
+    if (magic != "P6" || width <= 0 || height <= 0 || maximum != 255) {
+        return false;
+    }
+    image->width = width;
+    image->height = height;
+    image->pixels.assign(std::size_t(width) * height, 0);
+    for (std::uint32_t& pixel : image->pixels) {
+        unsigned char rgb[3];
+        if (!in.read(reinterpret_cast<char*>(rgb), 3)) {
+            return false;
+        }
+        pixel = (std::uint32_t(rgb[0]) << 16) | (std::uint32_t(rgb[1]) << 8) | rgb[2];
+    }
+    return true;
 }
 
 } // namespace testsupport
