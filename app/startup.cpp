@@ -70,6 +70,7 @@
 #include "render/element_pens.h"
 #include "render/reference_marks.h"
 #include "render/render_services.h"
+#include "render/renderer.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
@@ -584,6 +585,7 @@ public:
     void LoadDrawingScales() override { GetScaleList().Load(); }
     void SaveDrawingScales() override { GetScaleList().Save(); }
     void ResetExportState() override { ::ResetExportState(); }
+    void ResetShadedRendering() override { ::ResetShadedRendering(); }
     // Element n of the saved palette is kind n + 1 of the design drawing's table.
     bool GetElementColour(int element, RGBColour16* colour) override {
         *colour = ElementTableColour(element + 1);
@@ -915,7 +917,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.ReadPageTitles", "printing"},
         {"Framework.WritePageTitles", "printing"},
-        {"Framework.ResetShadedRendering", "render"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
@@ -936,6 +937,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},
+        {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginPolyline", "exchange"},
         {"Render.ExportEndPolyline", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},

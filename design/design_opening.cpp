@@ -133,20 +133,27 @@ int RunChooseSurfaces(std::vector<int>* flags, const std::vector<std::string>& n
     return 1;
 }
 
-int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing) {
-    TDesignSeams& services = DesignServices();
-    services.framework->BeginBusy(0);
-    TickProgress();
+int ReadDesignHeader(const TFile& file, TDesignImage* image) {
     std::vector<std::uint8_t> bytes;
     if (!ReadDesignFileBytes(file.GetFullPath(), &bytes)) {
         return 0;
     }
-    TDesignImage image;
     TDesignFileError error;
     const int status =
-        ParseDesignImage(bytes.data(), bytes.size(), ControlKeyDown(), &image, &error);
+        ParseDesignImage(bytes.data(), bytes.size(), ControlKeyDown(), image, &error);
     if (status != kDesignFileOk) {
         ShowRefusal(file.GetFileName(), status, error);
+        return 0;
+    }
+    return 1;
+}
+
+int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing) {
+    TDesignSeams& services = DesignServices();
+    services.framework->BeginBusy(0);
+    TickProgress();
+    TDesignImage image;
+    if (ReadDesignHeader(file, &image) == 0) {
         return 0;
     }
     const int n = static_cast<int>(image.surfaces.size());

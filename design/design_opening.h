@@ -12,6 +12,7 @@
 #include <vector>
 
 class TFile;
+struct TDesignImage;
 
 inline constexpr int kChooseSurfacesDialog = 5401;
 inline constexpr int kChooseSurfacesText = 5404; // the static text with ^0 .. ^3
@@ -55,10 +56,15 @@ private:
 // the choice), else 0 with the flags unchanged.
 int RunChooseSurfaces(std::vector<int>* flags, const std::vector<std::string>& names, int capacity);
 
-// The whole file parsed, the surfaces chosen when there are more than F, then the caller's
-// unload, ClearDesign when replacing, the read and RecomputeZeroPoint. 1 when a design was
-// read; 0 for a refused file or Cancel (nothing changed). replacing: F = 400, else
-// 400 - SurfaceCount().
+// The header pass: the file read and checked whole, so that a damaged file is refused before
+// anything changes (its one message shown); the image holds the surfaces' names, their count
+// and the version. 1 on success, 0 on failure.
+int ReadDesignHeader(const TFile& file, TDesignImage* image);
+
+// The whole file parsed (ReadDesignHeader), the surfaces chosen when there are more than F, then
+// the caller's unload, ClearDesign when replacing, the read and RecomputeZeroPoint. 1 when a design
+// was read; 0 for a refused file or Cancel (nothing changed). replacing: F = 400, else 400 -
+// SurfaceCount().
 int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing);
 // The open-file dialog starting at initialPath; 1 with the chosen path in *chosen, 0 on Cancel.
 int ChooseDesignFile(const std::string& initialPath, TFile* chosen);

@@ -296,6 +296,12 @@ platform::Point ProjectPoint3D(double x, double y, double z, bool clampFlag) {
             ToDevice(e.y, limit, Checked().deviceCentreY)};
 }
 
+void ProjectPoint3DExact(double x, double y, double z, double* h, double* v) {
+    const ExactPoint e = ExactDevicePoint(x, y, z);
+    *h = e.x;
+    *v = e.y;
+}
+
 void ProjectedMoveTo(double x, double y, double z) {
     const platform::Point p = ProjectPoint3D(x, y, z, true);
     PortMoveTo(p.x, p.y);

@@ -76,6 +76,8 @@ void MultiplyMatrix4(const double a[16], const double b[16], double out[16]);
 void TransformPoint3D(const Point3D& point, Point3D* out);
 Point3D TransformPoint3D(double x, double y, double z);
 platform::Point ProjectPoint3D(double x, double y, double z, bool clampFlag);
+// The device position ProjectPoint3D rounds and clamps.
+void ProjectPoint3DExact(double x, double y, double z, double* h, double* v);
 void ProjectedMoveTo(double x, double y, double z);
 void ProjectedLineTo(double x, double y, double z);
 bool ProjectedClippedLine(const Point3D& p1, const Point3D& p2, const platform::Rect& rect);

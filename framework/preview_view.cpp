@@ -78,7 +78,7 @@ bool TPreviewView::Start() {
     if (frame == nullptr || mainFrame == nullptr || !view->OnPreparePrinting(&info)) {
         return false;
     }
-    EnterPreviewMode();
+    OnSetPreviewMode(true);
     const int pages = std::max(1, info.maxPage - info.minPage + 1);
     const bool opened = host.Open(
         frame, view->PreviewPane(), kBarTemplate, pages, info.previewOnePage,
@@ -91,7 +91,7 @@ bool TPreviewView::Start() {
             UpdateBar();
         });
     if (!opened) {
-        LeavePreviewMode();
+        OnSetPreviewMode(false);
         return false;
     }
     entered = true;
@@ -99,7 +99,29 @@ bool TPreviewView::Start() {
     return true;
 }
 
-void TPreviewView::EnterPreviewMode() {
+void TPreviewView::OnSetPreviewMode(bool entering) {
+    if (!entering) {
+        platform::SetFrameAccelerators(mainFrame, savedAccelerators);
+        platform::SetWindowPlacement(frame, ownPlacement);
+        if (!wasVisible) {
+            frame->Show(platform::kSwHide);
+        }
+        if (partner != nullptr && platform::IsWindow(partner)) {
+            platform::SetWindowPlacement(partner, partnerPlacement);
+        }
+        for (TControlBarList* bars : {source.view->PreviewFrameBars(), BarsOf(mainFrame)}) {
+            if (bars != nullptr) {
+                bars->RestoreBarVisibility();
+            }
+        }
+        platform::SetWindowMenu(mainFrame, savedMenu);
+        if (wasVisible) {
+            platform::ActivateChildFrame(frame);
+        }
+        frame->Invalidate(true);
+        source.view->RedrawAfterPreview();
+        return;
+    }
     partner = nullptr;
     if (platform::Window* active = platform::ActiveChildFrame(mainFrame);
         active != nullptr && active != frame) {
@@ -131,35 +153,13 @@ void TPreviewView::EnterPreviewMode() {
     }
 }
 
-void TPreviewView::LeavePreviewMode() {
-    platform::SetFrameAccelerators(mainFrame, savedAccelerators);
-    platform::SetWindowPlacement(frame, ownPlacement);
-    if (!wasVisible) {
-        frame->Show(platform::kSwHide);
-    }
-    if (partner != nullptr && platform::IsWindow(partner)) {
-        platform::SetWindowPlacement(partner, partnerPlacement);
-    }
-    for (TControlBarList* bars : {source.view->PreviewFrameBars(), BarsOf(mainFrame)}) {
-        if (bars != nullptr) {
-            bars->RestoreBarVisibility();
-        }
-    }
-    platform::SetWindowMenu(mainFrame, savedMenu);
-    if (wasVisible) {
-        platform::ActivateChildFrame(frame);
-    }
-    frame->Invalidate(true);
-    source.view->RedrawAfterPreview();
-}
-
 void TPreviewView::Close() {
     if (!entered) {
         return;
     }
     entered = false;
     host.Close();
-    LeavePreviewMode();
+    OnSetPreviewMode(false);
     source.view->OnEndPrinting(&info);
     if (action == 0 && WindowList().Current() != nullptr) {
         WindowList().SetCurrent(WindowList().CurrentId());

@@ -49,8 +49,9 @@ public:
     platform::PrintPreview& Host() { return host; }
 
 private:
-    void EnterPreviewMode();
-    void LeavePreviewMode();
+    // Entering saves the frames' placements, bars, menu and accelerators and shows the frame
+    // maximised; leaving puts them back.
+    void OnSetPreviewMode(bool entering);
 
     TPreviewSource source;
     TPrintInfo info;

@@ -241,6 +241,9 @@ public:
 
     // The device's pixels as 0x00RRGGBB words; false for a device without pixels.
     bool ReadPixels(PixelImage* image) const;
+    // The pixels of rect the same way, white where rect leaves the device; the image takes
+    // rect's size and keeps its storage when that is large enough.
+    bool ReadPixelRect(const Rect& rect, PixelImage* image) const;
 
     struct Impl;                        // the layer's own sources only
     friend Impl& StateOf(const Dc& dc); // platform/qt_dc.h

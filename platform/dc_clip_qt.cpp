@@ -198,6 +198,18 @@ bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rec
         const std::int64_t sy = sourceRect.top + ((row.y - destination.top) * sh) / dh;
         auto* line = reinterpret_cast<std::uint32_t*>(dc.image->scanLine(row.y));
         for (const Run& r : row.runs) {
+            if (rop == kOpSrcCopy && sw == dw && sy >= 0 && sy < source.height) {
+                // A copy of the same width: the source row as it stands, white outside it.
+                const std::uint32_t* from =
+                    source.pixels.data() + static_cast<std::size_t>(sy) * source.width;
+                for (std::int32_t x = r.x0; x < r.x1; ++x) {
+                    const std::int64_t sx = sourceRect.left + (x - destination.left);
+                    const std::uint32_t s =
+                        sx >= 0 && sx < source.width ? from[sx] & 0xFFFFFFu : 0xFFFFFFu;
+                    line[x] = 0xFF000000u | s;
+                }
+                continue;
+            }
             for (std::int32_t x = r.x0; x < r.x1; ++x) {
                 const std::int64_t sx = sourceRect.left + ((x - destination.left) * sw) / dw;
                 std::uint32_t s = 0xFFFFFFu;

@@ -493,11 +493,12 @@ PixelImage PixelImageOf(const QImage& image) {
     out.width = in.width();
     out.height = in.height();
     out.pixels.resize(static_cast<std::size_t>(in.width()) * static_cast<std::size_t>(in.height()));
+    const int width = in.width();
     for (int y = 0; y < in.height(); ++y) {
         const auto* line = reinterpret_cast<const std::uint32_t*>(in.constScanLine(y));
-        for (int x = 0; x < in.width(); ++x) {
-            out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(in.width()) +
-                       static_cast<std::size_t>(x)] = line[x] & 0xFFFFFFu;
+        std::uint32_t* to = out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            to[x] = line[x] & 0xFFFFFFu;
         }
     }
     return out;
@@ -1246,6 +1247,31 @@ bool Dc::ReadPixels(PixelImage* image) const {
         return false;
     }
     *image = PixelImageOf(impl->image->copy(0, 0, impl->width, impl->height));
+    return true;
+}
+
+bool Dc::ReadPixelRect(const Rect& rect, PixelImage* image) const {
+    if (impl->image == nullptr || image == nullptr) {
+        return false;
+    }
+    const int w = std::max(0, rect.right - rect.left);
+    const int h = std::max(0, rect.bottom - rect.top);
+    image->width = w;
+    image->height = h;
+    image->pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* to = image->pixels.data() + static_cast<std::size_t>(y) * w;
+        const int sy = rect.top + y;
+        if (sy < 0 || sy >= impl->height) {
+            std::fill(to, to + w, 0xFFFFFFu);
+            continue;
+        }
+        const auto* line = reinterpret_cast<const std::uint32_t*>(impl->image->constScanLine(sy));
+        for (int x = 0; x < w; ++x) {
+            const int sx = rect.left + x;
+            to[x] = sx >= 0 && sx < impl->width ? line[sx] & 0xFFFFFFu : 0xFFFFFFu;
+        }
+    }
     return true;
 }
 

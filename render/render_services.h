@@ -47,6 +47,9 @@ public:
     virtual int ViewExport3D() { return 0; }
     virtual void ExportMoveTo(double /*along*/, double /*up*/, double /*across*/) {}
     virtual void ExportLineTo(double /*along*/, double /*up*/, double /*across*/) {}
+    // A four-cornered face, its corners in order around it.
+    virtual void ExportFace(const Point3D& /*c1*/, const Point3D& /*c2*/, const Point3D& /*c3*/,
+                            const Point3D& /*c4*/) {}
     // A polyline group of the export writer.
     virtual void ExportBeginPolyline() {}
     virtual void ExportEndPolyline() {}

@@ -117,7 +117,7 @@ void AppendToPath(TLoopTable& table, int piece) {
 class TLoopFormer {
 public:
     explicit TLoopFormer(TLoopTable& table) : table(table), pieces(*table.pieces) {}
-    int Run();
+    int FormLoops();
 
 private:
     int Occurrences(int piece) const {
@@ -285,7 +285,7 @@ bool TLoopFormer::TraceOuterLoop(int group) {
     return false;
 }
 
-int TLoopFormer::Run() {
+int TLoopFormer::FormLoops() {
     const int groups = GroupCount(pieces);
     int code = kStored;
     for (int g = 1; g <= groups; ++g) {
@@ -439,7 +439,7 @@ int BuildLoops(TLoopTable& table, TTrimList<TTrimPiece>& pieces) {
     table.loops.Clear();
     table.loopIndex.Clear();
     table.paths.Clear();
-    int status = TLoopFormer(table).Run();
+    int status = TLoopFormer(table).FormLoops();
     table.loops.SetCount(table.loops.count);
     status |= FindHoles(table);
     table.loopIndex.SetCount(table.loopIndex.count);

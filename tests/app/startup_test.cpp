@@ -778,6 +778,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportMoveTo)},
         {"Render.ExportLineTo",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportLineTo)},
+        {"Render.ExportFace",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportFace)},
         {"Render.ExportBeginPolyline", AtFallback(RenderServices().exchange.Get(),
                                                   &TRenderExchangeServices::ExportBeginPolyline)},
         {"Render.ExportEndPolyline",

@@ -22,6 +22,7 @@
 #include "framework/window_list.h"
 #include "geometry/curve.h"
 #include "geometry/surface_list.h"
+#include "platform/answers.h"
 #include "platform/dc.h"
 #include "platform/input_queue.h"
 #include "platform/keys.h"
@@ -29,6 +30,7 @@
 #include "platform/window_probe.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/renderer.h"
 #include "render/view_point.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/design/recording_services.h"
@@ -527,7 +529,13 @@ TEST_F(DesignDrawing, WithoutARendererTheViewFallsBackToTheWireframe) {
     BuildSample();
     TRecordingDesignServices design;
     DisplaySwitches().HiddenSurfaceElimination = 1;
+    // The renderer's memory runs out: its message, then the wireframe next time.
+    TDynArray<TRendererVertex>::FailNextAllocation();
+    platform::QueueMessageAnswer(1);
     EXPECT_EQ(Draw(1), 1);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_NE(platform::LastModalText().find("Not enough memory for hidden lines display"),
+              std::string::npos);
     EXPECT_EQ(DisplaySwitches().HiddenSurfaceElimination, 0);
     EXPECT_EQ(design.invalidated, std::vector<int>{-1});
     EXPECT_EQ(SurfaceSettings().curvatureShadingOn, 0);

@@ -15,6 +15,7 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
     bool blackAndWhite = false;
     int exportActive = 0;
     int exportFormat = 0;
+    int exportWriting = 0;
     int export3D = 0;
     std::vector<std::string> calls;
 
@@ -31,9 +32,15 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
     bool ViewPrintsBlackAndWhite() override { return blackAndWhite; }
     int ExportActive() override { return exportActive; }
     int ExportFormat() override { return exportFormat; }
+    int IsExportWriting() override { return exportWriting; }
     int ViewExport3D() override { return export3D; }
     void ExportMoveTo(double a, double u, double c) override { Record("export move", {a, u, c}); }
     void ExportLineTo(double a, double u, double c) override { Record("export line", {a, u, c}); }
+    void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3,
+                    const Point3D& c4) override {
+        Record("export face", {c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, c3.x, c3.y, c3.z, c4.x, c4.y,
+                               c4.z});
+    }
     void SetExportLayerName(const std::string& name) override { calls.push_back("layer " + name); }
     void ExportBeginPolyline() override { calls.push_back("begin polyline"); }
     void ExportEndPolyline() override { calls.push_back("end polyline"); }
