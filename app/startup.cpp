@@ -66,6 +66,7 @@
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/datum_drawing.h"
+#include "render/control_nets.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/reference_marks.h"
@@ -727,6 +728,9 @@ public:
     void DrawPickHighlight(const TCPRefList& list, int n, int flag) override {
         HighlightPickedPoint(list, n, flag);
     }
+    void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
+        ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
+    }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -940,6 +944,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginPolyline", "exchange"},
         {"Render.ExportEndPolyline", "exchange"},
+        {"Render.ExportBeginMesh", "exchange"},
+        {"Render.ExportEndMesh", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
