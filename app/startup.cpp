@@ -66,6 +66,7 @@
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
+#include "render/control_nets.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
@@ -728,6 +729,9 @@ public:
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
+    void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
+        ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
+    }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -936,6 +940,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginPolyline", "exchange"},
         {"Render.ExportEndPolyline", "exchange"},
+        {"Render.ExportBeginMesh", "exchange"},
+        {"Render.ExportEndMesh", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},

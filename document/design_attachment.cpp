@@ -87,6 +87,7 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     show.ShowDiagonals = 0;
     show.ShowSurfaceCurves = 0;
     show.ShowParametrics = 0;
+    show.ShowNet = 0;
     show.SplitDisplaySwitch = 0;
     show.ShowDatumWaterline = 1;
     SetTitle(DesignFileObject().GetFullPath());

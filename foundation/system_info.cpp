@@ -29,11 +29,6 @@ std::unique_ptr<TSystemInfo>& Record() {
     return record;
 }
 
-UserLocaleQuery& LocaleQuery() {
-    static UserLocaleQuery query = nullptr;
-    return query;
-}
-
 // One category of the user's locale as the environment names it; "" when that locale is not
 // installed or nl_langinfo has nothing.
 std::string ReadLocaleItem(int categoryMask, nl_item item) {
@@ -88,16 +83,14 @@ void ReadVersion(TSystemInfo* info) {
 }
 
 void ReadLocaleFlags(TSystemInfo* info) {
-    const UserLocaleQuery query = LocaleQuery() != nullptr ? LocaleQuery() : ReadUserLocale;
-    const TUserLocaleFacts facts = query();
+    const TUserLocaleFacts facts = UserLocaleSource()->Read();
     info->metric = !facts.measurementSystem.empty() && facts.measurementSystem[0] == '0' ? 1 : 0;
     info->decimalComma =
         !facts.decimalSeparator.empty() && facts.decimalSeparator[0] == ',' ? 1 : 0;
 }
 
 void ReadCountry(TSystemInfo* info) {
-    const UserLocaleQuery query = LocaleQuery() != nullptr ? LocaleQuery() : ReadUserLocale;
-    const TUserLocaleFacts facts = query();
+    const TUserLocaleFacts facts = UserLocaleSource()->Read();
     info->country = EqualsIgnoringAsciiCase(facts.countryName.substr(0, 256), "Japan") ? 4 : 1;
 }
 
@@ -170,8 +163,9 @@ TUserLocaleFacts ReadUserLocale() {
     return facts;
 }
 
-void SetUserLocaleQuery(UserLocaleQuery query) {
-    LocaleQuery() = query;
+TServiceSeam<TUserLocaleSource>& UserLocaleSource() {
+    static TServiceSeam<TUserLocaleSource> seam;
+    return seam;
 }
 
 int CreateSystemInfo() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/font_record.h"
+#include "foundation/service_seam.h"
 
 // Operating-system kinds of osKind; Linux reports kNT50 (the NT family: no 16-bit clamps).
 enum TOSKind : std::int32_t {
@@ -100,9 +101,14 @@ struct TUserLocaleFacts {
     std::string countryName;       // English name of the user's country ("Japan")
     std::string measurementSystem; // "0" metric, "1" U.S. customary
 };
-using UserLocaleQuery = TUserLocaleFacts (*)();
-TUserLocaleFacts ReadUserLocale();              // from the environment (LC_ALL, LC_*, LANG)
-void SetUserLocaleQuery(UserLocaleQuery query); // tests; nullptr restores ReadUserLocale
+TUserLocaleFacts ReadUserLocale(); // from the environment (LC_ALL, LC_*, LANG)
+// Where the record reads the locale: the environment by default; a test installs its own.
+class TUserLocaleSource {
+public:
+    virtual ~TUserLocaleSource() = default;
+    virtual TUserLocaleFacts Read() { return ReadUserLocale(); }
+};
+TServiceSeam<TUserLocaleSource>& UserLocaleSource();
 // Screen metrics (at creation), interface colours and the default printer (creation and
 // refresh) come from the platform while the windowing application runs; without it the fields
 // keep their defaults.

@@ -29,6 +29,8 @@ constexpr int kTrimmingOn = 3;
 constexpr double kNoPorcupineValue = 100.0; // values from here on are not labelled
 constexpr int kLabelGap = 3;                // pixels between a bristle's tip and its label
 
+int exportMeshOpen = 0;
+
 platform::Point PenPixel() {
     platform::Point p;
     GetPenPosition(&p);
@@ -71,7 +73,10 @@ void DrawSteps(int kind, const TViewScale& scale, int pass, Curve& c, int forwar
     }
     ProgressTick();
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
-    exchange.ExportBeginPolyline();
+    const bool group = exportMeshOpen == 0;
+    if (group) {
+        exchange.ExportBeginPolyline();
+    }
     if (exchange.ExportActive() != 0) {
         firstLine = 0;
     }
@@ -159,7 +164,9 @@ void DrawSteps(int kind, const TViewScale& scale, int pass, Curve& c, int forwar
     if (!penPerStep) {
         RestorePenAndColours(saved);
     }
-    exchange.ExportEndPolyline();
+    if (group) {
+        exchange.ExportEndPolyline();
+    }
 }
 
 double TurningDegrees(const TCurvePoint& a, const TCurvePoint& b, const TCurvePoint& c) {
@@ -194,6 +201,14 @@ bool FitPiece(const TCurve& curve, int first, int last, int maxControl, TSplineF
 }
 
 } // namespace
+
+int ExportMeshOpen() {
+    return exportMeshOpen;
+}
+
+void SetExportMeshOpen(int open) {
+    exportMeshOpen = open != 0 ? 1 : 0;
+}
 
 void DrawCurveInView(const IntRect& /*rect*/, int kind, const TViewScale& scale, int pass,
                      TCurve& curve, int forward, int split, int firstLine) {

@@ -23,6 +23,11 @@ void DrawCurveInView(const IntRect& rect, int kind, const TViewScale& scale, int
 void DrawTrimCurveInView(const IntRect& rect, int kind, const TViewScale& scale, int pass,
                          TTrimCurve& curve, int forward, int split, int firstLine);
 
+// 1 while an export mesh is open: its points are the curves drawn, and no curve opens a
+// polyline group of its own.
+int ExportMeshOpen();
+void SetExportMeshOpen(int open);
+
 // Sections, buttocks, waterlines and kind 11 split at corners and gaps into at most
 // kMaxCurvePieces pieces, each fitted in fits[k] (at most maxControl controls). *count the
 // pieces made. 1 when every piece fits within kCurvePieceTolerance; 0 otherwise or for any

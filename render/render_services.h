@@ -53,6 +53,10 @@ public:
     // A polyline group of the export writer.
     virtual void ExportBeginPolyline() {}
     virtual void ExportEndPolyline() {}
+    // A mesh of rows x columns points: the moves and lines until its end are its points, row
+    // after row.
+    virtual void ExportBeginMesh(int /*rows*/, int /*columns*/) {}
+    virtual void ExportEndMesh() {}
     // A NURBS curve of the given order and control-point count, its points in design units
     // relative to the zero point (x along, y across, height up).
     virtual void BeginNurbsCurve(int /*order*/, int /*controlPoints*/) {}

@@ -24,6 +24,11 @@ public:
     // none. Fallback: the port as it is.
     virtual void SetElementPen(int /*mode*/, int /*element*/, bool /*foreground*/,
                                int /*surface*/) {}
+    // The boundary of every visible, unlocked surface's control net in view kind 1..4 at the
+    // scale pair (design length per pixel across and down), an edge shared with a
+    // lower-numbered surface once. Fallback: nothing drawn.
+    virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
+                                     double /*sy*/) {}
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/dc.h"
 #include "platform/font.h"
 #include "platform/settings.h"
+#include "tests/foundation/pretended_locale.h"
 
 namespace {
 
@@ -20,12 +22,12 @@ namespace {
 class CountryScope {
 public:
     explicit CountryScope(const char* country) {
-        Country() = country;
-        SetUserLocaleQuery([] { return TUserLocaleFacts{".", Country(), "0"}; });
+        facts = TUserLocaleFacts{".", country, "0"};
+        pretended.emplace(facts);
         Rebuild();
     }
     ~CountryScope() {
-        SetUserLocaleQuery(nullptr);
+        pretended.reset();
         Rebuild();
     }
     CountryScope(const CountryScope&) = delete;
@@ -37,10 +39,8 @@ private:
         FreeStandardTextStyles();
         BuildStandardTextStyles();
     }
-    static std::string& Country() {
-        static std::string country;
-        return country;
-    }
+    TUserLocaleFacts facts;
+    std::optional<TPretendedLocale> pretended;
 };
 
 std::string Face(const LogicalFont& font) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/number_text.h"
@@ -18,6 +19,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/window_probe.h"
+#include "tests/foundation/pretended_locale.h"
 
 namespace {
 
@@ -31,14 +33,15 @@ class SystemInfo : public testing::Test {
 protected:
     void SetUp() override {
         PretendedLocale() = TUserLocaleFacts{".", "United Kingdom", "0"};
-        SetUserLocaleQuery([] { return PretendedLocale(); });
+        pretended.emplace(PretendedLocale());
         DestroySystemInfo();
     }
     void TearDown() override {
-        SetUserLocaleQuery(nullptr);
+        pretended.reset();
         DestroySystemInfo();
         InitNumberFormat();
     }
+    std::optional<TPretendedLocale> pretended;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "foundation/string_list.h"
 #include "foundation/system_info.h"
 #include "platform/settings.h"
+#include "tests/foundation/pretended_locale.h"
 
 namespace {
 
@@ -214,11 +216,11 @@ class MeasurementSystemScope {
 public:
     explicit MeasurementSystemScope(const char* system) {
         Facts() = TUserLocaleFacts{".", "Nowhere", system};
-        SetUserLocaleQuery([] { return Facts(); });
+        pretended.emplace(Facts());
         DestroySystemInfo();
     }
     ~MeasurementSystemScope() {
-        SetUserLocaleQuery(nullptr);
+        pretended.reset();
         DestroySystemInfo();
         InitNumberFormat();
     }
@@ -226,6 +228,7 @@ public:
     MeasurementSystemScope& operator=(const MeasurementSystemScope&) = delete;
 
 private:
+    std::optional<TPretendedLocale> pretended;
     static TUserLocaleFacts& Facts() {
         static TUserLocaleFacts facts;
         return facts;

@@ -120,11 +120,15 @@ protected:
         }
     }
     // The layers the contour families named while exporting, each run of one name kept once
-    // (the grid's own layer left out).
+    // (the grid's own layer and those of the surfaces' own lines left out).
     std::vector<std::string> Layers() const {
+        const std::vector<std::string> others = {"layer Grid", "layer Parametrics",
+                                                 "layer Features", "layer Edges",
+                                                 "layer Stringers"};
         std::vector<std::string> layers;
         for (const std::string& call : services.calls) {
-            if (call.rfind("layer ", 0) == 0 && call != "layer Grid" &&
+            if (call.rfind("layer ", 0) == 0 &&
+                std::find(others.begin(), others.end(), call) == others.end() &&
                 (layers.empty() || layers.back() != call)) {
                 layers.push_back(call);
             }
@@ -265,6 +269,7 @@ TEST_F(DesignDrawing, ExportedSectionsLandOnTheirStationsLayers) {
     BuildSample();
     NameGridLines();
     DisplaySwitches().ShowSections = 1;
+    DisplaySwitches().ShowEdges = 0;
     services.exportActive = 1;
     services.exportFormat = 5;
     ASSERT_EQ(Draw(2), 1);

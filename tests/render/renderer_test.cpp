@@ -532,8 +532,19 @@ TEST_F(ShadeRenderer, LegendShowsTheShadeColoursFramedWithTheirSigns) {
         DrawRenderer(renderer, true, nullptr);
         const RGBColour16 top = renderer->shadeColours.At(64);     // shade colour h
         const RGBColour16 bottom = renderer->shadeColours.At(128); // shade colour N
+        // Stroke i shows k = round(i / 128 x 127) + 1 of the value scale: the first half
+        // from its far end (h - k + 1), the second half as it stands.
+        std::vector<std::uint32_t> strokes;
+        for (int i = 0; i <= 128; ++i) {
+            const int k = static_cast<int>(std::lround(i / 128.0 * 127)) + 1;
+            strokes.push_back(PixelOf(renderer->shadeColours.At(k > 64 ? k : 64 - k + 1)));
+        }
         DeleteRenderer(&renderer);
         const platform::PixelImage image = PixelsOf(device);
+        for (int i = 0; i <= 128; ++i) {
+            ASSERT_EQ(image.At(bar.left + 9, bar.Stroke(i)), strokes[static_cast<std::size_t>(i)])
+                << "stroke " << i;
+        }
         for (int x = bar.left + 1; x < bar.right - 1; ++x) {
             ASSERT_EQ(image.At(x, bar.Stroke(0)), PixelOf(top)) << x;
             ASSERT_EQ(image.At(x, bar.Stroke(128)), PixelOf(bottom)) << x;
