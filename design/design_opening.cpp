@@ -154,6 +154,7 @@ int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing)
     TickProgress();
     TDesignImage image;
     if (ReadDesignHeader(file, &image) == 0) {
+        services.framework->EndBusy();
         return 0;
     }
     const int n = static_cast<int>(image.surfaces.size());

@@ -17,9 +17,13 @@ long long& FileWriteLimit() {
     return limit;
 }
 
-FileWriteCall& FileWriteSystemCall() {
-    static FileWriteCall call = nullptr;
-    return call;
+long TFileWriteCall::Write(int fd, const void* bytes, std::size_t count) {
+    return ::write(fd, bytes, count);
+}
+
+TServiceSeam<TFileWriteCall>& FileWriteSystemCall() {
+    static TServiceSeam<TFileWriteCall> seam;
+    return seam;
 }
 
 int& FileStepFault(TFileStep step) {
@@ -57,9 +61,9 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::uint32_t count, std::uint32
     }
     while (*written < allowed) {
         const std::size_t rest = allowed - *written;
-        const long n = Faulted(TFileStep::write)   ? -1
-                       : FileWriteSystemCall() != nullptr ? FileWriteSystemCall()(fd, bytes + *written, rest)
-                                                : ::write(fd, bytes + *written, rest);
+        const long n = Faulted(TFileStep::write)
+                           ? -1
+                           : FileWriteSystemCall()->Write(fd, bytes + *written, rest);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;

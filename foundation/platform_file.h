@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/service_seam.h"
+
 // Operating-system file error codes kept by TFile (the classic platform's numbers).
 enum FileErrorCode : int {
     kFileNoError = 0,
@@ -88,9 +90,13 @@ private:
 // After this many more bytes have been written, writes fail with a full disk (errno ENOSPC);
 // a negative value switches the limit off.
 long long& FileWriteLimit();
-// The system call that platform files write with (nullptr: write(2)).
-using FileWriteCall = long (*)(int fd, const void* bytes, std::size_t count);
-FileWriteCall& FileWriteSystemCall();
+// The system call that platform files write with: write(2) by default; a test installs its own.
+class TFileWriteCall {
+public:
+    virtual ~TFileWriteCall() = default;
+    virtual long Write(int fd, const void* bytes, std::size_t count);
+};
+TServiceSeam<TFileWriteCall>& FileWriteSystemCall();
 // The steps of a save that a failure can be given at, in their order.
 enum class TFileStep : int { createMirror, write, sync, close, rename };
 inline constexpr TFileStep kFileSteps[] = {TFileStep::createMirror, TFileStep::write,

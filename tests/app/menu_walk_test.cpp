@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -132,9 +132,9 @@ void ExpectAtRest() {
     EXPECT_TRUE(GetMainFrame()->GetSafeHwnd()->IsEnabled());
     const std::string status = GetStatusText();
     const std::string measured = " sections measured";
-    EXPECT_TRUE(status == "Ready" || (status.size() > measured.size() &&
-                                      status.compare(status.size() - measured.size(),
-                                                     measured.size(), measured) == 0))
+    EXPECT_TRUE(status == "Ready" ||
+                (status.size() > measured.size() &&
+                 status.compare(status.size() - measured.size(), measured.size(), measured) == 0))
         << status;
 }
 
@@ -237,9 +237,11 @@ private:
     void Reach(TState state) {
         SCOPED_TRACE(std::string("reaching ") + StateName(state));
         modals.clear();
+        // no question on closing the design, nor the program after the walk: data changed by
+        // a dialog's OK are unsaved in every state, no design included
+        Document().Flags().DataSaved = 1;
+        ClearDesignModified();
         if (DesignLoaded() != 0) {
-            Document().Flags().DataSaved = 1; // no question on closing
-            ClearDesignModified();
             ASSERT_NO_FATAL_FAILURE(Step(kCommandFileClose));
         }
         ASSERT_EQ(DesignLoaded(), 0);
@@ -322,7 +324,8 @@ private:
             }
         } else if (first.kind == "print") {
             answer.button = 1;
-            answer.text = testing::TempDir() + "menu_walk_printed_" + StateWord(walked.front()) + ".pdf";
+            answer.text =
+                testing::TempDir() + "menu_walk_printed_" + StateWord(walked.front()) + ".pdf";
         } else if (first.kind == "message") {
             answer.button = platform::kAnswerNo; // go on without saving
         } else {
@@ -403,8 +406,8 @@ private:
 };
 
 // The states of the road in groups walked by tests of their own, so they can run side by side.
-// No design and attached go together: the no-design walk is taken after the attached one's
-// neutral pass, as a person comes back to it.
+// No design is walked alone, as the program starts, and again with attached, as a person comes
+// back to it after the attached one's neutral pass.
 class MenuWalk : public testing::TestWithParam<std::vector<TState>> {};
 
 TEST_P(MenuWalk, EveryEnabledCommandKeepsTheProgramRunningAndConsistent) {
@@ -429,13 +432,18 @@ TEST_P(MenuWalk, EveryEnabledCommandKeepsTheProgramRunningAndConsistent) {
     EXPECT_FALSE(ProgramStarted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryState, MenuWalk,
-    testing::Values(std::vector<TState>{TState::NoDesign, TState::Attached},
-                    std::vector<TState>{TState::Measured}, std::vector<TState>{TState::RAOs},
-                    std::vector<TState>{TState::Seakeeping}),
-    [](const testing::TestParamInfo<std::vector<TState>>& info) {
-        return StateWord(info.param.front());
-    });
+INSTANTIATE_TEST_SUITE_P(EveryState, MenuWalk,
+                         testing::Values(std::vector<TState>{TState::NoDesign},
+                                         std::vector<TState>{TState::NoDesign, TState::Attached},
+                                         std::vector<TState>{TState::Measured},
+                                         std::vector<TState>{TState::RAOs},
+                                         std::vector<TState>{TState::Seakeeping}),
+                         [](const testing::TestParamInfo<std::vector<TState>>& info) {
+                             std::string name;
+                             for (const TState state : info.param) {
+                                 name += StateWord(state);
+                             }
+                             return name;
+                         });
 
 } // namespace

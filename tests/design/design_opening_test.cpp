@@ -39,6 +39,17 @@ std::string WriteTemp(const fx::TDesignFile& f, const std::string& name) {
     return path;
 }
 
+// A Wigley file cut short after 200 bytes.
+std::string WriteDamaged(const std::string& name) {
+    std::vector<std::uint8_t> bytes = fx::Build(fx::WigleyFile(false));
+    bytes.resize(200);
+    const std::string path = testing::TempDir() + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
 void QueueOpen(const std::string& path) {
     platform::QueueAnswer(platform::ModalAnswer{"open", 0, path, nullptr});
 }
@@ -108,15 +119,7 @@ TEST(OpenDesign, CancelAndRefusedFilesKeepTheDesign) {
     EXPECT_EQ(OpenDesignWithDialog("", unload), 0);
     ExpectBargeKept();
 
-    fx::TDesignFile damaged = fx::WigleyFile(false);
-    std::vector<std::uint8_t> bytes = fx::Build(damaged);
-    bytes.resize(200);
-    const std::string path = testing::TempDir() + "damaged.tld";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
+    const std::string path = WriteDamaged("damaged.tld");
     QueueOpen(path);
     platform::QueueMessageAnswer(1);
     EXPECT_EQ(OpenDesignWithDialog("", unload), 0);
@@ -131,6 +134,27 @@ TEST(OpenDesign, CancelAndRefusedFilesKeepTheDesign) {
     EXPECT_EQ(OpenDesignFile(byType, unload), 0);
     ExpectBargeKept();
     std::remove(path.c_str());
+}
+
+// A file that cannot be read or parsed ends the busy period the opening began.
+TEST(OpenDesign, AFileThatCannotBeReadOrParsedEndsTheBusyPeriod) {
+    const std::string damagedPath = WriteDamaged("busy_damaged.tld");
+    const std::string missingPath = testing::TempDir() + "busy_missing.tld";
+    std::remove(missingPath.c_str());
+    for (const std::string& path : {missingPath, damagedPath}) {
+        SCOPED_TRACE(path);
+        TOpeningServices services;
+        BuildBargeWithHistory();
+        platform::SetUnexpectedModalHandler([](const std::string&, const std::string&) {});
+        TFile file(path);
+        EXPECT_EQ(OpenDesign(file, [] {}, true), 0);
+        platform::SetUnexpectedModalHandler(nullptr);
+        ASSERT_FALSE(services.calls.empty());
+        EXPECT_EQ(services.calls.front(), "begin busy 0");
+        EXPECT_EQ(services.calls.back(), "end busy");
+        ExpectBargeKept();
+    }
+    std::remove(damagedPath.c_str());
 }
 
 TEST(ChooseSurfaces, TextsAndTheLimit) {

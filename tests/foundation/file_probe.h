@@ -7,7 +7,8 @@
 // (errno ENOSPC). A negative value switches the limit off.
 void SetFileWriteLimitForTest(long long bytes);
 // The system call that platform files write with (nullptr: write(2)).
-void SetFileWriteCallForTest(FileWriteCall call);
+using FileWriteFunction = long (*)(int fd, const void* bytes, std::size_t count);
+void SetFileWriteCallForTest(FileWriteFunction call);
 // Every later call of that step fails with errno value err, whoever runs the program (the
 // call itself still runs for close); 0 switches it off.
 void SetFileFaultForTest(TFileStep step, int err);

@@ -34,6 +34,10 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
     int ExportFormat() override { return exportFormat; }
     int IsExportWriting() override { return exportWriting; }
     int ViewExport3D() override { return export3D; }
+    void ExportBeginMesh(int rows, int columns) override {
+        Record("begin mesh", {double(rows), double(columns)});
+    }
+    void ExportEndMesh() override { calls.push_back("end mesh"); }
     void ExportMoveTo(double a, double u, double c) override { Record("export move", {a, u, c}); }
     void ExportLineTo(double a, double u, double c) override { Record("export line", {a, u, c}); }
     void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3,

@@ -5,6 +5,13 @@
 // edge walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/zero_point.h"
+#include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "render/surface_lines.h"
 #include "tests/render/view_fixture.h"
@@ -78,6 +85,132 @@ TEST_F(SurfaceLines, EveryViewKindShowsTheEdgesAndNoneWithEdgesOff) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The calls recorded under one export layer, up to the next layer.
+std::vector<std::string> CallsOnLayer(const std::vector<std::string>& calls,
+                                      const std::string& layer) {
+    std::vector<std::string> out;
+    bool on = false;
+    for (const std::string& call : calls) {
+        if (call.rfind("layer ", 0) == 0) {
+            on = call == "layer " + layer;
+        } else if (on) {
+            out.push_back(call);
+        }
+    }
+    return out;
+}
+
+int Starting(const std::vector<std::string>& calls, const std::string& prefix) {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+        return c.rfind(prefix, 0) == 0;
+    }));
+}
+
+class SurfaceLineExport : public DesignViewFixture {
+protected:
+    void SetUp() override {
+        DesignViewFixture::SetUp();
+        design_fixtures::BuildWigleyDesign(4);
+        ASSERT_EQ(SetSurfacePrecision(0), 1); // mesh resolution 8
+        ASSERT_EQ(SurfaceMeshResolution(), 8);
+        services.exportActive = 1;
+        services.exportFormat = 5;
+    }
+};
+
+// Drawn to a printed scale each curve starts with a move: seven u lines and seven v lines,
+// not the edges 0 and 8; on screen in the parametric colour.
+TEST_F(SurfaceLineExport, ParametricLinesOneToSevenOfEachFamily) {
+    services.exportActive = 0;
+    services.worldDrawing = 1;
+    DisplaySwitches().ShowParametrics = 1;
+    ASSERT_EQ(Draw(3), 1);
+    const std::vector<std::string> lines = CallsOnLayer(services.calls, "Parametrics");
+    EXPECT_EQ(Starting(lines, "world move"), 14);
+    EXPECT_EQ(Starting(lines, "world line"), 14 * 8);
+    services.worldDrawing = 0;
+    DisplaySwitches().ShowEdges = 0;
+    Erase();
+    ASSERT_EQ(Draw(3), 1);
+    // The surface-colour preference gives the parametric lines the surface's own colour.
+    const TSurfaceColour c = GetSurface(1)->colour;
+    EXPECT_GT(Count(testsupport::Rgb(127, 127, 255)) +
+                  Count(testsupport::Rgb(c.red >> 8, c.green >> 8, c.blue >> 8)),
+              100);
+    EXPECT_EQ(GetSurface(1)->paramLinesDirty, 0);
+}
+
+// A written export with trimming off takes the u lines 0..8 as one mesh of 9 x 9 points,
+// inside no polyline group, and no v lines (the profile draws one side).
+TEST_F(SurfaceLineExport, AWrittenExportRecordsOneMeshOfEveryULine) {
+    services.exportWriting = 1;
+    DisplaySwitches().ShowParametrics = 1;
+    ASSERT_EQ(Draw(3), 1);
+    std::vector<std::string> lines = CallsOnLayer(services.calls, "Parametrics");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "begin mesh (9, 9)");
+    EXPECT_EQ(lines.back(), "end mesh");
+    EXPECT_EQ(Starting(lines, "begin mesh"), 1);
+    EXPECT_EQ(Starting(lines, "export move") + Starting(lines, "export line"), 81);
+    EXPECT_EQ(Starting(lines, "begin polyline"), 0);
+}
+
+// In the order 0, 2, 3, 1, edges 2 and 3 from their last point: keel from aft, fore end from
+// the keel, deck from forward, aft end from the deck (export coordinates: along x - zx, up
+// zz - z).
+TEST_F(SurfaceLineExport, EdgesTwoAndThreeAreDrawnFromTheirLastPoint) {
+    ASSERT_EQ(Draw(3), 1);
+    const std::vector<std::string> lines = CallsOnLayer(services.calls, "Edges");
+    std::vector<std::string> moves;
+    for (const std::string& call : lines) {
+        if (call.rfind("export move", 0) == 0) {
+            moves.push_back(call);
+        }
+    }
+    const Point3D zero = GetZeroPoint();
+    const double t = design_fixtures::kDraft;
+    RecordingRenderServices expected;
+    for (const auto& [x, z] : {std::pair{-50.0, t}, {50.0, t}, {50.0, 0.0}, {-50.0, 0.0}}) {
+        expected.Record("export move", {x - zero.x, zero.z - z, 0.0 - zero.y});
+    }
+    EXPECT_EQ(moves, expected.calls);
+}
+
+// Exact contours: at u order 4 the edges along the columns (0 and 3) are written from the
+// net's points with their weights; at u order 3 they are not.
+TEST_F(SurfaceLineExport, OrderFourEdgesAreWrittenFromTheNet) {
+    DisplaySwitches().ExactContourSwitch = 1;
+    TSurface& s = *GetSurface(1);
+    SurfaceNetPoint(s, 2, 3).w = 2.0;
+    std::vector<std::string> written[2];
+    for (int order : {4, 3}) {
+        s.uOrder = order;
+        services.calls.clear();
+        ASSERT_EQ(Draw(3), 1);
+        for (const std::string& call : CallsOnLayer(services.calls, "Edges")) {
+            if (call.find("nurbs") != std::string::npos) {
+                written[order - 3].push_back(call);
+            }
+        }
+    }
+    EXPECT_EQ(Starting(written[0], "begin nurbs (4, 4)"), 0);
+    const Point3D zero = GetZeroPoint();
+    RecordingRenderServices keel; // edge 0, column 3, then edge 3, column 0
+    for (int column : {3, 0}) {
+        keel.Record("begin nurbs", {4.0, 4.0});
+        for (int r = 0; r <= 3; ++r) {
+            const TControlPoint& p = SurfaceNetPoint(s, r, column);
+            keel.Record("nurbs point", {p.x - zero.x, p.y - zero.y, zero.z - p.z, p.w});
+        }
+        keel.calls.push_back("end nurbs");
+    }
+    EXPECT_EQ(written[1], keel.calls);
 }
 
 } // namespace
