@@ -31,6 +31,7 @@
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
+#include "foundation/unit_sets.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "foundation/vectors.h"
@@ -126,6 +127,7 @@ void InstallFoundation(const TStartOptions& options) {
 void StartFoundation() {
     platform::EnsureApplication(); // the system details read the screen and its colours
     CreateSystemInfo();
+    BuildUnitTables(); // the first set of the user's measurement system current
     InitUtilities();
     InitEvaluator();
     InitVectors();

@@ -3,7 +3,17 @@
 // date; and the surface's line elements with their station crossings.
 #include "render/surface_lines.h"
 
+#include <cmath>
 #include <string>
+
+#include "design/design_grid.h"
+#include "design/design_prefs.h"
+#include "design/undo_manager.h"
+#include "drawing/graphics_port.h"
+#include "foundation/alerts.h" // ControlKeyDown
+#include "framework/window_list.h" // CurrentViewNumber
+#include "render/line_elements.h"
+#include "render/view_point.h"
 
 #include "design/design_state.h"
 #include "design/zero_point.h"
@@ -28,9 +38,36 @@ namespace {
 
 namespace line_element {
 constexpr int bondedEdges = 5;
+constexpr int markers = 11;
+constexpr int datum = 13;
 constexpr int featureLines = 20;
 constexpr int stringers = 21;
 } // namespace line_element
+
+constexpr int kMarkerLimit = 30000;
+constexpr int kUndoNameList = 5085;
+constexpr int kInsertMarkersItem = 32;
+constexpr float kSameMarker = 1e-6f;
+
+// Not printing, not printing to scale, no export.
+bool OnScreen() {
+    return !IsPortPrinting(CurrentPort()) &&
+           RenderServices().printing->WorldDrawingActive() == 0 &&
+           RenderServices().exchange->ExportActive() == 0 && ExportDrawingFlag() == 0;
+}
+
+// A marker of the station at (x, y, z) within 1e-6 is listed.
+bool MarkerListed(int station, double x, double y, double z) {
+    for (int i = 1; i <= MarkerCount(); ++i) {
+        const TMarker m = GetMarker(i);
+        if (m.station == station && std::abs(m.x - static_cast<float>(x)) <= kSameMarker &&
+            std::abs(m.y - static_cast<float>(y)) <= kSameMarker &&
+            std::abs(m.z - static_cast<float>(z)) <= kSameMarker) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TRenderExchangeServices& Exchange() {
     return RenderServices().exchange.Get();
@@ -264,5 +301,72 @@ void DrawSurfaceLines(const IntRect& rect, int kind, int surface, int mode,
     }
 }
 
-void DrawSurfaceLineElements(int /*surface*/, const IntRect& /*rect*/, int /*kind*/,
-                             const TViewScale& /*scale*/, int /*mirror*/, int /*mode*/) {}
+void DrawLineElement(const Point3D& a, const Point3D& b, const IntRect& /*rect*/, int kind,
+                     const TViewScale& scale, int mirror) {
+    DrawToViewPoint(a.x, a.y, a.z, kind, scale, 0, mirror);
+    DrawToViewPoint(b.x, b.y, b.z, kind, scale, 1, mirror);
+}
+
+void DrawSurfaceLineElements(int surface, const IntRect& rect, int kind, const TViewScale& scale,
+                             int mirror, int mode) {
+    TSurface& s = *GetSurface(surface);
+    GenerateLineElements(surface, kind);
+    const int count = LineElementCount(s);
+    if (count == 0) {
+        return;
+    }
+    const bool screen = OnScreen();
+    // Markers only from a screen drawing of the current view, each crossing once.
+    const bool insert = ControlKeyDown() && screen && kind == CurrentViewNumber();
+    const int e = static_cast<int>(DesignPrefValues().cpSize * 1.4142);
+    int inserted = 0;
+    for (int i = 1; i <= count; ++i) {
+        const TLineElement element = GetLineElement(s, i);
+        const Point3D& a = element.first;
+        const Point3D& b = element.second;
+        SetElementPen(mode, element.type == 1 ? line_element::markers : line_element::datum, 1,
+                      0);
+        DrawLineElement(a, b, rect, kind, scale, mirror);
+        if (kind != 2 && !insert) {
+            continue;
+        }
+        for (int j = 1; j <= StationCount(); ++j) {
+            const double x = StationPosition(j);
+            if (!((a.x < x && x < b.x) || (b.x < x && x < a.x))) {
+                continue;
+            }
+            const double t = (x - a.x) / (b.x - a.x);
+            const double y = a.y + (b.y - a.y) * t;
+            const double z = a.z + (b.z - a.z) * t;
+            if (kind == 2 && screen &&
+                (DisplaySwitches().ShowSections != 0 || j == GetCurrentStation())) {
+                SetElementPen(mode, line_element::markers, 1, 0);
+                DrawToViewPoint(x, y, z, kind, scale, 0, mirror);
+                platform::Point p;
+                GetPenPosition(&p);
+                if (p.x >= rect.left && p.x < rect.right && p.y >= rect.top &&
+                    p.y < rect.bottom) {
+                    PortMoveTo(p.x - e - 1, p.y);
+                    PortLineTo(p.x + e + 1, p.y);
+                    PortMoveTo(p.x, p.y + e + 1);
+                    PortLineTo(p.x, p.y - e - 1);
+                }
+            }
+            if (insert && MarkerCount() < kMarkerLimit && !MarkerListed(j, x, y, z)) {
+                if (inserted == 0) {
+                    BeginUndoableChange(kUndoNameList, kInsertMarkersItem);
+                }
+                TMarker m;
+                m.x = static_cast<float>(x);
+                m.y = static_cast<float>(y);
+                m.z = static_cast<float>(z);
+                m.station = static_cast<std::int16_t>(j);
+                InsertMarker(m, MarkerCount());
+                ++inserted;
+            }
+        }
+    }
+    if (inserted != 0) {
+        DesignChanged(1);
+    }
+}

@@ -27,6 +27,7 @@
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
+#include "foundation/unit_sets.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
@@ -61,6 +62,7 @@
 #include "tanks/tank_services.h"
 #include "tests/app/fallback_probe.h"
 #include "tests/app/program_session.h"
+#include "tests/foundation/pretended_locale.h"
 #include "tests/design/design_fixtures.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
@@ -111,6 +113,22 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
+}
+
+// The unit sets are built at start-up, with the user's measurement system current, whatever the
+// locale says it is.
+TEST_F(Startup, BuildsTheUnitSetsForTheUsersMeasurementSystem) {
+    for (const bool isMetric : {true, false}) {
+        SCOPED_TRACE(isMetric ? "metric" : "U.S. customary");
+        const TUserLocaleFacts facts{".", "Nowhere", isMetric ? "0" : "1"};
+        const TPretendedLocale locale(facts);
+        StartProgram();
+        EXPECT_EQ(GetUnitSystem(), isMetric ? kMetricSystem : kUSCustomarySystem);
+        EXPECT_EQ(GetCurrentUnitSet(), isMetric ? 2 : 1);
+        ASSERT_NE(GetUnitQuantity(1), nullptr);
+        EXPECT_GT(GetUnitQuantity(1)->unitCount, 0);
+        ShutDownProgram();
+    }
 }
 
 // Each operation whose fallback can be told from outside: it acts as the fallback after the
