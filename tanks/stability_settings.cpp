@@ -49,7 +49,7 @@ constexpr const char* kSwitchNames[kDisplaySwitches] = {
     "IntactTanks", "DamagedTanks", "IntactCompts", "DamagedCompts", "TankNames",   "TankSections",
     "HydroSections", "DWL",        "WaterLines",   "MarginLine",    "DFPoints",    "DesignEdges"};
 
-constexpr DisplaySwitches kKindDefaults[2] = {{0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1},
+constexpr StabilitySwitchSet kKindDefaults[2] = {{0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1},
                                               {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}};
 
 std::string Indexed(const char* prefix, int i, const char* suffix = "") {

@@ -12,7 +12,7 @@
 #include "foundation/dyn_array.h"
 #include "foundation/file.h"
 #include "geometry/curve.h"
-#include "tanks/stability_tables.h" // DisplaySwitches
+#include "tanks/stability_tables.h" // StabilitySwitchSet
 
 inline constexpr int kStabilityCriteria = 41;     // records 0..40
 inline constexpr int kCriteriaRecordBytes = 40;
@@ -47,8 +47,8 @@ public:
 
     const std::string& Name() const { return name; }
     std::int32_t ViewKind() const { return viewKind; }
-    const DisplaySwitches& Flags() const { return flags; }
-    void SetFlags(const DisplaySwitches& switches) { flags = switches; }
+    const StabilitySwitchSet& Flags() const { return flags; }
+    void SetFlags(const StabilitySwitchSet& switches) { flags = switches; }
 
     // Under "Settings\Visibility\" + name, the flags named as the switches.
     void Load();
@@ -59,7 +59,7 @@ public:
 private:
     std::string name;
     std::int32_t viewKind = 0;
-    DisplaySwitches flags{};
+    StabilitySwitchSet flags{};
 };
 VisibilitySettings& GenAnalysisVisibility(); // "GenAnalysis", kind 0
 const char* DisplaySwitchName(int i);         // i 1..12: "IntactTanks" .. "DesignEdges"

@@ -88,7 +88,7 @@ struct TTableState {
     GraphColour colours[kGraphColours];
     std::int16_t calibrationGraphTank = 0;
     StabilityDrawingSwitches drawing;
-    DisplaySwitches snapshot{};
+    StabilitySwitchSet snapshot{};
     TBrowserWnd* slots[15] = {};
     TBrowserWnd* furtherSlot = nullptr;
 };
@@ -486,7 +486,7 @@ StabilityDrawingSwitches& StabilityDrawing() {
     return TableState().drawing;
 }
 
-DisplaySwitches CurrentDisplaySwitches() {
+StabilitySwitchSet CurrentDisplaySwitches() {
     const TTankList& m = TankModel();
     const StabilityDrawingSwitches& d = StabilityDrawing();
     return {m.showIntactTanks,      m.showDamagedTanks, m.showIntactCompartments,
@@ -495,7 +495,7 @@ DisplaySwitches CurrentDisplaySwitches() {
             d.marginLine,           d.dfPoints,         d.designEdges};
 }
 
-void SetDisplaySwitches(const DisplaySwitches& s) {
+void SetDisplaySwitches(const StabilitySwitchSet& s) {
     TTankList& m = TankModel();
     StabilityDrawingSwitches& d = StabilityDrawing();
     m.showIntactTanks = s[0];

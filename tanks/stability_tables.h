@@ -141,9 +141,9 @@ StabilityDrawingSwitches& StabilityDrawing();
 // The twelve switches in the order IntactTanks, DamagedTanks, IntactCompts, DamagedCompts,
 // TankNames, TankSections, HydroSections, DWL, WaterLines, MarginLine, DFPoints, DesignEdges.
 inline constexpr int kDisplaySwitches = 12;
-using DisplaySwitches = std::array<std::int32_t, kDisplaySwitches>;
-DisplaySwitches CurrentDisplaySwitches();
-void SetDisplaySwitches(const DisplaySwitches& switches);
+using StabilitySwitchSet = std::array<std::int32_t, kDisplaySwitches>;
+StabilitySwitchSet CurrentDisplaySwitches();
+void SetDisplaySwitches(const StabilitySwitchSet& switches);
 // The snapshot a display-options dialog takes when opened and puts back when cancelled.
 void SaveDisplaySwitches();
 void RestoreDisplaySwitches();

@@ -56,6 +56,9 @@
 #include "sections/stage_records.h"
 #include "sections/stage_refresh.h"
 #include "tanks/damage_cases.h"
+#include "tanks/heel_stages.h"
+#include "tanks/load_conditions.h"
+#include "tanks/stability_settings.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
@@ -931,6 +934,35 @@ TEST_F(Startup, TheProgramStartsWithAnEmptySavedTankModelReadByTheSections) {
     EXPECT_EQ(standard, 1025.2);
     EXPECT_EQ(changed, 1030.0);
     ResetTankModel();
+}
+
+// The start-up resets the stability settings before the loading conditions are set up.
+TEST_F(Startup, TheProgramStartsWithTheStabilitySettingsAtTheirDefaults) {
+    StabilityDataFile().saved = 0;
+    GraphColourAt(0) = GraphColour{};
+    StabilitySettingsRecord().showToAmidships = 0;
+    StageLayout(stage_table::equilibrium).transposed = 0;
+    StabilityHeelStages().SetStart(10.0);
+    int saved = -1, amidships = -1, transposed = -1, conditions = -1;
+    GraphColour grey;
+    double start = -1.0;
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    saved = StabilityDataFile().saved;
+                                    grey = GraphColourAt(0);
+                                    amidships = StabilitySettingsRecord().showToAmidships;
+                                    transposed = StageLayout(stage_table::equilibrium).transposed;
+                                    start = StabilityHeelStages().Start();
+                                    conditions = LoadConditionAt(4).ConditionNumber();
+                                }),
+              0);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(grey.red, 0xBFFF);
+    EXPECT_EQ(grey.blue, 0xBFFF);
+    EXPECT_EQ(amidships, 1);
+    EXPECT_EQ(transposed, 1);
+    EXPECT_EQ(start, 0.0);
+    EXPECT_EQ(conditions, 4);
 }
 
 TEST_F(Startup, GraphsMakeTheirViewByNameAndTakeTheDocumentsShipLength) {

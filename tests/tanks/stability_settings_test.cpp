@@ -279,19 +279,19 @@ TEST_F(StabilitySettingsTest, VisibilityDefaultsCaptureApplyAndRegistry) {
     TRegistry::DeleteTree("Settings\\Visibility");
     VisibilitySettings one("Kind1Window", 1);
     one.Load();
-    const DisplaySwitches kindOne = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+    const StabilitySwitchSet kindOne = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_EQ(one.Flags(), kindOne);
     EXPECT_EQ(GenAnalysisVisibility().Name(), "GenAnalysis");
     EXPECT_EQ(GenAnalysisVisibility().ViewKind(), 0);
 
-    const DisplaySwitches set = {1, 1, 0, 1, 0, 1, 0, 1, 1, 0, 1, 0};
+    const StabilitySwitchSet set = {1, 1, 0, 1, 0, 1, 0, 1, 1, 0, 1, 0};
     SetDisplaySwitches(set);
     EXPECT_EQ(TankModel().showIntactTanks, 1);
     EXPECT_EQ(TankModel().showTankSections, 1);
     EXPECT_EQ(StabilityDrawing().dfPoints, 1);
     VisibilitySettings& gen = GenAnalysisVisibility();
     gen.Capture();
-    SetDisplaySwitches(DisplaySwitches{});
+    SetDisplaySwitches(StabilitySwitchSet{});
     gen.Apply();
     EXPECT_EQ(CurrentDisplaySwitches(), set);
 
@@ -301,7 +301,7 @@ TEST_F(StabilitySettingsTest, VisibilityDefaultsCaptureApplyAndRegistry) {
         EXPECT_EQ(r.GetShort(DisplaySwitchName(i), -1), set[i - 1]) << DisplaySwitchName(i);
     }
     EXPECT_STREQ(DisplaySwitchName(8), "DWL");
-    gen.SetFlags(DisplaySwitches{});
+    gen.SetFlags(StabilitySwitchSet{});
     gen.Load();
     EXPECT_EQ(gen.Flags(), set);
     TRegistry::DeleteTree("Settings\\Visibility");

@@ -308,15 +308,15 @@ TEST_F(StabilityGridsTest, RefreshRedrawsTheFilledSlotsAndTheLoadingGrid) {
 }
 
 TEST_F(StabilityTablesTest, SnapshotPutsTheTwelveSwitchesBack) {
-    const DisplaySwitches on = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const StabilitySwitchSet on = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     SetDisplaySwitches(on);
     SaveDisplaySwitches();
-    SetDisplaySwitches(DisplaySwitches{});
+    SetDisplaySwitches(StabilitySwitchSet{});
     EXPECT_EQ(StabilityDrawing().marginLine, 0);
     RestoreDisplaySwitches();
     EXPECT_EQ(CurrentDisplaySwitches(), on);
     EXPECT_EQ(TankModel().showDamagedCompartments, 1);
-    SetDisplaySwitches(DisplaySwitches{});
+    SetDisplaySwitches(StabilitySwitchSet{});
 }
 
 } // namespace
