@@ -67,9 +67,11 @@
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
+#include "render/datum_drawing.h"
 #include "render/control_nets.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/reference_marks.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
 #include "results/browser_functions.h"
@@ -730,6 +732,24 @@ public:
     void TrimRegionAtClick(int x, int y) override { ToggleTrimRegionAtPoint(x, y); }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
+    }
+    void DrawDatumLines(const IntRect& rect, int kind) override { ::DrawDatumLines(rect, kind); }
+    void DrawZeroPointMark(const IntRect& rect, int kind) override {
+        ::DrawZeroPointMark(rect, kind);
+    }
+    void DrawWaterSurface(const IntRect& rect, int kind) override {
+        DrawDownFloodingPoints(rect, kind);
+    }
+    void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind,
+                           int placement, const std::string& text, int shape, int markKind,
+                           int textKind) override {
+        ::DrawHullViewLabel(point, scale, kind, placement, text, shape, markKind, textKind);
+    }
+    void DrawDatumMarks(const IntRect& rect, int kind) override {
+        DrawFrameOfReferenceMarks(rect, kind);
+    }
+    void DrawPickHighlight(const TCPRefList& list, int n, int flag) override {
+        HighlightPickedPoint(list, n, flag);
     }
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});

@@ -60,6 +60,11 @@ TDisplaySwitches& DisplaySwitches() {
     return Frame().switches;
 }
 
+TReferenceSwitches& ReferenceSwitches() {
+    static TReferenceSwitches switches;
+    return switches;
+}
+
 int DesignLoaded() {
     return Frame().designLoaded;
 }

@@ -51,6 +51,15 @@ struct TDisplaySwitches {
 
 TDisplaySwitches& DisplaySwitches();
 
+// The hull views' reference switches: the zero-point and rotation-point marks, and the
+// down-flooding points. The analysis document clears the first and sets the second when it
+// prepares an attached design.
+struct TReferenceSwitches {
+    std::int32_t ShowReferencePoints = 1;
+    std::int32_t ShowDownFloodingPoints = 0;
+};
+TReferenceSwitches& ReferenceSwitches();
+
 // 1 while a design is attached.
 int DesignLoaded();
 void SetDesignLoaded(int loaded);

@@ -90,6 +90,8 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     show.ShowNet = 0;
     show.SplitDisplaySwitch = 0;
     show.ShowDatumWaterline = 1;
+    ReferenceSwitches().ShowReferencePoints = 0;
+    ReferenceSwitches().ShowDownFloodingPoints = 1;
     SetTitle(DesignFileObject().GetFullPath());
     SetSurfacePrecision(DesignPrefValues().surfacePrecision);
     EmptyDesignGrid();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "design/design_prefs.h"
+#include "design/design_state.h" // ReferenceSwitches
 #include "foundation/check.h"
 #include "framework/utilities.h" // LoadSavedPalette
 #include "geometry/surface.h"
@@ -180,6 +181,7 @@ void InitDesignDrawing() {
     DesignPrefValues().useSurfaceColour = 1;
     DesignPrefValues().refreshType = 2;
     DesignDrawingSettings() = TDesignDrawingSettings{};
+    ReferenceSwitches().ShowReferencePoints = 1;
     ResetElementColours();
     LoadSavedPalette(); // through the framework's services into this table
 }

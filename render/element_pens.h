@@ -61,7 +61,6 @@ struct TDesignDrawingSettings {
     std::int32_t ShowSurfaces = 1; // 0: only the control nets and the marks
     std::int32_t HalfDisplay = 0;  // 1: a symmetrical surface drawn on one side only
     std::int32_t ShowLabels = 0;   // the reference marks' names
-    std::int32_t ShowReferencePoints = 1;
     std::int32_t ShowPositiveValues = 1; // rendering of the perspective pass
     std::int32_t ShowNegativeValues = 1;
     std::int32_t ShowSurfaceContours = 0;

@@ -1,8 +1,198 @@
-// Zero-point and rotation-point marks: nothing drawn yet.
+// The frame-of-reference marks, the midships symbol, the zero-point and rotation-point marks
+// and the picked-point highlight.
 #include "render/reference_marks.h"
 
-void DrawDesignZeroPoint(const IntRect& /*rect*/, int /*kind*/, int /*mode*/,
-                         const TViewScale& /*scale*/, int /*label*/) {}
+#include <cmath>
+#include <string>
 
-void DrawRotationPoint(const IntRect& /*rect*/, int /*kind*/, int /*mode*/,
-                       const TViewScale& /*scale*/, int /*label*/) {}
+#include "design/design_grid.h" // FrameOfReference
+#include "design/design_prefs.h"
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "drawing/graphics_port.h"
+#include "drawing/window_utilities.h" // GetCurrentFontRecord
+#include "foundation/check.h"
+#include "foundation/string_list.h"
+#include "framework/view_services.h"
+#include "framework/window_list.h"
+#include "framework/window_record.h"
+#include "geometry/control_point.h"
+#include "geometry/cp_ref_list.h"
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
+#include "render/element_pens.h"
+#include "render/render_services.h"
+#include "render/view_point.h"
+
+namespace {
+
+constexpr int kLabelList = 150;
+constexpr int kApItem = 1;
+constexpr int kFpItem = 2;
+constexpr int kBaselineItem = 3;
+constexpr int kZeroPointItem = 5;
+constexpr int kRotationPointItem = 6;
+constexpr int kLabelsElement = 14;
+constexpr int kMarkersElement = 11;
+constexpr int kDatumWaterlineElement = 13;
+constexpr int kMarkArm = 3;
+
+TGraphicsPort& Port() {
+    TGraphicsPort* port = CurrentPort();
+    CORVALIND_CHECK(port != nullptr, "reference marks are drawn on a current port");
+    return *port;
+}
+
+platform::Point PenAt(double x, double y, double z, int kind, const TViewScale& scale) {
+    DrawToViewPoint(x, y, z, kind, scale, 0, 1);
+    platform::Point p;
+    GetPenPosition(&p);
+    return p;
+}
+
+bool PointMarksShown() {
+    return ReferenceSwitches().ShowReferencePoints != 0 && !IsPortPrinting(CurrentPort()) &&
+           RenderServices().printing->WorldDrawingActive() == 0 &&
+           RenderServices().exchange->ExportActive() == 0;
+}
+
+void DrawLabelText(int item) {
+    Port().DrawString(GetIndString(kLabelList, item));
+}
+
+} // namespace
+
+void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) {
+    if (DesignLoaded() == 0 || kind != 3) {
+        return;
+    }
+    TGraphicsPort& port = Port();
+    TTextStyle font;
+    GetCurrentFontRecord(&font);
+    const int s = port.Font().Style().pointSize;
+    const TViewScale scale = ViewScale(rect, kind);
+    const TFrameOfReference frame = FrameOfReference();
+    port.ResetPen();
+    SetElementPen(0, kLabelsElement, 1, 0);
+    const auto perpendicular = [&](double x) {
+        const int px = PenAt(x, 0.0, 0.0, kind, scale).x;
+        PortMoveTo(px, rect.top);
+        PortLineTo(px, rect.bottom - s - 2);
+        return px;
+    };
+    int px = perpendicular(frame.midships);
+    PortMoveTo(px, rect.bottom - 2);
+    SetElementPen(0, kMarkersElement, 1, 0);
+    DrawMidshipsSymbol(px, rect.bottom - 2, s);
+    SetElementPen(0, kLabelsElement, 1, 0);
+    px = perpendicular(frame.aftPerpendicular);
+    PortMoveTo(px - 6, rect.bottom - 2);
+    DrawLabelText(kApItem);
+    px = perpendicular(frame.forwardPerpendicular);
+    PortMoveTo(px - 4, rect.bottom - 2);
+    DrawLabelText(kFpItem);
+    const int py = PenAt(0.0, 0.0, frame.baseline, kind, scale).y;
+    PortMoveTo(rect.left, py);
+    PortLineTo(rect.right, py);
+    const std::string baseline = GetIndString(kLabelList, kBaselineItem);
+    PortMoveTo(rect.right - port.StringWidth(baseline), py - 1);
+    port.DrawString(baseline);
+    SetCurrentFontRecord(font);
+}
+
+void DrawMidshipsSymbol(int x, int y, int size) {
+    TGraphicsPort& port = Port();
+    PenState saved;
+    port.GetPenState(&saved);
+    int d = static_cast<int>(std::lround(3.0 * size / 8.0));
+    if (d <= 5) {
+        d = 5;
+    }
+    const int width = d / 4 < 1 ? 1 : d / 4;
+    port.SetPenSize(width, width);
+    port.FrameArc({x - d, y - 2 * d, x + d, y}, 0, 360);
+    port.FrameArc({x - 2 * d, y - 2 * d, x, y}, 350, 200);
+    port.FrameArc({x, y - 2 * d, x + 2 * d, y}, 170, 200);
+    port.SetPenState(saved);
+}
+
+void DrawDesignZeroPoint(const IntRect& /*rect*/, int kind, int mode, const TViewScale& scale,
+                         int label) {
+    if (!PointMarksShown()) {
+        return;
+    }
+    TGraphicsPort& port = Port();
+    SetElementPen(mode, kDatumWaterlineElement, 1, 0);
+    const Point3D zero = GetZeroPoint();
+    const platform::Point p = PenAt(zero.x, zero.y, zero.z, kind, scale);
+    if (label != 0) {
+        const std::string text = GetIndString(kLabelList, kZeroPointItem);
+        const int s = port.Font().Style().pointSize;
+        PortMoveTo(p.x - port.StringWidth(text) / 2, p.y + kMarkArm + s + 1);
+        port.DrawString(text);
+    }
+    PortMoveTo(p.x - kMarkArm, p.y);
+    PortLineTo(p.x + kMarkArm, p.y);
+    PortMoveTo(p.x, p.y - kMarkArm);
+    PortLineTo(p.x, p.y + kMarkArm);
+}
+
+void DrawRotationPoint(const IntRect& /*rect*/, int kind, int mode, const TViewScale& scale,
+                       int label) {
+    if (!PointMarksShown()) {
+        return;
+    }
+    TGraphicsPort& port = Port();
+    SetElementPen(mode, kDatumWaterlineElement, 1, 0);
+    const Point3D r = ZeroPointState().rotationPoint;
+    const platform::Point p = PenAt(r.x, r.y, r.z, kind, scale);
+    if (CurrentViewNumber() == 1) {
+        RotationPointPixel() = IntPoint{p.x, p.y};
+    }
+    if (label != 0) {
+        const std::string text = GetIndString(kLabelList, kRotationPointItem);
+        PortMoveTo(p.x - port.StringWidth(text) / 2, p.y - kMarkArm - 2);
+        port.DrawString(text);
+    }
+    port.FrameOval({p.x - kMarkArm, p.y - kMarkArm, p.x + kMarkArm + 1, p.y + kMarkArm + 1});
+}
+
+IntPoint& RotationPointPixel() {
+    static IntPoint pixel;
+    return pixel;
+}
+
+void HighlightPickedPoint(const TCPRefList& list, int n, int /*flag*/) {
+    const int kind = CurrentViewNumber();
+    TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(kind));
+    if (kind < 1 || kind > 4 || window == nullptr) {
+        return;
+    }
+    const TPortGuard guard(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
+    // The cached pixel of an entry whose control point is shown; its surface, or none.
+    const auto shownPixel = [&](int entry, LongPair* pixel) -> TSurface* {
+        const TCPRef& ref = list.entries.At(entry);
+        TSurface* surface = GetSurface(ref.surface);
+        if (surface == nullptr ||
+            !HasControlPointFlag(SurfaceNetPoint(*surface, ref.row, ref.column),
+                                 control_flag::shown)) {
+            return nullptr;
+        }
+        *pixel = ScreenPosition(*surface, ref.row, ref.column);
+        return surface;
+    };
+    LongPair p;
+    const TSurface* surface = shownPixel(n, &p);
+    if (surface == nullptr || surface->visible == 0) {
+        return;
+    }
+    for (int k = 1; k < n; ++k) {
+        LongPair q;
+        if (shownPixel(k, &q) != nullptr && q.first == p.first && q.second == p.second) {
+            return;
+        }
+    }
+    const int h = DesignPrefValues().cpSize + 1;
+    SetElementPen(pen_mode::invert, element_kind::black, 1, 0);
+    Port().PaintRect({p.first - h, p.second - h, p.first + h + 1, p.second + h + 1});
+}

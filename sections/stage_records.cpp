@@ -344,3 +344,18 @@ int WithinRange(double x, double a, double b) {
     const double high = std::max(a, b) + 0.001;
     return x >= low && x <= high ? 1 : 0;
 }
+
+const Point3D* DatumMarkPoints() {
+    return StageModule().datumPoints;
+}
+
+TGroundingContacts GroundingContacts() {
+    const TGroundingState& g = StageModule().grounding;
+    TGroundingContacts out;
+    out.count = g.mode < 0 ? 0 : (g.mode > 2 ? 2 : g.mode);
+    for (int k = 0; k < 2; ++k) {
+        out.contacts[k] = TGroundingContact{g.values[3 * k], g.values[3 * k + 1],
+                                            g.values[3 * k + 2]};
+    }
+    return out;
+}

@@ -153,6 +153,25 @@ AnalysisSettings& AnalysisSettingsOf(int record);
 // The stage array of kind 1..7; a scratch array otherwise.
 THydroStageArray& StageArrayOf(int kind);
 
+// The hull views' datum points: AP, midships and FP on the baseline, then the height vector
+// from the baseline up to the top of the display extents (four points).
+const Point3D* DatumMarkPoints();
+
+// The grounding contacts over the stage module's grounding record: the count (0 none, 1 a
+// single point, 2 dual) from its mode, then two stored contacts from its values (depth as
+// design z, length of contact, centre as design x: values 0..2 and 3..5). The second stored
+// contact is used whenever the count is at least 1, the first only when it is 2.
+struct TGroundingContact {
+    double depth = 0.0;
+    double length = 0.0;
+    double centre = 0.0;
+};
+struct TGroundingContacts {
+    std::int32_t count = 0;
+    TGroundingContact contacts[2];
+};
+TGroundingContacts GroundingContacts();
+
 // Start-up state (see the resets); called once by the design modules' start-up.
 void SetUpStageHydrostatics();
 void ResetAnalysisSettings();

@@ -4,8 +4,14 @@
 // that before calling.
 #pragma once
 
+#include <string>
+
+#include "design/view_mapping.h"   // TViewScale
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/service_seam.h"
+#include "foundation/vectors.h" // Point3D
+
+struct TCPRefList;
 
 class TViewsServices {
 public:
@@ -19,6 +25,21 @@ public:
     // The frame lines of the current design view in the background colour and its control
     // strip. Fallback: nothing.
     virtual void DrawViewFrame(int /*kind*/) {}
+    // The hull views' datum lines with their labels, the zero point's labelled mark and the
+    // down-flooding points over the water surface, in rect for view kind 1..4. Fallback:
+    // nothing.
+    virtual void DrawDatumLines(const IntRect& /*rect*/, int /*kind*/) {}
+    virtual void DrawZeroPointMark(const IntRect& /*rect*/, int /*kind*/) {}
+    virtual void DrawWaterSurface(const IntRect& /*rect*/, int /*kind*/) {}
+    // One labelled mark: placement 0 above, 1 left, 2 below, 3 right; shape 0 cross, 1 plus,
+    // 2 square; element kinds of the mark and the text. Fallback: nothing.
+    virtual void DrawHullViewLabel(const Point3D& /*point*/, const TViewScale& /*scale*/,
+                                   int /*kind*/, int /*placement*/, const std::string& /*text*/,
+                                   int /*shape*/, int /*markKind*/, int /*textKind*/) {}
+    // The frame of reference's marks in the profile preview. Fallback: nothing.
+    virtual void DrawDatumMarks(const IntRect& /*rect*/, int /*kind*/) {}
+    // Inverts the square of picked entry n (1-based) on the current view. Fallback: nothing.
+    virtual void DrawPickHighlight(const TCPRefList& /*list*/, int /*n*/, int /*flag*/) {}
     // The port's pen for an element kind (1..38): foreground sets the fore colour and the
     // raster mode (0 copy, 2 not-XOR, other modes erase), else the back colour; surface 0
     // none. Fallback: the port as it is.

@@ -34,6 +34,7 @@ protected:
         ResetElementColours();
         DisplaySwitches() = TDisplaySwitches{};
         DisplaySwitches().ShowNet = 0;
+        ReferenceSwitches().ShowReferencePoints = 0; // the point marks are tested on their own
         SetSurfaceTrimmingMode(kTrimmingOff);
         port.BeginDrawing(&device, false);
         SetCurrentPort(&port);
@@ -51,6 +52,7 @@ protected:
         SetCurrentPort(nullptr);
         port.EndDrawing();
         DisplaySwitches() = TDisplaySwitches{};
+        ReferenceSwitches() = TReferenceSwitches{};
         design_fixtures::ResetDesignModel();
         InitViewTables();
     }

@@ -1,0 +1,492 @@
+// Datum lines, labelled marks and the grounding picture of the hull views.
+#include "render/datum_drawing.h"
+
+#include <algorithm>
+
+#include "design/design_grid.h" // FrameOfReference
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
+#include "drawing/window_utilities.h" // GetCurrentFontRecord
+#include "foundation/check.h"
+#include "foundation/string_list.h"
+#include "framework/busy_state.h"
+#include "platform/font.h" // TextMetrics
+#include "render/element_pens.h"
+#include "render/grid_labels.h" // kPointsPerMetre
+#include "render/reference_marks.h"
+#include "render/render_services.h"
+#include "render/view_point.h"
+#include "sections/down_flooding.h"
+#include "sections/stage_records.h"
+#include "sections/water_surface.h"
+
+namespace {
+
+constexpr int kLabelList = 150;
+constexpr int kApItem = 1;
+constexpr int kFpItem = 2;
+constexpr int kBaselineItem = 3;
+constexpr int kMidshipsItem = 7;
+constexpr int kItemTextList = 5167;
+constexpr int kZeroPointItem = 17;
+constexpr int kBlackElement = 1;
+constexpr int kBackgroundElement = 2;
+constexpr int kMarkersElement = 11;
+constexpr int kLabelsElement = 14;
+constexpr int kControlPointsElement = 16;
+constexpr int kDamagedTanksElement = 33;
+constexpr int kDownFloodingElement = 36;
+constexpr int kGroundBandGap = 54; // pixels below the lowest of baseline and contacts
+
+enum class TTarget { screen, world, exporting };
+
+TTarget CurrentTarget() {
+    if (ExportDrawingFlag() != 0) {
+        return TTarget::exporting;
+    }
+    if (RenderServices().printing->WorldDrawingActive() != 0) {
+        return TTarget::world;
+    }
+    return TTarget::screen;
+}
+
+bool IsHullViewKind(int kind) {
+    return kind >= 1 && kind <= 4;
+}
+
+TGraphicsPort& Port() {
+    TGraphicsPort* port = CurrentPort();
+    CORVALIND_CHECK(port != nullptr, "the hull views' datums are drawn on a current port");
+    return *port;
+}
+
+int FontSize() {
+    return Port().Font().Style().pointSize;
+}
+
+// A text's width in points.
+double TextPoints(const std::string& text) {
+    return UnscaleForPrinter(Port().StringWidth(text));
+}
+
+// One point's length in the target's metres: the world's drawing scale, or the export's.
+double PointLength(TTarget target, bool datum) {
+    const double ratio = target == TTarget::world || datum
+                             ? RenderServices().printing->CurrentDrawingScale()
+                             : RenderServices().exchange->ExportScale();
+    return 1.0 / kPointsPerMetre / ratio;
+}
+
+// A point of the scaled target's frame: the world's (h, v) relative to the view centre with
+// the vertical up, as the view's lines are drawn, or the export's (along, up, across) from the
+// zero point.
+struct TFramePoint {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+};
+
+TFramePoint ToFrame(const Point3D& p, int kind, TTarget target) {
+    if (target == TTarget::exporting) {
+        const Point3D zero = GetZeroPoint();
+        return {p.x - zero.x, zero.z - p.z, p.y - zero.y};
+    }
+    if (kind == 1) {
+        TFramePoint f;
+        ProjectLabelPoint(p, &f.a, &f.b);
+        return f;
+    }
+    const Point3D centre = ViewCentre();
+    if (kind == 2) {
+        return {p.y - centre.y, centre.z - p.z, 0.0};
+    }
+    if (kind == 4) {
+        return {p.x - centre.x, p.y - centre.y, 0.0};
+    }
+    return {p.x - centre.x, centre.z - p.z, 0.0};
+}
+
+// f moved by (dh, dv) in the plane of the view, dv upward (across in the plan).
+TFramePoint Offset(const TFramePoint& f, double dh, double dv, int kind, TTarget target) {
+    if (target == TTarget::world) {
+        return {f.a + dh, f.b + dv, f.c};
+    }
+    if (kind == 2) {
+        return {f.a, f.b + dv, f.c + dh};
+    }
+    if (kind == 4) {
+        return {f.a + dh, f.b, f.c + dv};
+    }
+    return {f.a + dh, f.b + dv, f.c};
+}
+
+platform::Point PenAt(const Point3D& p, int kind, const TViewScale& scale) {
+    DrawToViewPoint(p.x, p.y, p.z, kind, scale, 0, 1);
+    platform::Point pen;
+    GetPenPosition(&pen);
+    return pen;
+}
+
+void DatumLine(const Point3D& from, const Point3D& to, int kind, const TViewScale& scale) {
+    DrawToViewPoint(from.x, from.y, from.z, kind, scale, 0, 1);
+    DrawToViewPoint(to.x, to.y, to.z, kind, scale, 1, 1);
+}
+
+Point3D Plus(const Point3D& p, const Point3D& q) {
+    return Point3D{p.x + q.x, p.y + q.y, p.z + q.z};
+}
+
+void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& scale) {
+    TGraphicsPort& port = Port();
+    const int size = FontSize();
+    const Point3D& aft = datum[0];
+    const Point3D& midships = datum[1];
+    const Point3D& forward = datum[2];
+    const Point3D& height = datum[3];
+    const auto labelAt = [&](int dx, int dy, int item) {
+        platform::Point pen;
+        GetPenPosition(&pen);
+        PortMoveTo(pen.x + dx, pen.y + dy);
+        if (kind == 3 && item != 0) {
+            port.DrawString(GetIndString(kLabelList, item));
+        }
+    };
+    SetElementPen(0, kLabelsElement, 1, 0);
+    DatumLine(Plus(midships, height), midships, kind, scale);
+    labelAt(0, size + 5, 0);
+    SetElementPen(0, kMarkersElement, 1, 0);
+    if (kind == 3) {
+        platform::Point pen;
+        GetPenPosition(&pen);
+        DrawMidshipsSymbol(pen.x, pen.y, size);
+    }
+    SetElementPen(0, kLabelsElement, 1, 0);
+    DatumLine(Plus(aft, height), aft, kind, scale);
+    labelAt(-6, size + 5, kApItem);
+    DatumLine(Plus(forward, height), forward, kind, scale);
+    labelAt(-4, size + 5, kFpItem);
+    DatumLine(aft, forward, kind, scale);
+    labelAt(5, 1, kBaselineItem);
+}
+
+void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scale,
+                          TTarget target) {
+    const int size = FontSize();
+    const double k = PointLength(target, true);
+    const Point3D& aft = datum[0];
+    const Point3D& midships = datum[1];
+    const Point3D& forward = datum[2];
+    const Point3D& height = datum[3];
+    // The text centred under the datum point.
+    const auto under = [&](const Point3D& p, int item) {
+        if (kind != 3) {
+            return;
+        }
+        const std::string text = GetIndString(kLabelList, item);
+        const double w = TextPoints(text) * k;
+        const TFramePoint t =
+            Offset(ToFrame(p, kind, target), -w / 2.0, -2.0 * size * k, kind, target);
+        GenericDrawText(t.a, t.b, t.c, text, size, kind);
+    };
+    SetElementPen(0, kLabelsElement, 1, 0);
+    DatumLine(Plus(midships, height), midships, kind, scale);
+    SetElementPen(0, kMarkersElement, 1, 0);
+    under(midships, kMidshipsItem);
+    SetElementPen(0, kLabelsElement, 1, 0);
+    DatumLine(Plus(aft, height), aft, kind, scale);
+    under(aft, kApItem);
+    DatumLine(Plus(forward, height), forward, kind, scale);
+    under(forward, kFpItem);
+    DatumLine(aft, forward, kind, scale);
+    if (kind == 3) {
+        const std::string text = GetIndString(kLabelList, kBaselineItem);
+        const TFramePoint t = Offset(ToFrame(forward, kind, target), TextPoints(text) * k, 0.0,
+                                     kind, target);
+        GenericDrawText(t.a, t.b, t.c, text, size, kind);
+    }
+}
+
+void DrawLabelScaled(const Point3D& point, int kind, int placement, const std::string& text,
+                     int shape, int markKind, int textKind, TTarget target) {
+    const int size = FontSize();
+    const double k = PointLength(target, false);
+    const double m = 2.0 * k;
+    const double h = size * k;
+    const double hw = TextPoints(text) * k / 2.0;
+    const TFramePoint f = ToFrame(point, kind, target);
+    double tx = 0.0;
+    double ty = 0.0;
+    switch (placement) {
+    case 0: tx = -hw; ty = m; break;
+    case 1: tx = -m - 2.0 * hw; ty = -m / 2.0; break;
+    case 2: tx = -hw; ty = -m - h; break;
+    case 3: tx = m; ty = -m / 2.0; break;
+    default: break;
+    }
+    SetElementPen(0, textKind, 1, 0);
+    const TFramePoint t = Offset(f, tx, ty, kind, target);
+    GenericDrawText(t.a, t.b, t.c, text, size, kind);
+    SetElementPen(0, markKind, 1, 0);
+    if (!IsHullViewKind(kind)) {
+        return;
+    }
+    const auto to = [&](double dh, double dv, bool line) {
+        const TFramePoint q = Offset(f, dh, dv, kind, target);
+        if (line) {
+            LabelLineTo(q.a, q.b, q.c, kind);
+        } else {
+            LabelMoveTo(q.a, q.b, q.c, kind);
+        }
+    };
+    if (shape == 0) {
+        to(-m, m, false);
+        to(m, -m, true);
+        to(-m, -m, false);
+        to(m, m, true);
+    } else if (shape == 1) {
+        to(0.0, m, false);
+        to(0.0, -m, true);
+        to(-m, 0.0, false);
+        to(m, 0.0, true);
+    } else if (shape == 2) {
+        to(-m, m, false);
+        to(-m, -m, true);
+        to(m, -m, true);
+        to(m, m, true);
+        to(-m, m, true);
+    }
+}
+
+void DrawLabelOnScreen(const Point3D& point, const TViewScale& scale, int kind, int placement,
+                       const std::string& text, int shape, int markKind, int textKind) {
+    TGraphicsPort& port = Port();
+    platform::TextMetrics metrics;
+    GetPortFontMetrics(&metrics);
+    const int textHeight = metrics.ascent + metrics.descent + 1;
+    const platform::Point c = PenAt(point, kind, scale);
+    const platform::Rect r{c.x - 2, c.y - 2, c.x + 2, c.y + 2};
+    static constexpr int kTextOffsets[4][2] = {{-4, -3}, {-6, 0}, {-6, 10}, {4, 0}};
+    const bool placed = placement >= 0 && placement <= 3;
+    const int tx = c.x + (placed ? kTextOffsets[placement][0] : 0);
+    const int ty = c.y + (placed ? kTextOffsets[placement][1] : 0);
+    PortMoveTo(tx, ty);
+    SetElementPen(0, kBackgroundElement, 0, 0);
+    port.EraseRect({tx - 1, ty - textHeight, r.left + port.StringWidth(text) - 1, ty + 2});
+    SetElementPen(0, textKind, 1, 0);
+    PortMoveTo(tx, ty);
+    port.DrawString(text);
+    SetElementPen(0, markKind, 1, 0);
+    if (shape == 0) {
+        PortMoveTo(r.left, r.top);
+        PortLineTo(r.right, r.bottom);
+        PortMoveTo(r.left, r.bottom);
+        PortLineTo(r.right, r.top);
+    } else if (shape == 1) {
+        PortMoveTo(c.x, r.top);
+        PortLineTo(c.x, r.bottom);
+        PortMoveTo(r.left, c.y);
+        PortLineTo(r.right, c.y);
+    } else if (shape == 2) {
+        PortMoveTo(r.left, r.top);
+        PortLineTo(r.left, r.bottom);
+        PortLineTo(r.right, r.bottom);
+        PortLineTo(r.right, r.top);
+        PortLineTo(r.left, r.top);
+    }
+}
+
+bool Aborted() {
+    ProgressTick();
+    return ProgressAborted();
+}
+
+// The stage-position flag of the current analysis kind (1..8; another kind counts as off).
+bool StagePositionsShown() {
+    const int kind = AnalysisKind();
+    return kind >= 1 && kind <= 8 && AnalysisSettingsOf(kind).currentStage != 0;
+}
+
+} // namespace
+
+void DrawDatumLines(const IntRect& rect, int kind) {
+    TGraphicsPort& port = Port();
+    PenState pen;
+    port.GetPenState(&pen);
+    if (Aborted()) {
+        return;
+    }
+    const TViewScale scale = ViewScale(rect, kind);
+    if (DesignLoaded() == 0) {
+        port.SetPenState(pen);
+        return;
+    }
+    TTextStyle font;
+    GetCurrentFontRecord(&font);
+    port.ResetPen();
+    const TTarget target = CurrentTarget();
+    if (target == TTarget::screen) {
+        DrawDatumLinesOnScreen(DatumMarkPoints(), kind, scale);
+    } else {
+        DrawDatumLinesScaled(DatumMarkPoints(), kind, scale, target);
+    }
+    SetCurrentFontRecord(font);
+    port.SetPenState(pen);
+}
+
+void DrawZeroPointMark(const IntRect& rect, int kind) {
+    if (Aborted()) {
+        return;
+    }
+    const TViewScale scale = ViewScale(rect, kind);
+    DrawHullViewLabel(GetZeroPoint(), scale, kind, 2, GetIndString(kItemTextList, kZeroPointItem),
+                      1, kLabelsElement, kLabelsElement);
+}
+
+void DrawDownFloodingPoints(const IntRect& rect, int kind) {
+    if (Aborted()) {
+        return;
+    }
+    TGraphicsPort& port = Port();
+    PenState pen;
+    port.GetPenState(&pen);
+    if (ReferenceSwitches().ShowDownFloodingPoints == 0) {
+        port.SetPenState(pen);
+        return;
+    }
+    const TViewScale scale = ViewScale(rect, kind);
+    ProgressTick();
+    if (DesignLoaded() == 0) {
+        port.SetPenState(pen);
+        return;
+    }
+    port.ResetPen();
+    const bool staged = StagePositionsShown();
+    for (int i = 0; i < DownFloodingPointCount(); ++i) {
+        const DownFloodRecord& record = DownFloodRecordAt(i);
+        Point3D p = record.position;
+        int markKind = kDownFloodingElement;
+        if (staged) {
+            p = DownFloodStagePositions()[i];
+            if (WaterSurfaceHeightAt(p.x) < p.z) { // z grows downward: under the surface
+                markKind = kDamagedTanksElement;
+            }
+        }
+        DrawHullViewLabel(p, scale, kind, 0, record.name, 1, markKind, kLabelsElement);
+    }
+    port.SetPenState(pen);
+}
+
+void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind, int placement,
+                       const std::string& text, int shape, int markKind, int textKind) {
+    TTextStyle font;
+    GetCurrentFontRecord(&font);
+    const TTarget target = CurrentTarget();
+    if (target == TTarget::screen) {
+        DrawLabelOnScreen(point, scale, kind, placement, text, shape, markKind, textKind);
+    } else {
+        DrawLabelScaled(point, kind, placement, text, shape, markKind, textKind, target);
+    }
+    SetCurrentFontRecord(font);
+}
+
+void GenericDrawText(double x, double y, double z, const std::string& text, int gridsize,
+                     int kind) {
+    const TTarget target = CurrentTarget();
+    if (target == TTarget::screen || !IsHullViewKind(kind)) {
+        return;
+    }
+    if (target == TTarget::world) {
+        RenderServices().printing->WorldDrawText(x, y, text);
+    } else {
+        RenderServices().exchange->ExportText(x, y, z, text, gridsize);
+    }
+}
+
+namespace {
+
+void LabelPen(double a, double b, double c, int kind, bool line) {
+    const TTarget target = CurrentTarget();
+    if (target == TTarget::screen || !IsHullViewKind(kind)) {
+        return;
+    }
+    if (target == TTarget::world) {
+        TRenderPrintingServices& printing = RenderServices().printing.Get();
+        line ? printing.WorldLineTo(a, b) : printing.WorldMoveTo(a, b);
+    } else {
+        TRenderExchangeServices& exchange = RenderServices().exchange.Get();
+        line ? exchange.ExportLineTo(a, b, c) : exchange.ExportMoveTo(a, b, c);
+    }
+}
+
+} // namespace
+
+void LabelMoveTo(double a, double b, double c, int kind) {
+    LabelPen(a, b, c, kind, false);
+}
+
+void LabelLineTo(double a, double b, double c, int kind) {
+    LabelPen(a, b, c, kind, true);
+}
+
+void ProjectLabelPoint(const Point3D& point, double* horizontal, double* vertical) {
+    Point3D out;
+    TransformPoint3D(Point3D{-point.y, point.z, point.x}, &out);
+    *horizontal = out.x;
+    *vertical = -out.y;
+}
+
+void DrawGroundingInProfile(const IntRect& rect, int kind) {
+    if (Aborted()) {
+        return;
+    }
+    TGraphicsPort& port = Port();
+    PenState pen;
+    port.GetPenState(&pen);
+    const int analysis = AnalysisKind();
+    if ((analysis == 3 || analysis == 7) && GroundingContacts().count != 0 && kind == 3) {
+        DrawGroundingContacts(rect);
+    }
+    port.SetPenState(pen);
+}
+
+void DrawGroundingContacts(const IntRect& rect) {
+    TGraphicsPort& port = Port();
+    const TFrameOfReference frame = FrameOfReference();
+    port.ResetPen();
+    const TViewScale scale = ViewScale(rect, 3);
+    const TGroundingContacts contacts = GroundingContacts();
+    const int baseline = PenAt(Point3D{0.0, 0.0, frame.baseline}, 3, scale).y;
+    struct TEnds {
+        platform::Point p;
+        platform::Point q;
+    };
+    const auto endsOf = [&](const TGroundingContact& c) {
+        return TEnds{PenAt(Point3D{c.centre - c.length / 2.0, 0.0, c.depth}, 3, scale),
+                     PenAt(Point3D{c.centre + c.length / 2.0, 0.0, c.depth}, 3, scale)};
+    };
+    TEnds ends[2];
+    int used = 1;
+    ends[0] = endsOf(contacts.contacts[1]); // the one always in use
+    if (contacts.count == 2) {
+        ends[1] = endsOf(contacts.contacts[0]);
+        used = 2;
+    }
+    int lowest = std::max(baseline, ends[0].p.y);
+    if (used == 2) {
+        lowest = std::max(lowest, ends[1].p.y);
+    }
+    SetElementPen(0, kControlPointsElement, 1, 0);
+    port.PaintRect({rect.left, lowest + kGroundBandGap, rect.right, rect.bottom});
+    for (int i = 0; i < used; ++i) {
+        const TEnds& e = ends[i];
+        const int d = rect.bottom - e.p.y; // 45-degree flanks
+        const platform::Point outline[5] = {
+            e.p, e.q, {e.q.x + d, rect.bottom}, {e.p.x - d, rect.bottom}, e.p};
+        port.PaintPointList(outline, 5);
+    }
+    SetElementPen(0, kBlackElement, 1, 0);
+    port.SetPenPattern(1);
+    port.FrameRect({rect.left, rect.top, rect.right, rect.bottom});
+}
