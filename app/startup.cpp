@@ -63,6 +63,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/print_context.h"
+#include "printing/print_titles.h"
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
@@ -608,6 +609,26 @@ public:
     void SetPrintPageCount(TPrintLayout* layout, int count) override {
         ::SetPrintPageCount(layout, count);
     }
+    // The page titles: laid out and drawn round the drawing rectangle of each page, in the
+    // grid's font for the sheets; a grid's print area is its page rectangle less the titles.
+    void LayoutPrintTitles(TPrintLayout* layout, TPrintContext* context) override {
+        ::LayoutPrintTitles(layout, context);
+    }
+    void LayoutGridPrintTitles(TPrintLayout* layout, platform::GridWindow* grid,
+                               TPrintContext* context) override {
+        ::LayoutGridPrintTitles(layout, grid, context);
+    }
+    platform::Rect LayoutGridPrintArea(TPrintLayout* layout, platform::GridWindow* grid,
+                                       TPrintContext* context) override {
+        if (context == nullptr || context->info == nullptr) {
+            return platform::Rect{};
+        }
+        SetPrintDrawRect(context, GetPrintPageRect(*context));
+        ReserveGridPrintTitles(layout, grid, context);
+        return GetPrintDrawRect(*context);
+    }
+    void ReadPageTitles(const std::string& section) override { LoadPrintTitleSettings(section); }
+    void WritePageTitles(const std::string& section) override { SavePrintTitleSettings(section); }
     void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
     void LoadPrinterSettings(const std::string& section) override {
         PrinterSettings().Load(section);
@@ -914,15 +935,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Framework.CurrentViewDrawRect", "views"},
-        {"Framework.LayoutPrintTitles", "printing"},
-        {"Framework.LayoutGridPrintArea", "printing"},
-        {"Framework.LayoutGridPrintTitles", "printing"},
         {"Framework.RunPageTitlesDialog", "printing"},
         {"Framework.RunPrintColoursDialog", "printing"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
-        {"Framework.ReadPageTitles", "printing"},
-        {"Framework.WritePageTitles", "printing"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},

@@ -58,13 +58,22 @@ private:
 // frame; none for a window outside frames.
 platform::Window* FrameWindowOf(const platform::Window* window);
 
-// The print layout of a window: a link to the record, the six print-title fields (each 1 at
-// construction), the page count (read as at least 1) and three flags, 0 when built: the
-// preview may show several pages, the preview offers its Colours command, and the design
-// drawing prints its elements in black (32-bit flags).
+// The data of one page-title field: switched on, the typed text (0) and up to five offered
+// texts (1..5), and the index of the text shown. printing/print_titles.h works on it.
+struct TPrintTitleData {
+    std::int32_t active = 1;
+    std::array<std::string, 6> texts;
+    std::int32_t selection = 1;
+};
+
+// The print layout of a window: a link to the record, the six page-title fields (title,
+// date, version, page, file, footer; each active with selection 1 at construction), the page
+// count (read as at least 1) and three flags, 0 when built: the preview may show several
+// pages, the preview offers its Colours command, and the design drawing prints its elements
+// in black (32-bit flags).
 struct TPrintLayout {
     TWindowRecord* record = nullptr;
-    std::array<std::int32_t, 6> titleFields{1, 1, 1, 1, 1, 1};
+    std::array<TPrintTitleData, 6> titleFields;
     std::int32_t pageCount = 0;
     std::int32_t previewMultiPage = 0;
     std::int32_t coloursSelectable = 0;

@@ -47,6 +47,7 @@
 #include "sections/down_flooding.h"
 #include "tests/document/design_model.h"
 #include "tests/graphs/copied_graph.h"
+#include "tests/printing/untitled_pages.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 
@@ -454,6 +455,7 @@ TEST_F(GraphWindow, PrintingDrawsAxesAndCurvesWithoutTheReadout) {
 
     // A page of 8 by 6 inches stored in the printer settings, half-inch margins: at 100 dots
     // per inch an 800 by 600 page drawn inside 50, 50, 750, 550.
+    const TUntitledPages untitled; // below the axes nothing but the read-out could show
     TPrinterSettings& settings = PrinterSettings();
     settings.stored = 1;
     settings.pageRect = {0, 0, 8 * 1440, 6 * 1440};

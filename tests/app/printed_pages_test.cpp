@@ -36,6 +36,7 @@
 #include "tests/document/design_model.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/pixels.h"
+#include "tests/printing/untitled_pages.h"
 
 namespace {
 
@@ -196,18 +197,27 @@ TEST_F(PrintedPages, ASheetOnAPrinterWithHardwareOffsetsKeepsItsMarginsFromThePa
     a4.quality = -3; // 300 dots per inch: the margins are 300 pixels
     platform::SetPageDescription(a4);
     ASSERT_NO_FATAL_FAILURE(Calculate());
-    platform::UseFakePrinterForTest(50, 75);
     auto* results = dynamic_cast<TOndrelResultsTabWnd*>(WindowList().FindById(kResultsWindowId));
     ASSERT_NE(results, nullptr);
-    platform::QueuePrintAnswer(1, 1, "");
-    ASSERT_TRUE(results->GetSheet(1)->DoCommand(kCommandPrint));
-    const std::vector<platform::PixelImage> pages = platform::FakePrinterPagesForTest();
-    platform::RemoveFakePrinterForTest();
-    ASSERT_EQ(pages.size(), 1u);
-    const Rect table = testsupport::ColourBounds(pages[0], testsupport::Rgb(0, 0, 0));
-    // the table's first rules, a few pixels wide, centred on the margins
-    EXPECT_NEAR(table.left, 300 - 50, 3);
-    EXPECT_NEAR(table.top, 300 - 75, 3);
+    const auto printedBounds = [&](int offsetX, int offsetY) {
+        platform::UseFakePrinterForTest(offsetX, offsetY);
+        platform::QueuePrintAnswer(1, 1, "");
+        EXPECT_TRUE(results->GetSheet(1)->DoCommand(kCommandPrint));
+        const std::vector<platform::PixelImage> pages = platform::FakePrinterPagesForTest();
+        platform::RemoveFakePrinterForTest();
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? Rect{}
+                             : testsupport::ColourBounds(pages[0], testsupport::Rgb(0, 0, 0));
+    };
+    const Rect plain = printedBounds(0, 0);
+    const Rect offset = printedBounds(50, 75);
+    // the page titles and the table's first rules start at the left margin
+    EXPECT_NEAR(offset.left, 300 - 50, 3);
+    // everything lands where it lands without the offsets, measured from the paper's edge
+    EXPECT_EQ(offset.left, plain.left - 50);
+    EXPECT_EQ(offset.top, plain.top - 75);
+    EXPECT_EQ(offset.right, plain.right - 50);
+    EXPECT_GE(offset.top, 300 - 75 - 3);
 }
 
 TEST_F(PrintedPages, TheGraphPreviewShowsTheDottedMarginFrameAndThePrintedPageHasNone) {
@@ -247,7 +257,9 @@ TEST_F(PrintedPages, TheGraphPreviewShowsTheDottedMarginFrameAndThePrintedPageHa
     EXPECT_EQ(testsupport::CountColour(pixels, {0, 0, pixels.width, frame.top}, black), 0);
     EXPECT_EQ(testsupport::CountColour(pixels, {0, 0, frame.left, pixels.height}, black), 0);
 
-    // Printed: the same page to a PDF, rendered at 150 dots per inch, has no frame.
+    // Printed: the same page to a PDF, rendered at 150 dots per inch, has no frame. The
+    // titles are off, so that no text at the margins is taken for one.
+    const TUntitledPages untitled;
     const std::string path = testing::TempDir() + "/graph.pdf";
     platform::QueuePrintAnswer(1, 1, path);
     ASSERT_TRUE(view->DoCommand(kCommandPrint));
