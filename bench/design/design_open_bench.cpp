@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/wigley_strip.h"
 #include "design/byte_stream.h"
 #include "design/design_file.h"
 #include "design/design_grid.h"
@@ -23,37 +24,7 @@
 
 namespace {
 
-constexpr double kLength = 100.0; // m
-constexpr double kBeam = 10.0;
-constexpr double kDraft = 6.25;
-
-// The strip u0..u1 of the hull: control points are the blossoms of the quadratic x(u),
-// f(u) = 4u(1 - u), g(v) = 1 - v^2 and z(v) at (a, a), (a, b), (b, b) of each interval.
-bool AddStrip(double u0, double u1) {
-    if (AddSurface() == 0) {
-        return false;
-    }
-    TSurface& s = *GetSurface(SurfaceCount());
-    if (SetControlNetSize(s, 2, 2) == 0) {
-        return false;
-    }
-    const double us[3][2] = {{u0, u0}, {u0, u1}, {u1, u1}};
-    const double vs[3][2] = {{0, 0}, {0, 1}, {1, 1}};
-    for (int i = 0; i < 3; ++i) {
-        const double a = us[i][0], b = us[i][1];
-        for (int j = 0; j < 3; ++j) {
-            const double c = vs[j][0], d = vs[j][1];
-            TControlPoint& p = SurfaceNetPoint(s, i, j);
-            p.x = -kLength / 2 + kLength * (a + b) / 2;
-            p.y = kBeam / 2 * (2 * (a + b) - 4 * a * b) * (1 - c * d);
-            p.z = kDraft * (c + d) / 2;
-            p.w = 1.0;
-        }
-    }
-    s.uOrder = 3;
-    s.vOrder = 3;
-    return true;
-}
+using wigley::AddStrip;
 
 // The trimming library's part of reading: each block passed over by its length.
 class TBlockSkipper : public TDesignServices {
@@ -74,7 +45,7 @@ void ResetModel() {
 std::string WriteStrips(int n) {
     ResetModel();
     for (int k = 0; k < n; ++k) {
-        if (!AddStrip(static_cast<double>(k) / n, static_cast<double>(k + 1) / n)) {
+        if (AddStrip(static_cast<double>(k) / n, static_cast<double>(k + 1) / n) == nullptr) {
             return std::string();
         }
     }

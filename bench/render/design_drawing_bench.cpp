@@ -5,6 +5,7 @@
 // again, within 60 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/wigley_strip.h"
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "design/view_tables.h"
@@ -23,9 +24,8 @@
 
 namespace {
 
-constexpr double kLength = 100.0; // m
-constexpr double kBeam = 10.0;
-constexpr double kDraft = 6.25;
+using wigley::kDraft;
+using wigley::kLength;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 800;
 
@@ -39,33 +39,16 @@ public:
     }
 };
 
-// The hull over u, v in [0, 1]: x = L (u - 1/2), y = (B/2) 4u(1 - u) (1 - v^2), z = T v; the
-// control points are the blossoms at (a, a), (a, b), (b, b) of each interval [0, 1].
+// The hull as one patch over u, v in [0, 1], with its grid lines.
 bool BuildHull() {
     InitSurfaceModule();
     InitZeroPointModule();
     InitDesignGrid();
-    if (AddSurface() == 0) {
+    TSurface* hull = wigley::AddStrip(0.0, 1.0);
+    if (hull == nullptr) {
         return false;
     }
-    TSurface& s = *GetSurface(1);
-    if (SetControlNetSize(s, 2, 2) == 0) {
-        return false;
-    }
-    const double knots[3][2] = {{0, 0}, {0, 1}, {1, 1}};
-    for (int i = 0; i < 3; ++i) {
-        const double a = knots[i][0], b = knots[i][1];
-        for (int j = 0; j < 3; ++j) {
-            const double c = knots[j][0], d = knots[j][1];
-            TControlPoint& p = SurfaceNetPoint(s, i, j);
-            p.x = -kLength / 2 + kLength * (a + b) / 2;
-            p.y = kBeam / 2 * (2 * (a + b) - 4 * a * b) * (1 - c * d);
-            p.z = kDraft * (c + d) / 2;
-            p.w = 1.0;
-        }
-    }
-    s.uOrder = 3;
-    s.vOrder = 3;
+    TSurface& s = *hull;
     s.visible = 1;
     s.symmetrical = 1;
     for (double x = -40.0; x <= 40.0; x += 10.0) {
