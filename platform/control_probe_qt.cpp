@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -89,7 +90,12 @@ ControlView ProbeControl(const Window* parent, int id) {
 bool TypeIntoControl(Window* parent, int id, const std::string& text) {
     Window* control = ControlOf(parent, id);
     QWidget* widget = WidgetOf(control);
-    if (!IsEdit(control) || !widget->isEnabled()) {
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget = combo->lineEdit(); // an editable combo box takes the keys in its field
+    } else if (!IsEdit(control)) {
+        widget = nullptr;
+    }
+    if (widget == nullptr || !widget->isEnabled()) {
         return false;
     }
     control->SetFocus();

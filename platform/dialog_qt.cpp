@@ -158,13 +158,19 @@ std::uint32_t ControlStyle(const DialogControl& c, std::string* className) {
             *className = k.className;
         }
     }
-    style |= static_cast<std::uint32_t>(c.style);
+    std::uint32_t given = static_cast<std::uint32_t>(c.style);
+    style |= given;
     for (const std::string& term : c.styleNames) {
         if (term.rfind("NOT ", 0) == 0) {
             style &= ~StyleOfName(term.substr(4));
         } else {
+            given |= StyleOfName(term);
             style |= StyleOfName(term);
         }
+    }
+    // A combo box's given kind replaces the default simple kind instead of adding to it.
+    if (*className == "ComboBox" && (given & 0x3) != 0) {
+        style = (style & ~std::uint32_t{0x3}) | (given & 0x3);
     }
     return style;
 }

@@ -87,7 +87,8 @@ struct StaticLook {
 StaticLook ProbeStaticLook(const Window* control);
 
 // Gives the control the focus, selects all its text and types the text key by key, as a
-// person typing over a field; false when there is no such edit or it takes no input.
+// person typing over a field (an edit or an editable combo box's field); false when there is
+// no such field or it takes no input.
 bool TypeIntoControl(Window* parent, int id, const std::string& text);
 // Presses and releases the left button at the control's centre (width / 2, height / 2, whole
 // pixels); false when there is no such control. A disabled control takes no click.

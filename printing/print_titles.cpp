@@ -9,9 +9,11 @@
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
+#include "framework/list_item.h"
 #include "framework/print_context.h"
 #include "platform/font.h"
 #include "platform/grid.h"
+#include "platform/list_control.h"
 #include "platform/resources.h"
 #include "printing/print_context.h"
 
@@ -99,6 +101,32 @@ void StoreTitleSetting(PrintTitleField* setting, const PrintTitleField& field) {
     TPrintTitleData data = setting->Data();
     data.texts[0] = data.selection != 0 ? std::string() : field.CurrentText();
     *setting = PrintTitleField(data);
+}
+
+void FillTitleCombo(const PrintTitleField& field, TComboBoxItem* combo) {
+    int selection = field.Selection();
+    if (selection < 0 || selection > field.CountChoices()) {
+        selection = 1;
+    }
+    combo->RemoveAllItems();
+    for (int i = 1; i <= field.CountChoices(); ++i) {
+        combo->AddItem(field.Text(i));
+    }
+    combo->SelectItem(selection);
+    if (selection == 0) {
+        combo->SetEditText(field.Text(0));
+    }
+}
+
+void ReadTitleCombo(PrintTitleField* field, const TComboBoxItem& combo) {
+    const int selected = combo.SelectedItem();
+    const bool editable = platform::ComboKind(combo.GetSafeHwnd()) == platform::kCbsDropDown;
+    // Typing over the field leaves the item it replaced current; its text tells them apart.
+    if (editable && (selected == 0 || combo.GetEditText() != combo.ItemText(selected))) {
+        field->SetText(combo.GetEditText());
+    } else {
+        field->Select(selected);
+    }
 }
 
 TPrintTitleSettings::TPrintTitleSettings() {

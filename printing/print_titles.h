@@ -11,6 +11,7 @@
 #include "framework/window_record.h"
 #include "platform/dc.h"
 
+class TComboBoxItem;
 struct TPrintContext;
 
 namespace platform {
@@ -62,6 +63,15 @@ private:
 // A window's field confirmed in the titles dialog, copied into the process-wide setting:
 // active only with a text, the same selection, the typed text kept only for selection 0.
 void StoreTitleSetting(PrintTitleField* setting, const PrintTitleField& field);
+
+// A field shown in a dialog's combo box: the offered choices as its items, the selection
+// selected (an out-of-range selection shows choice 1), the custom text in the edit field for
+// selection 0.
+void FillTitleCombo(const PrintTitleField& field, TComboBoxItem* combo);
+// The combo's choice read back: in an editable drop-down whose field no longer shows a
+// selected item, the typed text (an equal offered choice is selected); otherwise the selected
+// item, 0 for none.
+void ReadTitleCombo(PrintTitleField* field, const TComboBoxItem& combo);
 
 // The process-wide title settings: six fields, all active with selection 1 when built.
 // Stored: the title's text and active flag and the selections of date, version, page and

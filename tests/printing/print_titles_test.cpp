@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/registry.h"
+#include "framework/list_item.h"
 #include "framework/print_context.h"
+#include "platform/list_control.h"
 #include "platform/logical_font.h"
 #include "platform/printing.h"
 #include "framework/window_record.h"
 #include "platform/font.h"
 #include "printing/print_context.h"
+#include "tests/framework/framework_fixture.h"
 #include "tests/support/pdf_pages.h"
 
 namespace {
@@ -356,3 +360,138 @@ TEST_F(PageTitles, PrintedPagesCarryTheTitlesInTheirBands) {
 }
 
 } // namespace
+
+// Template 2403's combo boxes bound as items: 303 a drop-down list, 304 an editable drop-down.
+class TTitleCombosDialog : public TDialog {
+public:
+    TTitleCombosDialog() : TDialog(2403, nullptr) {}
+    void DoDataExchange(TDataExchange* dx) override {
+        ExchangeControl(dx, 303, &dropList);
+        ExchangeControl(dx, 304, &dropDown);
+    }
+    TComboBoxItem dropList;
+    TComboBoxItem dropDown;
+};
+
+class TitleCombos : public MainWindowFixture {
+protected:
+    // The page field of page 3 of 5 (choices "Page 3", "Page 3 of 5", "Page __").
+    static PrintTitleField PageThreeOfFive(int selection) {
+        TPrintLayout layout;
+        SetPrintPageCount(&layout, 5);
+        TPrintTitles titles(&layout);
+        titles.BuildPageTitle(3);
+        PrintTitleField page = titles.GetPageField();
+        page.Select(selection);
+        return page;
+    }
+    void WithDialog(const std::function<void(TTitleCombosDialog&, platform::Window*)>& act) {
+        TTitleCombosDialog dialog;
+        QueueDialogAnswer(
+            2403, [&](platform::Window* w) { act(dialog, w); }, platform::kIdCancel);
+        dialog.DoModal();
+    }
+};
+
+TEST_F(TitleCombos, FillShowsTheChoicesTheSelectionAndTheCustomText) {
+    WithDialog([](TTitleCombosDialog& dialog, platform::Window*) {
+        struct Case {
+            int selection;
+            int selected;
+            const char* edit;
+        };
+        // An out-of-range selection shows the first choice.
+        const Case kCases[] = {{2, 2, "Page 3 of 5"}, {-1, 1, "Page 3"}, {6, 1, "Page 3"},
+                               {0, 0, "Sheet A"}};
+        ASSERT_EQ(platform::ComboKind(dialog.dropDown.GetSafeHwnd()), platform::kCbsDropDown);
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.selection);
+            PrintTitleField page = PageThreeOfFive(1);
+            page.SetText("Sheet A");
+            TPrintTitleData data = page.Data();
+            data.selection = c.selection; // as a stored setting may hold it
+            page = PrintTitleField(data);
+            FillTitleCombo(page, &dialog.dropDown);
+            ASSERT_EQ(dialog.dropDown.ItemCount(), 3);
+            EXPECT_EQ(dialog.dropDown.ItemText(3), "Page __");
+            EXPECT_EQ(dialog.dropDown.SelectedItem(), c.selected);
+            EXPECT_EQ(dialog.dropDown.GetEditText(), c.edit);
+        }
+    });
+}
+
+TEST_F(TitleCombos, TypingAnOfferedTextSelectsItAndAnyOtherBecomesTheCustomText) {
+    WithDialog([](TTitleCombosDialog& dialog, platform::Window* w) {
+        struct Case {
+            const char* typed;
+            int selection;
+            const char* shown;
+        };
+        const Case kCases[] = {
+            {"Page 3 of 5", 2, "Page 3 of 5"}, {"page 3 of 5", 0, "page 3 of 5"},
+            {"Draft copy", 0, "Draft copy"},   {"", 0, ""}};
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.typed);
+            PrintTitleField page = PageThreeOfFive(1);
+            FillTitleCombo(page, &dialog.dropDown);
+            ASSERT_TRUE(platform::TypeIntoControl(w, 304, c.typed));
+            ReadTitleCombo(&page, dialog.dropDown);
+            EXPECT_EQ(page.Selection(), c.selection);
+            EXPECT_EQ(page.CurrentText(), c.shown);
+            EXPECT_EQ(page.CountChoices(), 3); // the offered choices stay
+        }
+    });
+}
+
+TEST_F(TitleCombos, AChosenItemIsReadAsItsNumber) {
+    WithDialog([](TTitleCombosDialog& dialog, platform::Window* w) {
+        for (TComboBoxItem* combo : {&dialog.dropDown, &dialog.dropList}) {
+            const int id = combo == &dialog.dropDown ? 304 : 303;
+            SCOPED_TRACE(id);
+            PrintTitleField page = PageThreeOfFive(1);
+            page.SetText("Sheet A");
+            FillTitleCombo(page, combo);
+            ASSERT_TRUE(platform::ClickListItem(w, id, 2)); // the third item
+            ReadTitleCombo(&page, *combo);
+            EXPECT_EQ(page.Selection(), 3);
+            EXPECT_EQ(page.CurrentText(), "Page __");
+        }
+        PrintTitleField page = PageThreeOfFive(2);
+        dialog.dropList.SelectItem(0); // nothing chosen in a list that takes no typing
+        ReadTitleCombo(&page, dialog.dropList);
+        EXPECT_EQ(page.Selection(), 0);
+    });
+}
+
+TEST_F(PageTitles, AppliedChoicesBecomeTheWindowsFieldsAndTheSettings) {
+    TPrintTitles titles(&layout);
+    SetPrintPageCount(&layout, 5);
+    titles.RefreshTitles();
+    std::array<PrintTitleField, kPrintTitleFieldCount> choices;
+    for (int i = 0; i < kPrintTitleFieldCount; ++i) {
+        choices[static_cast<std::size_t>(i)] = titles.GetField(i);
+    }
+    choices[kTitleFieldIndex].SetText("Wigley study");
+    choices[kPageFieldIndex].Select(2);
+    choices[kFileFieldIndex].SetText("Sheet A"); // typed
+    choices[kDateFieldIndex].SetActive(false);
+    choices[kFooterFieldIndex].SetText(""); // active, nothing to show
+    titles.ApplyTitleChoices(choices);
+
+    for (int i = 0; i < kPrintTitleFieldCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(titles.GetField(i).Data().texts, choices[static_cast<std::size_t>(i)].Data().texts);
+        EXPECT_EQ(titles.GetField(i).Selection(), choices[static_cast<std::size_t>(i)].Selection());
+        EXPECT_EQ(titles.GetField(i).Active(), choices[static_cast<std::size_t>(i)].Active());
+    }
+    const TPrintTitleSettings& settings = PrintTitleSettings();
+    EXPECT_EQ(settings.Field(kTitleFieldIndex).CurrentText(), "Wigley study");
+    EXPECT_EQ(settings.Field(kPageFieldIndex).Selection(), 2);
+    EXPECT_EQ(settings.Field(kPageFieldIndex).Text(0), ""); // a choice keeps no custom text
+    EXPECT_EQ(settings.Field(kFileFieldIndex).Selection(), 0);
+    EXPECT_EQ(settings.Field(kFileFieldIndex).Text(0), "Sheet A");
+    EXPECT_FALSE(settings.Field(kDateFieldIndex).Active());
+    EXPECT_EQ(settings.Field(kDateFieldIndex).Selection(), 1); // its choice kept
+    EXPECT_FALSE(settings.Field(kFooterFieldIndex).Active());
+    EXPECT_TRUE(titles.GetFooterField().Active());
+}
