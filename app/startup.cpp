@@ -74,6 +74,7 @@
 #include "render/reference_marks.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
+#include "render/view_frame.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
 #include "results/document_results_reader.h"
@@ -723,7 +724,6 @@ void ShutDownGraphs() {
 }
 
 // views --------------------------------------------------------------------------------------
-// The design views' frame waits for the drawing's frame lines.
 class TProgramViewsServices final : public TViewsServices {
 public:
     int DrawDesignView(const IntRect& rect, int kind) override {
@@ -733,6 +733,10 @@ public:
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
+    void DrawViewFrame(int kind) override { DrawViewFrameOverlay(kind); }
+    void DrawRowSelector(const IntRect& rect) override { DrawSurfaceColumnPanel(rect); }
+    void DrawInsetView(const IntRect& rect) override { DrawStationPanel(rect); }
+    int RowTickX(const IntRect& rect, int i) override { return ColumnMarkerX(rect, i); }
     void DrawDatumLines(const IntRect& rect, int kind) override { ::DrawDatumLines(rect, kind); }
     void DrawZeroPointMark(const IntRect& rect, int kind) override {
         ::DrawZeroPointMark(rect, kind);
@@ -953,7 +957,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Views.DrawViewFrame", "render"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
         {"Render.ViewExport3D", "exchange"},

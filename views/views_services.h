@@ -25,6 +25,12 @@ public:
     // The frame lines of the current design view in the background colour and its control
     // strip. Fallback: nothing.
     virtual void DrawViewFrame(int /*kind*/) {}
+    // The body plan's row selector (the current surface's net rows) and its inset plan view
+    // with the stations, in their rectangles; the x of net row i's marker in the selector.
+    // Fallback: nothing drawn, the rectangle's left.
+    virtual void DrawRowSelector(const IntRect& /*rect*/) {}
+    virtual void DrawInsetView(const IntRect& /*rect*/) {}
+    virtual int RowTickX(const IntRect& rect, int /*i*/) { return rect.left; }
     // The hull views' datum lines with their labels, the zero point's labelled mark and the
     // down-flooding points over the water surface, in rect for view kind 1..4. Fallback:
     // nothing.
