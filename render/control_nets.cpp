@@ -19,13 +19,6 @@
 
 namespace {
 
-namespace net_element {
-constexpr int net = 15;
-constexpr int controlPoints = 16;
-constexpr int cornerPoints = 17;
-constexpr int groupedPoints = 18;
-} // namespace net_element
-
 constexpr int kMirror = 1;
 
 bool Exporting() {
@@ -34,8 +27,8 @@ bool Exporting() {
 
 // Not printing, not printing to scale, no export.
 bool OnScreen() {
-    return !IsPortPrinting(CurrentPort()) &&
-           RenderServices().printing->WorldDrawingActive() == 0 && !Exporting();
+    return !IsPortPrinting(CurrentPort()) && RenderServices().printing->WorldDrawingActive() == 0 &&
+           !Exporting();
 }
 
 bool Drawable(const TSurface& s) {
@@ -77,8 +70,7 @@ void HighlightPickedPoints() {}
 // Every row (rowsOn) and column (columnsOn) of a whole net with its line rule: a segment
 // joins two shown neighbours. record projects each point once, fills the cache and keeps the
 // pixels for the columns on screen; otherwise everything is drawn from the cache.
-void DrawWholeNet(const IntRect& rect, int surface, int kind, int record,
-                  const TViewScale& scale) {
+void DrawWholeNet(const IntRect& rect, int surface, int kind, int record, const TViewScale& scale) {
     TSurface& s = *GetSurface(surface);
     const TDisplaySwitches& show = DisplaySwitches();
     const bool rowsOn = show.NetRowLines != 0;
@@ -140,10 +132,10 @@ void WalkNet(const IntRect& rect, int kind, int surface, int count, int forward,
 
 } // namespace
 
-void DrawNetColumn(const IntRect& rect, int kind, int surface, int column, int forward,
-                   int record, int linesOff, const TViewScale& scale) {
-    WalkNet(rect, kind, surface, GetSurface(surface)->maxRow + 1, forward, record, linesOff,
-            scale, [column](int k, int* row, int* c) {
+void DrawNetColumn(const IntRect& rect, int kind, int surface, int column, int forward, int record,
+                   int linesOff, const TViewScale& scale) {
+    WalkNet(rect, kind, surface, GetSurface(surface)->maxRow + 1, forward, record, linesOff, scale,
+            [column](int k, int* row, int* c) {
                 *row = k;
                 *c = column;
             });
@@ -151,8 +143,8 @@ void DrawNetColumn(const IntRect& rect, int kind, int surface, int column, int f
 
 void DrawNetRow(const IntRect& rect, int kind, int surface, int row, int forward, int record,
                 int linesOff, const TViewScale& scale) {
-    WalkNet(rect, kind, surface, GetSurface(surface)->maxCol + 1, forward, record, linesOff,
-            scale, [row](int k, int* r, int* column) {
+    WalkNet(rect, kind, surface, GetSurface(surface)->maxCol + 1, forward, record, linesOff, scale,
+            [row](int k, int* r, int* column) {
                 *r = row;
                 *column = k;
             });
@@ -162,7 +154,7 @@ void DrawNetEdges(const IntRect& rect, int kind, int record, const TViewScale& s
     if (record != 0) {
         ResetControlPointPixels(kind);
     }
-    SetElementPen(pen_mode::copy, net_element::net, 1, 0);
+    SetElementPen(pen_mode::copy, element_kind::net, 1, 0);
     for (int i = 1; i <= SurfaceCount(); ++i) {
         const TSurface& s = *GetSurface(i);
         if (!Drawable(s)) {
@@ -180,7 +172,7 @@ void DrawBodyPlanNet(const IntRect& rect, int kind, int record, const TViewScale
     if (record != 0) {
         ResetControlPointPixels(kind);
     }
-    SetElementPen(pen_mode::copy, net_element::net, 1, 0);
+    SetElementPen(pen_mode::copy, element_kind::net, 1, 0);
     for (int i = 1; i <= SurfaceCount(); ++i) {
         const TSurface& s = *GetSurface(i);
         if (Drawable(s)) {
@@ -195,7 +187,7 @@ void DrawControlNets(const IntRect& rect, int kind, int record, const TViewScale
     }
     const bool current = kind == CurrentViewNumber();
     if (DisplaySwitches().ShowAllControlPoints != 0) {
-        SetElementPen(pen_mode::copy, net_element::net, 1, 0);
+        SetElementPen(pen_mode::copy, element_kind::net, 1, 0);
         if (record != 0) {
             ResetControlPointPixels(kind);
         }
@@ -222,8 +214,7 @@ void DrawControlNets(const IntRect& rect, int kind, int record, const TViewScale
     }
 }
 
-void CacheControlPointPixel(int surface, int row, int column, const IntRect& /*rect*/,
-                            int kind) {
+void CacheControlPointPixel(int surface, int row, int column, const IntRect& /*rect*/, int kind) {
     TSurface& s = *GetSurface(surface);
     if (!Shown(s, row, column) || !OnScreen() || kind != CurrentViewNumber()) {
         return;
@@ -270,10 +261,10 @@ void DrawControlPointMarks(int erase) {
                     continue;
                 }
                 int corner = 0;
-                const int fill = SurfaceNetPoint(s, j, k).linkGroup != 0 ? net_element::groupedPoints
-                                 : GetControlNetCorner(i, j, k, &corner) != 0
-                                     ? net_element::cornerPoints
-                                     : net_element::controlPoints;
+                const int fill =
+                    SurfaceNetPoint(s, j, k).linkGroup != 0 ? element_kind::groupedControlPoints
+                    : GetControlNetCorner(i, j, k, &corner) != 0 ? element_kind::cornerControlPoints
+                                                                 : element_kind::controlPoints;
                 SetElementPen(pen_mode::copy, fill, 1, 0);
                 port->PaintRect(mark);
                 SetElementPen(pen_mode::copy, element_kind::black, 1, 0);

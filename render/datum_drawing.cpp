@@ -31,13 +31,6 @@ constexpr int kBaselineItem = 3;
 constexpr int kMidshipsItem = 7;
 constexpr int kItemTextList = 5167;
 constexpr int kZeroPointItem = 17;
-constexpr int kBlackElement = 1;
-constexpr int kBackgroundElement = 2;
-constexpr int kMarkersElement = 11;
-constexpr int kLabelsElement = 14;
-constexpr int kControlPointsElement = 16;
-constexpr int kDamagedTanksElement = 33;
-constexpr int kDownFloodingElement = 36;
 constexpr int kGroundBandGap = 54; // pixels below the lowest of baseline and contacts
 
 enum class TTarget { screen, world, exporting };
@@ -153,16 +146,16 @@ void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& sc
             port.DrawString(GetIndString(kLabelList, item));
         }
     };
-    SetElementPen(0, kLabelsElement, 1, 0);
+    SetElementPen(0, element_kind::labels, 1, 0);
     DatumLine(Plus(midships, height), midships, kind, scale);
     labelAt(0, size + 5, 0);
-    SetElementPen(0, kMarkersElement, 1, 0);
+    SetElementPen(0, element_kind::markers, 1, 0);
     if (kind == 3) {
         platform::Point pen;
         GetPenPosition(&pen);
         DrawMidshipsSymbol(pen.x, pen.y, size);
     }
-    SetElementPen(0, kLabelsElement, 1, 0);
+    SetElementPen(0, element_kind::labels, 1, 0);
     DatumLine(Plus(aft, height), aft, kind, scale);
     labelAt(-6, size + 5, kApItem);
     DatumLine(Plus(forward, height), forward, kind, scale);
@@ -171,8 +164,7 @@ void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& sc
     labelAt(5, 1, kBaselineItem);
 }
 
-void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scale,
-                          TTarget target) {
+void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scale, TTarget target) {
     const int size = FontSize();
     const double k = PointLength(target, true);
     const Point3D& aft = datum[0];
@@ -190,11 +182,11 @@ void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scal
             Offset(ToFrame(p, kind, target), -w / 2.0, -2.0 * size * k, kind, target);
         GenericDrawText(t.a, t.b, t.c, text, size, kind);
     };
-    SetElementPen(0, kLabelsElement, 1, 0);
+    SetElementPen(0, element_kind::labels, 1, 0);
     DatumLine(Plus(midships, height), midships, kind, scale);
-    SetElementPen(0, kMarkersElement, 1, 0);
+    SetElementPen(0, element_kind::markers, 1, 0);
     under(midships, kMidshipsItem);
-    SetElementPen(0, kLabelsElement, 1, 0);
+    SetElementPen(0, element_kind::labels, 1, 0);
     DatumLine(Plus(aft, height), aft, kind, scale);
     under(aft, kApItem);
     DatumLine(Plus(forward, height), forward, kind, scale);
@@ -202,8 +194,8 @@ void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scal
     DatumLine(aft, forward, kind, scale);
     if (kind == 3) {
         const std::string text = GetIndString(kLabelList, kBaselineItem);
-        const TFramePoint t = Offset(ToFrame(forward, kind, target), TextPoints(text) * k, 0.0,
-                                     kind, target);
+        const TFramePoint t =
+            Offset(ToFrame(forward, kind, target), TextPoints(text) * k, 0.0, kind, target);
         GenericDrawText(t.a, t.b, t.c, text, size, kind);
     }
 }
@@ -219,11 +211,24 @@ void DrawLabelScaled(const Point3D& point, int kind, int placement, const std::s
     double tx = 0.0;
     double ty = 0.0;
     switch (placement) {
-    case 0: tx = -hw; ty = m; break;
-    case 1: tx = -m - 2.0 * hw; ty = -m / 2.0; break;
-    case 2: tx = -hw; ty = -m - h; break;
-    case 3: tx = m; ty = -m / 2.0; break;
-    default: break;
+    case 0:
+        tx = -hw;
+        ty = m;
+        break;
+    case 1:
+        tx = -m - 2.0 * hw;
+        ty = -m / 2.0;
+        break;
+    case 2:
+        tx = -hw;
+        ty = -m - h;
+        break;
+    case 3:
+        tx = m;
+        ty = -m / 2.0;
+        break;
+    default:
+        break;
     }
     SetElementPen(0, textKind, 1, 0);
     const TFramePoint t = Offset(f, tx, ty, kind, target);
@@ -272,7 +277,7 @@ void DrawLabelOnScreen(const Point3D& point, const TViewScale& scale, int kind, 
     const int tx = c.x + (placed ? kTextOffsets[placement][0] : 0);
     const int ty = c.y + (placed ? kTextOffsets[placement][1] : 0);
     PortMoveTo(tx, ty);
-    SetElementPen(0, kBackgroundElement, 0, 0);
+    SetElementPen(0, element_kind::background, 0, 0);
     port.EraseRect({tx - 1, ty - textHeight, r.left + port.StringWidth(text) - 1, ty + 2});
     SetElementPen(0, textKind, 1, 0);
     PortMoveTo(tx, ty);
@@ -341,7 +346,7 @@ void DrawZeroPointMark(const IntRect& rect, int kind) {
     }
     const TViewScale scale = ViewScale(rect, kind);
     DrawHullViewLabel(GetZeroPoint(), scale, kind, 2, GetIndString(kItemTextList, kZeroPointItem),
-                      1, kLabelsElement, kLabelsElement);
+                      1, element_kind::labels, element_kind::labels);
 }
 
 void DrawDownFloodingPoints(const IntRect& rect, int kind) {
@@ -366,14 +371,14 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind) {
     for (int i = 0; i < DownFloodingPointCount(); ++i) {
         const DownFloodRecord& record = DownFloodRecordAt(i);
         Point3D p = record.position;
-        int markKind = kDownFloodingElement;
+        int markKind = element_kind::downfloodingPoint;
         if (staged) {
             p = DownFloodStagePositions()[i];
             if (WaterSurfaceHeightAt(p.x) < p.z) { // z grows downward: under the surface
-                markKind = kDamagedTanksElement;
+                markKind = element_kind::damagedTanks;
             }
         }
-        DrawHullViewLabel(p, scale, kind, 0, record.name, 1, markKind, kLabelsElement);
+        DrawHullViewLabel(p, scale, kind, 0, record.name, 1, markKind, element_kind::labels);
     }
     port.SetPenState(pen);
 }
@@ -477,7 +482,7 @@ void DrawGroundingContacts(const IntRect& rect) {
     if (used == 2) {
         lowest = std::max(lowest, ends[1].p.y);
     }
-    SetElementPen(0, kControlPointsElement, 1, 0);
+    SetElementPen(0, element_kind::controlPoints, 1, 0);
     port.PaintRect({rect.left, lowest + kGroundBandGap, rect.right, rect.bottom});
     for (int i = 0; i < used; ++i) {
         const TEnds& e = ends[i];
@@ -486,7 +491,7 @@ void DrawGroundingContacts(const IntRect& rect) {
             e.p, e.q, {e.q.x + d, rect.bottom}, {e.p.x - d, rect.bottom}, e.p};
         port.PaintPointList(outline, 5);
     }
-    SetElementPen(0, kBlackElement, 1, 0);
+    SetElementPen(0, element_kind::black, 1, 0);
     port.SetPenPattern(1);
     port.FrameRect({rect.left, rect.top, rect.right, rect.bottom});
 }

@@ -46,15 +46,6 @@ constexpr int kTrimSwitchOff = 1;
 constexpr int kBusyDrawing = 1;
 constexpr int kTrimTool = 13;
 
-namespace family_element {
-constexpr int sections = 6;
-constexpr int buttocks = 7;
-constexpr int waterlines = 8;
-constexpr int diagonals = 9;
-constexpr int intersections = 10;
-constexpr int datumWaterline = 13;
-} // namespace family_element
-
 int trimEditSurface = 0;
 int contoursChanged = 0;
 int drawingOnPrinter = 0;
@@ -191,7 +182,7 @@ void DrawSurfaceSections(const IntRect& rect, int kind, int surface, int mode,
         if (curve.count == 0) {
             continue;
         }
-        DrawBothPasses(rect, kind, scale, mode, family_element::sections, curve, IsSectionDrawn, i,
+        DrawBothPasses(rect, kind, scale, mode, element_kind::sections, curve, IsSectionDrawn, i,
                        surface, GetStationName(i));
     }
     s.sectionsDirty = status.flag;
@@ -212,7 +203,7 @@ void DrawSurfaceButtocks(const IntRect& rect, int kind, int surface, int mode,
         if (s.buttocksDirty != 0) {
             status.Note(CutSurfaceAtButtock(surface, ButtockPosition(i), curve));
         }
-        DrawBothPasses(rect, kind, scale, mode, family_element::buttocks, curve, IsButtockDrawn, i,
+        DrawBothPasses(rect, kind, scale, mode, element_kind::buttocks, curve, IsButtockDrawn, i,
                        surface, GetButtockName(i));
     }
     s.buttocksDirty = status.flag;
@@ -230,7 +221,7 @@ void DrawSurfaceWaterlines(const IntRect& rect, int kind, int surface, int mode,
             return;
         }
         SetLayer(GetWaterlineName(i));
-        const int element = i == 0 ? family_element::datumWaterline : family_element::waterlines;
+        const int element = i == 0 ? element_kind::datumWaterline : element_kind::waterlines;
         SetElementPen(mode, element, 1, 0);
         TCurve& curve = CurveAtPosition(s.waterlines, i);
         if (s.waterlinesDirty != 0 && WaterlineShownFor(i, surface, kind) != 0) {
@@ -253,7 +244,7 @@ void DrawSurfaceDiagonals(const IntRect& rect, int kind, int surface, int mode,
     }
     TSurface& s = *GetSurface(surface);
     TFamilyStatus status;
-    SetElementPen(mode, family_element::diagonals, 1, 0);
+    SetElementPen(mode, element_kind::diagonals, 1, 0);
     for (int i = 1; i <= DiagonalCount(); ++i) {
         if (Aborted()) {
             return;
@@ -290,7 +281,7 @@ void DrawSurfaceIntersections(const IntRect& rect, int kind, int surface, int mo
             if (Aborted()) {
                 return;
             }
-            SetElementPen(mode, family_element::intersections, 1, 0);
+            SetElementPen(mode, element_kind::intersections, 1, 0);
             DrawCurveInView(rect, kind, scale, pass, s.intersections.At(i), 1, split, 0);
         }
     }

@@ -18,7 +18,40 @@ inline constexpr int black = 1;
 inline constexpr int background = 2;
 inline constexpr int parametrics = 3;
 inline constexpr int edges = 4;
+inline constexpr int bondedEdges = 5;
+inline constexpr int sections = 6;
+inline constexpr int buttocks = 7;
+inline constexpr int waterlines = 8;
+inline constexpr int diagonals = 9;
+inline constexpr int intersections = 10;
+inline constexpr int markers = 11;
+inline constexpr int grid = 12;
+inline constexpr int datumWaterline = 13;
+inline constexpr int labels = 14;
+inline constexpr int net = 15;
+inline constexpr int controlPoints = 16;
+inline constexpr int cornerControlPoints = 17;
+inline constexpr int groupedControlPoints = 18;
+inline constexpr int outsideNormals = 19;
+inline constexpr int featureLines = 20;
+inline constexpr int stringers = 21;
+inline constexpr int inclinedSections = 22;
+inline constexpr int upstands = 23;
+inline constexpr int frames = 24;
+inline constexpr int plates = 25;
+inline constexpr int highlighting = 26;
 inline constexpr int trimmedContours = 27;
+inline constexpr int bracketSections = 28;
+inline constexpr int immersedSections = 29;
+inline constexpr int tanks = 30;
+inline constexpr int compartments = 31;
+inline constexpr int nonBuoyantVolume = 32;
+inline constexpr int damagedTanks = 33;
+inline constexpr int marginLine = 34;
+inline constexpr int sheerLine = 35;
+inline constexpr int downfloodingPoint = 36;
+inline constexpr int backgroundGeometry = 37;
+inline constexpr int decks = 38;
 } // namespace element_kind
 
 // Pen modes of SetElementPen: 0 copy, 2 not-XOR (a second identical drawing removes the
@@ -58,9 +91,9 @@ void RestorePenAndColours(const PenAndColours& saved);
 
 // The design drawing's own settings, read by its passes.
 struct TDesignDrawingSettings {
-    std::int32_t ShowSurfaces = 1; // 0: only the control nets and the marks
-    std::int32_t HalfDisplay = 0;  // 1: a symmetrical surface drawn on one side only
-    std::int32_t ShowLabels = 0;   // the reference marks' names
+    std::int32_t ShowSurfaces = 1;       // 0: only the control nets and the marks
+    std::int32_t HalfDisplay = 0;        // 1: a symmetrical surface drawn on one side only
+    std::int32_t ShowLabels = 0;         // the reference marks' names
     std::int32_t ShowPositiveValues = 1; // rendering of the perspective pass
     std::int32_t ShowNegativeValues = 1;
     std::int32_t ShowSurfaceContours = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
 #include "design/design_grid.h"
@@ -21,10 +22,6 @@
 #include "render/view_point.h"
 
 namespace {
-
-constexpr int kGridElement = 12;
-constexpr int kDatumWaterlineElement = 13;
-constexpr double kPi = 3.14159265358979323846;
 
 // Label anchors: the placement code PlaceGridLabel takes.
 namespace anchor {
@@ -110,19 +107,28 @@ void DrawBoxOutline(const TGridFrame& f, int side) {
     const Point3D& lo = f.min;
     if (f.bodyPlan || f.perspective) {
         Polyline(f,
-                 {{f.xb, hi.y, lo.z}, {f.xb, hi.y, hi.z}, {f.xb, lo.y, hi.z}, {f.xb, lo.y, lo.z},
+                 {{f.xb, hi.y, lo.z},
+                  {f.xb, hi.y, hi.z},
+                  {f.xb, lo.y, hi.z},
+                  {f.xb, lo.y, lo.z},
                   {f.xb, hi.y, lo.z}},
                  side);
     }
     if (f.plan || f.perspective) {
         Polyline(f,
-                 {{lo.x, hi.y, f.zb}, {hi.x, hi.y, f.zb}, {hi.x, lo.y, f.zb}, {lo.x, lo.y, f.zb},
+                 {{lo.x, hi.y, f.zb},
+                  {hi.x, hi.y, f.zb},
+                  {hi.x, lo.y, f.zb},
+                  {lo.x, lo.y, f.zb},
                   {lo.x, hi.y, f.zb}},
                  side);
     }
     if ((f.profile || f.perspective) && side == 1) {
         Polyline(f,
-                 {{lo.x, f.yb, lo.z}, {lo.x, f.yb, hi.z}, {hi.x, f.yb, hi.z}, {hi.x, f.yb, lo.z},
+                 {{lo.x, f.yb, lo.z},
+                  {lo.x, f.yb, hi.z},
+                  {hi.x, f.yb, hi.z},
+                  {hi.x, f.yb, lo.z},
                   {lo.x, f.yb, lo.z}},
                  side);
     }
@@ -154,20 +160,20 @@ void DrawSideFace(const TGridFrame& f) {
 
 void DrawDiagonal(const TGridFrame& f, int i, int side) {
     TGraphicsPort* port = CurrentPort();
-    SetElementPen(pen_mode::copy, kGridElement, 1, 0);
+    SetElementPen(pen_mode::copy, element_kind::grid, 1, 0);
     const double a = DiagonalAngle(i);
     const double zd = DiagonalPosition(i);
     if (std::fabs(a) == 45.0) {
         port->SetPenPattern(1);
     }
     const double k = ViewTables().aspect[f.kind];
-    const double radians = a * kPi / 180.0;
+    const double radians = a * std::numbers::pi / 180.0;
     double ye = f.max.y;
     double ze = zd;
     if (std::fabs(a) != 90.0) {
         const double zFar = std::fabs(a) < 90.0 ? f.max.z : f.min.z;
         ye = (zFar - zd) * std::tan(radians) / k;
-        ze = std::tan(kPi / 2.0 - radians) * k * f.max.y + zd;
+        ze = std::tan(std::numbers::pi / 2.0 - radians) * k * f.max.y + zd;
     }
     ye = std::min(ye, f.max.y);
     ze = std::clamp(ze, f.min.z, f.max.z);
@@ -209,8 +215,8 @@ void DrawSide(const TGridFrame& f, int side) {
             Label(f, i, grid_family::buttocks, anchor::buttock, end, side);
         }
     }
-    const bool planButtocks = side == 1 || f.perspective || show.ShowWaterlines == 0 ||
-                              show.ShowDiagonals == 0;
+    const bool planButtocks =
+        side == 1 || f.perspective || show.ShowWaterlines == 0 || show.ShowDiagonals == 0;
     if ((f.plan || f.perspective) && show.ShowButtockGridLines != 0 && planButtocks) {
         for (int i = 1; i <= ButtockCount(); ++i) {
             const double y = ButtockPosition(i);
@@ -272,7 +278,7 @@ void DrawGrid(const IntRect& rect, int kind, const TViewScale& scale) {
     if (DisplaySwitches().ShowGrid == 0) {
         return;
     }
-    SetElementPen(pen_mode::copy, kGridElement, 1, 0);
+    SetElementPen(pen_mode::copy, element_kind::grid, 1, 0);
     const TGridFrame f = FrameOf(rect, kind, scale);
     const bool outline =
         RenderServices().printing->WorldDrawingActive() == 0 && exchange.ExportActive() == 0;
@@ -296,7 +302,7 @@ void DrawDatumWaterline(const IntRect& rect, int kind, const TViewScale& scale) 
     if (SurfaceCount() == 0) {
         return;
     }
-    SetElementPen(pen_mode::copy, kDatumWaterlineElement, 1, 0);
+    SetElementPen(pen_mode::copy, element_kind::datumWaterline, 1, 0);
     if (ExportDrawingFlag() != 0 || IsColourPort(CurrentPort())) {
         CurrentPort()->SetPenPattern(1);
     }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kDatumWaterlineElement = 13;
-constexpr int kLabelsElement = 14;
 constexpr int kBesideGap = 5; // pixels right of the pen
 
 bool IsBodyPlanKind(int kind) {
@@ -40,8 +38,8 @@ struct TLabelOffsets {
     double c = 0.0;
 };
 
-void ToWorld(const std::string& text, int kind, double x, double y, double z, int mirror,
-             int size, bool beside, int width) {
+void ToWorld(const std::string& text, int kind, double x, double y, double z, int mirror, int size,
+             bool beside, int width) {
     if (!IsLabelledKind(kind)) {
         return;
     }
@@ -69,8 +67,8 @@ void ToWorld(const std::string& text, int kind, double x, double y, double z, in
     printing.WorldDrawText(wx, wy, text);
 }
 
-void ToExport(const std::string& text, int kind, double x, double y, double z, int mirror,
-              int size, bool beside, int width) {
+void ToExport(const std::string& text, int kind, double x, double y, double z, int mirror, int size,
+              bool beside, int width) {
     if (!IsLabelledKind(kind)) {
         return;
     }
@@ -118,7 +116,8 @@ void PlaceGridLabel(const std::string& text, int kind, int line, int family, int
     CORVALIND_CHECK(port != nullptr, "a grid label is drawn on a current port");
     const PenAndColours saved = SavePenAndColours();
     const bool datum = family == grid_family::waterlines && line == 0;
-    SetElementPen(pen_mode::copy, datum ? kDatumWaterlineElement : kLabelsElement, 1, 0);
+    SetElementPen(pen_mode::copy, datum ? element_kind::datumWaterline : element_kind::labels, 1,
+                  0);
     const bool beside = IsBeside(kind, placement);
     const int width = port->StringWidth(text);
     if (RenderServices().printing->WorldDrawingActive() != 0) {

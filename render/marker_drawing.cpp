@@ -20,12 +20,6 @@
 
 namespace {
 
-constexpr int kMarkerElement = 11;
-constexpr int kGroupedMarkerElement = 18;
-constexpr int kNetElement = 15;
-constexpr int kTipElement = 16;
-constexpr int kArrowElement = 19;
-constexpr int kBackgroundElement = 37;
 constexpr std::int32_t kOffView = 32000;
 constexpr double kNormalParameter = 0.49;
 
@@ -100,12 +94,14 @@ void DrawMarkers(const IntRect& rect, int kind, const TViewScale& scale) {
         d = kMarkerCrossOnPaper / exchange.ExportScale();
     }
     const bool recording = kind != 0 && kind == CurrentViewNumber();
-    const bool split = kind == 2 && show.SplitDisplaySwitch != 0 &&
-                       DesignDrawingSettings().ShowSurfaces != 0;
+    const bool split =
+        kind == 2 && show.SplitDisplaySwitch != 0 && DesignDrawingSettings().ShowSurfaces != 0;
     const int s = DesignPrefValues().cpSize;
     for (int i = 1; i <= MarkerCount(); ++i) {
         const TMarker m = GetMarker(i);
-        SetElementPen(pen_mode::copy, m.tag != 0 ? kGroupedMarkerElement : kMarkerElement, 1, 0);
+        SetElementPen(pen_mode::copy,
+                      m.tag != 0 ? element_kind::groupedControlPoints : element_kind::markers, 1,
+                      0);
         if (exporting) {
             exchange.SetExportLayerName(GetStationName(m.station));
         }
@@ -135,7 +131,7 @@ void DrawBackgroundGeometry(const IntRect& /*rect*/, int kind, const TViewScale&
         return;
     }
     const PenAndColours saved = SavePenAndColours();
-    SetElementPen(pen_mode::copy, kBackgroundElement, 1, 0);
+    SetElementPen(pen_mode::copy, element_kind::backgroundGeometry, 1, 0);
     TRenderExchangeServices& store = RenderServices().exchange.Get();
     int lines = 0;
     int circles = 0;
@@ -177,7 +173,7 @@ void DrawSurfaceNormals(const IntRect& /*rect*/, int kind, const TViewScale& sca
         return;
     }
     TGraphicsPort* port = CurrentPort();
-    SetElementPen(pen_mode::copy, kNetElement, 1, 0);
+    SetElementPen(pen_mode::copy, element_kind::net, 1, 0);
     const int s = DesignPrefValues().cpSize;
     for (int i = 1; i <= SurfaceCount(); ++i) {
         TSurface& surface = *GetSurface(i);
@@ -186,19 +182,18 @@ void DrawSurfaceNormals(const IntRect& /*rect*/, int kind, const TViewScale& sca
         }
         Point3D base;
         Point3D tip;
-        OffsetSurfacePoint(i, &base, &tip, kNormalParameter, kNormalParameter,
-                           DesignSize() / 10.0);
+        OffsetSurfacePoint(i, &base, &tip, kNormalParameter, kNormalParameter, DesignSize() / 10.0);
         DrawToViewPoint(base.x, base.y, base.z, kind, scale, 0, 1);
         const platform::Point b = Pen();
         DrawToViewPoint(tip.x, tip.y, tip.z, kind, scale, 0, 1);
         const platform::Point t = Pen();
         surface.handlePosition = LongPair{t.x, t.y};
         const platform::Rect r{t.x - s - 1, t.y - s - 1, t.x + s + 1, t.y + s + 1};
-        SetElementPen(pen_mode::copy, kTipElement, 1, 0);
+        SetElementPen(pen_mode::copy, element_kind::controlPoints, 1, 0);
         port->PaintOval(r);
         SetElementPen(pen_mode::copy, element_kind::black, 1, 0);
         port->FrameOval(r);
-        SetElementPen(pen_mode::copy, kArrowElement, 1, 0);
+        SetElementPen(pen_mode::copy, element_kind::outsideNormals, 1, 0);
         DrawArrow(static_cast<std::int16_t>(b.x), static_cast<std::int16_t>(b.y),
                   static_cast<std::int16_t>(t.x), static_cast<std::int16_t>(t.y));
     }

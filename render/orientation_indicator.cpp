@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int kCornerInset = 32;
-constexpr int kLabelsElement = 14;
-constexpr int kBackgroundElement = 2;
 
 int& DragPlane() {
     static int plane = 0;
@@ -41,8 +39,7 @@ int PerspectiveDragPlane() {
     return DragPlane();
 }
 
-void DrawOrientationIndicator(const IntRect& rect, int /*kind*/, int roll, int pitch,
-                              int yaw) {
+void DrawOrientationIndicator(const IntRect& rect, int /*kind*/, int roll, int pitch, int yaw) {
     TViewTransform* transform = CurrentTransform();
     CORVALIND_CHECK(transform != nullptr, "the orientation indicator needs a current transform");
     TGraphicsPort* port = CurrentPort();
@@ -86,7 +83,7 @@ void DrawOrientationIndicator(const IntRect& rect, int /*kind*/, int roll, int p
     *transform = saved;
 
     const platform::Point o{rect.right - kCornerInset, rect.bottom - kCornerInset};
-    SetElementPen(0, kLabelsElement, 1, 0);
+    SetElementPen(0, element_kind::labels, 1, 0);
     port->SetPenSize(2, 2);
     PortMoveTo(o.x + back.x, o.y + back.y);
     PortLineTo(o.x, o.y);
@@ -104,5 +101,5 @@ void DrawOrientationIndicator(const IntRect& rect, int /*kind*/, int roll, int p
     PortMoveTo(o.x + front.x, o.y + front.y);
     PortLineTo(o.x, o.y);
     port->SetPenSize(1, 1);
-    SetElementPen(0, kBackgroundElement, 0, 0);
+    SetElementPen(0, element_kind::background, 0, 0);
 }

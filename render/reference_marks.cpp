@@ -32,9 +32,6 @@ constexpr int kFpItem = 2;
 constexpr int kBaselineItem = 3;
 constexpr int kZeroPointItem = 5;
 constexpr int kRotationPointItem = 6;
-constexpr int kLabelsElement = 14;
-constexpr int kMarkersElement = 11;
-constexpr int kDatumWaterlineElement = 13;
 constexpr int kMarkArm = 3;
 
 TGraphicsPort& Port() {
@@ -73,7 +70,7 @@ void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) {
     const TViewScale scale = ViewScale(rect, kind);
     const TFrameOfReference frame = FrameOfReference();
     port.ResetPen();
-    SetElementPen(0, kLabelsElement, 1, 0);
+    SetElementPen(0, element_kind::labels, 1, 0);
     const auto perpendicular = [&](double x) {
         const int px = PenAt(x, 0.0, 0.0, kind, scale).x;
         PortMoveTo(px, rect.top);
@@ -82,9 +79,9 @@ void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) {
     };
     int px = perpendicular(frame.midships);
     PortMoveTo(px, rect.bottom - 2);
-    SetElementPen(0, kMarkersElement, 1, 0);
+    SetElementPen(0, element_kind::markers, 1, 0);
     DrawMidshipsSymbol(px, rect.bottom - 2, s);
-    SetElementPen(0, kLabelsElement, 1, 0);
+    SetElementPen(0, element_kind::labels, 1, 0);
     px = perpendicular(frame.aftPerpendicular);
     PortMoveTo(px - 6, rect.bottom - 2);
     DrawLabelText(kApItem);
@@ -122,7 +119,7 @@ void DrawDesignZeroPoint(const IntRect& /*rect*/, int kind, int mode, const TVie
         return;
     }
     TGraphicsPort& port = Port();
-    SetElementPen(mode, kDatumWaterlineElement, 1, 0);
+    SetElementPen(mode, element_kind::datumWaterline, 1, 0);
     const Point3D zero = GetZeroPoint();
     const platform::Point p = PenAt(zero.x, zero.y, zero.z, kind, scale);
     if (label != 0) {
@@ -143,7 +140,7 @@ void DrawRotationPoint(const IntRect& /*rect*/, int kind, int mode, const TViewS
         return;
     }
     TGraphicsPort& port = Port();
-    SetElementPen(mode, kDatumWaterlineElement, 1, 0);
+    SetElementPen(mode, element_kind::datumWaterline, 1, 0);
     const Point3D r = ZeroPointState().rotationPoint;
     const platform::Point p = PenAt(r.x, r.y, r.z, kind, scale);
     if (CurrentViewNumber() == 1) {

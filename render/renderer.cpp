@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <numbers>
 
 #include "drawing/colour_models.h"
 #include "drawing/graphics_port.h"
@@ -77,7 +78,8 @@ std::uint16_t Component(double value) {
 
 std::uint32_t PixelOf(const RGBColour16& c) {
     return (static_cast<std::uint32_t>(c.red >> 8) << 16) |
-           (static_cast<std::uint32_t>(c.green >> 8) << 8) | static_cast<std::uint32_t>(c.blue >> 8);
+           (static_cast<std::uint32_t>(c.green >> 8) << 8) |
+           static_cast<std::uint32_t>(c.blue >> 8);
 }
 
 RGBColour16 ShadeColour(const TShadeRenderer& r, int index) {
@@ -252,7 +254,8 @@ void StartBuffers(TShadeRenderer* r) {
     }
     for (int y = 0; y < image.height; ++y) {
         const int sy = std::min(r->bufferRect.top + y * step, shown.height - 1);
-        const std::uint32_t* from = shown.pixels.data() + static_cast<std::size_t>(sy) * shown.width;
+        const std::uint32_t* from =
+            shown.pixels.data() + static_cast<std::size_t>(sy) * shown.width;
         std::uint32_t* to = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
         for (int x = 0; x < image.width; ++x) {
             to[x] = from[std::min(r->bufferRect.left + x * step, shown.width - 1)] & 0x00FFFFFFu;
@@ -281,8 +284,7 @@ public:
     explicit TRasteriser(TShadeRenderer& r, bool perspective)
         : width(r.colourBuffer.width), height(r.colourBuffer.height),
           colour(r.colourBuffer.pixels.data()), depth(r.depthBuffer.data()),
-          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step),
-          perspective(perspective) {}
+          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step), perspective(perspective) {}
 
     TCellPoint Cell(double deviceX, double deviceY, double viewDepth) const {
         const double offset = (step - 1) * 0.5;
@@ -302,8 +304,10 @@ public:
             return;
         }
         // The key's plane over the cells.
-        const double a = ((q1.key - q0.key) * (q2.y - q0.y) - (q2.key - q0.key) * (q1.y - q0.y)) / det;
-        const double b = ((q1.x - q0.x) * (q2.key - q0.key) - (q2.x - q0.x) * (q1.key - q0.key)) / det;
+        const double a =
+            ((q1.key - q0.key) * (q2.y - q0.y) - (q2.key - q0.key) * (q1.y - q0.y)) / det;
+        const double b =
+            ((q1.x - q0.x) * (q2.key - q0.key) - (q2.x - q0.x) * (q1.key - q0.key)) / det;
         const double c = q0.key - a * q0.x - b * q0.y;
         // Top to bottom: the long edge p0-p2 on one side, p0-p1 then p1-p2 on the other.
         const TCellPoint* p0 = &q0;
@@ -327,8 +331,8 @@ public:
                  c, pixel);
         }
         if (rowEnd > rowMiddle) {
-            Rows(rowMiddle, rowEnd, *p0, longSlope, *p1, (p2->x - p1->x) / (p2->y - p1->y), a, b,
-                 c, pixel);
+            Rows(rowMiddle, rowEnd, *p0, longSlope, *p1, (p2->x - p1->x) / (p2->y - p1->y), a, b, c,
+                 pixel);
         }
     }
 
@@ -358,8 +362,9 @@ public:
         for (int s = 0; s < n; ++s) {
             if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
                 static_cast<unsigned>(y) < static_cast<unsigned>(height)) {
-                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                       static_cast<std::size_t>(x);
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x);
                 const float k = static_cast<float>(key);
                 if (k >= depth[at]) {
                     depth[at] = k;
@@ -505,10 +510,9 @@ void ExportFaces(TShadeRenderer* r) {
     for (int p = 1; p <= r->faces.Count() && !ProgressAborted(); ++p) {
         ProgressTick();
         const TRendererFace& face = r->faces.At(r->faces.At(p).order);
-        exchange.ExportFace(r->vertices.At(face.corners[0]).point,
-                            r->vertices.At(face.corners[1]).point,
-                            r->vertices.At(face.corners[2]).point,
-                            r->vertices.At(face.corners[3]).point);
+        exchange.ExportFace(
+            r->vertices.At(face.corners[0]).point, r->vertices.At(face.corners[1]).point,
+            r->vertices.At(face.corners[2]).point, r->vertices.At(face.corners[3]).point);
         for (int i = 0; i < face.lineCount; ++i) {
             const TRendererLine& line = r->lines.At(face.firstLine + i);
             exchange.ExportMoveTo(line.start.x, line.start.y, line.start.z);
@@ -609,7 +613,7 @@ void CurvatureRamp(bool firstHalf, bool secondHalf, TDynArray<RGBColour16>* colo
     const int h = n / 2;
     const double span = h > 1 ? h - 1 : 1;
     auto brightness = [](double b) {
-        return std::pow(std::sin((1.0 - b) * M_PI / 2.0), 0.7) * 0.75 + 0.25;
+        return std::pow(std::sin((1.0 - b) * std::numbers::pi / 2.0), 0.7) * 0.75 + 0.25;
     };
     for (int i = 1; i <= n; ++i) {
         RGBColour16 entry;
@@ -792,8 +796,8 @@ int AppendRendererQuad(TShadeRenderer* r, int c1, int c2, int c3, int c4) {
     return i;
 }
 
-bool AddRendererQuadLine(TShadeRenderer* r, int i, int face, int colourIndex,
-                         const Point3D& start, const Point3D& end) {
+bool AddRendererQuadLine(TShadeRenderer* r, int i, int face, int colourIndex, const Point3D& start,
+                         const Point3D& end) {
     CORVALIND_CHECK(face >= 1 && face <= r->faces.Count(), "line of no face of the renderer");
     CORVALIND_CHECK(i >= 1, "line numbers count from 1");
     if (r->lines.SetSize(i) == 0) {

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kStationSectionElement = 24;
-constexpr int kPlaneSectionElement = 22;
 constexpr int kOffsetForced = 1; // the plating offset of the points that carry one
 
 // The plating side of the body-plan drawing: inside plating, closed hull-shell pieces.
@@ -92,7 +90,7 @@ void DrawStationSection(const IntRect& rect, int kind, int station, int mode,
     if (section.count == 0) {
         return;
     }
-    SetElementPen(mode, kStationSectionElement, 1, 0);
+    SetElementPen(mode, element_kind::frames, 1, 0);
     DrawCurveInView(rect, kind, scale, 1, section, 1, 0, 0);
 }
 
@@ -101,7 +99,7 @@ void DrawSurfacePlaneSections(const IntRect& rect, int kind, int surface, int mo
     if (PlaneSectionsShownFor(surface, kind) == 0) {
         return;
     }
-    SetElementPen(mode, kPlaneSectionElement, 1, 0);
+    SetElementPen(mode, element_kind::inclinedSections, 1, 0);
     TSurface& s = *GetSurface(surface);
     const int split = IsSurfaceShownInMode(kind, surface);
     for (int k = 1; k <= PlaneCount() && k <= kInclinedCurves; ++k) {
