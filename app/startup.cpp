@@ -98,6 +98,7 @@
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
+#include "views/sectional_area.h"
 #include "views/view_tool_state.h"
 #include "views/views_services.h"
 
@@ -490,7 +491,9 @@ public:
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
     static TProgramSectionStability stability;
+    static TSACSectionServices sectionalArea;
     SectionServices().framework.Install(&framework);
+    SectionServices().views.Install(&sectionalArea);
     SectionServices().tanks.Install(&TankModelSectionServices());
     SectionServices().stability.Install(&stability);
 }
@@ -669,10 +672,18 @@ public:
     bool DoCommand(int id) override { return HandlesCommand(id) && kvTView::DoCommand(id); }
 };
 
+// The design views' part of the document services.
+class TProgramDocumentViews final : public TDocumentViewServices {
+public:
+    void SetSectionalAreaOutOfDate() override { SetSACOutOfDate(); }
+};
+
 // The results and graphs groups are their libraries' own.
 void InstallDocument(const TStartOptions& /*options*/) {
     static TResultsDocumentServices results;
     static TGraphDocumentServices graphs;
+    static TProgramDocumentViews views;
+    DocumentServices().views.Install(&views);
     DocumentServices().results.Install(&results);
     DocumentServices().graphs.Install(&graphs);
     DocumentServices().tanks.Install(&LoadingDocumentServices());
@@ -926,10 +937,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.SetSACStationCount", "views"},
-        {"Sections.SetSACRange", "views"},
-        {"Sections.SetSACStation", "views"},
-        {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
         {"Drawing.PaletteChangingWindow", "framework"},
         {"Drawing.HasParentWindowObject", "framework"},
@@ -945,7 +952,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.SetSectionalAreaOutOfDate", "views"},
         {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
@@ -957,6 +963,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
+        {"Views.RunCalculationLimitsDialog", "designdialogs"},
+        {"Views.NewMovieRecorder", "printing"},
         {"Render.PrinterColourSetting", "printing"},
         {"Render.ViewPrintsBlackAndWhite", "printing"},
         {"Render.ViewExport3D", "exchange"},
