@@ -368,7 +368,7 @@ void ExpectChosenTitles(const std::string& path, const std::string& footer, doub
         EXPECT_GT(line2.front().yMin, line1.front().yMax - 1);
 
         // the footer: the lowest line of the page
-        testsupport::PdfWord lowest{page};
+        testsupport::PdfWord lowest = PageWord(page);
         for (const testsupport::PdfWord& w : words) {
             if (w.page == page && w.text == footerFirst && w.yMin > lowest.yMin) {
                 lowest = w;
