@@ -63,6 +63,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/print_context.h"
+#include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
@@ -100,6 +101,7 @@
 #include "views/design_view.h"
 #include "views/sectional_area.h"
 #include "views/view_tool_state.h"
+#include "views/views_document_services.h"
 #include "views/views_services.h"
 
 namespace {
@@ -631,6 +633,12 @@ public:
         ReserveGridPrintTitles(layout, grid, context);
         return GetPrintDrawRect(*context);
     }
+    bool RunPageTitlesDialog(TPreviewSource* source) override {
+        return ::RunPageTitlesDialog(source);
+    }
+    bool RunPrintColoursDialog(TPreviewSource* source) override {
+        return ::RunPrintColoursDialog(source);
+    }
     void ReadPageTitles(const std::string& section) override { LoadPrintTitleSettings(section); }
     void WritePageTitles(const std::string& section) override { SavePrintTitleSettings(section); }
     void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
@@ -672,18 +680,10 @@ public:
     bool DoCommand(int id) override { return HandlesCommand(id) && kvTView::DoCommand(id); }
 };
 
-// The design views' part of the document services.
-class TProgramDocumentViews final : public TDocumentViewServices {
-public:
-    void SetSectionalAreaOutOfDate() override { SetSACOutOfDate(); }
-};
-
 // The results and graphs groups are their libraries' own.
 void InstallDocument(const TStartOptions& /*options*/) {
     static TResultsDocumentServices results;
     static TGraphDocumentServices graphs;
-    static TProgramDocumentViews views;
-    DocumentServices().views.Install(&views);
     DocumentServices().results.Install(&results);
     DocumentServices().graphs.Install(&graphs);
     DocumentServices().tanks.Install(&LoadingDocumentServices());
@@ -774,6 +774,9 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
+    // the Units, Frame Of Reference and Zero Point dialogs, the sectional area's stale mark
+    static TViewsDocumentServices document;
+    DocumentServices().views.Install(&document);
 }
 
 void StartViews() {
@@ -801,6 +804,10 @@ public:
         ::WorldDrawText(x, y, text);
     }
     double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
+    int PrinterColourSetting() override {
+        return PrinterSettingsExist() ? PrinterSettings().colour : 2;
+    }
+    bool ViewPrintsBlackAndWhite() override { return ::ViewPrintsBlackAndWhite(); }
 };
 
 class TProgramRenderExchange final : public TRenderExchangeServices {
@@ -946,17 +953,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Framework.CurrentViewDrawRect", "views"},
-        {"Framework.RunPageTitlesDialog", "printing"},
-        {"Framework.RunPrintColoursDialog", "printing"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
-        {"Document.RunFrameOfReferenceDialog", "views"},
-        {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.ContourSwitches", "views"},
         {"Document.SetContourSwitches", "views"},
@@ -965,8 +967,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Results.AskRowCount", "views"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Views.NewMovieRecorder", "printing"},
-        {"Render.PrinterColourSetting", "printing"},
-        {"Render.ViewPrintsBlackAndWhite", "printing"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},
