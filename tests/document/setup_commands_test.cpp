@@ -355,9 +355,9 @@ TEST_F(SetupCommandsTest, RemoteLocationMovesTheMarker) {
         platform::kIdOk);
     document.DoCommand(kCommandRemoteLocation);
     // (10, 2, 5 up) from the zero point (-50, 0, 6.25), design z growing downward
-    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-9);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.y, 2.0, 1e-9);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.z, 1.25, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.x, -40.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.y, 2.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.z, 1.25, 1e-9);
 }
 
 TEST_F(SetupCommandsTest, DampingAndMethodAreWrittenBack) {
