@@ -100,6 +100,7 @@
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
 #include "views/view_tool_state.h"
+#include "views/views_document_services.h"
 #include "views/views_services.h"
 
 namespace {
@@ -770,6 +771,8 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
+    static TViewsDocumentServices document; // the Units, Frame Of Reference and Zero Point dialogs
+    DocumentServices().views.Install(&document);
 }
 
 void StartViews() {
@@ -955,11 +958,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
-        {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
-        {"Document.RunFrameOfReferenceDialog", "views"},
-        {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.ContourSwitches", "views"},
         {"Document.SetContourSwitches", "views"},
