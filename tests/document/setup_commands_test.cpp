@@ -23,6 +23,7 @@
 #include "sections/down_flooding.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h" // SetUpHullSectionSet
+#include "sections/section_modules.h"
 #include "sections/stage_records.h"
 #include "tests/document/design_model.h"
 #include "tests/document/dialog_fixture.h"
@@ -125,8 +126,7 @@ protected:
         DesignServices().views.Install(&design);
         DesignServices().trimming.Install(&trimBlocks);
         EmptyDesignModel();
-        InitSectionEngine();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         SetEqualityTolerance(1e-6); // as the section tests: the joining needs it
         BuildWigleySample();
         document.PrepareAnalysisForDesign();
@@ -134,7 +134,7 @@ protected:
     }
     void TearDown() override {
         EmptyDesignModel();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         SetEqualityTolerance(0.0);
         SetDesignServices(nullptr);
         DialogFixture::TearDown();
