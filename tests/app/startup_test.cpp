@@ -769,6 +769,7 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DrawPickHighlight)},
         {"Views.DrawSurfaceOutlines",
          AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
+        {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
