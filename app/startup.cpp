@@ -65,6 +65,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/print_context.h"
+#include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
@@ -101,6 +102,7 @@
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
 #include "views/view_tool_state.h"
+#include "views/views_document_services.h"
 #include "views/views_services.h"
 
 namespace {
@@ -630,6 +632,12 @@ public:
         ReserveGridPrintTitles(layout, grid, context);
         return GetPrintDrawRect(*context);
     }
+    bool RunPageTitlesDialog(TPreviewSource* source) override {
+        return ::RunPageTitlesDialog(source);
+    }
+    bool RunPrintColoursDialog(TPreviewSource* source) override {
+        return ::RunPrintColoursDialog(source);
+    }
     void ReadPageTitles(const std::string& section) override { LoadPrintTitleSettings(section); }
     void WritePageTitles(const std::string& section) override { SavePrintTitleSettings(section); }
     void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
@@ -766,6 +774,8 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
+    static TViewsDocumentServices document; // the Units, Frame Of Reference and Zero Point dialogs
+    DocumentServices().views.Install(&document);
 }
 
 void StartViews() {
@@ -794,6 +804,10 @@ public:
         ::WorldDrawText(x, y, text);
     }
     double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
+    int PrinterColourSetting() override {
+        return PrinterSettingsExist() ? PrinterSettings().colour : 2;
+    }
+    bool ViewPrintsBlackAndWhite() override { return ::ViewPrintsBlackAndWhite(); }
 };
 
 class TProgramRenderExchange final : public TRenderExchangeServices {
@@ -956,26 +970,19 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Framework.CurrentViewDrawRect", "views"},
-        {"Framework.RunPageTitlesDialog", "printing"},
-        {"Framework.RunPrintColoursDialog", "printing"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
-        {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
-        {"Document.RunFrameOfReferenceDialog", "views"},
-        {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.ContourSwitches", "views"},
         {"Document.SetContourSwitches", "views"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Render.PrinterColourSetting", "printing"},
-        {"Render.ViewPrintsBlackAndWhite", "printing"},
         {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginMesh", "exchange"},
         {"Render.ExportEndMesh", "exchange"},
