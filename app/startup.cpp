@@ -790,9 +790,8 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// The scaled world drawing, the export record and its picture writers; the printer's colour
-// setting, the print layout's black-and-white choice and the file writers wait for their
-// owners.
+// The scaled world drawing, the printer's colour setting, the print layout's black-and-white
+// choice, the export record and its picture writers; the file writers wait for their owner.
 class TProgramRenderPrinting final : public TRenderPrintingServices {
 public:
     int WorldDrawingActive() override { return ::WorldDrawingActive(); }
