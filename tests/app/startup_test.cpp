@@ -778,6 +778,7 @@ std::vector<TOperationState> OperationStates() {
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
         {"Views.DragPickedPoints",
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
+        {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
