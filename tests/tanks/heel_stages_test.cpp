@@ -10,7 +10,6 @@
 
 #include "foundation/display_units.h"
 #include "foundation/registry.h"
-
 #include "tests/tanks/angle_series.h"
 
 namespace {
