@@ -955,6 +955,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Views.DragPickedPoints", "render"},
+        {"Views.ShowSelectionMessage", "designdialogs"},
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},

@@ -65,6 +65,11 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+
+    // The message dialog of a template (5017 no bonded edge points, 5018 no picks, 5019 one
+    // pick, 5020 picks on no common row or column). Fallback: the template's caption and text
+    // in an OK message box.
+    virtual void ShowSelectionMessage(int templateId);
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults

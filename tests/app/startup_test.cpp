@@ -773,6 +773,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
         {"Views.DragPickedPoints",
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
+        {"Views.ShowSelectionMessage",
+         AtFallback(ViewsServices(), &TViewsServices::ShowSelectionMessage)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
