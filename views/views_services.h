@@ -70,6 +70,11 @@ public:
     // pick, 5020 picks on no common row or column). Fallback: the template's caption and text
     // in an OK message box.
     virtual void ShowSelectionMessage(int templateId);
+
+    // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
+    // drawing scale the user chooses (toClipboard set; the export to a file has no command).
+    // 0 when the picture reached the clipboard. Fallback: nothing copied, 1.
+    virtual int ExportDesignView(bool /*toClipboard*/) { return 1; }
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults
