@@ -4,12 +4,14 @@
 // that before calling.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "design/view_mapping.h"   // TViewScale
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
+#include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
 
@@ -70,6 +72,13 @@ public:
     // pick, 5020 picks on no common row or column). Fallback: the template's caption and text
     // in an OK message box.
     virtual void ShowSelectionMessage(int templateId);
+
+    // Hull measurement: the Set Calculation Limits dialog (template 5080) with the aft and
+    // forward limits in design x, true on OK; a new movie recorder. Fallback: Cancel, none.
+    virtual bool RunCalculationLimitsDialog(double* /*aft*/, double* /*forward*/) {
+        return false;
+    }
+    virtual std::unique_ptr<TFrameRecorder> NewMovieRecorder() { return nullptr; }
 
     // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
     // drawing scale the user chooses (toClipboard set; the export to a file has no command).
