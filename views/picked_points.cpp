@@ -5,3 +5,5 @@ void NudgePickedPoints(int /*key*/) {}
 void ChangePickedWeights(int /*key*/) {}
 
 void KeepEdgePickedPoints() {}
+
+void ClearPickedPoints() {}

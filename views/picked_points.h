@@ -9,3 +9,5 @@ void NudgePickedPoints(int key);
 void ChangePickedWeights(int key);
 // Unpicks the picked points that do not lie on a surface edge.
 void KeepEdgePickedPoints();
+// Unpicks every picked point.
+void ClearPickedPoints();

@@ -12,6 +12,7 @@
 #include "foundation/vectors.h" // Point3D
 
 struct TCPRefList;
+struct TCurve;
 
 class TViewsServices {
 public:
@@ -56,6 +57,13 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+
+    // The hull view's overlays: one curve of the hull sections or mapped sections in view kind
+    // 1..4 at the scale pair, on the side of the side flag, in the element kind's colour and
+    // copy mode; the port's pen reset afterwards. Fallback: nothing drawn.
+    virtual void DrawHullViewCurve(const IntRect& /*rect*/, int /*kind*/,
+                                   const TViewScale& /*scale*/, int /*side*/, TCurve& /*curve*/,
+                                   int /*element*/) {}
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults

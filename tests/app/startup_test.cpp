@@ -769,6 +769,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DrawPickHighlight)},
         {"Views.DrawSurfaceOutlines",
          AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
+        {"Views.DrawHullViewCurve",
+         AtFallback(ViewsServices(), &TViewsServices::DrawHullViewCurve)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
