@@ -65,6 +65,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/print_context.h"
+#include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
@@ -633,6 +634,12 @@ public:
         ReserveGridPrintTitles(layout, grid, context);
         return GetPrintDrawRect(*context);
     }
+    bool RunPageTitlesDialog(TPreviewSource* source) override {
+        return ::RunPageTitlesDialog(source);
+    }
+    bool RunPrintColoursDialog(TPreviewSource* source) override {
+        return ::RunPrintColoursDialog(source);
+    }
     void ReadPageTitles(const std::string& section) override { LoadPrintTitleSettings(section); }
     void WritePageTitles(const std::string& section) override { SavePrintTitleSettings(section); }
     void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
@@ -798,6 +805,10 @@ public:
         ::WorldDrawText(x, y, text);
     }
     double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
+    int PrinterColourSetting() override {
+        return PrinterSettingsExist() ? PrinterSettings().colour : 2;
+    }
+    bool ViewPrintsBlackAndWhite() override { return ::ViewPrintsBlackAndWhite(); }
 };
 
 class TProgramRenderExchange final : public TRenderExchangeServices {
@@ -947,8 +958,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Framework.CurrentViewDrawRect", "views"},
-        {"Framework.RunPageTitlesDialog", "printing"},
-        {"Framework.RunPrintColoursDialog", "printing"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
@@ -961,8 +970,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Render.PrinterColourSetting", "printing"},
-        {"Render.ViewPrintsBlackAndWhite", "printing"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},
