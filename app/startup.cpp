@@ -774,7 +774,8 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
-    DocumentServices().views.Install(&ViewsDocumentServices());
+    static TViewsDocumentServices document; // the views' dialogs and the hull view
+    DocumentServices().views.Install(&document);
 }
 
 void StartViews() {
@@ -963,9 +964,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
-        {"Document.RunUnitsDialog", "views"},
-        {"Document.RunFrameOfReferenceDialog", "views"},
-        {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},

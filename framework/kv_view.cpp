@@ -97,7 +97,6 @@ bool kvTView::DoCommand(int id) {
         TPreviewSource source;
         source.view = this;
         source.titles = &PrintLayout();
-        source.colourChoiceAllowed = PrintLayout().coloursSelectable;
         StartPrintPreview(&source);
         return true;
     }

@@ -1,7 +1,22 @@
 #include "views/views_document_services.h"
 
 #include "design/design_state.h"
+#include "views/frame_of_reference_dialog.h"
 #include "views/hull_view.h"
+#include "views/units_dialog.h"
+#include "views/zero_point_dialog.h"
+
+bool TViewsDocumentServices::RunUnitsDialog(int unitSet) {
+    return DoUnitsDialog(unitSet) != 0;
+}
+
+bool TViewsDocumentServices::RunFrameOfReferenceDialog() {
+    return DoFrameOfReferenceDialog() != 0;
+}
+
+bool TViewsDocumentServices::RunZeroPointDialog() {
+    return DoZeroPointDialog() != 0;
+}
 
 int TViewsDocumentServices::HullViewWindowId() {
     return HullViewId();
@@ -25,9 +40,4 @@ void TViewsDocumentServices::SetContourSwitches(const TContourSwitches& switches
     if (OndrelView* view = FindHullView()) {
         view->SetMappedSectionsShown(switches.mappedSections != 0 ? 1 : 0);
     }
-}
-
-TViewsDocumentServices& ViewsDocumentServices() {
-    static TViewsDocumentServices services;
-    return services;
 }

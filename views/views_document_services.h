@@ -1,11 +1,14 @@
-// The design views' answers to the analysis document's calls (its views seam), installed by
-// the program's start-up.
+// TViewsDocumentServices: the analysis document's calls that the design views answer, over
+// the views' dialogs and the hull view; the calls not overridden here keep their fallbacks.
 #pragma once
 
 #include "document/document_services.h"
 
 class TViewsDocumentServices : public TDocumentViewServices {
 public:
+    bool RunUnitsDialog(int unitSet) override;
+    bool RunFrameOfReferenceDialog() override;
+    bool RunZeroPointDialog() override;
     // The hull view: its window id and kind, and its contour switches (the Sections switch,
     // the Datum Waterline display switch and its own Mapped Sections switch).
     int HullViewWindowId() override;
@@ -13,5 +16,3 @@ public:
     TContourSwitches ContourSwitches() override;
     void SetContourSwitches(const TContourSwitches& switches) override;
 };
-
-TViewsDocumentServices& ViewsDocumentServices();

@@ -154,15 +154,18 @@ TEST_F(PrintPreviewOfAView, ColoursAndThePageButtonFollowTheSource) {
         const char* name;
         std::int32_t twoPages;
         std::int32_t colours;
+        std::int32_t layoutColours; // the layout's coloursSelectable
         bool coloursEnabled;
         bool pagesEnabled;
     };
     // The preview shows one page of the view, so the page button needs two pages shown.
-    const Case cases[] = {{"colours forbidden", 1, 0, false, false},
-                          {"colours allowed", 1, 1, true, false},
-                          {"two pages forbidden", 0, 1, true, false}};
+    const Case cases[] = {{"colours forbidden", 1, 0, 0, false, false},
+                          {"colours allowed", 1, 1, 0, true, false},
+                          {"colours offered by the layout", 1, 0, 1, true, false},
+                          {"two pages forbidden", 0, 1, 0, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        previewed->PrintLayout().coloursSelectable = c.layoutColours;
         Preview(c.twoPages, c.colours);
         ASSERT_NE(CurrentPreview(), nullptr);
         EXPECT_EQ(BarButton(kPreviewColours)->IsEnabled(), c.coloursEnabled);
