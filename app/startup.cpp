@@ -103,6 +103,7 @@
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
 #include "views/hull_view.h"
+#include "views/picked_points.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -417,6 +418,8 @@ public:
     void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
     void ResetViewTool() override { ::ResetViewTool(); }
     void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
+    void ClearPickedPoints() override { ::ClearPickedPoints(); }
+    void ForgetPickedPoints() override { ResetPickState(); }
     void SelectTool(int tool) override { ::SetViewTool(tool); }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
@@ -938,7 +941,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
@@ -958,6 +960,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.SendToDescendants", "framework"},
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
+        {"Views.DragPickedPoints", "render"},
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
