@@ -73,6 +73,11 @@ public:
     virtual void DrawHullViewCurve(const IntRect& /*rect*/, int /*kind*/,
                                    const TViewScale& /*scale*/, int /*side*/, TCurve& /*curve*/,
                                    int /*element*/) {}
+
+    // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
+    // drawing scale the user chooses (toClipboard set; the export to a file has no command).
+    // 0 when the picture reached the clipboard. Fallback: nothing copied, 1.
+    virtual int ExportDesignView(bool /*toClipboard*/) { return 1; }
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults
