@@ -107,6 +107,7 @@
 #include "views/design_view.h"
 #include "views/hull_view.h"
 #include "views/picked_points.h"
+#include "views/sectional_area.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -502,7 +503,9 @@ public:
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
     static TProgramSectionStability stability;
+    static TSACSectionServices sectionalArea;
     SectionServices().framework.Install(&framework);
+    SectionServices().views.Install(&sectionalArea);
     SectionServices().tanks.Install(&TankModelSectionServices());
     SectionServices().stability.Install(&stability);
 }
@@ -780,7 +783,8 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
-    static TViewsDocumentServices document; // the views' dialogs and the hull view
+    // the views' dialogs, the sectional area's stale mark and the hull view
+    static TViewsDocumentServices document;
     DocumentServices().views.Install(&document);
 }
 
@@ -964,10 +968,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.SetSACStationCount", "views"},
-        {"Sections.SetSACRange", "views"},
-        {"Sections.SetSACStation", "views"},
-        {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
         {"Drawing.PaletteChangingWindow", "framework"},
         {"Drawing.HasParentWindowObject", "framework"},
@@ -982,11 +982,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.SetSectionalAreaOutOfDate", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
+        {"Views.RunCalculationLimitsDialog", "designdialogs"},
+        {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginMesh", "exchange"},
         {"Render.ExportEndMesh", "exchange"},

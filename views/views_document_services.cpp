@@ -3,6 +3,7 @@
 #include "design/design_state.h"
 #include "views/frame_of_reference_dialog.h"
 #include "views/hull_view.h"
+#include "views/sectional_area.h"
 #include "views/units_dialog.h"
 #include "views/zero_point_dialog.h"
 
@@ -16,6 +17,10 @@ bool TViewsDocumentServices::RunFrameOfReferenceDialog() {
 
 bool TViewsDocumentServices::RunZeroPointDialog() {
     return DoZeroPointDialog() != 0;
+}
+
+void TViewsDocumentServices::SetSectionalAreaOutOfDate() {
+    SetSACOutOfDate();
 }
 
 int TViewsDocumentServices::HullViewWindowId() {

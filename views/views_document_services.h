@@ -9,6 +9,7 @@ public:
     bool RunUnitsDialog(int unitSet) override;
     bool RunFrameOfReferenceDialog() override;
     bool RunZeroPointDialog() override;
+    void SetSectionalAreaOutOfDate() override;
     // The hull view: its window id and kind, and its contour switches (the Sections switch,
     // the Datum Waterline display switch and its own Mapped Sections switch).
     int HullViewWindowId() override;

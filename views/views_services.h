@@ -4,12 +4,14 @@
 // that before calling.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "design/view_mapping.h"   // TViewScale
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
+#include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
 struct TCurve;
@@ -66,6 +68,13 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+
+    // Hull measurement: the Set Calculation Limits dialog (template 5080) with the aft and
+    // forward limits in design x, true on OK; a new movie recorder. Fallback: Cancel, none.
+    virtual bool RunCalculationLimitsDialog(double* /*aft*/, double* /*forward*/) {
+        return false;
+    }
+    virtual std::unique_ptr<TFrameRecorder> NewMovieRecorder() { return nullptr; }
 
     // The hull view's overlays: one curve of the hull sections or mapped sections in view kind
     // 1..4 at the scale pair, on the side of the side flag, in the element kind's colour and
