@@ -983,6 +983,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.SetCriteriaRecord", "stability"},
         {"Tanks.GetStabilitySetting", "stability"},
         {"Tanks.SetStabilitySetting", "stability"},
+        {"Tanks.SetUpKNColumns", "stability"},
+        {"Tanks.SetUpLimitKGColumns", "stability"},
     };
     return pending;
 }
