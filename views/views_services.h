@@ -14,6 +14,7 @@
 #include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
+struct TCurve;
 
 class TViewsServices {
 public:
@@ -68,12 +69,24 @@ public:
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
 
+    // The message dialog of a template (5017 no bonded edge points, 5018 no picks, 5019 one
+    // pick, 5020 picks on no common row or column). Fallback: the template's caption and text
+    // in an OK message box.
+    virtual void ShowSelectionMessage(int templateId);
+
     // Hull measurement: the Set Calculation Limits dialog (template 5080) with the aft and
     // forward limits in design x, true on OK; a new movie recorder. Fallback: Cancel, none.
     virtual bool RunCalculationLimitsDialog(double* /*aft*/, double* /*forward*/) {
         return false;
     }
     virtual std::unique_ptr<TFrameRecorder> NewMovieRecorder() { return nullptr; }
+
+    // The hull view's overlays: one curve of the hull sections or mapped sections in view kind
+    // 1..4 at the scale pair, on the side of the side flag, in the element kind's colour and
+    // copy mode; the port's pen reset afterwards. Fallback: nothing drawn.
+    virtual void DrawHullViewCurve(const IntRect& /*rect*/, int /*kind*/,
+                                   const TViewScale& /*scale*/, int /*side*/, TCurve& /*curve*/,
+                                   int /*element*/) {}
 
     // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
     // drawing scale the user chooses (toClipboard set; the export to a file has no command).
