@@ -778,8 +778,6 @@ std::vector<TOperationState> OperationStates() {
         {"Views.RunCalculationLimitsDialog",
          AtFallback(ViewsServices(), &TViewsServices::RunCalculationLimitsDialog)},
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
-        {"Views.DragPickedPoints",
-         AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
         {"Views.ShowSelectionMessage",
          AtFallback(ViewsServices(), &TViewsServices::ShowSelectionMessage)},
         {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},

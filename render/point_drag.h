@@ -1,0 +1,90 @@
+// Dragging the picked control points in a design view: the drag tracker with its rubber band
+// of net lines drawn from cached pixels, the step of each mouse move (grid snap, the Shift
+// axis lock, the stop at the centre plane), the mesh update deferred until the mouse rests,
+// and the drag start that the pick tool calls with the button still down.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "design/view_mapping.h"   // TViewScale
+#include "foundation/rectangles.h" // IntPoint, IntRect
+#include "foundation/vectors.h"    // Point3D
+#include "framework/drag_tracker.h"
+#include "geometry/cp_ref_list.h"
+
+// The 1-based entry whose control point has the smallest y; the earlier entry on a tie.
+// 0 for an empty list.
+int LowestPickedPoint(const TCPRefList& list);
+// True while Control is held; otherwise true only when no entry lies on a symmetrical surface.
+bool CanMirrorDrag(const TCPRefList& list);
+// Of the two axes of a view's plane (hint 0: y and z, 2: x and y, any other: x and z), the one
+// whose total move is smaller; the first axis on a tie.
+int ChooseConstrainedAxis(const double totals[3], int hint);
+// The press point and the current point of a tracker, not normalised.
+IntRect TrackerRectangle(const TDragTracker& tracker);
+
+// The net lines joining the moved points to each other and to their unmoved neighbours, in
+// pixels: vertices 1..n are the picked entries in order (row and column hold the pixel).
+struct TRubberBand {
+    TCPRefList vertices;
+    std::vector<std::pair<std::int16_t, std::int16_t>> edges; // 1-based vertex indices
+};
+TRubberBand& RubberBand();
+
+// Moves the picked points with the mouse from the press in view kind 1..4 while the button is
+// down. The control points move at once; the meshes follow while the mouse rests (with
+// ShowSurfaces) and at the end. One undo step for the whole drag.
+class TControlPointDragTracker final : public TDragTracker {
+public:
+    TControlPointDragTracker(const TCPRefList& list, IntPoint press, int grabbed, int kind);
+
+    void BeginFeedback() override;
+    void DrawFeedback() override;
+    void EraseFeedback() override { DrawFeedback(); } // the band is redrawn in one step
+    void EndFeedback() override;
+    void Idle() override;
+
+    bool Begun() const { return begun != 0; }
+
+private:
+    const TViewScale& Scale() const { return scales[static_cast<std::size_t>(viewKind - 1)]; }
+    IntRect ViewRect() const;
+    void BuildRubberBand();
+    void AddRubberBandEdge(int surface, int row, int column, int row2, int column2);
+    void DrawRubberBand(int mode) const;
+    void ComputeDragStep();
+    void ApplyDragStep();
+    void ReprojectPickedPoints();
+    void UpdateMeshes();
+    void RedrawMovedSurfaces(int mode, int kind) const;
+
+    const TCPRefList& pickedList;
+    int grabbedEntry;
+    int viewKind;
+    int referenceEntry = 0;
+    int finalPass = 0;
+    int meshUpToDate = 1;
+    int begun = 0;
+    int mayCross = 0;
+    std::int32_t nextRefresh = 0;
+    std::int32_t refreshStep = 1;
+    std::int32_t refreshExtra = 3;
+    IntPoint anchor;
+    IntPoint newPixel;
+    IntPoint lastPixel;
+    IntPoint pixelDelta;
+    std::array<TViewScale, 4> scales{};
+    std::vector<std::uint8_t> movedFlags; // by surface index
+    Point3D grabbedOrigin;
+    Point3D stepDelta;
+    Point3D pendingDelta;
+};
+
+// The pick tool's drag of the picked points from the click on entry `index` in view kind 1..4,
+// on the current port. Locked: nothing moves, and a drag that moved shows the locked-surface
+// alert; start and end are then both the click. Otherwise start and end are the tracker's.
+void DragPickedPoints(const TCPRefList& list, const IntPoint& click, int index, int kind, bool locked,
+                      IntPoint* start, IntPoint* end);

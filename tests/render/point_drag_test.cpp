@@ -1,0 +1,383 @@
+// Dragging picked control points of the Wigley net in 800 x 600 design views, from posted
+// input: the step by view kind against the mouse step times the view scale, the snap grid,
+// the Shift axis lock, the centre-plane stop, the border, the one undo step, the locked
+// surface and the click; the axis choice and the list queries as tables.
+#include "render/point_drag.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "design/design_lifecycle.h"
+#include "design/design_state.h"
+#include "design/undo_manager.h"
+#include "design/view_mapping.h"
+#include "design/view_tables.h"
+#include "design/zero_point.h"
+#include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
+#include "framework/window_list.h"
+#include "geometry/control_point.h"
+#include "geometry/geometry_modules.h"
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
+#include "platform/answers.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+#include "platform/state_probe.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "platform/window_surface.h"
+#include "render/design_drawing.h"
+#include "render/element_pens.h"
+#include "tests/design/design_fixtures.h"
+#include "tests/support/press_view.h"
+#include "trimming/trim_operations.h"
+#include "views/picked_points.h"
+
+namespace {
+
+using platform::ProbeButton;
+using platform::ProbeMouse;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr std::uint32_t kBaseTime = 3000000000u;
+
+struct Move {
+    int dx;
+    int dy;
+};
+
+class PointDrag : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetGeometryModules();
+        ResetDesignModules();
+        ResetElementColours();
+        ResetPickState();
+        ClearUndoHistory();
+        frame = testsupport::CreatePressViewFrame("Drag", {0, 0, kWidth + 200, kHeight + 100},
+                                                  {0, 0, kWidth, kHeight}, &view);
+        port = std::make_unique<TGraphicsPort>(&view->Surface());
+        SetCurrentPort(port.get());
+        SetSurfaceTrimmingMode(kTrimmingOff);
+        InitViewTransform(0, &DesignViewTransform());
+        SetCurrentTransform(&DesignViewTransform());
+        design_fixtures::BuildWigleyDesign(4);
+        DisplaySwitches().ShowNet = 1;
+        DisplaySwitches().ShowAllControlPoints = 1;
+        ZeroPointState().snapSwitch = 0;
+        ClearUndoHistory();
+        ClearDesignModified();
+        for (int k = 1; k <= 4; ++k) {
+            ViewTables().viewRect[k] = IntRect{0, 0, kWidth, kHeight};
+            ViewTables().viewOrigin[k] = IntPoint{kWidth / 2, kHeight / 2};
+        }
+    }
+    void TearDown() override {
+        testsupport::PressHandler() = nullptr;
+        platform::ClearKeysForTest();
+        SetCurrentTransform(nullptr);
+        SetCurrentPort(nullptr);
+        port.reset();
+        platform::DestroyWindow(frame);
+        WindowList().SetCurrent(0);
+        ResetPickState();
+        ResetGeometryModules();
+        ResetDesignModules();
+    }
+    // A fresh fixture for the next case of a table.
+    void Again() {
+        TearDown();
+        SetUp();
+    }
+    // The view of the kind drawn, which fills the pixel cache; the entries picked.
+    void Show(int kind, const std::vector<std::pair<int, int>>& picks) {
+        this->kind = kind;
+        WindowList().SetCurrent(kind);
+        port->BeginDrawing(nullptr, false);
+        DrawDesignView(IntRect{0, 0, kWidth, kHeight}, kind);
+        port->EndDrawing();
+        for (const auto& [r, c] : picks) {
+            AddControlPointRef(1, r, c, PickedPointList(), 0, 0);
+        }
+    }
+    TControlPoint& Net(int r, int c) { return SurfaceNetPoint(*GetSurface(1), r, c); }
+    Point3D At(int r, int c) {
+        const TControlPoint& p = Net(r, c);
+        return {p.x, p.y, p.z};
+    }
+    platform::Point Cached(int r, int c) {
+        const LongPair p = ScreenPosition(*GetSurface(1), r, c);
+        return {p.first, p.second};
+    }
+    TViewScale Scale() const { return ViewScale(IntRect{0, 0, kWidth, kHeight}, kind); }
+    void Post(ProbeMouse action, int x, int y) {
+        time += 100;
+        ASSERT_TRUE(platform::PostMouseEvent(view, action, ProbeButton::kLeft, x, y, time));
+    }
+    // A press on the cached pixel of picked entry `entry`, the moves (each from the press),
+    // keys held from the press to the release, and a release at the last move.
+    void Drag(int entry, const std::vector<Move>& moves, bool locked = false,
+              const std::vector<int>& keys = {}) {
+        const TCPRef& ref = PickedPointList().entries.At(entry);
+        const platform::Point p = Cached(ref.row, ref.column);
+        testsupport::PressHandler() = [this, entry, locked](int x, int y) {
+            DragPickedPoints(PickedPointList(), IntPoint{x, y}, entry, kind, locked, &start,
+                             &end);
+        };
+        for (const int key : keys) {
+            platform::SetKeyDownForTest(key, true); // held through the drag
+        }
+        Post(ProbeMouse::kPress, p.x, p.y);
+        Move last{0, 0};
+        for (const Move& m : moves) {
+            Post(ProbeMouse::kMove, p.x + m.dx, p.y + m.dy);
+            last = m;
+        }
+        Post(ProbeMouse::kRelease, p.x + last.dx, p.y + last.dy);
+        platform::ProcessPendingEvents();
+        EXPECT_EQ(testsupport::PressHandler(), nullptr) << "the press never came";
+        platform::ClearKeysForTest();
+    }
+    // The net point with the largest y (off the centre plane).
+    std::pair<int, int> WidestPoint() {
+        std::pair<int, int> best{0, 0};
+        for (int r = 0; r <= GetSurface(1)->maxRow; ++r) {
+            for (int c = 0; c <= GetSurface(1)->maxCol; ++c) {
+                if (Net(r, c).y > Net(best.first, best.second).y) {
+                    best = {r, c};
+                }
+            }
+        }
+        return best;
+    }
+
+    // The net point with the smallest y above 0.
+    std::pair<int, int> NarrowestPoint() {
+        std::pair<int, int> best = WidestPoint();
+        for (int r = 0; r <= GetSurface(1)->maxRow; ++r) {
+            for (int c = 0; c <= GetSurface(1)->maxCol; ++c) {
+                if (Net(r, c).y > 0.0 && Net(r, c).y < Net(best.first, best.second).y) {
+                    best = {r, c};
+                }
+            }
+        }
+        return best;
+    }
+
+    platform::Window* frame = nullptr;
+    platform::Window* view = nullptr;
+    std::unique_ptr<TGraphicsPort> port;
+    std::uint32_t time = kBaseTime;
+    int kind = 3;
+    IntPoint start;
+    IntPoint end;
+};
+
+// The step in design units of a pixel step (dh, dv) in each view: body plan (y, z), profile
+// (x, z), plan (x, -y), on the side every display shows.
+Point3D DesignStep(int kind, double dh, double dv, const TViewScale& s) {
+    switch (kind) {
+    case 2:
+        return {0.0, dh * s.sx, dv * s.sy};
+    case 3:
+        return {dh * s.sx, 0.0, dv * s.sy};
+    default:
+        return {dh * s.sx, -dv * s.sy, 0.0};
+    }
+}
+
+TEST_F(PointDrag, PickedPointsMoveByTheMouseStepTimesTheViewScale) {
+    for (const int k : {2, 3, 4}) {
+        SCOPED_TRACE(k);
+        if (k != 2) {
+            Again();
+        }
+        const auto [r, c] = WidestPoint();
+        const std::pair<int, int> other{r == 0 ? 1 : r - 1, c};
+        Show(k, {{r, c}, other});
+        const Point3D grabbed0 = At(r, c);
+        const Point3D other0 = At(other.first, other.second);
+        Drag(1, {{7, -3}, {20, -10}});
+        const Point3D d = DesignStep(k, 20, -10, Scale());
+        for (const auto& [p, p0] : {std::pair{At(r, c), grabbed0},
+                                    std::pair{At(other.first, other.second), other0}}) {
+            EXPECT_NEAR(p.x - p0.x, d.x, 1e-9);
+            EXPECT_NEAR(p.y - p0.y, d.y, 1e-9);
+            EXPECT_NEAR(p.z - p0.z, d.z, 1e-9);
+        }
+        // The pixel cache follows, and the drag's rectangle runs from the press.
+        const IntPoint q = ProjectToView(At(r, c).x, At(r, c).y, At(r, c).z, k, Scale(), true);
+        EXPECT_EQ(Cached(r, c).x, q.x);
+        EXPECT_EQ(Cached(r, c).y, q.y);
+        EXPECT_EQ(end.x - start.x, 20);
+        EXPECT_EQ(end.y - start.y, -10);
+        EXPECT_EQ(ModifiedLevel(), 2);
+        // One undo step puts every coordinate back exactly.
+        ASSERT_TRUE(CanUndo());
+        UndoLastChange();
+        EXPECT_EQ(At(r, c).x, grabbed0.x);
+        EXPECT_EQ(At(r, c).y, grabbed0.y);
+        EXPECT_EQ(At(r, c).z, grabbed0.z);
+        EXPECT_EQ(At(other.first, other.second).z, other0.z);
+        EXPECT_FALSE(CanUndo());
+    }
+}
+
+TEST_F(PointDrag, WithSnapTheGrabbedPointLandsOnTheGridThroughTheZeroPoint) {
+    ZeroPointState().snapSwitch = 1;
+    ZeroPointState().snapSize = 0.25;
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const double y0 = At(r, c).y;
+    Drag(1, {{23, -17}});
+    const Point3D zero = GetZeroPoint();
+    for (const double v : {At(r, c).x - zero.x, At(r, c).z - zero.z}) {
+        EXPECT_NEAR(std::remainder(v, 0.25), 0.0, 1e-9) << v;
+    }
+    EXPECT_EQ(At(r, c).y, y0);
+}
+
+TEST_F(PointDrag, ShiftKeepsTheGrabbedPointOnTheAxisOfTheLargerMove) {
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const Point3D p0 = At(r, c);
+    const TViewScale s = Scale();
+    // A total of (30, 0, 10) m: the larger move along x.
+    const int dh = static_cast<int>(std::lround(30.0 / s.sx));
+    const int dv = static_cast<int>(std::lround(10.0 / s.sy));
+    Drag(1, {{dh / 2, dv / 2}, {dh, dv}}, false, {platform::kKeyShift});
+    EXPECT_EQ(At(r, c).z, p0.z);
+    EXPECT_NEAR(At(r, c).x - p0.x, dh * s.sx, 1e-9);
+    EXPECT_EQ(At(r, c).y, p0.y);
+}
+
+TEST_F(PointDrag, ChooseConstrainedAxisKeepsTheSmallerMoveOfTheViewPlane) {
+    struct Case {
+        double t[3];
+        int hint;
+        int axis;
+    };
+    const Case cases[] = {
+        {{9, 3, 1}, 0, 2}, {{9, 1, 3}, 0, 1}, {{9, 2, -2}, 0, 1}, // body plan: y, z
+        {{3, 9, 1}, 1, 2}, {{1, 9, 3}, 1, 0}, {{-2, 9, 2}, 1, 0}, // profile: x, z
+        {{3, 1, 9}, 2, 1}, {{1, 3, 9}, 2, 0}, {{2, -2, 9}, 2, 0}, // plan: x, y
+        {{3, 9, 1}, 7, 2},                                        // any other hint: x, z
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseConstrainedAxis(c.t, c.hint), c.axis)
+            << c.t[0] << ", " << c.t[1] << ", " << c.t[2] << " hint " << c.hint;
+    }
+}
+
+// The plan: the lowest picked point stops at the centre plane, unless Control is held at the
+// press or no picked point lies on a symmetrical surface.
+TEST_F(PointDrag, TheLowestPickedPointStopsAtTheCentrePlane) {
+    struct Case {
+        bool control;
+        bool symmetrical;
+        bool stops;
+    };
+    bool first = true;
+    for (const Case& c : {Case{false, true, true}, Case{true, true, false},
+                          Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.control << c.symmetrical);
+        if (!std::exchange(first, false)) {
+            Again();
+        }
+        GetSurface(1)->symmetrical = c.symmetrical ? 1 : 0;
+        const auto [r, c0] = WidestPoint();
+        const std::pair<int, int> low = NarrowestPoint();
+        Show(4, {{r, c0}, low});
+        const double lowY = At(low.first, low.second).y;
+        const double wideY = At(r, c0).y;
+        ASSERT_GT(lowY, 0.0);
+        ASSERT_LT(lowY, wideY);
+        const TViewScale s = Scale();
+        const int dv = static_cast<int>(std::ceil((lowY + 0.5) / s.sy));
+        Drag(1, {{0, dv}}, false,
+             c.control ? std::vector<int>{platform::kKeyControl} : std::vector<int>{});
+        const double step = c.stops ? -lowY : -dv * s.sy;
+        EXPECT_NEAR(At(low.first, low.second).y - lowY, step, 1e-9);
+        EXPECT_NEAR(At(r, c0).y - wideY, step, 1e-9);
+    }
+}
+
+TEST_F(PointDrag, AMouseBeyondTheViewStopsAtItsBorder) {
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const Point3D p0 = At(r, c);
+    const platform::Point p = Cached(r, c);
+    Drag(1, {{kWidth + 150 - p.x, 0}});
+    EXPECT_NEAR(At(r, c).x - p0.x, (kWidth - p.x) * Scale().sx, 1e-9);
+    EXPECT_EQ(At(r, c).z, p0.z);
+}
+
+TEST_F(PointDrag, ALockedSurfaceMovesNothingAndSaysSoOnceWhenTheMouseMoved) {
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const Point3D p0 = At(r, c);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    Drag(1, {{20, -10}, {30, 5}}, true);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(platform::LastModalText(),
+              "This action could not be completed as it affects a locked surface.");
+    EXPECT_EQ(At(r, c).x, p0.x);
+    EXPECT_EQ(At(r, c).z, p0.z);
+    EXPECT_EQ(start.x, end.x);
+    EXPECT_EQ(start.y, end.y);
+    EXPECT_FALSE(CanUndo());
+    // A press and release in place shows nothing (an alert would find no answer).
+    Drag(1, {}, true);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(PointDrag, AClickAnswersEqualCornersAndChangesNothing) {
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const Point3D p0 = At(r, c);
+    Drag(1, {});
+    EXPECT_EQ(start.x, end.x);
+    EXPECT_EQ(start.y, end.y);
+    EXPECT_EQ(At(r, c).x, p0.x);
+    EXPECT_EQ(At(r, c).z, p0.z);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(ModifiedLevel(), 0);
+}
+
+// LowestPickedPoint: the smallest y, the earlier entry on a tie; CanMirrorDrag: Control, or
+// only unsymmetrical surfaces.
+TEST_F(PointDrag, LowestPickedPointAndCanMirrorDrag) {
+    Net(0, 1).y = 0.5;
+    Net(1, 1).y = 0.2;
+    Net(2, 1).y = 0.2;
+    Net(3, 1).y = 0.9;
+    struct Case {
+        std::vector<int> rows;
+        int lowest;
+    };
+    for (const Case& c : {Case{{0}, 1}, Case{{0, 1, 2}, 2}, Case{{3, 2, 1}, 2},
+                          Case{{3, 0}, 2}, Case{{}, 0}}) {
+        TCPRefList list;
+        for (const int row : c.rows) {
+            AddControlPointRef(1, row, 1, list, 1, 0);
+        }
+        EXPECT_EQ(LowestPickedPoint(list), c.lowest) << c.rows.size();
+    }
+    TCPRefList list;
+    AddControlPointRef(1, 0, 1, list, 1, 0);
+    GetSurface(1)->symmetrical = 1;
+    EXPECT_FALSE(CanMirrorDrag(list));
+    GetSurface(1)->symmetrical = 0;
+    EXPECT_TRUE(CanMirrorDrag(list));
+    GetSurface(1)->symmetrical = 1;
+    platform::SetKeyDownForTest(platform::kKeyControl, true);
+    EXPECT_TRUE(CanMirrorDrag(list));
+}
+
+} // namespace
