@@ -99,7 +99,9 @@
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
+#include "views/control_point_info_dialog.h"
 #include "views/picked_points.h"
+#include "views/row_count_dialog.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -417,6 +419,9 @@ public:
     void ClearPickedPoints() override { ::ClearPickedPoints(); }
     void ForgetPickedPoints() override { ResetPickState(); }
     void SelectTool(int tool) override { ::SetViewTool(tool); }
+    int EditControlPointValue(int surface, int i, int j, int column, double value) override {
+        return SetControlPointValue(surface, i, j, column, value, value) ? 1 : 0;
+    }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
 };
@@ -703,6 +708,9 @@ void ShutDownDocument() {
 // results ------------------------------------------------------------------------------------
 class TProgramResultsServices final : public TResultsServices {
 public:
+    int AskRowCount(int mode, int noun, int current, int maximum, int* count) override {
+        return RunRowCountDialog(mode, noun, current, maximum, count);
+    }
     int GetViewTool() override { return ::GetViewTool(); }
 };
 
@@ -769,6 +777,7 @@ public:
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
+    IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -936,7 +945,6 @@ int RunProgram(int argc, char** argv) {
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
@@ -968,7 +976,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.SetContourSwitches", "views"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
-        {"Results.AskRowCount", "views"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},

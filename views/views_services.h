@@ -65,6 +65,9 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+    // The pixel at which the perspective view last drew the reference point's mark. Fallback:
+    // (32000, 32000), never drawn.
+    virtual IntPoint RotationPointPixel() { return IntPoint{32000, 32000}; }
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults

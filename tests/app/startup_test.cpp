@@ -773,6 +773,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
         {"Views.DragPickedPoints",
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
+        {"Views.RotationPointPixel",
+         AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
