@@ -27,7 +27,9 @@
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
+#include "exchange/design_export.h"
 #include "exchange/export_state.h"
+#include "exchange/export_writers.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -86,6 +88,7 @@
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "sections/section_modules.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
 #include "tanks/heel_stages.h"
@@ -505,12 +508,11 @@ void InstallSections(const TStartOptions& /*options*/) {
     SectionServices().stability.Install(&stability);
 }
 
-// The design modules' start-up runs these again in its order; here they give the programs and
-// tests that start without it a usable section engine.
+// The design modules' start-up runs the engine, set and stage start-ups again in its order;
+// here the whole library's reset gives the programs and tests that start without it a usable
+// section engine.
 void StartSections() {
-    InitSectionEngine();
-    SetUpHullSectionSet();
-    SetUpStageHydrostatics();
+    ResetSectionModules();
 }
 
 void ShutDownSections() {
@@ -778,6 +780,7 @@ public:
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
     IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
+    int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -799,8 +802,8 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// The scaled world drawing and the export record; the printer's colour setting, the print
-// layout's black-and-white choice and the export writers wait for their owners.
+// The scaled world drawing, the printer's colour setting, the print layout's black-and-white
+// choice, the export record and its picture writers; the file writers wait for their owner.
 class TProgramRenderPrinting final : public TRenderPrintingServices {
 public:
     int WorldDrawingActive() override { return ::WorldDrawingActive(); }
@@ -825,6 +828,19 @@ public:
     int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
     double ExportScale() override { return ExportState().scale; }
     void SetExportLayerName(const std::string& name) override { ::SetExportLayerName(name); }
+    int ViewExport3D() override { return ::ViewExport3D(); }
+    void ExportMoveTo(double along, double up, double across) override {
+        ::ExportMoveTo(along, up, across);
+    }
+    void ExportLineTo(double along, double up, double across) override {
+        ::ExportLineTo(along, up, across);
+    }
+    void ExportBeginPolyline() override { ::ExportBeginPolyline(); }
+    void ExportEndPolyline() override { ::ExportEndPolyline(); }
+    void ExportText(double along, double up, double across, const std::string& text,
+                    int size) override {
+        ::ExportText(along, up, across, text, size);
+    }
 };
 
 void InstallRender(const TStartOptions& options) {
@@ -976,18 +992,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.SetContourSwitches", "views"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
-        {"Render.ViewExport3D", "exchange"},
-        {"Render.ExportMoveTo", "exchange"},
-        {"Render.ExportLineTo", "exchange"},
         {"Render.ExportFace", "exchange"},
-        {"Render.ExportBeginPolyline", "exchange"},
-        {"Render.ExportEndPolyline", "exchange"},
         {"Render.ExportBeginMesh", "exchange"},
         {"Render.ExportEndMesh", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
-        {"Render.ExportText", "exchange"},
         {"Render.GetImportedCounts", "exchange"},
         {"Render.GetImportedLine", "exchange"},
         {"Render.GetImportedPolylineInfo", "exchange"},

@@ -68,6 +68,11 @@ public:
     // The pixel at which the perspective view last drew the reference point's mark. Fallback:
     // (32000, 32000), never drawn.
     virtual IntPoint RotationPointPixel() { return IntPoint{32000, 32000}; }
+
+    // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
+    // drawing scale the user chooses (toClipboard set; the export to a file has no command).
+    // 0 when the picture reached the clipboard. Fallback: nothing copied, 1.
+    virtual int ExportDesignView(bool /*toClipboard*/) { return 1; }
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults

@@ -775,6 +775,7 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
         {"Views.RotationPointPixel",
          AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
+        {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
