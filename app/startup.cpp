@@ -29,7 +29,7 @@
 #include "engine/engine_services.h"
 #include "exchange/design_export.h"
 #include "exchange/export_state.h"
-#include "exchange/export_writers.h"
+#include "exchange/render_exchange.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -101,10 +101,11 @@
 #include "trimming/trim_operations.h"
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
-#include "views/design_view.h"
 #include "views/control_point_info_dialog.h"
+#include "views/design_view.h"
 #include "views/picked_points.h"
 #include "views/row_count_dialog.h"
+#include "views/sectional_area.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -503,7 +504,9 @@ public:
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
     static TProgramSectionStability stability;
+    static TSACSectionServices sectionalArea;
     SectionServices().framework.Install(&framework);
+    SectionServices().views.Install(&sectionalArea);
     SectionServices().tanks.Install(&TankModelSectionServices());
     SectionServices().stability.Install(&stability);
 }
@@ -786,7 +789,8 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
-    static TViewsDocumentServices document; // the Units, Frame Of Reference and Zero Point dialogs
+    // the Units, Frame Of Reference and Zero Point dialogs, the sectional area's stale mark
+    static TViewsDocumentServices document;
     DocumentServices().views.Install(&document);
 }
 
@@ -821,31 +825,9 @@ public:
     bool ViewPrintsBlackAndWhite() override { return ::ViewPrintsBlackAndWhite(); }
 };
 
-class TProgramRenderExchange final : public TRenderExchangeServices {
-public:
-    int ExportActive() override { return ::ExportActive(); }
-    int ExportFormat() override { return ExportState().formatCode; }
-    int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
-    double ExportScale() override { return ExportState().scale; }
-    void SetExportLayerName(const std::string& name) override { ::SetExportLayerName(name); }
-    int ViewExport3D() override { return ::ViewExport3D(); }
-    void ExportMoveTo(double along, double up, double across) override {
-        ::ExportMoveTo(along, up, across);
-    }
-    void ExportLineTo(double along, double up, double across) override {
-        ::ExportLineTo(along, up, across);
-    }
-    void ExportBeginPolyline() override { ::ExportBeginPolyline(); }
-    void ExportEndPolyline() override { ::ExportEndPolyline(); }
-    void ExportText(double along, double up, double across, const std::string& text,
-                    int size) override {
-        ::ExportText(along, up, across, text, size);
-    }
-};
-
 void InstallRender(const TStartOptions& options) {
     static TProgramRenderPrinting printing;
-    static TProgramRenderExchange exchange;
+    static TExchangeRenderServices exchange;
     if (options.render != nullptr) {
         SetRenderServices(options.render);
         return;
@@ -966,10 +948,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.SetSACStationCount", "views"},
-        {"Sections.SetSACRange", "views"},
-        {"Sections.SetSACStation", "views"},
-        {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
         {"Drawing.PaletteChangingWindow", "framework"},
         {"Drawing.HasParentWindowObject", "framework"},
@@ -984,7 +962,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.SetSectionalAreaOutOfDate", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
@@ -992,6 +969,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.SetContourSwitches", "views"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
+        {"Views.RunCalculationLimitsDialog", "designdialogs"},
+        {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginMesh", "exchange"},
         {"Render.ExportEndMesh", "exchange"},

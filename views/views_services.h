@@ -4,12 +4,14 @@
 // that before calling.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "design/view_mapping.h"   // TViewScale
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
+#include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
 
@@ -68,6 +70,13 @@ public:
     // The pixel at which the perspective view last drew the reference point's mark. Fallback:
     // (32000, 32000), never drawn.
     virtual IntPoint RotationPointPixel() { return IntPoint{32000, 32000}; }
+
+    // Hull measurement: the Set Calculation Limits dialog (template 5080) with the aft and
+    // forward limits in design x, true on OK; a new movie recorder. Fallback: Cancel, none.
+    virtual bool RunCalculationLimitsDialog(double* /*aft*/, double* /*forward*/) {
+        return false;
+    }
+    virtual std::unique_ptr<TFrameRecorder> NewMovieRecorder() { return nullptr; }
 
     // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
     // drawing scale the user chooses (toClipboard set; the export to a file has no command).

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/window.h"
@@ -38,6 +39,29 @@ inline std::intptr_t PressViewProcedure(platform::Window* window, unsigned code,
 // The window class of such views, "PressTestView" (registering again does nothing).
 inline void RegisterPressViewClass() {
     platform::RegisterWindowClass({"PressTestView", PressViewProcedure, 0x00FFFFFF, nullptr});
+}
+
+// A press view at viewRect inside a visible top-level window at frameRect, so that points
+// beyond the view still reach the program; events processed. The top-level window, which
+// destroys both.
+inline platform::Window* CreatePressViewFrame(const std::string& title,
+                                              const platform::WindowRect& frameRect,
+                                              const platform::WindowRect& viewRect,
+                                              platform::Window** view) {
+    RegisterPressViewClass();
+    platform::WindowCreation top;
+    top.text = title;
+    top.rect = frameRect;
+    top.style = platform::kWsVisible;
+    platform::Window* frame = platform::CreateWindowOfClass(top);
+    platform::WindowCreation child;
+    child.className = "PressTestView";
+    child.rect = viewRect;
+    child.style = platform::kWsChild | platform::kWsVisible;
+    child.parent = frame;
+    *view = platform::CreateWindowOfClass(child);
+    platform::ProcessPendingEvents();
+    return frame;
 }
 
 } // namespace testsupport
