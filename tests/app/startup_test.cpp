@@ -773,6 +773,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DrawPickHighlight)},
         {"Views.DrawSurfaceOutlines",
          AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
+        {"Views.DrawHullViewCurve",
+         AtFallback(ViewsServices(), &TViewsServices::DrawHullViewCurve)},
         {"Views.RunCalculationLimitsDialog",
          AtFallback(ViewsServices(), &TViewsServices::RunCalculationLimitsDialog)},
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
@@ -852,6 +854,9 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(TankServices(), &TTankServices::GetStabilitySetting)},
         {"Tanks.SetStabilitySetting",
          AtFallback(TankServices(), &TTankServices::SetStabilitySetting)},
+        {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
+        {"Tanks.SetUpLimitKGColumns",
+         AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
     };
 }
 
