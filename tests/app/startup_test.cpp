@@ -782,6 +782,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
         {"Views.RotationPointPixel",
          AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
+        {"Views.ShowSelectionMessage",
+         AtFallback(ViewsServices(), &TViewsServices::ShowSelectionMessage)},
         {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
@@ -857,6 +859,17 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
         {"Tanks.SetUpLimitKGColumns",
          AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
+        {"Tanks.GZCurvePoints", AtFallback(TankServices(), &TTankServices::GZCurvePoints)},
+        {"Tanks.GZGraphCurveNumbers",
+         AtFallback(TankServices(), &TTankServices::GZGraphCurveNumbers)},
+        {"Tanks.HeelingArmTable", AtFallback(TankServices(), &TTankServices::HeelingArmTable)},
+        {"Tanks.StoredUprightGMT", AtFallback(TankServices(), &TTankServices::StoredUprightGMT)},
+        {"Tanks.MinDownFloodingAngle",
+         AtFallback(TankServices(), &TTankServices::MinDownFloodingAngle)},
+        {"Tanks.GZAtHeel", AtFallback(TankServices(), &TTankServices::GZAtHeel)},
+        {"Tanks.LimitKGPoint", AtFallback(TankServices(), &TTankServices::LimitKGPoint)},
+        {"Tanks.StrengthCurvePoint",
+         AtFallback(TankServices(), &TTankServices::StrengthCurvePoint)},
     };
 }
 

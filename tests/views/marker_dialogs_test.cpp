@@ -30,7 +30,7 @@
 #include "tests/document/dialog_fixture.h"
 #include "tests/foundation/function_clock.h"
 #include "tests/support/scoped_services.h"
-#include "tests/views/flat_net.h"
+#include "tests/views/point_nets.h"
 #include "views/bonding_dialog.h"
 #include "views/control_point_info_dialog.h"
 #include "views/marker_info_dialog.h"
@@ -184,8 +184,10 @@ protected:
     void SetUp() override {
         MarkerDialogs::SetUp();
         SetZeroPoint(0.0, 0.0, 0.0);
-        AddFlatNet(2, 3, 0.0);
-        AddFlatNet(2, 2, 3.0);
+        for (auto [maxCol, x0] : {std::pair{3, 0.0}, {2, 3.0}}) {
+            AddPointNet(
+                2, maxCol, [x0 = x0](int i, int j) { return Point3D{x0 + j, double(i), 0.0}; }, 2);
+        }
         GetSurface(1)->bonds[edge_code::top] = TEdgeBond{2, edge_code::bottom, 0};
         for (auto [s, row, column] : {std::tuple{1, 0, 1}, {1, 2, 2}, {2, 2, 1}}) {
             At(s, row, column).linkGroup = 7;

@@ -18,7 +18,7 @@
 #include "geometry/surface_list.h"
 #include "platform/dc.h"
 #include "tests/design/design_fixtures.h"
-#include "tests/views/flat_net.h"
+#include "tests/views/point_nets.h"
 #include "views/views_services.h"
 
 namespace {
@@ -48,7 +48,12 @@ public:
 
 // A flat net of (maxRow + 1) x (maxCol + 1) points; point (i, j) drawn at (x0 + 20 j, y0 + 20 i).
 int AddNet(int maxRow, int maxCol, int x0, int y0) {
-    const int s = AddFlatNet(maxRow, maxCol, x0);
+    const int s = AddPointNet(
+        maxRow, maxCol,
+        [x0](int i, int j) {
+            return Point3D{double(x0 + j), double(i), 0.0};
+        },
+        2);
     TSurface& surface = *GetSurface(s);
     for (int i = 0; i <= maxRow; ++i) {
         for (int j = 0; j <= maxCol; ++j) {
