@@ -778,6 +778,8 @@ std::vector<TOperationState> OperationStates() {
         {"Views.RunCalculationLimitsDialog",
          AtFallback(ViewsServices(), &TViewsServices::RunCalculationLimitsDialog)},
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
+        {"Views.RotationPointPixel",
+         AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
         {"Views.ShowSelectionMessage",
          AtFallback(ViewsServices(), &TViewsServices::ShowSelectionMessage)},
         {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},
