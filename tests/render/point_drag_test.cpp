@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "geometry/geometry_modules.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
+#include "geometry/surface_moves.h"
 #include "platform/answers.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
@@ -34,6 +36,7 @@
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/foundation/function_clock.h"
 #include "tests/support/press_view.h"
 #include "trimming/trim_operations.h"
 #include "views/picked_points.h"
@@ -218,6 +221,7 @@ TEST_F(PointDrag, PickedPointsMoveByTheMouseStepTimesTheViewScale) {
         EXPECT_EQ(end.x - start.x, 20);
         EXPECT_EQ(end.y - start.y, -10);
         EXPECT_EQ(ModifiedLevel(), 2);
+        EXPECT_NE(UndoMenuText().find("Move Control Points"), std::string::npos);
         // One undo step puts every coordinate back exactly.
         ASSERT_TRUE(CanUndo());
         UndoLastChange();
@@ -378,6 +382,93 @@ TEST_F(PointDrag, LowestPickedPointAndCanMirrorDrag) {
     GetSurface(1)->symmetrical = 1;
     platform::SetKeyDownForTest(platform::kKeyControl, true);
     EXPECT_TRUE(CanMirrorDrag(list));
+}
+
+// The meshes wait for the mouse to rest: driven through the tracker's own steps with a clock
+// the test moves.
+class PointDragDeferral : public PointDrag {
+protected:
+    static std::uint32_t Now() { return milliseconds; }
+    void SetUp() override {
+        PointDrag::SetUp();
+        milliseconds = 1u << 20;
+        testsupport::UseClock(&Now);
+        RefreshSurfaceMesh(1);
+        mesh0 = Mesh();
+    }
+    void TearDown() override {
+        testsupport::UseClock(nullptr);
+        PointDrag::TearDown();
+    }
+    std::vector<TCurvePoint> Mesh() {
+        std::vector<TCurvePoint> points;
+        TSurface& s = *GetSurface(1);
+        for (int i = 1; i <= s.mesh.Count(); ++i) {
+            for (int j = 1; j <= s.mesh.At(i).Count(); ++j) {
+                points.push_back(s.mesh.At(i).At(j));
+            }
+        }
+        return points;
+    }
+    static double Gap(const std::vector<TCurvePoint>& a, const std::vector<TCurvePoint>& b) {
+        double gap = 0.0;
+        for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+            gap = std::max({gap, std::abs(double(a[k].x) - b[k].x),
+                            std::abs(double(a[k].y) - b[k].y), std::abs(double(a[k].z) - b[k].z)});
+        }
+        return a.size() == b.size() ? gap : 1e9;
+    }
+    // The mesh of the moved net evaluated afresh.
+    std::vector<TCurvePoint> Fresh() {
+        RefreshSurfaceMesh(1);
+        return Mesh();
+    }
+
+    static std::uint32_t milliseconds;
+    std::vector<TCurvePoint> mesh0;
+};
+std::uint32_t PointDragDeferral::milliseconds = 0;
+
+constexpr double kFloatMesh = 1e-4; // the mesh holds floats of a 100 m hull
+
+TEST_F(PointDragDeferral, TheMeshFollowsOnlyWhenTheMouseRests) {
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const double z0 = At(r, c).z;
+    const platform::Point p = Cached(r, c);
+    port->BeginDrawing(nullptr, false);
+    TControlPointDragTracker tracker(PickedPointList(), IntPoint{p.x, p.y}, 1, 3);
+    for (int k = 1; k <= 4; ++k) {
+        tracker.MoveTo(p.x + 10 * k, p.y + 5 * k, true);
+        tracker.Idle();
+    }
+    ASSERT_TRUE(tracker.Begun());
+    EXPECT_NE(At(r, c).z, z0);
+    EXPECT_EQ(Gap(Mesh(), mesh0), 0.0) << "the mouse never rested";
+    milliseconds += 4 * 16;
+    tracker.Idle();
+    const std::vector<TCurvePoint> rested = Mesh();
+    EXPECT_GT(Gap(rested, mesh0), 0.01);
+    EXPECT_LT(Gap(rested, Fresh()), kFloatMesh);
+    tracker.EndFeedback();
+    port->EndDrawing();
+}
+
+TEST_F(PointDragDeferral, WithoutSurfacesTheMeshChangesOnlyAtTheEnd) {
+    DesignDrawingSettings().ShowSurfaces = 0;
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const platform::Point p = Cached(r, c);
+    port->BeginDrawing(nullptr, false);
+    TControlPointDragTracker tracker(PickedPointList(), IntPoint{p.x, p.y}, 1, 3);
+    tracker.MoveTo(p.x + 30, p.y - 20, true);
+    milliseconds += 10 * 16;
+    tracker.Idle();
+    EXPECT_EQ(Gap(Mesh(), mesh0), 0.0);
+    tracker.EndFeedback();
+    port->EndDrawing();
+    EXPECT_GT(Gap(Mesh(), mesh0), 0.01);
+    DesignDrawingSettings() = TDesignDrawingSettings{};
 }
 
 } // namespace
