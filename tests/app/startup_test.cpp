@@ -778,6 +778,8 @@ std::vector<TOperationState> OperationStates() {
         {"Views.RunCalculationLimitsDialog",
          AtFallback(ViewsServices(), &TViewsServices::RunCalculationLimitsDialog)},
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
+        {"Views.DragPickedPoints",
+         AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
         {"Views.RotationPointPixel",
          AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
         {"Views.ShowSelectionMessage",
