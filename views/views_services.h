@@ -4,6 +4,7 @@
 // that before calling.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "design/view_mapping.h"   // TViewScale
@@ -12,6 +13,16 @@
 #include "foundation/vectors.h" // Point3D
 
 struct TCPRefList;
+struct TPrintContext;
+
+// A design view's print job, made by printing/: the pages it needs and one page drawn on the
+// context's device within its drawing rectangle.
+class TDesignPrintJob {
+public:
+    virtual ~TDesignPrintJob() = default;
+    virtual int PageCount() = 0;
+    virtual void DrawPage(TPrintContext* context) = 0;
+};
 
 class TViewsServices {
 public:
@@ -56,6 +67,19 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+
+    // Copy and print of the design views. Whether a design view can be exported, and its
+    // export with the clipboard among the targets (the export dialog chooses). Fallback: no
+    // exporter, so Copy stays disabled; nothing.
+    virtual bool CanExportDesignView() { return false; }
+    virtual void ExportDesignView(bool /*withClipboard*/) {}
+    // Whether print jobs of the design views can be made, and one for view kind 1..4 (flags 0)
+    // after the print-scale dialog: none when it is cancelled or while a view draws.
+    // Fallback: no maker, so the print commands stay disabled; no job.
+    virtual bool CanMakeDesignPrintJob() { return false; }
+    virtual std::unique_ptr<TDesignPrintJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) {
+        return nullptr;
+    }
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults

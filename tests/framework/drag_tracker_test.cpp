@@ -54,19 +54,7 @@ public:
 class DragTrackerTest : public testing::Test {
 protected:
     void SetUp() override {
-        testsupport::RegisterPressViewClass();
-        platform::WindowCreation top;
-        top.text = "Drag";
-        top.rect = {100, 100, 400, 400};
-        top.style = platform::kWsVisible;
-        frame = platform::CreateWindowOfClass(top);
-        platform::WindowCreation child;
-        child.className = "PressTestView";
-        child.rect = {50, 50, 250, 250};
-        child.style = platform::kWsChild | platform::kWsVisible;
-        child.parent = frame;
-        view = platform::CreateWindowOfClass(child);
-        platform::ProcessPendingEvents();
+        frame = testsupport::CreatePressView("Drag", {100, 100, 400, 400}, {50, 50, 250, 250}, &view);
         port = std::make_unique<TGraphicsPort>(&view->Surface());
     }
     void TearDown() override {
@@ -233,9 +221,16 @@ TEST_F(DragTrackerTest, EscapeAndEnterEndAStartedDragLikeARelease) {
         EXPECT_EQ(result, 1);
         const std::vector<std::string> expected = {"begin", "erase", "draw 90,90", "end"};
         EXPECT_EQ(tracker.log, expected);
+        EXPECT_EQ(tracker.Cancelled(), key == platform::kKeyEscape); // only Escape cancels
         EXPECT_EQ(platform::CaptureWindow(), nullptr);
         Post(ProbeMouse::kRelease, 60, 60); // the pointer back where the next case presses
         platform::ProcessPendingEvents();
+        // The next drag starts uncancelled.
+        Drag(tracker, 60, 60, [&] {
+            Post(ProbeMouse::kMove, 90, 90);
+            Post(ProbeMouse::kRelease, 90, 90);
+        });
+        EXPECT_FALSE(tracker.Cancelled());
     }
 }
 

@@ -41,19 +41,7 @@ constexpr std::uint32_t kBaseTime = 3000000000u;
 class GraphTrackerTest : public testing::Test {
 protected:
     void SetUp() override {
-        testsupport::RegisterPressViewClass();
-        platform::WindowCreation top;
-        top.text = "Graph";
-        top.rect = {100, 100, 700, 600};
-        top.style = platform::kWsVisible;
-        frame = platform::CreateWindowOfClass(top);
-        platform::WindowCreation child;
-        child.className = "PressTestView";
-        child.rect = {50, 50, 450, 350};
-        child.style = platform::kWsChild | platform::kWsVisible;
-        child.parent = frame;
-        view = platform::CreateWindowOfClass(child);
-        platform::ProcessPendingEvents();
+        frame = testsupport::CreatePressView("Graph", {100, 100, 700, 600}, {50, 50, 450, 350}, &view);
         port = std::make_unique<TGraphicsPort>(&view->Surface());
         testsupport::PaintHandler() = [this] {
             if (graph != nullptr) {

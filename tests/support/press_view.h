@@ -40,4 +40,25 @@ inline void RegisterPressViewClass() {
     platform::RegisterWindowClass({"PressTestView", PressViewProcedure, 0x00FFFFFF, nullptr});
 }
 
+// A visible top-level window at frameRect (screen) holding a visible press view at viewRect of
+// its client area, so that points beyond the view still reach the program; the pending events
+// processed. Returns the top-level window; *view the press view.
+inline platform::Window* CreatePressView(const char* title, platform::WindowRect frameRect,
+                                         platform::WindowRect viewRect, platform::Window** view) {
+    RegisterPressViewClass();
+    platform::WindowCreation top;
+    top.text = title;
+    top.rect = frameRect;
+    top.style = platform::kWsVisible;
+    platform::Window* frame = platform::CreateWindowOfClass(top);
+    platform::WindowCreation child;
+    child.className = "PressTestView";
+    child.rect = viewRect;
+    child.style = platform::kWsChild | platform::kWsVisible;
+    child.parent = frame;
+    *view = platform::CreateWindowOfClass(child);
+    platform::ProcessPendingEvents();
+    return frame;
+}
+
 } // namespace testsupport
