@@ -63,6 +63,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/print_context.h"
+#include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
@@ -98,7 +99,9 @@
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
+#include "views/picked_points.h"
 #include "views/view_tool_state.h"
+#include "views/views_document_services.h"
 #include "views/views_services.h"
 
 namespace {
@@ -411,6 +414,8 @@ public:
     void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
     void ResetViewTool() override { ::ResetViewTool(); }
     void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
+    void ClearPickedPoints() override { ::ClearPickedPoints(); }
+    void ForgetPickedPoints() override { ResetPickState(); }
     void SelectTool(int tool) override { ::SetViewTool(tool); }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
@@ -628,6 +633,12 @@ public:
         ReserveGridPrintTitles(layout, grid, context);
         return GetPrintDrawRect(*context);
     }
+    bool RunPageTitlesDialog(TPreviewSource* source) override {
+        return ::RunPageTitlesDialog(source);
+    }
+    bool RunPrintColoursDialog(TPreviewSource* source) override {
+        return ::RunPrintColoursDialog(source);
+    }
     void ReadPageTitles(const std::string& section) override { LoadPrintTitleSettings(section); }
     void WritePageTitles(const std::string& section) override { SavePrintTitleSettings(section); }
     void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
@@ -763,6 +774,8 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
+    static TViewsDocumentServices document; // the Units, Frame Of Reference and Zero Point dialogs
+    DocumentServices().views.Install(&document);
 }
 
 void StartViews() {
@@ -790,6 +803,10 @@ public:
         ::WorldDrawText(x, y, text);
     }
     double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
+    int PrinterColourSetting() override {
+        return PrinterSettingsExist() ? PrinterSettings().colour : 2;
+    }
+    bool ViewPrintsBlackAndWhite() override { return ::ViewPrintsBlackAndWhite(); }
 };
 
 class TProgramRenderExchange final : public TRenderExchangeServices {
@@ -918,7 +935,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Design.ClearPickedPoints", "views"},
         {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
@@ -938,19 +954,15 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.SendToDescendants", "framework"},
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
+        {"Views.DragPickedPoints", "render"},
         {"Framework.CurrentViewDrawRect", "views"},
-        {"Framework.RunPageTitlesDialog", "printing"},
-        {"Framework.RunPrintColoursDialog", "printing"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.SetSectionalAreaOutOfDate", "views"},
-        {"Document.RunUnitsDialog", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
-        {"Document.RunFrameOfReferenceDialog", "views"},
-        {"Document.RunZeroPointDialog", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.ContourSwitches", "views"},
         {"Document.SetContourSwitches", "views"},
@@ -961,8 +973,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Views.ExportDesignView", "exchange"},
         {"Views.CanMakeDesignPrintJob", "printing"},
         {"Views.MakeDesignPrintJob", "printing"},
-        {"Render.PrinterColourSetting", "printing"},
-        {"Render.ViewPrintsBlackAndWhite", "printing"},
         {"Render.ViewExport3D", "exchange"},
         {"Render.ExportMoveTo", "exchange"},
         {"Render.ExportLineTo", "exchange"},

@@ -20,6 +20,7 @@
 
 void ClearDesign() {
     TDesignSeams& services = DesignServices();
+    services.views->ForgetPickedPoints();
     SetCurrentSurface(0);
     SetSurfaceTolerance(DesignPrefValues().surfaceTolerance, 1);
     ResetDisplayFlags();

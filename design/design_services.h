@@ -111,6 +111,8 @@ public:
     // Design views: un-highlight and forget the picked control points; size the selection
     // sets for the surface count.
     virtual void ClearPickedPoints() {}
+    // Forgets the picked control points without drawing (the design is being cleared).
+    virtual void ForgetPickedPoints() {}
     virtual void ResizeSelectionSets() {}
     // Tool `tool` of the view-tool state selected.
     virtual void SelectTool(int /*tool*/) {}

@@ -35,15 +35,27 @@ void AssignSnapshot(TDesignSnapshot& target, const TDesignSnapshot& source) {
     }
     target.name = source.name;
     target.surfaces.Assign(source.surfaces);
+    target.markerChange = source.markerChange;
+    target.markersCaptured = source.markersCaptured;
+    target.markers = source.markers;
 }
 
 void ClearSnapshot(TDesignSnapshot& snapshot) {
     snapshot.name.clear();
     snapshot.surfaces.SetSize(0);
+    snapshot.markerChange = false;
+    snapshot.markersCaptured = false;
+    snapshot.markers.clear();
 }
 
-int CaptureSnapshot(TDesignSnapshot& snapshot, int list, int item) {
+int CaptureSnapshot(TDesignSnapshot& snapshot, int list, int item, bool withMarkers) {
     snapshot.name = GetIndString(list, item);
+    snapshot.markerChange = false;
+    snapshot.markersCaptured = withMarkers;
+    snapshot.markers.clear();
+    for (int i = 1; withMarkers && i <= MarkerCount(); ++i) {
+        snapshot.markers.push_back(GetMarker(i));
+    }
     snapshot.surfaces.SetSize(SurfaceCount());
     for (int i = 1; i <= snapshot.surfaces.Count(); ++i) {
         const TSurface& s = *GetSurface(i);
@@ -80,7 +92,7 @@ int CaptureSnapshot(TDesignSnapshot& snapshot, int list, int item) {
     return 0;
 }
 
-int RestoreSnapshot(const TDesignSnapshot& snapshot) {
+int RestoreSnapshot(const TDesignSnapshot& snapshot, bool withMarkers) {
     TDesignSeams& services = DesignServices();
     services.views->ClearPickedPoints();
     const int n = snapshot.surfaces.Count();
@@ -129,6 +141,14 @@ int RestoreSnapshot(const TDesignSnapshot& snapshot) {
         s.transparency = e.transparency;
         SetTrimOwner(*s.trim, s.id);
         UpdateControlPointVisibility(i);
+    }
+    if (withMarkers && snapshot.markersCaptured) {
+        while (MarkerCount() > 0) {
+            DeleteMarker(MarkerCount());
+        }
+        for (const TMarker& m : snapshot.markers) {
+            InsertMarker(m, MarkerCount());
+        }
     }
     DesignChanged(2);
     services.views->ResizeSelectionSets();

@@ -1,11 +1,16 @@
 // Whole-design snapshots: every surface's net, orders, bonds, trimming record, stringers and
 // settings, deep enough that restoring brings the surfaces back exactly. No derived data
-// (mesh, contours, dirty flags, screen positions) and nothing of the grid, markers, zero point
-// or frame of reference.
+// (mesh, contours, dirty flags, screen positions) and nothing of the grid, zero point or frame
+// of reference. The marker list only around a change that edits it: the before-state of such a
+// change (markerChange) and the state after it hold the markers, and only the undo or redo of
+// that change restores them.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "design/design_grid.h" // TMarker
 
 #include "foundation/dyn_array.h" // TDynArray
 #include "foundation/vectors.h"   // Point3D
@@ -75,16 +80,21 @@ struct TDesignSnapshot {
     TUndoLabel label;
     std::string name; // the action name given at capture
     TSurfaceSnapshotArray surfaces;
+    bool markerChange = false; // the change that follows this state edits the markers
+    bool markersCaptured = false;
+    std::vector<TMarker> markers;
 };
 
 // target = source's name and surfaces (nothing for the same object); the label is untouched.
 void AssignSnapshot(TDesignSnapshot& target, const TDesignSnapshot& source);
 // Empty name, no surfaces.
 void ClearSnapshot(TDesignSnapshot& snapshot);
-// The design into the snapshot, named by item `item` of string list `list`. 0.
-int CaptureSnapshot(TDesignSnapshot& snapshot, int list, int item);
+// The design into the snapshot, named by item `item` of string list `list`, with the marker
+// list when withMarkers is set. 0.
+int CaptureSnapshot(TDesignSnapshot& snapshot, int list, int item, bool withMarkers = false);
 // The snapshot into the design: surplus surfaces deleted from the end, missing ones appended,
 // every surface filled, its mesh invalidated and its trimming record owned by its restored id;
-// then a shape change. 0; 8 when a surface could not be added (the surfaces that exist are
+// the marker list replaced when withMarkers is set and the snapshot holds one; then a shape
+// change. 0; 8 when a surface could not be added (the surfaces that exist are
 // restored).
-int RestoreSnapshot(const TDesignSnapshot& snapshot);
+int RestoreSnapshot(const TDesignSnapshot& snapshot, bool withMarkers = false);

@@ -92,7 +92,7 @@ void TUndoManager::Undo() {
 }
 
 void TUndoManager::Redo() {
-    if (CanRedo() && RestoreEntry(position + 2) == 0) {
+    if (CanRedo() && RedoEntry(position + 2) == 0) {
         ++position;
     }
 }
@@ -191,15 +191,27 @@ int TSnapshotUndoManager::RestoreEntry(int n) {
     if (n < 1 || n > count) {
         return 0;
     }
-    return RestoreSnapshot(Entry(n));
+    return RestoreSnapshot(Entry(n), Entry(n).markerChange);
+}
+
+int TSnapshotUndoManager::RedoEntry(int n) {
+    if (n < 1 || n > count) {
+        return 0;
+    }
+    return RestoreSnapshot(Entry(n), n > 1 && Entry(n - 1).markerChange);
 }
 
 int TSnapshotUndoManager::RestorePending() {
-    return RestoreSnapshot(pending);
+    return RestoreSnapshot(pending, pending.markerChange);
 }
 
 int TSnapshotUndoManager::CapturePending(int list, int item) {
-    return CaptureSnapshot(pending, list, item);
+    // The state after a marker change (the capture that follows its push) keeps them for redo.
+    const bool withMarkers = markerChange || (count > 0 && Entry(count).markerChange);
+    const int status = CaptureSnapshot(pending, list, item, withMarkers);
+    pending.markerChange = markerChange;
+    markerChange = false;
+    return status;
 }
 
 std::string TSnapshotUndoManager::EntryName(int n) const {
@@ -220,6 +232,11 @@ TDesignUndoManager& DesignUndoManager() {
 }
 
 void BeginUndoableChange(int list, int item) {
+    DesignUndoManager().BeginChange(list, item);
+}
+
+void BeginUndoableMarkerChange(int list, int item) {
+    DesignUndoManager().markerChange = true;
     DesignUndoManager().BeginChange(list, item);
 }
 

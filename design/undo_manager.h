@@ -30,6 +30,7 @@ public:
     // Restores entry n (1..Count()) or the pending snapshot: 0, or the restore's failure.
     virtual int RestoreEntry(int /*n*/) { return 0; }
     virtual int RestorePending() { return 0; }
+    virtual int RedoEntry(int n) { return RestoreEntry(n); }
     virtual int CapturePending(int /*list*/, int /*item*/) { return 0; }
     virtual std::string PendingName() const { return std::string(); }
     virtual std::string EntryName(int /*n*/) const { return std::string(); }
@@ -68,6 +69,7 @@ public:
     int Count() const override { return count; }
     int RestoreEntry(int n) override;
     int RestorePending() override;
+    int RedoEntry(int n) override;
     int CapturePending(int list, int item) override;
     std::string PendingName() const override { return pending.name; }
     std::string EntryName(int n) const override;
@@ -83,6 +85,8 @@ public:
     std::int32_t maxEntries = 10;
     std::int32_t error = 0; // 8 after a push that could not store its entry
     TDesignSnapshot pending;
+    // The next capture is the before-state of a change of the markers.
+    bool markerChange = false;
 };
 
 class TDesignUndoManager final : public TSnapshotUndoManager {};
@@ -90,6 +94,8 @@ class TDesignUndoManager final : public TSnapshotUndoManager {};
 TDesignUndoManager& DesignUndoManager();
 
 void BeginUndoableChange(int list, int item);
+// The same for a change of the marker list: undoing it restores the markers as well.
+void BeginUndoableMarkerChange(int list, int item);
 void CancelUndoableChange();
 void CancelUndoableChange2(); // the same, for the design views' dialog
 void UndoLastChange();        // then all views are redrawn

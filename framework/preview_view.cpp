@@ -8,6 +8,7 @@
 #include "framework/framework_services.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
+#include "framework/window_record.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 
@@ -186,7 +187,7 @@ bool TPreviewView::DoCommand(int id) {
         }
         return true;
     case kPreviewColours:
-        if (source.colourChoiceAllowed != 0) {
+        if (ColoursOffered()) {
             action = 1;
             if (FrameworkServices().RunPrintColoursDialog(&source)) {
                 host.Repaint();
@@ -219,7 +220,7 @@ bool TPreviewView::DoCommand(int id) {
 bool TPreviewView::OnUpdateCommand(TCmdUI* ui) {
     switch (ui->Id()) {
     case kPreviewColours:
-        ui->Enable(source.colourChoiceAllowed != 0);
+        ui->Enable(ColoursOffered());
         return true;
     case kPreviewNumPages:
         ui->SetText(TableText(host.PagesShown() == 1 ? kTwoPageText : kOnePageText));
@@ -229,6 +230,11 @@ bool TPreviewView::OnUpdateCommand(TCmdUI* ui) {
     default:
         return false;
     }
+}
+
+bool TPreviewView::ColoursOffered() const {
+    return source.colourChoiceAllowed != 0 ||
+           (source.titles != nullptr && source.titles->coloursSelectable != 0);
 }
 
 void TPreviewView::UpdateBar() {

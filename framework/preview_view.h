@@ -52,6 +52,8 @@ private:
     // Entering saves the frames' placements, bars, menu and accelerators and shows the frame
     // maximised; leaving puts them back.
     void OnSetPreviewMode(bool entering);
+    // The Colours command: the source allows the choice or the previewed layout offers it.
+    bool ColoursOffered() const;
 
     TPreviewSource source;
     TPrintInfo info;

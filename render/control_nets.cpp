@@ -15,7 +15,9 @@
 #include "render/display_rules.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
+#include "render/reference_marks.h" // InvertPickedPointSquare
 #include "render/view_point.h"
+#include "views/picked_points.h"
 
 namespace {
 
@@ -64,8 +66,13 @@ platform::Point Cached(TSurface& s, int row, int column) {
     return {p.first, p.second};
 }
 
-// The picked points drawn highlighted over their marks; filled by the picked-point highlight.
-void HighlightPickedPoints() {}
+// The picked points drawn highlighted over their marks.
+void HighlightPickedPoints() {
+    const TCPRefList& list = PickedPointList();
+    for (int n = 1; n <= list.count; ++n) {
+        InvertPickedPointSquare(list, n);
+    }
+}
 
 // Every row (rowsOn) and column (columnsOn) of a whole net with its line rule: a segment
 // joins two shown neighbours. record projects each point once, fills the cache and keeps the

@@ -159,18 +159,16 @@ IntPoint& RotationPointPixel() {
     return pixel;
 }
 
-void HighlightPickedPoint(const TCPRefList& list, int n, int /*flag*/) {
-    const int kind = CurrentViewNumber();
-    TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(kind));
-    if (kind < 1 || kind > 4 || window == nullptr) {
-        return;
-    }
-    const TPortGuard guard(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
-    // The cached pixel of an entry whose control point is shown; its surface, or none.
+void InvertPickedPointSquare(const TCPRefList& list, int n) {
+    // The cached pixel of an entry whose control point exists and is shown; its surface, or
+    // none.
     const auto shownPixel = [&](int entry, LongPair* pixel) -> TSurface* {
         const TCPRef& ref = list.entries.At(entry);
-        TSurface* surface = GetSurface(ref.surface);
-        if (surface == nullptr ||
+        TSurface* surface = ref.surface >= 1 && ref.surface <= SurfaceCount()
+                                ? GetSurface(ref.surface)
+                                : nullptr;
+        if (surface == nullptr || ref.row < 0 || ref.row > surface->maxRow || ref.column < 0 ||
+            ref.column > surface->maxCol ||
             !HasControlPointFlag(SurfaceNetPoint(*surface, ref.row, ref.column),
                                  control_flag::shown)) {
             return nullptr;
@@ -178,6 +176,9 @@ void HighlightPickedPoint(const TCPRefList& list, int n, int /*flag*/) {
         *pixel = ScreenPosition(*surface, ref.row, ref.column);
         return surface;
     };
+    if (n < 1 || n > list.count) {
+        return;
+    }
     LongPair p;
     const TSurface* surface = shownPixel(n, &p);
     if (surface == nullptr || surface->visible == 0) {
@@ -192,4 +193,14 @@ void HighlightPickedPoint(const TCPRefList& list, int n, int /*flag*/) {
     const int h = DesignPrefValues().cpSize + 1;
     SetElementPen(pen_mode::invert, element_kind::black, 1, 0);
     Port().PaintRect({p.first - h, p.second - h, p.first + h + 1, p.second + h + 1});
+}
+
+void HighlightPickedPoint(const TCPRefList& list, int n, int /*flag*/) {
+    const int kind = CurrentViewNumber();
+    TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(kind));
+    if (kind < 1 || kind > 4 || window == nullptr) {
+        return;
+    }
+    const TPortGuard guard(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
+    InvertPickedPointSquare(list, n);
 }

@@ -30,3 +30,5 @@ IntPoint& RotationPointPixel();
 // when the point is not shown, its surface hidden, or an earlier entry with a shown point
 // already inverted the same pixel. flag is not read.
 void HighlightPickedPoint(const TCPRefList& list, int n, int flag);
+// The same square on the current port.
+void InvertPickedPointSquare(const TCPRefList& list, int n);

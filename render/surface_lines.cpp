@@ -354,7 +354,7 @@ void DrawSurfaceLineElements(int surface, const IntRect& rect, int kind, const T
             }
             if (insert && MarkerCount() < kMarkerLimit && !MarkerListed(j, x, y, z)) {
                 if (inserted == 0) {
-                    BeginUndoableChange(kUndoNameList, kInsertMarkersItem);
+                    BeginUndoableMarkerChange(kUndoNameList, kInsertMarkersItem);
                 }
                 TMarker m;
                 m.x = static_cast<float>(x);

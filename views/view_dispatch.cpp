@@ -10,6 +10,7 @@
 #include "framework/view_services.h"
 #include "trimming/trim_operations.h"
 #include "views/design_view.h"
+#include "views/picked_points.h"
 #include "views/view_navigation.h"
 #include "views/view_tool_state.h"
 #include "views/views_services.h"
@@ -117,6 +118,17 @@ void TViewToolActions::ZoomToRect(int x, int y) {
 
 void TViewToolActions::PanViewTo(const TLView& view, int x, int y) {
     ::PanViewTo(view, x, y);
+}
+
+bool TViewToolActions::PickControlPoint(int x, int y, bool extend, int* doubleClick) {
+    bool twice = *doubleClick != 0;
+    const bool handled = ::PickControlPoint(x, y, extend, &twice) != 0;
+    *doubleClick = twice ? 1 : 0;
+    return handled;
+}
+
+void TViewToolActions::ClearPickedPoints() {
+    ::ClearPickedPoints();
 }
 
 void TViewToolActions::TrimRegionAtClick(int x, int y) {

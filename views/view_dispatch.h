@@ -44,10 +44,7 @@ public:
     virtual void TrimRegionAtClick(int x, int y);
     // The pick chain. PickControlPoint: true when a point was picked or dragged; it clears
     // doubleClick when it found no point.
-    virtual bool PickControlPoint(int /*x*/, int /*y*/, bool /*extend*/, int* doubleClick) {
-        *doubleClick = 0;
-        return false;
-    }
+    virtual bool PickControlPoint(int x, int y, bool extend, int* doubleClick);
     virtual bool RubberBandPickTool(int /*x*/, int /*y*/, bool /*extend*/) { return false; }
     virtual bool SelectAt(int /*x*/, int /*y*/, bool /*toggle*/) { return false; }
     virtual void RunControlPointInfoDialog() {}
@@ -56,7 +53,7 @@ public:
     virtual bool IsOnReferencePoint(int /*x*/, int /*y*/) { return false; }
     virtual void DoReferencePointDialog() {}
     virtual bool ToggleNormalAtClick(int /*x*/, int /*y*/) { return false; }
-    virtual void ClearPickedPoints() {}
+    virtual void ClearPickedPoints();
     // The selection sets sized to the control nets after a net changed.
     virtual void ResizeSelectionSets() {}
 };

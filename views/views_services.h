@@ -57,6 +57,15 @@ public:
     virtual void DrawDatumMarks(const IntRect& /*rect*/, int /*kind*/) {}
     // Inverts the square of picked entry n (1-based) on the current view. Fallback: nothing.
     virtual void DrawPickHighlight(const TCPRefList& /*list*/, int /*n*/, int /*flag*/) {}
+    // Drags the picked points from the click on entry `index` in view kind 1..4 (locked: a
+    // point lies on a locked surface, nothing moves); the drag's start and end pixels.
+    // Fallback: no drag, both at the click.
+    virtual void DragPickedPoints(const TCPRefList& /*list*/, const IntPoint& click,
+                                  int /*index*/, int /*kind*/, bool /*locked*/, IntPoint* start,
+                                  IntPoint* end) {
+        *start = click;
+        *end = click;
+    }
     // The port's pen for an element kind (1..38): foreground sets the fore colour and the
     // raster mode (0 copy, 2 not-XOR, other modes erase), else the back colour; surface 0
     // none. Fallback: the port as it is.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +19,13 @@
 #include "framework/framework_services.h"
 #include "framework/kv_view.h"
 #include "framework/main_frame.h"
+#include "framework/preview_view.h"
 #include "framework/view_services.h"
 #include "framework/window_list.h"
 #include "graphs/ondrel_graph_view.h"
 #include "platform/answers.h"
+#include "platform/dialog.h"
+#include "platform/frame_probe.h"
 #include "platform/printing.h"
 #include "platform/settings.h"
 #include "platform/state_probe.h"
@@ -37,6 +42,7 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/pixels.h"
 #include "tests/printing/untitled_pages.h"
+#include "tests/support/dialog_answers.h"
 
 namespace {
 
@@ -278,6 +284,233 @@ TEST_F(PrintedPages, TheGraphPreviewShowsTheDottedMarginFrameAndThePrintedPageHa
     };
     EXPECT_EQ(dark({frame.left - 1, frame.top - 1, frame.right + 1, frame.top + 2}), 0);
     EXPECT_EQ(dark({frame.left - 1, frame.top - 1, frame.left + 2, frame.bottom + 1}), 0);
+}
+
+// ---- page titles chosen in the print preview ----
+
+// An empty word of the page.
+testsupport::PdfWord PageWord(int page) {
+    testsupport::PdfWord word;
+    word.page = page;
+    return word;
+}
+
+// The words of one page on the line of the anchor (the same top within a point), left to right.
+std::vector<testsupport::PdfWord> LineOf(const std::vector<testsupport::PdfWord>& words,
+                                         const testsupport::PdfWord& anchor) {
+    std::vector<testsupport::PdfWord> line;
+    for (const testsupport::PdfWord& w : words) {
+        if (w.page == anchor.page && std::abs(w.yMin - anchor.yMin) < 1.0) {
+            line.push_back(w);
+        }
+    }
+    std::sort(line.begin(), line.end(),
+              [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+    return line;
+}
+
+std::string Joined(const std::vector<testsupport::PdfWord>& words) {
+    std::string text;
+    for (const testsupport::PdfWord& w : words) {
+        text += (text.empty() ? "" : " ") + w.text;
+    }
+    return text;
+}
+
+// Every page of the PDF carries the titles the preview's dialog chose: "Wigley study"
+// centred above header line 1, the date at its left margin and "Page k of n" ending at its
+// right margin, "Corvalind Version 1.02" at the left of line 2 and the footer centred in the
+// last line of the margin rectangle (margin points all round); the body lies between.
+void ExpectChosenTitles(const std::string& path, const std::string& footer, double margin) {
+    testsupport::PdfInfo info;
+    ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+    ASSERT_GE(info.pages, 1);
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    const std::time_t now = std::time(nullptr);
+    const std::string year = std::to_string(std::localtime(&now)->tm_year + 1900);
+    const double middle = info.width / 2;
+    const double bottom = info.height - margin;
+    const std::string footerFirst = footer.substr(0, footer.find(' '));
+    for (int page = 1; page <= info.pages; ++page) {
+        SCOPED_TRACE(page);
+        const auto first = [&](const std::string& text) {
+            for (const testsupport::PdfWord& w : words) {
+                if (w.page == page && w.text == text) {
+                    return w;
+                }
+            }
+            ADD_FAILURE() << "no word " << text;
+            return PageWord(page);
+        };
+        const std::vector<testsupport::PdfWord> title = LineOf(words, first("Wigley"));
+        ASSERT_EQ(Joined(title), "Wigley study");
+        EXPECT_NEAR((title.front().xMin + title.back().xMax) / 2, middle, kPointsPerMm);
+        EXPECT_GE(title.front().yMin, margin - 1);
+
+        const std::vector<testsupport::PdfWord> line1 = LineOf(words, first("Page"));
+        ASSERT_GE(line1.size(), 5u);
+        const std::vector<testsupport::PdfWord> pageWords(line1.end() - 4, line1.end());
+        EXPECT_EQ(Joined(pageWords),
+                  "Page " + std::to_string(page) + " of " + std::to_string(info.pages));
+        EXPECT_NEAR(pageWords.back().xMax, info.width - margin, kPointsPerMm);
+        EXPECT_NEAR(line1.front().xMin, margin, kPointsPerMm);
+        bool dated = false;
+        for (auto w = line1.begin(); w != line1.end() - 4; ++w) {
+            dated = dated || w->text.find(year) != std::string::npos;
+        }
+        EXPECT_TRUE(dated) << Joined(line1);
+        EXPECT_GT(line1.front().yMin, title.front().yMax - 1);
+
+        const std::vector<testsupport::PdfWord> line2 = LineOf(words, first("Corvalind"));
+        ASSERT_GE(line2.size(), 3u);
+        EXPECT_EQ(Joined({line2.begin(), line2.begin() + 3}), "Corvalind Version 1.02");
+        EXPECT_NEAR(line2.front().xMin, margin, kPointsPerMm);
+        EXPECT_GT(line2.front().yMin, line1.front().yMax - 1);
+
+        // the footer: the lowest line of the page
+        testsupport::PdfWord lowest = PageWord(page);
+        for (const testsupport::PdfWord& w : words) {
+            if (w.page == page && w.text == footerFirst && w.yMin > lowest.yMin) {
+                lowest = w;
+            }
+        }
+        const std::vector<testsupport::PdfWord> foot = LineOf(words, lowest);
+        ASSERT_EQ(Joined(foot), footer);
+        EXPECT_NEAR((foot.front().xMin + foot.back().xMax) / 2, middle, kPointsPerMm);
+        const double height = foot.front().yMax - foot.front().yMin;
+        EXPECT_LE(foot.front().yMax, bottom + 1);
+        EXPECT_GE(foot.front().yMin, bottom - 1.5 * height);
+
+        // everything else, the body, between header line 2 and the footer
+        for (const testsupport::PdfWord& w : words) {
+            const auto on = [&w](const std::vector<testsupport::PdfWord>& line) {
+                return std::any_of(line.begin(), line.end(), [&w](const auto& t) {
+                    return t.xMin == w.xMin && t.yMin == w.yMin;
+                });
+            };
+            if (w.page == page && !on(title) && !on(line1) && !on(line2) && !on(foot)) {
+                SCOPED_TRACE(w.text);
+                EXPECT_GT(w.yMin, line2.front().yMax - 1);
+                EXPECT_LT(w.yMax, foot.front().yMin + 1);
+            }
+        }
+    }
+}
+
+// A4 portrait with half-inch (36 pt) margins.
+constexpr double kHalfInch = 36.0;
+void UseA4HalfInchMargins() {
+    TPrinterSettings& settings = PrinterSettings();
+    settings.stored = 1;
+    settings.pageRect = {0, 0, 11904, 16836};
+    settings.margins = {720, 720, 720, 720};
+    platform::PageDescription a4;
+    a4.paper = 9;
+    a4.orientation = 1;
+    platform::SetPageDescription(a4);
+}
+
+// The preview's bar button pressed as a person does.
+void PressBar(int id) {
+    TPreviewView* preview = CurrentPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(platform::ClickControl(preview->Host().Bar(), id));
+    platform::ProcessWindowEvents();
+}
+
+platform::ProbeImage PreviewPages() {
+    return platform::GrabFrame(CurrentPreview()->Host().PageWindow());
+}
+
+// Print with the range offered, to the file.
+void QueuePrintToFile(const std::string& path) {
+    platform::ModalAnswer print;
+    print.kind = "print";
+    print.button = 1;
+    print.text = path;
+    platform::QueueAnswer(print);
+}
+
+TEST_F(PrintedPages, TitlesChosenInTheResultsPreviewArePrintedOnEveryPage) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    UseA4HalfInchMargins();
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    auto* results = dynamic_cast<TOndrelResultsTabWnd*>(WindowList().FindById(kResultsWindowId));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->GetSheet(1)->DoCommand(kCommandPrintPreview));
+    ASSERT_NE(CurrentPreview(), nullptr);
+    EXPECT_FALSE(platform::ProbeControl(CurrentPreview()->Host().Bar(), kPreviewColours).enabled);
+    platform::ProcessWindowEvents();
+    const platform::ProbeImage before = PreviewPages();
+
+    // Cancel keeps every value and the pages as they were.
+    QueueDialogAnswer(
+        666,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickControl(w, 1688));
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1678, "Draft"));
+            ASSERT_TRUE(platform::ClickControl(w, 1686));
+        },
+        platform::kIdCancel);
+    PressBar(kPreviewTitles);
+    EXPECT_EQ(PrintTitleSettings().Field(kTitleFieldIndex).Text(0), "");
+    EXPECT_TRUE(PrintTitleSettings().Field(kDateFieldIndex).Active());
+    EXPECT_EQ(PreviewPages().pixels, before.pixels);
+
+    QueueDialogAnswer(
+        666,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickControl(w, 1688));
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1678, "Wigley study"));
+            ASSERT_TRUE(platform::ClickListItem(w, 1681, 1)); // "Page k of n"
+        },
+        platform::kIdOk);
+    PressBar(kPreviewTitles);
+    EXPECT_NE(PreviewPages().pixels, before.pixels); // drawn again, with the title
+
+    const std::string path = testing::TempDir() + "/titled_summary.pdf";
+    QueuePrintToFile(path);
+    PressBar(kPreviewPrint);
+    EXPECT_EQ(CurrentPreview(), nullptr);
+    std::string footer;
+    results->GetTitle(&footer);
+    ExpectChosenTitles(path, footer, kHalfInch);
+
+    // The Graph window prints the same titles over its own footer.
+    auto* graph = dynamic_cast<TOndrelGraphView*>(GetViewWindow(kGraphWindowId));
+    ASSERT_NE(graph, nullptr);
+    const std::string graphPath = testing::TempDir() + "/titled_graph.pdf";
+    platform::QueuePrintAnswer(1, 1, graphPath);
+    ASSERT_TRUE(graph->DoCommand(kCommandPrint));
+    graph->GetTitle(&footer);
+    ExpectChosenTitles(graphPath, footer, kHalfInch);
+}
+
+// A previewed view whose layout offers the colour choice, as the design views' do.
+TEST_F(PrintedPages, TheColoursChoiceIsOfferedOnlyWhereTheLayoutAllowsIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto* graph = dynamic_cast<TOndrelGraphView*>(GetViewWindow(kGraphWindowId));
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->DoCommand(kCommandPrintPreview));
+    EXPECT_FALSE(platform::ProbeControl(CurrentPreview()->Host().Bar(), kPreviewColours).enabled);
+    PressBar(kPreviewClose);
+
+    graph->PrintLayout().coloursSelectable = 1;
+    ASSERT_TRUE(graph->DoCommand(kCommandPrintPreview));
+    EXPECT_TRUE(platform::ProbeControl(CurrentPreview()->Host().Bar(), kPreviewColours).enabled);
+    QueueDialogAnswer(
+        3503, [](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, 3505)); },
+        platform::kIdOk);
+    PressBar(kPreviewColours);
+    EXPECT_EQ(graph->PrintLayout().printBlackAndWhite, 1);
+    int shown = -1;
+    QueueDialogAnswer(
+        3503, [&shown](platform::Window* w) { shown = platform::ProbeControl(w, 3505).check; },
+        platform::kIdCancel);
+    PressBar(kPreviewColours);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(graph->PrintLayout().printBlackAndWhite, 1);
+    PressBar(kPreviewClose);
 }
 
 // Page Setup in one run of the program; the next run reads the same settings back.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "design/design_grid.h"
 #include "geometry/surface.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/design/recording_services.h"
@@ -132,6 +133,30 @@ TEST(UndoManager, OneUndoAfterOneChangeThenRedo) {
     EXPECT_EQ(State(), 1);
     EXPECT_FALSE(CanRedo());
     EXPECT_EQ(services.invalidated.back(), -1);
+}
+
+// Markers are restored only by undoing or redoing a change that edited them: a surface change's
+// undo leaves a marker placed since (with no undo step of its own) where it is.
+TEST(UndoManager, MarkersFollowOnlyTheChangesThatEditThem) {
+    TRecordingDesignServices services;
+    StartManager(10);
+    while (MarkerCount() > 0) {
+        DeleteMarker(MarkerCount());
+    }
+    TMarker m;
+    m.station = 4;
+    BeginUndoableMarkerChange(kNames, 8);
+    InsertMarker(m, 0);
+    BeginUndoableChange(kNames, 9);
+    SetState(1);
+    InsertMarker(m, 1); // a marker tool's edit: no undo step
+    UndoLastChange2();
+    EXPECT_EQ(State(), 0);
+    EXPECT_EQ(MarkerCount(), 2);
+    UndoLastChange2();
+    EXPECT_EQ(MarkerCount(), 0);
+    RedoLastChange();
+    EXPECT_EQ(MarkerCount(), 1);
 }
 
 TEST(UndoManager, ZeroLevelsGiveOneStepUndoOnly) {

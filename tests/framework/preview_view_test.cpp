@@ -154,15 +154,18 @@ TEST_F(PrintPreviewOfAView, ColoursAndThePageButtonFollowTheSource) {
         const char* name;
         std::int32_t twoPages;
         std::int32_t colours;
+        std::int32_t layoutColours; // the layout's coloursSelectable
         bool coloursEnabled;
         bool pagesEnabled;
     };
     // The preview shows one page of the view, so the page button needs two pages shown.
-    const Case cases[] = {{"colours forbidden", 1, 0, false, false},
-                          {"colours allowed", 1, 1, true, false},
-                          {"two pages forbidden", 0, 1, true, false}};
+    const Case cases[] = {{"colours forbidden", 1, 0, 0, false, false},
+                          {"colours allowed", 1, 1, 0, true, false},
+                          {"colours offered by the layout", 1, 0, 1, true, false},
+                          {"two pages forbidden", 0, 1, 0, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        previewed->PrintLayout().coloursSelectable = c.layoutColours;
         Preview(c.twoPages, c.colours);
         ASSERT_NE(CurrentPreview(), nullptr);
         EXPECT_EQ(BarButton(kPreviewColours)->IsEnabled(), c.coloursEnabled);
@@ -275,40 +278,46 @@ TEST_F(PrintPreviewOfAView, PagesGoThroughThePrintingServicesAndDrawInsideTheirR
     SetFrameworkServices(nullptr);
 }
 
-// A printing module whose Titles and Colours dialogs are accepted.
-class TAcceptingDialogs : public TFrameworkServices {
+// A printing module whose Titles and Colours dialogs are accepted or declined.
+class TAnsweringDialogs : public TFrameworkServices {
 public:
+    explicit TAnsweringDialogs(bool accept) : accept(accept) {}
     bool RunPageTitlesDialog(TPreviewSource* source) override {
         titlesFor = source->view;
-        return true;
+        return accept;
     }
     bool RunPrintColoursDialog(TPreviewSource* source) override {
         coloursFor = source->view;
-        return true;
+        return accept;
     }
+    const bool accept;
     const TPrintableView* titlesFor = nullptr;
     const TPrintableView* coloursFor = nullptr;
 };
 
-TEST_F(PrintPreviewOfAView, AcceptedTitlesAndColoursDrawThePagesAgain) {
-    TAcceptingDialogs dialogs;
-    SetFrameworkServices(&dialogs);
-    int drawn = 0;
-    previewed->onDraw = [&drawn] { ++drawn; };
-    Preview(1, 1);
-    ASSERT_NE(CurrentPreview(), nullptr);
-    platform::ProcessWindowEvents();
-    const int first = drawn;
-    EXPECT_GE(first, 1);
-    Press(kPreviewTitles);
-    EXPECT_EQ(dialogs.titlesFor, previewed);
-    EXPECT_GT(drawn, first);
-    const int afterTitles = drawn;
-    Press(kPreviewColours);
-    EXPECT_EQ(dialogs.coloursFor, previewed);
-    EXPECT_GT(drawn, afterTitles);
-    EXPECT_TRUE(CurrentPreview()->ActionTaken());
-    Press(kPreviewClose);
+TEST_F(PrintPreviewOfAView, AcceptedTitlesAndColoursDrawThePagesAgainDeclinedOnesDoNot) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        TAnsweringDialogs dialogs(accept);
+        SetFrameworkServices(&dialogs);
+        int drawn = 0;
+        previewed->onDraw = [&drawn] { ++drawn; };
+        Preview(1, 1);
+        ASSERT_NE(CurrentPreview(), nullptr);
+        platform::ProcessWindowEvents();
+        const int first = drawn;
+        EXPECT_GE(first, 1);
+        Press(kPreviewTitles);
+        EXPECT_EQ(dialogs.titlesFor, previewed);
+        EXPECT_EQ(drawn > first, accept);
+        const int afterTitles = drawn;
+        Press(kPreviewColours);
+        EXPECT_EQ(dialogs.coloursFor, previewed);
+        EXPECT_EQ(drawn > afterTitles, accept);
+        EXPECT_TRUE(CurrentPreview()->ActionTaken());
+        Press(kPreviewClose);
+        previewed->onDraw = nullptr;
+    }
     SetFrameworkServices(nullptr);
 }
 

@@ -184,6 +184,13 @@ TEST_F(LineElementCrossings, ControlHeldMarksEachCrossingOnceWithOneUndoStep) {
     // A view other than the current one inserts nothing.
     ASSERT_EQ(Draw(4), 1);
     EXPECT_EQ(MarkerCount(), 1);
+    platform::SetKeyDownForTest(platform::kKeyControl, false);
+    UndoLastChange();
+    EXPECT_EQ(MarkerCount(), 0);
+    ASSERT_TRUE(CanRedo());
+    RedoLastChange();
+    ASSERT_EQ(MarkerCount(), 1);
+    EXPECT_EQ(GetMarker(1).station, 2);
 }
 
 TEST_F(LineElementCrossings, NothingIsAddedAtTheMarkerLimit) {
