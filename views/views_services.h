@@ -11,18 +11,9 @@
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
+#include "views/design_print_job.h"
 
 struct TCPRefList;
-struct TPrintContext;
-
-// A design view's print job, made by printing/: the pages it needs and one page drawn on the
-// context's device within its drawing rectangle.
-class TDesignPrintJob {
-public:
-    virtual ~TDesignPrintJob() = default;
-    virtual int PageCount() = 0;
-    virtual void DrawPage(TPrintContext* context) = 0;
-};
 
 class TViewsServices {
 public:
