@@ -86,6 +86,7 @@
 #include "results/table_grids.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "sections/section_modules.h"
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
 #include "tanks/heel_stages.h"
@@ -500,12 +501,11 @@ void InstallSections(const TStartOptions& /*options*/) {
     SectionServices().stability.Install(&stability);
 }
 
-// The design modules' start-up runs these again in its order; here they give the programs and
-// tests that start without it a usable section engine.
+// The design modules' start-up runs the engine, set and stage start-ups again in its order;
+// here the whole library's reset gives the programs and tests that start without it a usable
+// section engine.
 void StartSections() {
-    InitSectionEngine();
-    SetUpHullSectionSet();
-    SetUpStageHydrostatics();
+    ResetSectionModules();
 }
 
 void ShutDownSections() {

@@ -58,7 +58,7 @@ void TOndrelDocument::UpdateRemoteMarker(int i) {
     double h = 0.0;
     environment.GetRemoteLocation(i, &x, &y, &h);
     const Point3D zero = GetZeroPoint();
-    DownFloodRecordAt(i).position = Point3D{x + zero.x, y, zero.z - h};
+    DownFloodRecordAt(i - 1).position = Point3D{x + zero.x, y, zero.z - h};
 }
 
 void TOndrelDocument::UpdateRemoteMarkers() {
@@ -116,7 +116,8 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     sectionDataOptions = TSectionDataOptions{};
     if (DownFloodingPointCount() < kMaxDownFloodingPoints) {
         InsertDownFloodingPoint(kRemoteMarker);
-        DownFloodRecordAt(kRemoteMarker).name = GetIndString(kProgressTexts, kRemoteLocationItem);
+        DownFloodRecordAt(kRemoteMarker - 1).name =
+            GetIndString(kProgressTexts, kRemoteLocationItem);
     }
     UpdateRemoteMarker(kRemoteMarker);
     UpdateReferenceMarks();

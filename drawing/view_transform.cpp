@@ -23,7 +23,7 @@ TViewTransform*& Current() {
 }
 
 // The current transform, which the operations on it need.
-TViewTransform& Checked() {
+TViewTransform& CurrentTransformRecord() {
     TViewTransform* t = Current();
     CORVALIND_CHECK(t != nullptr, "no current viewing transform");
     return *t;
@@ -41,7 +41,7 @@ void SetIdentity(Matrix m) {
 
 // matrix := matrix x e; the identity flag is cleared.
 void PostMultiply(const Matrix e) {
-    TViewTransform* t = &Checked();
+    TViewTransform* t = &CurrentTransformRecord();
     double out[16];
     MultiplyMatrix4(&t->matrix[0][0], &e[0][0], out);
     std::memcpy(t->matrix, out, sizeof out);
@@ -65,7 +65,7 @@ void PostMultiplyAffine(double sx, double sy, double sz, double dx, double dy, d
 void Rotate(int i, int j, double degrees) {
     const double a = degrees * kDegreesToRadians;
     const double c = std::cos(a);
-    const double s = Checked().yDirection == 1 ? std::sin(a) : -std::sin(a);
+    const double s = CurrentTransformRecord().yDirection == 1 ? std::sin(a) : -std::sin(a);
     Matrix e;
     SetIdentity(e);
     e[i][i] = c;
@@ -95,7 +95,7 @@ struct ExactPoint {
 };
 
 ExactPoint ExactDevicePoint(double x, double y, double z) {
-    const TViewTransform* t = &Checked();
+    const TViewTransform* t = &CurrentTransformRecord();
     const Point3D p = TransformPoint3D(x, y, z);
     double h = t->scale * (p.x - t->worldCentreX);
     double v = t->scale * (p.y - t->worldCentreY);
@@ -183,7 +183,7 @@ void TTransformGuard::Remember() {
 
 void SetTransformViewport(std::int32_t left, std::int32_t top, std::int32_t right,
                           std::int32_t bottom) {
-    TViewTransform* t = &Checked();
+    TViewTransform* t = &CurrentTransformRecord();
     t->deviceLeft = left;
     t->deviceTop = top;
     t->deviceRight = right;
@@ -194,7 +194,7 @@ void SetTransformViewport(std::int32_t left, std::int32_t top, std::int32_t righ
 }
 
 bool SetTransformWindow(double left, double top, double right, double bottom) {
-    TViewTransform* t = &Checked();
+    TViewTransform* t = &CurrentTransformRecord();
     if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
         !std::isfinite(bottom) || right - left == 0.0) {
         return false;
@@ -210,23 +210,23 @@ bool SetTransformWindow(double left, double top, double right, double bottom) {
 }
 
 void SetViewAngle(double degrees) {
-    TViewTransform* t = &Checked();
+    TViewTransform* t = &CurrentTransformRecord();
     t->perspective = degrees == 0.0 ? 0.0 : 1.0 / std::tan(degrees / 2.0 * kDegreesToRadians);
     UpdateProjection(t);
 }
 
 void ResetTransform() {
-    TViewTransform& t = Checked();
+    TViewTransform& t = CurrentTransformRecord();
     SetIdentity(t.matrix);
     t.identity = 1;
 }
 
 void GetTransformMatrix(double out[16]) {
-    std::memcpy(out, Checked().matrix, 16 * sizeof(double));
+    std::memcpy(out, CurrentTransformRecord().matrix, 16 * sizeof(double));
 }
 
 void SetTransformMatrix(const double m[16]) {
-    TViewTransform* t = &Checked();
+    TViewTransform* t = &CurrentTransformRecord();
     std::memmove(t->matrix, m, 16 * sizeof(double));
     bool identity = true;
     for (int i = 0; i < 16; ++i) {
@@ -292,8 +292,8 @@ Point3D TransformPoint3D(double x, double y, double z) {
 platform::Point ProjectPoint3D(double x, double y, double z, bool clampFlag) {
     const ExactPoint e = ExactDevicePoint(x, y, z);
     const double limit = DeviceLimit(clampFlag);
-    return {ToDevice(e.x, limit, Checked().deviceCentreX),
-            ToDevice(e.y, limit, Checked().deviceCentreY)};
+    return {ToDevice(e.x, limit, CurrentTransformRecord().deviceCentreX),
+            ToDevice(e.y, limit, CurrentTransformRecord().deviceCentreY)};
 }
 
 void ProjectPoint3DExact(double x, double y, double z, double* h, double* v) {
@@ -336,7 +336,7 @@ bool IsProjectionInRange(const Point3D& p) {
 }
 
 void ProjectToViewPlane(double x, double y, double z, double* h, double* v) {
-    const TViewTransform* t = &Checked();
+    const TViewTransform* t = &CurrentTransformRecord();
     const Point3D p = TransformPoint3D(x, y, z);
     if (t->perspective == 0.0) {
         *h = p.x;

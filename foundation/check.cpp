@@ -6,8 +6,10 @@
 
 namespace foundation {
 
-void CheckFailed(const char* file, int line, const char* condition, const char* why) {
-    std::fprintf(stderr, "%s:%d: check failed: %s (%s)\n", file, line, condition, why);
+void CheckFailed(const char* file, int line, const char* function, const char* condition,
+                 const char* why) {
+    std::fprintf(stderr, "%s:%d: %s: check failed: %s (%s)\n", file, line, function, condition,
+                 why);
     std::fflush(stderr);
     std::abort();
 }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "foundation/check.h"
 #include "foundation/foundation_services.h" // TickProgress
 #include "geometry/curve_ops.h"             // CurvePointsCoincide
 #include "geometry/surface_list.h"          // CutPieces
@@ -25,6 +26,8 @@ int CutPieceCount() {
 }
 
 TCurve& CutPiece(int k) {
+    CORVALIND_CHECK(k >= 1 && k <= CutPieces().Count(),
+                    "a cut piece is 1..20, once InitSurfaceModule sized the work list");
     return CutPieces().At(k);
 }
 

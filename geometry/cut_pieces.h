@@ -8,7 +8,7 @@ inline constexpr int kMaxCutPieces = 20;
 
 // Pieces in use, 0..20.
 int CutPieceCount();
-// Piece k (1..20) of the work list; a scratch curve outside.
+// Piece k (1..20, checked: the work list is sized by InitSurfaceModule or ClearCutPieces).
 TCurve& CutPiece(int k);
 // Starts piece count + 1 holding p1 then p2 (surfaceId 0, params on with withParams; the
 // (u, v) pairs are set by the caller). 1; 0 when 20 pieces exist or the curve cannot grow.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/check.h"
 #include "foundation/string_list.h" // GetIndString
 
 namespace {
@@ -59,11 +60,8 @@ void DeleteDownFloodingPoint(int i) {
 }
 
 DownFloodRecord& DownFloodRecordAt(int index) {
-    if (index < 0 || index >= kMaxDownFloodingPoints) {
-        static DownFloodRecord scratch;
-        scratch = DownFloodRecord();
-        return scratch;
-    }
+    CORVALIND_CHECK(index >= 0 && index < Points().count,
+                    "a down-flooding record is 0..DownFloodingPointCount() - 1");
     return Points().records[index];
 }
 

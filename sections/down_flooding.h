@@ -38,7 +38,7 @@ void ClearDownFloodingPoints();
 void InsertDownFloodingPoint(int i);
 // Removes point i, clamped to 1..count; nothing on an empty list. Stage positions stay.
 void DeleteDownFloodingPoint(int i);
-// Record at 0-based index (0..39); outside that range a scratch record.
+// Record at 0-based index 0..DownFloodingPointCount() - 1 (checked).
 DownFloodRecord& DownFloodRecordAt(int index);
 // The stage positions (0-based index 0..39), recomputed by the stage refresh.
 Point3D* DownFloodStagePositions();

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/check.h"
 #include "foundation/foundation_services.h" // TickProgress
 #include "geometry/curve_ops.h"
 #include "sections/section_pieces.h"
 
 namespace {
 
-PieceIndexRecord gIndex[kMaxSectionPieces + 1]; // element 0 is the scratch record
+PieceIndexRecord gIndex[kMaxSectionPieces + 1]; // 1-based
 
 constexpr double kBoxPad = 0.001;     // widens a box of zero width or height
 constexpr double kParallel = 0.00001; // |D| at or below this: no crossing
@@ -170,10 +171,7 @@ void UniteCurves(TCurve& result, const TCurve& a, const TCurve& b, int joinMode)
 } // namespace
 
 PieceIndexRecord& PieceIndex(int k) {
-    if (k < 1 || k > kMaxSectionPieces) {
-        gIndex[0] = PieceIndexRecord();
-        return gIndex[0];
-    }
+    CORVALIND_CHECK(k >= 1 && k <= kMaxSectionPieces, "a piece record is 1..100");
     return gIndex[k];
 }
 

@@ -27,8 +27,7 @@ struct PieceIndexRecord {
     std::int32_t touchPartner[kMaxPieceTouches] = {}; // the other piece of each touch
 };
 
-// The record of piece k (1..100), as the last rebuild left it; outside that range a scratch
-// record.
+// The record of piece k (1..100, checked), as the last rebuild left it.
 PieceIndexRecord& PieceIndex(int k);
 
 // Empty: smallest z not below largest z, or smallest y not below largest y. Two boxes overlap

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "design/zero_point.h"              // DesignSize
+#include "foundation/check.h"
 #include "foundation/foundation_services.h" // TickProgress
 #include "foundation/tolerance.h"           // EqualityTolerance
 #include "geometry/curve_ops.h"
@@ -33,7 +34,10 @@ double SectionDesignSize() {
 }
 
 TCurve& SectionPiece(int k) {
-    return SectionEngine().pieces.At(k);
+    CurveArray& pieces = SectionEngine().pieces;
+    CORVALIND_CHECK(k >= 1 && k <= pieces.Count(),
+                    "a section piece is 1..100, once SetUpSectionPieceList sized the list");
+    return pieces.At(k);
 }
 
 int SectionPieceCount() {

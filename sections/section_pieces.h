@@ -48,7 +48,7 @@ int SetUpSectionPieceList();
 // The design size every engine tolerance is a fraction of.
 double SectionDesignSize();
 
-// Piece k (1..100); outside that range a scratch curve.
+// Piece k (1..100, checked: the list is sized by SetUpSectionPieceList).
 TCurve& SectionPiece(int k);
 int SectionPieceCount();
 

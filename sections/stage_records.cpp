@@ -8,6 +8,7 @@
 
 #include "design/design_grid.h" // FrameOfReference, DWLHeight
 #include "design/zero_point.h"  // DesignSize
+#include "foundation/check.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_services.h"
 #include "sections/stage_refresh.h"
@@ -97,20 +98,13 @@ void SetSimulateFluids(int on) {
 }
 
 AnalysisSettings& AnalysisSettingsOf(int record) {
-    if (record < 1 || record > kKNDisplacementRecord) {
-        static AnalysisSettings scratch;
-        scratch = AnalysisSettings();
-        return scratch;
-    }
+    CORVALIND_CHECK(record >= 1 && record <= kKNDisplacementRecord,
+                    "a settings record is 1..8, or 9 for the KN displacements");
     return StageModule().settings[record];
 }
 
 THydroStageArray& StageArrayOf(int kind) {
-    if (kind < 1 || kind > 7) {
-        static THydroStageArray scratch;
-        scratch.SetSize(0);
-        return scratch;
-    }
+    CORVALIND_CHECK(kind >= 1 && kind <= 7, "a stage array is of kind 1..7");
     return StageModule().stages[kind];
 }
 

@@ -148,9 +148,9 @@ int AnalysisKind();
 void SetAnalysisKind(int kind);
 int SimulateFluids();
 void SetSimulateFluids(int on);
-// The settings record of kind 1..8, or 9 for the KN displacements; a scratch record otherwise.
+// The settings record of kind 1..8, or 9 for the KN displacements (checked).
 AnalysisSettings& AnalysisSettingsOf(int record);
-// The stage array of kind 1..7; a scratch array otherwise.
+// The stage array of kind 1..7 (checked).
 THydroStageArray& StageArrayOf(int kind);
 
 // The hull views' datum points: AP, midships and FP on the baseline, then the height vector

@@ -102,7 +102,6 @@ void TFrameOfReferencePreview::Draw() {
     }
     const platform::WindowRect bounds = ScreenRectToParent(w, GetScreenRect(w));
     const IntRect rect{0, 0, bounds.Width(), bounds.Height()};
-    ApplyFrame(dialog->WorkingFrame());
     DrawFrameOfReferencePreview(rect, dialog->WorkingFrame());
 }
 

@@ -70,9 +70,10 @@ private:
     TFrameOfReference initial;
 };
 
-// The profile preview into rect of the current port: the design and the frame's datum marks
-// at zoom 0.98 about the rectangle's centre, under the preview's display switches; the
-// switches, the profile zoom and origin and the clip are put back after.
+// Sets the design's frame of reference to frame and draws the profile preview into rect of
+// the current port: the design and the datum marks at zoom 0.98 about the rectangle's centre,
+// under the preview's display switches; the switches, the profile zoom and origin and the
+// clip are put back after.
 void DrawFrameOfReferencePreview(const IntRect& rect, const TFrameOfReference& frame);
 
 // Runs the dialog: 1 after OK (the frame set, every surface's waterlines to be recomputed),

@@ -11,6 +11,7 @@
 #include "trimming/trim_operations.h"
 #include "views/design_view.h"
 #include "views/picked_points.h"
+#include "views/station_picks.h"
 #include "views/view_navigation.h"
 #include "views/view_tool_state.h"
 #include "views/views_services.h"
@@ -118,6 +119,14 @@ void TViewToolActions::ZoomToRect(int x, int y) {
 
 void TViewToolActions::PanViewTo(const TLView& view, int x, int y) {
     ::PanViewTo(view, x, y);
+}
+
+bool TViewToolActions::PickStationOrRow(int x, int y) {
+    return ::PickStationOrRow(x, y) != 0;
+}
+
+bool TViewToolActions::ToggleNormalAtClick(int x, int y) {
+    return ::ToggleNormalAtClick(x, y) != 0;
 }
 
 bool TViewToolActions::PickControlPoint(int x, int y, bool extend, int* doubleClick) {

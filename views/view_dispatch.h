@@ -31,7 +31,7 @@ class TViewToolActions {
 public:
     virtual ~TViewToolActions() = default;
     // The body plan's inset and row selector: true when the press was theirs.
-    virtual bool PickStationOrRow(int /*x*/, int /*y*/) { return false; }
+    virtual bool PickStationOrRow(int x, int y);
     virtual void InsertColumnAtClick(int /*x*/, int /*y*/) {}
     virtual void InsertRowAtClick(int /*x*/, int /*y*/) {}
     virtual void DeleteColumnAtClick(int /*x*/, int /*y*/) {}
@@ -52,7 +52,7 @@ public:
     virtual void RunMarkerInfoDialog() {}
     virtual bool IsOnReferencePoint(int /*x*/, int /*y*/) { return false; }
     virtual void DoReferencePointDialog() {}
-    virtual bool ToggleNormalAtClick(int /*x*/, int /*y*/) { return false; }
+    virtual bool ToggleNormalAtClick(int x, int y);
     virtual void ClearPickedPoints();
     // The selection sets sized to the control nets after a net changed.
     virtual void ResizeSelectionSets() {}

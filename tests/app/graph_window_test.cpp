@@ -53,7 +53,7 @@
 
 namespace {
 
-// The Units dialog (of the design views, not built yet) answered as a person switching the
+// The Units dialog stood in for by a double that answers as a person switching the
 // frequencies to hertz.
 class TUnitsToHertz final : public TDocumentViewServices {
 public:

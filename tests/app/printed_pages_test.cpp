@@ -563,4 +563,35 @@ TEST(PrinterSettingsRestart, TheSettingsSurviveARestart) {
     platform::DeleteSettingsKey("");
 }
 
+// Titles chosen in one run's preview are the next run's.
+TEST(PrintTitlesRestart, TitlesChosenInThePreviewComeBackInTheNextRun) {
+    platform::DeleteSettingsKey("");
+    const auto choose = [] {
+        auto* graph = dynamic_cast<TOndrelGraphView*>(GetViewWindow(kGraphWindowId));
+        ASSERT_NE(graph, nullptr);
+        ASSERT_TRUE(graph->DoCommand(kCommandPrintPreview));
+        QueueDialogAnswer(
+            666,
+            [](platform::Window* w) {
+                ASSERT_TRUE(platform::ClickControl(w, 1688));
+                ASSERT_TRUE(platform::TypeIntoControl(w, 1678, "Wigley study"));
+                ASSERT_TRUE(platform::ClickListItem(w, 1681, 2)); // "Page __"
+                ASSERT_TRUE(platform::ClickListItem(w, 1679, 1));
+            },
+            platform::kIdOk);
+        PressBar(kPreviewTitles);
+        PressBar(kPreviewClose);
+    };
+    EXPECT_EQ(RunProgramSession({}, choose), 0);
+    PrintTitleSettings() = TPrintTitleSettings(); // as a new process starts
+    TPrintTitleSettings read;
+    EXPECT_EQ(RunProgramSession({}, [&read] { read = PrintTitleSettings(); }), 0);
+    EXPECT_TRUE(read.Field(kTitleFieldIndex).Shown());
+    EXPECT_EQ(read.Field(kTitleFieldIndex).CurrentText(), "Wigley study");
+    EXPECT_EQ(read.Field(kPageFieldIndex).Selection(), 3);
+    EXPECT_EQ(read.Field(kDateFieldIndex).Selection(), 2);
+    EXPECT_EQ(read.Field(kVersionFieldIndex).Selection(), 1);
+    platform::DeleteSettingsKey("");
+}
+
 } // namespace

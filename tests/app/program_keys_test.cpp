@@ -560,7 +560,7 @@ TEST(ProgramKeys, SheetColumnsFitTheirTitlesAndCellsUnlessAWidthIsStored) {
               0);
 }
 
-// The Units dialog (of the design views, not built yet) answered as a person choosing
+// The Units dialog stood in for by a double that answers as a person choosing
 // millimetres.
 class TUnitsToMillimetres final : public TDocumentViewServices {
 public:

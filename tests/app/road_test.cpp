@@ -41,6 +41,7 @@
 #include "results/browser_functions.h"
 #include "results/results_tab_window.h"
 #include "sections/hull_section_set.h"
+#include "tests/app/menu_commands.h"
 #include "tests/app/program_session.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/document/status_clock.h"
@@ -64,26 +65,6 @@ std::string WaveText(int k) {
 
 TOndrelDocument& Document() {
     return TheOndrelApp()->Document();
-}
-
-// A menu command as the menu sends it: to the main frame, only when its update enables it.
-class TEnableProbe : public TCmdUI {
-public:
-    explicit TEnableProbe(int id) : TCmdUI(id) {}
-    void Enable(bool on) override { enabled = on; }
-    bool enabled = false;
-};
-
-bool Enabled(int id) {
-    TEnableProbe probe(id);
-    GetMainFrame()->OnUpdateCommand(&probe);
-    return probe.enabled;
-}
-
-void Command(int id) {
-    ASSERT_TRUE(Enabled(id)) << "command " << id;
-    platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
-    platform::ProcessPendingEvents();
 }
 
 // What step 8 must reproduce: each wave's heave, roll and pitch RAO and added resistance, and
@@ -162,8 +143,8 @@ void Step1Attached(const TRoad& road) {
     ASSERT_NE(TheOndrelApp(), nullptr);
     EXPECT_EQ(DesignLoaded(), 1);
     EXPECT_EQ(Document().GetTitle(), road.sample);
-    EXPECT_TRUE(Enabled(kCommandMeasureHull));
-    EXPECT_TRUE(Enabled(kCommandCalculateRAOs));
+    EXPECT_TRUE(MenuCommandEnabled(kCommandMeasureHull));
+    EXPECT_TRUE(MenuCommandEnabled(kCommandCalculateRAOs));
 }
 
 void Step2MeasureHull() {
@@ -174,7 +155,7 @@ void Step2MeasureHull() {
             ASSERT_TRUE(platform::ClickControl(w, 1099)); // Measure all
         },
         platform::kIdOk);
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandMeasureHull));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandMeasureHull));
     EXPECT_EQ(HullSectionCount(), 21); // the stem and stern lines, of no area, included
     EXPECT_EQ(StationCount(), 21);
     EXPECT_EQ(Document().RequestedSections(), 21);
@@ -191,7 +172,7 @@ void Step3SetUp() {
             TypeAndLeave(w, 1083, "3.2 m", 1008);
         },
         platform::kIdOk);
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandMassDistribution));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandMassDistribution));
     QueueDialogAnswer(
         188,
         [](platform::Window* w) {
@@ -202,7 +183,7 @@ void Step3SetUp() {
             TypeAndLeave(w, 1040, "12 kts", 1025);
         },
         platform::kIdOk);
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandEnvironment));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandEnvironment));
     const TEnvironmentData& environment = Document().Environment();
     EXPECT_EQ(environment.spectrum.GetSpectrumType(), 1);
     EXPECT_DOUBLE_EQ(environment.spectrum.significantHeight, 3.0);
@@ -219,13 +200,13 @@ void Step4CalculateRAOs() {
     gClock.texts.clear();
     gClock.jumpAt = WaveText(1);
     platform::QueueMessageAnswer(platform::kAnswerOk);
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandCalculateRAOs));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateRAOs));
     EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 159));
     EXPECT_EQ(Document().Flags().RAOsValid, 0);
     EXPECT_FALSE(Seen(WaveText(2)));
 
     gClock.texts.clear();
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandCalculateRAOs));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateRAOs));
     EXPECT_EQ(Document().Flags().RAOsValid, 1);
     for (int k = 1; k <= kWaves; ++k) {
         EXPECT_TRUE(Seen(WaveText(k))) << k;
@@ -235,7 +216,7 @@ void Step4CalculateRAOs() {
 }
 
 void Step5Seakeeping() {
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandCalculateSeakeeping));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateSeakeeping));
     EXPECT_EQ(Document().Flags().SpectraValid, 1);
     EXPECT_EQ(Document().Flags().RemoteSpectraValid, 1);
     TBrowserWnd* summary = ResultSheetGrid(1);
@@ -253,14 +234,14 @@ void Step5Seakeeping() {
         }
     }
     EXPECT_GT(numbers, 0) << "the summary sheet holds numbers";
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandGraphRAOs));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandGraphRAOs));
     EXPECT_EQ(TheOndrelApp()->GetGraphKind(), 2);
     EXPECT_GT(GraphCurvePixels(), 0) << "the RAO graph draws curves";
 }
 
 void Step6Save(const TRoad& road) {
     QueueFileAnswer("save", road.dataFile);
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandFileSaveAs));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandFileSaveAs));
     EXPECT_EQ(std::filesystem::file_size(road.dataFile), 770u);
     EXPECT_EQ(Document().GetTitle(), road.dataFile);
     EXPECT_EQ(Document().Flags().DataSaved, 1);
@@ -268,7 +249,7 @@ void Step6Save(const TRoad& road) {
 
 void Step8Reopen(const TRoad& road, const TRoadResults& recorded) {
     QueueFileAnswer("open", road.dataFile);
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandOpenAnalysisData));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandOpenAnalysisData));
     TOndrelDocument& document = Document();
     const TEnvironmentData& environment = document.Environment();
     EXPECT_FLOAT_EQ(float(document.PitchGyradiusPercent()), 24.0f);
@@ -288,8 +269,8 @@ void Step8Reopen(const TRoad& road, const TRoadResults& recorded) {
     EXPECT_EQ(document.Flags().SpectraValid, 0);
     EXPECT_EQ(document.Flags().RemoteSpectraValid, 0);
 
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandCalculateRAOs));
-    ASSERT_NO_FATAL_FAILURE(Command(kCommandCalculateSeakeeping));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateRAOs));
+    ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateSeakeeping));
     const TRoadResults again = Record();
     ExpectReproduced(recorded.heave, again.heave, "heave RAO");
     ExpectReproduced(recorded.roll, again.roll, "roll RAO");

@@ -35,7 +35,7 @@ inline std::vector<char> DocumentSnapshot(TOndrelDocument& document) {
     }
     AppendBytes(&bytes, GetZeroPoint());
     if (DownFloodingPointCount() >= 1) {
-        AppendBytes(&bytes, DownFloodRecordAt(1).position);
+        AppendBytes(&bytes, DownFloodRecordAt(0).position);
     }
     return bytes;
 }

@@ -406,10 +406,10 @@ TEST_F(DocumentFixture, ADesignOpenedByNamePreparesTheAnalysis) {
     EXPECT_NEAR(document.GetOverallBeam(), 10.0, 1e-4);
     // zero point at the aft perpendicular x -50 and the baseline z 6.25 (z grows downward)
     ASSERT_EQ(DownFloodingPointCount(), 1);
-    EXPECT_EQ(DownFloodRecordAt(1).name, "Remote location");
-    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-9);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.y, 2.0, 1e-9);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.z, 1.25, 1e-9);
+    EXPECT_EQ(DownFloodRecordAt(0).name, "Remote location");
+    EXPECT_NEAR(DownFloodRecordAt(0).position.x, -40.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.y, 2.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.z, 1.25, 1e-9);
     EXPECT_EQ(StationCount() + WaterlineCount() + ButtockCount() + MarkerCount(), 0);
     for (int i = 1; i <= SurfaceCount(); ++i) {
         EXPECT_NE(GetSurface(i)->lockState, 0) << i;
@@ -464,8 +464,8 @@ TEST_F(DocumentFixture, ADesignOpenedAfterADataFileKeepsItsSetUp) {
     document.Environment().GetCentreOfGravity(&x, &y, &h);
     EXPECT_FLOAT_EQ(static_cast<float>(h), 3.5f);
     // the remote marker of the file's remote location (10, 2, 5)
-    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-5);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.z, 1.25, 1e-5);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.x, -40.0, 1e-5);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.z, 1.25, 1e-5);
 }
 
 TEST_F(DocumentFixture, ClosingUnsavedDataAsks) {
@@ -561,7 +561,7 @@ TEST_F(DocumentFixture, FileCommandsRunTheirDialogs) {
     QueueFileAnswer("open", DataPath("golden.qvd"));
     EXPECT_TRUE(document.DoCommand(kCommandOpenAnalysisData));
     EXPECT_EQ(document.RequestedSections(), 21);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-5);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.x, -40.0, 1e-5);
     TFile named(data);
     EXPECT_TRUE(document.DoOpenFile(&named));
     EXPECT_EQ(document.RequestedSections(), 30);

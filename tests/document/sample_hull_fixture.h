@@ -13,6 +13,7 @@
 #include "platform/answers.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "sections/section_modules.h"
 #include "tests/document/design_model.h"
 #include "trimming/trim_block.h"
 
@@ -21,8 +22,7 @@ protected:
     void SetUp() override {
         DesignServices().trimming.Install(&trimBlocks);
         EmptyDesignModel();
-        InitSectionEngine();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         SetEqualityTolerance(1e-6); // as the section tests: the joining needs it
         platform::ClearAnswers();
         platform::SetUnexpectedModalHandler(
@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(unexpected.empty()) << unexpected.front();
         platform::ClearAnswers();
         EmptyDesignModel();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         SetEqualityTolerance(0.0);
         DesignServices().trimming.Install(nullptr);
     }

@@ -23,6 +23,7 @@
 #include "sections/down_flooding.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h" // SetUpHullSectionSet
+#include "sections/section_modules.h"
 #include "sections/stage_records.h"
 #include "tests/document/design_model.h"
 #include "tests/document/dialog_fixture.h"
@@ -125,8 +126,7 @@ protected:
         DesignServices().views.Install(&design);
         DesignServices().trimming.Install(&trimBlocks);
         EmptyDesignModel();
-        InitSectionEngine();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         SetEqualityTolerance(1e-6); // as the section tests: the joining needs it
         BuildWigleySample();
         document.PrepareAnalysisForDesign();
@@ -134,7 +134,7 @@ protected:
     }
     void TearDown() override {
         EmptyDesignModel();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         SetEqualityTolerance(0.0);
         SetDesignServices(nullptr);
         DialogFixture::TearDown();
@@ -355,9 +355,9 @@ TEST_F(SetupCommandsTest, RemoteLocationMovesTheMarker) {
         platform::kIdOk);
     document.DoCommand(kCommandRemoteLocation);
     // (10, 2, 5 up) from the zero point (-50, 0, 6.25), design z growing downward
-    EXPECT_NEAR(DownFloodRecordAt(1).position.x, -40.0, 1e-9);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.y, 2.0, 1e-9);
-    EXPECT_NEAR(DownFloodRecordAt(1).position.z, 1.25, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.x, -40.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.y, 2.0, 1e-9);
+    EXPECT_NEAR(DownFloodRecordAt(0).position.z, 1.25, 1e-9);
 }
 
 TEST_F(SetupCommandsTest, DampingAndMethodAreWrittenBack) {

@@ -379,7 +379,8 @@ TEST(ViewTransformDeathTest, OperationsWithoutACurrentTransformStopAtTheCheck) {
     TTransformGuard none(nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DEATH(c.call(), "check failed: .*no current viewing transform");
+        EXPECT_DEATH(c.call(),
+                     "CurrentTransformRecord: check failed: .*no current viewing transform");
     }
     const Point3D p = TransformPoint3D(1.0, 2.0, 3.0);
     EXPECT_EQ(p.x, 1.0);

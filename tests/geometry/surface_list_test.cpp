@@ -55,6 +55,20 @@ TEST_F(SurfaceList, StartValuesEmptyTheCutPieces) {
     }
 }
 
+// A piece number outside the work list, or any before the module's start sized it, stops at
+// the check.
+TEST_F(SurfaceList, CutPieceOutsideTheWorkListStopsAtTheCheck) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(CutPiece(0), "CutPiece: check failed: .*a cut piece is 1..20");
+    EXPECT_DEATH(CutPiece(kMaxCutPieces + 1), "CutPiece: check failed");
+    EXPECT_DEATH(
+        {
+            CutPieces().SetSize(0); // the list as it is before InitSurfaceModule
+            CutPiece(1);
+        },
+        "CutPiece: check failed: .*once InitSurfaceModule sized the work list");
+}
+
 TEST_F(SurfaceList, CurrentSurfaceOfAnEmptyListIsNone) {
     EXPECT_EQ(GetCurrentSurface(), 0);
     EXPECT_EQ(GetSurface(1), nullptr);

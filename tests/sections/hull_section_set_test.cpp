@@ -12,6 +12,7 @@
 #include "foundation/tolerance.h"
 #include "geometry/curve_ops.h"
 #include "sections/hull_section_cut.h"
+#include "sections/section_modules.h"
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
 #include "tests/design/design_file_fixture.h"
@@ -38,8 +39,7 @@ class HullSectionSetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetEqualityTolerance(1e-6);
-        InitSectionEngine();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         BuildWigleyDesign();
         savedPrecision = GetSurfacePrecision();
         SetSurfacePrecision(4); // cuts traced exactly onto the surface
@@ -50,7 +50,7 @@ protected:
         SetDesignServices(nullptr);
         SetSurfacePrecision(savedPrecision);
         ResetDesignModel();
-        SetUpHullSectionSet();
+        ResetSectionModules();
     }
 
     TRecordingSectionServices progress;

@@ -16,6 +16,7 @@
 #include "sections/down_flooding.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "sections/section_modules.h"
 #include "sections/section_services.h"
 #include "tests/design/design_fixtures.h"
 
@@ -32,14 +33,10 @@ std::vector<std::uint8_t> Bytes(const std::string& path) {
 
 class HydrostaticBlock : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetUpHullSectionSet();
-        ReadShift() = Point3D{0, 0, 0};
-    }
+    void SetUp() override { ResetSectionModules(); }
     void TearDown() override {
         SetSectionServices(nullptr);
-        ReadShift() = Point3D{0, 0, 0};
-        SetUpHullSectionSet();
+        ResetSectionModules();
         DesignFileObject().Reset();
     }
 

@@ -140,7 +140,8 @@ TEST_F(PieceCrossings, SingleTouchKeepsTheShortEndStretch) {
 
 TEST_F(PieceCrossings, ExtractBetweenWithoutAFreeSlotKeepsThePieceWhole) {
     const TCurve line = Polyline({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
-    ExtractBetween(0, 1, 1); // no such piece: nothing
+    EXPECT_DEATH(ExtractBetween(0, 1, 1),
+                 "SectionPiece: check failed: .*a section piece is 1..100");
     NewSectionPiece(line, 0);
     ExtractBetween(1, 4, 2);
     ASSERT_EQ(SectionPieceCount(), 2);

@@ -6,6 +6,7 @@
 
 #include "design/design_grid.h"
 #include "sections/hull_section_set.h"
+#include "sections/section_modules.h"
 #include "sections/section_services.h"
 #include "sections/water_surface.h"
 
@@ -40,13 +41,12 @@ void HullOfBoxes(int n, double x0, double step, Depth depth, TSectionTable* volu
 class SectionIntegration : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetUpHullSectionSet();
-        ResetWaterSurface();
+        ResetSectionModules();
         SetFrameOfReference(-kL / 2, 0.0, 0.0, kL / 2, kT);
     }
     void TearDown() override {
         SetSectionServices(nullptr);
-        SetUpHullSectionSet();
+        ResetSectionModules();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "geometry/curve_point.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "sections/section_modules.h"
 #include "sections/section_pieces.h"
 #include "tests/design/design_fixtures.h"
 
@@ -50,15 +51,14 @@ class SectionPlacement : public ::testing::Test {
 protected:
     void SetUp() override {
         SetEqualityTolerance(1e-6);
-        InitSectionEngine();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         savedPrecision = GetSurfacePrecision();
         SetSurfacePrecision(4);
     }
     void TearDown() override {
         SetSurfacePrecision(savedPrecision);
         ResetDesignModel();
-        SetUpHullSectionSet();
+        ResetSectionModules();
     }
 
     // Perpendiculars beyond the hull's ends: no end sections are added.

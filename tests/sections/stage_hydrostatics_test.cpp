@@ -13,6 +13,7 @@
 #include "geometry/curve_ops.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_clipping.h"
+#include "sections/section_modules.h"
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
 #include "sections/stage_matrices.h"
@@ -65,17 +66,14 @@ class StageHydrostatics : public ::testing::Test {
 protected:
     void SetUp() override {
         SetEqualityTolerance(1e-6);
-        SetUpHullSectionSet();
-        SetUpStageHydrostatics();
-        ResetWaterSurface();
+        ResetSectionModules();
         InitZeroPointModule();
         SetFrameOfReference(-kL / 2, 0.0, 0.0, kL / 2, kT);
         SetSectionServices(&sac);
     }
     void TearDown() override {
         SetSectionServices(nullptr);
-        SetStageMatricesToIdentity();
-        SetUpHullSectionSet();
+        ResetSectionModules();
     }
 
     // The box barge of 21 sections in the stage heeled by heel degrees about the waterplane's

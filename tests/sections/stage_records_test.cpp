@@ -10,6 +10,7 @@
 #include "design/zero_point.h"
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
+#include "sections/section_modules.h"
 #include "sections/water_surface.h"
 #include "tests/sections/stage_services_double.h"
 
@@ -23,14 +24,11 @@ protected:
         InitDesignGrid();
         SetFrameOfReference(kAp, 0.0, kDwl, kFp, kBase);
         SetSectionServices(&services);
-        InitSectionEngine();
-        SetUpHullSectionSet();
-        SetUpStageHydrostatics();
+        ResetSectionModules();
     }
     void TearDown() override {
         SetSectionServices(nullptr);
-        ResetWaterSurface();
-        SetUpStageHydrostatics();
+        ResetSectionModules();
         InitDesignGrid();
         InitZeroPointModule();
     }

@@ -16,6 +16,7 @@
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_clipping.h"
+#include "sections/section_modules.h"
 #include "sections/section_pieces.h"
 #include "sections/stage_hydrostatics.h"
 #include "sections/stage_matrices.h"
@@ -33,16 +34,11 @@ protected:
     void SetUp() override {
         SetEqualityTolerance(1e-6);
         SetSectionServices(&services);
-        InitSectionEngine();
-        SetUpHullSectionSet();
-        SetUpStageHydrostatics();
-        ClearDownFloodingPoints();
+        ResetSectionModules();
     }
     void TearDown() override {
         SetSectionServices(nullptr);
-        SetStageMatricesToIdentity();
-        SetUpStageHydrostatics();
-        SetUpHullSectionSet();
+        ResetSectionModules();
         ResetDesignModel();
     }
 
