@@ -27,7 +27,9 @@
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
+#include "exchange/design_export.h"
 #include "exchange/export_state.h"
+#include "exchange/export_writers.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -769,6 +771,8 @@ public:
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
+    bool CanExportDesignView() override { return true; }
+    int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -790,8 +794,8 @@ void ShutDownViews() {
 }
 
 // render -------------------------------------------------------------------------------------
-// The scaled world drawing and the export record; the printer's colour setting, the print
-// layout's black-and-white choice and the export writers wait for their owners.
+// The scaled world drawing, the printer's colour setting, the print layout's black-and-white
+// choice, the export record and its picture writers; the file writers wait for their owner.
 class TProgramRenderPrinting final : public TRenderPrintingServices {
 public:
     int WorldDrawingActive() override { return ::WorldDrawingActive(); }
@@ -816,6 +820,19 @@ public:
     int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
     double ExportScale() override { return ExportState().scale; }
     void SetExportLayerName(const std::string& name) override { ::SetExportLayerName(name); }
+    int ViewExport3D() override { return ::ViewExport3D(); }
+    void ExportMoveTo(double along, double up, double across) override {
+        ::ExportMoveTo(along, up, across);
+    }
+    void ExportLineTo(double along, double up, double across) override {
+        ::ExportLineTo(along, up, across);
+    }
+    void ExportBeginPolyline() override { ::ExportBeginPolyline(); }
+    void ExportEndPolyline() override { ::ExportEndPolyline(); }
+    void ExportText(double along, double up, double across, const std::string& text,
+                    int size) override {
+        ::ExportText(along, up, across, text, size);
+    }
 };
 
 void InstallRender(const TStartOptions& options) {
@@ -969,22 +986,14 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},
-        {"Views.CanExportDesignView", "exchange"},
-        {"Views.ExportDesignView", "exchange"},
         {"Views.CanMakeDesignPrintJob", "printing"},
         {"Views.MakeDesignPrintJob", "printing"},
-        {"Render.ViewExport3D", "exchange"},
-        {"Render.ExportMoveTo", "exchange"},
-        {"Render.ExportLineTo", "exchange"},
         {"Render.ExportFace", "exchange"},
-        {"Render.ExportBeginPolyline", "exchange"},
-        {"Render.ExportEndPolyline", "exchange"},
         {"Render.ExportBeginMesh", "exchange"},
         {"Render.ExportEndMesh", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
-        {"Render.ExportText", "exchange"},
         {"Render.GetImportedCounts", "exchange"},
         {"Render.GetImportedLine", "exchange"},
         {"Render.GetImportedPolylineInfo", "exchange"},

@@ -196,6 +196,8 @@ bool ParseXml(const std::string& text, std::vector<XmlElement>* elements, std::s
 // Puts bytes on the clipboard under one MIME type, replacing everything, as another program
 // would.
 void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8_t>& bytes);
+// The clipboard's bytes of one MIME type; empty when it holds none.
+std::vector<std::uint8_t> ClipboardBytes(const std::string& mimeType);
 
 // Writes pixels read from a device (0x00RRGGBB words) as a PNG file; false when it fails.
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath);

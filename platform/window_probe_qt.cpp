@@ -255,6 +255,16 @@ void PutClipboardBytes(const std::string& mimeType, const std::vector<std::uint8
     QApplication::clipboard()->setMimeData(data);
 }
 
+std::vector<std::uint8_t> ClipboardBytes(const std::string& mimeType) {
+    EnsureApplication();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data == nullptr) {
+        return {};
+    }
+    const QByteArray bytes = data->data(QString::fromStdString(mimeType));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
 bool WritePixelImagePng(const PixelImage& image, const std::string& pngPath) {
     const QImage out = QtImageOf(image);
     if (out.isNull()) {

@@ -68,11 +68,13 @@ public:
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
 
-    // Copy and print of the design views. Whether a design view can be exported, and its
-    // export with the clipboard among the targets (the export dialog chooses). Fallback: no
-    // exporter, so Copy stays disabled; nothing.
+    // Copy and print of the design views. Whether a design view can be exported; Copy stays
+    // disabled without an exporter. Fallback: false.
     virtual bool CanExportDesignView() { return false; }
-    virtual void ExportDesignView(bool /*withClipboard*/) {}
+    // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
+    // drawing scale the user chooses (toClipboard set; the export to a file has no command).
+    // 0 when the picture reached the clipboard. Fallback: nothing copied, 1.
+    virtual int ExportDesignView(bool /*toClipboard*/) { return 1; }
     // Whether print jobs of the design views can be made, and one for view kind 1..4 (flags 0)
     // after the print-scale dialog: none when it is cancelled or while a view draws.
     // Fallback: no maker, so the print commands stay disabled; no job.

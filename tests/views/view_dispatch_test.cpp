@@ -314,9 +314,10 @@ struct TCountingJob : TDesignPrintJob {
 
 struct TJobMaker : ScopedServices<TViewsServices, SetViewsServices> {
     bool CanExportDesignView() override { return true; }
-    void ExportDesignView(bool withClipboard) override {
-        exports.push_back(withClipboard);
+    int ExportDesignView(bool toClipboard) override {
+        exports.push_back(toClipboard);
         transformCurrent = CurrentTransform() == &DesignViewTransform();
+        return 0;
     }
     bool CanMakeDesignPrintJob() override { return true; }
     std::unique_ptr<TDesignPrintJob> MakeDesignPrintJob(int kind, int flags) override {

@@ -1,0 +1,170 @@
+// Copy of a design view as a picture.
+#include "exchange/design_export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "design/design_state.h"
+#include "design/view_mapping.h"
+#include "design/view_tables.h"
+#include "design/zero_point.h"
+#include "exchange/export_state.h"
+#include "exchange/export_writers.h"
+#include "foundation/utilities.h"
+#include "framework/busy_state.h"
+#include "framework/window_list.h"
+#include "geometry/surface_list.h"
+#include "printing/scales_dialog.h"
+#include "printing/world_drawing.h"
+#include "render/design_drawing.h"
+#include "render/element_pens.h"
+
+namespace {
+
+constexpr int kExportMessages = 3900;
+constexpr int kScaleMakesNoSense = 3;
+constexpr std::int16_t kClipboardFormat = 1;
+
+// Projection code of each view kind: perspective 7, body plan 3, profile 1, plan 2.
+std::int16_t ProjectionOfKind(int kind) {
+    switch (kind) {
+    case 1:
+        return 7;
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+// The perspective's rendered faces: the rectangle and origin of the extents at the scale.
+IntRect RenderedPerspectiveRect(const DoubleRect& e, double scale) {
+    const double k = scale * kPointsPerMetre;
+    ViewTables().viewOrigin[1] = IntPoint{RoundHalfAway(-(e.right + e.left) / 2.0 * k),
+                                          RoundHalfAway(-(e.bottom + e.top) / 2.0 * k)};
+    return IntRect{RoundHalfAway(e.left * k), RoundHalfAway(e.bottom * k),
+                   RoundHalfAway(e.right * k), RoundHalfAway(e.top * k)};
+}
+
+// Draws the kind into the export picture at the scale; true when the picture was made.
+bool DrawIntoPicture(int kind, double scale) {
+    SaveDisplayFlags();
+    EnsureUniqueSurfaceIds();
+    TViewTables& tables = ViewTables();
+    const bool tabled = kind >= 0 && kind < kViewCount;
+    const double zoom = tabled ? tables.zoom[kind] : 1.0;
+    const double aspect = tabled ? tables.aspect[kind] : 1.0;
+    const IntRect viewRect = tabled ? tables.viewRect[kind] : IntRect{};
+    if (tabled) {
+        tables.zoom[kind] = 1.0;
+        tables.aspect[kind] = 1.0;
+    }
+    BeginBusy(0);
+    CentreViewOnDesign();
+    if (DisplaySwitches().ExactContourSwitch != 0) {
+        for (int i = 1; i <= SurfaceCount(); ++i) {
+            InvalidateSurface(i);
+        }
+    }
+    bool made = false;
+    if (kind >= 1 && kind <= 4) {
+        DoubleRect extents;
+        GetExportPictureExtents(kind, &extents);
+        if (BeginExport(extents, ProjectionOfKind(kind))) {
+            IntRect rect = viewRect;
+            if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+                rect = RenderedPerspectiveRect(extents, scale);
+            }
+            DrawDesignView(rect, kind);
+        }
+        RestoreDisplayFlags();
+        made = EndExport();
+    } else {
+        RestoreDisplayFlags();
+    }
+    EndBusy();
+    DrawViewControlStrip(kind);
+    if (tabled) {
+        tables.aspect[kind] = aspect;
+        tables.viewRect[kind] = viewRect;
+        tables.zoom[kind] = zoom;
+    }
+    return made;
+}
+
+} // namespace
+
+int ExportDesignView(bool toClipboard) {
+    if (!toClipboard || DesignLoaded() == 0) {
+        return 1;
+    }
+    const int kind = CurrentViewNumber();
+    const std::int32_t hidden = DisplaySwitches().HiddenSurfaceElimination;
+    std::int16_t format = 0;
+    std::int32_t threeD = 0;
+    double scale = 1.0;
+    GetExportState(&format, &threeD, &scale);
+    bool made = false;
+    if (RunScalesDialog()) {
+        const double ratio = GetCurrentDrawingScale();
+        if (std::isfinite(ratio) && ratio > 0.0) {
+            SetExportState(kClipboardFormat, 0, ratio);
+            made = DrawIntoPicture(kind, ratio);
+        } else {
+            ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
+        }
+    }
+    DisplaySwitches().HiddenSurfaceElimination = hidden;
+    SetExportState(format, threeD, scale);
+    return made ? 0 : 1;
+}
+
+void GetExportPictureExtents(int kind, DoubleRect* out) {
+    if (DesignLoaded() == 0) {
+        *out = DoubleRect{-0.1, -0.1, 0.1, 0.1};
+        return;
+    }
+    Point3D hi{-kFarExtent, -kFarExtent, -kFarExtent};
+    Point3D lo{kFarExtent, kFarExtent, kFarExtent};
+    if (DisplaySwitches().ShowGrid != 0) {
+        GridExtents(hi, lo);
+    }
+    TCurvePoint max{};
+    TCurvePoint min{};
+    MakeCurvePoint(&max, hi.x, hi.y, hi.z);
+    MakeCurvePoint(&min, lo.x, lo.y, lo.z);
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        ExtendExtentsBySurface(max, min, i);
+    }
+    const Point3D z = GetZeroPoint();
+    const double b = std::max(std::fabs(min.y - z.y), std::fabs(max.y - z.y));
+    const double hTop = z.z - min.z;
+    const double hBottom = z.z - max.z;
+    const double aft = min.x - z.x;
+    const double fore = max.x - z.x;
+    const double length = fore - aft;
+    const TDesignDrawingSettings& drawing = DesignDrawingSettings();
+    const bool labelled = DisplaySwitches().ShowGrid != 0 && drawing.ShowLabels != 0;
+    const double mx = labelled ? length / 40.0 : 0.0;
+    const double mz = labelled ? length / 60.0 : 0.0;
+    switch (kind) {
+    case 1:
+        *out = DoubleRect{min.x, max.x / 2.0, max.x, min.x / 2.0};
+        break;
+    case 2:
+        *out = DoubleRect{-b, hTop, b + mx, hBottom - mz};
+        break;
+    case 3:
+        *out = DoubleRect{aft, hTop, fore + mx, hBottom + mz};
+        break;
+    case 4:
+        *out = drawing.HalfDisplay != 0 ? DoubleRect{aft, b, fore + mx, mz}
+                                        : DoubleRect{aft, b, fore + mx, -b - mz};
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,327 @@
+// Export framing and the point, line, polyline and text writers.
+#include "exchange/export_writers.h"
+
+#include <cmath>
+#include <limits>
+
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
+#include "drawing/view_transform.h"
+#include "drawing/window_utilities.h"
+#include "exchange/export_state.h"
+#include "foundation/number_text.h"
+#include "foundation/utilities.h"
+#include "framework/busy_state.h"
+#include "platform/dc.h"
+
+namespace {
+
+constexpr int kExportMessages = 3900;
+constexpr int kTooLargeItem = 1;
+constexpr std::int32_t kBeginDrawingComment = 130;
+constexpr std::int32_t kEndDrawingComment = 131;
+constexpr std::int32_t kBeginGroupComment = 140;
+constexpr std::int32_t kEndGroupComment = 141;
+constexpr int kExportBusyKind = 1;
+
+enum Format : int { kClipboard = 1, kPict = 2, kPostScript = 7 };
+
+struct TFramingState {
+    bool savedComma = false; // the decimal-comma mode BeginExport found
+    bool busy = false;       // BeginExport began the busy period
+    int view3D = 0;
+};
+
+TFramingState& Framing() {
+    static TFramingState state;
+    return state;
+}
+
+bool IsPictureFormat(int code) {
+    return code == kClipboard || code == kPict || code == kPostScript;
+}
+
+bool DrawsIntoPicture(int code) {
+    return code == kClipboard || code == kPict;
+}
+
+// The reference every picture records against: 72 pixels per inch, 720 pixels = 254 mm, so
+// the frame's hundredths of a millimetre come out exact.
+platform::Dc& PointReference() {
+    static platform::ImageDevice device(720, 720, 72);
+    return device;
+}
+
+Point3D MapToExportAxes(const Point3D& p) {
+    const TExportState& s = ExportState();
+    switch (s.projectionCode) {
+    case 2:
+        return {p.x, -p.z, p.y};
+    case 3:
+        return {-p.z, p.y, p.x};
+    case 4:
+        return {p.z, p.y, -p.x};
+    case 5:
+        return {-p.x, p.y, -p.z};
+    case 6:
+        return {p.x, p.z, -p.y};
+    case 7: {
+        if (s.threeD != 0) {
+            return p;
+        }
+        const TViewTransform* transform = CurrentTransform();
+        if (transform == nullptr) {
+            return {p.x, p.y, 0.0};
+        }
+        double h = 0.0;
+        double v = 0.0;
+        if (transform->yDirection != 0) {
+            ProjectToViewPlane(p.x, p.y, p.z, &h, &v);
+        } else {
+            ProjectToViewPlane(p.z, -p.y, p.x, &h, &v);
+            v = -v;
+        }
+        return {h, v, 0.0};
+    }
+    default:
+        return p;
+    }
+}
+
+Point3D ToExportPoint(const Point3D& p) {
+    Point3D q = MapToExportAxes(p);
+    if (ExportState().threeD == 0) {
+        q.z = 0.0;
+    }
+    return q;
+}
+
+void AddPictureComment(std::int32_t kind) {
+    ExportState().picture.AddComment(kind, 0, nullptr);
+}
+
+// Closes the group whatever the active flag (EndExport has cleared it by then).
+void CloseGroup() {
+    TExportState& s = ExportState();
+    s.polylineOpen = 0;
+    if (DrawsIntoPicture(s.formatCode)) {
+        AddPictureComment(kEndGroupComment);
+    }
+}
+
+void EndFraming() {
+    TFramingState& f = Framing();
+    if (f.busy) {
+        EndBusy();
+        f.busy = false;
+    }
+    SetDecimalCommaAccepted(f.savedComma);
+}
+
+// The picture point of the export point of p.
+platform::Point PicturePointOf(const Point3D& p) {
+    Point3D from, to;
+    ProjectExportSegment(p, &from, &to);
+    return ToPicturePoint(to.x, to.y);
+}
+
+} // namespace
+
+std::int32_t RoundHalfAway(double value) {
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    const double r = value >= 0.0 ? value + 0.5 : value - 0.5;
+    if (std::isnan(r)) {
+        return 0;
+    }
+    if (r >= kMax) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (r <= kMin) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(r);
+}
+
+platform::Point ToPicturePoint(double x, double y) {
+    const TExportState& s = ExportState();
+    const double factor = s.scale * kPointsPerMetre * (s.formatCode == kPostScript ? 4.0 : 1.0);
+    return {RoundHalfAway(x * factor), RoundHalfAway(-y * factor)};
+}
+
+bool CheckPictureFits(const DoubleRect& extents) {
+    const double factor = ExportState().scale * kPointsPerMetre;
+    const double left = extents.left * factor;
+    const double right = extents.right * factor;
+    const double top = -extents.top * factor;
+    const double bottom = -extents.bottom * factor;
+    // a side that is no number does not fit either
+    const bool fits = left >= -kPictureRange && right <= kPictureRange &&
+                      top >= -kPictureRange && bottom <= kPictureRange;
+    if (!fits) {
+        ErrorAlertFromList(0, kExportMessages, kTooLargeItem);
+        ExportState().error = 1;
+    }
+    return fits;
+}
+
+void ProjectExportSegment(const Point3D& p, Point3D* from, Point3D* to) {
+    *from = ToExportPoint(ExportState().previousPoint);
+    *to = ToExportPoint(p);
+}
+
+bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
+    TExportState& s = ExportState();
+    TFramingState& f = Framing();
+    f.savedComma = DecimalCommaAccepted();
+    s.error = 0;
+    const bool picture = IsPictureFormat(s.formatCode);
+    if (picture && !CheckPictureFits(extents)) {
+        return false;
+    }
+    SetExportActive(1);
+    s.layerName = "0";
+    s.colour = 0;
+    if (picture) {
+        s.threeD = 0;
+        s.pictureExtents = extents;
+        const platform::Point topLeft = ToPicturePoint(extents.left, extents.top);
+        const platform::Point bottomRight = ToPicturePoint(extents.right, extents.bottom);
+        std::int32_t frame[4] = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+        for (int k = 0; k < 4; ++k) {
+            if (s.formatCode == kPostScript) {
+                frame[k] /= 4;
+            }
+            frame[k] += k < 2 ? -2 : 2;
+            s.pictureFrame[k] = frame[k];
+        }
+    }
+    BeginBusy(kExportBusyKind);
+    f.busy = true;
+    SetDecimalCommaAccepted(false);
+    s.projectionCode = projectionCode;
+    if (DrawsIntoPicture(s.formatCode)) {
+        const platform::Rect frame{s.pictureFrame[0], s.pictureFrame[1], s.pictureFrame[2],
+                                   s.pictureFrame[3]};
+        s.picture.BeginRecording(frame, &PointReference());
+        AddPictureComment(kBeginDrawingComment);
+    }
+    return true;
+}
+
+bool EndExport() {
+    SetExportActive(0);
+    TExportState& s = ExportState();
+    if (s.error != 0) {
+        EndFraming();
+        return false;
+    }
+    bool done = true;
+    if (s.polylineOpen != 0) {
+        CloseGroup();
+    }
+    if (DrawsIntoPicture(s.formatCode)) {
+        AddPictureComment(kEndDrawingComment);
+        s.picture.EndRecording();
+        if (s.formatCode == kClipboard) {
+            done = s.picture.CopyToClipboard();
+        }
+        s.picture.Discard();
+    }
+    ProgressTick();
+    s.error = 0;
+    EndFraming();
+    return done;
+}
+
+void ExportMoveTo(double x, double y, double z) {
+    TExportState& s = ExportState();
+    if (s.error != 0) {
+        return;
+    }
+    ProgressTick();
+    s.penPoint = Point3D{x, y, z};
+    s.pathStarted = 0;
+}
+
+void ExportStartPath(double x, double y, double z) {
+    TExportState& s = ExportState();
+    if (s.error != 0) {
+        return;
+    }
+    ProgressTick();
+    const Point3D p{x, y, z};
+    if (DrawsIntoPicture(s.formatCode)) {
+        const platform::Point q = PicturePointOf(p);
+        PortMoveTo(q.x, q.y);
+    }
+    s.previousPoint = p;
+}
+
+void ExportLineTo(double x, double y, double z) {
+    TExportState& s = ExportState();
+    if (s.error != 0) {
+        return;
+    }
+    ProgressTick();
+    if (s.pathStarted == 0) {
+        ExportStartPath(s.penPoint.x, s.penPoint.y, s.penPoint.z);
+        s.pathStarted = 1;
+    }
+    const Point3D p{x, y, z};
+    if (DrawsIntoPicture(s.formatCode)) {
+        const platform::Point q = PicturePointOf(p);
+        PortLineTo(q.x, q.y);
+    }
+    s.previousPoint = p;
+}
+
+void ExportBeginPolyline() {
+    TExportState& s = ExportState();
+    if (ExportActive() == 0 || s.polylineOpen != 0 || s.error != 0) {
+        return;
+    }
+    s.polylineOpen = 1;
+    if (DrawsIntoPicture(s.formatCode)) {
+        AddPictureComment(kBeginGroupComment);
+    }
+}
+
+void ExportEndPolyline() {
+    const TExportState& s = ExportState();
+    if (ExportActive() == 0 || s.polylineOpen == 0 || s.error != 0) {
+        return;
+    }
+    CloseGroup();
+}
+
+void ExportText(double x, double y, double z, const std::string& text, int pointSize) {
+    TExportState& s = ExportState();
+    if (s.error != 0) {
+        return;
+    }
+    ProgressTick();
+    if (DrawsIntoPicture(s.formatCode) || s.formatCode == kPostScript) {
+        ExportStartPath(x, y, z);
+        TGraphicsPort* port = CurrentPort();
+        if (port != nullptr) {
+            TTextStyle saved;
+            GetCurrentFontRecord(&saved);
+            DefaultTextStyle();
+            port->Font().SetPointSize(pointSize);
+            if (s.formatCode != kPostScript) {
+                port->DrawString(text);
+            }
+            SetCurrentFontRecord(saved);
+        }
+    }
+    s.previousPoint = Point3D{x, y, z};
+}
+
+int ViewExport3D() {
+    return Framing().view3D;
+}
+
+void SetViewExport3D(int on) {
+    Framing().view3D = on != 0 ? 1 : 0;
+}

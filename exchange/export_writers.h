@@ -1,0 +1,62 @@
+// The framing of an export and its point, line, polyline and text writers on the export
+// record (exchange/export_state.h). The picture formats (1 clipboard, 2 PICT, 7 PostScript)
+// draw into the record's picture at a 72-dpi reference, one picture unit a point: a design
+// length d becomes d x scale x kPointsPerMetre units. The file formats' output arrives with
+// their own writers; until then they frame nothing and write nothing.
+//
+// Points arrive relative to the zero point: x along the ship, y up, z across. The projection
+// code maps them onto the export axes: 1 (x, y, z), 2 (x, -z, y), 3 (-z, y, x), 4 (z, y, -x),
+// 5 (-x, y, -z), 6 (x, z, -y), 7 the perspective's view plane (the 3-D point with the 3D flag).
+// With the 3D flag 0, z is 0 after the mapping.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/rectangles.h" // DoubleRect
+#include "foundation/vectors.h"    // Point3D
+#include "platform/draw_types.h"
+
+inline constexpr double kPointsPerMetre = 2834.6457;
+inline constexpr std::int32_t kPictureRange = 32767; // picture units either side of 0
+
+// Opens the export over the extents (design units; top is the larger height) with the
+// projection code. A picture whose extents do not fit the picture range is refused with the
+// alert, the error 1 and the export left inactive. Otherwise the export becomes active with
+// layer "0", colour 0, numbers written with a decimal point, a busy period begun; a picture
+// format records its picture over the frame (the extents' picture points, 2 more on every
+// side) and begins it with comment 130. True when the export is active.
+bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode);
+// Makes the export inactive; without a pending error closes an open polyline group, ends the
+// picture with comment 131 and, for the clipboard, puts it there; then clears the error, ends
+// the busy period and gives the decimal comma back. True when the export ended without an
+// error and a clipboard picture reached the clipboard.
+bool EndExport();
+
+// The pen point of the next path; nothing is written until a line follows.
+void ExportMoveTo(double x, double y, double z);
+// A segment from the previous point (starting the path at the pen point first).
+void ExportLineTo(double x, double y, double z);
+// The first point of a path: the picture's pen moves there.
+void ExportStartPath(double x, double y, double z);
+// A group of paths (comments 140 and 141 in a picture); groups never nest.
+void ExportBeginPolyline();
+void ExportEndPolyline();
+// A text in standard font 1 at the point size, drawn at the point in a picture; the port's
+// font is given back afterwards.
+void ExportText(double x, double y, double z, const std::string& text, int pointSize);
+
+// The previous point and p, both mapped by the projection code (z cleared without 3D).
+void ProjectExportSegment(const Point3D& p, Point3D* from, Point3D* to);
+// (x s K, -y s K), four times that for PostScript, rounded half away from zero.
+platform::Point ToPicturePoint(double x, double y);
+// False, after the alert and with the error 1, when a side of the extents at the scale leaves
+// the picture range.
+bool CheckPictureFits(const DoubleRect& extents);
+
+// Half away from zero, then truncated toward zero.
+std::int32_t RoundHalfAway(double value);
+
+// 1 when the last Data Export chose a 3-D format; 0 at start.
+int ViewExport3D();
+void SetViewExport3D(int on);

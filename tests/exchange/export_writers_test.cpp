@@ -1,0 +1,230 @@
+// The picture side of the export: picture points and the picture range at the drawing scale,
+// the projection codes, and the strokes, groups and texts recorded into the clipboard picture
+// between BeginExport and EndExport, read back from the clipboard.
+#include "exchange/export_writers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
+#include "exchange/export_state.h"
+#include "foundation/number_text.h"
+#include "framework/busy_state.h"
+#include "platform/answers.h"
+#include "platform/clipboard.h"
+#include "platform/window_surface.h"
+#include "tests/exchange/picture_records.h"
+
+namespace {
+
+constexpr double kPoints = 72.0 / 0.0254; // points per metre, from the inch
+
+// x metres of the drawing at the ratio in points, rounded half away from zero.
+int Points(double x, double ratio) {
+    const double v = x * ratio * kPoints;
+    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
+}
+
+class ExportWriters : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetExportState();
+        port.BeginDrawing(nullptr, false);
+        SetCurrentPort(&port);
+    }
+    void TearDown() override {
+        if (ExportActive() != 0) {
+            EndExport();
+        }
+        SetCurrentPort(nullptr);
+        port.EndDrawing();
+        ResetExportState();
+    }
+
+    platform::PlainSurfaceWindow window{200, 100};
+    TGraphicsPort port{&window.Surface()};
+};
+
+TEST_F(ExportWriters, PicturePointsAreScaledPointsRoundedHalfAwayFromZero) {
+    struct Case {
+        const char* name;
+        std::int16_t format;
+        double x, y;
+        platform::Point expected;
+    };
+    const Case cases[] = {
+        {"x 1", 1, 1.0, 0.0, {2835, 0}},
+        {"y 1 points up", 1, 0.0, 1.0, {0, -2835}},
+        {"x 0.5", 1, 0.5, 0.0, {1417, 0}},
+        {"x -0.5", 1, -0.5, 0.0, {-1417, 0}},
+        {"PostScript x 1", 7, 1.0, 0.0, {11339, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetExportState(c.format, 0, 1.0);
+        EXPECT_EQ(ToPicturePoint(c.x, c.y), c.expected);
+    }
+    SetExportState(1, 0, 0.01); // a 100 m hull at 1:100 is 1 m of paper
+    EXPECT_EQ(ToPicturePoint(100.0, 0.0).x, Points(1.0, 1.0));
+    EXPECT_EQ(RoundHalfAway(-2.5), -3);
+    EXPECT_EQ(RoundHalfAway(2.5), 3);
+    EXPECT_EQ(RoundHalfAway(1e300), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(ExportWriters, PictureRangeHoldsElevenAndAHalfMetresAtFullScale) {
+    // 32767 / 2834.6457 = 11.5596 m either side of the zero point
+    struct Case {
+        const char* name;
+        DoubleRect extents; // left, top, right, bottom
+        bool fits;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"right 11.55", {0.0, 1.0, 11.55, 0.0}, true},
+        {"right 11.56", {0.0, 1.0, 11.56, 0.0}, false},
+        {"left -11.56", {-11.56, 1.0, 0.0, 0.0}, false},
+        {"top 11.56", {0.0, 11.56, 1.0, 0.0}, false},
+        {"bottom -11.56", {0.0, 1.0, 1.0, -11.56}, false},
+        {"no number", {0.0, 1.0, nan, 0.0}, false},
+    };
+    SetExportState(1, 0, 1.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportState().error = 0;
+        if (!c.fits) {
+            platform::QueueMessageAnswer(1);
+        }
+        EXPECT_EQ(CheckPictureFits(c.extents), c.fits);
+        EXPECT_EQ(ExportState().error, c.fits ? 0 : 1);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        if (!c.fits) {
+            EXPECT_EQ(platform::LastModalText(),
+                      "The drawing is too large to be copied at that scale");
+        }
+    }
+}
+
+TEST_F(ExportWriters, ProjectionCodesMapTheDesignAxes) {
+    struct Case {
+        std::int16_t code;
+        Point3D expected; // of (1, 2, 3) with the 3D flag
+    };
+    const Case cases[] = {{1, {1, 2, 3}},  {2, {1, -3, 2}}, {3, {-3, 2, 1}}, {4, {3, 2, -1}},
+                          {5, {-1, 2, -3}}, {6, {1, 3, -2}}, {9, {1, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (int threeD : {1, 0}) {
+            ExportState().projectionCode = c.code;
+            ExportState().threeD = threeD;
+            ExportState().previousPoint = Point3D{1.0, 2.0, 3.0};
+            Point3D from, to;
+            ProjectExportSegment(Point3D{1.0, 2.0, 3.0}, &from, &to);
+            const double z = threeD != 0 ? c.expected.z : 0.0;
+            EXPECT_EQ(to.x, c.expected.x);
+            EXPECT_EQ(to.y, c.expected.y);
+            EXPECT_EQ(to.z, z);
+            EXPECT_EQ(from.x, to.x);
+            EXPECT_EQ(from.z, z);
+        }
+    }
+}
+
+TEST_F(ExportWriters, ClipboardPictureHoldsTheScaledStrokesInsideItsFrame) {
+    const double ratio = 0.02; // 1:50
+    SetExportState(1, 1, ratio);
+    SetDecimalCommaAccepted(true);
+    port.Font().SetPointSize(20);
+    // 0..10 m along, 0..2 m up
+    ASSERT_TRUE(BeginExport(DoubleRect{0.0, 2.0, 10.0, 0.0}, 1));
+    EXPECT_EQ(ExportActive(), 1);
+    EXPECT_EQ(ExportState().threeD, 0);
+    EXPECT_FALSE(DecimalCommaAccepted());
+    EXPECT_TRUE(CurrentBusyState().active);
+    const platform::Point corner{Points(10.0, ratio), -Points(2.0, ratio)};
+    EXPECT_EQ(ExportState().pictureFrame[0], -2);
+    EXPECT_EQ(ExportState().pictureFrame[1], corner.y - 2);
+    EXPECT_EQ(ExportState().pictureFrame[2], corner.x + 2);
+    EXPECT_EQ(ExportState().pictureFrame[3], 2);
+
+    ExportMoveTo(5.0, 5.0, 0.0); // no line follows: no trace
+    ExportMoveTo(0.0, 0.0, 0.0);
+    ExportLineTo(10.0, 2.0, 0.0);
+    ExportBeginPolyline();
+    ExportBeginPolyline(); // groups never nest
+    ExportMoveTo(10.0, 0.0, 4.0);
+    ExportLineTo(5.0, 1.0, 4.0);
+    ExportLineTo(0.0, 0.0, 4.0);
+    ExportEndPolyline();
+    ExportBeginPolyline(); // left open: EndExport closes it
+    ASSERT_NE(CurrentPort(), &port); // the picture's port
+    EXPECT_EQ(CurrentPort()->Font().Style().pointSize, 20);
+    ExportText(2.0, 1.0, 0.0, "Station 4", 10);
+    EXPECT_EQ(CurrentPort()->Font().Style().pointSize, 20);
+    EXPECT_TRUE(EndExport());
+    EXPECT_EQ(ExportActive(), 0);
+    EXPECT_TRUE(DecimalCommaAccepted());
+    EXPECT_FALSE(CurrentBusyState().active);
+    EXPECT_EQ(CurrentPort(), &port);
+
+    platform::Picture picture;
+    ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+    EXPECT_EQ(picture.Bounds(), (platform::Rect{-2, corner.y - 2, corner.x + 2, 2}));
+    EXPECT_EQ(picture.PixelsPerInchX(), 72);
+    const std::vector<TPictureRecord> records = PictureRecords(picture);
+    EXPECT_EQ(CommentKinds(records), (std::vector<int>{130, 140, 141, 140, 141, 131}));
+    std::vector<platform::Point> moves, lines;
+    std::string text;
+    bool begun = false; // what the drawing recorded, after the port's own set-up
+    for (const TPictureRecord& r : records) {
+        begun = begun || r.comment == 130;
+        if (!begun) {
+            continue;
+        }
+        if (r.type == platform::kRecMoveTo) {
+            moves.push_back(r.point);
+        } else if (r.type == platform::kRecLineTo) {
+            lines.push_back(r.point);
+        } else if (r.type == platform::kRecText) {
+            text = r.text;
+        }
+    }
+    const platform::Point mid{Points(5.0, ratio), -Points(1.0, ratio)};
+    EXPECT_EQ(lines, (std::vector<platform::Point>{corner, mid, {0, 0}}));
+    // the path starts, then the text's point; the lone move left nothing
+    const platform::Point textAt{Points(2.0, ratio), -Points(1.0, ratio)};
+    ASSERT_GE(moves.size(), 3u);
+    EXPECT_EQ(moves[0], (platform::Point{0, 0}));
+    EXPECT_EQ(moves[1], (platform::Point{corner.x, 0}));
+    EXPECT_EQ(moves[2], textAt);
+    EXPECT_EQ(text, "Station 4");
+    const platform::Point lone{Points(5.0, ratio), -Points(5.0, ratio)};
+    EXPECT_EQ(std::count(moves.begin(), moves.end(), lone), 0);
+}
+
+TEST_F(ExportWriters, PictureTooLargeIsNeitherRecordedNorCopied) {
+    ASSERT_EQ(platform::SetClipboardText("kept"), 0);
+    SetExportState(1, 0, 1.0);
+    SetDecimalCommaAccepted(true);
+    platform::QueueMessageAnswer(1);
+    EXPECT_FALSE(BeginExport(DoubleRect{0.0, 6.25, 100.0, 0.0}, 1));
+    EXPECT_EQ(ExportActive(), 0);
+    EXPECT_EQ(ExportState().error, 1);
+    ExportMoveTo(0.0, 0.0, 0.0);
+    ExportLineTo(1.0, 0.0, 0.0); // an error pending: nothing written
+    EXPECT_EQ(ExportState().previousPoint.x, 0.0);
+    EXPECT_FALSE(EndExport());
+    EXPECT_EQ(ExportState().picture.RecordingState(), TkvPicture::kEmpty);
+    EXPECT_TRUE(DecimalCommaAccepted());
+    EXPECT_FALSE(CurrentBusyState().active);
+    std::string text;
+    EXPECT_TRUE(platform::GetClipboardText(&text));
+    EXPECT_EQ(text, "kept");
+}
+
+} // namespace
