@@ -45,6 +45,7 @@
 #include "results/results_reader.h"
 #include "samples/sample_designs.h"
 #include "sections/down_flooding.h"
+#include "tests/app/program_app.h"
 #include "tests/document/design_model.h"
 #include "tests/graphs/copied_graph.h"
 #include "tests/printing/untitled_pages.h"
@@ -67,43 +68,22 @@ std::uint32_t PixelOf(RGBColour16 c) {
     return testsupport::Rgb(c.red >> 8, c.green >> 8, c.blue >> 8);
 }
 
-class GraphWindow : public testing::Test {
+class GraphWindow : public ProgramAppTest {
 protected:
     void SetUp() override {
-        platform::DeleteSettingsKey("");
         SetFreqUnit(kFreqRadiansPerSecond);
-        StartProgram();
+        StartLibraries();
         DocumentServices().views.Install(&services);
-        platform::SetUnexpectedModalHandler(
-            [this](const std::string& kind, const std::string& text) {
-                unexpected.push_back(kind + ": " + text);
-            });
     }
     void TearDown() override {
-        if (app != nullptr) {
-            app->ExitInstance();
-        }
-        SetResultsReader(nullptr);
-        reader.reset();
-        app.reset();
-        platform::SetUnexpectedModalHandler(nullptr);
-        WindowList().Clear();
-        ShutDownDesignModules();
-        EmptyDesignModel();
-        ShutDownProgram();
+        EndProgram();
         SetFreqUnit(kFreqRadiansPerSecond);
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
-        platform::ClearAnswers();
-        platform::DeleteSettingsKey("");
+        ExpectNothingLeftOver();
     }
     // The program's application with its results reader, as the program's run makes them,
     // started; its graph window's view, in front.
     TOndrelGraphView* Start() {
-        app = std::make_unique<TOndrelApp>();
-        reader = std::make_unique<TDocumentResultsReader>(app->Document());
-        SetResultsReader(reader.get());
-        EXPECT_TRUE(app->InitInstance({}));
+        EXPECT_TRUE(StartApplication());
         auto* view = dynamic_cast<TOndrelGraphView*>(GetViewWindow(kGraphWindowId));
         if (view != nullptr && GetMainFrame() != nullptr) { // as a person enlarges them
             GetMainFrame()->GetSafeHwnd()->Move({0, 0, 1000, 800});
@@ -205,9 +185,6 @@ protected:
     }
 
     TUnitsToHertz services;
-    std::unique_ptr<TOndrelApp> app;
-    std::unique_ptr<TDocumentResultsReader> reader;
-    std::vector<std::string> unexpected;
 };
 
 TEST_F(GraphWindow, ShowsTheRaosAgainstTheEncounterFrequency) {

@@ -37,6 +37,7 @@
 #include "results/document_results_reader.h"
 #include "results/results_reader.h"
 #include "results/results_tab_window.h"
+#include "tests/app/program_app.h"
 #include "tests/app/program_session.h"
 #include "tests/document/design_model.h"
 #include "tests/support/pdf_pages.h"
@@ -70,41 +71,18 @@ void QueueA5Landscape() {
 }
 
 // The program's application started as its run makes it, the Wigley sample calculated.
-class PrintedPages : public testing::Test {
+class PrintedPages : public ProgramAppTest {
 protected:
     void SetUp() override {
-        platform::DeleteSettingsKey("");
-        StartProgram();
+        StartLibraries();
         saved = platform::CurrentPageDescription();
-        platform::SetUnexpectedModalHandler(
-            [this](const std::string& kind, const std::string& text) {
-                unexpected.push_back(kind + ": " + text);
-            });
     }
     void TearDown() override {
-        if (app != nullptr) {
-            app->ExitInstance();
-        }
-        SetResultsReader(nullptr);
-        reader.reset();
-        app.reset();
-        platform::SetUnexpectedModalHandler(nullptr);
-        WindowList().Clear();
-        ShutDownDesignModules();
-        EmptyDesignModel();
-        ShutDownProgram();
+        EndProgram();
         platform::SetPageDescription(saved);
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        EXPECT_TRUE(unexpected.empty()) << unexpected.front();
-        platform::ClearAnswers();
-        platform::DeleteSettingsKey("");
+        ExpectNothingLeftOver();
     }
-    void Start() {
-        app = std::make_unique<TOndrelApp>();
-        reader = std::make_unique<TDocumentResultsReader>(app->Document());
-        SetResultsReader(reader.get());
-        ASSERT_TRUE(app->InitInstance({}));
-    }
+    void Start() { ASSERT_TRUE(StartApplication()); }
     void Calculate() {
         TOndrelDocument& document = app->Document();
         TFile file(WrittenWigley());
@@ -117,9 +95,6 @@ protected:
     }
 
     platform::PageDescription saved;
-    std::unique_ptr<TOndrelApp> app;
-    std::unique_ptr<TDocumentResultsReader> reader;
-    std::vector<std::string> unexpected;
 };
 
 TEST_F(PrintedPages, PageSetupThenTheSummarySheetPrintsAsVectorPagesInsideTheMargins) {
