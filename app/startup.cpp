@@ -103,6 +103,7 @@
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
 #include "views/picked_points.h"
+#include "views/sectional_area.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -498,7 +499,9 @@ public:
 void InstallSections(const TStartOptions& /*options*/) {
     static TProgramSectionFramework framework;
     static TProgramSectionStability stability;
+    static TSACSectionServices sectionalArea;
     SectionServices().framework.Install(&framework);
+    SectionServices().views.Install(&sectionalArea);
     SectionServices().tanks.Install(&TankModelSectionServices());
     SectionServices().stability.Install(&stability);
 }
@@ -778,7 +781,8 @@ public:
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
-    static TViewsDocumentServices document; // the Units, Frame Of Reference and Zero Point dialogs
+    // the Units, Frame Of Reference and Zero Point dialogs, the sectional area's stale mark
+    static TViewsDocumentServices document;
     DocumentServices().views.Install(&document);
 }
 
@@ -959,10 +963,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.SetSACStationCount", "views"},
-        {"Sections.SetSACRange", "views"},
-        {"Sections.SetSACStation", "views"},
-        {"Sections.GetSACQuantity", "views"},
         {"Sections.MarkCriteriaDirty", "stability"},
         {"Drawing.PaletteChangingWindow", "framework"},
         {"Drawing.HasParentWindowObject", "framework"},
@@ -977,7 +977,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.SetSectionalAreaOutOfDate", "views"},
         {"Document.HullViewWindowId", "views"},
         {"Document.SetHullViewKind", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
@@ -988,6 +987,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Results.AskRowCount", "views"},
         {"Views.CanMakeDesignPrintJob", "printing"},
         {"Views.MakeDesignPrintJob", "printing"},
+        {"Views.RunCalculationLimitsDialog", "designdialogs"},
+        {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},
         {"Render.ExportBeginMesh", "exchange"},
         {"Render.ExportEndMesh", "exchange"},

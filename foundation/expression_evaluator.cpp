@@ -424,6 +424,37 @@ void DefineValue(TValueTable* table, const std::string& name, double value) {
     (*place)->value = value;
 }
 
+void RemoveValue(TValueTable* table, const std::string& name) {
+    std::unique_ptr<TValueEntry>* place = &table->root;
+    while (*place) {
+        const int order = CompareText(name, (*place)->name, false);
+        if (order == 0) {
+            break;
+        }
+        place = order < 0 ? &(*place)->less : &(*place)->greater;
+    }
+    if (!*place) {
+        return;
+    }
+    std::unique_ptr<TValueEntry> gone = std::move(*place);
+    if (!gone->less) {
+        *place = std::move(gone->greater);
+    } else if (!gone->greater) {
+        *place = std::move(gone->less);
+    } else {
+        // The smallest entry of the greater side takes the removed entry's place.
+        std::unique_ptr<TValueEntry>* smallest = &gone->greater;
+        while ((*smallest)->less) {
+            smallest = &(*smallest)->less;
+        }
+        std::unique_ptr<TValueEntry> successor = std::move(*smallest);
+        *smallest = std::move(successor->greater);
+        successor->less = std::move(gone->less);
+        successor->greater = std::move(gone->greater);
+        *place = std::move(successor);
+    }
+}
+
 double GetNamedValue(const std::string& name) {
     const TValueEntry* entry = Lookup(name);
     return entry != nullptr ? entry->value : 0.0;

@@ -68,6 +68,7 @@ std::int16_t EvaluatorError();
 const std::string& EvaluatorErrorName();
 
 void DefineValue(TValueTable* table, const std::string& name, double value); // add or replace
+void RemoveValue(TValueTable* table, const std::string& name); // nothing when absent
 double GetNamedValue(const std::string& name);                               // 0.0 when absent
 void FreeValueTable(TValueTable* table);
 

@@ -75,6 +75,11 @@ PortCursor GetToolCursor() {
     return State().cursors[kToolCursorIndex];
 }
 
+std::int32_t& UnitsModuleFlag() {
+    static std::int32_t flag = 0;
+    return flag;
+}
+
 void StartUnitsModule() {
     TUnitsModuleState& state = State();
     FoundationServices().ResetExportState();
@@ -86,4 +91,5 @@ void StartUnitsModule() {
     SetEqualityTolerance(1e-6);
     state.cursorKind = kArrowKind;
     SetDefaultDecimals(3, 1);
+    UnitsModuleFlag() = 0;
 }

@@ -19,8 +19,12 @@ PortCursor GetCursorForKind();
 // Cursor 132, which the mouse tools of the design views use directly; null before start-up.
 PortCursor GetToolCursor();
 
+// The module's flag that lets the station measurement run: 0 after start-up, set by no code of
+// the program.
+std::int32_t& UnitsModuleFlag();
+
 // The first start-up step of the design modules: the export and busy resets of the foundation
 // services, the mass unit back to kg,
 // the module's cursors (ids 1012, 1008, 131, 132, 133, 137), the equality tolerance 1e-6, cursor
-// kind 1, and the default decimals 3 for lengths and 1 for masses.
+// kind 1, the default decimals 3 for lengths and 1 for masses, and the module's flag 0.
 void StartUnitsModule();

@@ -1,6 +1,7 @@
 #include "views/views_document_services.h"
 
 #include "views/frame_of_reference_dialog.h"
+#include "views/sectional_area.h"
 #include "views/units_dialog.h"
 #include "views/zero_point_dialog.h"
 
@@ -14,4 +15,8 @@ bool TViewsDocumentServices::RunFrameOfReferenceDialog() {
 
 bool TViewsDocumentServices::RunZeroPointDialog() {
     return DoZeroPointDialog() != 0;
+}
+
+void TViewsDocumentServices::SetSectionalAreaOutOfDate() {
+    SetSACOutOfDate();
 }

@@ -9,4 +9,5 @@ public:
     bool RunUnitsDialog(int unitSet) override;
     bool RunFrameOfReferenceDialog() override;
     bool RunZeroPointDialog() override;
+    void SetSectionalAreaOutOfDate() override;
 };

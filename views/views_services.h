@@ -12,6 +12,7 @@
 #include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
 #include "views/design_print_job.h"
+#include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
 
@@ -67,6 +68,13 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+
+    // Hull measurement: the Set Calculation Limits dialog (template 5080) with the aft and
+    // forward limits in design x, true on OK; a new movie recorder. Fallback: Cancel, none.
+    virtual bool RunCalculationLimitsDialog(double* /*aft*/, double* /*forward*/) {
+        return false;
+    }
+    virtual std::unique_ptr<TFrameRecorder> NewMovieRecorder() { return nullptr; }
 
     // Copy and print of the design views. Whether a design view can be exported; Copy stays
     // disabled without an exporter. Fallback: false.

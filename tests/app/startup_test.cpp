@@ -15,6 +15,7 @@
 #include "design/design_grid.h"
 #include "design/design_lifecycle.h"
 #include "design/design_prefs.h"
+#include "foundation/registry.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
@@ -70,6 +71,7 @@
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
+#include "views/sectional_area.h"
 #include "views/view_tool_state.h"
 #include "views/views_services.h"
 
@@ -778,6 +780,9 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::CanMakeDesignPrintJob)},
         {"Views.MakeDesignPrintJob",
          AtFallback(ViewsServices(), &TViewsServices::MakeDesignPrintJob)},
+        {"Views.RunCalculationLimitsDialog",
+         AtFallback(ViewsServices(), &TViewsServices::RunCalculationLimitsDialog)},
+        {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
         {"Views.DragPickedPoints",
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
         {"Render.WorldDrawingActive",
@@ -936,6 +941,25 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     EXPECT_EQ(menuTitles, 8); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
+}
+
+// The hull section set gives the sectional-area curve its 45 stations at start-up; the count
+// and the quantity go back to the settings at exit.
+TEST_F(Startup, TheSectionalAreaCurveStartsWithFortyFiveStationsAndIsSaved) {
+    const TRegistry settings(kDesignPrefsSection);
+    settings.PutInt("SAC Type", 1);
+    int stations = 0, quantity = -1;
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    stations = GetSACStationCount();
+                                    quantity = GetSACQuantity();
+                                    SetSACQuantity(2);
+                                }),
+              0);
+    EXPECT_EQ(stations, 45);
+    EXPECT_EQ(quantity, 1);
+    EXPECT_EQ(settings.GetInt("SAC Type", 0), 2);
+    EXPECT_EQ(settings.GetLong("SAC Precision", 0), 45);
 }
 
 TEST_F(Startup, TheProgramStartsWithAnEmptySavedTankModelReadByTheSections) {

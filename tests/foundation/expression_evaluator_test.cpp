@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/foundation/user_locale_scope.h"
 
@@ -206,6 +207,31 @@ TEST_F(Evaluator, LooksUpNamedValuesIgnoringCase) {
     FreeValueTable(&NamedValues());
     EXPECT_TRUE(std::isnan(EvaluateNumberText("BEAM")));
     EXPECT_EQ(EvaluatorError(), kEvalUnknownName);
+}
+
+// Every entry removed in turn from a tree with leaves, one-child and two-child entries: the
+// others keep their values.
+TEST_F(Evaluator, RemovesOneNamedValueAndKeepsTheRest) {
+    const std::vector<std::string> names = {"M", "F", "T", "B", "H", "R", "W", "A", "G", "Z"};
+    for (const std::string& gone : names) {
+        SCOPED_TRACE(gone);
+        FreeValueTable(&NamedValues());
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            DefineValue(&NamedValues(), names[k], double(k + 1));
+        }
+        RemoveValue(&NamedValues(), gone == "M" ? "m" : gone);
+        RemoveValue(&NamedValues(), "NONE");
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const double value = EvaluateNumberText(names[k]);
+            if (names[k] == gone) {
+                EXPECT_TRUE(std::isnan(value));
+            } else {
+                EXPECT_EQ(value, double(k + 1)) << names[k];
+            }
+        }
+    }
+    FreeValueTable(&NamedValues());
+    RemoveValue(&NamedValues(), "M"); // an empty table
 }
 
 TEST(EvaluatorSeparators, TakeTheCommaOnlyWhileItIsAccepted) {

@@ -42,8 +42,11 @@ TEST_F(UnitsModuleTest, StartUpResetsTheModuleState) {
     SetDefaultDecimals(7, 7);
     SetEqualityTolerance(0.0);
     SetCursorKind(0);
+    UnitsModuleFlag() = 1;
 
     StartUnitsModule();
+
+    EXPECT_EQ(UnitsModuleFlag(), 0);
 
     EXPECT_EQ(gExportResets, 1);
     EXPECT_EQ(gBusyResets, 1);

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/state_probe.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
 #include "tests/support/press_view.h"
-#include "platform/state_probe.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ public:
 class DragTrackerTest : public testing::Test {
 protected:
     void SetUp() override {
-        frame = testsupport::CreatePressView("Drag", {100, 100, 400, 400}, {50, 50, 250, 250}, &view);
+        frame = testsupport::CreatePressViewFrame("Drag", {100, 100, 400, 400}, {50, 50, 250, 250},
+                                                  &view);
         port = std::make_unique<TGraphicsPort>(&view->Surface());
     }
     void TearDown() override {

@@ -41,7 +41,8 @@ constexpr std::uint32_t kBaseTime = 3000000000u;
 class GraphTrackerTest : public testing::Test {
 protected:
     void SetUp() override {
-        frame = testsupport::CreatePressView("Graph", {100, 100, 700, 600}, {50, 50, 450, 350}, &view);
+        frame = testsupport::CreatePressViewFrame("Graph", {100, 100, 700, 600}, {50, 50, 450, 350},
+                                                  &view);
         port = std::make_unique<TGraphicsPort>(&view->Surface());
         testsupport::PaintHandler() = [this] {
             if (graph != nullptr) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/window.h"
@@ -40,11 +41,13 @@ inline void RegisterPressViewClass() {
     platform::RegisterWindowClass({"PressTestView", PressViewProcedure, 0x00FFFFFF, nullptr});
 }
 
-// A visible top-level window at frameRect (screen) holding a visible press view at viewRect of
-// its client area, so that points beyond the view still reach the program; the pending events
-// processed. Returns the top-level window; *view the press view.
-inline platform::Window* CreatePressView(const char* title, platform::WindowRect frameRect,
-                                         platform::WindowRect viewRect, platform::Window** view) {
+// A press view at viewRect inside a visible top-level window at frameRect, so that points
+// beyond the view still reach the program; events processed. The top-level window, which
+// destroys both.
+inline platform::Window* CreatePressViewFrame(const std::string& title,
+                                              const platform::WindowRect& frameRect,
+                                              const platform::WindowRect& viewRect,
+                                              platform::Window** view) {
     RegisterPressViewClass();
     platform::WindowCreation top;
     top.text = title;

@@ -32,7 +32,8 @@ constexpr std::uint32_t kBlue = Rgb(0x33, 0x66, 0x99);
 class ViewTrackersTest : public testing::Test {
 protected:
     void SetUp() override {
-        frame = testsupport::CreatePressView("Trackers", {100, 100, 400, 400}, {50, 50, 250, 250}, &view);
+        frame = testsupport::CreatePressViewFrame("Trackers", {100, 100, 400, 400},
+                                                  {50, 50, 250, 250}, &view);
         port = std::make_unique<TGraphicsPort>(&view->Surface());
         testsupport::PaintHandler() = [this] { Paint(); };
         Paint();
