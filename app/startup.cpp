@@ -29,7 +29,7 @@
 #include "engine/engine_services.h"
 #include "exchange/design_export.h"
 #include "exchange/export_state.h"
-#include "exchange/export_writers.h"
+#include "exchange/render_exchange.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -817,31 +817,9 @@ public:
     bool ViewPrintsBlackAndWhite() override { return ::ViewPrintsBlackAndWhite(); }
 };
 
-class TProgramRenderExchange final : public TRenderExchangeServices {
-public:
-    int ExportActive() override { return ::ExportActive(); }
-    int ExportFormat() override { return ExportState().formatCode; }
-    int IsExportWriting() override { return ::IsExportWriting() ? 1 : 0; }
-    double ExportScale() override { return ExportState().scale; }
-    void SetExportLayerName(const std::string& name) override { ::SetExportLayerName(name); }
-    int ViewExport3D() override { return ::ViewExport3D(); }
-    void ExportMoveTo(double along, double up, double across) override {
-        ::ExportMoveTo(along, up, across);
-    }
-    void ExportLineTo(double along, double up, double across) override {
-        ::ExportLineTo(along, up, across);
-    }
-    void ExportBeginPolyline() override { ::ExportBeginPolyline(); }
-    void ExportEndPolyline() override { ::ExportEndPolyline(); }
-    void ExportText(double along, double up, double across, const std::string& text,
-                    int size) override {
-        ::ExportText(along, up, across, text, size);
-    }
-};
-
 void InstallRender(const TStartOptions& options) {
     static TProgramRenderPrinting printing;
-    static TProgramRenderExchange exchange;
+    static TExchangeRenderServices exchange;
     if (options.render != nullptr) {
         SetRenderServices(options.render);
         return;
@@ -1006,6 +984,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.SetCriteriaRecord", "stability"},
         {"Tanks.GetStabilitySetting", "stability"},
         {"Tanks.SetStabilitySetting", "stability"},
+        {"Tanks.SetUpKNColumns", "stability"},
+        {"Tanks.SetUpLimitKGColumns", "stability"},
     };
     return pending;
 }

@@ -1245,13 +1245,13 @@ std::vector<std::uint8_t> PictureAsPng(const Picture& picture) {
     options.copyOnly = true;
     PlayInto(picture, image, {0, 0, static_cast<std::int32_t>(w), static_cast<std::int32_t>(h)},
              options, nullptr);
-    PixelImage pixels;
-    image.ReadPixels(&pixels);
-    const QImage out = QtImageOf(pixels);
+    const QImage* out = StateOf(image).image;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    out.save(&buffer, "PNG");
+    // the device's own image, lightly compressed: a drawing of millions of pixels is copied
+    // while the user waits
+    out->save(&buffer, "PNG", 90);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -39,6 +39,10 @@ public:
     virtual bool GetStabilitySetting(int /*setting*/, double* /*value*/) { return false; }
     // Fallback: nothing.
     virtual void SetStabilitySetting(int /*setting*/, double /*value*/) {}
+    // The KN and the limiting-KG tables' columns set up again for their new heel stages.
+    // Fallback: nothing.
+    virtual void SetUpKNColumns() {}
+    virtual void SetUpLimitKGColumns() {}
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults

@@ -22,6 +22,7 @@
 #include "design/design_state.h"
 #include "design/view_tables.h"
 #include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
 #include "exchange/export_state.h"
 #include "foundation/file.h"
 #include "foundation/registry.h"
@@ -278,6 +279,23 @@ TEST_F(DesignCopy, BodyPlanAtOneToFiftySpansTheBeam) {
     // both sides of the centre plane, each the half beam out
     EXPECT_NEAR(port, -Points(kHalfBeam, ratio), 1);
     EXPECT_NEAR(starboard, Points(kHalfBeam, ratio), 1);
+}
+
+TEST_F(DesignCopy, PerspectiveIsCopiedThroughTheViewPlane) {
+    InitViewTransform(0, &DesignViewTransform());
+    SetCurrentTransform(&DesignViewTransform());
+    ASSERT_EQ(Copy(1, kOneToFifty), 0);
+    SetCurrentTransform(nullptr);
+    EXPECT_EQ(ExportState().projectionCode, 7);
+    platform::Picture picture;
+    ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+    // the frame: x from the design's own extents, -50 .. 50 m, its height half of them
+    EXPECT_EQ(picture.Bounds().left, -Points(kLength / 2.0, 1.0 / 50.0) - 2);
+    EXPECT_EQ(picture.Bounds().right, Points(kLength / 2.0, 1.0 / 50.0) + 2);
+    const TStrokes strokes = StrokesOf(picture);
+    EXPECT_TRUE(strokes.framed);
+    EXPECT_TRUE(strokes.grouped);
+    EXPECT_FALSE(strokes.ends.empty());
 }
 
 TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {

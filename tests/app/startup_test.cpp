@@ -856,6 +856,9 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(TankServices(), &TTankServices::GetStabilitySetting)},
         {"Tanks.SetStabilitySetting",
          AtFallback(TankServices(), &TTankServices::SetStabilitySetting)},
+        {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
+        {"Tanks.SetUpLimitKGColumns",
+         AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
     };
 }
 

@@ -10,6 +10,7 @@
 
 #include "foundation/display_units.h"
 #include "foundation/registry.h"
+#include "tests/tanks/angle_series.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ HeelStageSet MakeSet(double start, std::vector<HeelStage> ranges, std::int32_t d
     set.SetDirection(direction);
     set.SetAddUpright(addUpright);
     return set;
-}
-
-std::vector<double> Series(double from, double step, double to) {
-    std::vector<double> out;
-    for (double a = from; a <= to + 1e-9; a += step) {
-        out.push_back(a);
-    }
-    return out;
 }
 
 class HeelStages : public ::testing::Test {

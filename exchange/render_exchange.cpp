@@ -1,0 +1,32 @@
+// The design drawing's export calls.
+#include "exchange/render_exchange.h"
+
+#include "exchange/export_state.h"
+#include "exchange/export_writers.h"
+
+int TExchangeRenderServices::ExportActive() { return ::ExportActive(); }
+int TExchangeRenderServices::ExportFormat() { return ExportState().formatCode; }
+int TExchangeRenderServices::IsExportWriting() { return ::IsExportWriting() ? 1 : 0; }
+double TExchangeRenderServices::ExportScale() { return ExportState().scale; }
+
+void TExchangeRenderServices::SetExportLayerName(const std::string& name) {
+    ::SetExportLayerName(name);
+}
+
+int TExchangeRenderServices::ViewExport3D() { return ::ViewExport3D(); }
+
+void TExchangeRenderServices::ExportMoveTo(double along, double up, double across) {
+    ::ExportMoveTo(along, up, across);
+}
+
+void TExchangeRenderServices::ExportLineTo(double along, double up, double across) {
+    ::ExportLineTo(along, up, across);
+}
+
+void TExchangeRenderServices::ExportBeginPolyline() { ::ExportBeginPolyline(); }
+void TExchangeRenderServices::ExportEndPolyline() { ::ExportEndPolyline(); }
+
+void TExchangeRenderServices::ExportText(double along, double up, double across,
+                                         const std::string& text, int size) {
+    ::ExportText(along, up, across, text, size);
+}

@@ -1,0 +1,23 @@
+// The design drawing's calls into the export (render/render_services.h) answered by the
+// export record and its writers; the start-up installs it.
+#pragma once
+
+#include <string>
+
+#include "render/render_services.h"
+
+class TExchangeRenderServices final : public TRenderExchangeServices {
+public:
+    int ExportActive() override;
+    int ExportFormat() override;
+    int IsExportWriting() override;
+    double ExportScale() override;
+    void SetExportLayerName(const std::string& name) override;
+    int ViewExport3D() override;
+    void ExportMoveTo(double along, double up, double across) override;
+    void ExportLineTo(double along, double up, double across) override;
+    void ExportBeginPolyline() override;
+    void ExportEndPolyline() override;
+    void ExportText(double along, double up, double across, const std::string& text,
+                    int size) override;
+};
