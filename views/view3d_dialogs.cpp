@@ -84,7 +84,7 @@ bool ReadViewValues(TDialogRef& ref, int firstEdit, const std::array<std::string
 
 TViewOrientationDialog::TViewOrientationDialog(platform::Window* ownerWindow,
                                                std::int32_t orientation)
-    : TDialog(2000, ownerWindow), chosen(orientation), owner(ownerWindow) {
+    : TDialog(2000, ownerWindow), chosen(orientation) {
     RegisterPictureButtonClass(); // the template's buttons are of its class
 }
 
@@ -100,7 +100,6 @@ bool TViewOrientationDialog::OnInitDialog() {
         buttons[i].LoadPicture(TControlPicture::kBitmapPicture, kButtonPicture[i]);
         buttons[i].SetValueRaw(kButtonOrientation[i] == chosen ? 1 : 0);
     }
-    CentreDialogOn(Ref(), TWindowHolder{nullptr, owner});
     return true;
 }
 

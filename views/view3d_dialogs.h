@@ -17,6 +17,7 @@ struct TView3D;
 
 class TViewOrientationDialog : public TDialog {
 public:
+    // Centred over the owner, the view's window.
     TViewOrientationDialog(platform::Window* owner, std::int32_t orientation);
 
     void DoDataExchange(TDataExchange* dx) override;
@@ -27,7 +28,6 @@ public:
 private:
     std::array<TPictureButton, 7> buttons; // 1666..1672
     std::int32_t chosen;
-    platform::Window* owner;
 };
 
 class TGridSpacingDialog : public TDialog {

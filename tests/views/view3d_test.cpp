@@ -243,6 +243,30 @@ TEST_F(View3DMappingTest, PixelToWorld3DKeepsTheDepthCoordinate) {
     EXPECT_DOUBLE_EQ(z, 3.0); // z grows downward in the top view
 }
 
+// The pen goes to the point's pixel; beyond the short device range, where the system has one,
+// to the range's end.
+TEST_F(View3DMappingTest, MoveAndLineTo3DPlaceThePenAtThePointsPixel) {
+    MakeView(10);
+    const std::int32_t mid = (200 + 2 * margin) / 2;
+    TView3DScope scope(view);
+    platform::Point pen;
+    MoveTo3D(-5, 2, 7);
+    GetPenPosition(&pen);
+    EXPECT_EQ(pen, (platform::Point{mid - 50, mid - 20}));
+    SetView3DOrientation(3, view); // -z to the right
+    LineTo3D(-5, 2, 7);
+    GetPenPosition(&pen);
+    EXPECT_EQ(pen, (platform::Point{mid - 70, mid - 20}));
+    SetNTFamilyOverride(false);
+    EXPECT_FALSE(ViewPointFits(0, 0, -1e5));
+    MoveTo3D(0, 0, -1e5);
+    GetPenPosition(&pen);
+    EXPECT_EQ(pen, (platform::Point{32767, mid}));
+    SetNTFamilyOverride(true);
+    EXPECT_TRUE(ViewPointFits(0, 0, -1e5));
+    SetNTFamilyOverride(std::nullopt);
+}
+
 TEST_F(View3DMappingTest, DestroyingTheCurrentViewLeavesNoneCurrent) {
     MakeView(10);
     DestroyView3D(view);
