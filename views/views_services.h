@@ -15,6 +15,7 @@
 #include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
+struct TCurve;
 
 class TViewsServices {
 public:
@@ -75,6 +76,13 @@ public:
         return false;
     }
     virtual std::unique_ptr<TFrameRecorder> NewMovieRecorder() { return nullptr; }
+
+    // The hull view's overlays: one curve of the hull sections or mapped sections in view kind
+    // 1..4 at the scale pair, on the side of the side flag, in the element kind's colour and
+    // copy mode; the port's pen reset afterwards. Fallback: nothing drawn.
+    virtual void DrawHullViewCurve(const IntRect& /*rect*/, int /*kind*/,
+                                   const TViewScale& /*scale*/, int /*side*/, TCurve& /*curve*/,
+                                   int /*element*/) {}
 
     // Copy and print of the design views. Whether a design view can be exported; Copy stays
     // disabled without an exporter. Fallback: false.
