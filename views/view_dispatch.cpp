@@ -10,7 +10,11 @@
 #include "framework/view_services.h"
 #include "trimming/trim_operations.h"
 #include "views/design_view.h"
+#include "views/control_point_info_dialog.h"
+#include "views/marker_info_dialog.h"
+#include "views/marker_tools.h"
 #include "views/picked_points.h"
+#include "views/reference_point_dialog.h"
 #include "views/station_picks.h"
 #include "views/view_navigation.h"
 #include "views/view_tool_state.h"
@@ -67,8 +71,9 @@ void PickAt(TViewToolActions& actions, int x, int y, bool extend, int doubleClic
         return;
     }
     if (doubleClick != 0) {
-        if (actions.FindMarkerAtClick(x, y)) {
-            actions.RunMarkerInfoDialog();
+        int marker = 0;
+        if (actions.FindMarkerAtClick(x, y, &marker)) {
+            actions.RunMarkerInfoDialog(marker);
         }
         if (actions.IsOnReferencePoint(x, y)) {
             actions.DoReferencePointDialog();
@@ -138,6 +143,34 @@ bool TViewToolActions::PickControlPoint(int x, int y, bool extend, int* doubleCl
 
 void TViewToolActions::ClearPickedPoints() {
     ::ClearPickedPoints();
+}
+
+void TViewToolActions::AddMarkerAtClick(int x, int y) {
+    ::AddMarkerAtClick(x, y);
+}
+
+void TViewToolActions::DeleteMarkerAtClick(int x, int y) {
+    ::DeleteMarkerAtClick(x, y);
+}
+
+void TViewToolActions::RunControlPointInfoDialog() {
+    ::RunControlPointInfoDialog(LastPickedPoint());
+}
+
+bool TViewToolActions::FindMarkerAtClick(int x, int y, int* index) {
+    return ::FindMarkerAtClick(x, y, index);
+}
+
+void TViewToolActions::RunMarkerInfoDialog(int index) {
+    ::RunMarkerInfoDialog(index);
+}
+
+bool TViewToolActions::IsOnReferencePoint(int x, int y) {
+    return ::IsOnReferencePoint(x, y);
+}
+
+void TViewToolActions::DoReferencePointDialog() {
+    ::DoReferencePointDialog();
 }
 
 void TViewToolActions::TrimRegionAtClick(int x, int y) {

@@ -26,7 +26,8 @@ enum class TViewToolOperation : std::int32_t {
 TViewToolOperation ViewToolOperationFor(int kind, int tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
-// program's operations; those of tools still to come do nothing and find nothing.
+// program's operations; those of tools still to come (insert and delete rows and columns,
+// move surface, the rubber band, selection sets) do nothing and find nothing.
 class TViewToolActions {
 public:
     virtual ~TViewToolActions() = default;
@@ -36,8 +37,8 @@ public:
     virtual void InsertRowAtClick(int /*x*/, int /*y*/) {}
     virtual void DeleteColumnAtClick(int /*x*/, int /*y*/) {}
     virtual void DeleteRowAtClick(int /*x*/, int /*y*/) {}
-    virtual void AddMarkerAtClick(int /*x*/, int /*y*/) {}
-    virtual void DeleteMarkerAtClick(int /*x*/, int /*y*/) {}
+    virtual void AddMarkerAtClick(int x, int y);
+    virtual void DeleteMarkerAtClick(int x, int y);
     virtual void MoveSurfaceAtClick(int /*x*/, int /*y*/) {}
     virtual void ZoomToRect(int x, int y);
     virtual void PanViewTo(const TLView& view, int x, int y);
@@ -47,11 +48,12 @@ public:
     virtual bool PickControlPoint(int x, int y, bool extend, int* doubleClick);
     virtual bool RubberBandPickTool(int /*x*/, int /*y*/, bool /*extend*/) { return false; }
     virtual bool SelectAt(int /*x*/, int /*y*/, bool /*toggle*/) { return false; }
-    virtual void RunControlPointInfoDialog() {}
-    virtual bool FindMarkerAtClick(int /*x*/, int /*y*/) { return false; }
-    virtual void RunMarkerInfoDialog() {}
-    virtual bool IsOnReferencePoint(int /*x*/, int /*y*/) { return false; }
-    virtual void DoReferencePointDialog() {}
+    virtual void RunControlPointInfoDialog(); // for the point last picked
+    // The 1-based index of the marker under the click.
+    virtual bool FindMarkerAtClick(int x, int y, int* index);
+    virtual void RunMarkerInfoDialog(int index);
+    virtual bool IsOnReferencePoint(int x, int y);
+    virtual void DoReferencePointDialog();
     virtual bool ToggleNormalAtClick(int x, int y);
     virtual void ClearPickedPoints();
     // The selection sets sized to the control nets after a net changed.

@@ -47,8 +47,11 @@ struct TRecordingActions : TViewToolActions {
         return Note(toggle ? "select toggle" : "select", selected);
     }
     void RunControlPointInfoDialog() override { Note("point dialog"); }
-    bool FindMarkerAtClick(int, int) override { return Note("find marker", onMarker); }
-    void RunMarkerInfoDialog() override { Note("marker dialog"); }
+    bool FindMarkerAtClick(int, int, int* index) override {
+        *index = onMarker ? 3 : 0;
+        return Note("find marker", onMarker);
+    }
+    void RunMarkerInfoDialog(int index) override { Note("marker dialog " + std::to_string(index)); }
     bool IsOnReferencePoint(int, int) override { return Note("on reference", onReference); }
     void DoReferencePointDialog() override { Note("reference dialog"); }
     bool ToggleNormalAtClick(int, int) override { return Note("normal", false); }
@@ -175,7 +178,7 @@ TEST_F(ViewDispatchTest, ThePickChainStopsAtTheFirstStepThatTakesThePress) {
         {"double click on a point", 0, 1, false, true, false, false, false,
          {"point", "band", "point dialog"}},
         {"marker before reference point", 0, 1, false, false, false, true, true,
-         {"point", "band", "find marker", "marker dialog", "on reference", "reference dialog"}},
+         {"point", "band", "find marker", "marker dialog 3", "on reference", "reference dialog"}},
         {"only the reference point", 0, 1, false, false, false, false, true,
          {"point", "band", "find marker", "on reference", "reference dialog"}},
     };
