@@ -108,6 +108,7 @@
 #include "views/hull_view.h"
 #include "views/picked_points.h"
 #include "views/sectional_area.h"
+#include "views/selection_sets.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -427,6 +428,7 @@ public:
     void SelectTool(int tool) override { ::SetViewTool(tool); }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
+    void ResizeSelectionSets() override { ::ResizeSelectionSets(); }
 };
 
 class TProgramDesignTanks final : public TDesignTankServices {
@@ -939,7 +941,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Design.ResizeSelectionSets", "views"},
         {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
