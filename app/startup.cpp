@@ -104,9 +104,11 @@
 #include "trimming/trim_operations.h"
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
+#include "views/control_point_info_dialog.h"
 #include "views/design_view.h"
 #include "views/hull_view.h"
 #include "views/picked_points.h"
+#include "views/row_count_dialog.h"
 #include "views/sectional_area.h"
 #include "views/selection_sets.h"
 #include "views/view_tool_state.h"
@@ -426,6 +428,9 @@ public:
     void ClearPickedPoints() override { ::ClearPickedPoints(); }
     void ForgetPickedPoints() override { ResetPickState(); }
     void SelectTool(int tool) override { ::SetViewTool(tool); }
+    int EditControlPointValue(int surface, int i, int j, int column, double value) override {
+        return SetControlPointValue(surface, i, j, column, value, value) ? 1 : 0;
+    }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
     void ResizeSelectionSets() override { ::ResizeSelectionSets(); }
@@ -698,6 +703,9 @@ void ShutDownDocument() {
 // results ------------------------------------------------------------------------------------
 class TProgramResultsServices final : public TResultsServices {
 public:
+    int AskRowCount(int mode, int noun, int current, int maximum, int* count) override {
+        return RunRowCountDialog(mode, noun, current, maximum, count);
+    }
     int GetViewTool() override { return ::GetViewTool(); }
 };
 
@@ -764,6 +772,7 @@ public:
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
+    IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
     // Until the stability curve layers arrive: the points joined where their segment flag is
     // set (every point with F12 held), in the element's pen.
     void DrawHullViewCurve(const IntRect& /*rect*/, int kind, const TViewScale& scale, int side,
@@ -941,7 +950,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
@@ -965,7 +973,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
-        {"Results.AskRowCount", "views"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},
