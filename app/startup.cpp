@@ -788,6 +788,7 @@ public:
         }
         CurrentPort()->ResetPen();
     }
+    bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
 };
 
@@ -973,6 +974,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
+        {"Views.CanMakeDesignPrintJob", "printing"},
+        {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},
