@@ -111,6 +111,7 @@
 #include "views/picked_points.h"
 #include "views/row_count_dialog.h"
 #include "views/sectional_area.h"
+#include "views/selection_sets.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -433,6 +434,7 @@ public:
     }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
+    void ResizeSelectionSets() override { ::ResizeSelectionSets(); }
 };
 
 class TProgramDesignTanks final : public TDesignTankServices {
@@ -954,7 +956,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Design.ResizeSelectionSets", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
