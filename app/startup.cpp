@@ -76,7 +76,6 @@
 #include "render/control_nets.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
-#include "render/point_drag.h"
 #include "render/reference_marks.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
@@ -773,10 +772,6 @@ public:
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
-    void DragPickedPoints(const TCPRefList& list, const IntPoint& click, int index, int kind,
-                          bool locked, IntPoint* start, IntPoint* end) override {
-        ::DragPickedPoints(list, click, index, kind, locked, start, end);
-    }
     IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
     // Until the stability curve layers arrive: the points joined where their segment flag is
     // set (every point with F12 held), in the element's pen.
@@ -969,6 +964,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.SendToDescendants", "framework"},
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
+        {"Views.DragPickedPoints", "render"},
         {"Views.ShowSelectionMessage", "designdialogs"},
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.StartGridComponent", "results"},
