@@ -30,6 +30,7 @@
 #include "exchange/design_export.h"
 #include "exchange/export_state.h"
 #include "exchange/render_exchange.h"
+#include "foundation/alerts.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
 #include "foundation/system_info.h"
@@ -54,6 +55,7 @@
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "geometry/geometry_services.h"
+#include "geometry/curve.h"
 #include "geometry/spline_fit.h"
 #include "geometry/surface_list.h"
 #include "graphs/graph_document_services.h"
@@ -77,6 +79,7 @@
 #include "render/reference_marks.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
+#include "render/view_point.h"
 #include "render/view_frame.h"
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
@@ -102,6 +105,7 @@
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
 #include "views/design_view.h"
+#include "views/hull_view.h"
 #include "views/picked_points.h"
 #include "views/sectional_area.h"
 #include "views/view_tool_state.h"
@@ -674,17 +678,6 @@ void ShutDownFramework() {
 
 // document -----------------------------------------------------------------------------------
 
-// The hull view's window until the design views arrive: window 1, its background painted.
-// Printing a design view is theirs: until then Print stays greyed in it.
-class TPlainHullView final : public kvTView {
-public:
-    std::int16_t GetId() const override { return 1; }
-    bool HandlesCommand(int id) override {
-        return id != kCommandPrint && id != kCommandPrintPreview && kvTView::HandlesCommand(id);
-    }
-    bool DoCommand(int id) override { return HandlesCommand(id) && kvTView::DoCommand(id); }
-};
-
 // The results and graphs groups are their libraries' own.
 void InstallDocument(const TStartOptions& /*options*/) {
     static TResultsDocumentServices results;
@@ -694,14 +687,9 @@ void InstallDocument(const TStartOptions& /*options*/) {
     DocumentServices().tanks.Install(&LoadingDocumentServices());
 }
 
-void StartDocument() {
-    RegisterRuntimeClass(kHullViewClass, []() -> std::unique_ptr<TPaneObject> {
-        return std::make_unique<TPlainHullView>();
-    });
-}
+void StartDocument() {}
 
 void ShutDownDocument() {
-    UnregisterRuntimeClass(kHullViewClass);
     SetDocumentServices(nullptr);
 }
 
@@ -774,23 +762,41 @@ public:
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
+    // Until the stability curve layers arrive: the points joined where their segment flag is
+    // set (every point with F12 held), in the element's pen.
+    void DrawHullViewCurve(const IntRect& /*rect*/, int kind, const TViewScale& scale, int side,
+                           TCurve& curve, int element) override {
+        if (curve.count > 1) {
+            ::SetElementPen(0, element, 1, 0);
+            const bool joinAll = F12KeyDown();
+            for (int k = 1; k <= curve.count; ++k) {
+                const TCurvePoint& p = CurvePointAt(curve, k);
+                const bool line = k > 1 && (joinAll || HasCurvePointFlag(p, curve_flag::segment));
+                DrawToViewPoint(p.x, p.y, p.z, kind, scale, line ? 1 : 0, side);
+            }
+        }
+        CurrentPort()->ResetPen();
+    }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
 };
 
 void InstallViews(const TStartOptions& options) {
     static TProgramViewsServices own;
     SetViewsServices(options.views != nullptr ? options.views : &own);
-    // the Units, Frame Of Reference and Zero Point dialogs, the sectional area's stale mark
+    // the views' dialogs, the sectional area's stale mark and the hull view
     static TViewsDocumentServices document;
     DocumentServices().views.Install(&document);
 }
 
 void StartViews() {
     InitMouseTools();
+    ResetHullViewState();
     RegisterDesignViewClasses();
+    RegisterHullViewClasses();
 }
 
 void ShutDownViews() {
+    UnregisterHullViewClasses();
     UnregisterDesignViewClasses();
     DeleteCrossHairs();
     SetViewsServices(nullptr);
@@ -954,11 +960,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.HullViewWindowId", "views"},
-        {"Document.SetHullViewKind", "views"},
         {"Document.RunLoadingConditionDialog", "tanks"},
-        {"Document.ContourSwitches", "views"},
-        {"Document.SetContourSwitches", "views"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Results.AskRowCount", "views"},

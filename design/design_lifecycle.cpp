@@ -1,5 +1,6 @@
 #include "design/design_lifecycle.h"
 
+#include "design/cursor_readout.h"
 #include "design/design_file.h"
 #include "design/design_grid.h"
 #include "design/design_opening.h"
@@ -9,6 +10,7 @@
 #include "design/design_tables.h"
 #include "design/design_writer.h"
 #include "design/offsets_calculation.h"
+#include "design/offsets_rows.h"
 #include "design/undo_manager.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
@@ -92,4 +94,16 @@ void InitDesignModules() {
 void ShutDownDesignModules() {
     DesignServices().framework->SaveElementColours();
     SaveDesignPrefs();
+}
+
+void ResetDesignModules() {
+    InitZeroPointModule();
+    InitDesignGrid();
+    DiscardOffsets();
+    SetDesignLoaded(0);
+    SetCPColumnType(0);
+    InitViewTables();
+    ResetDisplayFlags();
+    ReferenceSwitches() = TReferenceSwitches{};
+    ReadoutAnchor() = TReadoutAnchor{};
 }

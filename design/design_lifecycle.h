@@ -14,3 +14,8 @@ void ClearDesign();
 void InitDesignModules();
 // The element colours, then the preferences, written to the registry.
 void ShutDownDesignModules();
+// Every module state of the design library at its start, without the start-up's calls into
+// the libraries above: the zero point module, an empty grid and markers, no offsets, no
+// design loaded, control-point column type 0, the view tables, the display and reference
+// switches and the read-out anchor at their start values. A test resets the library with it.
+void ResetDesignModules();

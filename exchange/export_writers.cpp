@@ -9,6 +9,7 @@
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "exchange/export_state.h"
+#include "foundation/check.h"
 #include "foundation/number_text.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
@@ -201,6 +202,8 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
     SetDecimalCommaAccepted(false);
     s.projectionCode = projectionCode;
     if (DrawsIntoPicture(s.formatCode)) {
+        CORVALIND_CHECK(CurrentPort() != nullptr && CurrentPort()->Window() != nullptr,
+                        "a picture is recorded through the current port of a window");
         const platform::Rect frame{s.pictureFrame[0], s.pictureFrame[1], s.pictureFrame[2],
                                    s.pictureFrame[3]};
         s.picture.BeginRecording(frame, &PointReference());

@@ -25,7 +25,8 @@ inline constexpr std::int32_t kPictureRange = 32767; // picture units either sid
 // alert, the error 1 and the export left inactive. Otherwise the export becomes active with
 // layer "0", colour 0, numbers written with a decimal point, a busy period begun; a picture
 // format records its picture over the frame (the extents' picture points, 2 more on every
-// side) and begins it with comment 130. True when the export is active.
+// side) and begins it with comment 130; it records through the current port, which must be
+// a window's. True when the export is active.
 bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode);
 // Makes the export inactive; without a pending error closes an open polyline group, ends the
 // picture with comment 131 and, for the clipboard, puts it there; then clears the error, ends

@@ -1,21 +1,71 @@
-// The large-angle stability table's columns: their titles and units lines, the column set-up
-// on the table's grid window, the retitle and the tab-separated header. Columns count from 1;
-// a transposed table has one heading column and one column per heel stage of kind 2.
+// The four stage result tables (hydrostatics, large-angle stability, equilibrium, specified
+// condition): their grid data sources over the stage arrays, column titles and units lines,
+// column set-ups, retitles and tab-separated headers. Rows and columns count from 1. Plain: a
+// row per stage, a column per shown quantity. Transposed: a column per stage after a heading
+// column; the equilibrium and specified tables show every shown quantity as a row, the
+// hydrostatics and large-angle tables take the first (draft or heel) as the stage columns'
+// heading.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// Plain: the shown quantity's title ("" for an empty map position); transposed: "" for the
-// heading column, else the stage's heel ("12 deg. Starb.").
+#include "results/browser_types.h" // TGridDataSource
+
+// The grid source of a stage table (stage_table 1..4).
+class TStageTableSource : public TGridDataSource {
+public:
+    explicit TStageTableSource(int stageTable) : table(stageTable) {}
+    void GetCellText(std::int16_t row, std::int16_t column, std::string* text,
+                     std::int32_t reserved) override;
+    std::int32_t RowCount() override;
+
+private:
+    int table;
+};
+
+class EquilibriumTableSource final : public TStageTableSource {
+public:
+    EquilibriumTableSource();
+};
+class SpecifiedConditionTableSource final : public TStageTableSource {
+public:
+    SpecifiedConditionTableSource();
+};
+class StabilityTableSource final : public TStageTableSource {
+public:
+    StabilityTableSource();
+};
+class HydrostaticsTableSource final : public TStageTableSource {
+public:
+    HydrostaticsTableSource();
+};
+
+// Column titles and units lines.
+std::string EquilibriumColumnTitle(std::int32_t column);
+std::string EquilibriumColumnUnits(std::int32_t column);
+std::string SpecifiedColumnTitle(std::int32_t column);
+std::string SpecifiedColumnUnits(std::int32_t column);
 std::string StabilityColumnTitle(std::int32_t column);
-// Plain: the quantity's units line; transposed: "" for the heading column, else "Heel".
 std::string StabilityColumnUnits(std::int32_t column);
-// The columns of the current layout rebuilt on the grid (the layout's column map and
-// transposed memory updated also without a grid); plain widths are remembered per quantity.
+std::string HydrostaticsColumnTitle(std::int32_t column);
+std::string HydrostaticsColumnUnits(std::int32_t column);
+
+// The columns of the current layout rebuilt on the table's grid (the column map and the
+// transposed memory updated also without a grid); plain widths are remembered per quantity
+// from one plain set-up to the next.
+void SetUpEquilibriumColumns();
+void SetUpSpecifiedColumns();
 void SetUpStabilityColumns();
+
 // Every column's title and units line set again, the table redrawn.
+void RetitleEquilibriumColumns();
+void RetitleSpecifiedColumns();
 void RetitleStabilityColumns();
+void RetitleHydrostaticsColumns();
+
 // The titles, each followed by a tab and the last by a carriage return, then the units lines
 // in the same form.
+std::string EquilibriumHeaderText();
 std::string StabilityHeaderText();
+std::string HydrostaticsHeaderText();

@@ -344,10 +344,7 @@ void TLView::Draw() {
             const bool current = CurrentViewId() == kind;
             if (IsDesignKind(kind)) {
                 ReadRotationSliders();
-                ViewsServices().DrawDesignView(ViewTables().viewRect[kind], kind);
-                if (current) {
-                    HighlightSelections(kind);
-                }
+                DrawDesign(ViewTables().viewRect[kind], kind);
             }
             if (current && DesignLoaded() != 0) {
                 ViewsServices().DrawViewFrame(kind);
@@ -356,6 +353,13 @@ void TLView::Draw() {
         }
     }
     SetDrawingInProgress(0);
+}
+
+void TLView::DrawDesign(const IntRect& rect, int kind) {
+    ViewsServices().DrawDesignView(rect, kind);
+    if (CurrentViewId() == kind) {
+        HighlightSelections(kind);
+    }
 }
 
 void TLView::AdjustCursor() {

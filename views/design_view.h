@@ -115,8 +115,13 @@ public:
     const TRotationSlider& RollSlider() const { return roll; }
     const TRotationSlider& YawSlider() const { return yaw; }
 
-private:
+protected:
     void ShowSliders(bool show);
+    // What Draw draws for view kind 1..4 in the kind's rectangle, after the background: the
+    // design, and in the current view the selection.
+    virtual void DrawDesign(const IntRect& rect, int kind);
+
+private:
     void TrackInsetCrossHair(const IntPoint& p);
 
     TRotationSlider pitch;

@@ -1,5 +1,5 @@
 // TViewsDocumentServices: the analysis document's calls that the design views answer, over
-// the views' dialogs; the calls not overridden here keep their fallbacks.
+// the views' dialogs and the hull view; the calls not overridden here keep their fallbacks.
 #pragma once
 
 #include "document/document_services.h"
@@ -10,4 +10,10 @@ public:
     bool RunFrameOfReferenceDialog() override;
     bool RunZeroPointDialog() override;
     void SetSectionalAreaOutOfDate() override;
+    // The hull view: its window id and kind, and its contour switches (the Sections switch,
+    // the Datum Waterline display switch and its own Mapped Sections switch).
+    int HullViewWindowId() override;
+    void SetHullViewKind(int kind) override;
+    TContourSwitches ContourSwitches() override;
+    void SetContourSwitches(const TContourSwitches& switches) override;
 };

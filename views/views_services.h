@@ -14,6 +14,7 @@
 #include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
+struct TCurve;
 
 class TViewsServices {
 public:
@@ -74,6 +75,13 @@ public:
         return false;
     }
     virtual std::unique_ptr<TFrameRecorder> NewMovieRecorder() { return nullptr; }
+
+    // The hull view's overlays: one curve of the hull sections or mapped sections in view kind
+    // 1..4 at the scale pair, on the side of the side flag, in the element kind's colour and
+    // copy mode; the port's pen reset afterwards. Fallback: nothing drawn.
+    virtual void DrawHullViewCurve(const IntRect& /*rect*/, int /*kind*/,
+                                   const TViewScale& /*scale*/, int /*side*/, TCurve& /*curve*/,
+                                   int /*element*/) {}
 
     // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
     // drawing scale the user chooses (toClipboard set; the export to a file has no command).

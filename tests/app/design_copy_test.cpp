@@ -38,6 +38,7 @@
 #include "render/element_pens.h"
 #include "tests/exchange/picture_records.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/pixels.h"
 #include "views/views_services.h"
 
 namespace {
@@ -299,10 +300,14 @@ TEST_F(DesignCopy, PerspectiveIsCopiedThroughTheViewPlane) {
 }
 
 TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {
-    // the 100 m hull at 1:1 is 283 464 points long, beyond the picture's 32 767
+    // the 100 m hull at 1:1 is 283 464 points long, beyond the picture's 32 767; the view
+    // is not drawn over either
+    const platform::PixelImage shown = testsupport::PixelsOf(window.Surface().Device());
     EXPECT_EQ(Copy(3, kOneToOne, true), 1);
     EXPECT_EQ(platform::LastModalText(), "The drawing is too large to be copied at that scale");
     EXPECT_EQ(ClipboardText(), "before the copy");
+    EXPECT_EQ(testsupport::DifferingPixels(shown, testsupport::PixelsOf(window.Surface().Device())),
+              0);
 
     EXPECT_EQ(Copy(3, -1), 1); // Cancel
     EXPECT_EQ(ClipboardText(), "before the copy");

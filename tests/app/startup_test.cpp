@@ -773,6 +773,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(ViewsServices(), &TViewsServices::DrawPickHighlight)},
         {"Views.DrawSurfaceOutlines",
          AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
+        {"Views.DrawHullViewCurve",
+         AtFallback(ViewsServices(), &TViewsServices::DrawHullViewCurve)},
         {"Views.RunCalculationLimitsDialog",
          AtFallback(ViewsServices(), &TViewsServices::RunCalculationLimitsDialog)},
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/cursor_readout.h"
 #include "design/design_grid.h"
 #include "design/design_prefs.h"
 #include "design/design_state.h"
@@ -133,4 +134,32 @@ TEST(ShutDownDesignModules, WritesTheColoursBeforeThePreferences) {
     EXPECT_EQ(services.calls, std::vector<std::string>{"save colours"});
     EXPECT_EQ(TRegistry(kDesignPrefsSection).ValueExists("Undo Levels"), 1);
     TRegistry::DeleteTree(kDesignPrefsSection);
+}
+
+// Every part of the design library's state changed, then the one reset: the start values.
+TEST(ResetDesignModules, PutsEveryModuleBackToItsStart) {
+    design_fixtures::BuildWigleyDesign();
+    AddStationIfRoom(0);
+    InsertMarker(TMarker{}, 0);
+    SetCPColumnType(2);
+    ZeroPointState().rotationPoint = Point3D{1, 2, 3};
+    TViewTables& v = ViewTables();
+    v.zoom[3] = 5.0;
+    v.originFractionX[2] = 0.75;
+    DisplaySwitches().ShowGrid = 0;
+    ReferenceSwitches().ShowReferencePoints = 0;
+    ReadoutAnchor() = TReadoutAnchor{4.0, 5.0};
+
+    ResetDesignModules();
+    EXPECT_EQ(DesignLoaded(), 0);
+    EXPECT_EQ(CPColumnType(), 0);
+    EXPECT_EQ(StationCount() + MarkerCount(), 0);
+    EXPECT_EQ(ZeroPointState().rotationPoint.x, 0.0);
+    EXPECT_EQ(v.zoom[3], 1.0);
+    EXPECT_EQ(v.originFractionX[2], 0.5);
+    EXPECT_EQ(DisplaySwitches().ShowGrid, 1);
+    EXPECT_EQ(ReferenceSwitches().ShowReferencePoints, 1);
+    EXPECT_EQ(ReadoutAnchor().h, 0.0);
+    EXPECT_EQ(ReadoutAnchor().v, 0.0);
+    design_fixtures::ResetDesignModel();
 }

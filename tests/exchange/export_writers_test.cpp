@@ -227,4 +227,19 @@ TEST_F(ExportWriters, PictureTooLargeIsNeitherRecordedNorCopied) {
     EXPECT_EQ(text, "kept");
 }
 
+using ExportWritersDeathTest = ExportWriters;
+
+TEST_F(ExportWritersDeathTest, APictureNeedsTheCurrentPortOfAWindow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    platform::ImageDevice image(10, 10, 72);
+    TGraphicsPort bare;
+    bare.BeginDrawing(&image, false);
+    SetCurrentPort(&bare);
+    SetExportState(1, 0, 0.01);
+    EXPECT_DEATH(BeginExport(DoubleRect{0.0, 1.0, 1.0, 0.0}, 1),
+                 "a picture is recorded through the current port of a window");
+    SetCurrentPort(&port);
+    bare.EndDrawing();
+}
+
 } // namespace

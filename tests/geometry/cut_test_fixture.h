@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tolerance.h"
+#include "geometry/geometry_modules.h"
 #include "geometry/geometry_services.h"
 #include "geometry/plane_cut.h"
 #include "geometry/surface_list.h"
@@ -23,14 +24,13 @@ protected:
     void SetUp() override {
         platform::ClearKeysForTest();
         SetEqualityTolerance(1e-6);
-        InitSurfaceModule();
-        SetCutDiagnosticSwitch(0);
+        ResetGeometryModules();
         SetGeometryServices(&design);
     }
     void TearDown() override {
         platform::ClearKeysForTest();
         SetGeometryServices(nullptr);
-        InitSurfaceModule();
+        ResetGeometryModules();
     }
 
     // y of the hull at (x, z): (B/2)(1 - (2x/L)^2)(1 - (z/T)^2).

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "geometry/geometry_modules.h"
 #include "geometry/geometry_services.h"
 #include "geometry/spline_basis.h"
 #include "geometry/surface.h"
@@ -29,10 +30,8 @@ protected:
         InitSurfaceModule();
     }
     void TearDown() override {
-        platform::SetKeyDownForTest(platform::kKeyControl, true);
-        SetSurfaceTolerance(kDefaultSurfaceTolerance, 1);
         platform::ClearKeysForTest();
-        InitSurfaceModule();
+        ResetGeometryModules();
     }
 
     static int AddWigley(TNetShape (*build)(const wigley::THull&, TControlRowArray*),

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "design/design_lifecycle.h"
 #include "design/design_state.h"
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
 #include "framework/window_list.h"
+#include "geometry/geometry_modules.h"
 #include "platform/dc.h"
 #include "render/element_pens.h"
 #include "render/view_point.h"
@@ -33,10 +35,9 @@ constexpr std::uint32_t kLabelColour = testsupport::Rgb(255, 255, 255);
 class GridFixture : public testing::Test {
 protected:
     void SetUp() override {
-        design_fixtures::ResetDesignModel();
-        InitViewTables();
+        ResetGeometryModules();
+        ResetDesignModules();
         ResetElementColours();
-        DisplaySwitches() = TDisplaySwitches{};
         SetSurfaceTrimmingMode(1);
         SetExportDrawingFlag(0);
         port.BeginDrawing(&device, false);
@@ -55,9 +56,8 @@ protected:
         SetCurrentPort(nullptr);
         port.EndDrawing();
         WindowList().SetCurrent(0);
-        DisplaySwitches() = TDisplaySwitches{};
-        design_fixtures::ResetDesignModel();
-        InitViewTables();
+        ResetGeometryModules();
+        ResetDesignModules();
     }
     void Erase() { port.EraseRect({0, 0, kWidth, kHeight}); }
     TViewScale Scale(int kind) const { return ViewScale(rect, kind); }

@@ -11,6 +11,7 @@
 #include "design/view_mapping.h"
 #include "drawing/graphics_port.h"
 #include "sections/down_flooding.h"
+#include "sections/section_modules.h"
 #include "sections/stage_records.h"
 #include "sections/stage_refresh.h"
 #include "tests/render/grid_fixture.h"
@@ -26,16 +27,12 @@ class MarksFixture : public grid_fixture::GridFixture {
 protected:
     void SetUp() override {
         GridFixture::SetUp();
-        StageModule() = TStageModule{};
-        ReferenceSwitches() = TReferenceSwitches{};
-        ClearDownFloodingPoints();
+        ResetSectionModules();
         SetStageDatumPoints();
     }
     void TearDown() override {
         SetPrintingFlag(false);
-        ReferenceSwitches() = TReferenceSwitches{};
-        ClearDownFloodingPoints();
-        StageModule() = TStageModule{};
+        ResetSectionModules();
         GridFixture::TearDown();
     }
     // The port black again, with the fixture's colours (a label leaves the back colour).

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "design/design_lifecycle.h"
 #include "design/design_state.h"
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
@@ -14,6 +15,7 @@
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
 #include "framework/window_list.h"
+#include "geometry/geometry_modules.h"
 #include "platform/dc.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
@@ -29,10 +31,9 @@ protected:
     static constexpr int kHeight = 800;
 
     void SetUp() override {
-        design_fixtures::ResetDesignModel();
-        InitViewTables();
+        ResetGeometryModules();
+        ResetDesignModules();
         ResetElementColours();
-        DisplaySwitches() = TDisplaySwitches{};
         DisplaySwitches().ShowNet = 0;
         ReferenceSwitches().ShowReferencePoints = 0; // the point marks are tested on their own
         SetSurfaceTrimmingMode(kTrimmingOff);
@@ -51,10 +52,8 @@ protected:
         DesignDrawingSettings() = TDesignDrawingSettings{};
         SetCurrentPort(nullptr);
         port.EndDrawing();
-        DisplaySwitches() = TDisplaySwitches{};
-        ReferenceSwitches() = TReferenceSwitches{};
-        design_fixtures::ResetDesignModel();
-        InitViewTables();
+        ResetGeometryModules();
+        ResetDesignModules();
     }
     void Erase() { port.EraseRect({0, 0, kWidth, kHeight}); }
     int Draw(int kind) {

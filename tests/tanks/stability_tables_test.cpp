@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "design/design_grid.h"
@@ -18,6 +19,7 @@
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h"
 #include "tanks/stability_settings.h"
+#include "tests/tanks/stability_units_scope.h"
 #include "tests/tanks/tank_fixture.h"
 
 namespace {
@@ -28,28 +30,21 @@ class StabilityTablesTest : public TankModelTest {
 protected:
     void SetUp() override {
         TankModelTest::SetUp();
-        savedLength = GetLengthUnit();
-        savedMass = GetMassUnit();
-        SetLengthUnit(kLengthMetres);
-        SetMassUnit(kMassTonnes);
-        SetFrameOfReference(0.0, 10.0, 4.0, 20.0, 6.0);
-        InitStabilitySettings();
+        units = std::make_unique<TStabilityUnitsScope>();
         for (int t = 1; t <= 4; ++t) {
             StageLayout(t).shownFlags.fill(0);
         }
     }
     void TearDown() override {
-        SetLengthUnit(savedLength);
-        SetMassUnit(savedMass);
         StabilityHeelStages().SetDirection(heel_direction::starboard);
         for (int t = 1; t <= 4; ++t) {
             StageLayout(t).shownFlags.fill(0);
         }
-        InitStabilitySettings();
+        units.reset();
         TankModelTest::TearDown();
     }
 
-    std::int32_t savedLength = 0, savedMass = 0;
+    std::unique_ptr<TStabilityUnitsScope> units;
 };
 
 TEST_F(StabilityTablesTest, HeelTrimAndMassTexts) {

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <string>
 
+#include "design/design_lifecycle.h"
 #include "design/zero_point.h"
 #include "foundation/registry.h"
 #include "foundation/tolerance.h"
+#include "geometry/geometry_modules.h"
 #include "geometry/surface_list.h"
 #include "trimming/stored_surface.h"
 
@@ -19,13 +21,13 @@ protected:
     void SetUp() override {
         TRegistry::DeleteTree("StoredSurfaces");
         SetEqualityTolerance(1e-6);
-        InitSurfaceModule();
-        InitZeroPointModule();
+        ResetGeometryModules();
+        ResetDesignModules();
     }
     void TearDown() override {
         TRegistry::DeleteTree("StoredSurfaces");
-        InitSurfaceModule();
-        InitZeroPointModule();
+        ResetGeometryModules();
+        ResetDesignModules();
     }
 
     // Control point (row, column) of the slot decoded from its 40 stored bytes: four

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <vector>
 
+#include "design/design_lifecycle.h"
 #include "design/design_state.h"
 #include "foundation/tolerance.h"
 #include "geometry/control_net.h"
+#include "geometry/geometry_modules.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/keys.h"
@@ -42,14 +44,14 @@ protected:
     void SetUp() override {
         platform::ClearKeysForTest();
         SetEqualityTolerance(1e-6);
-        InitSurfaceModule();
-        DisplaySwitches() = TDisplaySwitches{};
+        ResetGeometryModules();
+        ResetDesignModules();
     }
     void TearDown() override {
         SetTrimmingServices(nullptr);
-        DisplaySwitches() = TDisplaySwitches{};
         platform::ClearKeysForTest();
-        InitSurfaceModule();
+        ResetGeometryModules();
+        ResetDesignModules();
     }
 
     // A bilinear surface with corner (i, j) at p[i][j]: u runs from p[0][.] to p[1][.].
