@@ -955,6 +955,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
         {"Views.DragPickedPoints", "render"},
+        {"Views.ShowSelectionMessage", "designdialogs"},
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
@@ -985,6 +986,14 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.SetStabilitySetting", "stability"},
         {"Tanks.SetUpKNColumns", "stability"},
         {"Tanks.SetUpLimitKGColumns", "stability"},
+        {"Tanks.GZCurvePoints", "stability"},
+        {"Tanks.GZGraphCurveNumbers", "stability"},
+        {"Tanks.HeelingArmTable", "stability"},
+        {"Tanks.StoredUprightGMT", "stability"},
+        {"Tanks.MinDownFloodingAngle", "stability"},
+        {"Tanks.GZAtHeel", "stability"},
+        {"Tanks.LimitKGPoint", "stability"},
+        {"Tanks.StrengthCurvePoint", "stability"},
     };
     return pending;
 }

@@ -33,8 +33,8 @@ enum MessageBoxAnswer {
     kAnswerNo = 7
 };
 
-// Shows text modally under the program's title with style = buttons | icon.
+// Shows text modally under the caption (empty: the program's title) with style = buttons | icon.
 // Returns the answer 1..7, or 0 when the box could not be shown.
-int RunMessageBox(const std::string& text, int style);
+int RunMessageBox(const std::string& text, int style, const std::string& caption = std::string());
 
 } // namespace platform

@@ -63,7 +63,7 @@ QMessageBox::Icon IconOf(int icon) {
 
 } // namespace
 
-int RunMessageBox(const std::string& text, int style) {
+int RunMessageBox(const std::string& text, int style, const std::string& caption) {
     const std::vector<ButtonChoice> choices = ButtonsOf(style & 0x0F);
     if (choices.empty()) {
         return kAnswerNone;
@@ -86,7 +86,8 @@ int RunMessageBox(const std::string& text, int style) {
     }
 
     QtApplication();
-    QMessageBox box(IconOf(style & 0xF0), QString::fromStdString(ProgramTitle()),
+    QMessageBox box(IconOf(style & 0xF0),
+                    QString::fromStdString(caption.empty() ? ProgramTitle() : caption),
                     QString::fromStdString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     for (const ButtonChoice& c : choices) {

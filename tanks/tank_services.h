@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The calculation settings of the stability analyses kept in the stability settings' section.
 namespace stability_setting {
@@ -19,6 +20,25 @@ inline constexpr int displacementMaxTolerance = 7;
 
 using CriteriaRecordBytes = std::array<std::uint8_t, 40>;
 
+// One point of a stability curve.
+struct TGraphPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+inline constexpr int kHeelingArmCurves = 10;
+inline constexpr int kCurveNotDrawn = 99;
+
+// The stability graph's curve numbers of the GZ curve's companions; kCurveNotDrawn for none.
+struct TGZCurveNumbers {
+    int metacentricHeight = kCurveNotDrawn;
+    int downFlooding = kCurveNotDrawn;
+    // Navy wind, wind, turn, crowding, combined, arms 1..3, HL1/HL3, the last lever.
+    std::array<int, kHeelingArmCurves> heelingArms = {
+        kCurveNotDrawn, kCurveNotDrawn, kCurveNotDrawn, kCurveNotDrawn, kCurveNotDrawn,
+        kCurveNotDrawn, kCurveNotDrawn, kCurveNotDrawn, kCurveNotDrawn, kCurveNotDrawn};
+};
+
 class TTankServices {
 public:
     virtual ~TTankServices() = default;
@@ -30,9 +50,7 @@ public:
     virtual std::int32_t CriterionSwitch(int /*record*/) { return 0; }
     // Stability criteria record `record` (0..40) as its 40 stored bytes; false when there is
     // none. Fallback: false.
-    virtual bool GetCriteriaRecord(int /*record*/, CriteriaRecordBytes* /*bytes*/) {
-        return false;
-    }
+    virtual bool GetCriteriaRecord(int /*record*/, CriteriaRecordBytes* /*bytes*/) { return false; }
     // The record replaced by the bytes. Fallback: nothing.
     virtual void SetCriteriaRecord(int /*record*/, const CriteriaRecordBytes& /*bytes*/) {}
     // A stability_setting value; false when there is none. Fallback: false.
@@ -43,6 +61,22 @@ public:
     // Fallback: nothing.
     virtual void SetUpKNColumns() {}
     virtual void SetUpLimitKGColumns() {}
+
+    // What the stability graph's point source reads of the stability analyses. The GZ curve's
+    // points 0..m (heel in degrees, GZ in m); the curve numbers the graph set-up gave the
+    // companion curves; heeling-arm table 1..10 (the order of TGZCurveNumbers::heelingArms),
+    // points 1-based; the upright stage's gmt stored by the set-up; the smallest down-flooding
+    // angle (200 when none is found) and the GZ at a heel; limiting-KG point k (displacement in
+    // kg, KG in m), false outside the results; point k of strength curve c. Fallback: no
+    // points, no curve drawn, 0, 200, nothing.
+    virtual std::vector<TGraphPoint> GZCurvePoints() { return {}; }
+    virtual TGZCurveNumbers GZGraphCurveNumbers() { return {}; }
+    virtual std::vector<TGraphPoint> HeelingArmTable(int /*order*/) { return {}; }
+    virtual double StoredUprightGMT() { return 0.0; }
+    virtual double MinDownFloodingAngle() { return 200.0; }
+    virtual double GZAtHeel(double /*degrees*/) { return 0.0; }
+    virtual bool LimitKGPoint(int /*k*/, double* /*displacement*/, double* /*kg*/) { return false; }
+    virtual void StrengthCurvePoint(int /*curve*/, int /*k*/, double* /*x*/, double* /*y*/) {}
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults

@@ -119,18 +119,6 @@ std::pair<int, int> CornerPoint(const TSurface& s, int corner) {
     }
 }
 
-// The point with its link group and bonded partners.
-TCPRefList PointGroup(int surface, int row, int column) {
-    TCPRefList group;
-    AddControlPointRef(surface, row, column, group, 0, 0);
-    const TSurface* s = ExistingSurface(surface);
-    if (s != nullptr && PointExists(surface, row, column)) {
-        AddLinkGroup(group, SurfaceNetPoint(*s, row, column).linkGroup);
-    }
-    AddBondedPartners(group);
-    return group;
-}
-
 bool AnyOnLockedSurface(const TCPRefList& list) {
     for (int i = 1; i <= list.count; ++i) {
         const TSurface* s = ExistingSurface(list.entries.At(i).surface);
@@ -237,6 +225,17 @@ void ClearPickedPoints() {
     while (list.count > 0) {
         RemoveControlPointRef(list.count, list);
     }
+}
+
+TCPRefList PointGroup(int surface, int row, int column) {
+    TCPRefList group;
+    AddControlPointRef(surface, row, column, group, 0, 0);
+    const TSurface* s = ExistingSurface(surface);
+    if (s != nullptr && PointExists(surface, row, column)) {
+        AddLinkGroup(group, SurfaceNetPoint(*s, row, column).linkGroup);
+    }
+    AddBondedPartners(group);
+    return group;
 }
 
 int PickWithPartners(int surface, int row, int column) {

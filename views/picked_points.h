@@ -29,6 +29,8 @@ void ClearPickedPoints();
 // Appends the point as a primary entry, then its link group and its bonded partners. The
 // index of the point's entry; 0 when the list could not grow.
 int PickWithPartners(int surface, int row, int column);
+// A new list of the point (a primary entry), its link group and its bonded partners.
+TCPRefList PointGroup(int surface, int row, int column);
 // Appends as partner entries, without duplicates, every point whose link id is id (surfaces
 // in order, rows, then columns). Nothing for id 0.
 void AddLinkGroup(TCPRefList& list, int id);

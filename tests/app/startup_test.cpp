@@ -780,6 +780,8 @@ std::vector<TOperationState> OperationStates() {
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
         {"Views.DragPickedPoints",
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
+        {"Views.ShowSelectionMessage",
+         AtFallback(ViewsServices(), &TViewsServices::ShowSelectionMessage)},
         {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
@@ -855,6 +857,17 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
         {"Tanks.SetUpLimitKGColumns",
          AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
+        {"Tanks.GZCurvePoints", AtFallback(TankServices(), &TTankServices::GZCurvePoints)},
+        {"Tanks.GZGraphCurveNumbers",
+         AtFallback(TankServices(), &TTankServices::GZGraphCurveNumbers)},
+        {"Tanks.HeelingArmTable", AtFallback(TankServices(), &TTankServices::HeelingArmTable)},
+        {"Tanks.StoredUprightGMT", AtFallback(TankServices(), &TTankServices::StoredUprightGMT)},
+        {"Tanks.MinDownFloodingAngle",
+         AtFallback(TankServices(), &TTankServices::MinDownFloodingAngle)},
+        {"Tanks.GZAtHeel", AtFallback(TankServices(), &TTankServices::GZAtHeel)},
+        {"Tanks.LimitKGPoint", AtFallback(TankServices(), &TTankServices::LimitKGPoint)},
+        {"Tanks.StrengthCurvePoint",
+         AtFallback(TankServices(), &TTankServices::StrengthCurvePoint)},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/tolerance.h"
 #include "geometry/curve.h"
 #include "geometry/curve_ops.h"
+#include "sections/section_modules.h"
 #include "sections/section_pieces.h"
 
 class SectionFixture : public ::testing::Test {
@@ -23,14 +24,13 @@ protected:
     void SetUp() override {
         SetEqualityTolerance(1e-6);
         SetDesignSize(kDesignSize);
-        ASSERT_EQ(SetUpSectionPieceList(), 1);
+        ResetSectionModules();
+        ASSERT_EQ(SectionEngine().pieces.Count(), kMaxSectionPieces);
         SectionEngine().tolerance = kDesignSize / 5000.0;
     }
     void TearDown() override {
         SetDesignSize(kClearedDesignSize);
-        while (SectionPieceCount() > 0) {
-            DeleteSectionPiece(SectionPieceCount());
-        }
+        ResetSectionModules();
     }
 };
 

@@ -38,8 +38,6 @@ protected:
     void SetUp() override {
         TankSectionsTest::SetUp();
         SectionServices().tanks.Install(&TankModelSectionServices());
-        SetStageMatricesToIdentity();
-        ResetWaterSurface();
         tank = AddBox("Tank", 5.0, 15.0, -2.0, 3.0, 1.0, 4.0);
         TankAt(tank).intactPermeability = 0.98;
         SetTankFluid(tank, 0.0, kSeaWaterSlot);

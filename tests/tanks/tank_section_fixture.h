@@ -11,6 +11,7 @@
 #include "foundation/tolerance.h"
 #include "geometry/surface_list.h"
 #include "sections/hull_section_cut.h"
+#include "sections/section_modules.h"
 #include "sections/section_pieces.h"
 #include "sections/section_properties.h"
 #include "tanks/tank_sections.h"
@@ -65,13 +66,11 @@ protected:
     void SetUp() override {
         TankModelTest::SetUp();
         SetEqualityTolerance(1e-6);
-        InitSectionEngine();
-        IncludePlatingThickness() = 0;
-        DeleteRedundantSections() = 0;
+        ResetSectionModules();
         tank_sections_fixture::BuildBargeWithTrunk();
     }
     void TearDown() override {
-        DeleteRedundantSections() = 0;
+        ResetSectionModules();
         TankModelTest::TearDown();
         design_fixtures::ResetDesignModel();
     }

@@ -18,6 +18,7 @@
 #include "geometry/surface_list.h"
 #include "platform/dc.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/views/point_nets.h"
 #include "views/views_services.h"
 
 namespace {
@@ -47,17 +48,12 @@ public:
 
 // A flat net of (maxRow + 1) x (maxCol + 1) points; point (i, j) drawn at (x0 + 20 j, y0 + 20 i).
 int AddNet(int maxRow, int maxCol, int x0, int y0) {
-    TControlRowArray net;
-    SizeControlRowArray(net, maxRow, maxCol);
-    for (int i = 0; i <= maxRow; ++i) {
-        for (int j = 0; j <= maxCol; ++j) {
-            TControlPoint& p = NetPoint(net, i, j);
-            InitControlPoint(p);
-            p.x = x0 + j;
-            p.y = i;
-        }
-    }
-    const int s = wigley::AddNetSurface(net, TNetShape{maxRow, maxCol, 2, 2, false}, 0);
+    const int s = AddPointNet(
+        maxRow, maxCol,
+        [x0](int i, int j) {
+            return Point3D{double(x0 + j), double(i), 0.0};
+        },
+        2);
     TSurface& surface = *GetSurface(s);
     for (int i = 0; i <= maxRow; ++i) {
         for (int j = 0; j <= maxCol; ++j) {
