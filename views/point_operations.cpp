@@ -226,6 +226,9 @@ void MoveSurfaceOntoPick() {
 }
 
 Point3D NearestLinePosition(Point3D a, Point3D b, Point3D p) {
+    if (SamePoint(a, b)) {
+        return p;
+    }
     const Point3D u = ScaledVector(VectorBetween(a, b), 1.0 / PointDistance(a, b));
     const double hA = PointDistance(p, a);
     const double hB = PointDistance(p, b);

@@ -49,7 +49,7 @@ void SnapPicksToFirst();
 void MoveSurfaceOntoPick();
 
 // The point on the line through a and b at p's former distance from a or from b, whichever of
-// the four candidates lies nearest p.
+// the four candidates lies nearest p; p itself when a and b coincide.
 Point3D NearestLinePosition(Point3D a, Point3D b, Point3D p);
 // Puts the third and later primary picks on the line through the first two. Two line points
 // closer than 0.001 beep and end it; points moved before stay moved.

@@ -64,7 +64,8 @@ bool PointMatrix(const TPointRun& points, TMatrix& m) {
 }
 
 // The parameter of the point of the curve nearest p in the plane of the mode: the nearest of
-// the samples at i / 64, refined by steps halved at every turn.
+// the samples at i / 64, refined by steps halved at every turn; the best parameter met, not the
+// one the search stops at, which may lie a step beside it.
 double NearestParameter(const TPointRun& controls, int order, const std::vector<Point3D>& samples,
                         const Point3D& p, int mode) {
     int m = 0;

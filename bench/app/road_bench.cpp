@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "bench/app/headless_program.h"
 #include "bench/quiet_stdout.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
@@ -33,10 +34,10 @@ public:
         static TProgram program;
         return program;
     }
-    TOndrelDocument& Document() { return app->Document(); }
+    TOndrelDocument& Document() { return program.App().Document(); }
     const std::string& Sample() const { return sample; }
     const std::string& DataFile() const { return dataFile; }
-    bool Failed() const { return failed; }
+    bool Failed() const { return program.Failed(); }
 
     bool Open() {
         Document().Flags().DataSaved = 1; // no save question
@@ -109,37 +110,14 @@ public:
     }
 
 private:
-    TProgram() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        char pattern[] = "/tmp/corvalind-bench-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) {
-            folder = pattern;
-            setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-        }
-        sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
-        dataFile = folder + "/road.qvd";
-        platform::SetUnexpectedModalHandler(
-            [this](const std::string& /*kind*/, const std::string& /*text*/) { failed = true; });
-        StartProgram();
-        app = std::make_unique<TOndrelApp>();
-        platform::CommandLine commandLine;
-        commandLine.showStartupWindow = false;
-        failed = !app->InitInstance(commandLine);
-    }
-    ~TProgram() {
-        app->ExitInstance();
-        app.reset();
-        WindowList().Clear();
-        ShutDownProgram();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    TProgram()
+        : sample(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld"),
+          dataFile(program.Folder() + "/road.qvd"), folder(program.Folder()) {}
 
-    std::unique_ptr<TOndrelApp> app;
-    std::string folder = "/tmp";
+    bench::THeadlessProgram program;
     std::string sample;
     std::string dataFile;
-    bool failed = false;
+    std::string folder;
 };
 
 // Runs step in every iteration after prepare, which is not timed; the benchmark fails when

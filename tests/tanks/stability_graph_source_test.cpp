@@ -11,7 +11,13 @@
 
 #include "design/design_prefs.h"
 #include "design/zero_point.h"
+#include "drawing/graphics_port.h"
 #include "foundation/display_units.h"
+#include "graphs/axis_scales.h"
+#include "graphs/graph.h"
+#include "graphs/graph_plot.h"
+#include "graphs/graph_records.h"
+#include "platform/dc.h"
 #include "sections/down_flooding.h"
 #include "sections/stage_hydrostatics.h"
 #include "sections/stage_records.h"
@@ -205,6 +211,43 @@ TEST_F(StabilityGraph, CalibrationCurvesOfTheGraphsTank) {
         ExpectPoint(At(6, c.curve, 2), c.x, 40.0); // tonnes and tonne metres
     }
     ExpectPoint(At(6, 1, 5), 0.0, 0.0); // a missing row
+}
+
+// The hydrostatic curves drawn: the displacement curve's pixels lie at the three stages'
+// (displacement, draft) points.
+TEST_F(StabilityGraph, DrawnHydrostaticCurvePassesThroughTheStages) {
+    Stages(1, 3);
+    StabilitySettingsRecord().graphKind = 1;
+    platform::ImageDevice device{400, 300};
+    TGraphicsPort port;
+    ASSERT_TRUE(port.BeginDrawing(&device, false));
+    SetCurrentPort(&port);
+    TGraph* graph = NewGraph(&port, 0, 0, 400, 300, kGraphCartesian, &StabilityGraphPointSource());
+    AddGraphCurve(3, 1, 1, "Displacement", graph);
+    SetGraphCurveType(1, 1, graph); // a polyline
+    SetGraphColours(1, {0xFFFF, 0, 0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFF, 0, 0}, graph);
+    SetGraphReadoutShown(0, graph);
+    SetGraphXRange(1, 0, 0.0, 4000.0, graph);
+    SetGraphYRange(1, 0, 0.0, 4.0 + HeightDatumOffset(), graph);
+    PlotGraph(graph);
+    const platform::Colour red = platform::MakeColour(255, 0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const int x = XToPixel(1000.0 * i, 1, graph);
+        const int y = YToPixel(i + HeightDatumOffset(), 1, graph);
+        bool ink = false; // the line's last pixel may be left out: one pixel's room
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                ink = ink || device.GetPixel({x + dx, y + dy}) == red;
+            }
+        }
+        EXPECT_TRUE(ink);
+    }
+    const int gapY = YToPixel(3.5 + HeightDatumOffset(), 1, graph); // beyond the last stage
+    EXPECT_NE(device.GetPixel({XToPixel(3000.0, 1, graph), gapY}), red);
+    DisposeGraph(&graph);
+    port.EndDrawing();
+    SetCurrentPort(nullptr);
 }
 
 } // namespace

@@ -135,6 +135,8 @@ TEST_F(PointOperations, NearestLinePositionKeepsTheDistanceToTheNearerEndOfTheLi
         EXPECT_EQ(q.y, 0.0);
         EXPECT_EQ(q.z, 0.0);
     }
+    const Point3D p{1, 2, 3};
+    EXPECT_EQ(NearestLinePosition(a, a, p).y, 2.0); // no line: p stays
 }
 
 TEST_F(PointOperations, AligningPutsTheLaterPicksOnTheLineThroughTheFirstTwo) {

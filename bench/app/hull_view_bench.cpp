@@ -1,0 +1,107 @@
+// One redraw of the hull view of the running program, headless, in an 800 x 600 view: the
+// Wigley sample opened and measured, its stations, waterlines and buttocks shown at the
+// default surface precision and already cut, the edges, the hull sections and the other
+// overlays included. Budget: the perspective within 16 ms on one core; the body plan, profile
+// and plan measured beside it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/app/headless_program.h"
+#include "bench/quiet_stdout.h"
+#include "design/design_grid.h"
+#include "design/design_state.h"
+#include "document/ondrel_document.h"
+#include "foundation/file.h"
+#include "platform/window.h"
+#include "views/hull_view.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr double kDraught = 6.25;
+constexpr double kBreadth = 10.0;
+
+// The program with the sample open and measured, its hull view sized.
+class TProgram {
+public:
+    static TProgram& Get() {
+        static TProgram program;
+        return program;
+    }
+    OndrelView* View() const { return view; }
+    bool Failed() const { return program.Failed() || view == nullptr; }
+
+    // One paint of the whole view, as the window system asks for it.
+    static void Redraw(OndrelView* hull) {
+        hull->GetSafeHwnd()->Invalidate(true);
+        hull->GetSafeHwnd()->UpdateNow();
+    }
+
+private:
+    TProgram() {
+        if (!program.Failed() && !Prepare()) {
+            program.SetFailed();
+        }
+    }
+    bool Prepare() {
+        TOndrelDocument& document = program.App().Document();
+        document.Flags().DataSaved = 1;
+        TFile file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld");
+        if (!document.DoOpenFile(&file) || document.SetRequestedSections(21) == 0 ||
+            !document.MeasureHull()) {
+            return false;
+        }
+        // the sample's grid lines again (the attachment leaves the grid empty), shown
+        for (int k = -5; k <= 5; ++k) {
+            AddStationIfRoom(10.0 * k);
+        }
+        for (int k = 1; k <= 3; ++k) {
+            AddWaterlineIfRoom(kDraught * k / 4);
+            AddButtockIfRoom(kBreadth * k / 8);
+        }
+        TDisplaySwitches& show = DisplaySwitches();
+        show.ShowSections = 1;
+        show.ShowWaterlines = 1;
+        show.ShowButtocks = 1;
+        SetShowHullSections(1);
+        view = FindHullView();
+        if (view == nullptr) {
+            return false;
+        }
+        platform::Window* frame = view->GetFrameWindow();
+        const platform::WindowRect outer = frame->ScreenRect();
+        const platform::WindowRect inner = view->GetSafeHwnd()->ClientRect();
+        frame->Move(platform::WindowRect{0, 0, kWidth + outer.Width() - inner.Width(),
+                                         kHeight + outer.Height() - inner.Height()});
+        platform::ProcessPendingEvents();
+        return view->GetSafeHwnd()->ClientRect().Width() == kWidth;
+    }
+
+    bench::THeadlessProgram program;
+    OndrelView* view = nullptr;
+};
+
+// range(0): the view kind 1 perspective, 2 body plan, 3 profile, 4 plan. The first paint,
+// which cuts the contours, is not timed.
+void BM_HullViewRedraw(benchmark::State& state) {
+    TProgram& program = TProgram::Get();
+    bench::TQuietStdout quiet;
+    if (program.Failed()) {
+        state.SkipWithError("the sample could not be opened and measured");
+        return;
+    }
+    OndrelView* view = program.View();
+    view->ChangeViewKind(static_cast<int>(state.range(0)));
+    TProgram::Redraw(view);
+    for (auto _ : state) {
+        TProgram::Redraw(view);
+    }
+    if (program.Failed()) {
+        state.SkipWithError("a window asked for an answer");
+    }
+}
+BENCHMARK(BM_HullViewRedraw)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace
