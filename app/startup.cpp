@@ -104,9 +104,11 @@
 #include "trimming/trim_operations.h"
 #include "trimming/trim_visibility.h"
 #include "trimming/trimming_services.h"
+#include "views/control_point_info_dialog.h"
 #include "views/design_view.h"
 #include "views/hull_view.h"
 #include "views/picked_points.h"
+#include "views/row_count_dialog.h"
 #include "views/sectional_area.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
@@ -425,6 +427,9 @@ public:
     void ClearPickedPoints() override { ::ClearPickedPoints(); }
     void ForgetPickedPoints() override { ResetPickState(); }
     void SelectTool(int tool) override { ::SetViewTool(tool); }
+    int EditControlPointValue(int surface, int i, int j, int column, double value) override {
+        return SetControlPointValue(surface, i, j, column, value, value) ? 1 : 0;
+    }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
 };
@@ -696,6 +701,9 @@ void ShutDownDocument() {
 // results ------------------------------------------------------------------------------------
 class TProgramResultsServices final : public TResultsServices {
 public:
+    int AskRowCount(int mode, int noun, int current, int maximum, int* count) override {
+        return RunRowCountDialog(mode, noun, current, maximum, count);
+    }
     int GetViewTool() override { return ::GetViewTool(); }
 };
 
@@ -762,6 +770,7 @@ public:
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
+    IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
     // Until the stability curve layers arrive: the points joined where their segment flag is
     // set (every point with F12 held), in the element's pen.
     void DrawHullViewCurve(const IntRect& /*rect*/, int kind, const TViewScale& scale, int side,
@@ -940,7 +949,6 @@ int RunProgram(int argc, char** argv) {
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Design.ResizeSelectionSets", "views"},
-        {"Design.EditControlPointValue", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},
@@ -964,7 +972,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
-        {"Results.AskRowCount", "views"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},

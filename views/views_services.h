@@ -68,6 +68,9 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+    // The pixel at which the perspective view last drew the reference point's mark. Fallback:
+    // (32000, 32000), never drawn.
+    virtual IntPoint RotationPointPixel() { return IntPoint{32000, 32000}; }
 
     // The message dialog of a template (5017 no bonded edge points, 5018 no picks, 5019 one
     // pick, 5020 picks on no common row or column). Fallback: the template's caption and text

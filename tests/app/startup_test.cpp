@@ -780,6 +780,8 @@ std::vector<TOperationState> OperationStates() {
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
         {"Views.DragPickedPoints",
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
+        {"Views.RotationPointPixel",
+         AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
         {"Views.ShowSelectionMessage",
          AtFallback(ViewsServices(), &TViewsServices::ShowSelectionMessage)},
         {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},

@@ -1,0 +1,99 @@
+#include "views/row_count_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/alerts.h"
+#include "foundation/expression_evaluator.h"
+#include "foundation/string_list.h"
+#include "foundation/value_text.h"
+#include "framework/data_exchange.h"
+#include "platform/dialog.h"
+
+namespace {
+
+constexpr int kCountField = 5007;
+constexpr int kLabel = 5008;
+constexpr int kRowTextList = 134;
+constexpr int kQuestionItem = 6;
+constexpr int kAddVerbItem = 7;
+constexpr int kDeleteVerbItem = 8;
+constexpr int kNumberMessageList = 1700;
+constexpr int kNoSenseItem = 2;
+constexpr std::int32_t kAskAbove = 100;
+
+} // namespace
+
+TRowCountDialog::TRowCountDialog(std::int32_t count, int act, int kind, platform::Window* parent)
+    : TDialog(5004, parent), initialCount(count), action(act), rowKind(kind) {}
+
+TRowCountDialog::TRowCountDialog(std::int32_t count, int act, const std::string& name,
+                                 platform::Window* parent)
+    : TDialog(5004, parent), initialCount(count), action(act), rowName(name) {}
+
+void TRowCountDialog::DoDataExchange(TDataExchange* dx) {
+    ExchangeControl(dx, platform::kIdOk, &okButton);
+    ExchangeControl(dx, platform::kIdCancel, &cancelButton);
+    ExchangeText(dx, kCountField, &countText);
+}
+
+bool TRowCountDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    actionText = GetIndString(kRowTextList, action);
+    // a named caller's empty name shows an empty row text
+    rowKindText = !rowName.empty() || rowKind == 0 ? rowName : GetIndString(kRowTextList, rowKind);
+    TDialogItemHandle& label = GetDialogItem(Ref(), kLabel);
+    std::string text = label.GetText();
+    ParamSubstitute(&text, actionText, rowKindText, "", "");
+    label.SetText(text);
+    countText = IntToString(initialCount);
+    SetDialogTitle(Ref(), actionText);
+    UpdateDialogData(Ref(), false);
+    return true;
+}
+
+bool TRowCountDialog::ReadCount() {
+    double value = 0.0;
+    if (!UpdateDialogData(Ref(), true)) {
+        return false;
+    }
+    if (EvaluateExpression(countText, &value) == 0 || !std::isfinite(value) ||
+        value != std::floor(value) || std::fabs(value) > 2147483647.0) {
+        ShowMessageBox(GetIndString(kNumberMessageList, kNoSenseItem), kAlertOk,
+                       kAlertExclamation);
+        GetDialogItem(Ref(), kCountField).SelectAll();
+        return false;
+    }
+    rowCount = value < 0.0 ? 0 : static_cast<std::int32_t>(value);
+    return true;
+}
+
+void TRowCountDialog::OnOK() {
+    if (!ReadCount() || rowCount == 0) {
+        return;
+    }
+    if (rowCount > kAskAbove) {
+        std::string question = GetIndString(kRowTextList, kQuestionItem);
+        ParamSubstitute(&question,
+                        GetIndString(kRowTextList,
+                                     action == row_count::add ? kAddVerbItem : kDeleteVerbItem),
+                        "", "", "");
+        if (ShowMessageBox(question, kAlertOkCancel, kAlertNoIcon) != kAlertAnswerOk) {
+            return;
+        }
+    }
+    EndDialog(platform::kIdOk);
+}
+
+int RunRowCountDialog(int action, int rowKind, std::int32_t current, std::int32_t maximum,
+                      std::int32_t* count) {
+    TRowCountDialog dialog(*count, action, rowKind);
+    if (dialog.DoModal() != platform::kIdOk) {
+        return 0;
+    }
+    std::int32_t rows = 0;
+    dialog.GetRowCount(&rows);
+    *count = action == row_count::add ? std::min(rows, std::max(0, maximum - current))
+                                      : std::min(rows, current);
+    return 1;
+}
