@@ -14,11 +14,15 @@
 #include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
 #include "foundation/rgb_colour.h"
 #include "framework/command_target.h"
 #include "framework/main_frame.h"
+#include "framework/tool_bar.h"
 #include "framework/window_list.h"
+#include "platform/dialog.h"
 #include "platform/settings.h"
+#include "platform/toolbar.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
@@ -26,8 +30,10 @@
 #include "drawing/view_transform.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "sections/hull_section_set.h"
 #include "sections/stage_refresh.h"
 #include "tests/app/program_session.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 #include "views/hull_view.h"
 
@@ -67,6 +73,12 @@ void Command(int id) {
     platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
     platform::ProcessPendingEvents();
 }
+
+struct TCheckProbe : TCmdUI {
+    explicit TCheckProbe(int id) : TCmdUI(id) {}
+    void SetCheck(int state) override { check = state; }
+    int check = -1;
+};
 
 class HullViewProgram : public testing::Test {
 protected:
@@ -270,6 +282,113 @@ TEST_F(HullViewProgram, ThePerspectiveTurnsTheHullRigidlyAboutTheViewCentre) {
         }
         for (const platform::Point& p : centres) {
             EXPECT_EQ(p, centres.front());
+        }
+    });
+}
+
+// The Contours bar's buttons pressed as a person presses them: each switch toggles, the bar
+// shows its check, and the view redraws (the hull sections appear once measured).
+TEST_F(HullViewProgram, TheContoursBarTogglesTheSwitchesWithTheirChecks) {
+    RunProgramSession({sample}, [&] {
+        OndrelView* view = SizedView();
+        ASSERT_NE(view, nullptr);
+        TOndrelDocument& document = TheOndrelApp()->Document();
+        ASSERT_NE(document.SetRequestedSections(21), 0);
+        ASSERT_TRUE(document.MeasureHull());
+        ASSERT_GT(HullSectionCount(), 0);
+        Command(kCommandMenuBodyPlan);
+        TToolBar& bar = TheOndrelApp()->ContoursToolBar();
+        platform::Window* barWindow = bar.GetSafeHwnd();
+        ASSERT_NE(barWindow, nullptr);
+        const auto on = [&](int id) {
+            switch (id) {
+            case kCommandToggleSections:
+                return ShowHullSections();
+            case kCommandToggleWaterlines:
+                return static_cast<int>(DisplaySwitches().ShowDatumWaterline);
+            default:
+                return view->MappedSectionsShown();
+            }
+        };
+        for (const int id : {kCommandToggleSections, kCommandToggleWaterlines,
+                             kCommandToggleMappedSections}) {
+            SCOPED_TRACE(id);
+            const int index = bar.CommandToPosition(id) - 1;
+            ASSERT_GE(index, 0);
+            const platform::PixelImage before = Grab(view);
+            const int was = on(id);
+            bar.OnUpdateCmdUI(GetMainFrame(), true); // as the idle time updates the bars
+            const platform::WindowRect r = bar.GetButtonRect(index);
+            const int x = (r.left + r.right) / 2;
+            const int y = (r.top + r.bottom) / 2;
+            platform::SetPointerPosition(barWindow, x, y);
+            platform::PostMouseEvent(barWindow, platform::ProbeMouse::kMove,
+                                     platform::ProbeButton::kLeft, x, y);
+            platform::PostMouseEvent(barWindow, platform::ProbeMouse::kPress,
+                                     platform::ProbeButton::kLeft, x, y);
+            platform::PostMouseEvent(barWindow, platform::ProbeMouse::kRelease,
+                                     platform::ProbeButton::kLeft, x, y);
+            platform::ProcessWindowEvents();
+            EXPECT_EQ(on(id), was == 0 ? 1 : 0);
+            bar.OnUpdateCmdUI(GetMainFrame(), true);
+            platform::ToolButton button;
+            ASSERT_TRUE(platform::GetToolBarButton(barWindow, index, &button));
+            EXPECT_EQ((button.state & platform::kButtonChecked) != 0, on(id) != 0);
+            const platform::PixelImage after =
+                testsupport::PixelsOf(view->GetSafeHwnd()->Surface().Device());
+            if (id == kCommandToggleSections) {
+                EXPECT_GT(testsupport::DifferingPixels(before, after), 0) << "redrawn";
+            }
+        }
+    });
+}
+
+// The Contours dialog over the hull view's switches: Mapped Sections offered only once they are
+// calculated, Cancel keeping every switch, OK storing the boxes.
+TEST_F(HullViewProgram, TheContoursDialogShowsAndStoresTheViewsSwitches) {
+    RunProgramSession({sample}, [&] {
+        OndrelView* view = SizedView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(TheOndrelApp()->Document().Flags().MappedSectionsValid, 0);
+        const int datum = DisplaySwitches().ShowDatumWaterline;
+        QueueDialogAnswer(
+            191,
+            [&](platform::Window* w) {
+                EXPECT_FALSE(platform::ProbeControl(w, 1096).enabled);
+                EXPECT_EQ(platform::ProbeControl(w, 1094).check, platform::kUnchecked);
+                ASSERT_TRUE(platform::ClickControl(w, 1094));
+                ASSERT_TRUE(platform::ClickControl(w, 1095));
+            },
+            platform::kIdCancel);
+        Command(kCommandContours);
+        EXPECT_EQ(ShowHullSections(), 0);
+        EXPECT_EQ(DisplaySwitches().ShowDatumWaterline, datum);
+        EXPECT_EQ(view->MappedSectionsShown(), 0);
+
+        QueueDialogAnswer(
+            191, [&](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, 1094)); },
+            platform::kIdOk);
+        Command(kCommandContours);
+        EXPECT_EQ(ShowHullSections(), 1);
+        EXPECT_EQ(DisplaySwitches().ShowDatumWaterline, datum);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    });
+}
+
+// The Display menu's check follows the kind the view shows.
+TEST_F(HullViewProgram, TheDisplayMenuChecksTheKindShown) {
+    RunProgramSession({sample}, [&] {
+        ASSERT_NE(SizedView(), nullptr);
+        const int kinds[] = {kCommandMenuPerspective, kCommandMenuBodyPlan, kCommandMenuProfile,
+                             kCommandMenuPlan};
+        for (const int id : kinds) {
+            SCOPED_TRACE(id);
+            Command(id);
+            for (const int other : kinds) {
+                TCheckProbe probe(other);
+                GetMainFrame()->OnUpdateCommand(&probe);
+                EXPECT_EQ(probe.check, other == id ? 1 : 0) << other;
+            }
         }
     });
 }
