@@ -786,6 +786,7 @@ public:
         }
         CurrentPort()->ResetPen();
     }
+    bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
 };
 
@@ -972,6 +973,8 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
+        {"Views.CanMakeDesignPrintJob", "printing"},
+        {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},

@@ -128,6 +128,26 @@ void PinPointToRect(IntPoint& p, std::int32_t left, std::int32_t top, std::int32
     }
 }
 
+void AspectRectFromPoints(std::int32_t x, std::int32_t y, std::int32_t anchorX,
+                          std::int32_t anchorY, IntRect* out, double aspect) {
+    std::int64_t dx = std::int64_t{x} - anchorX;
+    std::int64_t dy = std::int64_t{y} - anchorY;
+    const double f = dx == 0 ? 0.0 : std::fabs(static_cast<double>(dy) / static_cast<double>(dx));
+    if (aspect != 0.0 && f != 0.0) {
+        if (aspect >= f) {
+            dy = ClampTo16(std::llround(static_cast<double>(dy) * aspect / f));
+        } else {
+            dx = ClampTo16(std::llround(static_cast<double>(dx) * f / aspect));
+        }
+    }
+    const std::int64_t x2 = anchorX + dx;
+    const std::int64_t y2 = anchorY + dy;
+    out->left = ClampTo32(std::min<std::int64_t>(anchorX, x2));
+    out->right = ClampTo32(std::max<std::int64_t>(anchorX, x2));
+    out->top = ClampTo32(std::min<std::int64_t>(anchorY, y2));
+    out->bottom = ClampTo32(std::max<std::int64_t>(anchorY, y2));
+}
+
 void SetIntRect(IntRect& r, std::int32_t left, std::int32_t top, std::int32_t right,
                 std::int32_t bottom) {
     r.left = left;

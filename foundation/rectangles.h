@@ -60,6 +60,10 @@ void PinPointToRect(IntPoint& p, std::int32_t left, std::int32_t top, std::int32
                     std::int32_t bottom);
 void SetIntRect(IntRect& r, std::int32_t left, std::int32_t top, std::int32_t right,
                 std::int32_t bottom);
+// The rectangle from the anchor to (x, y) held to aspect (height / width; 0 free): the shorter
+// side is lengthened to the aspect, rounded half away from zero and held in 16 bits; normalised.
+void AspectRectFromPoints(std::int32_t x, std::int32_t y, std::int32_t anchorX,
+                          std::int32_t anchorY, IntRect* out, double aspect);
 // (-32767, -32767, 32767, 32767): the whole 16-bit drawing plane.
 void SetHugeIntRect(IntRect& r);
 // (32767, 32767, -32767, -32767): the start of a bounding box accumulated by union.

@@ -61,6 +61,7 @@ std::int32_t TDragTracker::Track(TGraphicsPort* port, std::int32_t currentX, std
     mode = trackMode;
     axis = trackAxis;
     snapFlag = snap ? 1 : 0;
+    cancelled = 0;
     std::int32_t result = 0;
     MoveTo(startX, startY, true);
     platform::Window* window =
@@ -120,6 +121,7 @@ std::int32_t TDragTracker::Track(TGraphicsPort* port, std::int32_t currentX, std
                 break;
             case platform::kWmKeyDown:
                 if (message.wParam == kKeyEscape || message.wParam == kKeyEnter) {
+                    cancelled = message.wParam == kKeyEscape ? 1 : 0;
                     done = true;
                 } else if (message.wParam == kKeyPadPlus) {
                     PlusKey();

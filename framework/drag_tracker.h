@@ -48,7 +48,7 @@ public:
     // The drag in the port's window (client pixels): 1 when it passed its threshold, 0 for a
     // plain click or when it cannot start (no port, a port without a window, or a window
     // already holding the mouse capture), unless Stop gave another result. Points are kept
-    // afterwards; mode, axis, limits and the started flag are reset.
+    // afterwards; mode, axis, limits and the started flag are reset, the cancelled flag kept.
     std::int32_t Track(TGraphicsPort* port, std::int32_t currentX, std::int32_t currentY,
                        std::int32_t startX, std::int32_t startY, std::int32_t mode,
                        std::int32_t axis, bool snap);
@@ -56,6 +56,8 @@ public:
     void MoveTo(std::int32_t x, std::int32_t y, bool draw);
 
     bool Started() const { return started != 0; }
+    // The last drag ended with Escape (Enter ends it as a release would).
+    bool Cancelled() const { return cancelled != 0; }
     platform::Point StartPoint() const { return start; }
     platform::Point AnchorPoint() const { return anchor; }
     platform::Point CurrentPoint() const { return current; }
@@ -83,6 +85,7 @@ private:
     platform::Rect limits;
     std::int32_t limitsSet = 0;
     std::int32_t started = 0;
+    std::int32_t cancelled = 0;
     std::int32_t continueFlag = 1;
     std::int32_t stopResult = 0;
     std::int32_t snapFlag = 0;

@@ -1,5 +1,7 @@
 #include "views/design_view.h"
 
+#include <algorithm>
+
 #include "design/cursor_readout.h"
 #include "design/design_state.h"
 #include "design/view_mapping.h"
@@ -13,8 +15,15 @@
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
 #include "foundation/units_module.h"
+#include "design/undo_manager.h"
 #include "framework/busy_state.h"
+#include "framework/command_target.h"
+#include "framework/flat_tool_bar.h"
 #include "framework/floating_point.h"
+#include "framework/framework_services.h"
+#include "framework/preview_view.h"
+#include "framework/print_context.h"
+#include "framework/small_dialogs.h"
 #include "framework/runtime_class.h"
 #include "framework/view_services.h"
 #include "framework/window_list.h"
@@ -25,6 +34,8 @@
 #include "views/drawing_in_progress.h"
 #include "views/picked_points.h"
 #include "views/selection_highlight.h"
+#include "views/view_dispatch.h"
+#include "views/view_navigation.h"
 #include "views/view_tool_state.h"
 #include "views/views_services.h"
 
@@ -38,6 +49,9 @@ constexpr int kWindowTexts = 403;     // item 1: "View"
 constexpr int kBackgroundElement = 2; // the element colour of a design view's background
 constexpr int kBackgroundPaletteEntry = 30;
 constexpr int kCheckerPattern = 3;    // the 50 % checkerboard pen
+constexpr int kRowCommandTexts = 145; // 1, 3: the body plan's row texts; 2, 4: the columns'
+constexpr int kSizeAllCursor = 257;
+constexpr int kDesignPrintMode = 0;   // how the page composer measures a design view's text
 
 struct TMouseToolState {
     std::unique_ptr<TCrossHair> zoom;
@@ -250,7 +264,9 @@ void InitMouseTools() {
 }
 
 // TLView -------------------------------------------------------------------------------------
-TLView::~TLView() = default;
+TLView::~TLView() {
+    printJob.reset();
+}
 
 void TLView::Setup() {
     const std::int16_t kind = GetId();
@@ -314,9 +330,8 @@ void TLView::Deselect() {
     ResetFloatingPoint();
 }
 
-void TLView::MouseDown(int /*x*/, int /*y*/, TMouseFlags /*flags*/, int /*doubleClick*/) {
-    // The dispatch by view kind and tool arrives with the tools; until then a click does
-    // nothing.
+void TLView::MouseDown(int x, int y, TMouseFlags flags, int doubleClick) {
+    DispatchViewMouseDown(*this, x, y, static_cast<int>(flags.Bits()), doubleClick);
 }
 
 void TLView::Draw() {
@@ -476,6 +491,271 @@ std::intptr_t TLView::WindowProc(unsigned code, std::uintptr_t wParam, std::intp
         NoteSkippedDesignDraw(GetId()); // busy or painting: drawn again once the drawing ends
     }
     return kvTView::WindowProc(code, wParam, lParam);
+}
+
+// The view commands --------------------------------------------------------------------------
+namespace {
+
+bool IsViewCommand(int id) {
+    switch (id) {
+    case kCommandZoom:
+    case kCommandShrink:
+    case kCommandPan:
+    case kCommandHomeView:
+    case kCommandViewFont:
+    case kCommandViewUndo:
+    case kCommandViewRedo:
+    case kCommandViewCopy:
+    case kCommandAddRowTool:
+    case kCommandDeleteRowTool:
+    case kCommandAddMarkerTool:
+    case kCommandDeleteMarkerTool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPrintCommand(int id) {
+    return id == kCommandPageSetup || id == kCommandPrintPreview || id == kCommandPrint;
+}
+
+// A toolbar button shows a tool in force pressed; a menu item never shows a check.
+void ShowPressed(TCmdUI* ui, bool pressed) {
+    if (dynamic_cast<TFlatCmdUI*>(ui) != nullptr) {
+        ui->SetCheck(pressed ? 1 : 0);
+    }
+}
+
+bool Loaded() {
+    return DesignLoaded() != 0;
+}
+
+} // namespace
+
+bool TLView::HandlesCommand(int id) {
+    return IsViewCommand(id) || IsPrintCommand(id) || kvTView::HandlesCommand(id);
+}
+
+bool TLView::OnUpdateCommand(TCmdUI* ui) {
+    const int id = ui->Id();
+    const int tool = GetViewTool();
+    const int current = CurrentViewId();
+    switch (id) {
+    case kCommandZoom:
+        ui->Enable(Loaded());
+        ShowPressed(ui, tool == 4);
+        return true;
+    case kCommandPan:
+        ui->Enable(Loaded());
+        ShowPressed(ui, tool == 6);
+        return true;
+    case kCommandShrink:
+    case kCommandHomeView:
+    case kCommandViewFont:
+        ui->Enable(Loaded());
+        return true;
+    case kCommandViewUndo:
+        ui->Enable(Loaded() && CanUndo());
+        ui->SetText(UndoMenuText());
+        return true;
+    case kCommandViewRedo:
+        ui->Enable(Loaded() && CanRedo());
+        ui->SetText(RedoMenuText());
+        return true;
+    case kCommandViewCopy:
+        ui->Enable(Loaded() && ViewsServices().CanExportDesignView());
+        return true;
+    case kCommandAddRowTool:
+        UpdateRowTool(ui, 1, 1);
+        return true;
+    case kCommandDeleteRowTool:
+        UpdateRowTool(ui, 3, 3);
+        return true;
+    case kCommandAddMarkerTool:
+    case kCommandDeleteMarkerTool:
+        ui->Enable(Loaded() && current != 1);
+        ShowPressed(ui, tool == (id == kCommandAddMarkerTool ? 8 : 10));
+        return true;
+    case kCommandPageSetup:
+    case kCommandPrintPreview:
+    case kCommandPrint:
+        UpdatePrintCommand(ui);
+        return true;
+    default:
+        return kvTView::OnUpdateCommand(ui);
+    }
+}
+
+// The row texts in the body plan, the column texts in profile and plan, after the current
+// view kind; enabled there while the design has a surface.
+void TLView::UpdateRowTool(TCmdUI* ui, int tool, int bodyPlanItem) const {
+    const int current = CurrentViewId();
+    if (current >= 2 && current <= 4) {
+        ui->Enable(Loaded() && SurfaceCount() >= 1);
+        ui->SetText(GetIndString(kRowCommandTexts, current == 2 ? bodyPlanItem : bodyPlanItem + 1));
+    } else {
+        ui->Enable(false);
+    }
+    ShowPressed(ui, GetViewTool() == tool);
+}
+
+void TLView::UpdatePrintCommand(TCmdUI* ui) {
+    ui->Enable(Loaded() && ViewsServices().CanMakeDesignPrintJob());
+}
+
+bool TLView::DoCommand(int id) {
+    const int current = CurrentViewId();
+    switch (id) {
+    case kCommandZoom:
+        ArmZoom();
+        return true;
+    case kCommandShrink:
+        DeleteCrossHairs();
+        SetViewTool(14);
+        ShrinkView(GetId());
+        ResetViewTool();
+        return true;
+    case kCommandPan: {
+        DeleteCrossHairs();
+        const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
+        SetViewTool(6);
+        SetPortCursor(LoadPortCursor(kSizeAllCursor), true);
+        SetCursorKind(3);
+        return true;
+    }
+    case kCommandHomeView:
+        DeleteCrossHairs();
+        SetViewTool(15);
+        CentreViewOnDesign();
+        GoHomeView(GetId());
+        ResetViewTool();
+        return true;
+    case kCommandViewFont:
+        ChooseFont();
+        return true;
+    case kCommandViewUndo:
+        if (IsDesignKind(GetId())) {
+            UndoLastChange();
+        }
+        return true;
+    case kCommandViewRedo:
+        if (IsDesignKind(GetId())) {
+            RedoLastChange();
+        }
+        return true;
+    case kCommandViewCopy:
+        CopyView();
+        return true;
+    case kCommandAddRowTool:
+    case kCommandDeleteRowTool:
+        DeleteCrossHairs();
+        SetViewTool(id == kCommandAddRowTool ? 1 : 3);
+        SetCursorKind(id == kCommandAddRowTool ? 0 : 2);
+        return true;
+    case kCommandAddMarkerTool:
+    case kCommandDeleteMarkerTool:
+        DeleteCrossHairs();
+        if (current >= 2 && current <= 4) {
+            SetViewTool(id == kCommandAddMarkerTool ? 8 : 10);
+            SetCursorKind(id == kCommandAddMarkerTool ? 6 : 2);
+        }
+        return true;
+    case kCommandPrintPreview:
+        PrintPreviewCommand();
+        return true;
+    case kCommandPrint:
+        PrintCommand();
+        return true;
+    default:
+        return kvTView::DoCommand(id);
+    }
+}
+
+// Zoom arms once: while armed the cross-hair stays where it is.
+void TLView::ArmZoom() {
+    if (GetViewTool() == 4) {
+        return;
+    }
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
+    SetViewTool(4);
+    DeleteCrossHairs();
+    platform::Point mouse;
+    GetPort()->GetMouse(&mouse);
+    IntRect area;
+    GetDrawingArea(&area);
+    ZoomCrossHair() = std::make_unique<TCrossHair>(mouse.x, mouse.y, area, false);
+}
+
+void TLView::ChooseFont() {
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kMakeCurrent);
+    TTextStyle style;
+    GetPortFontRecord(*GetPort(), &style);
+    if (RunFontDialog(&style)) {
+        GetPort()->Font().SetTextStyle(style);
+    }
+}
+
+void TLView::CopyView() {
+    const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
+    const TTransformGuard transform(&DesignViewTransform());
+    ViewsServices().ExportDesignView(true);
+}
+
+bool TLView::MakePrintJob() {
+    printJob.reset();
+    printJob = ViewsServices().MakeDesignPrintJob(CurrentViewId(), 0);
+    return printJob != nullptr;
+}
+
+void TLView::PrintPreviewCommand() {
+    if (!MakePrintJob()) {
+        return; // the print-scale dialog was cancelled
+    }
+    TPreviewSource source;
+    source.view = this;
+    source.titles = &PrintLayout();
+    StartPrintPreview(&source);
+}
+
+void TLView::PrintCommand() {
+    ReadRotationSliders();
+    if (printJob == nullptr && !MakePrintJob()) {
+        return;
+    }
+    OnFilePrint();
+}
+
+bool TLView::OnPreparePrinting(TPrintInfo* info) {
+    if (printJob == nullptr) {
+        return false;
+    }
+    OnBeginPrinting(nullptr, info);
+    return kvTView::OnPreparePrinting(info);
+}
+
+void TLView::OnBeginPrinting(platform::Dc* dc, TPrintInfo* info) {
+    if (printJob == nullptr) {
+        return;
+    }
+    const TWaitMessage wait(PrintWaitText());
+    const TPortGuard guard(GetPort(), dc, PortGuardMode::kMakeCurrent);
+    FrameworkServices().SetPrintPageCount(&PrintLayout(), printJob->PageCount());
+    info->maxPage = std::max(1, static_cast<int>(PrintLayout().pageCount));
+}
+
+void TLView::OnPrint(platform::Dc* dc, TPrintInfo* info) {
+    if (printJob == nullptr) {
+        return;
+    }
+    TPrintContext context{info, dc, kDesignPrintMode};
+    const TPortGuard guard(GetPort(), dc, PortGuardMode::kBeginDrawing);
+    FrameworkServices().ApplyPageMargins(&context);
+    if (info->preview) {
+        FrameworkServices().DrawPreviewFrame(&context);
+    }
+    printJob->DrawPage(&context);
+    LayoutTitles(&PrintLayout(), &context);
 }
 
 void TLView::GetDrawingArea(IntRect* out) const {

@@ -14,12 +14,30 @@
 #include "framework/kv_view.h"
 #include "framework/labelled_slider.h"
 
+class TCmdUI;
+class TDesignPrintJob;
+
 // Control ids of the rotation sliders.
 inline constexpr int kPitchSliderId = 2000;
 inline constexpr int kYawSliderId = 2001;
 inline constexpr int kRollSliderId = 2002;
 // Width of the slider strips and of the control strip along the bottom, pixels.
 inline constexpr int kViewStripWidth = 15;
+
+// The commands every design view answers.
+inline constexpr int kCommandZoom = 32776;
+inline constexpr int kCommandPan = 32777;
+inline constexpr int kCommandShrink = 32778;
+inline constexpr int kCommandHomeView = 33029;
+inline constexpr int kCommandSetHomeView = 32958;
+inline constexpr int kCommandViewFont = 32872;
+inline constexpr int kCommandViewUndo = 57643;
+inline constexpr int kCommandViewRedo = 57644;
+inline constexpr int kCommandViewCopy = 57634;
+inline constexpr int kCommandAddRowTool = 32967;
+inline constexpr int kCommandDeleteRowTool = 32968;
+inline constexpr int kCommandAddMarkerTool = 32955;
+inline constexpr int kCommandDeleteMarkerTool = 32956;
 
 // Names of the registered creation functions.
 inline constexpr char kDesignViewClass[] = "TLView";
@@ -106,6 +124,25 @@ public:
 
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
 
+    // The view commands (zoom, shrink, pan, home view, font, undo, redo, copy, the row and
+    // marker tools) and the print commands, each enabled while a design is loaded.
+    bool HandlesCommand(int id) override;
+    bool DoCommand(int id) override;
+    bool OnUpdateCommand(TCmdUI* ui) override;
+    virtual void UpdatePrintCommand(TCmdUI* ui); // enabled while a design and a job maker are
+    // A new print job (the print-scale dialog first) shown in the print preview; a cancelled
+    // dialog leaves no job and no preview.
+    virtual void PrintPreviewCommand();
+    // The rotation angles read, then the job printed through the print dialog; without a job
+    // one is made first.
+    virtual void PrintCommand();
+    void PrintFromPreview() override { PrintCommand(); }
+    bool OnPreparePrinting(TPrintInfo* info) override;
+    // The job's page count into the print layout and the print information's last page.
+    void OnBeginPrinting(platform::Dc* dc, TPrintInfo* info);
+    void OnPrint(platform::Dc* dc, TPrintInfo* info) override;
+    const TDesignPrintJob* PrintJob() const { return printJob.get(); }
+
     // The port rectangle less the bottom strip and, with the sliders shown, the side strips.
     void GetDrawingArea(IntRect* out) const;
     // roll = -Roll, pitch = -Pitch, yaw = Yaw into the perspective angles.
@@ -124,6 +161,13 @@ protected:
 private:
     void TrackInsetCrossHair(const IntPoint& p);
 
+    void ArmZoom();
+    void ChooseFont();
+    void CopyView();
+    bool MakePrintJob();
+    void UpdateRowTool(TCmdUI* ui, int tool, int bodyPlanItem) const;
+
+    std::unique_ptr<TDesignPrintJob> printJob;
     TRotationSlider pitch;
     TRotationSlider roll;
     TRotationSlider yaw;

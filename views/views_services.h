@@ -11,6 +11,7 @@
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
+#include "views/design_print_job.h"
 #include "views/frame_trackers.h" // TFrameRecorder
 
 struct TCPRefList;
@@ -91,10 +92,20 @@ public:
                                    const TViewScale& /*scale*/, int /*side*/, TCurve& /*curve*/,
                                    int /*element*/) {}
 
+    // Copy and print of the design views. Whether a design view can be exported; Copy stays
+    // disabled without an exporter. Fallback: false.
+    virtual bool CanExportDesignView() { return false; }
     // Edit > Copy: the current view kind's drawing put on the clipboard as a picture at a
     // drawing scale the user chooses (toClipboard set; the export to a file has no command).
     // 0 when the picture reached the clipboard. Fallback: nothing copied, 1.
     virtual int ExportDesignView(bool /*toClipboard*/) { return 1; }
+    // Whether print jobs of the design views can be made, and one for view kind 1..4 (flags 0)
+    // after the print-scale dialog: none when it is cancelled or while a view draws.
+    // Fallback: no maker, so the print commands stay disabled; no job.
+    virtual bool CanMakeDesignPrintJob() { return false; }
+    virtual std::unique_ptr<TDesignPrintJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) {
+        return nullptr;
+    }
 };
 
 TViewsServices& ViewsServices();                 // the installed services, or the defaults

@@ -222,9 +222,16 @@ TEST_F(DragTrackerTest, EscapeAndEnterEndAStartedDragLikeARelease) {
         EXPECT_EQ(result, 1);
         const std::vector<std::string> expected = {"begin", "erase", "draw 90,90", "end"};
         EXPECT_EQ(tracker.log, expected);
+        EXPECT_EQ(tracker.Cancelled(), key == platform::kKeyEscape); // only Escape cancels
         EXPECT_EQ(platform::CaptureWindow(), nullptr);
         Post(ProbeMouse::kRelease, 60, 60); // the pointer back where the next case presses
         platform::ProcessPendingEvents();
+        // The next drag starts uncancelled.
+        Drag(tracker, 60, 60, [&] {
+            Post(ProbeMouse::kMove, 90, 90);
+            Post(ProbeMouse::kRelease, 90, 90);
+        });
+        EXPECT_FALSE(tracker.Cancelled());
     }
 }
 
