@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/design_grid.h"
+#include "design/design_prefs.h"
 #include "design/design_state.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
@@ -21,6 +22,7 @@
 #include "framework/tool_bar.h"
 #include "framework/window_list.h"
 #include "platform/dialog.h"
+#include "platform/keys.h"
 #include "platform/settings.h"
 #include "platform/toolbar.h"
 #include "platform/window.h"
@@ -390,6 +392,61 @@ TEST_F(HullViewProgram, TheDisplayMenuChecksTheKindShown) {
                 EXPECT_EQ(probe.check, other == id ? 1 : 0) << other;
             }
         }
+    });
+}
+
+void DoubleClick(OndrelView* view, int x, int y) {
+    ASSERT_TRUE(platform::PostMouseEvent(view->GetSafeHwnd(), platform::ProbeMouse::kDoubleClick,
+                                         platform::ProbeButton::kLeft, x, y));
+    platform::ProcessPendingEvents();
+}
+
+// A pick-tool double click within "CP Size" of the reference point's mark on both axes opens
+// the Reference Point Location dialog; the point at x 20, z 2 lies 156.8 pixels forward of the
+// middle and 8.8 above it.
+TEST_F(HullViewProgram, ADoubleClickOnTheReferencePointOpensItsDialog) {
+    constexpr int kReferenceDialog = 5204;
+    constexpr int kLongitudinal = 1738;
+    constexpr int kVertical = 1742;
+    RunProgramSession({sample}, [&] {
+        OndrelView* view = SizedView();
+        ASSERT_NE(view, nullptr);
+        Command(kCommandMenuProfile);
+        ASSERT_EQ(view->GetId(), 3);
+        ZeroPointState().rotationPoint = Point3D{20.0, 0.0, 2.0};
+        const int px = Across(20.0);
+        const int py = Down(2.0 - kDraught / 2.0);
+        ASSERT_EQ(px, 557);
+        ASSERT_EQ(py, 291);
+        const int s = DesignPrefValues().cpSize;
+
+        DoubleClick(view, px + s + 1, py - s); // one pixel further out: no dialog
+        DoubleClick(view, px - s, py + s + 1);
+
+        QueueDialogAnswer(
+            kReferenceDialog,
+            [](platform::Window* w) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, kVertical, "abc"));
+                ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                EXPECT_TRUE(platform::ProbeControl(w, kVertical).present); // still open
+            },
+            platform::kIdCancel);
+        DoubleClick(view, px - s, py - s);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_DOUBLE_EQ(ZeroPointState().rotationPoint.z, 2.0);
+
+        const Point3D zero = GetZeroPoint();
+        QueueDialogAnswer(
+            kReferenceDialog,
+            [](platform::Window* w) {
+                EXPECT_EQ(w->Text(), "Reference Point Location");
+                ASSERT_TRUE(platform::TypeIntoControl(w, kLongitudinal, "10"));
+            },
+            platform::kIdOk);
+        DoubleClick(view, px + s, py + s);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_DOUBLE_EQ(ZeroPointState().rotationPoint.x, zero.x + 10.0);
+        EXPECT_DOUBLE_EQ(ZeroPointState().rotationPoint.z, 2.0);
     });
 }
 

@@ -1,5 +1,6 @@
 // The marker tools on a small design: where a click puts a marker in each view kind and on
-// which side, the full list, and the deletion under the marker pixels a drawing leaves.
+// which side, the full list, the deletion under the marker pixels a drawing leaves, and the
+// markers sheet's rows refreshed after a press of either tool in a profile view.
 #include "views/marker_tools.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include "geometry/surface_list.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/foundation/function_clock.h"
+#include "tests/views/design_view_fixture.h"
+#include "views/view_tool_state.h"
 
 namespace {
 
@@ -165,6 +168,54 @@ TEST_F(MarkerTools, ADeletionWaitsPastThirtyTicksThenRestoresThePickTool) {
     EXPECT_GT(gClockReads, 31); // one tick per reading: the wait saw more than 30 pass
     EXPECT_EQ(tools.defaultTool, 2);
     EXPECT_EQ(ModifiedLevel(), 1);
+}
+
+// The markers sheet's refreshes the results seam receives.
+struct TSheetRefreshes : TDesignResultServices {
+    void BrowserUpdateRows(TableWindow window) override {
+        markers += window == TableWindow::markers ? 1 : 0;
+    }
+    int markers = 0;
+};
+
+class MarkerToolPresses : public designviewtest::DesignViewTest {
+protected:
+    void SetUp() override {
+        DesignViewTest::SetUp();
+        design_fixtures::ResetDesignModel();
+        DesignPrefValues().cpSize = 3;
+        testsupport::UseClock(&SteppingClock);
+        view = Open<TLView3>();
+        view->Select();
+        SetDesignLoaded(1);
+        DesignServices().results.Install(&sheet);
+    }
+    void TearDown() override {
+        DesignServices().results.Install(&design);
+        testsupport::UseClock(nullptr);
+        design_fixtures::ResetDesignModel();
+        DesignViewTest::TearDown();
+    }
+    void Press(int tool, int x, int y) {
+        WindowList().SetCurrent(kProfile);
+        InitViewToolState();
+        SetViewTool(tool);
+        view->MouseDown(x, y, TMouseFlags(0), 0);
+    }
+    TSheetRefreshes sheet;
+    TLView3* view = nullptr;
+};
+
+TEST_F(MarkerToolPresses, AddingAndDeletingRefreshTheMarkersSheetAndEndTheTool) {
+    Press(8, 50, 60);
+    ASSERT_EQ(MarkerCount(), 1);
+    EXPECT_EQ(sheet.markers, 1);
+    EXPECT_EQ(GetViewTool(), 2);
+    SetMarkerScreenPoint(1, 50, 60); // as the drawing records it
+    Press(10, 52, 58);
+    EXPECT_EQ(MarkerCount(), 0);
+    EXPECT_EQ(sheet.markers, 2);
+    EXPECT_EQ(GetViewTool(), 2);
 }
 
 } // namespace
