@@ -110,6 +110,7 @@
 #include "views/picked_points.h"
 #include "views/row_count_dialog.h"
 #include "views/sectional_area.h"
+#include "views/selection_sets.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
@@ -432,6 +433,7 @@ public:
     }
     void InitViewTools() override {}
     void InitMouseTools() override { ::InitMouseTools(); }
+    void ResizeSelectionSets() override { ::ResizeSelectionSets(); }
 };
 
 class TProgramDesignTanks final : public TDesignTankServices {
@@ -949,7 +951,6 @@ int RunProgram(int argc, char** argv) {
 
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
-        {"Design.ResizeSelectionSets", "views"},
         {"Design.ClearDesignOffset", "document"},
         {"Sections.HydrostaticReadersInstalled", "tanks"},
         {"Sections.ReadLoadingCondition", "tanks"},

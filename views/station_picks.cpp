@@ -9,17 +9,22 @@
 #include "design/view_tables.h"
 #include "design/zero_point.h" // DesignSize
 #include "framework/view_services.h"
+#include "drawing/graphics_port.h"
 #include "framework/window_list.h" // CurrentViewNumber
+#include "framework/window_record.h"
 #include "geometry/bond_groups.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "views/picked_points.h"
+#include "views/view_tool_state.h" // ShowCursorKind
+#include "views/view_trackers.h"   // TXorRectTracker
 #include "views/views_services.h"
 
 namespace {
 
 constexpr int kCurrentView = -1;
 constexpr int kRowHitWidth = 5;
+constexpr int kRubberBandCursor = 13;
 
 bool Inside(const IntRect& r, int x, int y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -130,4 +135,34 @@ int ToggleNormalAtClick(int x, int y) {
         }
     }
     return 0;
+}
+
+IntRect& LastRubberBandRect() {
+    static IntRect rect;
+    return rect;
+}
+
+int RubberBandPick(int x, int y, bool extend) {
+    ShowCursorKind(kRubberBandCursor);
+    TWindowRecord* window = GetViewWindow(CurrentViewNumber());
+    TXorRectTracker tracker(0.0);
+    if (window != nullptr) {
+        tracker.Track(window->GetPort(), x, y, x, y, TDragTracker::kEndOnRelease,
+                      TDragTracker::kBothAxes, false);
+    }
+    const IntRect r = window != nullptr ? tracker.GetTrackRect() : IntRect{x, y, x, y};
+    LastRubberBandRect() = r;
+    if (TGraphicsPort* port = CurrentPort()) {
+        port->ResetPen();
+    }
+    if (!extend) {
+        ClearPickedPoints();
+    }
+    return SelectPointsInRect(r) ? 1 : 0;
+}
+
+int RubberBandPickTool(int x, int y, bool extend) {
+    const int hit = RubberBandPick(x, y, extend);
+    RestoreDefaultTool(true);
+    return hit;
 }

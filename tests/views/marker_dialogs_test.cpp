@@ -445,4 +445,27 @@ TEST_F(MarkerDialogs, TheEditAlertsShowTheirItems) {
     EXPECT_EQ(platform::LastModalText(), kLockedText);
 }
 
+// The boxes on screen: the bonding error's stop icon, the locked surface's exclamation, one OK.
+TEST_F(MarkerDialogs, TheEditAlertsOnScreenHaveTheirIconsAndOneButton) {
+    platform::SetUnexpectedModalHandler(nullptr); // the real boxes
+    std::vector<int> icons;
+    const auto answer = [&] {
+        platform::RunOnEventLoop([&] {
+            const platform::ModalWindowView box = platform::ActiveModalWindow();
+            ASSERT_EQ(box.kind, "message");
+            icons.push_back(box.icon);
+            EXPECT_EQ(box.buttons, std::vector<int>{platform::kAnswerOk});
+            EXPECT_TRUE(platform::PressModalButton(platform::kAnswerOk));
+        });
+    };
+    answer();
+    BondingErrorAlert(7);
+    answer();
+    EXPECT_EQ(ShowLockedSurfaceAlert(), 1);
+    platform::SetUnexpectedModalHandler([](const std::string& kind, const std::string& text) {
+        ADD_FAILURE() << "unexpected modal " << kind << ": " << text;
+    });
+    EXPECT_EQ(icons, (std::vector<int>{platform::kIconStop, platform::kIconExclamation}));
+}
+
 } // namespace
