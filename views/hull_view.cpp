@@ -20,6 +20,7 @@
 #include "sections/hull_section_set.h"
 #include "views/drawing_in_progress.h"
 #include "views/picked_points.h"
+#include "views/view_navigation.h"
 #include "views/view_tool_state.h"
 #include "views/views_services.h"
 
@@ -287,12 +288,8 @@ void OndrelView::ChangeViewKind(int kind) {
 }
 
 // Commands -----------------------------------------------------------------------------------
-// Printing a design view arrives with the view's print commands; until then Print stays greyed.
 bool OndrelView::HandlesCommand(int id) {
-    if (id == kCommandPrint || id == kCommandPrintPreview) {
-        return false;
-    }
-    return id == kCommandHullUndo || id == kCommandHullColour || IsToggleCommand(id) ||
+    return id == kCommandHullUndo || id == kCommandSetHomeView || id == kCommandHullColour || IsToggleCommand(id) ||
            TLView::HandlesCommand(id);
 }
 
@@ -302,6 +299,10 @@ bool OndrelView::DoCommand(int id) {
     }
     if (id == kCommandHullColour) {
         EditElementColours();
+        return true;
+    }
+    if (id == kCommandSetHomeView) {
+        SetHomeView();
         return true;
     }
     if (IsToggleCommand(id)) {
@@ -347,8 +348,8 @@ bool OndrelView::OnUpdateCommand(TCmdUI* ui) {
         ui->SetCheck(on != 0 ? 1 : 0);
         return true;
     }
-    if (id == kCommandPrint || id == kCommandPrintPreview) {
-        ui->Enable(false);
+    if (id == kCommandSetHomeView) {
+        ui->Enable(DesignLoaded() != 0);
         return true;
     }
     return TLView::OnUpdateCommand(ui);

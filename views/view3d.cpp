@@ -429,6 +429,7 @@ bool SetGridSpacing(TView3D* view, double x, double y, double z) {
     view->gridSpacingX = x;
     view->gridSpacingY = y;
     view->gridSpacingZ = z;
+    view->gridCacheValid.fill(false);
     return true;
 }
 
@@ -475,26 +476,3 @@ void InvalidateView3DArea(TView3D* view) {
     }
 }
 
-void LayoutView3DSliders(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b,
-                         TView3D* view) {
-    for (std::int32_t o = 1; o <= 7; ++o) {
-        view->needsFit[o] = true;
-    }
-    FitView3D(l, t, r, b, view);
-}
-
-void SetSlidersMode(TView3D*, bool) {}
-
-void SetView3DMode(std::int32_t mode, TView3D* view) {
-    view->mouseMode = mode;
-    view->lastMouse = {-4000, -4000};
-    if (mode == 1) {
-        ReleaseView3DCapture(view);
-    }
-}
-
-void ReleaseView3DCapture(TView3D* view) {
-    if (view->captured && platform::CaptureWindow() != nullptr) {
-        platform::ReleaseCapture();
-    }
-}

@@ -202,7 +202,8 @@ double PixelLengthToWorld(std::int32_t pixels, TView3D* view);
 void SnapPixelPoint(platform::Point* point);
 void SnapWorldPoint(double* x, double* y, double* z);
 
-// False, the spacings as they were, unless all three are finite and above 0.
+// False, the spacings as they were, unless all three are finite and above 0; the grid is
+// laid out again at its next drawing.
 bool SetGridSpacing(TView3D* view, double x, double y, double z);
 void SetView3DUnitKind(std::int32_t kind, TView3D* view);
 // Typed values and their texts in the unit set's Length unit (unit kind 2) or Deflection unit.
@@ -222,4 +223,5 @@ void LayoutView3DSliders(std::int32_t left, std::int32_t top, std::int32_t right
 void SetSlidersMode(TView3D* view, bool sliderMode);
 // Stores the mouse mode and forgets the last mouse point; mode 1 also releases the capture.
 void SetView3DMode(std::int32_t mode, TView3D* view);
+// Releases a mouse capture the view's own window holds; the view no longer counts it held.
 void ReleaseView3DCapture(TView3D* view);

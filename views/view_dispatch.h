@@ -46,7 +46,7 @@ public:
     // The pick chain. PickControlPoint: true when a point was picked or dragged; it clears
     // doubleClick when it found no point.
     virtual bool PickControlPoint(int x, int y, bool extend, int* doubleClick);
-    virtual bool RubberBandPickTool(int x, int y, bool extend);
+    virtual bool RubberBandPickTool(int /*x*/, int /*y*/, bool /*extend*/) { return false; }
     virtual bool SelectAt(int /*x*/, int /*y*/, bool /*toggle*/) { return false; }
     virtual void RunControlPointInfoDialog(); // for the point last picked
     // The 1-based index of the marker under the click.

@@ -14,6 +14,7 @@
 #include "tests/views/point_nets.h"
 #include "views/picked_points.h"
 #include "views/station_picks.h"
+#include "views/view_dispatch.h"
 #include "views/view_tool_state.h"
 
 namespace {
@@ -31,6 +32,14 @@ std::set<Point> Picked() {
     return points;
 }
 
+// The pick chain with the rubber band as its second step.
+class TBandActions final : public TViewToolActions {
+public:
+    bool RubberBandPickTool(int x, int y, bool extend) override {
+        return ::RubberBandPickTool(x, y, extend) != 0;
+    }
+};
+
 class RubberBand : public DesignViewTest {
 protected:
     void SetUp() override {
@@ -46,11 +55,13 @@ protected:
             }
         }
         SetDesignLoaded(1);
+        SetViewToolActions(&actions);
         view = Open<TLView3>({0, 0, 600, 500});
         view->Select();
         platform::ProcessWindowEvents();
     }
     void TearDown() override {
+        SetViewToolActions(nullptr);
         ResetPickedDesign();
         DesignViewTest::TearDown();
     }
@@ -67,6 +78,7 @@ protected:
         platform::ProcessWindowEvents();
     }
 
+    TBandActions actions;
     int surface = 0;
     TLView3* view = nullptr;
     std::uint32_t time = 3000000000u;
