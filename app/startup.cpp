@@ -76,6 +76,7 @@
 #include "render/control_nets.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/point_drag.h"
 #include "render/reference_marks.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
@@ -769,6 +770,10 @@ public:
     void DrawPickHighlight(const TCPRefList& list, int n, int flag) override {
         HighlightPickedPoint(list, n, flag);
     }
+    void DragPickedPoints(const TCPRefList& list, const IntPoint& click, int index, int kind,
+                          bool locked, IntPoint* start, IntPoint* end) override {
+        ::DragPickedPoints(list, click, index, kind, locked, start, end);
+    }
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
@@ -964,7 +969,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.SendToDescendants", "framework"},
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
-        {"Views.DragPickedPoints", "render"},
         {"Views.ShowSelectionMessage", "designdialogs"},
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.StartGridComponent", "results"},
