@@ -49,19 +49,14 @@ bool IsHullViewKind(int kind) {
     return kind >= 1 && kind <= 4;
 }
 
-TGraphicsPort& Port() {
-    TGraphicsPort* port = CurrentPort();
-    CORVALIND_CHECK(port != nullptr, "the hull views' datums are drawn on a current port");
-    return *port;
-}
 
 int FontSize() {
-    return Port().Font().Style().pointSize;
+    return DrawingPort().Font().Style().pointSize;
 }
 
 // A text's width in points.
 double TextPoints(const std::string& text) {
-    return UnscaleForPrinter(Port().StringWidth(text));
+    return UnscaleForPrinter(DrawingPort().StringWidth(text));
 }
 
 // One point's length in the target's metres: the world's drawing scale, or the export's.
@@ -132,7 +127,7 @@ Point3D Plus(const Point3D& p, const Point3D& q) {
 }
 
 void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& scale) {
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     const int size = FontSize();
     const Point3D& aft = datum[0];
     const Point3D& midships = datum[1];
@@ -266,7 +261,7 @@ void DrawLabelScaled(const Point3D& point, int kind, int placement, const std::s
 
 void DrawLabelOnScreen(const Point3D& point, const TViewScale& scale, int kind, int placement,
                        const std::string& text, int shape, int markKind, int textKind) {
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     platform::TextMetrics metrics;
     GetPortFontMetrics(&metrics);
     const int textHeight = metrics.ascent + metrics.descent + 1;
@@ -316,7 +311,7 @@ bool StagePositionsShown() {
 } // namespace
 
 void DrawDatumLines(const IntRect& rect, int kind) {
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     PenState pen;
     port.GetPenState(&pen);
     if (Aborted()) {
@@ -353,7 +348,7 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind) {
     if (Aborted()) {
         return;
     }
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     PenState pen;
     port.GetPenState(&pen);
     if (ReferenceSwitches().ShowDownFloodingPoints == 0) {
@@ -446,7 +441,7 @@ void DrawGroundingInProfile(const IntRect& rect, int kind) {
     if (Aborted()) {
         return;
     }
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     PenState pen;
     port.GetPenState(&pen);
     const int analysis = AnalysisKind();
@@ -457,7 +452,7 @@ void DrawGroundingInProfile(const IntRect& rect, int kind) {
 }
 
 void DrawGroundingContacts(const IntRect& rect) {
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     const TFrameOfReference frame = FrameOfReference();
     port.ResetPen();
     const TViewScale scale = ViewScale(rect, 3);

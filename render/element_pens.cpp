@@ -185,3 +185,9 @@ void InitDesignDrawing() {
     ResetElementColours();
     LoadSavedPalette(); // through the framework's services into this table
 }
+
+TGraphicsPort& DrawingPort() {
+    TGraphicsPort* port = CurrentPort();
+    CORVALIND_CHECK(port != nullptr, "the design drawing draws on a current port");
+    return *port;
+}

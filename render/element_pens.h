@@ -74,6 +74,8 @@ struct PenAndColours {
 // setForeground 1 the fore colour and the mode are set, otherwise only the back colour.
 // Needs a current port, kind 0..38 and surface 0..SurfaceCount().
 void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex);
+// The current port the design drawing draws on; there must be one.
+TGraphicsPort& DrawingPort();
 // The colour the kind draws in on the current port: black for every kind while the port
 // prints on a monochrome printer ("Color" 1) except white (kind 0) and the background (kind
 // 2), which stay white so that an erase never blackens the page. Needs kind 0..38.

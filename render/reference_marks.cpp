@@ -34,11 +34,6 @@ constexpr int kZeroPointItem = 5;
 constexpr int kRotationPointItem = 6;
 constexpr int kMarkArm = 3;
 
-TGraphicsPort& Port() {
-    TGraphicsPort* port = CurrentPort();
-    CORVALIND_CHECK(port != nullptr, "reference marks are drawn on a current port");
-    return *port;
-}
 
 platform::Point PenAt(double x, double y, double z, int kind, const TViewScale& scale) {
     DrawToViewPoint(x, y, z, kind, scale, 0, 1);
@@ -54,7 +49,7 @@ bool PointMarksShown() {
 }
 
 void DrawLabelText(int item) {
-    Port().DrawString(GetIndString(kLabelList, item));
+    DrawingPort().DrawString(GetIndString(kLabelList, item));
 }
 
 } // namespace
@@ -63,7 +58,7 @@ void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) {
     if (DesignLoaded() == 0 || kind != 3) {
         return;
     }
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     TTextStyle font;
     GetCurrentFontRecord(&font);
     const int s = port.Font().Style().pointSize;
@@ -98,7 +93,7 @@ void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) {
 }
 
 void DrawMidshipsSymbol(int x, int y, int size) {
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     PenState saved;
     port.GetPenState(&saved);
     int d = static_cast<int>(std::lround(3.0 * size / 8.0));
@@ -118,7 +113,7 @@ void DrawDesignZeroPoint(const IntRect& /*rect*/, int kind, int mode, const TVie
     if (!PointMarksShown()) {
         return;
     }
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     SetElementPen(mode, element_kind::datumWaterline, 1, 0);
     const Point3D zero = GetZeroPoint();
     const platform::Point p = PenAt(zero.x, zero.y, zero.z, kind, scale);
@@ -139,7 +134,7 @@ void DrawRotationPoint(const IntRect& /*rect*/, int kind, int mode, const TViewS
     if (!PointMarksShown()) {
         return;
     }
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     SetElementPen(mode, element_kind::datumWaterline, 1, 0);
     const Point3D r = ZeroPointState().rotationPoint;
     const platform::Point p = PenAt(r.x, r.y, r.z, kind, scale);
@@ -192,7 +187,7 @@ void InvertPickedPointSquare(const TCPRefList& list, int n) {
     }
     const int h = DesignPrefValues().cpSize + 1;
     SetElementPen(pen_mode::invert, element_kind::black, 1, 0);
-    Port().PaintRect({p.first - h, p.second - h, p.first + h + 1, p.second + h + 1});
+    DrawingPort().PaintRect({p.first - h, p.second - h, p.first + h + 1, p.second + h + 1});
 }
 
 void HighlightPickedPoint(const TCPRefList& list, int n, int /*flag*/) {

@@ -22,11 +22,6 @@ constexpr int kCurrentRowIcon = 33;
 constexpr int kRowIcon = 34;
 constexpr int kKeyPlanKind = 0;
 
-TGraphicsPort& Port() {
-    TGraphicsPort* port = CurrentPort();
-    CORVALIND_CHECK(port != nullptr, "the view frame is drawn on a current port");
-    return *port;
-}
 
 platform::Rect PortRect(const IntRect& r) {
     return platform::Rect{r.left, r.top, r.right, r.bottom};
@@ -48,7 +43,7 @@ void DrawViewFrameOverlay(int kind) {
         DrawViewControlStrip(kind);
         return;
     }
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     const PenAndColours saved = SavePenAndColours();
     BeginBusy(0);
     port.ResetPen();
@@ -89,7 +84,7 @@ void DrawSurfaceColumnPanel(const IntRect& rect) {
     if (SurfaceCount() == 0 || s == nullptr) {
         return;
     }
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     port.ResetPen();
     SetElementPen(pen_mode::copy, element_kind::white, 0, 0);
     port.FrameRect(PortRect(rect));
@@ -103,7 +98,7 @@ void DrawSurfaceColumnPanel(const IntRect& rect) {
 }
 
 void DrawStationPanel(const IntRect& rect) {
-    TGraphicsPort& port = Port();
+    TGraphicsPort& port = DrawingPort();
     TClipSaver clip;
     clip.SetClip(PortRect(rect));
     port.ResetPen();
