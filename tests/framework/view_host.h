@@ -21,6 +21,7 @@
 #include "platform/frame.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "tests/support/main_frame.h"
 
 // The placement of a frame's window, and a placement applied to it.
 inline platform::WindowPlacement PlacementOf(const TChildFrame* frame) {
@@ -104,12 +105,7 @@ protected:
     void SetUp() override {
         LoadTestTemplates();
         WindowList().Clear();
-        platform::WindowCreation creation;
-        creation.text = "Main";
-        creation.rect = {0, 0, 800, 600};
-        creation.style = platform::kWsVisible;
-        main = platform::CreateMainFrame(creation);
-        platform::SetMainWindow(main);
+        main = testsupport::OpenMainFrame(800, 600);
         SetFrameApp(&app);
     }
     void TearDown() override {

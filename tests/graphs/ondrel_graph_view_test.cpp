@@ -31,6 +31,7 @@
 #include "results/result_cells.h"
 #include "tests/graphs/copied_graph.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/main_frame.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ protected:
     void SetUp() override {
         TRegistry::DeleteTree(kSection);
         WindowList().Clear();
-        platform::WindowCreation creation;
-        creation.text = "Main";
-        creation.rect = {0, 0, 800, 600};
-        creation.style = platform::kWsVisible;
-        main = platform::CreateMainFrame(creation);
-        platform::SetMainWindow(main);
+        main = testsupport::OpenMainFrame(800, 600);
         SetFrameApp(&app);
         DocumentServices().graphs.Install(&services);
     }

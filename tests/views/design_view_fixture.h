@@ -37,6 +37,7 @@
 #include "views/drawing_in_progress.h"
 #include "views/view_tool_state.h"
 #include "views/views_services.h"
+#include "tests/support/main_frame.h"
 
 namespace designviewtest {
 
@@ -131,12 +132,7 @@ protected:
     void SetUp() override {
         TRegistry::DeleteTree(kProfileSection);
         WindowList().Clear();
-        platform::WindowCreation creation;
-        creation.text = "Main";
-        creation.rect = {0, 0, 900, 700};
-        creation.style = platform::kWsVisible;
-        main = platform::CreateMainFrame(creation);
-        platform::SetMainWindow(main);
+        main = testsupport::OpenMainFrame(900, 700);
         SetFrameApp(&app);
         InitMouseTools();
         SetDrawingInProgress(0);

@@ -39,6 +39,7 @@
 #include "views/drawing_in_progress.h"
 #include "views/views_document_services.h"
 #include "views/views_services.h"
+#include "tests/support/main_frame.h"
 
 namespace {
 
@@ -135,12 +136,7 @@ class HullViewTest : public testing::Test {
 protected:
     void SetUp() override {
         WindowList().Clear();
-        platform::WindowCreation creation;
-        creation.text = "Main";
-        creation.rect = {0, 0, 900, 700};
-        creation.style = platform::kWsVisible;
-        main = platform::CreateMainFrame(creation);
-        platform::SetMainWindow(main);
+        main = testsupport::OpenMainFrame(900, 700);
         SetFrameApp(&app);
         InitMouseTools();
         ResetHullViewState();
