@@ -32,9 +32,12 @@ public:
         static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
         return kind;
     }
-    PostedMouse(QWindow* target, const MouseInput& input)
-        : QEvent(Kind()), target(target), input(input) {}
+    PostedMouse(QWindow* target, const MouseInput& input, QWidget* grabber)
+        : QEvent(Kind()), target(target), grabber(grabber), input(input) {}
     QPointer<QWindow> target;
+    // Set for the release that ends a double click: the windowing system's second press,
+    // which Qt takes in place of the double click's, grabs the pointer for the widget.
+    QPointer<QWidget> grabber;
     MouseInput input;
 };
 
@@ -45,8 +48,14 @@ public:
             return QObject::event(event);
         }
         const auto* posted = static_cast<PostedMouse*>(event);
-        if (!posted->target.isNull()) {
-            const MouseInput& in = posted->input;
+        const MouseInput& in = posted->input;
+        if (!posted->grabber.isNull()) {
+            QWidget* widget = posted->grabber.data();
+            const QPointF at = widget->mapFromGlobal(in.global);
+            QMouseEvent mouse(in.type, at, at, in.global, in.changed, in.held, Qt::NoModifier);
+            mouse.setTimestamp(in.time);
+            QCoreApplication::sendEvent(widget, &mouse);
+        } else if (!posted->target.isNull()) {
             QMouseEvent mouse(in.type, in.local, in.local, in.global, in.changed, in.held,
                               Qt::NoModifier);
             mouse.setTimestamp(in.time);
@@ -100,9 +109,11 @@ bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x
     const QPointF global = widget->mapToGlobal(QPointF(x, y));
     const Qt::MouseButton qtButton =
         button == ProbeButton::kLeft ? Qt::LeftButton : Qt::RightButton;
-    const auto post = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held) {
+    const auto post = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held,
+                          QWidget* grabber = nullptr) {
         QCoreApplication::postEvent(
-            &Dispatcher(), new PostedMouse(target, {type, local, global, changed, held, time}));
+            &Dispatcher(),
+            new PostedMouse(target, {type, local, global, changed, held, time}, grabber));
     };
     switch (action) {
     case ProbeMouse::kPress:
@@ -122,7 +133,7 @@ bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x
         post(QEvent::MouseButtonPress, qtButton, qtButton);
         post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton);
         post(QEvent::MouseButtonDblClick, qtButton, qtButton);
-        post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton);
+        post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton, widget);
         break;
     }
     return true;
