@@ -54,16 +54,17 @@ protected:
         ResetPickedDesign();
         DesignViewTest::TearDown();
     }
-    void Post(ProbeMouse action, int x, int y) {
+    void Post(ProbeMouse action, int x, int y, unsigned modifiers = 0) {
         time += 100;
-        ASSERT_TRUE(platform::PostMouseEvent(Window(view), action, ProbeButton::kLeft, x, y, time));
+        ASSERT_TRUE(platform::PostMouseEvent(Window(view), action, ProbeButton::kLeft, x, y, time,
+                                             modifiers));
     }
-    void Band(int x, int y, int dx, int dy) {
+    void Band(int x, int y, int dx, int dy, unsigned modifiers = 0) {
         platform::SetPointerPosition(Window(view), x, y);
-        Post(ProbeMouse::kPress, x, y);
-        Post(ProbeMouse::kMove, x + dx / 2, y + dy / 2);
-        Post(ProbeMouse::kMove, x + dx, y + dy);
-        Post(ProbeMouse::kRelease, x + dx, y + dy);
+        Post(ProbeMouse::kPress, x, y, modifiers);
+        Post(ProbeMouse::kMove, x + dx / 2, y + dy / 2, modifiers);
+        Post(ProbeMouse::kMove, x + dx, y + dy, modifiers);
+        Post(ProbeMouse::kRelease, x + dx, y + dy, modifiers);
         platform::ProcessWindowEvents();
     }
 
@@ -80,6 +81,13 @@ TEST_F(RubberBand, ADragAwayFromThePointsPicksThoseInsideInPlaceOfTheEarlierPick
     EXPECT_EQ(LastRubberBandRect().left, 80);
     EXPECT_EQ(LastRubberBandRect().bottom, 160);
     EXPECT_EQ(GetViewTool(), 2);
+}
+
+TEST_F(RubberBand, WithShiftTheBandInvertsThePicksInsideAndKeepsThoseOutside) {
+    PickWithPartners(surface, 0, 0);
+    PickWithPartners(surface, 2, 2);
+    Band(80, 80, 80, 40, platform::kProbeShift); // over row 0, columns 0 and 1
+    EXPECT_EQ(Picked(), (std::set<Point>{{surface, 0, 1}, {surface, 2, 2}}));
 }
 
 TEST_F(RubberBand, AClickWithoutADragClearsThePicksAndLeavesAZeroSizeRectangle) {
