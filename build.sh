@@ -23,7 +23,8 @@ SANITIZE_DIR="$BUILD_DIR-sanitize"
 # configuration of their own, and having them installed proves that they do not see them.
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev
-          fonts-urw-base35 fonts-noto-mono fonts-droid-fallback poppler-utils libxml2-utils)
+          fonts-urw-base35 fonts-noto-mono fonts-droid-fallback poppler-utils libxml2-utils
+          python3-ezdxf libocct-data-exchange-dev)
 
 usage() {
     echo "usage: $0 run [args...] | test | fuzz [seconds]" >&2
