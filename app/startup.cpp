@@ -774,6 +774,13 @@ public:
                           bool locked, IntPoint* start, IntPoint* end) override {
         ::DragPickedPoints(list, click, index, kind, locked, start, end);
     }
+    int DominantAxisToCancel(const Point3D& d, int axis) override {
+        const double totals[3] = {d.x, d.y, d.z};
+        return ChooseConstrainedAxis(totals, axis);
+    }
+    Point3D PointOnDragAxis(const IntPoint& mouse, double held) override {
+        return DragPointOnPlane(mouse.x, mouse.y, held);
+    }
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
