@@ -41,25 +41,12 @@ constexpr int kInsertTool = 1;
 constexpr int kDeleteTool = 3;
 constexpr int kBondingDialog = 5049;
 
-std::uint32_t gMilliseconds = 0;
-int gClockReads = 0;
-std::uint32_t SteppingClock() { // one tick per reading
-    ++gClockReads;
-    gMilliseconds += 16;
-    return gMilliseconds;
-}
-
 // The Wigley hull's two-span net (rows at x = -50, -25, 25, 50; columns at z = 0, 1.5625,
 // 4.6875, 6.25; y = 5 f g with f = 0, 1, 1, 0 and g = 1, 1, 0.5, 0).
 constexpr double kRowX[4] = {-50.0, -25.0, 25.0, 50.0};
 constexpr double kColumnZ[4] = {0.0, 1.5625, 4.6875, 6.25};
 constexpr double kRowF[4] = {0.0, 1.0, 1.0, 0.0};
 constexpr double kColumnG[4] = {1.0, 1.0, 0.5, 0.0};
-
-Point3D At(const TSurface& s, int i, int j) {
-    const TControlPoint& p = SurfaceNetPoint(s, i, j);
-    return Point3D{p.x, p.y, p.z};
-}
 
 void ExpectPoint(const Point3D& p, double x, double y, double z, double tolerance = 1e-9) {
     EXPECT_NEAR(p.x, x, tolerance);
@@ -74,7 +61,7 @@ protected:
         ResetPickedDesign();
         DesignPrefValues().cpSize = 3;
         DisplaySwitches().ShowAllControlPoints = 1;
-        testsupport::UseClock(&SteppingClock);
+        testsupport::UseClock(&testsupport::TickPerReading);
         SetDesignSize(120.0);
         SetDesignLoaded(1);
         ZeroPointState().snapSwitch = 0;
@@ -138,37 +125,13 @@ protected:
     std::uint32_t time = 1000;
 };
 
-// Rows and columns of every point of a net, for comparing whole nets.
-std::vector<Point3D> NetOf(int surface) {
-    const TSurface& s = *GetSurface(surface);
-    std::vector<Point3D> points;
-    for (int i = 0; i <= s.maxRow; ++i) {
-        for (int j = 0; j <= s.maxCol; ++j) {
-            points.push_back(At(s, i, j));
-        }
-    }
-    return points;
-}
-
-bool SameNet(const std::vector<Point3D>& a, const std::vector<Point3D>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (a[k].x != b[k].x || a[k].y != b[k].y || a[k].z != b[k].z) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // On the first column's segment at x = 0, z = 0 the click lies half-way between rows 1 and 2
 // horizontally (0.5) and on the segment vertically (both ends at z = 0: proportion 0), so the
 // new row has x = 0 and row 1's y and z: y = 5 g = 5, 5, 2.5, 0.
 TEST_F(NetEdit, AProfileClickOnTheWigleyNetInsertsARowAtTheClickAndOneUndoRemovesIt) {
     const int s = WigleyNet();
     OpenView(kProfile);
-    const std::vector<Point3D> before = NetOf(s);
+    const std::vector<Point3D> before = AllPoints();
     const double halfPixel = Scale().sx / 2.0;
     Use(kInsertTool, Pixel(0.0, 0.0, 0.0));
     const TSurface& net = *GetSurface(s);
@@ -176,10 +139,10 @@ TEST_F(NetEdit, AProfileClickOnTheWigleyNetInsertsARowAtTheClickAndOneUndoRemove
     ASSERT_EQ(net.maxCol, 3);
     for (int j = 0; j <= 3; ++j) {
         SCOPED_TRACE(j);
-        ExpectPoint(At(net, 2, j), 0.0, 5.0 * kColumnG[j], kColumnZ[j], halfPixel);
-        EXPECT_NEAR(At(net, 2, j).y, 5.0 * kColumnG[j], 1e-12);
-        EXPECT_NEAR(At(net, 2, j).z, kColumnZ[j], 1e-12);
-        ExpectPoint(At(net, 3, j), kRowX[2], 5.0 * kRowF[2] * kColumnG[j], kColumnZ[j]);
+        ExpectPoint(At(s, 2, j), 0.0, 5.0 * kColumnG[j], kColumnZ[j], halfPixel);
+        EXPECT_NEAR(At(s, 2, j).y, 5.0 * kColumnG[j], 1e-12);
+        EXPECT_NEAR(At(s, 2, j).z, kColumnZ[j], 1e-12);
+        ExpectPoint(At(s, 3, j), kRowX[2], 5.0 * kRowF[2] * kColumnG[j], kColumnZ[j]);
     }
     EXPECT_EQ(net.bodyPlanRow, 2);
     int entry = 0;
@@ -188,7 +151,7 @@ TEST_F(NetEdit, AProfileClickOnTheWigleyNetInsertsARowAtTheClickAndOneUndoRemove
     EXPECT_EQ(GetViewTool(), 2);
     UndoLastChange();
     EXPECT_EQ(GetSurface(s)->maxRow, 3);
-    EXPECT_TRUE(SameNet(NetOf(s), before));
+    EXPECT_TRUE(Same(AllPoints(), before));
 }
 
 // A skewed 3 x 3 net (rows at x = 0, 10, 20; the first column rising 2 per row; y = i + j^2):
@@ -209,12 +172,12 @@ TEST_F(NetEdit, ANewRowLiesAtTheClicksProportionsBetweenItsNeighbours) {
     const TSurface& net = *GetSurface(s);
     ASSERT_EQ(net.maxRow, 3);
     const Point3D p0 = point(0, 0);
-    ExpectPoint(At(net, 1, 0), h, p0.y + tb, v); // the clicked point: in-view values kept
+    ExpectPoint(At(s, 1, 0), h, p0.y + tb, v); // the clicked point: in-view values kept
     for (int j = 1; j <= 2; ++j) {
         SCOPED_TRACE(j);
         const Point3D prev = point(0, j);
         const Point3D next = point(1, j);
-        ExpectPoint(At(net, 1, j), prev.x + (next.x - prev.x) * ta,
+        ExpectPoint(At(s, 1, j), prev.x + (next.x - prev.x) * ta,
                     prev.y + (next.y - prev.y) * tb, prev.z + (next.z - prev.z) * tb);
     }
 }
@@ -228,8 +191,8 @@ TEST_F(NetEdit, AClickBeyondTheLastRowClampsTheProportionAtTwo) {
     Use(kInsertTool, Pixel(33.0, 0.0, 0.0));
     const TSurface& net = *GetSurface(s);
     ASSERT_EQ(net.maxRow, 3);
-    EXPECT_NEAR(At(net, 2, 1).x, 10.0 + 2.0 * 10.0, 1e-9);
-    EXPECT_NEAR(At(net, 3, 1).x, 20.0, 1e-12); // the former last row moved down
+    EXPECT_NEAR(At(s, 2, 1).x, 10.0 + 2.0 * 10.0, 1e-9);
+    EXPECT_NEAR(At(s, 3, 1).x, 20.0, 1e-12); // the former last row moved down
 }
 
 // With the snap on, the click's values lie on the snap grid through the zero point.
@@ -242,7 +205,7 @@ TEST_F(NetEdit, WithTheSnapOnTheNewPointLiesOnTheSnapGrid) {
     const Point3D zero = GetZeroPoint();
     Use(kInsertTool, Pixel(3.1, 0.0, 0.2));
     ASSERT_EQ(GetSurface(s)->maxRow, 2);
-    const Point3D p = At(*GetSurface(s), 1, 0);
+    const Point3D p = At(s, 1, 0);
     EXPECT_NEAR(std::remainder(p.x - zero.x, 0.5), 0.0, 1e-9);
     EXPECT_NEAR(std::remainder(p.z - zero.z, 0.5), 0.0, 1e-9);
     EXPECT_NEAR(p.x, 3.0, 1e-9);
@@ -261,8 +224,8 @@ TEST_F(NetEdit, AOneRowNetGetsATranslatedCopyOfItsRow) {
     for (int j = 0; j <= 2; ++j) {
         SCOPED_TRACE(j);
         const Point3D p = point(0, j);
-        ExpectPoint(At(net, 1, j), p.x + (h - 5.0), p.y, p.z + v);
-        ExpectPoint(At(net, 0, j), p.x, p.y, p.z);
+        ExpectPoint(At(s, 1, j), p.x + (h - 5.0), p.y, p.z + v);
+        ExpectPoint(At(s, 0, j), p.x, p.y, p.z);
     }
 }
 
@@ -282,12 +245,12 @@ TEST_F(NetEdit, ABodyPlanClickInsertsAColumnInEveryRowClampedAwayFromItsNeighbou
     const TSurface& net = *GetSurface(s);
     ASSERT_EQ(net.maxCol, 3);
     ASSERT_EQ(net.maxRow, 2);
-    ExpectPoint(At(net, 1, 1), p10.x + (point(1, 1).x - p10.x) * 0.01, h, v);
+    ExpectPoint(At(s, 1, 1), p10.x + (point(1, 1).x - p10.x) * 0.01, h, v);
     for (int i : {0, 2}) {
         SCOPED_TRACE(i);
         const Point3D prev = point(i, 0);
         const Point3D next = point(i, 1);
-        ExpectPoint(At(net, i, 1), prev.x + (next.x - prev.x) * 0.01,
+        ExpectPoint(At(s, i, 1), prev.x + (next.x - prev.x) * 0.01,
                     prev.y + (next.y - prev.y) * 0.01, prev.z + (next.z - prev.z) * 0.01);
     }
 }
@@ -301,7 +264,7 @@ TEST_F(NetEdit, APlanClickOnTheOtherSideOfAMirroredSurfaceGivesYZero) {
     OpenView(kPlan);
     Use(kInsertTool, Pixel(5.0, -2.0, 0.0));
     ASSERT_EQ(GetSurface(s)->maxRow, 3);
-    EXPECT_EQ(At(*GetSurface(s), 1, 0).y, 0.0);
+    EXPECT_EQ(At(s, 1, 0).y, 0.0);
 }
 
 // The widest search (a circle of radius 21^2 pixels about each segment's middle) misses a
@@ -310,11 +273,11 @@ TEST_F(NetEdit, AClickFarFromEverySegmentChangesNothing) {
     const int s = AddPointNet(2, 1, [](int i, int j) { return Point3D{0.5 * i, 1.0, 0.5 * j}; },
                               2);
     OpenView(kProfile);
-    const std::vector<Point3D> before = NetOf(s);
+    const std::vector<Point3D> before = AllPoints();
     const IntRect r = ViewTables().viewRect[kProfile];
     ClearDesignModified();
     Use(kInsertTool, IntPoint{r.left + 1, r.top + 1});
-    EXPECT_TRUE(SameNet(NetOf(s), before));
+    EXPECT_TRUE(Same(AllPoints(), before));
     EXPECT_EQ(ModifiedLevel(), 0);
 }
 
@@ -365,10 +328,10 @@ protected:
         for (int i = 0; i <= a.maxRow; ++i) {
             SCOPED_TRACE(i);
             const int bi = reversed ? b.maxRow - i : i;
-            const Point3D ab = At(a, i, a.maxCol), ba = At(b, bi, 0);
+            const Point3D ab = At(nets[0], i, a.maxCol), ba = At(nets[1], bi, 0);
             EXPECT_EQ(ab.x, ba.x);
             EXPECT_EQ(ab.z, ba.z);
-            const Point3D bc = At(b, bi, b.maxCol), cb = At(c, i, 0);
+            const Point3D bc = At(nets[1], bi, b.maxCol), cb = At(nets[2], i, 0);
             EXPECT_EQ(bc.x, cb.x);
         }
     }
@@ -388,12 +351,12 @@ TEST_F(BondedNetEdit, AnInsertedRowCrossesBondedEdgesAlongTheChainBothWays) {
         for (int n : nets) {
             EXPECT_EQ(GetSurface(n)->maxRow, 3);
         }
-        EXPECT_NEAR(At(*GetSurface(nets[0]), 1, 0).x, 5.0, Scale().sx);
+        EXPECT_NEAR(At(nets[0], 1, 0).x, 5.0, Scale().sx);
         ExpectEdgesTogether(reversed);
         // The inserted row of the middle surface is its row 1 counted from the end it starts
         // from: row 2 of four when reversed.
-        EXPECT_NEAR(At(*GetSurface(nets[1]), reversed ? 2 : 1, 0).x,
-                    At(*GetSurface(nets[0]), 1, 1).x, 1e-12);
+        EXPECT_NEAR(At(nets[1], reversed ? 2 : 1, 0).x,
+                    At(nets[0], 1, 1).x, 1e-12);
         views.clear();
         frames.clear();
     }
@@ -401,12 +364,10 @@ TEST_F(BondedNetEdit, AnInsertedRowCrossesBondedEdgesAlongTheChainBothWays) {
 
 TEST_F(BondedNetEdit, CancelInTheBondingDialogLeavesEveryNet) {
     Chain(false);
-    const std::vector<Point3D> a = NetOf(nets[0]), b = NetOf(nets[1]), c = NetOf(nets[2]);
+    const std::vector<Point3D> before = AllPoints();
     QueueDialogAnswer(kBondingDialog, [](platform::Window*) {}, platform::kIdCancel);
     Use(kInsertTool, Pixel(5.0, 0.0, 0.0));
-    EXPECT_TRUE(SameNet(NetOf(nets[0]), a));
-    EXPECT_TRUE(SameNet(NetOf(nets[1]), b));
-    EXPECT_TRUE(SameNet(NetOf(nets[2]), c));
+    EXPECT_TRUE(Same(AllPoints(), before));
 }
 
 TEST_F(BondedNetEdit, DeletingARowRemovesTheMatchingRowsAcrossTheBonds) {
@@ -425,7 +386,7 @@ TEST_F(BondedNetEdit, DeletingARowRemovesTheMatchingRowsAcrossTheBonds) {
         ExpectEdgesTogether(reversed);
         for (int n : nets) {
             for (int i = 0; i <= 2; ++i) {
-                EXPECT_NE(At(*GetSurface(n), i, 0).x, 10.0);
+                EXPECT_NE(At(n, i, 0).x, 10.0);
             }
         }
         views.clear();
@@ -452,13 +413,14 @@ TEST_F(NetEdit, TheDeleteToolRefusesTheEndRowsOfLongerNetsAndTheOnlyRow) {
         const int s = AddPointNet(c.maxRow, 1, [](int i, int j) {
             return Point3D{10.0 * i, 1.0, 3.0 * j};
         }, 2);
-        const int readsBefore = gClockReads;
+        const int readings = testsupport::TickClockReadings();
         Use(kDeleteTool, Pixel(10.0 * c.row, 0.0, 3.0));
         EXPECT_EQ(GetSurface(s)->maxRow, c.deleted ? c.maxRow - 1 : c.maxRow);
         EXPECT_EQ(GetViewTool(), c.deleted ? 2 : kDeleteTool); // a refusal keeps the tool
         if (c.deleted) {
-            EXPECT_GT(gClockReads - readsBefore, 30); // the delete cursor shown past 30 ticks
-            EXPECT_NE(At(*GetSurface(s), std::min(c.row, c.maxRow - 1), 0).x, 10.0 * c.row);
+            // the delete cursor shown for more than 30 ticks
+            EXPECT_GT(testsupport::TickClockReadings() - readings, 30);
+            EXPECT_NE(At(s, std::min(c.row, c.maxRow - 1), 0).x, 10.0 * c.row);
         }
     }
 }
@@ -471,7 +433,7 @@ TEST_F(NetEdit, TheColumnToolDeletesTheMiddleColumnInTheBodyPlan) {
     EXPECT_EQ(GetSurface(s)->maxCol, 2);
     Use(kDeleteTool, Pixel(0.0, 2.0, 2.0)); // column 1
     ASSERT_EQ(GetSurface(s)->maxCol, 1);
-    ExpectPoint(At(*GetSurface(s), 1, 1), 10.0, 3.0, 4.0);
+    ExpectPoint(At(s, 1, 1), 10.0, 3.0, 4.0);
 }
 
 } // namespace
