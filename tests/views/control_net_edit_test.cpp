@@ -270,8 +270,8 @@ TEST_F(NetEdit, APlanClickOnTheOtherSideOfAMirroredSurfaceGivesYZero) {
 // The widest search (a circle of radius 21^2 pixels about each segment's middle) misses a
 // click in the view's corner when the net is a few pixels across at its centre.
 TEST_F(NetEdit, AClickFarFromEverySegmentChangesNothing) {
-    const int s = AddPointNet(2, 1, [](int i, int j) { return Point3D{0.5 * i, 1.0, 0.5 * j}; },
-                              2);
+    ASSERT_NE(AddPointNet(2, 1, [](int i, int j) { return Point3D{0.5 * i, 1.0, 0.5 * j}; }, 2),
+              0);
     OpenView(kProfile);
     const std::vector<Point3D> before = AllPoints();
     const IntRect r = ViewTables().viewRect[kProfile];
