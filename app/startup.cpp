@@ -975,7 +975,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Views.CanMakeDesignPrintJob", "printing"},
