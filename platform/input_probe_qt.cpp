@@ -21,6 +21,7 @@ struct MouseInput {
     Qt::MouseButton changed;
     Qt::MouseButtons held;
     std::uint32_t time;
+    Qt::KeyboardModifiers modifiers;
 };
 
 // A mouse event waiting its turn in the posted events. Its QMouseEvent is made only when it
@@ -32,9 +33,12 @@ public:
         static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
         return kind;
     }
-    PostedMouse(QWindow* target, const MouseInput& input)
-        : QEvent(Kind()), target(target), input(input) {}
+    PostedMouse(QWindow* target, const MouseInput& input, QWidget* grabber)
+        : QEvent(Kind()), target(target), grabber(grabber), input(input) {}
     QPointer<QWindow> target;
+    // Set for the release that ends a double click: the windowing system's second press,
+    // which Qt takes in place of the double click's, grabs the pointer for the widget.
+    QPointer<QWidget> grabber;
     MouseInput input;
 };
 
@@ -45,16 +49,30 @@ public:
             return QObject::event(event);
         }
         const auto* posted = static_cast<PostedMouse*>(event);
-        if (!posted->target.isNull()) {
-            const MouseInput& in = posted->input;
+        const MouseInput& in = posted->input;
+        if (!posted->grabber.isNull()) {
+            QWidget* widget = posted->grabber.data();
+            const QPointF at = widget->mapFromGlobal(in.global);
+            QMouseEvent mouse(in.type, at, at, in.global, in.changed, in.held, in.modifiers);
+            mouse.setTimestamp(in.time);
+            QCoreApplication::sendEvent(widget, &mouse);
+        } else if (!posted->target.isNull()) {
             QMouseEvent mouse(in.type, in.local, in.local, in.global, in.changed, in.held,
-                              Qt::NoModifier);
+                              in.modifiers);
             mouse.setTimestamp(in.time);
             QCoreApplication::sendEvent(posted->target.data(), &mouse);
         }
         return true;
     }
 };
+
+Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
+    Qt::KeyboardModifiers held = Qt::NoModifier;
+    held |= (modifiers & kProbeShift) != 0 ? Qt::ShiftModifier : Qt::NoModifier;
+    held |= (modifiers & kProbeControl) != 0 ? Qt::ControlModifier : Qt::NoModifier;
+    held |= (modifiers & kProbeAlt) != 0 ? Qt::AltModifier : Qt::NoModifier;
+    return held;
+}
 
 QObject& Dispatcher() {
     QtApplication();
@@ -80,17 +98,17 @@ bool PostKeyEvent(int keyCode, bool press, unsigned modifiers) {
     if (qtKey == 0 || target == nullptr) {
         return false;
     }
-    Qt::KeyboardModifiers held = keypad ? Qt::KeypadModifier : Qt::NoModifier;
-    held |= (modifiers & kProbeShift) != 0 ? Qt::ShiftModifier : Qt::NoModifier;
-    held |= (modifiers & kProbeControl) != 0 ? Qt::ControlModifier : Qt::NoModifier;
-    held |= (modifiers & kProbeAlt) != 0 ? Qt::AltModifier : Qt::NoModifier;
+    Qt::KeyboardModifiers held = QtModifiers(modifiers);
+    if (keypad) {
+        held |= Qt::KeypadModifier;
+    }
     auto* event = new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, held);
     QCoreApplication::postEvent(target, event);
     return true;
 }
 
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
-                    std::uint32_t time) {
+                    std::uint32_t time, unsigned modifiers) {
     QWidget* widget = WidgetOf(window);
     QWindow* target = widget != nullptr ? widget->window()->windowHandle() : nullptr;
     if (target == nullptr) {
@@ -100,9 +118,13 @@ bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x
     const QPointF global = widget->mapToGlobal(QPointF(x, y));
     const Qt::MouseButton qtButton =
         button == ProbeButton::kLeft ? Qt::LeftButton : Qt::RightButton;
-    const auto post = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held) {
+    const Qt::KeyboardModifiers keys = QtModifiers(modifiers);
+    const auto post = [&](QEvent::Type type, Qt::MouseButton changed, Qt::MouseButtons held,
+                          QWidget* grabber = nullptr) {
         QCoreApplication::postEvent(
-            &Dispatcher(), new PostedMouse(target, {type, local, global, changed, held, time}));
+            &Dispatcher(),
+            new PostedMouse(target, {type, local, global, changed, held, time, keys},
+                            grabber));
     };
     switch (action) {
     case ProbeMouse::kPress:
@@ -122,7 +144,7 @@ bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x
         post(QEvent::MouseButtonPress, qtButton, qtButton);
         post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton);
         post(QEvent::MouseButtonDblClick, qtButton, qtButton);
-        post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton);
+        post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton, widget);
         break;
     }
     return true;

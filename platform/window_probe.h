@@ -228,12 +228,12 @@ ProbeScrollBar GridScrollBar(const GridWindow& grid, bool vertical);
 // loop turns. A key goes to the focus window (without one, to the active window, else the
 // program's main window), a mouse action to the top-level window under a
 // client point of window; time in milliseconds. Key codes as the message codes, 107 and 109
-// the keypad's + and -; the key held with the modifiers given. False when there is no such
-// window or key code.
+// the keypad's + and -; the key or mouse action with the modifiers given held. False when
+// there is no such window or key code.
 enum ProbeModifier : unsigned { kProbeShift = 1, kProbeControl = 2, kProbeAlt = 4 };
 bool PostKeyEvent(int keyCode, bool press, unsigned modifiers = 0);
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
-                    std::uint32_t time = 0);
+                    std::uint32_t time = 0, unsigned modifiers = 0);
 // Puts the mouse pointer at a client point of the window, no input sent, as the pointer's
 // position reads afterwards. False when there is no such window.
 bool SetPointerPosition(Window* window, int x, int y);

@@ -141,6 +141,10 @@ bool TViewToolActions::PickControlPoint(int x, int y, bool extend, int* doubleCl
     return handled;
 }
 
+bool TViewToolActions::RubberBandPickTool(int x, int y, bool extend) {
+    return ::RubberBandPickTool(x, y, extend) != 0;
+}
+
 void TViewToolActions::ClearPickedPoints() {
     ::ClearPickedPoints();
 }

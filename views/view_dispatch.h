@@ -27,7 +27,7 @@ TViewToolOperation ViewToolOperationFor(int kind, int tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
 // program's operations; those of tools still to come (insert and delete rows and columns,
-// move surface, the rubber band, selection sets) do nothing and find nothing.
+// move surface, selection sets) do nothing and find nothing.
 class TViewToolActions {
 public:
     virtual ~TViewToolActions() = default;
@@ -46,7 +46,7 @@ public:
     // The pick chain. PickControlPoint: true when a point was picked or dragged; it clears
     // doubleClick when it found no point.
     virtual bool PickControlPoint(int x, int y, bool extend, int* doubleClick);
-    virtual bool RubberBandPickTool(int /*x*/, int /*y*/, bool /*extend*/) { return false; }
+    virtual bool RubberBandPickTool(int x, int y, bool extend);
     virtual bool SelectAt(int /*x*/, int /*y*/, bool /*toggle*/) { return false; }
     virtual void RunControlPointInfoDialog(); // for the point last picked
     // The 1-based index of the marker under the click.

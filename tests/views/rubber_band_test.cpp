@@ -14,7 +14,6 @@
 #include "tests/views/point_nets.h"
 #include "views/picked_points.h"
 #include "views/station_picks.h"
-#include "views/view_dispatch.h"
 #include "views/view_tool_state.h"
 
 namespace {
@@ -32,14 +31,6 @@ std::set<Point> Picked() {
     return points;
 }
 
-// The pick chain with the rubber band as its second step.
-class TBandActions final : public TViewToolActions {
-public:
-    bool RubberBandPickTool(int x, int y, bool extend) override {
-        return ::RubberBandPickTool(x, y, extend) != 0;
-    }
-};
-
 class RubberBand : public DesignViewTest {
 protected:
     void SetUp() override {
@@ -55,30 +46,28 @@ protected:
             }
         }
         SetDesignLoaded(1);
-        SetViewToolActions(&actions);
         view = Open<TLView3>({0, 0, 600, 500});
         view->Select();
         platform::ProcessWindowEvents();
     }
     void TearDown() override {
-        SetViewToolActions(nullptr);
         ResetPickedDesign();
         DesignViewTest::TearDown();
     }
-    void Post(ProbeMouse action, int x, int y) {
+    void Post(ProbeMouse action, int x, int y, unsigned modifiers = 0) {
         time += 100;
-        ASSERT_TRUE(platform::PostMouseEvent(Window(view), action, ProbeButton::kLeft, x, y, time));
+        ASSERT_TRUE(platform::PostMouseEvent(Window(view), action, ProbeButton::kLeft, x, y, time,
+                                             modifiers));
     }
-    void Band(int x, int y, int dx, int dy) {
+    void Band(int x, int y, int dx, int dy, unsigned modifiers = 0) {
         platform::SetPointerPosition(Window(view), x, y);
-        Post(ProbeMouse::kPress, x, y);
-        Post(ProbeMouse::kMove, x + dx / 2, y + dy / 2);
-        Post(ProbeMouse::kMove, x + dx, y + dy);
-        Post(ProbeMouse::kRelease, x + dx, y + dy);
+        Post(ProbeMouse::kPress, x, y, modifiers);
+        Post(ProbeMouse::kMove, x + dx / 2, y + dy / 2, modifiers);
+        Post(ProbeMouse::kMove, x + dx, y + dy, modifiers);
+        Post(ProbeMouse::kRelease, x + dx, y + dy, modifiers);
         platform::ProcessWindowEvents();
     }
 
-    TBandActions actions;
     int surface = 0;
     TLView3* view = nullptr;
     std::uint32_t time = 3000000000u;
@@ -94,6 +83,13 @@ TEST_F(RubberBand, ADragAwayFromThePointsPicksThoseInsideInPlaceOfTheEarlierPick
     EXPECT_EQ(GetViewTool(), 2);
 }
 
+TEST_F(RubberBand, WithShiftTheBandInvertsThePicksInsideAndKeepsThoseOutside) {
+    PickWithPartners(surface, 0, 0);
+    PickWithPartners(surface, 2, 2);
+    Band(80, 80, 80, 40, platform::kProbeShift); // over row 0, columns 0 and 1
+    EXPECT_EQ(Picked(), (std::set<Point>{{surface, 0, 1}, {surface, 2, 2}}));
+}
+
 TEST_F(RubberBand, AClickWithoutADragClearsThePicksAndLeavesAZeroSizeRectangle) {
     PickWithPartners(surface, 2, 2);
     Band(300, 60, 0, 0);
@@ -103,6 +99,21 @@ TEST_F(RubberBand, AClickWithoutADragClearsThePicksAndLeavesAZeroSizeRectangle) 
     EXPECT_EQ(r.right, 300);
     EXPECT_EQ(r.top, 60);
     EXPECT_EQ(r.bottom, 60);
+}
+
+// Both presses of a double click start a band; each ends with its release, so the double
+// click still reaches the point and marker steps after them.
+TEST_F(RubberBand, ADoubleClickEndsBothBandsWithItsReleases) {
+    PickWithPartners(surface, 2, 2);
+    platform::SetPointerPosition(Window(view), 300, 60);
+    Post(ProbeMouse::kDoubleClick, 300, 60);
+    platform::ProcessWindowEvents();
+    EXPECT_TRUE(Picked().empty());
+    EXPECT_EQ(LastRubberBandRect().left, 300);
+    EXPECT_EQ(platform::CaptureWindow(), nullptr);
+    Band(80, 80, 80, 80);
+    EXPECT_EQ(Picked(), (std::set<Point>{{surface, 0, 0}, {surface, 1, 1}, {surface, 0, 1},
+                                         {surface, 1, 0}}));
 }
 
 } // namespace
