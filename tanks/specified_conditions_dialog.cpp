@@ -4,7 +4,7 @@
 
 #include "design/position_text.h"
 #include "design/zero_point.h"
-#include "drawing/graphics_port.h" // SetPortCursor
+#include "drawing/graphics_port.h"  // SetPortCursor
 #include "foundation/number_text.h" // TextToReal
 #include "foundation/scoped_value.h"
 #include "foundation/units_module.h" // GetCursorForKind
@@ -42,8 +42,8 @@ enum : int {
 
 // Disabled while the heel is locked: the heel radios, the heel, TCG and heel-section VCG
 // edits, "Get Loadcase Values" and their labels.
-constexpr int kHeelControls[] = {kFixedHeel, kFreeHeel, kHeelEdit, kTcgEdit, kHeelVcgEdit,
-                                 kLoadcaseButton, 5145, 5147, 5148};
+constexpr int kHeelControls[] = {kFixedHeel,      kFreeHeel, kHeelEdit, kTcgEdit, kHeelVcgEdit,
+                                 kLoadcaseButton, 5145,      5147,      5148};
 
 std::string LengthText(double value) {
     std::string text;
@@ -155,7 +155,7 @@ void TSpecifiedConditionsDialog::SetTrimMode(bool fixed) {
     } else if (!IsChecked(kDraftForwardRadio)) {
         SetChecked(kFreeTrim, true);
         SetChecked(kFixedTrim, false);
-    } else { // drafts forward and aft fix the trim: a click on "Free to Trim" is undone
+    } else { // drafts forward and aft fix the trim
         SetChecked(kFixedTrim, true);
         SetChecked(kFreeTrim, false);
     }
@@ -178,9 +178,6 @@ void TSpecifiedConditionsDialog::SetImmersionMode(int mode) {
         trim = condition.further1 - condition.further2;
         ShowDrafts(true, false);
         Show(kTrimEdit, LengthText(trim));
-        if (!IsChecked(kFixedTrim)) { // the drafts give the trim
-            SetTrimMode(true);
-        }
     } else if (mode == kDraftAmidships) {
         condition.draft = ReadHeightOr(kDraftEdit, condition.draft);
         condition.further1 = condition.draft + trim / 2.0;
@@ -199,14 +196,15 @@ void TSpecifiedConditionsDialog::GetLoadcaseValues() {
     UpdateHydrostaticSections();
     LoadTotals totals;
     if (CurrentLoadCondition().ComputeTotals(&totals, 1) == 1) {
+        // the modes first: a field they disable is left, and read, before the new values
+        SetImmersionMode(kDisplacement);
+        SetHeelMode(true);
+        SetTrimMode(false);
         const Point3D zero = GetZeroPoint();
         condition.displacement = totals.displacement;
         relativeLcg = totals.lcg - zero.x;
         vcgHeight = zero.z - totals.vcg;
         relativeTcg = totals.tcg - zero.y;
-        SetImmersionMode(kDisplacement);
-        SetHeelMode(true);
-        SetTrimMode(false);
         Show(kDisplacementEdit, FormatMassText(condition.displacement));
         ShowCentres();
     }
@@ -271,8 +269,8 @@ void TSpecifiedConditionsDialog::ButtonClicked(int id) {
 }
 
 std::vector<int> TSpecifiedConditionsDialog::CheckedFields() const {
-    return {kHeelEdit, kTcgEdit,          kHeelVcgEdit, kTrimEdit,    kLcgEdit,
-            kTrimVcgEdit, kDisplacementEdit, kDraftEdit, kForwardEdit, kAftEdit};
+    return {kHeelEdit,    kTcgEdit,          kHeelVcgEdit, kTrimEdit,    kLcgEdit,
+            kTrimVcgEdit, kDisplacementEdit, kDraftEdit,   kForwardEdit, kAftEdit};
 }
 
 bool TSpecifiedConditionsDialog::ReadField(int id) {

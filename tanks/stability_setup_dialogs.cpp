@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "design/design_grid.h"   // FrameOfReference
-#include "design/position_text.h" // FormatLengthText, ValidateLengthText, ValidateMassText
+#include "design/design_grid.h"    // FrameOfReference
+#include "design/position_text.h"  // FormatLengthText, ValidateLengthText, ValidateMassText
 #include "drawing/graphics_port.h" // SetPortCursor
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
@@ -389,10 +389,10 @@ int RunTrimSetup() {
             store(AnalysisSettingsOf(kind));
             break;
         }
-        static void (*const kResets[9])() = {nullptr,        nullptr,        ResetStabStages,
-                                             ResetEquilStages, nullptr,      nullptr,
-                                             ResetLimitKGStages, ResetKind7Stages,
-                                             ResetUprightStage};
+        static void (*const kResets[9])() = {
+            nullptr,          nullptr, ResetStabStages,    ResetEquilStages,
+            nullptr,          nullptr, ResetLimitKGStages, ResetKind7Stages,
+            ResetUprightStage};
         if (kResets[kind] != nullptr) {
             kResets[kind]();
         }

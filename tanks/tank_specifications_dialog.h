@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/setup_dialog.h"
 #include "foundation/text_list.h"
 #include "framework/check_list_box.h"
-#include "document/setup_dialog.h"
 #include "tanks/tank_model.h"
 
 class TTankSpecificationsDialog : public TSetupDialog {
@@ -33,8 +33,8 @@ private:
     std::int32_t item;
     std::int32_t count = 0;
     TTank copy;
-    TextList surfaceList;      // per listed surface: name, tick, flag 0
-    std::vector<int> listed;   // the surface index of each list item
+    TextList surfaceList;    // per listed surface: name, tick, flag 0
+    std::vector<int> listed; // the surface index of each list item
     TCheckListBox checks{&surfaceList};
 };
 

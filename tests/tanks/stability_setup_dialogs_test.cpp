@@ -82,10 +82,9 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupShowsAndKeepsTheDefaultLargeAngleSet)
     QueueDialogAnswer(
         kHeelSetup,
         [](platform::Window* w) {
-            const std::pair<int, const char*> shown[] = {{5103, "0 deg"},  {5104, "20 deg"},
-                                                         {5105, "5 deg"},  {5107, "90 deg"},
-                                                         {5108, "10 deg"}, {5109, "180 deg"},
-                                                         {5110, "30 deg"}};
+            const std::pair<int, const char*> shown[] = {
+                {5103, "0 deg"},  {5104, "20 deg"},  {5105, "5 deg"}, {5107, "90 deg"},
+                {5108, "10 deg"}, {5109, "180 deg"}, {5110, "30 deg"}};
             for (const auto& [id, text] : shown) {
                 EXPECT_EQ(FieldText(w, id), text) << id;
             }
@@ -110,24 +109,44 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupRefusesRangesThatDoNotRise) {
         int field;
     };
     const Case kCases[] = {
-        {"second limit below the first", {{5107, "15"}, {5108, "10"}}, kAngleDegrees,
-         "The limits must be monotonic increasing.", 5107},
-        {"a second step of 0 leaves its limit unchecked", {{5107, "15"}, {5108, "0"}},
-         kAngleDegrees, nullptr, 0},
-        {"first limit at the start", {{5104, "0"}}, kAngleDegrees,
-         "The first limit must be greater than the starting value.", 5104},
-        {"a negative second step", {{5108, "-5"}}, kAngleDegrees,
-         "The steps must be positive.", 5108},
-        {"third limit beyond the half turn", {{5109, "190"}}, kAngleDegrees,
-         "Values must be within +/-180 deg", 5109},
-        {"in radians", {{5109, "3.3161"}}, kAngleRadians, "Values must be within +/-3.142 rad",
+        {"second limit below the first",
+         {{5107, "15"}, {5108, "10"}},
+         kAngleDegrees,
+         "The limits must be monotonic increasing.",
+         5107},
+        {"a second step of 0 leaves its limit unchecked",
+         {{5107, "15"}, {5108, "0"}},
+         kAngleDegrees,
+         nullptr,
+         0},
+        {"first limit at the start",
+         {{5104, "0"}},
+         kAngleDegrees,
+         "The first limit must be greater than the starting value.",
+         5104},
+        {"a negative second step",
+         {{5108, "-5"}},
+         kAngleDegrees,
+         "The steps must be positive.",
+         5108},
+        {"third limit beyond the half turn",
+         {{5109, "190"}},
+         kAngleDegrees,
+         "Values must be within +/-180 deg",
+         5109},
+        {"in radians",
+         {{5109, "3.3161"}},
+         kAngleRadians,
+         "Values must be within +/-3.142 rad",
          5109},
         {"exactly 180 passes", {{5109, "180"}}, kAngleDegrees, nullptr, 0},
         // 180 deg shows as 3.142 rad, which reads back above 180: a text left as shown keeps
         // its value
         {"the defaults in radians", {}, kAngleRadians, nullptr, 0},
-        {"too many angles", {{5104, "180"}, {5105, "0.01"}, {5108, "0"}, {5110, "0"}},
-         kAngleDegrees, "The steps are too small: at most 1000 heel angles can be calculated.",
+        {"too many angles",
+         {{5104, "180"}, {5105, "0.01"}, {5108, "0"}, {5110, "0"}},
+         kAngleDegrees,
+         "The steps are too small: at most 1000 heel angles can be calculated.",
          5105},
     };
     for (const Case& c : kCases) {
@@ -176,7 +195,8 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupStoresOnlyWhenTheGateConfirms) {
         const int stages = AnalysisSettingsOf(2).stageCount;
         QueueDialogAnswer(kHeelSetup, firstStepTen, c.button);
         if (c.gate != 0) {
-            QueueDialogAnswer(kCheckChange, [](platform::Window*) {}, c.gate);
+            QueueDialogAnswer(
+                kCheckChange, [](platform::Window*) {}, c.gate);
         }
         EXPECT_EQ(RunHeelSetup(), c.changed);
         EXPECT_EQ(StabilityHeelStages().StageIncrement(1), c.changed ? 10.0 : 5.0);
@@ -192,13 +212,12 @@ TEST_F(StabilitySetupDialogsTest, TrimSetupStoresPerKind) {
     struct Case {
         int kind;
         bool stored;
-        bool reset;       // the kind's stages reset (state and computed stages cleared)
-        bool fixedOnly;   // "Free Trim" disabled
+        bool reset;     // the kind's stages reset (state and computed stages cleared)
+        bool fixedOnly; // "Free Trim" disabled
     };
-    const Case kCases[] = {{1, true, true, true},   {2, true, true, false},
-                           {3, true, true, false},  {4, false, false, false},
-                           {5, true, true, false},  {6, true, true, false},
-                           {7, true, true, false},  {8, true, true, true}};
+    const Case kCases[] = {{1, true, true, true},    {2, true, true, false}, {3, true, true, false},
+                           {4, false, false, false}, {5, true, true, false}, {6, true, true, false},
+                           {7, true, true, false},   {8, true, true, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.kind);
         ResetSectionModules();
@@ -327,8 +346,8 @@ TEST_F(StabilitySetupDialogsTest, DisplacementRangeSpreadsTheDisplacements) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.divisions);
         ResetSectionModules();
         SetAnalysisKind(c.kind);
-        double* list = c.kind == 5 ? StageModule().knDisplacements
-                                   : StageModule().limitKGDisplacements;
+        double* list =
+            c.kind == 5 ? StageModule().knDisplacements : StageModule().limitKGDisplacements;
         list[2] = -1.0; // a count of 1 leaves it
         QueueDialogAnswer(
             kDisplacementRange,
