@@ -10,11 +10,13 @@
 #include "framework/view_services.h"
 #include "trimming/trim_operations.h"
 #include "views/design_view.h"
+#include "views/contour_pick.h"
 #include "views/control_point_info_dialog.h"
 #include "views/marker_info_dialog.h"
 #include "views/marker_tools.h"
 #include "views/picked_points.h"
 #include "views/reference_point_dialog.h"
+#include "views/selection_sets.h"
 #include "views/station_picks.h"
 #include "views/view_navigation.h"
 #include "views/view_tool_state.h"
@@ -128,6 +130,14 @@ void TViewToolActions::PanViewTo(const TLView& view, int x, int y) {
 
 bool TViewToolActions::PickStationOrRow(int x, int y) {
     return ::PickStationOrRow(x, y) != 0;
+}
+
+bool TViewToolActions::SelectAt(int x, int y, bool toggle) {
+    return ::SelectAt(x, y, toggle);
+}
+
+void TViewToolActions::ResizeSelectionSets() {
+    ::ResizeSelectionSets();
 }
 
 bool TViewToolActions::ToggleNormalAtClick(int x, int y) {

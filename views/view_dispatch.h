@@ -27,7 +27,7 @@ TViewToolOperation ViewToolOperationFor(int kind, int tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
 // program's operations; those of tools still to come (insert and delete rows and columns,
-// move surface, selection sets) do nothing and find nothing.
+// move surface) do nothing and find nothing.
 class TViewToolActions {
 public:
     virtual ~TViewToolActions() = default;
@@ -47,7 +47,8 @@ public:
     // doubleClick when it found no point.
     virtual bool PickControlPoint(int x, int y, bool extend, int* doubleClick);
     virtual bool RubberBandPickTool(int x, int y, bool extend);
-    virtual bool SelectAt(int /*x*/, int /*y*/, bool /*toggle*/) { return false; }
+    // The contour elements at the click (views/contour_pick.h).
+    virtual bool SelectAt(int x, int y, bool toggle);
     virtual void RunControlPointInfoDialog(); // for the point last picked
     // The 1-based index of the marker under the click.
     virtual bool FindMarkerAtClick(int x, int y, int* index);
@@ -57,7 +58,7 @@ public:
     virtual bool ToggleNormalAtClick(int x, int y);
     virtual void ClearPickedPoints();
     // The selection sets sized to the control nets after a net changed.
-    virtual void ResizeSelectionSets() {}
+    virtual void ResizeSelectionSets();
 };
 
 TViewToolActions& ViewToolActions();                // the installed actions, or the defaults
