@@ -16,6 +16,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "designdialogs/design_dialog_services.h"
 #include "document/engine_progress_hooks.h"
 #include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
@@ -775,6 +776,13 @@ public:
                           bool locked, IntPoint* start, IntPoint* end) override {
         ::DragPickedPoints(list, click, index, kind, locked, start, end);
     }
+    int DominantAxisToCancel(const Point3D& d, int axis) override {
+        const double totals[3] = {d.x, d.y, d.z};
+        return ChooseConstrainedAxis(totals, axis);
+    }
+    Point3D PointOnDragAxis(const IntPoint& mouse, double held) override {
+        return DragPointOnPlane(mouse.x, mouse.y, held);
+    }
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
@@ -900,6 +908,20 @@ void ShutDownTanks() {
     SetTankServices(nullptr);
 }
 
+// design dialogs ------------------------------------------------------------------------------
+class TProgramDesignDialogServices final : public TDesignDialogServices {};
+
+void InstallDesignDialogs(const TStartOptions& options) {
+    static TProgramDesignDialogServices own;
+    SetDesignDialogServices(options.designDialogs != nullptr ? options.designDialogs : &own);
+}
+
+void StartDesignDialogs() {}
+
+void ShutDownDesignDialogs() {
+    SetDesignDialogServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -922,6 +944,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallViews, StartViews, ShutDownViews},
     {InstallRender, StartRender, ShutDownRender},
     {InstallTanks, StartTanks, ShutDownTanks},
+    {InstallDesignDialogs, StartDesignDialogs, ShutDownDesignDialogs},
 };
 
 bool& Started() {
@@ -1005,9 +1028,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Views.NewMovieRecorder", "printing"},
-        {"Render.ExportFace", "exchange"},
-        {"Render.ExportBeginMesh", "exchange"},
-        {"Render.ExportEndMesh", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
