@@ -67,6 +67,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/movie_recorder.h"
 #include "printing/print_context.h"
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
@@ -826,6 +827,9 @@ public:
     }
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+    std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
+        return std::make_unique<TMovieRecorder>();
+    }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -1021,13 +1025,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Views.CanMakeDesignPrintJob", "printing"},
         {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
-        {"Views.NewMovieRecorder", "printing"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},

@@ -11,6 +11,7 @@
 #include "trimming/trim_operations.h"
 #include "views/design_view.h"
 #include "views/contour_pick.h"
+#include "views/control_net_edit.h"
 #include "views/control_point_info_dialog.h"
 #include "views/marker_info_dialog.h"
 #include "views/marker_tools.h"
@@ -120,6 +121,26 @@ TViewToolOperation ViewToolOperationFor(int kind, int tool) {
     }
 }
 
+void TViewToolActions::InsertColumnAtClick(int x, int y) {
+    ::InsertColumnAtClick(x, y);
+}
+
+void TViewToolActions::InsertRowAtClick(int x, int y) {
+    ::InsertRowAtClick(x, y);
+}
+
+void TViewToolActions::DeleteColumnAtClick(int x, int y) {
+    ::DeleteColumnAtClick(x, y);
+}
+
+void TViewToolActions::DeleteRowAtClick(int x, int y) {
+    ::DeleteRowAtClick(x, y);
+}
+
+void TViewToolActions::ResizeSelectionSets() {
+    ::ResizeSelectionSets();
+}
+
 void TViewToolActions::ZoomToRect(int x, int y) {
     ::ZoomToRect(x, y);
 }
@@ -134,10 +155,6 @@ bool TViewToolActions::PickStationOrRow(int x, int y) {
 
 bool TViewToolActions::SelectAt(int x, int y, bool toggle) {
     return ::SelectAt(x, y, toggle);
-}
-
-void TViewToolActions::ResizeSelectionSets() {
-    ::ResizeSelectionSets();
 }
 
 bool TViewToolActions::ToggleNormalAtClick(int x, int y) {
