@@ -67,6 +67,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/movie_recorder.h"
 #include "printing/print_context.h"
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
@@ -803,6 +804,9 @@ public:
     }
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+    std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
+        return std::make_unique<TMovieRecorder>();
+    }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -1004,7 +1008,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Views.CanMakeDesignPrintJob", "printing"},
         {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
-        {"Views.NewMovieRecorder", "printing"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
