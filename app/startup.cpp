@@ -1002,7 +1002,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Views.CanMakeDesignPrintJob", "printing"},
