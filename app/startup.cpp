@@ -70,6 +70,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/movie_recorder.h"
 #include "printing/print_context.h"
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
@@ -79,6 +80,7 @@
 #include "render/datum_drawing.h"
 #include "render/control_nets.h"
 #include "render/design_drawing.h"
+#include "render/display_rules.h"
 #include "render/element_pens.h"
 #include "render/point_drag.h"
 #include "render/reference_marks.h"
@@ -790,12 +792,37 @@ public:
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
     IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
+    int IsSurfaceShown(int surface, int kind, int pass) override {
+        return ::IsSurfaceShown(surface, kind, pass);
+    }
+    int IsSurfaceShownInMode(int kind, int surface) override {
+        return ::IsSurfaceShownInMode(kind, surface);
+    }
+    int IsContourDrawn(ContourFamily family, int j, int surface, int kind, int pass) override {
+        switch (family) {
+        case ContourFamily::sections:
+            return IsSectionDrawn(j, surface, kind, pass);
+        case ContourFamily::waterlines:
+            return IsWaterlineDrawn(j, surface, kind, pass);
+        case ContourFamily::diagonals:
+            return IsDiagonalDrawn(j, surface, kind, pass);
+        case ContourFamily::buttocks:
+            return IsButtockDrawn(j, surface, kind, pass);
+        case ContourFamily::edges:
+            return IsEdgeDrawn(j, surface, kind, pass);
+        default:
+            return 1;
+        }
+    }
     void DrawHullViewCurve(const IntRect& rect, int kind, const TViewScale& scale, int side,
                            TCurve& curve, int element) override {
         DrawCurveInView(rect, kind, scale, side, curve, element);
     }
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+    std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
+        return std::make_unique<TMovieRecorder>();
+    }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -1023,13 +1050,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Views.CanMakeDesignPrintJob", "printing"},
         {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
-        {"Views.NewMovieRecorder", "printing"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
