@@ -34,6 +34,7 @@
 #include "render/element_pens.h"
 #include "sections/hull_section_set.h"
 #include "sections/stage_refresh.h"
+#include "tests/app/midship_section.h"
 #include "tests/app/program_session.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
@@ -137,15 +138,7 @@ TEST_F(HullViewProgram, TheFourKindsDrawTheHullWhereTheMappingPutsIt) {
         // datum lines drawn over the design leave its edges in sight
         SetFrameOfReference(-45.0, 0.0, 0.0, 45.0, kDraught + 1.0);
         SetStageDatumPoints();
-        // the midship station as the current section
-        AddStationIfRoom(0.0);
-        int midship = 0;
-        for (int i = 1; i <= StationCount(); ++i) {
-            midship = StationPosition(i) == 0.0 ? i : midship;
-        }
-        ASSERT_GT(midship, 0);
-        SetCurrentStation(midship);
-        DisplaySwitches().ShowCurrentSection = 1;
+        ASSERT_GT(ShowMidshipSection(), 0); // the midship station as the current section
 
         // profile: stem and stern from the deck (z 0) to the keel (z T), both lines between
         Command(kCommandMenuProfile);
@@ -447,6 +440,34 @@ TEST_F(HullViewProgram, ADoubleClickOnTheReferencePointOpensItsDialog) {
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         EXPECT_DOUBLE_EQ(ZeroPointState().rotationPoint.x, zero.x + 10.0);
         EXPECT_DOUBLE_EQ(ZeroPointState().rotationPoint.z, 2.0);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The hull sections go through the stability library's curve drawing: in the profile each is a
+// vertical line at its position, in the hull sections' element colour.
+TEST_F(HullViewProgram, TheHullSectionsAreDrawnInTheirElementColourAtTheirPositions) {
+    constexpr std::uint32_t kHullSectionInk = Rgb(0x20, 0x40, 0xFF);
+    RunProgramSession({sample}, [&] {
+        OndrelView* view = SizedView();
+        ASSERT_NE(view, nullptr);
+        TOndrelDocument& document = TheOndrelApp()->Document();
+        ASSERT_NE(document.SetRequestedSections(21), 0);
+        ASSERT_TRUE(document.MeasureHull());
+        ASSERT_GE(HullSectionCount(), 16);
+        Command(kCommandMenuProfile);
+        SetElementTableColour(element_kind::bracketSections, RGBColour16{0x2020, 0x4040, 0xFFFF});
+        SetShowHullSections(1);
+        const platform::PixelImage image = Grab(view);
+        for (int t : {6, 16}) {
+            SCOPED_TRACE(t);
+            const double x = HullSectionPosition(t);
+            EXPECT_TRUE(InkNear(image, Across(x), Down(0.0), kHullSectionInk));
+            EXPECT_FALSE(InkNear(image, Across(x + 2.0), Down(0.0), kHullSectionInk));
+        }
     });
 }
 
