@@ -67,6 +67,7 @@
 #include "platform/dc.h"
 #include "platform/screen.h"
 #include "printing/print_context.h"
+#include "printing/print_job_scaled.h"
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
@@ -795,6 +796,10 @@ public:
     }
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+    bool CanMakeDesignPrintJob() override { return true; }
+    std::unique_ptr<TPageJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) override {
+        return NewScaledPrintJob(&PrinterSettings());
+    }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -978,8 +983,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
-        {"Views.CanMakeDesignPrintJob", "printing"},
-        {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Views.NewMovieRecorder", "printing"},
         {"Render.ExportFace", "exchange"},
