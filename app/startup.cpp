@@ -16,6 +16,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "designdialogs/design_dialog_services.h"
 #include "document/engine_progress_hooks.h"
 #include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
@@ -66,6 +67,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "printing/movie_recorder.h"
 #include "printing/print_context.h"
 #include "printing/print_job_scaled.h"
 #include "printing/print_preview_dialogs.h"
@@ -775,6 +777,13 @@ public:
                           bool locked, IntPoint* start, IntPoint* end) override {
         ::DragPickedPoints(list, click, index, kind, locked, start, end);
     }
+    int DominantAxisToCancel(const Point3D& d, int axis) override {
+        const double totals[3] = {d.x, d.y, d.z};
+        return ChooseConstrainedAxis(totals, axis);
+    }
+    Point3D PointOnDragAxis(const IntPoint& mouse, double held) override {
+        return DragPointOnPlane(mouse.x, mouse.y, held);
+    }
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
@@ -799,6 +808,9 @@ public:
     bool CanMakeDesignPrintJob() override { return true; }
     std::unique_ptr<TPageJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) override {
         return NewScaledPrintJob(&PrinterSettings());
+    }
+    std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
+        return std::make_unique<TMovieRecorder>();
     }
 };
 
@@ -882,6 +894,20 @@ void ShutDownTanks() {
     SetTankServices(nullptr);
 }
 
+// design dialogs ------------------------------------------------------------------------------
+class TProgramDesignDialogServices final : public TDesignDialogServices {};
+
+void InstallDesignDialogs(const TStartOptions& options) {
+    static TProgramDesignDialogServices own;
+    SetDesignDialogServices(options.designDialogs != nullptr ? options.designDialogs : &own);
+}
+
+void StartDesignDialogs() {}
+
+void ShutDownDesignDialogs() {
+    SetDesignDialogServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -904,6 +930,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallViews, StartViews, ShutDownViews},
     {InstallRender, StartRender, ShutDownRender},
     {InstallTanks, StartTanks, ShutDownTanks},
+    {InstallDesignDialogs, StartDesignDialogs, ShutDownDesignDialogs},
 };
 
 bool& Started() {
@@ -980,14 +1007,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
-        {"Document.RunLoadingConditionDialog", "tanks"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
-        {"Views.NewMovieRecorder", "printing"},
-        {"Render.ExportFace", "exchange"},
-        {"Render.ExportBeginMesh", "exchange"},
-        {"Render.ExportEndMesh", "exchange"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},

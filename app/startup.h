@@ -14,6 +14,7 @@ class TFrameworkServices;
 class TViewsServices;
 class TRenderServices;
 class TTankServices;
+class TDesignDialogServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
 // takes the program's services of that library. The groups of a library answered by several
@@ -28,11 +29,13 @@ struct TStartOptions {
     TViewsServices* views = nullptr;
     TRenderServices* render = nullptr;
     TTankServices* tanks = nullptr;
+    TDesignDialogServices* designDialogs = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library
 // in layer order (foundation, engine, geometry, design, trimming, sections, drawing,
-// framework, document, results, graphs, views, render, tanks). Running it again first shuts the program down.
+// framework, document, results, graphs, views, render, tanks, design dialogs). Running it
+// again first shuts the program down.
 void StartProgram(const TStartOptions& options = {});
 // The start-up in reverse, library by library: the modules' state released and the library's
 // default services restored. Test doubles must outlive it.

@@ -8,6 +8,9 @@
 #include "drawing/text_style.h"
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
+#include "exchange/export_dxf.h"
+#include "exchange/export_iges.h"
+#include "exchange/export_output.h"
 #include "exchange/export_state.h"
 #include "foundation/check.h"
 #include "foundation/number_text.h"
@@ -31,6 +34,8 @@ struct TFramingState {
     bool savedComma = false; // the decimal-comma mode BeginExport found
     bool busy = false;       // BeginExport began the busy period
     int view3D = 0;
+    int dxfPointCount = 0;     // vertices of the open DXF POLYLINE
+    Point3DArray meshVertices; // export points of the open mesh
 };
 
 TFramingState& Framing() {
@@ -45,6 +50,9 @@ bool IsPictureFormat(int code) {
 bool DrawsIntoPicture(int code) {
     return code == kClipboard || code == kPict;
 }
+
+bool IsIges(int code) { return code == 3 || code == 4; }
+bool IsDxf(int code) { return code == 5 || code == 6; }
 
 // The reference every picture records against: 72 pixels per inch, 720 pixels = 254 mm, so
 // the frame's hundredths of a millimetre come out exact.
@@ -107,7 +115,39 @@ void CloseGroup() {
     s.polylineOpen = 0;
     if (DrawsIntoPicture(s.formatCode)) {
         AddPictureComment(kEndGroupComment);
+    } else if (IsDxf(s.formatCode)) {
+        if (Framing().dxfPointCount > 0) {
+            WriteDxfSequenceEnd();
+        }
+        Framing().dxfPointCount = 0;
     }
+}
+
+// The open mesh written and closed whatever the active flag.
+void CloseMesh() {
+    TExportState& s = ExportState();
+    TFramingState& f = Framing();
+    if (IsDxf(s.formatCode)) {
+        WriteDxfMesh(s.meshRows, s.meshRowLength, f.meshVertices);
+    }
+    f.meshVertices.SetCount(0);
+    s.meshOpen = 0;
+}
+
+// Creates the output file; false, after the file alert and with the error set, when it
+// cannot be made.
+bool CreateOutputFile() {
+    TExportState& s = ExportState();
+    s.fileCreated = 0;
+    const bool existed = s.outputFile.Exists() != 0;
+    const int code = s.outputFile.Open(1, 0, 0, 0, 0);
+    if (code != 0) {
+        s.outputFile.ShowFileError(code);
+        s.error = code;
+        return false;
+    }
+    s.fileCreated = existed ? 0 : 1;
+    return true;
 }
 
 void EndFraming() {
@@ -174,10 +214,18 @@ void ProjectExportSegment(const Point3D& p, Point3D* from, Point3D* to) {
 bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
     TExportState& s = ExportState();
     TFramingState& f = Framing();
+    IgesState().pointBuffer.SetCount(0);
+    f.dxfPointCount = 0;
+    f.meshVertices.SetCount(0);
+    s.meshOpen = 0;
+    s.polylineOpen = 0;
     f.savedComma = DecimalCommaAccepted();
     s.error = 0;
     const bool picture = IsPictureFormat(s.formatCode);
     if (picture && !CheckPictureFits(extents)) {
+        return false;
+    }
+    if (s.formatCode != kClipboard && !CreateOutputFile()) {
         return false;
     }
     SetExportActive(1);
@@ -208,20 +256,32 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
                                    s.pictureFrame[3]};
         s.picture.BeginRecording(frame, &PointReference());
         AddPictureComment(kBeginDrawingComment);
+    } else if (IsIges(s.formatCode)) {
+        if (!BeginIgesFile(extents)) {
+            s.error = kAccessDenied;
+            AbandonExportFile();
+            return false;
+        }
+    } else if (IsDxf(s.formatCode)) {
+        WriteDxfHeader();
     }
-    return true;
+    return s.error == 0;
 }
 
 bool EndExport() {
     SetExportActive(0);
     TExportState& s = ExportState();
     if (s.error != 0) {
+        AbandonExportFile();
         EndFraming();
         return false;
     }
     bool done = true;
     if (s.polylineOpen != 0) {
         CloseGroup();
+    }
+    if (s.meshOpen != 0) {
+        CloseMesh();
     }
     if (DrawsIntoPicture(s.formatCode)) {
         AddPictureComment(kEndDrawingComment);
@@ -230,8 +290,22 @@ bool EndExport() {
             done = s.picture.CopyToClipboard();
         }
         s.picture.Discard();
+    } else if (IsIges(s.formatCode)) {
+        EndIgesFile();
+    } else if (IsDxf(s.formatCode)) {
+        WriteDxfTrailer();
     }
     ProgressTick();
+    if (s.error == 0 && s.outputFile.IsOpen()) {
+        // a failed close leaves no partial file: the output is written whole or not at all
+        const int code = s.outputFile.Close(1);
+        if (code != 0) {
+            s.error = code;
+            s.outputFile.ShowFileError(code);
+        }
+    }
+    done = done && s.error == 0;
+    AbandonExportFile();
     s.error = 0;
     EndFraming();
     return done;
@@ -243,6 +317,10 @@ void ExportMoveTo(double x, double y, double z) {
         return;
     }
     ProgressTick();
+    if (s.meshOpen != 0) {
+        ExportMeshVertex(x, y, z);
+        return;
+    }
     s.penPoint = Point3D{x, y, z};
     s.pathStarted = 0;
 }
@@ -257,6 +335,17 @@ void ExportStartPath(double x, double y, double z) {
     if (DrawsIntoPicture(s.formatCode)) {
         const platform::Point q = PicturePointOf(p);
         PortMoveTo(q.x, q.y);
+    } else if (IsIges(s.formatCode)) {
+        WriteIgesCopiousData();
+    } else if (IsDxf(s.formatCode) && s.polylineOpen != 0) {
+        if (Framing().dxfPointCount > 0) {
+            ExportEndPolyline();
+            ExportBeginPolyline();
+        }
+        Point3D from, to;
+        ProjectExportSegment(p, &from, &to);
+        WriteDxfPolylineStart(to);
+        Framing().dxfPointCount = 1;
     }
     s.previousPoint = p;
 }
@@ -267,6 +356,11 @@ void ExportLineTo(double x, double y, double z) {
         return;
     }
     ProgressTick();
+    // a mesh takes every point as a vertex, so no path starts inside it
+    if (s.meshOpen != 0) {
+        ExportMeshVertex(x, y, z);
+        return;
+    }
     if (s.pathStarted == 0) {
         ExportStartPath(s.penPoint.x, s.penPoint.y, s.penPoint.z);
         s.pathStarted = 1;
@@ -275,6 +369,24 @@ void ExportLineTo(double x, double y, double z) {
     if (DrawsIntoPicture(s.formatCode)) {
         const platform::Point q = PicturePointOf(p);
         PortLineTo(q.x, q.y);
+    } else if (IsIges(s.formatCode)) {
+        Point3D from, to;
+        ProjectExportSegment(p, &from, &to);
+        const double k = s.scale * s.unitFactor;
+        Point3DArray& points = IgesState().pointBuffer;
+        if (points.Count() == 0) {
+            points.InsertAt(1, Point3D{from.x * k, from.y * k, from.z * k});
+        }
+        points.InsertAt(points.Count() + 1, Point3D{to.x * k, to.y * k, to.z * k});
+    } else if (IsDxf(s.formatCode)) {
+        Point3D from, to;
+        ProjectExportSegment(p, &from, &to);
+        if (s.polylineOpen != 0) {
+            WriteDxfVertex(to);
+            ++Framing().dxfPointCount;
+        } else {
+            WriteDxfLine(from, to);
+        }
     }
     s.previousPoint = p;
 }
@@ -288,6 +400,7 @@ void ExportBeginPolyline() {
     if (DrawsIntoPicture(s.formatCode)) {
         AddPictureComment(kBeginGroupComment);
     }
+    Framing().dxfPointCount = 0;
 }
 
 void ExportEndPolyline() {
@@ -298,12 +411,62 @@ void ExportEndPolyline() {
     CloseGroup();
 }
 
+void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3, const Point3D& c4) {
+    TExportState& s = ExportState();
+    if (s.error != 0) {
+        return;
+    }
+    ProgressTick();
+    if (IsDxf(s.formatCode)) {
+        Point3D corners[4];
+        const Point3D* given[4] = {&c1, &c2, &c3, &c4};
+        for (int k = 0; k < 4; ++k) {
+            Point3D from;
+            ProjectExportSegment(*given[k], &from, &corners[k]);
+        }
+        WriteDxfFace(corners);
+    }
+}
+
+void ExportBeginMesh(int rowLength, int rows) {
+    TExportState& s = ExportState();
+    if (ExportActive() == 0 || s.meshOpen != 0 || s.error != 0 || s.threeD == 0 ||
+        !IsDxf(s.formatCode)) {
+        return;
+    }
+    s.meshOpen = 1;
+    s.meshRowLength = rowLength;
+    s.meshRows = rows;
+    Framing().meshVertices.SetCount(0);
+}
+
+void ExportMeshVertex(double x, double y, double z) {
+    TExportState& s = ExportState();
+    if (ExportActive() == 0 || s.meshOpen == 0 || s.error != 0 || s.threeD == 0) {
+        return;
+    }
+    ProgressTick();
+    Point3D from, to;
+    ProjectExportSegment(Point3D{x, y, z}, &from, &to);
+    Point3DArray& vertices = Framing().meshVertices;
+    vertices.InsertAt(vertices.Count() + 1, to);
+}
+
+void ExportEndMesh() {
+    const TExportState& s = ExportState();
+    if (ExportActive() == 0 || s.meshOpen == 0 || s.error != 0 || s.threeD == 0) {
+        return;
+    }
+    CloseMesh();
+}
+
 void ExportText(double x, double y, double z, const std::string& text, int pointSize) {
     TExportState& s = ExportState();
     if (s.error != 0) {
         return;
     }
     ProgressTick();
+    const Point3D p{x, y, z};
     if (DrawsIntoPicture(s.formatCode) || s.formatCode == kPostScript) {
         ExportStartPath(x, y, z);
         TGraphicsPort* port = CurrentPort();
@@ -317,8 +480,17 @@ void ExportText(double x, double y, double z, const std::string& text, int point
             }
             SetCurrentFontRecord(saved);
         }
+    } else if (IsIges(s.formatCode) || IsDxf(s.formatCode)) {
+        Point3D from, to;
+        ProjectExportSegment(p, &from, &to);
+        if (IsIges(s.formatCode)) {
+            WriteIgesCopiousData();
+            WriteIgesNote(to, text, pointSize);
+        } else {
+            WriteDxfText(to, text, pointSize);
+        }
     }
-    s.previousPoint = Point3D{x, y, z};
+    s.previousPoint = p;
 }
 
 int ViewExport3D() {

@@ -1,8 +1,9 @@
-// The framing of an export and its point, line, polyline and text writers on the export
-// record (exchange/export_state.h). The picture formats (1 clipboard, 2 PICT, 7 PostScript)
-// draw into the record's picture at a 72-dpi reference, one picture unit a point: a design
-// length d becomes d x scale x kPointsPerMetre units. The file formats' output arrives with
-// their own writers; until then they frame nothing and write nothing.
+// The framing of an export and its point, line, polyline, face, mesh and text writers on the
+// export record (exchange/export_state.h). The picture formats (1 clipboard, 2 PICT,
+// 7 PostScript) draw into the record's picture at a 72-dpi reference, one picture unit a
+// point: a design length d becomes d x scale x kPointsPerMetre units. IGES (3, 4) and DXF
+// (5, 6) write the output file (exchange/export_iges.h, exchange/export_dxf.h); the other
+// file formats create their file and write nothing into it.
 //
 // Points arrive relative to the zero point: x along the ship, y up, z across. The projection
 // code maps them onto the export axes: 1 (x, y, z), 2 (x, -z, y), 3 (-z, y, x), 4 (z, y, -x),
@@ -26,12 +27,16 @@ inline constexpr std::int32_t kPictureRange = 32767; // picture units either sid
 // layer "0", colour 0, numbers written with a decimal point, a busy period begun; a picture
 // format records its picture over the frame (the extents' picture points, 2 more on every
 // side) and begins it with comment 130; it records through the current port, which must be
-// a window's. True when the export is active.
+// a window's. Every other format creates the output file first (a file that cannot be made
+// ends the export at once after the file alert) and writes its header. True when the export
+// is active and nothing failed.
 bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode);
-// Makes the export inactive; without a pending error closes an open polyline group, ends the
-// picture with comment 131 and, for the clipboard, puts it there; then clears the error, ends
-// the busy period and gives the decimal comma back. True when the export ended without an
-// error and a clipboard picture reached the clipboard.
+// Makes the export inactive; without a pending error closes an open polyline group and mesh,
+// ends the picture with comment 131 and, for the clipboard, puts it there, or writes the
+// file's trailer and closes it. A file that failed (alert shown) is left as it was before
+// the export, a file the export made is gone; the IGES parameter file is removed on every
+// road. Then clears the error, ends the busy period and gives the decimal comma back. True
+// when the export ended without an error and a clipboard picture reached the clipboard.
 bool EndExport();
 
 // The pen point of the next path; nothing is written until a line follows.
@@ -43,8 +48,15 @@ void ExportStartPath(double x, double y, double z);
 // A group of paths (comments 140 and 141 in a picture); groups never nest.
 void ExportBeginPolyline();
 void ExportEndPolyline();
+// A four-cornered face: a DXF 3DFACE; the other formats ignore faces.
+void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3, const Point3D& c4);
+// A DXF mesh of rows of rowLength points, only in 3-D: until its end every move and line
+// point is a vertex, in row order.
+void ExportBeginMesh(int rowLength, int rows);
+void ExportMeshVertex(double x, double y, double z);
+void ExportEndMesh();
 // A text in standard font 1 at the point size, drawn at the point in a picture; the port's
-// font is given back afterwards.
+// font is given back afterwards. IGES writes a note, DXF a TEXT.
 void ExportText(double x, double y, double z, const std::string& text, int pointSize);
 
 // The previous point and p, both mapped by the projection code (z cleared without 3D).

@@ -26,6 +26,17 @@ void TExchangeRenderServices::ExportLineTo(double along, double up, double acros
 void TExchangeRenderServices::ExportBeginPolyline() { ::ExportBeginPolyline(); }
 void TExchangeRenderServices::ExportEndPolyline() { ::ExportEndPolyline(); }
 
+void TExchangeRenderServices::ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3,
+                                         const Point3D& c4) {
+    ::ExportFace(c1, c2, c3, c4);
+}
+
+void TExchangeRenderServices::ExportBeginMesh(int rows, int columns) {
+    ::ExportBeginMesh(columns, rows);
+}
+
+void TExchangeRenderServices::ExportEndMesh() { ::ExportEndMesh(); }
+
 void TExchangeRenderServices::ExportText(double along, double up, double across,
                                          const std::string& text, int size) {
     ::ExportText(along, up, across, text, size);

@@ -16,8 +16,12 @@ public:
     int ViewExport3D() override;
     void ExportMoveTo(double along, double up, double across) override;
     void ExportLineTo(double along, double up, double across) override;
+    void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3,
+                    const Point3D& c4) override;
     void ExportBeginPolyline() override;
     void ExportEndPolyline() override;
+    void ExportBeginMesh(int rows, int columns) override;
+    void ExportEndMesh() override;
     void ExportText(double along, double up, double across, const std::string& text,
                     int size) override;
 };

@@ -11,8 +11,10 @@
 #include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
 #include "drawing/window_utilities.h" // ConstrainToAxis
 #include "foundation/alerts.h"
+#include "foundation/check.h"
 #include "foundation/toolbox.h"   // TickCount
 #include "foundation/utilities.h" // ErrorAlertFromList
 #include "framework/view_services.h"
@@ -22,10 +24,12 @@
 #include "geometry/surface_list.h"
 #include "geometry/surface_moves.h"
 #include "render/control_nets.h"
-#include "trimming/trim_operations.h"
+#include "render/design_drawing.h" // InverseViewMatrix, PicturePlaneDepth
 #include "render/element_pens.h"
+#include "render/orientation_indicator.h"
 #include "render/surface_lines.h"
 #include "render/view_point.h"
+#include "trimming/trim_operations.h"
 
 namespace {
 
@@ -112,6 +116,55 @@ IntRect TrackerRectangle(const TDragTracker& tracker) {
     const platform::Point s = tracker.StartPoint();
     const platform::Point c = tracker.CurrentPoint();
     return {s.x, s.y, c.x, c.y};
+}
+
+Point3D TransformByInverseView(double x, double y, double z) {
+    const auto& m = InverseViewMatrix().m;
+    return {x * m[0][0] + y * m[1][0] + z * m[2][0] + m[3][0],
+            x * m[0][1] + y * m[1][1] + z * m[2][1] + m[3][1],
+            x * m[0][2] + y * m[1][2] + z * m[2][2] + m[3][2]};
+}
+
+Point3D DragPointOnPlane(int h, int v, double held) {
+    const TViewTransform* t = CurrentTransform();
+    CORVALIND_CHECK(t != nullptr, "the perspective drag needs the current viewing transform");
+    const IntPoint o = ViewTables().viewOrigin[1];
+    // The drawing's frame holds a design point as (-y, z, x).
+    const Point3D p1 = TransformByInverseView(h - o.x, v - o.y, PicturePlaneDepth());
+    const Point3D p0 = TransformByInverseView(t->eye.x, t->eye.y, t->eye.z);
+    const auto along = [&](double a0, double a1, double target) {
+        const double s = (target - a0) / (a1 - a0);
+        return Point3D{p0.x + s * (p1.x - p0.x), p0.y + s * (p1.y - p0.y),
+                       p0.z + s * (p1.z - p0.z)};
+    };
+    Point3D p;
+    switch (PerspectiveDragPlane()) {
+    case 0: {
+        const Point3D r = along(p0.z, p1.z, held);
+        p = {held, -r.x, r.y};
+        if (ZeroPointState().snapSwitch != 0) {
+            SnapToGrid(p.y, p.z, 2);
+        }
+        break;
+    }
+    case 1: {
+        const Point3D r = along(p0.x, p1.x, -held);
+        p = {r.z, held, r.y};
+        if (ZeroPointState().snapSwitch != 0) {
+            SnapToGrid(p.x, p.z, 3);
+        }
+        break;
+    }
+    default: {
+        const Point3D r = along(p0.y, p1.y, held);
+        p = {r.z, -r.x, held};
+        if (ZeroPointState().snapSwitch != 0) {
+            SnapToGrid(p.x, p.y, 4);
+        }
+        break;
+    }
+    }
+    return p;
 }
 
 TRubberBand& RubberBand() {
@@ -331,7 +384,14 @@ void TControlPointDragTracker::ComputeDragStep() {
                : kind == 3 ? std::pair{p.x, p.z}
                            : std::pair{p.x, -across * p.y};
     };
-    if (kind >= 2 && kind <= 4) {
+    if (kind == 1) {
+        const int plane = PerspectiveDragPlane();
+        const Point3D p =
+            DragPointOnPlane(newPixel.x, newPixel.y, plane == 0 ? old.x : plane == 1 ? old.y : old.z);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+            next = p;
+        }
+    } else if (kind >= 2 && kind <= 4) {
         double a = 0.0;
         double b = 0.0;
         ViewPixelsToDesign(newPixel.x, newPixel.y, Scale(), kind, snap, &a, &b);
@@ -362,7 +422,8 @@ void TControlPointDragTracker::ComputeDragStep() {
         const double totals[3] = {next.x - grabbedOrigin.x, next.y - grabbedOrigin.y,
                                   next.z - grabbedOrigin.z};
         static constexpr int kHints[5] = {0, 0, 0, 1, 2};
-        const int axis = ChooseConstrainedAxis(totals, kHints[std::clamp(kind, 0, 4)]);
+        const int hint = kind == 1 ? PerspectiveDragPlane() : kHints[std::clamp(kind, 0, 4)];
+        const int axis = ChooseConstrainedAxis(totals, hint);
         step[axis] -= totals[axis];
     }
     stepDelta = {step[0], step[1], step[2]};

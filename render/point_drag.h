@@ -26,6 +26,14 @@ int ChooseConstrainedAxis(const double totals[3], int hint);
 // The press point and the current point of a tracker, not normalised.
 IntRect TrackerRectangle(const TDragTracker& tracker);
 
+// The perspective view's drag, from the last perspective pass and the current transform: the
+// design point where the ray from the eye through view pixel (h, v) meets the plane on which
+// the coordinate of axis PerspectiveDragPlane (0 x, 1 y, 2 z) is `held`; with "Snap To Grid"
+// the two free coordinates lie on the snap grid. Not finite when the ray runs in the plane.
+Point3D DragPointOnPlane(int h, int v, double held);
+// The row vector (x, y, z, 1) times InverseViewMatrix, without a perspective division.
+Point3D TransformByInverseView(double x, double y, double z);
+
 // The net lines joining the moved points to each other and to their unmoved neighbours, in
 // pixels: vertices 1..n are the picked entries in order (row and column hold the pixel).
 struct TRubberBand {

@@ -165,6 +165,7 @@ void SetUpStageHydrostatics() {
     std::fill(m.knDisplacements, m.knDisplacements + kKNDisplacements + 1, 0.0);
     m.timeStepSwitch = 1;
     std::fill(m.limitKGDisplacements, m.limitKGDisplacements + kLimitKGEntries + 1, 0.0);
+    m.limitKGDisplacementCount = 0;
     m.kind1Vcg = 0.0;
     ResetGroundingState();
     m.aftLimit = -100.0;

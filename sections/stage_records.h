@@ -119,7 +119,8 @@ struct TStageModule {
     double knDisplacements[kKNDisplacements + 1] = {}; // 1..50
     double knLongitudinalCentre = 0.0;
     RealArray knResults[kKNDisplacements + 1]; // 1..50
-    double limitKGDisplacements[kLimitKGEntries + 1] = {};
+    double limitKGDisplacements[kLimitKGEntries + 1] = {}; // 1..100
+    std::int16_t limitKGDisplacementCount = 0;
     double limitKGLongitudinalCentre = 0.0;
     TLimitKGSearch limitKG;
     TEquilibriumState equilibrium;

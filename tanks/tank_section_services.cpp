@@ -2,6 +2,7 @@
 
 #include "tanks/damage_cases.h"
 #include "tanks/load_conditions.h"
+#include "tanks/specified_conditions_dialog.h"
 #include "tanks/stability_settings.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
@@ -142,6 +143,10 @@ class TLoadingDocumentServices final : public TDocumentTankServices {
 public:
     void ResetStabilitySettings() override { InitStabilitySettings(); }
     void SetUpLoadingConditions() override { SetupLoadConditions(); }
+    // which 1: the heel locked, as the Load condition command runs it
+    bool RunLoadingConditionDialog(int which) override {
+        return RunLoadConditionDialog(which) == 1;
+    }
 };
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::int32_t kStorageModeLowMemory = 5;
+constexpr std::int32_t kStorageModeMovieFile = 5;
 
 TFrameRecorder& Checked(TFrameRecorder* recorder) {
     CORVALIND_CHECK(recorder != nullptr, "a movie recorder is needed");
@@ -22,7 +22,7 @@ bool MovieRecorderStart(std::int32_t storageMode, std::int32_t left, std::int32_
                         std::int32_t right, std::int32_t bottom, std::int16_t* frameCount,
                         TFrameRecorder* recorder) {
     return Checked(recorder).Start(storageMode, IntRect{left, top, right, bottom}, frameCount,
-                                   storageMode == kStorageModeLowMemory);
+                                   storageMode == kStorageModeMovieFile);
 }
 
 int MovieRecorderSetValue(std::int16_t /*n*/, TFrameRecorder* /*recorder*/) {

@@ -16,13 +16,13 @@ class TGraphicsPort;
 class TFrameRecorder {
 public:
     virtual ~TFrameRecorder() = default;
-    // Sets up for rect and *frameCount frames; the recorder may change the count. lowMemory is
-    // passed for storage mode 5. true on success.
+    // Sets up for rect and *frameCount frames; the recorder may change the count. toMovieFile
+    // is passed for storage mode 5. true on success.
     virtual bool Start(std::int32_t storageMode, const IntRect& rect, std::int16_t* frameCount,
-                       bool lowMemory) = 0;
+                       bool toMovieFile) = 0;
     // Captures the rectangle of port as frame n; true on success.
     virtual bool CaptureFrame(std::int16_t n, TGraphicsPort* port) = 0;
-    virtual void ShowFrame(std::int16_t n) = 0;
+    virtual bool ShowFrame(std::int16_t n) = 0; // true when drawn
     virtual std::int16_t FrameCount() const = 0;
     virtual IntRect Rect() const = 0;
     virtual void Close() = 0; // buffers and files released

@@ -44,23 +44,6 @@ void AddPartner(int surface, int row, int column, TCPRefList& list) {
     }
 }
 
-// The point of surface t on its edge (k mod 5) at `position` along the edge, counted from the
-// other end for a reversed kind.
-std::pair<int, int> PointOnPartnerEdge(const TSurface& t, int k, int position) {
-    const int edge = k % edge_code::reversed;
-    const bool reversed = k >= edge_code::reversed;
-    switch (edge) {
-    case edge_code::top:
-        return {reversed ? t.maxRow - position : position, t.maxCol};
-    case edge_code::left:
-        return {0, reversed ? t.maxCol - position : position};
-    case edge_code::right:
-        return {t.maxRow, reversed ? t.maxCol - position : position};
-    default:
-        return {reversed ? t.maxRow - position : position, 0};
-    }
-}
-
 // The partner of (row, column) across `edge` of surface, or false when the edge has no bond.
 bool PartnerAcross(int surface, int row, int column, int edge, int* partner, int* partnerEdge,
                    int* partnerRow, int* partnerColumn) {
@@ -187,6 +170,21 @@ void SetLinkIds(int id) {
 }
 
 } // namespace
+
+std::pair<int, int> PointOnPartnerEdge(const TSurface& t, int k, int position) {
+    const int edge = k % edge_code::reversed;
+    const bool reversed = k >= edge_code::reversed;
+    switch (edge) {
+    case edge_code::top:
+        return {reversed ? t.maxRow - position : position, t.maxCol};
+    case edge_code::left:
+        return {0, reversed ? t.maxCol - position : position};
+    case edge_code::right:
+        return {t.maxRow, reversed ? t.maxCol - position : position};
+    default:
+        return {reversed ? t.maxRow - position : position, 0};
+    }
+}
 
 TCPRefList& PickedPointList() {
     static TCPRefList list;

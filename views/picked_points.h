@@ -10,8 +10,12 @@
 // partner's edge k mod 5, kinds 5..8 running the other way.
 #pragma once
 
+#include <utility>
+
 #include "foundation/rectangles.h" // IntRect
 #include "geometry/cp_ref_list.h"
+
+struct TSurface;
 
 // The shared list; empty at start.
 TCPRefList& PickedPointList();
@@ -46,6 +50,9 @@ bool AddRowEdgePartner(int surface, int row, int column, TCPRefList& list);
 // without a bond, the start corner, or a corner already visited.
 void AddCornerPartners(int startSurface, int surface, int startCorner, int corner, int edge,
                        TCPRefList& list);
+// The (row, column) of t's point at `position` along its edge (k mod 5), counted from the
+// edge's other end for a reversed kind 5..8.
+std::pair<int, int> PointOnPartnerEdge(const TSurface& t, int k, int position);
 
 // The shown control point whose stored pixel lies within "CP Size" of (x, y) on a visible,
 // unlocked surface, preferring one in line with (and not equal to) the first pick whose group

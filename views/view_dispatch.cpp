@@ -10,11 +10,13 @@
 #include "framework/view_services.h"
 #include "trimming/trim_operations.h"
 #include "views/design_view.h"
+#include "views/control_net_edit.h"
 #include "views/control_point_info_dialog.h"
 #include "views/marker_info_dialog.h"
 #include "views/marker_tools.h"
 #include "views/picked_points.h"
 #include "views/reference_point_dialog.h"
+#include "views/selection_sets.h"
 #include "views/station_picks.h"
 #include "views/view_navigation.h"
 #include "views/view_tool_state.h"
@@ -116,6 +118,26 @@ TViewToolOperation ViewToolOperationFor(int kind, int tool) {
     default:
         return Op::none;
     }
+}
+
+void TViewToolActions::InsertColumnAtClick(int x, int y) {
+    ::InsertColumnAtClick(x, y);
+}
+
+void TViewToolActions::InsertRowAtClick(int x, int y) {
+    ::InsertRowAtClick(x, y);
+}
+
+void TViewToolActions::DeleteColumnAtClick(int x, int y) {
+    ::DeleteColumnAtClick(x, y);
+}
+
+void TViewToolActions::DeleteRowAtClick(int x, int y) {
+    ::DeleteRowAtClick(x, y);
+}
+
+void TViewToolActions::ResizeSelectionSets() {
+    ::ResizeSelectionSets();
 }
 
 void TViewToolActions::ZoomToRect(int x, int y) {

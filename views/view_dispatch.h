@@ -26,17 +26,17 @@ enum class TViewToolOperation : std::int32_t {
 TViewToolOperation ViewToolOperationFor(int kind, int tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
-// program's operations; those of tools still to come (insert and delete rows and columns,
-// move surface, selection sets) do nothing and find nothing.
+// program's operations; those of tools still to come (move surface, selection sets) do nothing
+// and find nothing.
 class TViewToolActions {
 public:
     virtual ~TViewToolActions() = default;
     // The body plan's inset and row selector: true when the press was theirs.
     virtual bool PickStationOrRow(int x, int y);
-    virtual void InsertColumnAtClick(int /*x*/, int /*y*/) {}
-    virtual void InsertRowAtClick(int /*x*/, int /*y*/) {}
-    virtual void DeleteColumnAtClick(int /*x*/, int /*y*/) {}
-    virtual void DeleteRowAtClick(int /*x*/, int /*y*/) {}
+    virtual void InsertColumnAtClick(int x, int y);
+    virtual void InsertRowAtClick(int x, int y);
+    virtual void DeleteColumnAtClick(int x, int y);
+    virtual void DeleteRowAtClick(int x, int y);
     virtual void AddMarkerAtClick(int x, int y);
     virtual void DeleteMarkerAtClick(int x, int y);
     virtual void MoveSurfaceAtClick(int /*x*/, int /*y*/) {}
@@ -57,7 +57,7 @@ public:
     virtual bool ToggleNormalAtClick(int x, int y);
     virtual void ClearPickedPoints();
     // The selection sets sized to the control nets after a net changed.
-    virtual void ResizeSelectionSets() {}
+    virtual void ResizeSelectionSets();
 };
 
 TViewToolActions& ViewToolActions();                // the installed actions, or the defaults

@@ -59,6 +59,12 @@ public:
         *start = click;
         *end = click;
     }
+    // The Shift lock of a drag: of the two axes of a view's plane (axis 0: y and z, 2: x and
+    // y, any other: x and z) the one whose displacement is smaller, to be cancelled. The
+    // perspective view's drag: the design point under the view pixel on the plane facing the
+    // viewer where that plane's coordinate is `held`. Fallback: axis 0; the origin.
+    virtual int DominantAxisToCancel(const Point3D& /*displacement*/, int /*axis*/) { return 0; }
+    virtual Point3D PointOnDragAxis(const IntPoint& /*mouse*/, double /*held*/) { return {}; }
     // The port's pen for an element kind (1..38): foreground sets the fore colour and the
     // raster mode (0 copy, 2 not-XOR, other modes erase), else the back colour; surface 0
     // none. Fallback: the port as it is.

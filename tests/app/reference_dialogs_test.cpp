@@ -27,6 +27,7 @@
 #include "sections/stage_records.h"
 #include "tests/app/menu_commands.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_session.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/document/document_snapshot.h"
 #include "tests/support/dialog_answers.h"
@@ -54,31 +55,6 @@ void MeasureHull() {
         platform::kIdOk);
     ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandMeasureHull));
     ASSERT_EQ(Document().Flags().HullMeasured, 1);
-}
-
-// The sample run from the command line; the session closes without a save question and with
-// the units it started with.
-void RunOnTheSample(const std::function<void()>& body) {
-    platform::DeleteSettingsKey("");
-    platform::ClearAnswers();
-    std::vector<std::string> unexpected;
-    platform::SetUnexpectedModalHandler([&](const std::string& kind, const std::string& text) {
-        unexpected.push_back(kind + ": " + text);
-    });
-    const std::string sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
-    EXPECT_EQ(RunProgramSession({sample},
-                                [&] {
-                                    body();
-                                    SetLengthUnit(kLengthMetres);
-                                    UpdateDefaultDecimals();
-                                    Document().Flags().DataSaved = 1;
-                                    ClearDesignModified();
-                                }),
-              0);
-    platform::SetUnexpectedModalHandler(nullptr);
-    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
-    EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    platform::ClearAnswers();
 }
 
 // The columns of the vertical lines crossing a row near the top of the preview, where only

@@ -17,6 +17,7 @@
 #include "design/design_prefs.h"
 #include "foundation/registry.h"
 #include "design/design_services.h"
+#include "designdialogs/design_dialog_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/ondrel_app.h"
@@ -111,6 +112,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(TrimmingServicesInstalled());
     EXPECT_TRUE(SectionServicesInstalled());
     EXPECT_TRUE(TankServicesInstalled());
+    EXPECT_TRUE(DesignDialogServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
     EXPECT_TRUE(FrameworkServicesInstalled());
     EXPECT_TRUE(ViewsServicesInstalled());
@@ -787,6 +789,9 @@ std::vector<TOperationState> OperationStates() {
         {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
         {"Views.DragPickedPoints",
          AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
+        {"Views.DominantAxisToCancel",
+         AtFallback(ViewsServices(), &TViewsServices::DominantAxisToCancel)},
+        {"Views.PointOnDragAxis", AtFallback(ViewsServices(), &TViewsServices::PointOnDragAxis)},
         {"Views.RotationPointPixel",
          AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
         {"Views.ShowSelectionMessage",
@@ -913,6 +918,7 @@ TEST_F(Startup, ProbesEveryOperationOfTheServicesHeaders) {
         {"Views", "views/views_services.h"},
         {"Render", "render/render_services.h"},
         {"Tanks", "tanks/tank_services.h"},
+        {"DesignDialogs", "designdialogs/design_dialog_services.h"},
     };
     std::set<std::string> probed;
     for (const TOperationState& state : OperationStates()) {

@@ -23,4 +23,17 @@ inline void UseClock(ClockReading read) {
     MillisecondClock().Install(read != nullptr ? &clock : nullptr);
 }
 
+// A clock one tick (16 ms) further on at every reading, so that a wait of n ticks ends after
+// n readings; the readings are counted.
+inline int& TickClockReadings() {
+    static int readings = 0;
+    return readings;
+}
+inline std::uint32_t TickPerReading() {
+    static std::uint32_t milliseconds = 0;
+    ++TickClockReadings();
+    milliseconds += 16;
+    return milliseconds;
+}
+
 } // namespace testsupport

@@ -8,18 +8,12 @@
 #include "drawing/view_transform.h"
 #include "geometry/geometry_services.h"
 #include "tests/render/marks_fixture.h"
+#include "tests/render/render_doubles.h"
 #include "tests/support/scoped_services.h"
 
 namespace {
 
 using marks_fixture::kWhite;
-
-// The drawing layer's transform answers the geometry's view-facing test, as at start-up.
-struct TTransformingGeometry : ScopedServices<TGeometryServices, SetGeometryServices> {
-    Point3D TransformPoint3D(double x, double y, double z) override {
-        return ::TransformPoint3D(x, y, z);
-    }
-};
 
 class OrientationIndicator : public marks_fixture::MarksFixture {
 protected:

@@ -35,8 +35,10 @@
 #include "platform/window_surface.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/orientation_indicator.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/foundation/function_clock.h"
+#include "tests/render/render_doubles.h"
 #include "tests/support/press_view.h"
 #include "trimming/trim_operations.h"
 #include "views/picked_points.h"
@@ -352,6 +354,85 @@ TEST_F(PointDrag, AClickAnswersEqualCornersAndChangesNothing) {
     EXPECT_EQ(At(r, c).z, p0.z);
     EXPECT_FALSE(CanUndo());
     EXPECT_EQ(ModifiedLevel(), 0);
+}
+
+// Perspective views looking mostly along x, y and z: the drag plane each gives.
+struct Angles {
+    int roll;
+    int pitch;
+    int yaw;
+    int plane;
+};
+constexpr Angles kFacing[] = {{0, 20, 15, 0}, {0, 15, 75, 1}, {10, 70, 20, 2}};
+
+// The exact device position of a design point in the perspective drawing's frame (-y, z, x).
+std::pair<double, double> Projected(const Point3D& p) {
+    double h = 0.0;
+    double v = 0.0;
+    ProjectPoint3DExact(-p.y, p.z, p.x, &h, &v);
+    return {h, v};
+}
+
+TEST_F(PointDrag, ThePerspectiveDragMeetsThePlaneUnderTheMouse) {
+    const TTransformingGeometry geometry;
+    for (const Angles& a : kFacing) {
+        SCOPED_TRACE(a.plane);
+        ViewTables().roll = a.roll;
+        ViewTables().pitch = a.pitch;
+        ViewTables().yaw = a.yaw;
+        Show(1, {});
+        ASSERT_EQ(PerspectiveDragPlane(), a.plane);
+        // The inverse view transform undoes the forward one.
+        for (const Point3D& q : {Point3D{0, 0, 0}, Point3D{12.5, -3.0, 4.0}, Point3D{-40, 5, -2}}) {
+            const Point3D f = TransformPoint3D(q.x, q.y, q.z);
+            const Point3D b = TransformByInverseView(f.x, f.y, f.z);
+            EXPECT_NEAR(b.x, q.x, 1e-9);
+            EXPECT_NEAR(b.y, q.y, 1e-9);
+            EXPECT_NEAR(b.z, q.z, 1e-9);
+        }
+        // The point lies on the plane and projects back onto the pixel; the picture plane's
+        // depth is a whole number of units, which bounds the error by half a unit in the
+        // transform's scale per pixel from the origin.
+        const IntPoint o = ViewTables().viewOrigin[1];
+        const double unit = 0.5 / CurrentTransform()->scale;
+        for (const double held : {0.0, 2.5, -7.0}) {
+            for (const IntPoint m : {IntPoint{o.x, o.y}, IntPoint{o.x + 150, o.y - 90},
+                                     IntPoint{o.x - 220, o.y + 130}}) {
+                const Point3D p = DragPointOnPlane(m.x, m.y, held);
+                const double on[3] = {p.x, p.y, p.z};
+                EXPECT_EQ(on[a.plane], held);
+                const auto [h, v] = Projected(p);
+                EXPECT_NEAR(h, m.x, std::abs(m.x - o.x) * unit + 1e-6);
+                EXPECT_NEAR(v, m.y, std::abs(m.y - o.y) * unit + 1e-6);
+            }
+        }
+        Again();
+    }
+}
+
+TEST_F(PointDrag, InThePerspectiveTheGrabbedPointKeepsItsPlaneCoordinate) {
+    const TTransformingGeometry geometry;
+    const Angles& a = kFacing[2];
+    ViewTables().roll = a.roll;
+    ViewTables().pitch = a.pitch;
+    ViewTables().yaw = a.yaw;
+    const auto [r, c] = WidestPoint();
+    Show(1, {{r, c}});
+    ASSERT_EQ(PerspectiveDragPlane(), 2);
+    const Point3D p0 = At(r, c);
+    const platform::Point press = Cached(r, c);
+    Drag(1, {{9, 4}, {20, -10}});
+    EXPECT_EQ(At(r, c).z, p0.z);
+    EXPECT_GT(std::abs(At(r, c).x - p0.x) + std::abs(At(r, c).y - p0.y), 0.1);
+    const auto [h, v] = Projected(At(r, c));
+    EXPECT_NEAR(h, press.x + 20, 1.0);
+    EXPECT_NEAR(v, press.y - 10, 1.0);
+    EXPECT_EQ(Cached(r, c).x, static_cast<int>(std::lround(h)));
+    EXPECT_EQ(Cached(r, c).y, static_cast<int>(std::lround(v)));
+    ASSERT_TRUE(CanUndo());
+    UndoLastChange();
+    EXPECT_EQ(At(r, c).x, p0.x);
+    EXPECT_EQ(At(r, c).y, p0.y);
 }
 
 // LowestPickedPoint: the smallest y, the earlier entry on a tie; CanMirrorDrag: Control, or

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/view_transform.h"
+#include "geometry/geometry_services.h"
 #include "render/render_services.h"
 #include "tests/support/scoped_services.h"
 
@@ -68,5 +70,12 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
             separator = ", ";
         }
         calls.push_back(text + ")");
+    }
+};
+
+// The drawing layer's transform answers the geometry's view-facing test, as at start-up.
+struct TTransformingGeometry : ScopedServices<TGeometryServices, SetGeometryServices> {
+    Point3D TransformPoint3D(double x, double y, double z) override {
+        return ::TransformPoint3D(x, y, z);
     }
 };

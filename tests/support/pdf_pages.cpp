@@ -6,30 +6,10 @@
 #include <regex>
 #include <sstream>
 
+#include "tests/support/commands.h"
+
 namespace testsupport {
 namespace {
-
-// The standard output of a command; false when it could not run or failed.
-bool Run(const std::string& command, std::string* out) {
-    out->clear();
-    FILE* pipe = popen(("LC_ALL=C " + command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return false;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        out->append(buffer, n);
-    }
-    return pclose(pipe) == 0;
-}
-
-std::string Quoted(const std::string& path) {
-    std::string quoted = "'";
-    for (char c : path) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 std::string Unescaped(std::string text) {
     const std::pair<const char*, const char*> entities[] = {
@@ -60,7 +40,7 @@ int PdfPageCount(const std::string& path) {
 
 bool ReadPdfInfo(const std::string& path, PdfInfo* info) {
     std::string out;
-    if (!Run("pdfinfo " + Quoted(path), &out)) {
+    if (!RunCommand("pdfinfo " + ShellQuoted(path), &out)) {
         return false;
     }
     std::smatch m;
@@ -80,14 +60,14 @@ bool ReadPdfInfo(const std::string& path, PdfInfo* info) {
 
 std::string PdfText(const std::string& path) {
     std::string out;
-    Run("pdftotext " + Quoted(path) + " -", &out);
+    RunCommand("pdftotext " + ShellQuoted(path) + " -", &out);
     return out;
 }
 
 std::vector<PdfWord> PdfWords(const std::string& path) {
     std::string out;
     std::vector<PdfWord> words;
-    if (!Run("pdftotext -bbox " + Quoted(path) + " -", &out)) {
+    if (!RunCommand("pdftotext -bbox " + ShellQuoted(path) + " -", &out)) {
         return words;
     }
     const std::regex word(
@@ -107,7 +87,7 @@ std::vector<PdfWord> PdfWords(const std::string& path) {
 
 int PdfImageCount(const std::string& path) {
     std::string out;
-    if (!Run("pdfimages -list " + Quoted(path), &out)) {
+    if (!RunCommand("pdfimages -list " + ShellQuoted(path), &out)) {
         return -1;
     }
     // Two heading lines, then one line per image.
@@ -121,7 +101,7 @@ int PdfImageCount(const std::string& path) {
 bool RenderPdfPage(const std::string& path, int page, int dpi, platform::PixelImage* image) {
     const std::string n = std::to_string(page);
     std::string out;
-    if (!Run("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " + Quoted(path),
+    if (!RunCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " + ShellQuoted(path),
              &out)) {
         return false;
     }

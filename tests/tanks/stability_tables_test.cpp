@@ -19,6 +19,7 @@
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h"
 #include "tanks/stability_settings.h"
+#include "tests/tanks/counting_source.h"
 #include "tests/tanks/stability_units_scope.h"
 #include "tests/tanks/tank_fixture.h"
 
@@ -214,16 +215,6 @@ TEST_F(StabilityTablesTest, LargeAngleCatalogueRowsReadTheStage) {
     EXPECT_EQ(StabilityQuantityUnits(17), "");
     EXPECT_EQ(StabilityQuantityUnits(11), "Coeff.");
 }
-
-// A row source that counts the cell texts its grid asks for.
-struct TCountingSource final : TGridDataSource {
-    int texts = 0;
-    void GetCellText(std::int16_t, std::int16_t, std::string* text, std::int32_t) override {
-        ++texts;
-        *text = "x";
-    }
-    std::int32_t RowCount() override { return 3; }
-};
 
 class StabilityGridsTest : public StabilityTablesTest {
 protected:

@@ -27,11 +27,11 @@ constexpr std::uint32_t kBaseTime = 3000000000u;
 class TRecordingRecorder final : public TFrameRecorder {
 public:
     TRecordingRecorder(std::int16_t frames, IntRect r) : count(frames), rect(r) {}
-    bool Start(std::int32_t mode, const IntRect& r, std::int16_t* frames, bool low) override {
+    bool Start(std::int32_t mode, const IntRect& r, std::int16_t* frames, bool toFile) override {
         storageMode = mode;
         rect = r;
         requested = *frames;
-        lowMemory = low;
+        toMovieFile = toFile;
         *frames = count;
         return true;
     }
@@ -39,7 +39,10 @@ public:
         captured.emplace_back(n, port);
         return n <= count;
     }
-    void ShowFrame(std::int16_t n) override { shown.push_back(n); }
+    bool ShowFrame(std::int16_t n) override {
+        shown.push_back(n);
+        return true;
+    }
     std::int16_t FrameCount() const override { return count; }
     IntRect Rect() const override { return rect; }
     void Close() override { closed = true; }
@@ -48,7 +51,7 @@ public:
     IntRect rect;
     std::int32_t storageMode = -1;
     std::int16_t requested = 0;
-    bool lowMemory = false;
+    bool toMovieFile = false;
     bool closed = false;
     std::vector<std::pair<std::int16_t, TGraphicsPort*>> captured;
     std::vector<int> shown;
@@ -102,7 +105,7 @@ TEST_F(FrameTrackers, PlainFunctionsPassOnToTheRecorder) {
         EXPECT_TRUE(MovieRecorderStart(mode, 10, 20, 310, 220, &frames, &recorder));
         EXPECT_EQ(frames, 48); // as the recorder changed it
         EXPECT_EQ(recorder.requested, 60);
-        EXPECT_EQ(recorder.lowMemory, mode == 5);
+        EXPECT_EQ(recorder.toMovieFile, mode == 5);
         EXPECT_EQ(recorder.rect.left, 10);
         EXPECT_EQ(recorder.rect.bottom, 220);
     }

@@ -59,18 +59,12 @@ constexpr int kBondingDialog = 5049;
 constexpr const char* kLockedText =
     "This action could not be completed as it affects a locked surface.";
 
-std::uint32_t gMilliseconds = 0;
-std::uint32_t SteppingClock() { // a tick per reading: the refusal's pause ends at once
-    gMilliseconds += 16;
-    return gMilliseconds;
-}
-
 class MarkerDialogs : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
         design_fixtures::ResetDesignModel();
-        testsupport::UseClock(&SteppingClock);
+        testsupport::UseClock(&testsupport::TickPerReading);
         DesignPrefValues().cpSize = 3;
     }
     void TearDown() override {

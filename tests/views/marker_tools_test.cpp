@@ -33,14 +33,6 @@ public:
     int defaultTool = 0;
 };
 
-std::uint32_t gMilliseconds = 0;
-int gClockReads = 0;
-std::uint32_t SteppingClock() { // one tick per reading
-    ++gClockReads;
-    gMilliseconds += 16;
-    return gMilliseconds;
-}
-
 class MarkerTools : public testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +40,7 @@ protected:
         DesignPrefValues().cpSize = 3;
         DisplaySwitches().MarkersMode = 2;
         DesignServices().views.Install(&tools);
-        testsupport::UseClock(&SteppingClock);
+        testsupport::UseClock(&testsupport::TickPerReading);
         for (int kind : {kBodyPlan, kProfile, kPlan}) {
             ViewTables().viewRect[kind] = IntRect{0, 0, 400, 300};
             ViewTables().viewOrigin[kind] = IntPoint{200, 150};
@@ -162,10 +154,11 @@ TEST_F(MarkerTools, DeletionSparesAnotherStationsMarkerInTheCurrentStationMode) 
 TEST_F(MarkerTools, ADeletionWaitsPastThirtyTicksThenRestoresThePickTool) {
     DrawnMarker(1, 100, 100);
     WindowList().SetCurrent(kProfile);
-    gClockReads = 0;
+    testsupport::TickClockReadings() = 0;
     DeleteMarkerAtClick(100, 100);
     EXPECT_EQ(MarkerCount(), 0);
-    EXPECT_GT(gClockReads, 31); // one tick per reading: the wait saw more than 30 pass
+    // one tick per reading: the wait saw more than 30 pass
+    EXPECT_GT(testsupport::TickClockReadings(), 31);
     EXPECT_EQ(tools.defaultTool, 2);
     EXPECT_EQ(ModifiedLevel(), 1);
 }
@@ -184,7 +177,7 @@ protected:
         DesignViewTest::SetUp();
         design_fixtures::ResetDesignModel();
         DesignPrefValues().cpSize = 3;
-        testsupport::UseClock(&SteppingClock);
+        testsupport::UseClock(&testsupport::TickPerReading);
         view = Open<TLView3>();
         view->Select();
         SetDesignLoaded(1);

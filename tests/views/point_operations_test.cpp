@@ -52,44 +52,6 @@ int AddFlatNet(int maxRow, int maxCol, double x0 = 0.0) {
     return AddNet(maxRow, maxCol, [x0](int i, int j) { return Point3D{x0 + j, double(i), 0.0}; });
 }
 
-TControlPoint& Net(int s, int i, int j) {
-    return SurfaceNetPoint(*GetSurface(s), i, j);
-}
-Point3D At(int s, int i, int j) {
-    const TControlPoint& p = Net(s, i, j);
-    return Point3D{p.x, p.y, p.z};
-}
-void Place(int s, int i, int j, Point3D q) {
-    Net(s, i, j).x = q.x;
-    Net(s, i, j).y = q.y;
-    Net(s, i, j).z = q.z;
-}
-
-// Every control point of every surface, in order.
-std::vector<Point3D> AllPoints() {
-    std::vector<Point3D> points;
-    for (int s = 1; s <= SurfaceCount(); ++s) {
-        for (int i = 0; i <= GetSurface(s)->maxRow; ++i) {
-            for (int j = 0; j <= GetSurface(s)->maxCol; ++j) {
-                points.push_back(At(s, i, j));
-            }
-        }
-    }
-    return points;
-}
-
-bool Same(const std::vector<Point3D>& a, const std::vector<Point3D>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (a[k].x != b[k].x || a[k].y != b[k].y || a[k].z != b[k].z) {
-            return false;
-        }
-    }
-    return true;
-}
-
 double DistanceToLine(Point3D p, Point3D a, Point3D b) {
     return VectorLength(CrossProduct(VectorBetween(a, p), VectorBetween(a, b))) /
            PointDistance(a, b);

@@ -1,0 +1,117 @@
+// Export text output and file errors.
+#include "exchange/export_output.h"
+
+#include "exchange/export_state.h"
+#include "foundation/number_text.h"
+
+namespace {
+
+void WriteBytes(const char* bytes, std::size_t count) {
+    TExportState& s = ExportState();
+    if (s.error != 0 || count == 0) {
+        return;
+    }
+    std::uint32_t n = static_cast<std::uint32_t>(count);
+    s.error = s.outputFile.WriteBytes(&n, bytes);
+}
+
+void WritePadded(const std::string& text, int width) {
+    if (ExportState().error != 0) {
+        return;
+    }
+    if (width > 0 && static_cast<std::size_t>(width) > text.size()) {
+        const std::string padded = std::string(width - text.size(), ' ') + text;
+        WriteBytes(padded.data(), padded.size());
+    } else {
+        WriteBytes(text.data(), text.size());
+    }
+}
+
+} // namespace
+
+std::string ExportLineEndBytes(std::int32_t lineEndCode) {
+    switch (lineEndCode) {
+    case 1:
+        return "\r";
+    case 2:
+        return "\r\n";
+    case 3:
+        return "\n";
+    default:
+        return std::string();
+    }
+}
+
+void WriteExportChar(char c) {
+    if (c == kExportLineEnd) {
+        const std::string end = ExportLineEndBytes(ExportState().lineEndCode);
+        WriteBytes(end.data(), end.size());
+    } else {
+        WriteBytes(&c, 1);
+    }
+}
+
+void WriteExportText(const std::string& text, int width) { WritePadded(text, width); }
+
+void WriteExportInt(std::int32_t value, int width) { WritePadded(IntToText(value), width); }
+
+void WriteExportReal(double value, int width, int decimals) {
+    if (width <= 0 || ExportState().error != 0) {
+        return;
+    }
+    const TScopedDecimalComma point(false);
+    WritePadded(RealToText(value, decimals, 1), width);
+}
+
+std::string ExportRealToExpText(double value) {
+    const TScopedDecimalComma point(false);
+    return RealToExpText(value, ExportState().precision);
+}
+
+void EndExportLine() {
+    WriteExportChar(kExportLineEnd);
+    CheckExportError();
+}
+
+bool CheckExportError() {
+    TExportState& s = ExportState();
+    if (s.error == 0) {
+        return false;
+    }
+    if (s.outputFile.IsOpen()) {
+        s.outputFile.ShowFileError(s.error);
+    }
+    AbandonExportFile();
+    return true;
+}
+
+void AbandonExportFile() {
+    TExportState& s = ExportState();
+    if (s.outputFile.IsOpen()) {
+        s.outputFile.Close(0);
+        if (s.fileCreated != 0) {
+            s.outputFile.Delete();
+        }
+    }
+    RemoveParameterFile();
+}
+
+void RemoveParameterFile() {
+    TFile& file = ExportState().parameterFile;
+    if (file.GetFullPath().empty()) {
+        return;
+    }
+    file.Close(0);
+    file.Delete();
+    file.Reset();
+}
+
+std::string WithoutControlCharacters(std::string text) {
+    for (char& c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) {
+            c = ' ';
+        }
+    }
+    return text;
+}

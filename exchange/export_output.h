@@ -1,0 +1,37 @@
+// The text output of the export files: characters, line ends, padded numbers, and what a
+// failed write does to the export. Everything goes byte for byte into the record's output
+// file; numbers always carry a decimal point.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline constexpr char kExportLineEnd = 13; // WriteExportChar writes the line end for it
+
+// The bytes of a line end for the line-end code: 1 CR, 2 CR LF, 3 LF, any other nothing.
+std::string ExportLineEndBytes(std::int32_t lineEndCode);
+
+// While no error is pending: 13 writes the line end, any other character itself.
+void WriteExportChar(char c);
+// While no error is pending: blanks up to the width before the text; a longer text is
+// written whole.
+void WriteExportText(const std::string& text, int width);
+void WriteExportInt(std::int32_t value, int width);
+// Fixed notation with the decimals, padded to the width; a width of 0 or less writes nothing.
+void WriteExportReal(double value, int width, int decimals);
+// Mantissa with the export precision, "e", sign and two or more exponent digits.
+std::string ExportRealToExpText(double value);
+// The line end, then CheckExportError.
+void EndExportLine();
+
+// With an error pending: the file error alert naming the output file, then the output
+// closed and, when the export created it, deleted, and the IGES parameter file removed. The
+// error stays set. Returns whether an error is pending.
+bool CheckExportError();
+// The close-and-delete step of CheckExportError, without the alert.
+void AbandonExportFile();
+// Closes, deletes and forgets the IGES parameter file when it has a path.
+void RemoveParameterFile();
+
+// The text with every control character (CR, LF, tab, ...) as a blank.
+std::string WithoutControlCharacters(std::string text);
