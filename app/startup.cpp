@@ -70,6 +70,7 @@
 #include "printing/movie_recorder.h"
 #include "printing/print_context.h"
 #include "printing/print_job_scaled.h"
+#include "printing/print_list_view.h"
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
@@ -873,6 +874,17 @@ void ShutDownRender() {
     SetRenderServices(nullptr);
 }
 
+// printing -----------------------------------------------------------------------------------
+void InstallPrinting(const TStartOptions& /*options*/) {}
+
+void StartPrinting() {
+    RegisterPrintListView();
+}
+
+void ShutDownPrinting() {
+    UnregisterPrintListView();
+}
+
 // tanks --------------------------------------------------------------------------------------
 // The stability criteria's dirty mark and switches wait for the stability analyses.
 class TProgramTankServices final : public TTankServices {};
@@ -929,6 +941,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallGraphs, StartGraphs, ShutDownGraphs},
     {InstallViews, StartViews, ShutDownViews},
     {InstallRender, StartRender, ShutDownRender},
+    {InstallPrinting, StartPrinting, ShutDownPrinting},
     {InstallTanks, StartTanks, ShutDownTanks},
     {InstallDesignDialogs, StartDesignDialogs, ShutDownDesignDialogs},
 };

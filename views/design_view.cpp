@@ -725,7 +725,7 @@ bool TLView::LayOutPrintJob(bool preview) {
     info.preview = preview;
     TPrintContext context{&info, page.get(), kDesignPrintMode};
     const TWaitMessage wait(PrintWaitText());
-    const TPortGuard guard(GetPort(), page.get(), PortGuardMode::kMakeCurrent);
+    const TPortGuard guard(GetPort(), page.get(), PortGuardMode::kBeginDrawing);
     const int pages = printJob->CountPages(&context);
     if (pages <= 0) {
         printJob.reset(); // refused, and the user told why

@@ -75,11 +75,7 @@ void PrintToFile(int viewCommand, const std::string& scale, const std::string& p
     ASSERT_EQ(platform::PendingAnswerCount(), 0);
     TPreviewView* preview = CurrentPreview();
     ASSERT_NE(preview, nullptr);
-    platform::ModalAnswer print;
-    print.kind = "print";
-    print.button = 1;
-    print.text = path;
-    platform::QueueAnswer(print);
+    QueuePrintToFile(path);
     ASSERT_TRUE(platform::ClickControl(preview->Host().Bar(), kPreviewPrint));
     platform::ProcessWindowEvents();
     EXPECT_EQ(CurrentPreview(), nullptr);

@@ -388,15 +388,6 @@ platform::ProbeImage PreviewPages() {
     return platform::GrabFrame(CurrentPreview()->Host().PageWindow());
 }
 
-// Print with the range offered, to the file.
-void QueuePrintToFile(const std::string& path) {
-    platform::ModalAnswer print;
-    print.kind = "print";
-    print.button = 1;
-    print.text = path;
-    platform::QueueAnswer(print);
-}
-
 TEST_F(PrintedPages, TitlesChosenInTheResultsPreviewArePrintedOnEveryPage) {
     ASSERT_NO_FATAL_FAILURE(Start());
     UseA4HalfInchMargins();
