@@ -79,6 +79,7 @@
 #include "render/datum_drawing.h"
 #include "render/control_nets.h"
 #include "render/design_drawing.h"
+#include "render/display_rules.h"
 #include "render/element_pens.h"
 #include "render/point_drag.h"
 #include "render/reference_marks.h"
@@ -789,6 +790,28 @@ public:
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
     }
     IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
+    int IsSurfaceShown(int surface, int kind, int pass) override {
+        return ::IsSurfaceShown(surface, kind, pass);
+    }
+    int IsSurfaceShownInMode(int kind, int surface) override {
+        return ::IsSurfaceShownInMode(kind, surface);
+    }
+    int IsContourDrawn(ContourFamily family, int j, int surface, int kind, int pass) override {
+        switch (family) {
+        case ContourFamily::sections:
+            return IsSectionDrawn(j, surface, kind, pass);
+        case ContourFamily::waterlines:
+            return IsWaterlineDrawn(j, surface, kind, pass);
+        case ContourFamily::diagonals:
+            return IsDiagonalDrawn(j, surface, kind, pass);
+        case ContourFamily::buttocks:
+            return IsButtockDrawn(j, surface, kind, pass);
+        case ContourFamily::edges:
+            return IsEdgeDrawn(j, surface, kind, pass);
+        default:
+            return 1;
+        }
+    }
     // Until the stability curve layers arrive: the points joined where their segment flag is
     // set (every point with F12 held), in the element's pen.
     void DrawHullViewCurve(const IntRect& /*rect*/, int kind, const TViewScale& scale, int side,

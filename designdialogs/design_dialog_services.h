@@ -7,6 +7,6 @@ public:
     virtual ~TDesignDialogServices() = default;
 };
 
-TDesignDialogServices& DesignDialogServices();                 // the installed services, or the defaults
+TDesignDialogServices& DesignDialogServices(); // the installed services, or the defaults
 void SetDesignDialogServices(TDesignDialogServices* services); // not owned; nullptr: defaults
 bool DesignDialogServicesInstalled();

@@ -17,8 +17,8 @@ bool Zeroed(RealArray& a, int n) {
 }
 
 // out (rows x cols) = A B, with A's element (i, k) at i * rowStride + k * innerStride.
-void Multiply(const double* a, int rowStride, int innerStride, const double* b, int rows,
-              int inner, int cols, double* out) {
+void Multiply(const double* a, int rowStride, int innerStride, const double* b, int rows, int inner,
+              int cols, double* out) {
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
             double sum = 0.0;
@@ -60,9 +60,8 @@ void TGeodesicSolver::MultiplyMatrices(const RealArray& a, const RealArray& b, s
     Multiply(a.Data(), inner, 1, b.Data(), rows, inner, cols, out.Data());
 }
 
-void TGeodesicSolver::MultiplyTransposed(const RealArray& a, const RealArray& b,
-                                         std::int32_t inner, std::int32_t rows, std::int32_t cols,
-                                         RealArray& out) {
+void TGeodesicSolver::MultiplyTransposed(const RealArray& a, const RealArray& b, std::int32_t inner,
+                                         std::int32_t rows, std::int32_t cols, RealArray& out) {
     Multiply(a.Data(), 1, rows, b.Data(), rows, inner, cols, out.Data());
 }
 
@@ -219,10 +218,9 @@ int TGeodesicSolver::Run(std::int32_t pointCount, double relaxation, double tole
     bool sized = Zeroed(resultPoints, rows * n) && Zeroed(x, interior * n) &&
                  Zeroed(best, interior * n) && Zeroed(positions, interior * m) &&
                  Zeroed(jacobian, m * n) && Zeroed(hessian, m * n * n) && Zeroed(jtm, n * m) &&
-                 Zeroed(metric, n * n) && Zeroed(inverse, n * n) &&
-                 Zeroed(firstKind, n * n * n) && Zeroed(secondKind, n * n * n) &&
-                 Zeroed(speeds, interior) && Zeroed(rhs, rows * n) && SetupTridiagonal(rows) &&
-                 Zeroed(ambientMetric, m * m);
+                 Zeroed(metric, n * n) && Zeroed(inverse, n * n) && Zeroed(firstKind, n * n * n) &&
+                 Zeroed(secondKind, n * n * n) && Zeroed(speeds, interior) &&
+                 Zeroed(rhs, rows * n) && SetupTridiagonal(rows) && Zeroed(ambientMetric, m * m);
     if (!sized) {
         resultPoints.SetSize(0);
         coefficients.SetSize(0);
@@ -252,9 +250,8 @@ int TGeodesicSolver::Run(std::int32_t pointCount, double relaxation, double tole
     double* tp = t.Data();
     double* s = speeds.Data();
     double* r = rhs.Data();
-    for (int iteration = 0; status == 1 && interior > 0 && iteration < maxIterations;
-         ++iteration) {
-        for (int k = 0; k < interior && status == 1; ++k) {
+    for (int iteration = 0; status == 1 && interior > 0 && iteration < maxIterations; ++iteration) {
+        for (int k = 0; k < interior; ++k) {
             Evaluate(x, positions, jacobian, hessian, n, m, k);
             ComputeMetricTensor(jacobian, jtm, metric);
             if (!InvertMetricTensor(metric, inverse)) {
@@ -289,6 +286,12 @@ int TGeodesicSolver::Run(std::int32_t pointCount, double relaxation, double tole
                     }
                 }
                 r[c * rows + k + 1] = -acceleration;
+                if (!std::isfinite(acceleration)) {
+                    status = 0; // second derivatives that are no numbers
+                }
+            }
+            if (status == 0) {
+                break;
             }
         }
         if (status == 0) {

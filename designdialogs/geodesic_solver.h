@@ -68,11 +68,11 @@ public:
     void SolveTridiagonal(std::int32_t count, RealArray& d, std::int32_t offset) const;
 
 private:
-    RealArray resultPoints;  // resultRows x resultWidth after Run
+    RealArray resultPoints; // resultRows x resultWidth after Run
     std::int32_t resultRows = 0;
     std::int32_t resultWidth = 0;
-    RealArray coefficients;  // N + 2, during Run
-    RealArray ambientMetric; // m x m, the identity during Run
+    RealArray coefficients;      // N + 2, during Run
+    RealArray ambientMetric;     // m x m, the identity during Run
     std::int32_t dimensions = 2; // n
     std::int32_t embedding = 3;  // m
     std::int32_t surfaceNumber = 1;

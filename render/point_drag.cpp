@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "design/design_prefs.h"
 #include "design/design_state.h"
@@ -17,7 +18,9 @@
 #include "foundation/check.h"
 #include "foundation/toolbox.h"   // TickCount
 #include "foundation/utilities.h" // ErrorAlertFromList
+#include "framework/busy_state.h"
 #include "framework/view_services.h"
+#include "framework/window_record.h"
 #include "framework/window_list.h" // CurrentViewNumber
 #include "geometry/control_point.h"
 #include "geometry/surface.h"
@@ -27,8 +30,11 @@
 #include "render/design_drawing.h" // InverseViewMatrix, PicturePlaneDepth
 #include "render/element_pens.h"
 #include "render/orientation_indicator.h"
+#include "render/reference_marks.h"
 #include "render/surface_lines.h"
+#include "render/view_frame.h"
 #include "render/view_point.h"
+#include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 
 namespace {
@@ -224,7 +230,14 @@ void TControlPointDragTracker::BeginFeedback() {
     SetElementPen(pen_mode::copy, element_kind::background, 0, 0);
     DrawControlPointMarks(1);
     DrawControlNets(ViewRect(), viewKind, 0, Scale());
+    DrawPointMarks(pen_mode::erase);
     begun = 1;
+}
+
+void TControlPointDragTracker::DrawPointMarks(int mode) const {
+    const int labels = DesignDrawingSettings().ShowLabels;
+    DrawDesignZeroPoint(ViewRect(), viewKind, mode, Scale(), labels);
+    DrawRotationPoint(ViewRect(), viewKind, mode, Scale(), labels);
 }
 
 void TControlPointDragTracker::BuildRubberBand() {
@@ -452,21 +465,26 @@ void TControlPointDragTracker::ApplyDragStep() {
 }
 
 void TControlPointDragTracker::Idle() {
-    if (begun == 0 || meshUpToDate != 0) {
-        return;
-    }
-    const bool surfaces = DesignDrawingSettings().ShowSurfaces != 0;
-    if (finalPass == 0 && !(surfaces && nextRefresh < TickCount())) {
+    if (begun == 0) {
         return;
     }
     TClipSaver clip;
     clip.SetClip(ToRect(ViewRect()));
+    DrawCursorReadout(&newPixel, ZeroPointState().snapSwitch != 0);
+    const bool surfaces = DesignDrawingSettings().ShowSurfaces != 0;
+    if (meshUpToDate != 0 || (finalPass == 0 && !(surfaces && nextRefresh < TickCount()))) {
+        return;
+    }
     UpdateMeshes();
 }
 
 void TControlPointDragTracker::UpdateMeshes() {
     const bool surfaces = DesignDrawingSettings().ShowSurfaces != 0;
-    RedrawMovedSurfaces(pen_mode::erase, viewKind);
+    const bool busy = finalPass != 0 && (surfaces || pickedList.count > 2);
+    if (busy) {
+        BeginBusy(0);
+    }
+    RedrawMovedSurfacesInViews(4);
     for (int n = 1; n <= pickedList.count; ++n) {
         const TCPRef& ref = pickedList.entries.At(n);
         ApplyControlPointMove(ref.surface, ref.row, ref.column, pendingDelta.x, pendingDelta.y,
@@ -475,22 +493,69 @@ void TControlPointDragTracker::UpdateMeshes() {
     meshUpToDate = 1;
     pendingDelta = {};
     if (surfaces) {
-        RedrawMovedSurfaces(pen_mode::copy, viewKind);
+        RedrawMovedSurfacesInViews(viewKind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0
+                                       ? pen_mode::invert
+                                       : pen_mode::copy);
     }
     DrawRubberBand(pen_mode::copy);
+    if (busy) {
+        EndBusy();
+    }
+}
+
+void TControlPointDragTracker::RedrawMovedSurfacesInViews(int mode) const {
+    RedrawMovedSurfaces(mode, viewKind);
+    if (DesignPrefValues().refreshType != 2) {
+        return;
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const IntRect& r = ViewTables().viewRect[k];
+        if (k != viewKind && r.right > r.left && r.bottom > r.top) {
+            RedrawMovedSurfaces(mode, k);
+        }
+    }
 }
 
 void TControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
-    if (DesignDrawingSettings().ShowSurfaces == 0 && mode == pen_mode::copy) {
-        return;
+    std::optional<TPortGuard> other;
+    std::optional<TDrawStateSaver> saved;
+    if (kind != CurrentViewNumber()) {
+        const TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(kind));
+        if (window == nullptr || window->GetPort() == nullptr) {
+            return;
+        }
+        other.emplace(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
+        saved.emplace();
+        SetElementPen(mode, element_kind::background, 0, 0);
     }
-    SetElementPen(mode, element_kind::background, 0, 0);
+    const TDisplaySwitches& shown = DisplaySwitches();
+    if (shown.ShowIntersections != 0) {
+        UpdateIntersections();
+    }
     const IntRect rect = ViewTables().viewRect[kind];
     const TViewScale& scale = scales[static_cast<std::size_t>(kind - 1)];
+    const bool buttocks = shown.ShowButtocks != 0 && (kind == 1 || kind == 3);
+    const bool diagonals = shown.ShowDiagonals != 0 && kind != 2;
     for (int s = 1; s <= SurfaceCount() && s < static_cast<int>(movedFlags.size()); ++s) {
-        if (movedFlags[static_cast<std::size_t>(s)] != 0 && GetSurface(s)->visible != 0) {
-            DrawSurfaceLines(rect, kind, s, mode, scale);
-            DrawSurfaceLineElements(s, rect, kind, scale, 1, mode);
+        if (movedFlags[static_cast<std::size_t>(s)] == 0 || GetSurface(s)->visible == 0) {
+            continue;
+        }
+        DrawSurfaceLines(rect, kind, s, mode, scale);
+        DrawSurfaceLineElements(s, rect, kind, scale, 1, mode);
+        if (kind == 1 || kind == 2) {
+            DrawSurfaceSections(rect, kind, s, mode, scale);
+        }
+        if (kind == 1 || kind == 4) {
+            DrawSurfaceWaterlines(rect, kind, s, mode, scale);
+        }
+        if (buttocks) {
+            DrawSurfaceButtocks(rect, kind, s, mode, scale);
+        }
+        if (diagonals) {
+            DrawSurfaceDiagonals(rect, kind, s, mode, scale);
+        }
+        if (shown.ShowIntersections != 0) {
+            DrawSurfaceIntersections(rect, kind, s, mode, scale);
         }
     }
 }
@@ -554,11 +619,16 @@ void TControlPointDragTracker::EndFeedback() {
     DrawControlNets(ViewRect(), viewKind, 0, Scale());
     DrawControlPointMarks(0);
     DesignChanged(2);
+    DrawPointMarks(pen_mode::copy);
     RubberBand() = TRubberBand{};
     for (int n = 1; n <= pickedList.count; ++n) {
         const TCPRef& ref = pickedList.entries.At(n);
         InvalidateMeshAroundPoint(ref.surface, ref.row, ref.column);
     }
+    if (viewKind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+        InvalidateViewContent(static_cast<std::int16_t>(CurrentViewNumber()), true);
+    }
+    DrawViewFrameOverlay(viewKind);
 }
 
 void DragPickedPoints(const TCPRefList& list, const IntPoint& click, int index, int kind,

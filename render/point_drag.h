@@ -67,7 +67,11 @@ private:
     void ApplyDragStep();
     void ReprojectPickedPoints();
     void UpdateMeshes();
+    // Mode 4 removes the moved surfaces' lines and contours; the other views follow with
+    // RefreshType 2.
+    void RedrawMovedSurfacesInViews(int mode) const;
     void RedrawMovedSurfaces(int mode, int kind) const;
+    void DrawPointMarks(int mode) const; // the zero point and the rotation point
 
     const TCPRefList& pickedList;
     int grabbedEntry;

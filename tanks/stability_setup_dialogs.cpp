@@ -1,7 +1,7 @@
 #include "tanks/stability_setup_dialogs.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "design/design_grid.h"    // FrameOfReference
@@ -211,13 +211,10 @@ bool THeelSetupDialog::ReadField(int id) {
 }
 
 void THeelSetupDialog::FieldLeft(int id) {
-    if (AngleSlot(id) < 0 || !ReadFields()) {
-        return;
+    const int k = AngleSlot(id);
+    if (k >= 0 && ReadField(id)) { // a refusal has shown the previous text
+        ShowItemText(id, AngleFieldText(values[k]));
     }
-    if (ReadField(id)) {
-        texts[AngleSlot(id)] = AngleFieldText(values[AngleSlot(id)]);
-    }
-    WriteFields();
 }
 
 bool THeelSetupDialog::CheckFields() {

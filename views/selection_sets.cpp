@@ -11,6 +11,7 @@
 #include "framework/status_bar.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
+#include "views/selection_highlight.h"
 
 namespace {
 
@@ -331,6 +332,13 @@ std::int32_t FamilySwitch(ContourFamily family) {
 
 } // namespace
 
+bool FamilyPickable(ContourFamily family) {
+    const bool contoursToo = family != ContourFamily::edges &&
+                             family != ContourFamily::featureLines &&
+                             family != ContourFamily::intersections;
+    return FamilySwitch(family) != 0 && (!contoursToo || DisplaySwitches().ShowContours != 0);
+}
+
 void SelectAllShown() {
     const TDisplaySwitches& d = DisplaySwitches();
     TSelectionSet& sections = SectionSet();
@@ -473,4 +481,5 @@ void ResetSelectionSets() {
     ForEachSet([](TSelectionSet& set) { set.Clear(); });
     toggleMode = false;
     readOutMode = false;
+    ResetHoverPoint();
 }

@@ -117,6 +117,9 @@ TSelectionSet& IntersectionSet();
 
 // The per-surface count of a family from the design grid and the mesh resolution now.
 std::int32_t FamilyPerSurface(ContourFamily family);
+// The family's display switch on, and the contours switch too for the families cut from the
+// design grid and the mesh: its elements can be picked and drawn.
+bool FamilyPickable(ContourFamily family);
 // Every set initialised with its kind and per-surface count and no items; toggle mode off.
 void InitSelectionSets();
 // Every set resized to the surface count times its per-surface count.
@@ -151,5 +154,6 @@ std::string GetEdgeName(int code);
 bool& SelectionToggleMode();
 bool& SelectionReadOutMode();
 
-// Every set back to its start-up state (not initialised, empty); both modes off.
+// Every set back to its start-up state (not initialised, empty); both modes off, the last
+// hovered pixel (0, 0).
 void ResetSelectionSets();

@@ -10,6 +10,7 @@
 #include "framework/view_services.h"
 #include "trimming/trim_operations.h"
 #include "views/design_view.h"
+#include "views/contour_pick.h"
 #include "views/control_net_edit.h"
 #include "views/control_point_info_dialog.h"
 #include "views/marker_info_dialog.h"
@@ -150,6 +151,10 @@ void TViewToolActions::PanViewTo(const TLView& view, int x, int y) {
 
 bool TViewToolActions::PickStationOrRow(int x, int y) {
     return ::PickStationOrRow(x, y) != 0;
+}
+
+bool TViewToolActions::SelectAt(int x, int y, bool toggle) {
+    return ::SelectAt(x, y, toggle);
 }
 
 bool TViewToolActions::ToggleNormalAtClick(int x, int y) {

@@ -26,8 +26,7 @@ enum class TViewToolOperation : std::int32_t {
 TViewToolOperation ViewToolOperationFor(int kind, int tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
-// program's operations; those of tools still to come (move surface, selection sets) do nothing
-// and find nothing.
+// program's operations; the move-surface tool, still to come, does nothing.
 class TViewToolActions {
 public:
     virtual ~TViewToolActions() = default;
@@ -47,7 +46,8 @@ public:
     // doubleClick when it found no point.
     virtual bool PickControlPoint(int x, int y, bool extend, int* doubleClick);
     virtual bool RubberBandPickTool(int x, int y, bool extend);
-    virtual bool SelectAt(int /*x*/, int /*y*/, bool /*toggle*/) { return false; }
+    // The contour elements at the click (views/contour_pick.h).
+    virtual bool SelectAt(int x, int y, bool toggle);
     virtual void RunControlPointInfoDialog(); // for the point last picked
     // The 1-based index of the marker under the click.
     virtual bool FindMarkerAtClick(int x, int y, int* index);

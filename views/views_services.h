@@ -16,6 +16,7 @@
 
 struct TCPRefList;
 struct TCurve;
+enum class ContourFamily; // views/selection_sets.h
 
 class TViewsServices {
 public:
@@ -75,6 +76,16 @@ public:
     // lower-numbered surface once. Fallback: nothing drawn.
     virtual void DrawSurfaceOutlines(const IntRect& /*rect*/, int /*kind*/, double /*sx*/,
                                      double /*sy*/) {}
+    // The design drawing's display rules, so that a contour is picked where it is drawn:
+    // surface 1..SurfaceCount(), kind 1..4, pass 1 the side as designed, 0 its mirror image.
+    // Curve j of a family as the drawing numbers it (waterline 0 the datum, edges by code 0..3);
+    // families without a rule of their own answer 1. Fallback: nothing shown, 0.
+    virtual int IsSurfaceShown(int /*surface*/, int /*kind*/, int /*pass*/) { return 0; }
+    virtual int IsSurfaceShownInMode(int /*kind*/, int /*surface*/) { return 0; }
+    virtual int IsContourDrawn(ContourFamily /*family*/, int /*j*/, int /*surface*/,
+                               int /*kind*/, int /*pass*/) {
+        return 0;
+    }
     // The pixel at which the perspective view last drew the reference point's mark. Fallback:
     // (32000, 32000), never drawn.
     virtual IntPoint RotationPointPixel() { return IntPoint{32000, 32000}; }

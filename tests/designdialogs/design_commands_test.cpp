@@ -121,8 +121,11 @@ TEST_F(DesignCommandsTest, SortMarkersByXThenZ) {
         float x, z;
         std::int16_t station;
     };
-    const Given given[] = {{1.00005f, 3.0f, 11}, {1.0f, 1.0f, 12}, {0.5f, 2.0f, 13},
-                           {2.0f, -1.0f, 14},    {1.00003f, 0.5f, 15}};
+    const Given given[] = {{1.00005f, 3.0f, 11},
+                           {1.0f, 1.0f, 12},
+                           {0.5f, 2.0f, 13},
+                           {2.0f, -1.0f, 14},
+                           {1.00003f, 0.5f, 15}};
     for (int i = 0; i < 5; ++i) {
         InsertMarker(TMarker{}, MarkerCount());
         SetMarker(i + 1, given[i].x, 10.0 * given[i].station, given[i].z, i % 2, given[i].station,

@@ -290,6 +290,16 @@ TEST(GeodesicSolver, DegenerateRuns) {
         ExpectStraight(solver.Result(), a, b, 1e-15);
     }
     {
+        SCOPED_TRACE("second derivatives that are no numbers: status 0 and the straight path");
+        TFormulaSolver solver([](double u, double v) {
+            TSurfacePoint p = Plane(u, v);
+            p.ruv[2] = std::nan("");
+            return p;
+        });
+        EXPECT_EQ(solver.Run(7, 1.0, 1e-9, 50, Ends(a, b)), 0);
+        ExpectStraight(solver.Result(), a, b, 1e-15);
+    }
+    {
         SCOPED_TRACE("the end points stay, the interior in [0, 1]");
         TFormulaSolver solver(Plane);
         const TPoint outside{-0.5, 1.5};
@@ -362,4 +372,16 @@ TEST(GeodesicSolver, KeepsTheShortestPathMet) {
         EXPECT_TRUE(std::find(last.begin(), last.end(), 0.0) != last.end()); // on the pole
         ExpectResultIsSweep(solver, shortest);
     }
+}
+
+TEST(GeodesicSolverDeathTest, ResultPointsAreInRange) {
+    TGeodesicSolver solver;
+    EXPECT_DEATH(
+        {
+            double u = 0.0;
+            double v = 0.0;
+            solver.GetResultPoint(1, &u, &v); // no run yet
+        },
+        "GetResultPoint: check failed: .*range");
+    EXPECT_DEATH(solver.SetDimensions(0, 3), "SetDimensions: check failed: .*at least 1");
 }

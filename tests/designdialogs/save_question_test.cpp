@@ -7,9 +7,9 @@
 #include "designdialogs/save_question_dialog.h"
 #include "foundation/string_list.h"
 #include "platform/answers.h"
-#include "platform/message_box.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "platform/window_probe.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/main_frame.h"
@@ -34,7 +34,8 @@ protected:
     }
     static std::string Question(std::int16_t item) {
         std::string shown;
-        Ask(item, [&](platform::Window* w) { shown = platform::ProbeControl(w, 5004).text; },
+        Ask(
+            item, [&](platform::Window* w) { shown = platform::ProbeControl(w, 5004).text; },
             kSaveQuestionCancel);
         return shown;
     }
@@ -68,13 +69,14 @@ TEST_F(SaveQuestionTest, ButtonsAndKeysEndWithTheirResults) {
         const char* name;
         int key;
         int result;
-    } keys[] = {{"Escape", platform::kKeyEscape, 2}, {"Return: the default Yes", platform::kKeyReturn, 6}};
+    } keys[] = {{"Escape", platform::kKeyEscape, 2},
+                {"Return: the default Yes", platform::kKeyReturn, 6}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(Ask(
-                      2, [&](platform::Window* w) { ASSERT_TRUE(platform::PressKeyIn(w, k.key)); },
-                      0),
-                  k.result);
+        EXPECT_EQ(
+            Ask(
+                2, [&](platform::Window* w) { ASSERT_TRUE(platform::PressKeyIn(w, k.key)); }, 0),
+            k.result);
     }
 }
 

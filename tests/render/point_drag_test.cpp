@@ -14,6 +14,13 @@
 
 #include "design/design_lifecycle.h"
 #include "design/design_state.h"
+#include "geometry/curve.h"
+#include "geometry/surface_cut.h"
+#include "design/design_grid.h"
+#include "tests/support/pixels.h"
+#include "geometry/surface_trim.h"
+#include "framework/window_record.h"
+#include "design/design_prefs.h"
 #include "design/undo_manager.h"
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
@@ -173,6 +180,12 @@ protected:
             }
         }
         return best;
+    }
+
+    platform::PixelImage Shown() const {
+        platform::PixelImage image;
+        EXPECT_TRUE(platform::GrabShownPixels(view->Surface(), &image));
+        return image;
     }
 
     platform::Window* frame = nullptr;
@@ -435,6 +448,35 @@ TEST_F(PointDrag, InThePerspectiveTheGrabbedPointKeepsItsPlaneCoordinate) {
     EXPECT_EQ(At(r, c).y, p0.y);
 }
 
+// A colour no other element of the drawing takes, for the net.
+constexpr RGBColour16 kNetColour{0x1200, 0xAB00, 0x3400};
+constexpr std::uint32_t kNetPixel = testsupport::Rgb(0x12, 0xAB, 0x34);
+
+TEST_F(PointDrag, ErasingTheBandLeavesNoNetPixelWhereNoNetLineLies) {
+    DesignDrawingSettings().ShowSurfaces = 0; // the net alone
+    SetElementTableColour(element_kind::net, kNetColour);
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}, {r == 0 ? 1 : r - 1, c}});
+    Drag(1, {{15, 8}, {30, -12}, {42, -20}, {37, -25}});
+    const platform::PixelImage dragged = Shown();
+    // The net drawn afresh at the new positions.
+    port->BeginDrawing(nullptr, false);
+    port->EraseRect({0, 0, kWidth, kHeight});
+    DrawDesignView(IntRect{0, 0, kWidth, kHeight}, kind);
+    port->EndDrawing();
+    const platform::PixelImage fresh = Shown();
+    ASSERT_EQ(dragged.pixels.size(), fresh.pixels.size());
+    int net = 0;
+    int stray = 0;
+    for (std::size_t k = 0; k < dragged.pixels.size(); ++k) {
+        net += fresh.pixels[k] == kNetPixel ? 1 : 0;
+        stray += dragged.pixels[k] == kNetPixel && fresh.pixels[k] != kNetPixel ? 1 : 0;
+    }
+    EXPECT_GT(net, 1000);
+    EXPECT_EQ(stray, 0);
+    DesignDrawingSettings() = TDesignDrawingSettings{};
+}
+
 // LowestPickedPoint: the smallest y, the earlier entry on a tie; CanMirrorDrag: Control, or
 // only unsymmetrical surfaces.
 TEST_F(PointDrag, LowestPickedPointAndCanMirrorDrag) {
@@ -505,6 +547,24 @@ protected:
         return Mesh();
     }
 
+    // A tracker in the shown view pressed at `press` and moved by (dx, dy), drawing begun;
+    // Release ends both.
+    std::unique_ptr<TControlPointDragTracker> Press(IntPoint press, int dx, int dy) {
+        port->BeginDrawing(nullptr, false);
+        auto tracker =
+            std::make_unique<TControlPointDragTracker>(PickedPointList(), press, 1, kind);
+        tracker->MoveTo(press.x + dx, press.y + dy, true);
+        return tracker;
+    }
+    void Release(TControlPointDragTracker& tracker) {
+        tracker.EndFeedback();
+        port->EndDrawing();
+    }
+    IntPoint CachedPixel(int r, int c) {
+        const platform::Point p = Cached(r, c);
+        return {p.x, p.y};
+    }
+
     static std::uint32_t milliseconds;
     std::vector<TCurvePoint> mesh0;
 };
@@ -539,17 +599,212 @@ TEST_F(PointDragDeferral, WithoutSurfacesTheMeshChangesOnlyAtTheEnd) {
     DesignDrawingSettings().ShowSurfaces = 0;
     const auto [r, c] = WidestPoint();
     Show(3, {{r, c}});
-    const platform::Point p = Cached(r, c);
-    port->BeginDrawing(nullptr, false);
-    TControlPointDragTracker tracker(PickedPointList(), IntPoint{p.x, p.y}, 1, 3);
-    tracker.MoveTo(p.x + 30, p.y - 20, true);
+    const auto tracker = Press(CachedPixel(r, c), 30, -20);
     milliseconds += 10 * 16;
-    tracker.Idle();
+    tracker->Idle();
     EXPECT_EQ(Gap(Mesh(), mesh0), 0.0);
-    tracker.EndFeedback();
-    port->EndDrawing();
+    Release(*tracker);
     EXPECT_GT(Gap(Mesh(), mesh0), 0.01);
     DesignDrawingSettings() = TDesignDrawingSettings{};
+}
+
+// The band after the first step: vertices 1..n the picked points, then their neighbours at
+// their pixels; each net line once.
+TEST_F(PointDragDeferral, TheRubberBandFollowsTheNetLinesOnScreen) {
+    struct Case {
+        int kind;
+        bool interior;
+        std::vector<std::pair<int, int>> picks;
+        std::vector<std::pair<int, int>> neighbours; // of the first pick, in band order
+        std::size_t edges;
+    };
+    const Case cases[] = {
+        // Two neighbours in a column: one edge between them, six to the rest.
+        {3, true, {{1, 1}, {2, 1}}, {{0, 1}, {1, 0}, {1, 2}}, 7},
+        // The interior hidden: the profile shows no net line through an interior point, the
+        // body plan its row.
+        {3, false, {{1, 1}}, {}, 0},
+        {2, false, {{1, 1}}, {{1, 0}, {1, 2}}, 2},
+    };
+    bool first = true;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << k.interior << k.picks.size());
+        if (!std::exchange(first, false)) {
+            Again();
+        }
+        ASSERT_GE(GetSurface(1)->maxRow, 3);
+        ASSERT_GE(GetSurface(1)->maxCol, 2);
+        DisplaySwitches().ShowAllControlPoints = k.interior ? 1 : 0;
+        Show(k.kind, k.picks);
+        const auto pixel = [this](int row, int column) {
+            const Point3D q = At(row, column);
+            return ProjectToView(q.x, q.y, q.z, kind, Scale(), true);
+        };
+        const IntPoint p = pixel(k.picks[0].first, k.picks[0].second);
+        const auto tracker = Press(p, 6, 4);
+        ASSERT_TRUE(tracker->Begun());
+        const TRubberBand& band = RubberBand();
+        EXPECT_EQ(band.edges.size(), k.edges);
+        const int n = static_cast<int>(k.picks.size());
+        int between = 0;
+        for (const auto& [a, b] : band.edges) {
+            between += (a <= n && b <= n) ? 1 : 0;
+        }
+        EXPECT_EQ(between, n - 1);
+        for (std::size_t i = 0; i < k.neighbours.size(); ++i) {
+            const int v = n + 1 + static_cast<int>(i);
+            ASSERT_LE(v, band.vertices.count);
+            const IntPoint q = pixel(k.neighbours[i].first, k.neighbours[i].second);
+            EXPECT_EQ(band.vertices.entries.At(v).row, q.x) << i;
+            EXPECT_EQ(band.vertices.entries.At(v).column, q.y) << i;
+        }
+        // The picked vertex has moved with the step.
+        EXPECT_EQ(band.vertices.entries.At(1).row, p.x + 6);
+        EXPECT_EQ(band.vertices.entries.At(1).column, p.y + 4);
+        Release(*tracker);
+        EXPECT_EQ(RubberBand().vertices.count, 0);
+        EXPECT_TRUE(RubberBand().edges.empty());
+    }
+}
+
+// The body plan's sections of the moved surface are cut again while the mouse rests.
+TEST_F(PointDragDeferral, TheRestingUpdateCutsTheMovedSurfacesSectionsAgain) {
+    const auto [r, c] = WidestPoint();
+    AddStationIfRoom(At(r, c).x);
+    DisplaySwitches().ShowSections = 1;
+    Show(2, {{r, c}});
+    TSurface& s = *GetSurface(1);
+    const TCurve before = s.sections.At(1);
+    ASSERT_GT(before.count, 2) << "the view drew the section";
+    const auto tracker = Press(CachedPixel(r, c), 25, 10);
+    milliseconds += 4 * 16;
+    tracker->Idle();
+    const TCurve rested = s.sections.At(1);
+    TCurve fresh;
+    CutSurfaceAtSection(1, StationPosition(1), fresh);
+    ASSERT_EQ(rested.count, fresh.count);
+    double moved = 0.0;
+    for (int i = 1; i <= fresh.count; ++i) {
+        const TCurvePoint& a = CurvePointAt(rested, i);
+        const TCurvePoint& b = CurvePointAt(fresh, i);
+        EXPECT_NEAR(a.y, b.y, kFloatMesh) << i;
+        EXPECT_NEAR(a.z, b.z, kFloatMesh) << i;
+        if (i <= before.count) {
+            moved = std::max(moved, std::abs(double(a.y) - CurvePointAt(before, i).y));
+        }
+    }
+    EXPECT_GT(moved, 0.01);
+    Release(*tracker);
+}
+
+TEST_F(PointDragDeferral, ABandListThatCouldNotGrowStopsTheNextDrag) {
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    const Point3D p0 = At(r, c);
+    TDynArray<TCPRef>::FailNextAllocation(); // the last band could not grow
+    ASSERT_EQ(RubberBand().vertices.entries.SetSize(4), 0);
+    const auto tracker = Press(CachedPixel(r, c), 20, -10);
+    milliseconds += 10 * 16;
+    tracker->Idle();
+    EXPECT_FALSE(tracker->Begun());
+    Release(*tracker);
+    EXPECT_EQ(At(r, c).x, p0.x);
+    EXPECT_EQ(At(r, c).z, p0.z);
+    EXPECT_EQ(Gap(Mesh(), mesh0), 0.0);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(ModifiedLevel(), 0);
+    EXPECT_EQ(RubberBand().vertices.entries.Error(), 0) << "the next drag begins again";
+}
+
+TEST_F(PointDragDeferral, TheMovedSurfaceAndItsIntersectionPartnersAreMarkedForTrimming) {
+    const Point3D plate[2][2] = {{{-10, 0, 1}, {-10, 5, 1}}, {{10, 0, 1}, {10, 5, 1}}};
+    const int partner = design_fixtures::AddPlateSurface(plate);
+    const int other = design_fixtures::AddPlateSurface(plate);
+    for (const int s : {1, partner, other}) {
+        GetSurface(s)->trim = std::make_unique<TSurfaceTrim>();
+    }
+    TSurface& hull = *GetSurface(1);
+    ASSERT_EQ(hull.intersections.SetCount(1), 1);
+    hull.intersectionCount = 1;
+    hull.intersections.At(1).surfaceId = static_cast<std::int16_t>(partner);
+    const auto [r, c] = WidestPoint();
+    Show(3, {{r, c}});
+    Release(*Press(CachedPixel(r, c), 12, 0));
+    EXPECT_EQ(GetSurface(1)->trim->rebuild, kTrimRebuildShape);
+    EXPECT_EQ(GetSurface(partner)->trim->rebuild, kTrimRebuildRequested);
+    EXPECT_EQ(GetSurface(other)->trim->rebuild, 0u);
+}
+
+// A design view of another kind: a record of the window list on its own window, drawing on an
+// image while it is open.
+class TKindView final : public TWindowRecord {
+public:
+    TKindView(int kind, platform::Window* window)
+        : id(static_cast<std::int16_t>(kind)), window(window) {
+        BindPort(&window->Surface());
+        GetPort()->BeginDrawing(&device, false);
+    }
+    ~TKindView() override {
+        GetPort()->EndDrawing();
+        platform::DestroyWindow(window);
+    }
+    std::int16_t GetId() const override { return id; }
+    TWindowObject* GetView() const override { return nullptr; }
+    platform::Window* Window() const { return window; }
+    platform::PixelImage Pixels() const { return testsupport::PixelsOf(device); }
+
+private:
+    std::int16_t id;
+    platform::Window* window;
+    platform::ImageDevice device{kWidth, kHeight};
+};
+
+// The profile dragged with the perspective, body plan and plan open: RefreshType 0 leaves them
+// alone, 1 invalidates them at the end, 2 also draws the moved surface in them while the mouse
+// rests.
+TEST_F(PointDragDeferral, TheOtherViewsFollowByRefreshType) {
+    for (const int type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        if (type != 0) {
+            Again();
+        }
+        std::vector<std::unique_ptr<TKindView>> others;
+        for (const int k : {1, 2, 4}) {
+            platform::WindowCreation child;
+            child.className = "PressTestView";
+            child.rect = {0, 0, kWidth, kHeight};
+            child.style = platform::kWsChild | platform::kWsVisible;
+            child.parent = frame;
+            others.push_back(std::make_unique<TKindView>(k, platform::CreateWindowOfClass(child)));
+            WindowList().Add(static_cast<std::int16_t>(k), others.back().get());
+        }
+        platform::ProcessPendingEvents();
+        SetCurrentPort(port.get()); // the dragged view's
+        DesignPrefValues().refreshType = type;
+        const auto [r, c] = WidestPoint();
+        Show(3, {{r, c}});
+        std::vector<platform::PixelImage> before;
+        for (const auto& v : others) {
+            v->Window()->Validate();
+            before.push_back(v->Pixels());
+        }
+        const auto tracker = Press(CachedPixel(r, c), 20, 10);
+        milliseconds += 4 * 16;
+        tracker->Idle();
+        ASSERT_LT(Gap(Mesh(), Fresh()), kFloatMesh) << "the mouse rested";
+        for (const std::size_t k : {1u, 2u}) { // body plan and plan
+            const int changed = testsupport::DifferingPixels(before[k], others[k]->Pixels());
+            EXPECT_EQ(changed > 100, type == 2) << changed;
+        }
+        for (const auto& v : others) {
+            EXPECT_FALSE(v->Window()->Surface().HasUpdate()) << v->GetId();
+        }
+        Release(*tracker);
+        for (const auto& v : others) {
+            EXPECT_EQ(v->Window()->Surface().HasUpdate(), type >= 1) << v->GetId();
+        }
+        DesignPrefValues().refreshType = 2;
+    }
 }
 
 } // namespace

@@ -42,6 +42,7 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     SetAnalysisKind(5);
     AnalysisSettingsOf(3).stageCount = 4;
     StageArrayOf(3).SetCount(4);
+    StageModule().limitKGDisplacementCount = 7;
     LoadStageMatrices(10.0, 2.0, Point3D{1.0, 0.0, 2.0}, 0.5);
     ReadShift() = Point3D{1.0, 2.0, 3.0};
     IncludePlatingThickness() = 1;
@@ -60,6 +61,7 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     EXPECT_EQ(AnalysisKind(), 2);
     EXPECT_EQ(AnalysisSettingsOf(3).stageCount, 1);
     EXPECT_EQ(StageArrayOf(3).Count(), 1);
+    EXPECT_EQ(StageModule().limitKGDisplacementCount, 0);
     const TStageMatrices& m = StageMatrices();
     for (const TStageMatrix* matrix : {&m.stage, &m.inverse, &m.unheel, &m.trimSink, &m.untrim}) {
         EXPECT_TRUE(IsIdentity(*matrix));

@@ -3,21 +3,15 @@
 // Cancel changes nothing.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "design/design_state.h"
 #include "design/position_text.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "foundation/display_units.h"
 #include "platform/dialog.h"
-#include "platform/settings.h"
 #include "platform/window_probe.h"
 #include "sections/hull_section_set.h"
 #include "sections/stage_records.h"
 #include "tests/app/menu_commands.h"
-#include "tests/app/program_session.h"
 #include "tests/app/sample_session.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/support/dialog_answers.h"

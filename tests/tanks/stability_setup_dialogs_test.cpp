@@ -139,6 +139,8 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupRefusesRangesThatDoNotRise) {
          kAngleRadians,
          "Values must be within +/-3.142 rad",
          5109},
+        {"a unit word wins over the unit", {{5109, "3.3161 rad"}}, kAngleDegrees,
+         "Values must be within +/-180 deg", 5109},
         {"exactly 180 passes", {{5109, "180"}}, kAngleDegrees, nullptr, 0},
         // 180 deg shows as 3.142 rad, which reads back above 180: a text left as shown keeps
         // its value
@@ -171,6 +173,24 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupRefusesRangesThatDoNotRise) {
             c.message == nullptr ? platform::kIdOk : platform::kIdCancel);
         EXPECT_EQ(dialog.DoModal(), c.message == nullptr ? platform::kIdOk : platform::kIdCancel);
     }
+}
+
+TEST_F(StabilitySetupDialogsTest, HeelSetupRefusesATextThatIsNoAngle) {
+    THeelSetupDialog dialog;
+    QueueDialogAnswer(
+        kHeelSetup,
+        [](platform::Window* w) {
+            const int beeps = platform::BeepCount();
+            TypeAndLeave(w, 5104, "steep", 5103);
+            EXPECT_EQ(platform::BeepCount() - beeps, 1);
+            EXPECT_EQ(FieldText(w, 5104), "20 deg");
+            EXPECT_TRUE(FieldRejected(w, 5104));
+            TypeAndLeave(w, 5104, "25", 5103);
+            EXPECT_EQ(FieldText(w, 5104), "25 deg");
+        },
+        platform::kIdOk);
+    EXPECT_EQ(dialog.DoModal(), platform::kIdOk);
+    EXPECT_DOUBLE_EQ(dialog.set.StageLimit(1), 25.0);
 }
 
 TEST_F(StabilitySetupDialogsTest, HeelSetupStoresOnlyWhenTheGateConfirms) {
@@ -326,6 +346,12 @@ TEST_F(StabilitySetupDialogsTest, CalcHydrostaticsRefusesADraftThatIsNoLength) {
             EXPECT_EQ(platform::BeepCount() - beeps, 1);
             EXPECT_EQ(FieldText(w, 5107), FormatLengthText(1.5));
             EXPECT_TRUE(FieldRejected(w, 5107));
+            // typed and not left, the field is read at OK, which keeps the dialog open
+            ASSERT_TRUE(platform::TypeIntoControl(w, 5108, "4 x"));
+            ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
+            EXPECT_EQ(platform::BeepCount() - beeps, 2);
+            EXPECT_EQ(FieldText(w, 5108), FormatLengthText(0.0));
+            EXPECT_TRUE(FieldRejected(w, 5108));
         },
         platform::kIdCancel);
     EXPECT_EQ(RunCalcHydrostatics(), 0);

@@ -13,10 +13,11 @@
 #include "geometry/surface_list.h"
 #include "platform/keys.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/views/selection_design.h"
 
 namespace {
 
-constexpr int kStations = 12;
+using selectiontest::kStations;
 
 std::vector<int> OrderOf(const TSelectionSet& set) {
     std::vector<int> order;
@@ -26,27 +27,7 @@ std::vector<int> OrderOf(const TSelectionSet& set) {
     return order;
 }
 
-class SelectionSets : public ::testing::Test {
-protected:
-    void SetUp() override {
-        design_fixtures::ResetDesignModel();
-        ResetSelectionSets();
-        for (int i = 1; i <= kStations; ++i) {
-            AddStationIfRoom(double(i));
-        }
-        AddWaterlineIfRoom(1.0);
-        AddWaterlineIfRoom(2.0);
-        for (int s = 1; s <= 3; ++s) {
-            ASSERT_EQ(AddSurface(), 1);
-        }
-        InitSelectionSets();
-        ResizeSelectionSets();
-    }
-    void TearDown() override {
-        ResetSelectionSets();
-        design_fixtures::ResetDesignModel();
-    }
-};
+using SelectionSets = selectiontest::SelectionDesign;
 
 TEST_F(SelectionSets, ItemsNumberTheFamilyAcrossTheSurfaces) {
     const TSelectionSet& sections = SectionSet();
