@@ -382,6 +382,10 @@ void ExportLineTo(double x, double y, double z) {
         Point3D from, to;
         ProjectExportSegment(p, &from, &to);
         if (s.polylineOpen != 0) {
+            if (Framing().dxfPointCount == 0) { // a group opened inside a path
+                WriteDxfPolylineStart(from);
+                Framing().dxfPointCount = 1;
+            }
             WriteDxfVertex(to);
             ++Framing().dxfPointCount;
         } else {

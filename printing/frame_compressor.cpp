@@ -46,7 +46,7 @@ bool TFrameList::SetCount(int n) {
 }
 
 void TFrameList::RemoveRange(int first, int count) {
-    if (first < 1 || count < 0 || static_cast<long long>(first) - 1 + count > buffers.Count()) {
+    if (first < 1 || count <= 0 || static_cast<long long>(first) - 1 + count > buffers.Count()) {
         return;
     }
     buffers.RemoveAt(first, count);

@@ -568,6 +568,12 @@ void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
 }
 
 void DrawPerspectiveView(const IntRect& rect, int kind) {
+    SetPerspectiveViewport(rect, kind);
+    const TViewTables& views = ViewTables();
+    DrawPerspectiveScene(rect, kind, views.roll, views.pitch, views.yaw);
+}
+
+void SetPerspectiveViewport(const IntRect& rect, int kind) {
     if (CurrentTransform() == nullptr) {
         SetCurrentTransform(&DesignViewTransform());
     }
@@ -580,7 +586,6 @@ void DrawPerspectiveView(const IntRect& rect, int kind) {
     const IntPoint o = views.viewOrigin[kind];
     SetTransformViewport(o.x - dx, o.y - dy, o.x + dx, o.y + dy);
     SetViewAngle(15.0);
-    DrawPerspectiveScene(rect, kind, views.roll, views.pitch, views.yaw);
 }
 
 void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, int yaw) {

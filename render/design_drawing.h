@@ -35,6 +35,8 @@ void ToggleTrimRegionAtPoint(int x, int y);
 // The perspective pass: the current viewing transform (the design views' when none is) set up
 // from the kind's zoom and origin and the view's angles, then DrawPerspectiveScene.
 void DrawPerspectiveView(const IntRect& rect, int kind);
+// That pass's set-up of the transform alone: the window about the design and the viewport.
+void SetPerspectiveViewport(const IntRect& rect, int kind);
 // The wireframe (or, with hidden-surface elimination, the rendered picture) and the tail of
 // control nets, marks and orientation indicator; angles in whole degrees.
 void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, int yaw);

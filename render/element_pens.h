@@ -103,6 +103,7 @@ struct TDesignDrawingSettings {
     std::int32_t AnimatePitch = 0; // animation of the perspective view
     std::int32_t AnimateRoll = 1;
     std::int32_t AnimateYaw = 1;
+    std::int32_t SaveAnimationToDisk = 0; // the animation written to a movie file
 };
 TDesignDrawingSettings& DesignDrawingSettings();
 

@@ -1,8 +1,8 @@
 #include "tanks/stability_setup_dialogs.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "design/design_grid.h"    // FrameOfReference
 #include "design/position_text.h"  // FormatLengthText, ValidateLengthText, ValidateMassText

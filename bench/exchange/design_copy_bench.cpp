@@ -1,6 +1,9 @@
 // Edit > Copy of the sample hull's perspective view at 1:100: the Customize Scales dialog answered
 // with OK on "1:100", the view drawn once more into the picture and put on the clipboard.
-// Budget: 100 ms on one core. Headless, with the settings in a temporary folder of its own.
+// Budget: 100 ms on one core. Then a 3-D DXF file of the perspective with its edges and its
+// station, waterline and buttock contours, from BeginExport to the closed file. Budget:
+// 200 ms on one core. Headless, with the settings and the file in a temporary folder of
+// their own.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,12 +14,16 @@
 #include "design/design_state.h"
 #include "design/view_tables.h"
 #include "drawing/graphics_port.h"
+#include "design/zero_point.h"
 #include "exchange/design_export.h"
+#include "exchange/export_state.h"
+#include "exchange/export_writers.h"
 #include "exchange/render_exchange.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/window_surface.h"
 #include "printing/scale_list.h"
+#include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "samples/sample_designs.h"
@@ -30,6 +37,7 @@ public:
         return bench;
     }
     bool Ready() const { return ready; }
+    std::string FilePath() const { return folder + "/perspective.dxf"; }
 
 private:
     // Before the window: headless, and the settings kept apart.
@@ -49,7 +57,7 @@ private:
         InitDesignDrawing();
         GetScaleList().Load(); // the defaults, "1:100" current
         BuildWigleySample();
-        ready = DesignLoaded() == 1;
+        ready = DesignLoaded() == 1 && !folder.empty();
         port.BeginDrawing(nullptr, false);
         SetCurrentPort(&port);
         WindowList().SetCurrent(1);
@@ -91,5 +99,38 @@ void BM_CopyPerspectiveAtOneToHundred(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyPerspectiveAtOneToHundred)->Unit(benchmark::kMillisecond);
+
+void BM_PerspectiveAs3DDxf(benchmark::State& state) {
+    TCopyBench& bench = TCopyBench::Get();
+    if (!bench.Ready()) {
+        state.SkipWithError("the sample did not open");
+        return;
+    }
+    TDisplaySwitches& show = DisplaySwitches();
+    show.ShowEdges = 1;
+    show.ShowGrid = 0;
+    show.ShowSections = 1;
+    show.ShowWaterlines = 1;
+    show.ShowButtocks = 1;
+    CentreViewOnDesign();
+    DoubleRect extents;
+    GetExportPictureExtents(1, &extents);
+    SetViewExport3D(1);
+    for (auto _ : state) {
+        SetExportState(6, 1, 1.0);
+        ExportState().outputFile.Reset();
+        ExportState().outputFile.SetFullPath(bench.FilePath());
+        if (BeginExport(extents, 1)) {
+            DrawDesignView(ViewTables().viewRect[1], 1);
+        }
+        if (!EndExport()) {
+            state.SkipWithError("the file was not written");
+            break;
+        }
+    }
+    SetViewExport3D(0);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(bench.FilePath()));
+}
+BENCHMARK(BM_PerspectiveAs3DDxf)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "printing/scale_list.h"
 #include "render/element_pens.h"
 #include "tests/exchange/picture_records.h"
+#include "tests/app/wigley_program.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 #include "views/views_services.h"
@@ -98,30 +99,14 @@ struct TViewState {
     }
 };
 
-class DesignCopy : public testing::Test {
+class DesignCopy : public WigleyProgramTest {
 protected:
     void SetUp() override {
-        StartProgram();
-        InitDesignModules();
+        WigleyProgramTest::SetUp();
         TRegistry::DeleteTree("Scales");
         GetScaleList().Load();
-        TFile sample(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld");
-        ASSERT_EQ(OpenDesign(sample, [] {}, true), 1);
-        ASSERT_EQ(DesignLoaded(), 1);
-        DisplaySwitches().ShowEdges = 1;
-        DisplaySwitches().ShowGrid = 0;
         ResetExportState();
-        port.BeginDrawing(nullptr, false);
-        SetCurrentPort(&port);
         ASSERT_EQ(platform::SetClipboardText("before the copy"), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        WindowList().SetCurrent(0);
-        SetCurrentPort(nullptr);
-        port.EndDrawing();
-        ClearDesign();
-        ShutDownProgram();
     }
     // The view kind current with its rectangle, then Edit > Copy answered with the scale at
     // the list position (or Cancel for -1), a message after it answered OK when one is due.
@@ -152,8 +137,6 @@ protected:
         return text;
     }
 
-    platform::PlainSurfaceWindow window{600, 400};
-    TGraphicsPort port{&window.Surface()};
     TViewState before;
 };
 

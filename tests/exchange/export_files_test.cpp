@@ -190,6 +190,15 @@ TEST_F(ExportFiles, DxfGroupsLinesAndPolylines) {
         }
         EXPECT_EQ(End(), kHeader + c.expected + kTrailer);
     }
+    // a group opened inside a path begins its polyline at the pen, so no vertex stands alone
+    ASSERT_TRUE(Begin(5, 0, 0.5, 3));
+    SetExportLayerName("hull");
+    ExportMoveTo(0, 0, 0);
+    ExportLineTo(4, 0, 0);
+    ExportBeginPolyline();
+    ExportLineTo(4, 4, 0);
+    EXPECT_EQ(End(), kHeader + line2D(0, 0, 2, 0) + polyline2D + vertex2D(2, 0) +
+                         vertex2D(2, 2) + seqend + kTrailer);
 }
 
 TEST_F(ExportFiles, DxfThreeDimensionalRecords) {

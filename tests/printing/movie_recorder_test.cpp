@@ -87,16 +87,8 @@ protected:
     }
 
     platform::PixelImage Crop(const IntRect& r) const {
-        const platform::PixelImage all = testsupport::PixelsOf(*device);
-        platform::PixelImage part;
-        part.width = r.right - r.left;
-        part.height = r.bottom - r.top;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                part.pixels.push_back(all.At(x, y));
-            }
-        }
-        return part;
+        return testsupport::Cropped(testsupport::PixelsOf(*device),
+                                    {r.left, r.top, r.right, r.bottom});
     }
 
     void Clear() {

@@ -13,6 +13,19 @@ platform::PixelImage PixelsOf(const platform::Dc& dc) {
     return image;
 }
 
+platform::PixelImage Cropped(const platform::PixelImage& image, const platform::Rect& rect) {
+    platform::PixelImage part;
+    part.width = rect.right - rect.left;
+    part.height = rect.bottom - rect.top;
+    part.pixels.reserve(static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height));
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            part.pixels.push_back(image.At(x, y));
+        }
+    }
+    return part;
+}
+
 int CountColour(const platform::PixelImage& image, const platform::Rect& rect,
                 std::uint32_t colour) {
     int count = 0;

@@ -23,6 +23,8 @@ int CountColour(const platform::PixelImage& image, const platform::Rect& rect,
 int CountColour(const platform::PixelImage& image, std::uint32_t colour); // the whole image
 // The smallest rectangle holding every pixel of the colour; (0, 0, 0, 0) when there is none.
 platform::Rect ColourBounds(const platform::PixelImage& image, std::uint32_t colour);
+// The part of the image inside rect (which lies inside the image).
+platform::PixelImage Cropped(const platform::PixelImage& image, const platform::Rect& rect);
 // Pixels that differ; every pixel of a differs when the sizes do.
 int DifferingPixels(const platform::PixelImage& a, const platform::PixelImage& b);
 // True when each pixel of either image has its colour in the other within distance pixels

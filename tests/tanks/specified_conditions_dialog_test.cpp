@@ -93,6 +93,20 @@ TEST_F(SpecifiedConditionsTest, LoadcaseValuesComeFromTheCurrentCondition) {
     EXPECT_EQ(AnalysisSettingsOf(4).freeHeel, 1);
 }
 
+TEST_F(SpecifiedConditionsTest, LoadcaseValuesOfAConditionNotInUseLeaveTheFields) {
+    StageModule().specified.displacement = 1500.0;
+    QueueDialogAnswer(
+        kSpecifiedConditions,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickControl(w, 5141));
+            EXPECT_EQ(FieldText(w, 5137), FormatMassText(1500.0));
+            EXPECT_EQ(FieldText(w, 5135), Length(-5.0)); // x 0 from the zero point's 5
+            EXPECT_TRUE(Checked(w, 5128));
+        },
+        platform::kIdCancel);
+    EXPECT_EQ(RunLoadConditionDialog(0), 0);
+}
+
 TEST_F(SpecifiedConditionsTest, DraftsForwardAndAftHoldTheTrimFixed) {
     TSpecifiedConditionsDialog* shown = nullptr;
     TSpecifiedConditionsDialog dialog(StageModule().specified, AnalysisSettingsOf(4), false);

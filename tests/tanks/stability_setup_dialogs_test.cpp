@@ -139,8 +139,11 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupRefusesRangesThatDoNotRise) {
          kAngleRadians,
          "Values must be within +/-3.142 rad",
          5109},
-        {"a unit word wins over the unit", {{5109, "3.3161 rad"}}, kAngleDegrees,
-         "Values must be within +/-180 deg", 5109},
+        {"a unit word wins over the unit",
+         {{5109, "3.3161 rad"}},
+         kAngleDegrees,
+         "Values must be within +/-180 deg",
+         5109},
         {"exactly 180 passes", {{5109, "180"}}, kAngleDegrees, nullptr, 0},
         // 180 deg shows as 3.142 rad, which reads back above 180: a text left as shown keeps
         // its value
@@ -412,6 +415,43 @@ TEST_F(StabilitySetupDialogsTest, DisplacementRangeOfAnotherKindStoresNothing) {
     EXPECT_EQ(RunDisplacementRange(), 1);
     EXPECT_DOUBLE_EQ(StageModule().knDisplacements[1], 7.0);
     EXPECT_DOUBLE_EQ(StageModule().limitKGDisplacements[1], 0.0);
+}
+
+// Under way, OK asks Check Change; declined, the dialog closes as Cancel and stores nothing.
+TEST_F(StabilitySetupDialogsTest, ADeclinedGateClosesTheDialogAsCancel) {
+    struct Case {
+        const char* name;
+        int kind;
+        int record; // whose state is "under way"
+        int dialog;
+        int field, next;
+        int (*run)();
+    };
+    const Case kCases[] = {
+        {"Trim Setup", 2, 2, kTrimSetup, 5109, 5107, RunTrimSetup},
+        {"Calculate Hydrostatics", 1, 1, kCalcHydrostatics, 5107, 5108, RunCalcHydrostatics},
+        {"Displacement Range", 5, kKNDisplacementRecord, kDisplacementRange, 5117, 5119,
+         RunDisplacementRange},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ResetSectionModules();
+        SetAnalysisKind(c.kind);
+        AnalysisSettingsOf(c.record).state = 1;
+        QueueDialogAnswer(
+            c.dialog,
+            [&](platform::Window* w) {
+                TypeAndLeave(w, c.field, "7", c.next);
+                QueueDialogAnswer(
+                    kCheckChange, [](platform::Window*) {}, platform::kIdCancel);
+            },
+            platform::kIdOk);
+        EXPECT_EQ(c.run(), 0);
+        EXPECT_EQ(AnalysisSettingsOf(c.record).state, 1);
+        EXPECT_FLOAT_EQ(AnalysisSettingsOf(2).trimInput, 0.0f);
+        EXPECT_DOUBLE_EQ(HydrostaticsSetupDrafts().initial, 0.0);
+        EXPECT_DOUBLE_EQ(StageModule().knDisplacements[1], 0.0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,458 @@
+// DXF and IGES files of the sample's design views in the started program, read back by
+// independent readers: ezdxf under Debian's python3 and OpenCASCADE (tests/exchange's
+// iges_reader). The entities match the paths the drawing made (counted by a double standing
+// in front of the export's services), the 3-D points lie on the Wigley form and the 2-D
+// views span the hull's closed extents.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "design/design_lifecycle.h"
+#include "design/design_opening.h"
+#include "design/design_state.h"
+#include "design/view_tables.h"
+#include "design/zero_point.h"
+#include "drawing/graphics_port.h"
+#include "exchange/design_export.h"
+#include "exchange/export_state.h"
+#include "exchange/export_writers.h"
+#include "foundation/file.h"
+#include "framework/window_list.h"
+#include "platform/answers.h"
+#include "platform/window_surface.h"
+#include "render/design_drawing.h"
+#include "render/element_pens.h"
+#include "render/render_services.h"
+#include "tests/app/wigley_program.h"
+#include "tests/foundation/file_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kLength = 100.0; // the sample: L 100, B 10, T 6.25
+constexpr double kHalfBeam = 5.0;
+constexpr double kDraft = 6.25;
+constexpr double kMetre = 0.001; // the tolerance: 1 mm
+
+// Half breadth of the Wigley hull at along and up from the aft perpendicular and the keel.
+double WigleyHalfBreadth(double along, double up) {
+    const double a = (along - kLength / 2.0) / (kLength / 2.0);
+    const double b = (kDraft - up) / kDraft;
+    return kHalfBeam * (1.0 - a * a) * (1.0 - b * b);
+}
+
+// Stands in front of the export's services, forwards every call and counts what the
+// drawing hands over: paths (a move and its lines), DXF entities (one LINE per segment
+// outside a polyline group, one POLYLINE per path inside one and per mesh) and texts.
+class TCountingExchange final : public TRenderExchangeServices {
+public:
+    explicit TCountingExchange(TRenderExchangeServices* real) : real(real) {}
+
+    int paths = 0;
+    int dxfEntities = 0;
+    int texts = 0;
+    std::string parameterFile; // the IGES parameter file while the drawing ran
+
+    int ExportActive() override { return real->ExportActive(); }
+    int ExportFormat() override { return real->ExportFormat(); }
+    int IsExportWriting() override { return real->IsExportWriting(); }
+    double ExportScale() override { return real->ExportScale(); }
+    void SetExportLayerName(const std::string& name) override { real->SetExportLayerName(name); }
+    int ViewExport3D() override { return real->ViewExport3D(); }
+    void ExportMoveTo(double along, double up, double across) override {
+        moved = true;
+        real->ExportMoveTo(along, up, across);
+    }
+    void ExportLineTo(double along, double up, double across) override {
+        if (moved) {
+            ++paths;
+        }
+        if (!mesh) {
+            if (!group) {
+                ++dxfEntities;
+            } else if (moved || !groupHasPath) {
+                ++dxfEntities;
+                groupHasPath = true;
+            }
+        }
+        moved = false;
+        parameterFile = ExportState().parameterFile.GetFullPath();
+        real->ExportLineTo(along, up, across);
+    }
+    void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3,
+                    const Point3D& c4) override {
+        real->ExportFace(c1, c2, c3, c4);
+    }
+    void ExportBeginPolyline() override {
+        if (!group) {
+            group = true;
+            groupHasPath = false;
+        }
+        real->ExportBeginPolyline();
+    }
+    void ExportEndPolyline() override {
+        group = false;
+        real->ExportEndPolyline();
+    }
+    void ExportBeginMesh(int rows, int columns) override {
+        const std::int16_t format = ExportState().formatCode;
+        mesh = ExportState().threeD != 0 && (format == 5 || format == 6);
+        if (mesh) {
+            ++dxfEntities;
+        }
+        real->ExportBeginMesh(rows, columns);
+    }
+    void ExportEndMesh() override {
+        mesh = false;
+        real->ExportEndMesh();
+    }
+    void ExportText(double along, double up, double across, const std::string& text,
+                    int size) override {
+        ++texts;
+        real->ExportText(along, up, across, text, size);
+    }
+
+private:
+    TRenderExchangeServices* real;
+    bool moved = true;
+    bool group = false;
+    bool groupHasPath = false;
+    bool mesh = false;
+};
+
+struct TBox {
+    double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                    std::numeric_limits<double>::max()};
+    double hi[3] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(),
+                    std::numeric_limits<double>::lowest()};
+    void Add(const double p[3]) {
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p[k]);
+            hi[k] = std::max(hi[k], p[k]);
+        }
+    }
+};
+
+// What a reader printed, and whether it ran to its end.
+struct TRun {
+    bool ok = false;
+    std::string output;
+};
+
+TRun Run(const std::string& command) {
+    TRun run;
+    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        run.output.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    run.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// What ezdxf found in a DXF file.
+struct TDxfReading {
+    bool loaded = false;
+    int auditErrors = -1;
+    std::map<std::string, int> counts;
+    int Count(const std::string& type) const {
+        const auto it = counts.find(type);
+        return it == counts.end() ? 0 : it->second;
+    }
+    std::vector<std::array<double, 3>> curvePoints; // of the lines and polylines
+    std::string output;
+};
+
+TDxfReading ReadDxf(const std::string& path) {
+    TDxfReading r;
+    const TRun run = Run("/usr/bin/python3 " + Quoted(CORVALIND_DXF_READER) + " " + Quoted(path));
+    r.output = run.output.substr(0, 2000);
+    r.loaded = run.ok;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string what;
+        words >> what;
+        if (what == "audit") {
+            words >> r.auditErrors;
+        } else if (what == "count") {
+            std::string type;
+            int n = 0;
+            words >> type >> n;
+            r.counts[type] = n;
+        } else if (what == "point") {
+            std::string type, layer;
+            std::array<double, 3> p{};
+            words >> type >> layer >> p[0] >> p[1] >> p[2];
+            if (type == "LINE" || type == "POLYLINE") {
+                r.curvePoints.push_back(p);
+            }
+        }
+    }
+    return r;
+}
+
+// What OpenCASCADE found in an IGES file.
+struct TIgesReading {
+    int done = 0;
+    int fails = -1;
+    int entities = -1;
+    int shapes = 0;
+    double box[6] = {0, 0, 0, 0, 0, 0};
+    std::string output;
+};
+
+TIgesReading ReadIges(const std::string& path) {
+    TIgesReading r;
+    const std::string reader = CORVALIND_IGES_READER;
+    if (reader.empty()) {
+        ADD_FAILURE() << "the IGES reader is missing: install libocct-data-exchange-dev";
+        return r;
+    }
+    const TRun run = Run(Quoted(reader) + " " + Quoted(path));
+    r.output = run.output;
+    const std::size_t at = run.output.find("status ");
+    if (!run.ok || at == std::string::npos) {
+        return r;
+    }
+    std::istringstream in(run.output.substr(at));
+    std::string word;
+    in >> word >> r.done >> word >> r.fails >> word >> r.entities >> word >> r.shapes >> word;
+    for (double& v : r.box) {
+        in >> v;
+    }
+    return r;
+}
+
+class DesignExportFiles : public WigleyProgramTest {
+protected:
+    void SetUp() override {
+        WigleyProgramTest::SetUp();
+        // the waterlines' contours and the parametric lines (meshes in 3-D DXF) besides
+        DisplaySwitches().ShowWaterlines = 1;
+        DisplaySwitches().ShowParametrics = 1;
+        DesignDrawingSettings().HalfDisplay = 0;
+        ResetExportState();
+        folder = fs::temp_directory_path() / ("corvalind-export-files-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        real = &RenderServices().exchange.Get();
+    }
+    void TearDown() override {
+        SetFileWriteLimitForTest(-1);
+        RenderServices().exchange.Install(real);
+        WigleyProgramTest::TearDown();
+        fs::remove_all(folder);
+    }
+    // The view kind exported to the file in the format, through the counting double; true
+    // when the export ended without an error.
+    bool Export(int kind, std::int16_t format, const std::string& path,
+                TCountingExchange* counter) {
+        WindowList().SetCurrent(kind);
+        ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
+        ViewTables().zoom[kind] = 1.0;
+        ViewTables().aspect[kind] = 1.0;
+        CentreViewOnDesign();
+        const bool threeD = format == 4 || format == 6;
+        SetExportState(format, threeD ? 1 : 0, 1.0);
+        SetViewExport3D(threeD ? 1 : 0); // as the Data Export dialog leaves it
+        ExportState().lineEndCode = 2;
+        ExportState().outputFile.Reset();
+        ExportState().outputFile.SetFullPath(path);
+        DoubleRect extents;
+        GetExportPictureExtents(kind, &extents);
+        const std::int16_t projection = threeD ? 1 : kind == 2 ? 3 : kind == 4 ? 2 : 1;
+        RenderServices().exchange.Install(counter);
+        if (BeginExport(extents, projection)) {
+            DrawDesignView(ViewTables().viewRect[kind], kind);
+        }
+        const bool done = EndExport();
+        RenderServices().exchange.Install(real);
+        SetViewExport3D(0);
+        return done;
+    }
+
+    // The view kind in 2-D, or the perspective in 3-D, as IGES or DXF to a file named after
+    // the kind; the path, or empty when the export failed or drew no path.
+    std::string ExportView(int kind, bool iges, TCountingExchange* counter) {
+        const std::int16_t format = kind == 1 ? (iges ? 4 : 6) : (iges ? 3 : 5);
+        const std::string path =
+            (folder / ("kind" + std::to_string(kind) + (iges ? ".igs" : ".dxf"))).string();
+        const bool done = Export(kind, format, path, counter);
+        EXPECT_TRUE(done);
+        EXPECT_GT(counter->paths, 0);
+        return done && counter->paths > 0 ? path : std::string();
+    }
+
+    fs::path folder;
+    TRenderExchangeServices* real = nullptr;
+};
+
+struct TViewCase {
+    const char* name;
+    int kind;
+    double lo[2]; // the 2-D box of the hull's curves; unused for the perspective
+    double hi[2];
+};
+const TViewCase kViews[] = {
+    {"perspective", 1, {0, 0}, {0, 0}},
+    {"body plan", 2, {-kHalfBeam, 0}, {kHalfBeam, kDraft}},
+    {"profile", 3, {0, 0}, {kLength, kDraft}},
+    {"plan", 4, {0, -kHalfBeam}, {kLength, kHalfBeam}},
+};
+
+TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
+    for (const TViewCase& v : kViews) {
+        SCOPED_TRACE(v.name);
+        TCountingExchange counter(real);
+        const std::string path = ExportView(v.kind, false, &counter);
+        ASSERT_FALSE(path.empty());
+        const TDxfReading r = ReadDxf(path);
+        ASSERT_TRUE(r.loaded) << r.output;
+        EXPECT_EQ(r.auditErrors, 0) << r.output;
+        EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"), counter.dxfEntities);
+        EXPECT_EQ(r.Count("TEXT"), counter.texts);
+        ASSERT_FALSE(r.curvePoints.empty());
+        TBox box;
+        for (const std::array<double, 3>& p : r.curvePoints) {
+            box.Add(p.data());
+            if (v.kind == 1) {
+                ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+                    << p[0] << ", " << p[1] << ", " << p[2];
+            } else {
+                ASSERT_EQ(p[2], 0.0);
+            }
+        }
+        if (v.kind != 1) {
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(box.lo[k], v.lo[k], kMetre);
+                EXPECT_NEAR(box.hi[k], v.hi[k], kMetre);
+            }
+        }
+    }
+}
+
+TEST_F(DesignExportFiles, IgesFilesOfTheSampleReadBackWithItsGeometry) {
+    for (const TViewCase& v : kViews) {
+        SCOPED_TRACE(v.name);
+        TCountingExchange counter(real);
+        const std::string path = ExportView(v.kind, true, &counter);
+        ASSERT_FALSE(path.empty());
+        const TIgesReading r = ReadIges(path);
+        ASSERT_EQ(r.done, 1) << r.output;
+        EXPECT_EQ(r.fails, 0) << r.output;
+        EXPECT_EQ(r.entities, counter.paths + counter.texts);
+        EXPECT_EQ(r.shapes > 0, true) << r.output;
+        if (v.kind == 1) {
+            // the hull's box: both halves, keel to waterline
+            const double lo[3] = {0, 0, -kHalfBeam};
+            const double hi[3] = {kLength, kDraft, kHalfBeam};
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(r.box[k], lo[k], kMetre) << k;
+                EXPECT_NEAR(r.box[3 + k], hi[k], kMetre) << k;
+            }
+        } else {
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(r.box[k], v.lo[k], kMetre) << k;
+                EXPECT_NEAR(r.box[3 + k], v.hi[k], kMetre) << k;
+            }
+            EXPECT_NEAR(r.box[2], 0.0, kMetre);
+            EXPECT_NEAR(r.box[5], 0.0, kMetre);
+        }
+    }
+}
+
+TEST_F(DesignExportFiles, AFailedWriteLeavesNothingAndTheNextExportSucceeds) {
+    for (const std::int16_t format : {3, 6}) {
+        SCOPED_TRACE(format);
+        const std::string path = (folder / (format == 3 ? "profile.igs" : "view.dxf")).string();
+        const int kind = format == 3 ? 3 : 1;
+        TCountingExchange whole(real);
+        ASSERT_TRUE(Export(kind, format, path, &whole));
+        const auto size = static_cast<long long>(fs::file_size(path));
+        fs::remove(path);
+
+        TCountingExchange failing(real);
+        SetFileWriteLimitForTest(size / 2);
+        platform::QueueMessageAnswer(1);
+        EXPECT_FALSE(Export(kind, format, path, &failing));
+        SetFileWriteLimitForTest(-1);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_NE(platform::LastModalText().find(path), std::string::npos)
+            << platform::LastModalText();
+        EXPECT_FALSE(fs::exists(path));
+        if (format == 3) {
+            ASSERT_FALSE(failing.parameterFile.empty());
+            EXPECT_FALSE(fs::exists(failing.parameterFile));
+        }
+        EXPECT_TRUE(fs::is_empty(folder));
+
+        TCountingExchange again(real);
+        ASSERT_TRUE(Export(kind, format, path, &again));
+        EXPECT_EQ(static_cast<long long>(fs::file_size(path)), size);
+        if (format == 3) {
+            const TIgesReading r = ReadIges(path);
+            EXPECT_EQ(r.done, 1) << r.output;
+            EXPECT_EQ(r.entities, again.paths);
+        } else {
+            const TDxfReading r = ReadDxf(path);
+            EXPECT_TRUE(r.loaded) << r.output;
+            EXPECT_EQ(r.auditErrors, 0) << r.output;
+        }
+        fs::remove(path);
+    }
+}
+
+TEST_F(DesignExportFiles, QuotesAndLineEndsInNamesAndTextsKeepTheFileReadable) {
+    const std::string path = (folder / "texts.dxf").string();
+    const char* const texts[] = {"say \"A\"", "two\r\nlines", "end\r", "\n"};
+    SetExportState(5, 0, 1.0);
+    ExportState().outputFile.Reset();
+    ExportState().outputFile.SetFullPath(path);
+    ASSERT_TRUE(BeginExport(DoubleRect{0, 1, 1, 0}, 1));
+    for (const char* text : texts) {
+        SetExportLayerName(std::string("Layer ") + text);
+        ExportMoveTo(0, 0, 0);
+        ExportLineTo(1, 1, 0);
+        ExportText(0.5, 0.5, 0, text, 10);
+    }
+    ASSERT_TRUE(EndExport());
+    const TDxfReading r = ReadDxf(path);
+    ASSERT_TRUE(r.loaded) << r.output;
+    EXPECT_EQ(r.auditErrors, 0) << r.output;
+    EXPECT_EQ(r.Count("LINE"), 4);
+    EXPECT_EQ(r.Count("TEXT"), 4);
+}
+
+TEST_F(DesignExportFiles, AnIgesFileOfAnEightyCharacterNameReads) {
+    const std::string name = std::string(76, 'p') + ".igs";
+    ASSERT_EQ(name.size(), 80u);
+    const std::string path = (folder / name).string();
+    TCountingExchange counter(real);
+    ASSERT_TRUE(Export(3, 3, path, &counter));
+    const TIgesReading r = ReadIges(path);
+    ASSERT_EQ(r.done, 1) << r.output;
+    EXPECT_EQ(r.fails, 0) << r.output;
+    EXPECT_EQ(r.entities, counter.paths);
+}
+
+} // namespace
