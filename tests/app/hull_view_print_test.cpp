@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "design/design_grid.h"
 #include "design/design_state.h"
 #include "document/ondrel_app.h"
 #include "framework/kv_view.h"
@@ -162,12 +163,7 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
     RunProgramSession({sample}, [&] {
         ASSERT_NE(FindHullView(), nullptr);
         UseA4HalfInchMargins();
-        DisplaySwitches().MarkersMode = 2;
-        DisplaySwitches().ShowNet = 1;
-        const TDisplaySwitches before = DisplaySwitches();
         ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", path));
-        EXPECT_EQ(DisplaySwitches().MarkersMode, before.MarkersMode);
-        EXPECT_EQ(DisplaySwitches().ShowNet, before.ShowNet);
         EXPECT_EQ(WorldDrawingActive(), 0);
         EXPECT_EQ(DrawingInProgress(), 0);
     });
@@ -223,6 +219,51 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
         EXPECT_NEAR(ink.bottom - ink.top, Pixels(62.5), 2.0);
     }
     std::filesystem::remove(path);
+}
+
+// The body band of each page: the rows between the titles.
+std::vector<std::vector<std::uint32_t>> BodyBands(const std::string& path, int pages) {
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    std::vector<std::vector<std::uint32_t>> bands;
+    for (int k = 1; k <= pages; ++k) {
+        platform::PixelImage image;
+        EXPECT_TRUE(testsupport::RenderPdfPage(path, k, kDpi, &image));
+        int headerEnd = 0;
+        int footerStart = 0;
+        TitleRows(words, k, &headerEnd, &footerStart);
+        const auto first = image.pixels.begin() + static_cast<std::ptrdiff_t>(headerEnd + 1) *
+                                                      image.width;
+        const auto last = image.pixels.begin() + static_cast<std::ptrdiff_t>(footerStart - 1) *
+                                                     image.width;
+        bands.emplace_back(first, last);
+    }
+    return bands;
+}
+
+TEST_F(HullViewPrint, MarkersAndControlNetsStayOffThePrintedPages) {
+    const std::string plain = testing::TempDir() + "hull_view_profile_plain.pdf";
+    const std::string marked = testing::TempDir() + "hull_view_profile_marked.pdf";
+    RunProgramSession({sample}, [&] {
+        UseA4HalfInchMargins();
+        DisplaySwitches().MarkersMode = 0;
+        DisplaySwitches().ShowNet = 0;
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", plain));
+        TMarker mark;
+        mark.x = 10.0f;
+        mark.z = 3.0f;
+        mark.station = 1;
+        InsertMarker(mark, MarkerCount());
+        DisplaySwitches().MarkersMode = 2;
+        DisplaySwitches().ShowNet = 1;
+        DisplaySwitches().ShowAllControlPoints = 1;
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", marked));
+        EXPECT_EQ(DisplaySwitches().MarkersMode, 2);
+        EXPECT_EQ(DisplaySwitches().ShowNet, 1);
+        EXPECT_EQ(DisplaySwitches().ShowAllControlPoints, 1);
+    });
+    EXPECT_TRUE(BodyBands(marked, 6) == BodyBands(plain, 6)); // no cross, no net line
+    std::filesystem::remove(plain);
+    std::filesystem::remove(marked);
 }
 
 TEST_F(HullViewPrint, TooManyPagesAreRefusedWithTheirCountAndTheScale) {
