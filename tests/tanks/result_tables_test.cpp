@@ -117,7 +117,7 @@ protected:
     // An analysis under way, so that the gate asks; the answer queued.
     static void GateAnswers(int button) {
         SetAnalysisKind(2);
-        AnalysisSettingsOf(2).state = 1;
+        AnalysisSettingsOf(2).status = 1;
         platform::QueueAnswer({"dialog", button, "", nullptr});
     }
 
