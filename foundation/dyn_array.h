@@ -169,6 +169,9 @@ public:
         if (k < 0 || i < 1 || static_cast<long long>(i) - 1 + k > count) {
             return 0;
         }
+        if (k == 0) {
+            return 1; // nothing to close (and no storage to point into when empty)
+        }
         std::move(items + i - 1 + k, items + count, items + i - 1);
         std::destroy(items + count - k, items + count);
         count -= k;

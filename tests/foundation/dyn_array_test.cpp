@@ -176,6 +176,9 @@ TEST(TDynArray, OutOfRangePositionsChangeNothing) {
     EXPECT_EQ(a.Error(), 0);
     const RealArray& view = a;
     EXPECT_EQ(view.At(9), 0.0);
+    RealArray empty; // no storage: an empty removal has nothing to point into
+    EXPECT_EQ(empty.RemoveAt(1, 0), 1);
+    EXPECT_EQ(empty.Count(), 0);
 }
 
 TEST(TDynArray, FailedAllocationRecordsEightAndKeepsContents) {
