@@ -333,8 +333,11 @@ void TControlPointDragTracker::AddRubberBandEdge(int surface, int row, int colum
 void TControlPointDragTracker::DrawRubberBand(int mode) const {
     const TRubberBand& band = RubberBand();
     SetElementPen(mode, element_kind::net, 1, 0);
+    // Every caller clips to the dragged view already.
     TClipSaver clip;
-    clip.SetClip(ToRect(ViewTables().viewRect[CurrentViewNumber()]));
+    if (CurrentViewNumber() != viewKind) {
+        clip.SetClip(ToRect(ViewTables().viewRect[CurrentViewNumber()]));
+    }
     for (const auto& [a, b] : band.edges) {
         if (a < 1 || b < 1 || a > band.vertices.count || b > band.vertices.count) {
             continue;
@@ -350,9 +353,7 @@ void TControlPointDragTracker::DrawFeedback() {
     if (begun == 0) {
         return;
     }
-    TClipSaver clip;
     const IntRect r = ViewRect();
-    clip.SetClip(ToRect(r));
     const PenAndColours saved = SavePenAndColours();
     const platform::Point current = CurrentPoint();
     newPixel = {current.x, current.y};
@@ -365,6 +366,8 @@ void TControlPointDragTracker::DrawFeedback() {
     newPixel.x = std::clamp(newPixel.x, r.left, std::max(r.left, r.right));
     newPixel.y = std::clamp(newPixel.y, r.top, std::max(r.top, r.bottom));
     if (newPixel.x != lastPixel.x || newPixel.y != lastPixel.y) {
+        TClipSaver clip;
+        clip.SetClip(ToRect(r));
         lastPixel = newPixel;
         RestorePenAndColours(saved);
         DrawRubberBand(4);
@@ -468,13 +471,13 @@ void TControlPointDragTracker::Idle() {
     if (begun == 0) {
         return;
     }
-    TClipSaver clip;
-    clip.SetClip(ToRect(ViewRect()));
     DrawCursorReadout(&newPixel, ZeroPointState().snapSwitch != 0);
     const bool surfaces = DesignDrawingSettings().ShowSurfaces != 0;
     if (meshUpToDate != 0 || (finalPass == 0 && !(surfaces && nextRefresh < TickCount()))) {
         return;
     }
+    TClipSaver clip;
+    clip.SetClip(ToRect(ViewRect()));
     UpdateMeshes();
 }
 

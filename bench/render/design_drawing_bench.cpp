@@ -5,6 +5,7 @@
 // again, within 60 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/render/bench_geometry_services.h"
 #include "bench/wigley_strip.h"
 #include "design/design_grid.h"
 #include "design/design_state.h"
@@ -28,16 +29,6 @@ using wigley::kDraft;
 using wigley::kLength;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 800;
-
-// The design size the cuts take their tolerances from, as the program answers it.
-class TBenchGeometryServices final : public TGeometryServices {
-public:
-    double DesignSize() override { return ::DesignSize(); }
-    int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
-    Point3D TransformPoint3D(double x, double y, double z) override {
-        return ::TransformPoint3D(x, y, z);
-    }
-};
 
 // The hull as one patch over u, v in [0, 1], with its grid lines.
 bool BuildHull() {
