@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/dyn_array.h"
 #include "foundation/vectors.h"
+#include "designdialogs/dialog_parts.h"
+#include "results/browser_types.h"
 
 // One row of the table: a surface, or the total row after the surfaces.
 struct TAreaRow {
@@ -52,5 +55,32 @@ void SurfaceAreaAndCentroidUntrimmed(int s, double* area, Point3D* centroid, int
 // The total row: the sum of the areas and their area-weighted centre.
 void AreaTotals(TAreaRow& total);
 
+// The table's rows: the visible surfaces, then the total, all with area 0 at (0, 0, 0).
+void FillAreaTable();
+// Every surface row's area and centroid (immersed: below the DWL), then the total row.
+void ComputeAreaTable(int immersed);
+
 // Runs the modal dialog; 1 when closed with "&Finished".
 int RunAreaDialog();
+
+// The rows of AreaTable for the grid: surface name, area, LCG, VCG and TCG.
+class TAreaTableSource final : public TGridDataSource {
+public:
+    void GetCellText(std::int16_t row, std::int16_t column, std::string* text,
+                     std::int32_t reserved) override;
+    void SetCellText(std::int16_t, std::int16_t, const std::string&, std::int32_t) override {}
+    std::int32_t RowCount() override { return AreaTable().count + 1; }
+};
+TAreaTableSource& AreaTableSource();
+
+// "Area" (template 5021): the visible surfaces' areas, computed by "&Overall" or "&Immersed".
+class TAreaDialog final : public TGridDialog {
+public:
+    explicit TAreaDialog(platform::Window* parent = nullptr);
+
+    bool OnInitDialog() override;
+    bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
+
+private:
+    void Compute(int immersed);
+};

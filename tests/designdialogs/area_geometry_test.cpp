@@ -11,6 +11,7 @@
 #include "geometry/geometry_modules.h"
 #include "samples/sample_designs.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/designdialogs/wigley_area.h"
 #include "tests/trimming/trim_topology_fixture.h"
 #include "trimming/trim_operations.h"
 
@@ -143,57 +144,10 @@ TEST_F(AreaGeometry, TotalsAreTheSumAndTheWeightedCentre) {
     table = TAreaTable{};
 }
 
-// Gauss-Legendre nodes and weights on [-1, 1] by Newton's method on P_n.
-void GaussLegendre(int n, std::vector<double>* nodes, std::vector<double>* weights) {
-    nodes->assign(n, 0.0);
-    weights->assign(n, 0.0);
-    for (int i = 0; i < n; ++i) {
-        double x = std::cos(M_PI * (i + 0.75) / (n + 0.5));
-        double derivative = 1.0;
-        for (int iteration = 0; iteration < 100; ++iteration) {
-            double p0 = 1.0;
-            double p1 = x;
-            for (int k = 2; k <= n; ++k) {
-                const double p2 = ((2.0 * k - 1.0) * x * p1 - (k - 1.0) * p0) / k;
-                p0 = p1;
-                p1 = p2;
-            }
-            derivative = n * (x * p1 - p0) / (x * x - 1.0);
-            const double step = p1 / derivative;
-            x -= step;
-            if (std::fabs(step) < 1e-15) {
-                break;
-            }
-        }
-        (*nodes)[i] = x;
-        (*weights)[i] = 2.0 / ((1.0 - x * x) * derivative * derivative);
-    }
-}
-
-// One side of y = (B/2)(1 - (2x/L)^2)(1 - (z/T)^2) over x in -L/2..L/2, z in 0..T.
-double WigleySideArea() {
-    std::vector<double> nodes, weights;
-    GaussLegendre(64, &nodes, &weights);
-    const double l = fx::kLength, b = fx::kBeam, t = fx::kDraft;
-    double sum = 0.0;
-    for (int i = 0; i < 64; ++i) {
-        const double x = nodes[i] * l / 2.0;
-        const double fx2 = 1.0 - std::pow(2.0 * x / l, 2);
-        for (int j = 0; j < 64; ++j) {
-            const double z = (nodes[j] + 1.0) * t / 2.0;
-            const double gz = 1.0 - std::pow(z / t, 2);
-            const double yx = b / 2.0 * (-8.0 * x / (l * l)) * gz;
-            const double yz = b / 2.0 * fx2 * (-2.0 * z / (t * t));
-            sum += weights[i] * weights[j] * std::sqrt(1.0 + yx * yx + yz * yz);
-        }
-    }
-    return sum * (l / 2.0) * (t / 2.0);
-}
-
 TEST_F(AreaGeometry, WigleyHullWettedSurface) {
     BuildWigleySample();
     SetSurfacePrecision(4);
-    const double expected = 2.0 * WigleySideArea();
+    const double expected = wigley_area::HullArea(fx::kLength, fx::kBeam, fx::kDraft);
     ASSERT_GT(expected, 2.0 * fx::kLength * fx::kDraft); // more than the flat side
     for (const int immersed : {0, 1}) {
         SCOPED_TRACE(immersed);
