@@ -2,7 +2,7 @@
 // independent readers: ezdxf under Debian's python3 and OpenCASCADE (tests/exchange's
 // iges_reader). The entities match the paths the drawing made (counted by a double standing
 // in front of the export's services), the 3-D points lie on the Wigley form and the 2-D
-// views span the hull's closed extents.
+// views span the hull's closed extents; the grid labels arrive as TEXT and notes.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -152,7 +152,7 @@ struct TRun {
     std::string output;
 };
 
-TRun Run(const std::string& command) {
+TRun RunCommand(const std::string& command) {
     TRun run;
     std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) {
@@ -185,7 +185,7 @@ struct TDxfReading {
 
 TDxfReading ReadDxf(const std::string& path) {
     TDxfReading r;
-    const TRun run = Run("/usr/bin/python3 " + Quoted(CORVALIND_DXF_READER) + " " + Quoted(path));
+    const TRun run = RunCommand("/usr/bin/python3 " + Quoted(CORVALIND_DXF_READER) + " " + Quoted(path));
     r.output = run.output.substr(0, 2000);
     r.loaded = run.ok;
     std::istringstream in(run.output);
@@ -229,7 +229,7 @@ TIgesReading ReadIges(const std::string& path) {
         ADD_FAILURE() << "the IGES reader is missing: install libocct-data-exchange-dev";
         return r;
     }
-    const TRun run = Run(Quoted(reader) + " " + Quoted(path));
+    const TRun run = RunCommand(Quoted(reader) + " " + Quoted(path));
     r.output = run.output;
     const std::size_t at = run.output.find("status ");
     if (!run.ok || at == std::string::npos) {
@@ -443,16 +443,54 @@ TEST_F(DesignExportFiles, QuotesAndLineEndsInNamesAndTextsKeepTheFileReadable) {
     EXPECT_EQ(r.Count("TEXT"), 4);
 }
 
-TEST_F(DesignExportFiles, AnIgesFileOfAnEightyCharacterNameReads) {
+TEST_F(DesignExportFiles, AnIgesFileOfAnEightyCharacterNameAndALongNoteReads) {
     const std::string name = std::string(76, 'p') + ".igs";
     ASSERT_EQ(name.size(), 80u);
     const std::string path = (folder / name).string();
     TCountingExchange counter(real);
     ASSERT_TRUE(Export(3, 3, path, &counter));
-    const TIgesReading r = ReadIges(path);
+    TIgesReading r = ReadIges(path);
     ASSERT_EQ(r.done, 1) << r.output;
     EXPECT_EQ(r.fails, 0) << r.output;
     EXPECT_EQ(r.entities, counter.paths);
+
+    // a note longer than a parameter line continues on the next
+    SetExportState(4, 1, 1.0);
+    ExportState().outputFile.Reset();
+    ExportState().outputFile.SetFullPath(path);
+    ASSERT_TRUE(BeginExport(DoubleRect{0, 1, 1, 0}, 1));
+    ExportMoveTo(0, 0, 0);
+    ExportLineTo(1, 1, 1);
+    ExportText(1, 1, 1, std::string(150, 'n'), 10);
+    ASSERT_TRUE(EndExport());
+    r = ReadIges(path);
+    ASSERT_EQ(r.done, 1) << r.output;
+    EXPECT_EQ(r.fails, 0) << r.output;
+    EXPECT_EQ(r.entities, 2);
+}
+
+TEST_F(DesignExportFiles, GridLabelsBecomeTextsAndNotes) {
+    DisplaySwitches().ShowGrid = 1;
+    DisplaySwitches().ShowGridLabels = 1;
+    for (const bool iges : {false, true}) {
+        SCOPED_TRACE(iges ? "IGES" : "DXF");
+        TCountingExchange counter(real);
+        const std::string path = ExportView(3, iges, &counter);
+        ASSERT_FALSE(path.empty());
+        ASSERT_GT(counter.texts, 0);
+        if (iges) {
+            const TIgesReading r = ReadIges(path);
+            ASSERT_EQ(r.done, 1) << r.output;
+            EXPECT_EQ(r.fails, 0) << r.output;
+            EXPECT_EQ(r.entities, counter.paths + counter.texts);
+        } else {
+            const TDxfReading r = ReadDxf(path);
+            ASSERT_TRUE(r.loaded) << r.output;
+            EXPECT_EQ(r.auditErrors, 0) << r.output;
+            EXPECT_EQ(r.Count("TEXT"), counter.texts);
+            EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"), counter.dxfEntities);
+        }
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "render/element_pens.h"
 #include "sections/hull_section_set.h"
 #include "sections/stage_refresh.h"
+#include "tests/app/midship_section.h"
 #include "tests/app/program_session.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
@@ -137,15 +138,7 @@ TEST_F(HullViewProgram, TheFourKindsDrawTheHullWhereTheMappingPutsIt) {
         // datum lines drawn over the design leave its edges in sight
         SetFrameOfReference(-45.0, 0.0, 0.0, 45.0, kDraught + 1.0);
         SetStageDatumPoints();
-        // the midship station as the current section
-        AddStationIfRoom(0.0);
-        int midship = 0;
-        for (int i = 1; i <= StationCount(); ++i) {
-            midship = StationPosition(i) == 0.0 ? i : midship;
-        }
-        ASSERT_GT(midship, 0);
-        SetCurrentStation(midship);
-        DisplaySwitches().ShowCurrentSection = 1;
+        ASSERT_GT(ShowMidshipSection(), 0); // the midship station as the current section
 
         // profile: stem and stern from the deck (z 0) to the keel (z T), both lines between
         Command(kCommandMenuProfile);
