@@ -17,6 +17,9 @@
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "designdialogs/design_dialog_services.h"
+#include "stability/analysis_state.h"
+#include "stability/hull_view_curves.h"
+#include "stability/stability_services.h"
 #include "document/engine_progress_hooks.h"
 #include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
@@ -505,10 +508,11 @@ public:
     bool ProgressAborted() override { return ::ProgressAborted(); }
 };
 
-// The heel side is the heel stages' switch; the criteria's dirty mark waits for them.
+// The heel side is the heel stages' switch.
 class TProgramSectionStability final : public TSectionStabilityServices {
 public:
     bool HeelToPort() override { return ::HeelToPort() != 0; }
+    void MarkCriteriaDirty() override { ::MarkCriteriaDirty(); }
 };
 
 void InstallSections(const TStartOptions& /*options*/) {
@@ -810,20 +814,9 @@ public:
             return 1;
         }
     }
-    // Until the stability curve layers arrive: the points joined where their segment flag is
-    // set (every point with F12 held), in the element's pen.
-    void DrawHullViewCurve(const IntRect& /*rect*/, int kind, const TViewScale& scale, int side,
+    void DrawHullViewCurve(const IntRect& rect, int kind, const TViewScale& scale, int side,
                            TCurve& curve, int element) override {
-        if (curve.count > 1) {
-            ::SetElementPen(0, element, 1, 0);
-            const bool joinAll = F12KeyDown();
-            for (int k = 1; k <= curve.count; ++k) {
-                const TCurvePoint& p = CurvePointAt(curve, k);
-                const bool line = k > 1 && (joinAll || HasCurvePointFlag(p, curve_flag::segment));
-                DrawToViewPoint(p.x, p.y, p.z, kind, scale, line ? 1 : 0, side);
-            }
-        }
-        CurrentPort()->ResetPen();
+        DrawCurveInView(rect, kind, scale, side, curve, element);
     }
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
@@ -892,8 +885,19 @@ void ShutDownRender() {
 }
 
 // tanks --------------------------------------------------------------------------------------
-// The stability criteria's dirty mark and switches wait for the stability analyses.
-class TProgramTankServices final : public TTankServices {};
+// The stability criteria's switches and records wait for the criteria.
+class TProgramTankServices final : public TTankServices {
+public:
+    void MarkCriteriaDirty() override { ::MarkCriteriaDirty(); }
+    bool GetStabilitySetting(int setting, double* value) override {
+        return ::GetStabilitySetting(setting, value);
+    }
+    void SetStabilitySetting(int setting, double value) override {
+        ::SetStabilitySetting(setting, value);
+    }
+    void CollectSurfaceEdges(int use) override { ::CollectSurfaceEdges(use); }
+    void ClearSurfaceEdges(int use) override { ::ClearSurfaceEdges(use); }
+};
 
 void InstallTanks(const TStartOptions& options) {
     static TProgramTankServices own;
@@ -926,6 +930,27 @@ void ShutDownDesignDialogs() {
     SetDesignDialogServices(nullptr);
 }
 
+// stability ----------------------------------------------------------------------------------
+class TProgramStabilityServices final : public TStabilityServices {};
+
+void InstallStability(const TStartOptions& options) {
+    static TProgramStabilityServices own;
+    SetStabilityServices(options.stability != nullptr ? options.stability : &own);
+}
+
+void StartStability() {
+    ResetAnalysisState();
+    InternalEdges() = 0;
+    ClearSurfaceEdges(0);
+    ClearSurfaceEdges(1);
+}
+
+void ShutDownStability() {
+    ClearSurfaceEdges(0);
+    ClearSurfaceEdges(1);
+    SetStabilityServices(nullptr);
+}
+
 struct TLibraryStart {
     void (*install)(const TStartOptions& options);
     void (*start)();
@@ -949,6 +974,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallRender, StartRender, ShutDownRender},
     {InstallTanks, StartTanks, ShutDownTanks},
     {InstallDesignDialogs, StartDesignDialogs, ShutDownDesignDialogs},
+    {InstallStability, StartStability, ShutDownStability},
 };
 
 bool& Started() {
@@ -1011,7 +1037,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Sections.ReadLoadingCondition", "tanks"},
         {"Sections.ReadTankModel", "tanks"},
         {"Sections.FinishStagedTankData", "tanks"},
-        {"Sections.MarkCriteriaDirty", "stability"},
         {"Drawing.PaletteChangingWindow", "framework"},
         {"Drawing.HasParentWindowObject", "framework"},
         {"Drawing.IsFrameWindow", "framework"},
@@ -1037,13 +1062,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.GetImportedLine", "exchange"},
         {"Render.GetImportedPolylineInfo", "exchange"},
         {"Render.GetImportedPolylinePoint", "exchange"},
-        {"Tanks.MarkCriteriaDirty", "stability"},
         {"Tanks.ResetCriteriaResults", "stability"},
         {"Tanks.CriterionSwitch", "stability"},
         {"Tanks.GetCriteriaRecord", "stability"},
         {"Tanks.SetCriteriaRecord", "stability"},
-        {"Tanks.GetStabilitySetting", "stability"},
-        {"Tanks.SetStabilitySetting", "stability"},
         {"Tanks.SetUpKNColumns", "stability"},
         {"Tanks.SetUpLimitKGColumns", "stability"},
         {"Tanks.GZCurvePoints", "stability"},

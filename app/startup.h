@@ -15,6 +15,7 @@ class TViewsServices;
 class TRenderServices;
 class TTankServices;
 class TDesignDialogServices;
+class TStabilityServices;
 
 // Services to install in place of the program's own (test doubles; not owned). A null member
 // takes the program's services of that library. The groups of a library answered by several
@@ -30,6 +31,7 @@ struct TStartOptions {
     TRenderServices* render = nullptr;
     TTankServices* tanks = nullptr;
     TDesignDialogServices* designDialogs = nullptr;
+    TStabilityServices* stability = nullptr;
 };
 
 // Installs every library's services, then runs the modules' start-up calls library by library

@@ -559,7 +559,9 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
         return;
     }
     SpanSet pixels = coverage.ClippedTo(dc.DeviceRect());
-    if (dc.clip) {
+    if (dc.clip && dc.clip->BandCount() == 1) {
+        pixels = pixels.ClippedTo(dc.clip->Bounds()); // a rectangle: no set operation
+    } else if (dc.clip) {
         pixels = SpanSet::Combine(pixels, *dc.clip, SetOp::kAnd);
     }
     for (const SpanRow& row : pixels.Rows()) {

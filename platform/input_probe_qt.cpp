@@ -80,21 +80,25 @@ QObject& Dispatcher() {
     return *dispatcher;
 }
 
+// Without a focus widget a key goes to the active window, else to the program's main window
+// (the offscreen platform activates none).
+QWindow* KeyTarget() {
+    QtApplication();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        focus = QApplication::activeWindow() != nullptr ? QApplication::activeWindow()
+                                                        : WidgetOf(MainWindow());
+    }
+    return focus != nullptr ? focus->window()->windowHandle() : nullptr;
+}
+
 } // namespace
 
 bool PostKeyEvent(int keyCode, bool press, unsigned modifiers) {
     const bool keypad = keyCode == 107 || keyCode == 109; // the keypad's + and -
     const int qtKey =
         keypad ? (keyCode == 107 ? Qt::Key_Plus : Qt::Key_Minus) : QtKeyOfVirtualKey(keyCode);
-    QtApplication();
-    // Without a focus widget the key goes to the active window, else to the program's main
-    // window (the offscreen platform activates none).
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr) {
-        focus = QApplication::activeWindow() != nullptr ? QApplication::activeWindow()
-                                                        : WidgetOf(MainWindow());
-    }
-    QWindow* target = focus != nullptr ? focus->window()->windowHandle() : nullptr;
+    QWindow* target = KeyTarget();
     if (qtKey == 0 || target == nullptr) {
         return false;
     }
@@ -104,6 +108,22 @@ bool PostKeyEvent(int keyCode, bool press, unsigned modifiers) {
     }
     auto* event = new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, held);
     QCoreApplication::postEvent(target, event);
+    return true;
+}
+
+bool PostTypedCharacter(char character, bool keypad) {
+    if (character < 0x20 || character > 0x7E) {
+        return false;
+    }
+    QWindow* target = KeyTarget();
+    if (target == nullptr) {
+        return false;
+    }
+    const int qtKey = QChar(character).toUpper().unicode(); // Qt's keys of ASCII characters
+    const QString text(QChar{character});
+    const Qt::KeyboardModifiers held = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, qtKey, held, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, qtKey, held, text));
     return true;
 }
 

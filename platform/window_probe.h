@@ -232,6 +232,9 @@ ProbeScrollBar GridScrollBar(const GridWindow& grid, bool vertical);
 // there is no such window or key code.
 enum ProbeModifier : unsigned { kProbeShift = 1, kProbeControl = 2, kProbeAlt = 4 };
 bool PostKeyEvent(int keyCode, bool press, unsigned modifiers = 0);
+// A printable ASCII character typed on the main keys or the keypad: its press, carrying the
+// character's text, and its release, to the window PostKeyEvent's keys go to.
+bool PostTypedCharacter(char character, bool keypad = false);
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
                     std::uint32_t time = 0, unsigned modifiers = 0);
 // Puts the mouse pointer at a client point of the window, no input sent, as the pointer's

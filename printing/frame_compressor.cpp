@@ -2,6 +2,7 @@
 #include "printing/frame_compressor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -62,20 +63,21 @@ void TFrameCompressor::Reset() {
     literalCount = 0;
     pendingCount = 0;
     row = 1;
+    rowEnd = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{rowBytes}, std::int64_t{source->Count()}));
 }
 
-void TFrameCompressor::PutPixel(ByteBuffer* buffer, std::int32_t end, const Pixel& pixel) const {
-    std::uint8_t* bytes = buffer->Data() + (end - pixelBytes);
-    for (std::int32_t i = 0; i < pixelBytes; ++i) {
-        bytes[i] = pixel[static_cast<std::size_t>(i)];
-    }
+void TFrameCompressor::PutPixel(ByteBuffer* buffer, std::int32_t end, Pixel pixel) const {
+    std::memcpy(buffer->Data() + (end - pixelBytes), &pixel, static_cast<std::size_t>(pixelBytes));
 }
 
 void TFrameCompressor::GetPixel(const ByteBuffer* buffer, std::int32_t end, Pixel* pixel) const {
     const std::uint8_t* bytes = buffer->Data() + (end - pixelBytes);
-    *pixel = Pixel{};
-    for (std::int32_t i = 0; i < pixelBytes; ++i) {
-        (*pixel)[static_cast<std::size_t>(i)] = bytes[i];
+    *pixel = 0;
+    if (pixelBytes == 4) {
+        std::memcpy(pixel, bytes, 4);
+    } else {
+        std::memcpy(pixel, bytes, static_cast<std::size_t>(pixelBytes));
     }
 }
 
@@ -84,24 +86,25 @@ void TFrameCompressor::GetPixel(const ByteBuffer* buffer, std::int32_t end, Pixe
 TFrameCompressor::Read TFrameCompressor::ReadPixel(Pixel* pixel) {
     const std::int32_t size = source->Count();
     for (;;) {
-        const std::int32_t rowEnd =
-            static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{rowBytes} * row, size));
         const std::int32_t start = inPos;
         if (start + pixelBytes <= rowEnd) {
             inPos = start + pixelBytes;
             GetPixel(source, inPos, pixel);
             return Read::pixel;
         }
+        const std::int32_t closedEnd = rowEnd;
         ++row;
-        const bool atEnd = rowEnd >= size;
-        if (start == rowEnd && !atEnd) {
+        rowEnd = static_cast<std::int32_t>(
+            std::min<std::int64_t>(std::int64_t{rowBytes} * row, std::int64_t{size}));
+        const bool atEnd = closedEnd >= size;
+        if (start == closedEnd && !atEnd) {
             continue; // the pixel opens the next row
         }
         ClosePendingPixels();
-        for (std::int32_t i = start; i < rowEnd; ++i) {
+        for (std::int32_t i = start; i < closedEnd; ++i) {
             PushLiteralByte(source->Data()[i]);
         }
-        inPos = rowEnd;
+        inPos = closedEnd;
         return atEnd ? Read::end : Read::rowClosed;
     }
 }
@@ -160,6 +163,19 @@ int TFrameCompressor::EncodeRun() {
     int count = 3;
     Pixel pixel;
     for (;;) {
+        // Within the row, equal pixels only lengthen the run.
+        while (count < kLongestRun && inPos + pixelBytes <= rowEnd) {
+            GetPixel(source, inPos + pixelBytes, &pixel);
+            if (pixel != repeated) {
+                break;
+            }
+            inPos += pixelBytes;
+            ++count;
+        }
+        if (count == kLongestRun) {
+            WriteRun(repeated, count);
+            return 1;
+        }
         const Read got = ReadPixel(&pixel);
         if (got != Read::pixel) {
             // The row's padding went to the literal buffer and follows the run.
@@ -179,12 +195,12 @@ int TFrameCompressor::EncodeRun() {
     }
 }
 
-void TFrameCompressor::WriteRun(const Pixel& pixel, int count) {
+void TFrameCompressor::WriteRun(Pixel pixel, int count) {
     PutByte(static_cast<std::uint8_t>(0x80 | (count - 1)));
     EmitPixel(pixel);
 }
 
-void TFrameCompressor::EmitPixel(const Pixel& pixel) {
+void TFrameCompressor::EmitPixel(Pixel pixel) {
     outPos += pixelBytes;
     if (outPos <= destination->Count()) {
         PutPixel(destination, outPos, pixel);
@@ -205,13 +221,12 @@ void TFrameCompressor::PushLiteralByte(std::uint8_t byte) {
     }
 }
 
-void TFrameCompressor::PushLiteralPixel(const Pixel& pixel) {
+void TFrameCompressor::PushLiteralPixel(Pixel pixel) {
     if (literalCount + pixelBytes > kLiteralCapacity) {
         FlushLiterals(); // after padding bytes the pixel may not fit whole
     }
-    for (std::int32_t i = 0; i < pixelBytes; ++i) {
-        literals[static_cast<std::size_t>(literalCount++)] = pixel[static_cast<std::size_t>(i)];
-    }
+    std::memcpy(literals.data() + literalCount, &pixel, static_cast<std::size_t>(pixelBytes));
+    literalCount += pixelBytes;
     if (literalCount + pixelBytes - 1 >= kLiteralCapacity) {
         FlushLiterals();
     }

@@ -57,7 +57,7 @@ public:
     bool Decompress();
 
 private:
-    using Pixel = std::array<std::uint8_t, 4>; // bytes beyond pixelBytes are 0
+    using Pixel = std::uint32_t; // the pixel's bytes in memory order; bytes beyond pixelBytes 0
     enum class Read { pixel, rowClosed, end };
 
     void Reset();
@@ -65,17 +65,18 @@ private:
     void ClosePendingPixels();
     void FlushLiterals();
     int EncodeRun(); // 1 none pending, 2 one pending, 3 end of data
-    void WriteRun(const Pixel& pixel, int count);
+    void WriteRun(Pixel pixel, int count);
     void PushLiteralByte(std::uint8_t byte);
-    void PushLiteralPixel(const Pixel& pixel);
-    void EmitPixel(const Pixel& pixel);
+    void PushLiteralPixel(Pixel pixel);
+    void EmitPixel(Pixel pixel);
     void PutByte(std::uint8_t byte);
-    void PutPixel(ByteBuffer* buffer, std::int32_t end, const Pixel& pixel) const;
+    void PutPixel(ByteBuffer* buffer, std::int32_t end, Pixel pixel) const;
     void GetPixel(const ByteBuffer* buffer, std::int32_t end, Pixel* pixel) const;
 
     std::int32_t rowBytes;
     std::int32_t pixelBytes;
     std::int32_t row = 1;
+    std::int32_t rowEnd = 0; // the current row's last byte, cut to the source
     const ByteBuffer* source;
     ByteBuffer* destination;
     std::int32_t outPos = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "design/perspective_drag_axis.h"
 #include "design/view_mapping.h" // DominantViewAxis
 #include "design/zero_point.h"   // DesignSize
 #include "drawing/graphics_port.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int kCornerInset = 32;
-
-int& DragPlane() {
-    static int plane = 0;
-    return plane;
-}
 
 // Per plane code, the two components of the square and the axis component.
 constexpr int kComponents[3][3] = {{0, 1, 2}, {2, 1, 0}, {0, 2, 1}};
@@ -36,7 +32,7 @@ platform::Point Projected(const Point3D& p) {
 } // namespace
 
 int PerspectiveDragPlane() {
-    return DragPlane();
+    return PerspectiveDragAxis();
 }
 
 void DrawOrientationIndicator(const IntRect& rect, int /*kind*/, int roll, int pitch, int yaw) {
@@ -49,7 +45,7 @@ void DrawOrientationIndicator(const IntRect& rect, int /*kind*/, int roll, int p
     const int hy = static_cast<int>(std::lround((rect.bottom - rect.top) / 2.0));
     SetTransformViewport(-hx, -hy, hx, hy);
     const int plane = DominantViewAxis();
-    DragPlane() = plane;
+    SetPerspectiveDragAxis(plane);
     const int* c = kComponents[plane < 0 || plane > 2 ? 0 : plane];
     const double l = DesignSize() / 45.0;
     const double signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};

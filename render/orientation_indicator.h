@@ -8,5 +8,5 @@
 // which is left as the pass had it. Stores the plane as PerspectiveDragPlane.
 void DrawOrientationIndicator(const IntRect& rect, int kind, int roll, int pitch, int yaw);
 // The plane the perspective view's tools drag points in: 0, 1 or 2 (DominantViewAxis when the
-// indicator was last drawn).
+// indicator was last drawn), kept as the design's PerspectiveDragAxis for the views below.
 int PerspectiveDragPlane();

@@ -524,8 +524,9 @@ void TControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
     std::optional<TDrawStateSaver> saved;
     if (kind != CurrentViewNumber()) {
         const TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(kind));
-        if (window == nullptr || window->GetPort() == nullptr) {
-            return;
+        if (window == nullptr || window->GetPort() == nullptr ||
+            (kind == 1 && CurrentTransform() == nullptr)) {
+            return; // the perspective draws through the current viewing transform
         }
         other.emplace(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         saved.emplace();

@@ -57,6 +57,10 @@ public:
     virtual bool GetStabilitySetting(int /*setting*/, double* /*value*/) { return false; }
     // Fallback: nothing.
     virtual void SetStabilitySetting(int /*setting*/, double /*value*/) {}
+    // The hull views' edge lists filled from, or emptied of, the visible surfaces of a use (0
+    // hull, 1 structure), for the opening of a stability design. Fallback: nothing.
+    virtual void CollectSurfaceEdges(int /*use*/) {}
+    virtual void ClearSurfaceEdges(int /*use*/) {}
     // The KN and the limiting-KG tables' columns set up again for their new heel stages.
     // Fallback: nothing.
     virtual void SetUpKNColumns() {}

@@ -430,14 +430,15 @@ void TLView::TrackInsetCrossHair(const IntPoint& p) {
 }
 
 void TLView::KeyDown(int key, int /*shift*/) {
-    if (DesignLoaded() == 0 || !IsDesignKind(GetId())) {
-        return;
+    const int code = key & 0xFF;
+    if (DesignLoaded() != 0 && IsDesignKind(GetId()) && code >= 37 && code <= 40) {
+        NudgePickedPoints(code);
     }
-    const auto code = static_cast<signed char>(key & 0xFF);
-    if (code >= 37 && code <= 40) {
-        NudgePickedPoints(key);
-    } else {
-        ChangePickedWeights(key);
+}
+
+void TLView::OnChar(int character) {
+    if (DesignLoaded() != 0 && IsDesignKind(GetId())) {
+        ChangePickedWeights(character);
     }
 }
 

@@ -114,7 +114,8 @@ public:
     void Draw() override;
     void AdjustCursor() override; // the mouse tracked
     void Setup() override;        // the settings section, the angles and the sliders
-    void KeyDown(int key, int shift) override;
+    void KeyDown(int key, int shift) override; // the arrows nudge the picked points
+    void OnChar(int character) override;       // the weight keys, as typed
     void Resize(platform::Rect client) override;
     void LoadSettings(const TRegistry& section) override;
     void SaveSettings(const TRegistry& section) override;

@@ -46,6 +46,7 @@ public:
     void Select() override;
     void Deselect() override;
     void KeyDown(int /*key*/, int /*shift*/) override {}
+    void OnChar(int character) override { kvTView::OnChar(character); } // no weight keys
     std::int16_t GetId() const override { return viewKind; }
     bool FullWidthContent() const override { return GetId() != 1; }
     bool GetDefaultPlacement(bool minimise, const IntRect& area,

@@ -1,5 +1,6 @@
 #include "views/picked_points.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <utility>
@@ -10,6 +11,9 @@
 #include "design/design_state.h"   // SetBodyPlanRow, RestoreDefaultTool
 #include "design/undo_manager.h"
 #include "design/view_tables.h"
+#include "design/zero_point.h"  // snap switch and size
+#include "foundation/utilities.h"   // WarningBeep
+#include "framework/view_services.h" // InvalidateView
 #include "drawing/graphics_port.h" // CurrentPort
 #include "framework/window_list.h"   // CurrentViewNumber
 #include "geometry/bond_groups.h"
@@ -17,6 +21,8 @@
 #include "geometry/surface.h"
 #include "geometry/surface_edges.h"
 #include "geometry/surface_list.h"
+#include "geometry/surface_moves.h"
+#include "views/point_operations.h" // EffectiveViewKind
 #include "views/view_tool_state.h" // ShowCursorKind
 #include "views/views_services.h"
 
@@ -28,6 +34,7 @@ constexpr int kUnlinkItem = 28;
 constexpr int kLinkIdModulus = 32767;
 constexpr int kPickCursor = 12;
 constexpr int kBodyPlan = 2;
+constexpr int kCurrentView = -1;
 
 TSurface* ExistingSurface(int surface) {
     return surface >= 1 && surface <= SurfaceCount() ? GetSurface(surface) : nullptr;
@@ -529,6 +536,132 @@ int SecondPickIndex(const TCPRefList& list) {
     return 0;
 }
 
-void NudgePickedPoints(int /*key*/) {}
+namespace {
 
-void ChangePickedWeights(int /*key*/) {}
+constexpr int kNudgeItem = 10;
+constexpr int kWeightItem = 24;
+constexpr double kNudgeStep = 0.001;
+constexpr int kPerspective = 1;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+
+// The offset of an arrow key in the plane of mode 2 (y, z), 3 (x, z) or 4 (x, y); design z
+// grows downward, so up decreases z. The perspective's across directions follow its yaw and
+// roll.
+Point3D NudgeOffset(int key, int mode, double s) {
+    const bool perspective = CurrentViewNumber() == kPerspective;
+    const double yawSign = perspective && ViewTables().yaw < 45 ? -1.0 : 1.0;
+    const double rollSign = perspective && ViewTables().roll > 0 ? -1.0 : 1.0;
+    const bool horizontal = key == kKeyLeft || key == kKeyRight;
+    const double sign = key == kKeyLeft || key == kKeyUp ? -1.0 : 1.0;
+    Point3D d{};
+    if (horizontal) {
+        (mode == 2 ? d.y : d.x) = sign * s * (mode == 2 ? yawSign : 1.0);
+    } else if (mode == 4) {
+        d.y = -sign * s * rollSign;
+    } else {
+        d.z = sign * s;
+    }
+    return d;
+}
+
+// The weight a typed character gives w; false for a character that sets no weight.
+bool WeightOfKey(int character, double w, double* result) {
+    switch (character) {
+    case '*':
+        *result = w * 2.0;
+        return true;
+    case '+':
+        *result = w + 0.1;
+        return true;
+    case '-':
+        *result = w - 0.1;
+        return true;
+    case '/':
+        *result = w / 2.0;
+        return true;
+    case '0':
+        *result = std::sqrt(2.0) / 2.0;
+        return true;
+    default:
+        if (character >= '1' && character <= '9') {
+            *result = character - '0';
+            return true;
+        }
+        return false;
+    }
+}
+
+} // namespace
+
+void NudgePickedPoints(int key) {
+    const TCPRefList& list = PickedPointList();
+    const int code = key & 0xFF;
+    if (list.count == 0 || code < kKeyLeft || code > kKeyDown) {
+        return;
+    }
+    const TZeroPointState& zero = ZeroPointState();
+    const double step = zero.snapSwitch != 0 ? zero.snapSize : kNudgeStep;
+    const Point3D d = NudgeOffset(code, EffectiveViewKind(), step);
+    BeginUndoableChange(kUndoNameList, kNudgeItem);
+    for (int n = 1; n <= list.count; ++n) {
+        const TCPRef& ref = list.entries.At(n);
+        if (!PickedEntryExists(ref)) {
+            continue;
+        }
+        TControlPoint& p = SurfaceNetPoint(*GetSurface(ref.surface), ref.row, ref.column);
+        p.x += d.x;
+        p.y += d.y;
+        p.z += d.z;
+        ApplyControlPointMove(ref.surface, ref.row, ref.column, d.x, d.y, d.z);
+    }
+    DesignChanged(2);
+    InvalidateView(kCurrentView);
+}
+
+// A weight at or below zero would make the rational evaluation divide by zero: a '-' that
+// reaches it leaves that weight and beeps.
+void ChangePickedWeights(int key) {
+    const TCPRefList& list = PickedPointList();
+    const int character = key;
+    double unused = 0.0;
+    if (list.count == 0 || !WeightOfKey(character, 1.0, &unused)) {
+        return;
+    }
+    std::vector<double> weights(static_cast<std::size_t>(list.count) + 1, 0.0);
+    bool refused = false;
+    bool accepted = false;
+    for (int n = 1; n <= list.count; ++n) {
+        const TCPRef& ref = list.entries.At(n);
+        if (!PickedEntryExists(ref)) {
+            continue;
+        }
+        const double w = SurfaceNetPoint(*GetSurface(ref.surface), ref.row, ref.column).w;
+        double& next = weights[static_cast<std::size_t>(n)];
+        WeightOfKey(character, w, &next);
+        if (next > 0.0) {
+            accepted = true;
+        } else {
+            refused = true;
+        }
+    }
+    if (refused) {
+        WarningBeep();
+    }
+    if (!accepted) {
+        return;
+    }
+    BeginUndoableChange(kUndoNameList, kWeightItem);
+    for (int n = 1; n <= list.count; ++n) {
+        const TCPRef& ref = list.entries.At(n);
+        const double w = weights[static_cast<std::size_t>(n)];
+        if (PickedEntryExists(ref) && w > 0.0) {
+            SurfaceNetPoint(*GetSurface(ref.surface), ref.row, ref.column).w = w;
+            InvalidateMeshAroundPoint(ref.surface, ref.row, ref.column);
+        }
+    }
+    DesignChanged(2);
+    InvalidateView(kCurrentView);
+}

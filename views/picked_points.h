@@ -79,7 +79,12 @@ void UnlinkPickedPoints();
 int FirstPickIndex(const TCPRefList& list);
 int SecondPickIndex(const TCPRefList& list);
 
-// The arrow keys (codes 37..40) move the picked points.
+// An arrow key (codes 37..40) moves every entry by the snap size ("Snap To Grid" on) or
+// 0.001 in the plane of the current view (the perspective: the plane across its drag axis);
+// one undo step. Nothing for another code or an empty list.
 void NudgePickedPoints(int key);
-// Any other key changes the weights of the picked points.
+// A typed character: '*' doubles every entry's weight, '+' adds 0.1, '-' takes 0.1 away (not
+// from a weight it would bring to 0 or below: that one stays, with a beep), '/' halves it,
+// '1'..'9' set 1..9 and '0' sqrt(2) / 2; one undo step when a weight was set. Nothing for
+// another character or an empty list.
 void ChangePickedWeights(int key);

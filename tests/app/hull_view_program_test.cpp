@@ -444,3 +444,31 @@ TEST_F(HullViewProgram, ADoubleClickOnTheReferencePointOpensItsDialog) {
 }
 
 } // namespace
+
+namespace {
+
+// The hull sections go through the stability library's curve drawing: in the profile each is a
+// vertical line at its position, in the hull sections' element colour.
+TEST_F(HullViewProgram, TheHullSectionsAreDrawnInTheirElementColourAtTheirPositions) {
+    constexpr std::uint32_t kHullSectionInk = Rgb(0x20, 0x40, 0xFF);
+    RunProgramSession({sample}, [&] {
+        OndrelView* view = SizedView();
+        ASSERT_NE(view, nullptr);
+        TOndrelDocument& document = TheOndrelApp()->Document();
+        ASSERT_NE(document.SetRequestedSections(21), 0);
+        ASSERT_TRUE(document.MeasureHull());
+        ASSERT_GE(HullSectionCount(), 16);
+        Command(kCommandMenuProfile);
+        SetElementTableColour(element_kind::bracketSections, RGBColour16{0x2020, 0x4040, 0xFFFF});
+        SetShowHullSections(1);
+        const platform::PixelImage image = Grab(view);
+        for (int t : {6, 16}) {
+            SCOPED_TRACE(t);
+            const double x = HullSectionPosition(t);
+            EXPECT_TRUE(InkNear(image, Across(x), Down(0.0), kHullSectionInk));
+            EXPECT_FALSE(InkNear(image, Across(x + 2.0), Down(0.0), kHullSectionInk));
+        }
+    });
+}
+
+} // namespace

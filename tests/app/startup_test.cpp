@@ -40,6 +40,8 @@
 #include "framework/user_control.h"
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
+#include "stability/analysis_state.h"
+#include "stability/stability_services.h"
 #include "graphs/ondrel_graph_view.h"
 #include "graphs/results_graph.h"
 #include "platform/application.h"
@@ -113,6 +115,7 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_TRUE(SectionServicesInstalled());
     EXPECT_TRUE(TankServicesInstalled());
     EXPECT_TRUE(DesignDialogServicesInstalled());
+    EXPECT_TRUE(StabilityServicesInstalled());
     EXPECT_TRUE(DrawingServicesInstalled());
     EXPECT_TRUE(FrameworkServicesInstalled());
     EXPECT_TRUE(ViewsServicesInstalled());
@@ -120,6 +123,18 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     // The modules' start-up ran with the program's cursors in place.
     EXPECT_EQ(StandardCursors()[1], platform::LoadCursor(4));
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
+}
+
+// The stage resets of the hull sections and the tanks' totals reach the stability criteria's
+// dirty mark through the seams the start-up installs.
+TEST_F(Startup, TheStageResetsMarkTheStabilityCriteriaDirty) {
+    StartProgram();
+    ClearCriteriaDirty();
+    SetHullSectionCount(45);
+    EXPECT_EQ(IsCriteriaDirty(), 1);
+    ClearCriteriaDirty();
+    TankServices().MarkCriteriaDirty();
+    EXPECT_EQ(IsCriteriaDirty(), 1);
 }
 
 // The unit sets are built at start-up, with the user's measurement system current, whatever the
@@ -871,6 +886,9 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(TankServices(), &TTankServices::GetStabilitySetting)},
         {"Tanks.SetStabilitySetting",
          AtFallback(TankServices(), &TTankServices::SetStabilitySetting)},
+        {"Tanks.CollectSurfaceEdges",
+         AtFallback(TankServices(), &TTankServices::CollectSurfaceEdges)},
+        {"Tanks.ClearSurfaceEdges", AtFallback(TankServices(), &TTankServices::ClearSurfaceEdges)},
         {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
         {"Tanks.SetUpLimitKGColumns",
          AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
@@ -923,6 +941,7 @@ TEST_F(Startup, ProbesEveryOperationOfTheServicesHeaders) {
         {"Render", "render/render_services.h"},
         {"Tanks", "tanks/tank_services.h"},
         {"DesignDialogs", "designdialogs/design_dialog_services.h"},
+        {"Stability", "stability/stability_services.h"},
     };
     std::set<std::string> probed;
     for (const TOperationState& state : OperationStates()) {

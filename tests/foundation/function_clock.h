@@ -36,4 +36,12 @@ inline std::uint32_t TickPerReading() {
     return milliseconds;
 }
 
+// A clock a third of a second further on at every reading, so that every progress tick of a
+// busy period takes held input.
+inline std::uint32_t ThirdOfASecondPerReading() {
+    static std::uint32_t milliseconds = 0;
+    milliseconds += 400;
+    return milliseconds;
+}
+
 } // namespace testsupport

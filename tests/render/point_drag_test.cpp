@@ -446,6 +446,12 @@ TEST_F(PointDrag, InThePerspectiveTheGrabbedPointKeepsItsPlaneCoordinate) {
     UndoLastChange();
     EXPECT_EQ(At(r, c).x, p0.x);
     EXPECT_EQ(At(r, c).y, p0.y);
+    // With Shift the point also keeps the coordinate of the smaller move in the plane.
+    Drag(1, {{25, 3}, {40, 6}}, false, {platform::kKeyShift});
+    EXPECT_EQ(At(r, c).z, p0.z);
+    const double dx = At(r, c).x - p0.x;
+    const double dy = At(r, c).y - p0.y;
+    EXPECT_TRUE((dx == 0.0) != (dy == 0.0)) << dx << ", " << dy;
 }
 
 // A colour no other element of the drawing takes, for the net.

@@ -619,13 +619,6 @@ TEST_F(ShadeRenderer, CapacitiesThatCannotBeAllocatedAnswerNoneAfterTheMessage) 
     }
 }
 
-std::uint32_t gClockMs = 0;
-// Every reading a third of a second on, so that every tick takes held input.
-std::uint32_t SteppingClock() {
-    gClockMs += 400;
-    return gClockMs;
-}
-
 TEST_F(ShadeRenderer, EscapeDuringTheFaceLoopStopsItBeforeTheNextFace) {
     platform::WindowCreation creation; // the window the key goes to
     creation.text = "Main";
@@ -633,7 +626,7 @@ TEST_F(ShadeRenderer, EscapeDuringTheFaceLoopStopsItBeforeTheNextFace) {
     creation.style = platform::kWsVisible;
     platform::Window* main = platform::CreateWindowOfClass(creation);
     platform::ProcessPendingEvents();
-    testsupport::UseClock(&SteppingClock);
+    testsupport::UseClock(&testsupport::ThirdOfASecondPerReading);
     BeginBusy(1);
     ASSERT_NE(Make(8, 2, 0, kRenderCurvature), nullptr);
     SetFace(1, Square(-200, 0, 50, -10.0)); // farther: first in the depth order

@@ -3,6 +3,13 @@
 // the cross-hairs, the font setting, activation and deactivation.
 #include "tests/views/design_view_fixture.h"
 
+#include <algorithm>
+
+#include "geometry/surface.h"
+#include "geometry/surface_list.h"
+#include "tests/design/design_fixtures.h"
+#include "views/selection_sets.h"
+
 namespace {
 
 using namespace designviewtest;
@@ -442,6 +449,39 @@ TEST_F(DesignViewTest, DeselectEndsAPendingOneShotTool) {
     view->Deselect();
     EXPECT_EQ(ViewToolState().pending, 0);
     EXPECT_EQ(GetViewTool(), 1);
+}
+
+// The selected left edge of a surface, drawn in the profile, highlighted while the view is the
+// current one: activation draws it in the Highlighting pen, deactivation erases it and draws
+// it again in the Edges pen.
+TEST_F(DesignViewTest, SelectHighlightsTheSelectionsAndDeselectUnhighlightsThem) {
+    struct TShownRules : TRecordingViews {
+        int IsSurfaceShown(int, int, int pass) override { return pass; }
+        int IsContourDrawn(ContourFamily, int, int, int, int pass) override { return pass; }
+    } rules;
+    TLView3* view = Open<TLView3>();
+    design_fixtures::ResetDesignModel();
+    ResetSelectionSets();
+    ASSERT_EQ(AddSurface(), 1);
+    InitSelectionSets();
+    ResizeSelectionSets();
+    SetDesignLoaded(1);
+    DisplaySwitches().ShowEdges = 1;
+    const std::int32_t left = EdgeSet().ItemOf(EdgeItemIndex(1), 1);
+    EdgeSet().Select(left);
+    auto used = [&rules](const std::string& pen) {
+        return std::count(rules.calls.begin(), rules.calls.end(), pen);
+    };
+    view->Select();
+    EXPECT_GE(used("pen 0 26 1 0"), 1);
+    EXPECT_EQ(used("pen 0 2 1 0"), 0);
+    rules.calls.clear();
+    view->Deselect();
+    EXPECT_EQ(used("pen 0 26 1 0"), 0);
+    EXPECT_EQ(used("pen 0 2 1 0"), 1);
+    EXPECT_EQ(used("pen 0 4 1 0"), 1);
+    ResetSelectionSets();
+    design_fixtures::ResetDesignModel();
 }
 
 } // namespace
