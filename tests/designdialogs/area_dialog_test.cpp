@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "design/design_grid.h"
-#include "design/design_lifecycle.h"
 #include "design/zero_point.h"
 #include "designdialogs/area_dialog.h"
-#include "geometry/geometry_modules.h"
 #include "platform/window_probe.h"
-#include "results/dialog_browser_wnd.h"
 #include "samples/sample_designs.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/designdialogs/wigley_area.h"
-#include "tests/document/dialog_fixture.h"
+#include "tests/designdialogs/design_dialog_fixture.h"
 
 namespace {
 
@@ -28,11 +25,7 @@ constexpr int kOverall = 5024;
 constexpr int kImmersed = 5025;
 constexpr int kFinished = 5022;
 
-TBrowserWnd& GridOf(platform::Window* dialog) {
-    auto* grid = dynamic_cast<TBrowserWnd*>(TWindowObject::FromHandle(dialog->ChildById(5023)));
-    EXPECT_NE(grid, nullptr);
-    return *grid;
-}
+TBrowserWnd& GridOf(platform::Window* dialog) { return DialogGrid(dialog, 5023); }
 
 // The grid's rows as shown, each its five cells.
 using Rows = std::vector<std::vector<std::string>>;
@@ -49,21 +42,8 @@ Rows Shown(platform::Window* dialog) {
     return rows;
 }
 
-class AreaDialog : public DialogFixture {
+class AreaDialog : public DesignDialogFixture {
 protected:
-    void SetUp() override {
-        DialogFixture::SetUp();
-        Reset();
-    }
-    void TearDown() override {
-        Reset();
-        DialogFixture::TearDown();
-    }
-    static void Reset() {
-        ResetGeometryModules();
-        ResetDesignModules();
-        fx::ResetDesignModel();
-    }
     // Runs the dialog; act runs on it, then button is pressed. The dialog's answer.
     static int Run(const std::function<void(platform::Window*)>& act, int button) {
         QueueDialogAnswer(kAreaDialog, act, button);
