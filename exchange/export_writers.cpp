@@ -260,12 +260,16 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
         if (!BeginIgesFile(extents)) {
             s.error = kAccessDenied;
             AbandonExportFile();
-            return false;
         }
     } else if (IsDxf(s.formatCode)) {
         WriteDxfHeader();
     }
-    return s.error == 0;
+    if (s.error != 0) { // the header failed: the alert is shown, the file gone
+        SetExportActive(0);
+        EndFraming();
+        return false;
+    }
+    return true;
 }
 
 bool EndExport() {

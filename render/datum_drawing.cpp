@@ -305,7 +305,7 @@ bool Aborted() {
 // The stage-position flag of the current analysis kind (1..8; another kind counts as off).
 bool StagePositionsShown() {
     const int kind = AnalysisKind();
-    return kind >= 1 && kind <= 8 && AnalysisSettingsOf(kind).currentStage != 0;
+    return kind >= 1 && kind <= 8 && AnalysisSettingsOf(kind).shownStage != 0;
 }
 
 } // namespace

@@ -69,9 +69,9 @@ void ResetStageArray(int kind, Kept kept, bool withTrim, ReferenceX reference) {
 }
 
 void SetInitialFlags(AnalysisSettings& r, int sinkage, int trim, int heel) {
-    r.freeSinkage = sinkage;
-    r.freeTrim = trim;
-    r.freeHeel = heel;
+    r.solveSinkage = sinkage;
+    r.solveTrim = trim;
+    r.solveHeel = heel;
 }
 
 } // namespace
@@ -109,20 +109,20 @@ THydroStageArray& StageArrayOf(int kind) {
 }
 
 void ResetAnalysisSettingsRecord(AnalysisSettings& r) {
-    r.currentEntry = 1;
-    r.currentStage = 0;
-    r.word3 = 0;
-    r.computedStages = 0;
-    r.state = 0;
-    r.word8 = 1;
-    r.word9 = 0;
+    r.stage = 1;
+    r.shownStage = 0;
+    r.iteration = 0;
+    r.reachedStage = 0;
+    r.status = 0;
+    r.spare = 1;
+    r.newStage = 0;
 }
 
 void ResetAnalysisSettings() {
     for (int k = 1; k <= kKNDisplacementRecord; ++k) {
         AnalysisSettings& r = AnalysisSettingsOf(k);
         ResetAnalysisSettingsRecord(r);
-        r.trimInput = 0.0f;
+        r.fixedTrim = 0.0f;
         if (k == 1 || k == 8) {
             SetInitialFlags(r, 0, 0, 0);
         } else if (k == 3 || k == 7) {
@@ -191,10 +191,10 @@ void SetHullSectionCount(int n) {
 double StageTrimAngle(const AnalysisSettings& settings, double heel) {
     const TFrameOfReference frame = FrameOfReference();
     const double length = frame.forwardPerpendicular - frame.aftPerpendicular;
-    if (settings.freeTrim != 0 || !(length > 0.001)) {
+    if (settings.solveTrim != 0 || !(length > 0.001)) {
         return 0.0;
     }
-    return std::atan(settings.trimInput / length) * 180.0 / std::numbers::pi *
+    return std::atan(settings.fixedTrim / length) * 180.0 / std::numbers::pi *
            std::cos(heel * std::numbers::pi / 180.0);
 }
 
@@ -218,7 +218,7 @@ void ResetEquilStages() {
     ResetStageArray(3, Kept::none, true, ReferenceX::midships);
     ResetAnalysisSettingsRecord(AnalysisSettingsOf(3));
     ResetEquilibriumState();
-    AnalysisSettingsOf(3).freeHeel = StageModule().grounding.mode == 0 ? 1 : 0;
+    AnalysisSettingsOf(3).solveHeel = StageModule().grounding.mode == 0 ? 1 : 0;
     SectionServices().stability->MarkCriteriaDirty();
 }
 
@@ -249,7 +249,7 @@ void ResetKind7Stages() {
     ResetStageArray(7, Kept::none, true, ReferenceX::midships);
     ResetAnalysisSettingsRecord(AnalysisSettingsOf(7));
     ResetEquilibriumState();
-    AnalysisSettingsOf(7).freeHeel = StageModule().grounding.mode == 0 ? 1 : 0;
+    AnalysisSettingsOf(7).solveHeel = StageModule().grounding.mode == 0 ? 1 : 0;
     SectionServices().stability->MarkCriteriaDirty();
 }
 

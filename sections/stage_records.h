@@ -41,19 +41,20 @@ struct THydroStage {
 };
 using THydroStageArray = TDynArray<THydroStage>; // 1-based, new records zero
 
+// The run state of an analysis kind, twelve 32-bit fields in this order.
 struct AnalysisSettings {
-    std::int32_t currentEntry = 1;
-    std::int32_t currentStage = 0; // 0 none
-    std::int32_t word3 = 0;
-    std::int32_t computedStages = 0;
+    std::int32_t stage = 1;        // current stage, 1-based
+    std::int32_t shownStage = 0;   // the stage the hull shows; 0 none
+    std::int32_t iteration = 0;    // iterations spent on the current stage
+    std::int32_t reachedStage = 0; // the last stage the solver worked on
     std::int32_t stageCount = 0;
-    float trimInput = 0.0f; // trim over the length between perpendiculars
-    std::int32_t state = 0;
-    std::int32_t word8 = 1;
-    std::int32_t word9 = 0;
-    std::int32_t freeSinkage = 0;
-    std::int32_t freeTrim = 0;
-    std::int32_t freeHeel = 0;
+    float fixedTrim = 0.0f; // trim over the length between perpendiculars, when not solved
+    std::int32_t status = 0; // 0 not started, 1 failed, 2 under way, 3 finished
+    std::int32_t spare = 1;
+    std::int32_t newStage = 0; // 1: the next call starts a new stage
+    std::int32_t solveSinkage = 0;
+    std::int32_t solveTrim = 0;
+    std::int32_t solveHeel = 0;
 };
 
 inline constexpr int kKNDisplacementRecord = 9; // the ninth settings record

@@ -61,7 +61,7 @@ void UpdateHydrostaticSections() {
     }
     for (int k = 1; k <= kKNDisplacementRecord; ++k) {
         if (k != 6) {
-            AnalysisSettingsOf(k).currentStage = 0;
+            AnalysisSettingsOf(k).shownStage = 0;
         }
     }
     SetStageMatricesToIdentity();
@@ -172,13 +172,13 @@ int SetAnalysisCondition(int checkTanks) {
         THydroStageArray& stages = StageArrayOf(4);
         if (stages.Count() >= 1) {
             THydroStage& first = stages.At(1);
-            if (settings.freeHeel == 0) {
+            if (settings.solveHeel == 0) {
                 first.T[stage_value::heel] = c.heel;
             }
-            if (settings.freeTrim == 0) {
+            if (settings.solveTrim == 0) {
                 first.T[stage_value::trim] = StageTrimAngle(settings, c.heel);
             }
-            if (settings.freeSinkage == 0) {
+            if (settings.solveSinkage == 0) {
                 first.T[stage_value::sinkage] =
                     StageSinkage(c.draft, first.T[stage_value::trim], first.T[stage_value::heel]);
             }
@@ -188,7 +188,7 @@ int SetAnalysisCondition(int checkTanks) {
         return 0;
     }
     case 5: {
-        const int entry = AnalysisSettingsOf(kKNDisplacementRecord).currentEntry;
+        const int entry = AnalysisSettingsOf(kKNDisplacementRecord).stage;
         m.conditionCentreOfGravity = Point3D{m.knLongitudinalCentre, 0.0, frame.baseline};
         m.conditionDisplacement =
             entry >= 1 && entry <= kKNDisplacements ? m.knDisplacements[entry] : 0.0;

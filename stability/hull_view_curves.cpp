@@ -27,7 +27,7 @@ constexpr int kEdgeOrder[4] = {edge_code::top, edge_code::right, edge_code::bott
                                edge_code::left};
 
 int ShownStage() {
-    return StageRunStateOf(AnalysisKind()).currentStage;
+    return StageRunStateOf(AnalysisKind()).shownStage;
 }
 
 // Design curves while Shift is held or no stage is shown, else the stage twins.

@@ -49,7 +49,7 @@ void (*RunningAnalysisReset())() {
     if (kind < 1 || kind > 8) {
         return nullptr;
     }
-    const std::int32_t state = AnalysisSettingsOf(kResets[kind].record).state;
+    const std::int32_t state = AnalysisSettingsOf(kResets[kind].record).status;
     return state == 1 || state == 2 ? kResets[kind].reset : nullptr;
 }
 

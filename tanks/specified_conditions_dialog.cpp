@@ -68,7 +68,7 @@ TSpecifiedConditionsDialog::TSpecifiedConditionsDialog(const TSpecifiedCondition
     : TStabilityDialog(5121, parent), condition(condition), settings(settings),
       heelLocked(heelLocked) {
     const Point3D zero = GetZeroPoint();
-    trim = settings.trimInput;
+    trim = settings.fixedTrim;
     relativeLcg = condition.lcg - zero.x;
     vcgHeight = zero.z - condition.vcg;
     relativeTcg = condition.tcg - zero.y;
@@ -108,9 +108,9 @@ double TSpecifiedConditionsDialog::ReadHeightOr(int id, double fallback) {
 bool TSpecifiedConditionsDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     ready = false;
-    const int immersion = settings.freeSinkage != 0 ? kDisplacement : kDraftAmidships;
-    const bool fixedHeel = settings.freeHeel == 0;
-    const bool fixedTrim = settings.freeTrim == 0;
+    const int immersion = settings.solveSinkage != 0 ? kDisplacement : kDraftAmidships;
+    const bool fixedHeel = settings.solveHeel == 0;
+    const bool fixedTrim = settings.solveTrim == 0;
     SetChecked(fixedHeel ? kFixedHeel : kFreeHeel, true);
     SetChecked(fixedTrim ? kFixedTrim : kFreeTrim, true);
     SetChecked(immersion == kDisplacement ? kDisplacementRadio : kDraftAmidshipsRadio, true);
@@ -331,22 +331,22 @@ bool TSpecifiedConditionsDialog::CheckFields() {
         return false;
     }
     const Point3D zero = GetZeroPoint();
-    settings.trimInput = static_cast<float>(trim);
+    settings.fixedTrim = static_cast<float>(trim);
     if (IsChecked(kFixedTrim)) {
-        settings.freeTrim = 0;
+        settings.solveTrim = 0;
     } else {
-        settings.freeTrim = 1;
+        settings.solveTrim = 1;
         condition.lcg = zero.x + relativeLcg;
         condition.vcg = zero.z - vcgHeight;
     }
     if (IsChecked(kFixedHeel)) {
-        settings.freeHeel = 0;
+        settings.solveHeel = 0;
     } else {
         condition.vcg = zero.z - vcgHeight;
         condition.tcg = zero.y + relativeTcg;
-        settings.freeHeel = 1;
+        settings.solveHeel = 1;
     }
-    settings.freeSinkage = IsChecked(kDisplacementRadio) ? 1 : 0;
+    settings.solveSinkage = IsChecked(kDisplacementRadio) ? 1 : 0;
     return true;
 }
 
@@ -359,9 +359,9 @@ int RunLoadConditionDialog(int heelLocked) {
     }
     module.specified = dialog.condition;
     AnalysisSettings& settings = AnalysisSettingsOf(kSpecifiedKind);
-    settings.trimInput = dialog.settings.trimInput;
-    settings.freeSinkage = dialog.settings.freeSinkage;
-    settings.freeTrim = dialog.settings.freeTrim;
-    settings.freeHeel = dialog.settings.freeHeel;
+    settings.fixedTrim = dialog.settings.fixedTrim;
+    settings.solveSinkage = dialog.settings.solveSinkage;
+    settings.solveTrim = dialog.settings.solveTrim;
+    settings.solveHeel = dialog.settings.solveHeel;
     return 1;
 }

@@ -131,7 +131,7 @@ void LoadStabilitySettings() {
     SetAnalysisKind(kind >= kFirstKind && kind <= kLastKind ? kind : kFirstKind);
     s.graphKind = Short(r.GetLong("GraphKind", s.graphKind));
     for (const TFreeTrimValue& f : kFreeTrims) {
-        ReadFlag(r, f.name, &AnalysisSettingsOf(f.record).freeTrim);
+        ReadFlag(r, f.name, &AnalysisSettingsOf(f.record).solveTrim);
     }
     ReadFlag(r, "Timestep", &StageModule().timeStepSwitch);
     double radians = 0.0;
@@ -182,7 +182,7 @@ void SaveStabilitySettings() {
     r.PutLong("AnalysisKind", AnalysisKind());
     r.PutLong("GraphKind", s.graphKind);
     for (const TFreeTrimValue& f : kFreeTrims) {
-        r.PutShort(f.name, Short(AnalysisSettingsOf(f.record).freeTrim));
+        r.PutShort(f.name, Short(AnalysisSettingsOf(f.record).solveTrim));
     }
     r.PutShort("Timestep", Short(StageModule().timeStepSwitch));
     double radians = 0.0;

@@ -305,7 +305,7 @@ int RunHeelSetup() {
 
 bool TTrimSetupDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    trimRadio = freeTrim != 0 ? 1 : 0;
+    trimRadio = solveTrim != 0 ? 1 : 0;
     SetLengthText(&trimText, trim);
     UpdateDialogData(Ref(), false);
     if (fixedOnly != 0) {
@@ -340,7 +340,7 @@ bool TTrimSetupDialog::CheckFields() {
     if (!CheckFieldsAndGate() || !ReadFields()) {
         return false;
     }
-    freeTrim = trimRadio == 1 ? 1 : 0;
+    solveTrim = trimRadio == 1 ? 1 : 0;
     return true;
 }
 
@@ -351,11 +351,11 @@ int RunTrimSetup() {
     TTrimSetupDialog dialog;
     if (known) {
         const AnalysisSettings& settings = AnalysisSettingsOf(record);
-        dialog.freeTrim = settings.freeTrim;
-        dialog.trim = settings.trimInput;
+        dialog.solveTrim = settings.solveTrim;
+        dialog.trim = settings.fixedTrim;
     }
     if (kind == kKindHydrostatics || kind == kKindCalibration) {
-        dialog.freeTrim = 0;
+        dialog.solveTrim = 0;
         dialog.fixedOnly = 1;
     }
     const bool confirmed = dialog.DoModal() == platform::kIdOk;
@@ -363,9 +363,9 @@ int RunTrimSetup() {
         BeginBusy(0);
         UpdateHydrostaticSections();
         const auto store = [&](AnalysisSettings& settings) {
-            settings.freeTrim = dialog.freeTrim;
-            if (dialog.freeTrim == 0) {
-                settings.trimInput = static_cast<float>(dialog.trim);
+            settings.solveTrim = dialog.solveTrim;
+            if (dialog.solveTrim == 0) {
+                settings.fixedTrim = static_cast<float>(dialog.trim);
             }
         };
         switch (kind) {

@@ -76,7 +76,7 @@ public:
 
     std::string trimText; // 5109
     double trim = 0.0;
-    int freeTrim = 0;
+    int solveTrim = 0;
     int fixedOnly = 0;
 
 protected:

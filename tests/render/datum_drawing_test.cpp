@@ -163,7 +163,7 @@ TEST_F(DatumDrawing, DownFloodingPointsUnderTheWaterSurfaceTakeTheDamageColour) 
         DownFloodStagePositions()[i] = p;
     }
     SetAnalysisKind(3);
-    AnalysisSettingsOf(3).currentStage = 1;
+    AnalysisSettingsOf(3).shownStage = 1;
     ReferenceSwitches().ShowDownFloodingPoints = 1;
     DrawDownFloodingPoints(rect, 3);
     const std::uint32_t expected[3] = {kRed, kCyan, kCyan};
@@ -174,7 +174,7 @@ TEST_F(DatumDrawing, DownFloodingPointsUnderTheWaterSurfaceTakeTheDamageColour) 
     }
     // The stage flag off: the design positions, all in the down-flooding colour.
     Erase();
-    AnalysisSettingsOf(3).currentStage = 0;
+    AnalysisSettingsOf(3).shownStage = 0;
     DrawDownFloodingPoints(rect, 3);
     EXPECT_EQ(Count(kRed), 0);
     for (int i = 0; i < 3; ++i) {

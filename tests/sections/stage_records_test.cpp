@@ -71,12 +71,12 @@ TEST_F(StageRecords, StartUpStateWithFortyFiveSections) {
 // atan(1 / 100) = 0.5729387 degrees.
 TEST_F(StageRecords, TrimAngleFromTheTrimInput) {
     AnalysisSettings s;
-    s.trimInput = 1.0f;
+    s.fixedTrim = 1.0f;
     EXPECT_NEAR(StageTrimAngle(s, 0.0), 0.5729387, 1e-7);
     EXPECT_NEAR(StageTrimAngle(s, 60.0), 0.5729387 / 2.0, 1e-7);
-    s.freeTrim = 1;
+    s.solveTrim = 1;
     EXPECT_EQ(StageTrimAngle(s, 0.0), 0.0);
-    s.freeTrim = 0;
+    s.solveTrim = 0;
     SetFrameOfReference(0.0, 0.0, kDwl, 0.001, kBase);
     EXPECT_EQ(StageTrimAngle(s, 0.0), 0.0);
     EXPECT_NEAR(PerpendicularsLength(), 0.001, 1e-12);
@@ -113,9 +113,9 @@ TEST_F(StageRecords, ResetsKeepTheirValuesAndSetThePivotTrimAndReference) {
         SCOPED_TRACE(c.name);
         StageModule().referenceZeroPoint.x = zeroX;
         AnalysisSettings& settings = AnalysisSettingsOf(c.kind);
-        settings.trimInput = 1.0f;
-        settings.freeTrim = 0;
-        settings.state = 2;
+        settings.fixedTrim = 1.0f;
+        settings.solveTrim = 0;
+        settings.status = 2;
         StageArrayOf(c.kind).SetCount(3);
         settings.stageCount = 3;
         for (int s = 1; s <= 3; ++s) {
@@ -125,8 +125,8 @@ TEST_F(StageRecords, ResetsKeepTheirValuesAndSetThePivotTrimAndReference) {
         }
         services.criteriaMarks = 0;
         c.reset();
-        EXPECT_EQ(settings.state, 0);
-        EXPECT_EQ(settings.currentEntry, 1);
+        EXPECT_EQ(settings.status, 0);
+        EXPECT_EQ(settings.stage, 1);
         EXPECT_EQ(services.criteriaMarks, c.marks);
         ASSERT_EQ(StageArrayOf(c.kind).Count(), c.count);
         for (int s = 1; s <= c.count; ++s) {

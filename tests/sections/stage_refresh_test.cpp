@@ -278,9 +278,9 @@ TEST_F(StageRefresh, ConditionOfEachAnalysisKind) {
     EXPECT_EQ(m.conditionCentreOfGravity.z, 3.5);
 
     m.specified = TSpecifiedCondition{200.0, 5.0, 0.0, 0.0, 4.0, 1.0, 2.0, 0.5};
-    AnalysisSettingsOf(4).freeHeel = 0;
-    AnalysisSettingsOf(4).freeTrim = 1;
-    AnalysisSettingsOf(4).freeSinkage = 0;
+    AnalysisSettingsOf(4).solveHeel = 0;
+    AnalysisSettingsOf(4).solveTrim = 1;
+    AnalysisSettingsOf(4).solveSinkage = 0;
     SetAnalysisKind(4);
     EXPECT_EQ(SetAnalysisCondition(0), 0);
     const THydroStage& first = StageArrayOf(4).At(1);

@@ -49,11 +49,11 @@ TEST_F(AnalysisState, EveryKindStartsAtStageOneWithItsSolveFlags) {
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         const StageRunState& s = StageRunStateOf(k.kind);
-        EXPECT_EQ(s.currentEntry, 1);
-        EXPECT_EQ(s.currentStage, 0);
-        EXPECT_EQ(s.freeSinkage, k.sinkage);
-        EXPECT_EQ(s.freeTrim, k.trim);
-        EXPECT_EQ(s.freeHeel, k.heel);
+        EXPECT_EQ(s.stage, 1);
+        EXPECT_EQ(s.shownStage, 0);
+        EXPECT_EQ(s.solveSinkage, k.sinkage);
+        EXPECT_EQ(s.solveTrim, k.trim);
+        EXPECT_EQ(s.solveHeel, k.heel);
     }
 }
 
@@ -64,14 +64,14 @@ TEST_F(AnalysisState, KindsThreeAndSevenResetOnTheGroundLeaveTheHeelUnsolved) {
         StageModule().grounding.mode = mode;
         ResetEquilStages();
         ResetKind7Stages();
-        EXPECT_EQ(StageRunStateOf(analysis_kind::equilibrium).freeHeel, 0);
-        EXPECT_EQ(StageRunStateOf(analysis_kind::freeInAll).freeHeel, 0);
+        EXPECT_EQ(StageRunStateOf(analysis_kind::equilibrium).solveHeel, 0);
+        EXPECT_EQ(StageRunStateOf(analysis_kind::freeInAll).solveHeel, 0);
     }
     StageModule().grounding.mode = 0;
     ResetEquilStages();
     ResetKind7Stages();
-    EXPECT_EQ(StageRunStateOf(analysis_kind::equilibrium).freeHeel, 1);
-    EXPECT_EQ(StageRunStateOf(analysis_kind::freeInAll).freeHeel, 1);
+    EXPECT_EQ(StageRunStateOf(analysis_kind::equilibrium).solveHeel, 1);
+    EXPECT_EQ(StageRunStateOf(analysis_kind::freeInAll).solveHeel, 1);
 }
 
 // The settings routine's codes reach the area switch and the six divisors (shown as 100 /

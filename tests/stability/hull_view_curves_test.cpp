@@ -204,11 +204,11 @@ protected:
         SetElementTableColour(kSectionsKind, RGBColour16{0xFFFF, 0, 0});
         SetElementTableColour(kImmersedKind, RGBColour16{0, 0, 0xFFFF});
         SetAnalysisKind(2);
-        StageRunStateOf(2).currentStage = 1;
+        StageRunStateOf(2).shownStage = 1;
         StabilityDrawing().hydroSections = 1;
     }
     void TearDown() override {
-        StageRunStateOf(2).currentStage = 0;
+        StageRunStateOf(2).shownStage = 0;
         SetUpHullSectionSet();
         ResetElementColours();
         HullViewCurves::TearDown();
@@ -235,7 +235,7 @@ TEST_F(HydroSections, AShownStageDrawsTheImmersedPartsAndShiftTheDesignSections)
 
 // Split at x = 0, the body plan draws the aft section on the other side.
 TEST_F(HydroSections, TheSplitBodyPlanDrawsTheSectionsAftOfTheSplitUnmirrored) {
-    StageRunStateOf(2).currentStage = 0;
+    StageRunStateOf(2).shownStage = 0;
     DisplaySwitches().SplitDisplaySwitch = 1;
     HullSectionSet().sectionCurves.At(2) = CurveOf({{5, 0, 4}, {5, 2, 4}, {5, 2, 0}});
     ASSERT_LT(BodyPlanSplitPosition(), 5.0);
@@ -251,7 +251,7 @@ TEST_F(HydroSections, TheSplitBodyPlanDrawsTheSectionsAftOfTheSplitUnmirrored) {
 // Escape during the redraw: the key is taken at the third progress tick, after the first
 // section, so the second is not drawn.
 TEST_F(HydroSections, AnAbortStopsBetweenSections) {
-    StageRunStateOf(2).currentStage = 0;
+    StageRunStateOf(2).shownStage = 0;
     platform::WindowCreation creation; // the window the keys go to
     creation.text = "Main";
     creation.rect = {0, 0, 300, 200};

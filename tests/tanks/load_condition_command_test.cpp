@@ -55,9 +55,9 @@ TEST(LoadConditionCommand, OkStoresTheConditionAndMeasuresTheHull) {
         EXPECT_NEAR(s.draft, 2.5, 1e-9);
         EXPECT_NEAR(s.further1, 2.7, 1e-6);
         EXPECT_NEAR(s.further2, 2.3, 1e-6);
-        EXPECT_EQ(AnalysisSettingsOf(4).freeSinkage, 0);
-        EXPECT_EQ(AnalysisSettingsOf(4).freeTrim, 0);
-        EXPECT_FLOAT_EQ(AnalysisSettingsOf(4).trimInput, 0.4f);
+        EXPECT_EQ(AnalysisSettingsOf(4).solveSinkage, 0);
+        EXPECT_EQ(AnalysisSettingsOf(4).solveTrim, 0);
+        EXPECT_FLOAT_EQ(AnalysisSettingsOf(4).fixedTrim, 0.4f);
         EXPECT_EQ(flags.DataSaved, 0);
         EXPECT_EQ(flags.HullMeasured, 1);
         EXPECT_GE(HullSectionCount(), 2);
@@ -78,9 +78,9 @@ TEST(LoadConditionCommand, CancelLeavesTheRecordsAndTheFlags) {
         EXPECT_EQ(s.draft, condition.draft);
         EXPECT_EQ(s.further1, condition.further1);
         EXPECT_EQ(s.further2, condition.further2);
-        EXPECT_EQ(AnalysisSettingsOf(4).freeSinkage, settings.freeSinkage);
-        EXPECT_EQ(AnalysisSettingsOf(4).freeTrim, settings.freeTrim);
-        EXPECT_EQ(AnalysisSettingsOf(4).trimInput, settings.trimInput);
+        EXPECT_EQ(AnalysisSettingsOf(4).solveSinkage, settings.solveSinkage);
+        EXPECT_EQ(AnalysisSettingsOf(4).solveTrim, settings.solveTrim);
+        EXPECT_EQ(AnalysisSettingsOf(4).fixedTrim, settings.fixedTrim);
         EXPECT_EQ(flags.DataSaved, before.DataSaved);
         EXPECT_EQ(flags.HullMeasured, before.HullMeasured);
         EXPECT_EQ(flags.GeometryDefined, before.GeometryDefined);

@@ -45,7 +45,7 @@ protected:
         SetupLoadConditions();
         SetAnalysisKind(2);
         for (int k = 1; k <= 9; ++k) {
-            AnalysisSettingsOf(k).state = 0;
+            AnalysisSettingsOf(k).status = 0;
         }
         zero = GetZeroPoint();
     }
@@ -53,7 +53,7 @@ protected:
         SetupLoadConditions();
         SetAnalysisKind(2);
         for (int k = 1; k <= 9; ++k) {
-            AnalysisSettingsOf(k).state = 0;
+            AnalysisSettingsOf(k).status = 0;
         }
         platform::ClearAnswers();
         SectionServices().tanks.Install(nullptr);
@@ -463,7 +463,7 @@ class ResultsGateTest : public LoadConditionsTest,
 TEST_P(ResultsGateTest, AsksOnlyWhileAnAnalysisIsUnderWay) {
     const GateCase& k = GetParam();
     SetAnalysisKind(k.kind);
-    AnalysisSettingsOf(k.record).state = k.state;
+    AnalysisSettingsOf(k.record).status = k.state;
     StageModule().sectionsCurrent = 0;
     std::string caption;
     if (k.answer != 0) {
@@ -497,11 +497,11 @@ TEST_P(ResultsGateTest, AsksOnlyWhileAnAnalysisIsUnderWay) {
         EXPECT_EQ(caption, "Check Change");
     }
     if (k.reset) {
-        EXPECT_EQ(AnalysisSettingsOf(k.record).state, k.record == 9 ? k.state : 0);
+        EXPECT_EQ(AnalysisSettingsOf(k.record).status, k.record == 9 ? k.state : 0);
         EXPECT_EQ(StageModule().sectionsCurrent, 1) << "the hydrostatic sections refreshed";
         EXPECT_EQ(ConfirmInvalidateResults(), 1) << "a second edit passes without a question";
     } else {
-        EXPECT_EQ(AnalysisSettingsOf(k.record).state, k.state);
+        EXPECT_EQ(AnalysisSettingsOf(k.record).status, k.state);
         EXPECT_EQ(StageModule().sectionsCurrent, 0);
     }
 }
@@ -522,7 +522,7 @@ TEST_F(LoadConditionsTest, CellEditWaitsForTheGate) {
     c.Activate();
     const int r = AddWeight("Cargo", 1.0, 1000.0, 0.0, 0.0, 0.0);
     SetAnalysisKind(2);
-    AnalysisSettingsOf(2).state = 1;
+    AnalysisSettingsOf(2).status = 1;
     platform::QueueAnswer({"dialog", platform::kIdCancel, "", nullptr});
     c.SetCellText(r, 3, "2000", 0);
     EXPECT_DOUBLE_EQ(c.Row(r).weight, 1000.0);
@@ -670,7 +670,7 @@ TEST_F(LoadingGridTest, ACommentIsDrawnBold) {
 }
 
 TEST_F(LoadingGridTest, AnEditWhileAnAnalysisRunsAsksFirst) {
-    AnalysisSettingsOf(2).state = 1;
+    AnalysisSettingsOf(2).status = 1;
     const std::string before = Shown(weightRow, 3);
     platform::QueueAnswer({"dialog", platform::kIdCancel, "", nullptr});
     Type(weightRow, 3, "2500");

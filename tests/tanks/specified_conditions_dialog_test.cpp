@@ -65,9 +65,9 @@ TEST_F(SpecifiedConditionsTest, LoadcaseValuesComeFromTheCurrentCondition) {
     item.tcg = zero.y;
     item.vcg = zero.z - 3.0; // 3 m above the zero point: z grows downward
     condition.SetItem(r, item);
-    AnalysisSettingsOf(4).freeSinkage = 0;
-    AnalysisSettingsOf(4).freeTrim = 0;
-    AnalysisSettingsOf(4).freeHeel = 1;
+    AnalysisSettingsOf(4).solveSinkage = 0;
+    AnalysisSettingsOf(4).solveTrim = 0;
+    AnalysisSettingsOf(4).solveHeel = 1;
     const TSpecifiedCondition before = StageModule().specified;
     QueueDialogAnswer(
         kSpecifiedConditions,
@@ -89,8 +89,8 @@ TEST_F(SpecifiedConditionsTest, LoadcaseValuesComeFromTheCurrentCondition) {
         platform::kIdCancel);
     EXPECT_EQ(RunLoadConditionDialog(0), 0);
     EXPECT_EQ(StageModule().specified.displacement, before.displacement);
-    EXPECT_EQ(AnalysisSettingsOf(4).freeSinkage, 0);
-    EXPECT_EQ(AnalysisSettingsOf(4).freeHeel, 1);
+    EXPECT_EQ(AnalysisSettingsOf(4).solveSinkage, 0);
+    EXPECT_EQ(AnalysisSettingsOf(4).solveHeel, 1);
 }
 
 TEST_F(SpecifiedConditionsTest, LoadcaseValuesOfAConditionNotInUseLeaveTheFields) {
@@ -135,7 +135,7 @@ TEST_F(SpecifiedConditionsTest, OkStoresTheCentresOnlyWhereHeelOrTrimAreFree) {
         const char* name;
         int heelRadio, trimRadio;
         double lcg, vcg, tcg; // design coordinates stored
-        int freeHeel, freeTrim;
+        int solveHeel, solveTrim;
     };
     // typed: LCG 12, VCG 4, TCG -0.5 relative to the zero point (heights upward)
     const Case kCases[] = {
@@ -168,8 +168,8 @@ TEST_F(SpecifiedConditionsTest, OkStoresTheCentresOnlyWhereHeelOrTrimAreFree) {
         EXPECT_DOUBLE_EQ(s.lcg, c.lcg);
         EXPECT_DOUBLE_EQ(s.vcg, c.vcg);
         EXPECT_DOUBLE_EQ(s.tcg, c.tcg);
-        EXPECT_EQ(AnalysisSettingsOf(4).freeHeel, c.freeHeel);
-        EXPECT_EQ(AnalysisSettingsOf(4).freeTrim, c.freeTrim);
+        EXPECT_EQ(AnalysisSettingsOf(4).solveHeel, c.solveHeel);
+        EXPECT_EQ(AnalysisSettingsOf(4).solveTrim, c.solveTrim);
     }
 }
 

@@ -145,9 +145,9 @@ TEST_F(StabilitySettingsTest, SavedValuesLoadBackUnderTheirNames) {
     SetLoadingColumnWidth(1, 123);
     SetAnalysisKind(5);
     StabilitySettingsRecord().graphKind = 3;
-    AnalysisSettingsOf(2).freeTrim = 1;
-    AnalysisSettingsOf(3).freeTrim = 0;
-    AnalysisSettingsOf(5).freeTrim = 1;
+    AnalysisSettingsOf(2).solveTrim = 1;
+    AnalysisSettingsOf(3).solveTrim = 0;
+    AnalysisSettingsOf(5).solveTrim = 1;
     StageModule().timeStepSwitch = 0;
     SetSimulateFluids(1);
     StabilitySettingsRecord().showToAmidships = 0;
@@ -176,9 +176,9 @@ TEST_F(StabilitySettingsTest, SavedValuesLoadBackUnderTheirNames) {
     SetLoadingColumnWidth(1, 50);
     SetAnalysisKind(2);
     StabilitySettingsRecord().graphKind = 0;
-    AnalysisSettingsOf(2).freeTrim = 0;
-    AnalysisSettingsOf(3).freeTrim = 1;
-    AnalysisSettingsOf(5).freeTrim = 0;
+    AnalysisSettingsOf(2).solveTrim = 0;
+    AnalysisSettingsOf(3).solveTrim = 1;
+    AnalysisSettingsOf(5).solveTrim = 0;
     StageModule().timeStepSwitch = 1;
     SetSimulateFluids(0);
     StabilitySettingsRecord().showToAmidships = 1;
@@ -193,9 +193,9 @@ TEST_F(StabilitySettingsTest, SavedValuesLoadBackUnderTheirNames) {
     EXPECT_EQ(GetLoadingColumnWidth(1), 123);
     EXPECT_EQ(AnalysisKind(), 5);
     EXPECT_EQ(StabilitySettingsRecord().graphKind, 3);
-    EXPECT_EQ(AnalysisSettingsOf(2).freeTrim, 1);
-    EXPECT_EQ(AnalysisSettingsOf(3).freeTrim, 0);
-    EXPECT_EQ(AnalysisSettingsOf(5).freeTrim, 1);
+    EXPECT_EQ(AnalysisSettingsOf(2).solveTrim, 1);
+    EXPECT_EQ(AnalysisSettingsOf(3).solveTrim, 0);
+    EXPECT_EQ(AnalysisSettingsOf(5).solveTrim, 1);
     EXPECT_EQ(StageModule().timeStepSwitch, 0);
     EXPECT_EQ(SimulateFluids(), 1);
     EXPECT_EQ(StabilitySettingsRecord().showToAmidships, 0);

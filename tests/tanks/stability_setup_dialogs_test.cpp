@@ -214,7 +214,7 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupStoresOnlyWhenTheGateConfirms) {
         SCOPED_TRACE(c.name);
         InitStabilitySettings();
         ResetSectionModules();
-        AnalysisSettingsOf(2).state = 1; // under way
+        AnalysisSettingsOf(2).status = 1; // under way
         const int stages = AnalysisSettingsOf(2).stageCount;
         QueueDialogAnswer(kHeelSetup, firstStepTen, c.button);
         if (c.gate != 0) {
@@ -225,7 +225,7 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupStoresOnlyWhenTheGateConfirms) {
         EXPECT_EQ(StabilityHeelStages().StageIncrement(1), c.changed ? 10.0 : 5.0);
         // 0..20 by 10 gives 3 angles where by 5 it gave 5
         EXPECT_EQ(AnalysisSettingsOf(2).stageCount, c.changed ? 3 + 7 + 3 : stages);
-        EXPECT_EQ(AnalysisSettingsOf(2).state, c.changed ? 0 : 1);
+        EXPECT_EQ(AnalysisSettingsOf(2).status, c.changed ? 0 : 1);
     }
 }
 
@@ -246,10 +246,10 @@ TEST_F(StabilitySetupDialogsTest, TrimSetupStoresPerKind) {
         ResetSectionModules();
         SetAnalysisKind(c.kind);
         for (int r = 1; r <= 9; ++r) {
-            AnalysisSettingsOf(r).freeTrim = 0;
-            AnalysisSettingsOf(r).trimInput = 0.25f;
-            AnalysisSettingsOf(r).state = 3;
-            AnalysisSettingsOf(r).computedStages = 4;
+            AnalysisSettingsOf(r).solveTrim = 0;
+            AnalysisSettingsOf(r).fixedTrim = 0.25f;
+            AnalysisSettingsOf(r).status = 3;
+            AnalysisSettingsOf(r).reachedStage = 4;
         }
         QueueDialogAnswer(
             kTrimSetup,
@@ -263,21 +263,21 @@ TEST_F(StabilitySetupDialogsTest, TrimSetupStoresPerKind) {
             platform::kIdOk);
         EXPECT_EQ(RunTrimSetup(), 1);
         const int record = c.kind == 5 ? kKNDisplacementRecord : c.kind;
-        EXPECT_FLOAT_EQ(AnalysisSettingsOf(record).trimInput, c.stored ? 0.5f : 0.25f);
+        EXPECT_FLOAT_EQ(AnalysisSettingsOf(record).fixedTrim, c.stored ? 0.5f : 0.25f);
         if (c.kind == 5) {
-            EXPECT_FLOAT_EQ(AnalysisSettingsOf(5).trimInput, 0.5f) << "the inner record too";
+            EXPECT_FLOAT_EQ(AnalysisSettingsOf(5).fixedTrim, 0.5f) << "the inner record too";
         }
         const int reset = c.kind == 5 ? 5 : c.kind;
-        EXPECT_EQ(AnalysisSettingsOf(reset).state, c.reset ? 0 : 3);
-        EXPECT_EQ(AnalysisSettingsOf(reset).computedStages, c.reset ? 0 : 4);
+        EXPECT_EQ(AnalysisSettingsOf(reset).status, c.reset ? 0 : 3);
+        EXPECT_EQ(AnalysisSettingsOf(reset).reachedStage, c.reset ? 0 : 4);
         EXPECT_TRUE(TablesRedrawn());
     }
 }
 
 TEST_F(StabilitySetupDialogsTest, FreeTrimKeepsTheFixedTrimAndCancelRefreshesToo) {
     SetAnalysisKind(2);
-    AnalysisSettingsOf(2).freeTrim = 0;
-    AnalysisSettingsOf(2).trimInput = 0.25f;
+    AnalysisSettingsOf(2).solveTrim = 0;
+    AnalysisSettingsOf(2).fixedTrim = 0.25f;
     QueueDialogAnswer(
         kTrimSetup,
         [](platform::Window* w) {
@@ -286,15 +286,15 @@ TEST_F(StabilitySetupDialogsTest, FreeTrimKeepsTheFixedTrimAndCancelRefreshesToo
         },
         platform::kIdOk);
     EXPECT_EQ(RunTrimSetup(), 1);
-    EXPECT_EQ(AnalysisSettingsOf(2).freeTrim, 1);
-    EXPECT_FLOAT_EQ(AnalysisSettingsOf(2).trimInput, 0.25f);
+    EXPECT_EQ(AnalysisSettingsOf(2).solveTrim, 1);
+    EXPECT_FLOAT_EQ(AnalysisSettingsOf(2).fixedTrim, 0.25f);
     TablesRedrawn();
 
     QueueDialogAnswer(
         kTrimSetup, [](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, 5107)); },
         platform::kIdCancel);
     EXPECT_EQ(RunTrimSetup(), 0);
-    EXPECT_EQ(AnalysisSettingsOf(2).freeTrim, 1);
+    EXPECT_EQ(AnalysisSettingsOf(2).solveTrim, 1);
     EXPECT_TRUE(TablesRedrawn());
 }
 
@@ -437,7 +437,7 @@ TEST_F(StabilitySetupDialogsTest, ADeclinedGateClosesTheDialogAsCancel) {
         SCOPED_TRACE(c.name);
         ResetSectionModules();
         SetAnalysisKind(c.kind);
-        AnalysisSettingsOf(c.record).state = 1;
+        AnalysisSettingsOf(c.record).status = 1;
         QueueDialogAnswer(
             c.dialog,
             [&](platform::Window* w) {
@@ -447,8 +447,8 @@ TEST_F(StabilitySetupDialogsTest, ADeclinedGateClosesTheDialogAsCancel) {
             },
             platform::kIdOk);
         EXPECT_EQ(c.run(), 0);
-        EXPECT_EQ(AnalysisSettingsOf(c.record).state, 1);
-        EXPECT_FLOAT_EQ(AnalysisSettingsOf(2).trimInput, 0.0f);
+        EXPECT_EQ(AnalysisSettingsOf(c.record).status, 1);
+        EXPECT_FLOAT_EQ(AnalysisSettingsOf(2).fixedTrim, 0.0f);
         EXPECT_DOUBLE_EQ(HydrostaticsSetupDrafts().initial, 0.0);
         EXPECT_DOUBLE_EQ(StageModule().knDisplacements[1], 0.0);
     }

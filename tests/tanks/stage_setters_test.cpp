@@ -85,13 +85,13 @@ TEST_F(StageSetters, DraftsRunEvenlyFromTheInitialToTheFinal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stages);
         AnalysisSettingsOf(1).stageCount = c.stages;
-        AnalysisSettingsOf(1).state = 3;
+        AnalysisSettingsOf(1).status = 3;
         SetDraftStages(2.0, 4.0);
         ASSERT_EQ(StageArrayOf(1).Count(), c.stages);
         for (int i = 1; i <= c.stages; ++i) {
             EXPECT_DOUBLE_EQ(StageArrayOf(1).At(i).T[stage_value::draftMidships], c.drafts[i - 1]);
         }
-        EXPECT_EQ(AnalysisSettingsOf(1).state, 0); // kind 1 reset
+        EXPECT_EQ(AnalysisSettingsOf(1).status, 0); // kind 1 reset
         EXPECT_EQ(AnalysisSettingsOf(1).stageCount, c.stages);
     }
 }
@@ -112,7 +112,7 @@ TEST_F(StageSetters, LargeAngleStagesStartAtMinusThirtyUnderCriterionEight) {
     ASSERT_EQ(extended.size(), 21u);
     EXPECT_EQ(StageHeels(2), extended);
     EXPECT_EQ(UprightStageIndex(), 7);
-    EXPECT_EQ(AnalysisSettingsOf(2).state, 0);
+    EXPECT_EQ(AnalysisSettingsOf(2).status, 0);
 }
 
 TEST_F(StageSetters, KNAndLimitingKGStages) {
