@@ -74,6 +74,8 @@
 #include "platform/screen.h"
 #include "printing/movie_recorder.h"
 #include "printing/print_context.h"
+#include "printing/print_job_scaled.h"
+#include "printing/print_list_view.h"
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
@@ -784,11 +786,14 @@ public:
         ::DragPickedPoints(list, click, index, kind, locked, start, end);
     }
     int DominantAxisToCancel(const Point3D& d, int axis) override {
-        const double totals[3] = {d.x, d.y, d.z};
-        return ChooseConstrainedAxis(totals, axis);
+        return ChooseConstrainedAxis(d, axis);
     }
-    Point3D PointOnDragAxis(const IntPoint& mouse, double held) override {
-        return DragPointOnPlane(mouse.x, mouse.y, held);
+    Point3D PointOnDragAxis(const IntPoint& mouse, const Point3D& through) override {
+        return DragPointOnAxis(mouse.x, mouse.y, through);
+    }
+    IntPoint DrawToViewPoint(const Point3D& p, const TViewScale& scale, int kind,
+                             bool line) override {
+        return DrawToViewPixel(p, kind, scale, line);
     }
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
@@ -822,6 +827,10 @@ public:
     }
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+    bool CanMakeDesignPrintJob() override { return true; }
+    std::unique_ptr<TPageJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) override {
+        return NewScaledPrintJob(&PrinterSettings());
+    }
     std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
         return std::make_unique<TMovieRecorder>();
     }
@@ -884,6 +893,17 @@ void StartRender() {}
 
 void ShutDownRender() {
     SetRenderServices(nullptr);
+}
+
+// printing -----------------------------------------------------------------------------------
+void InstallPrinting(const TStartOptions& /*options*/) {}
+
+void StartPrinting() {
+    RegisterPrintListView();
+}
+
+void ShutDownPrinting() {
+    UnregisterPrintListView();
 }
 
 // tanks --------------------------------------------------------------------------------------
@@ -978,6 +998,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallGraphs, StartGraphs, ShutDownGraphs},
     {InstallViews, StartViews, ShutDownViews},
     {InstallRender, StartRender, ShutDownRender},
+    {InstallPrinting, StartPrinting, ShutDownPrinting},
     {InstallTanks, StartTanks, ShutDownTanks},
     {InstallDesignDialogs, StartDesignDialogs, ShutDownDesignDialogs},
     {InstallStability, StartStability, ShutDownStability},
@@ -1057,8 +1078,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.DesignQuery", "views"},
-        {"Views.CanMakeDesignPrintJob", "printing"},
-        {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},

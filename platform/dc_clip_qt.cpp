@@ -127,8 +127,8 @@ std::int32_t Dc::SelectClipRegion(ObjectHandle region) {
 }
 
 std::int32_t Dc::IntersectClipRect(const Rect& rect) {
-    const SpanSet base = State().clip ? *State().clip : SpanSet::FromRect(State().DeviceRect());
-    State().clip = base.ClippedTo(rect);
+    State().clip = State().clip ? State().clip->ClippedTo(rect)
+                                : SpanSet::FromRect(rect, State().DeviceRect());
     return KindOf(*State().clip);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@
 #include "framework/labelled_slider.h"
 
 class TCmdUI;
-class TDesignPrintJob;
+class TPageJob;
 
 // Control ids of the rotation sliders.
 inline constexpr int kPitchSliderId = 2000;
@@ -64,6 +65,11 @@ public:
     void RestoreDisplaySwitches(); // the backup back, when there is one
     void ReduceDisplaySwitches();  // the reduced-drawing set off
 };
+
+// Runs draw on the current port clipped to rect with the 50 % checkerboard pen in black and
+// the not-XOR raster mode, so that drawing twice restores the picture; the pen, the colours
+// and the clip restored afterwards.
+void DrawInNotXor(TGraphicsPort* port, const IntRect& rect, const std::function<void()>& draw);
 
 // A cross-hair drawn in the not-XOR raster mode inside a rectangle of a design view, so that
 // drawing it twice restores the picture; vertical-only draws just the vertical line.
@@ -139,10 +145,11 @@ public:
     virtual void PrintCommand();
     void PrintFromPreview() override { PrintCommand(); }
     bool OnPreparePrinting(TPrintInfo* info) override;
-    // The job's page count into the print layout and the print information's last page.
+    // The job laid out (once for the preview's and once for the printer's pages), its page
+    // count into the print layout and the print information's last page.
     void OnBeginPrinting(platform::Dc* dc, TPrintInfo* info);
     void OnPrint(platform::Dc* dc, TPrintInfo* info) override;
-    const TDesignPrintJob* PrintJob() const { return printJob.get(); }
+    const TPageJob* PrintJob() const { return printJob.get(); }
 
     // The port rectangle less the bottom strip and, with the sliders shown, the side strips.
     void GetDrawingArea(IntRect* out) const;
@@ -166,9 +173,15 @@ private:
     void ChooseFont();
     void CopyView();
     bool MakePrintJob();
+    // The job laid out on a page of the preview or of the printer, once for each; false
+    // without a job, or when the job refused and was dropped.
+    bool LayOutPrintJob(bool preview);
     void UpdateRowTool(TCmdUI* ui, int tool, int bodyPlanItem) const;
 
-    std::unique_ptr<TDesignPrintJob> printJob;
+    std::unique_ptr<TPageJob> printJob;
+    static constexpr int kLaidOutForPreview = 1;
+    static constexpr int kLaidOutForPrinter = 2;
+    int laidOut = 0; // the pages the job was last laid out for
     TRotationSlider pitch;
     TRotationSlider roll;
     TRotationSlider yaw;

@@ -807,6 +807,7 @@ std::vector<TOperationState> OperationStates() {
         {"Views.DominantAxisToCancel",
          AtFallback(ViewsServices(), &TViewsServices::DominantAxisToCancel)},
         {"Views.PointOnDragAxis", AtFallback(ViewsServices(), &TViewsServices::PointOnDragAxis)},
+        {"Views.DrawToViewPoint", AtFallback(ViewsServices(), &TViewsServices::DrawToViewPoint)},
         {"Views.RotationPointPixel",
          AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
         {"Views.IsSurfaceShown", AtFallback(ViewsServices(), &TViewsServices::IsSurfaceShown)},
