@@ -1100,6 +1100,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.GZAtHeel", "stability"},
         {"Tanks.LimitKGPoint", "stability"},
         {"Tanks.StrengthCurvePoint", "stability"},
+        {"Tanks.LimitKGRowCount", "stability"},
+        {"Tanks.LimitKGCriterion", "stability"},
+        {"Tanks.CriterionCellText", "stability"},
+        {"Tanks.SetUpStrengthColumns", "stability"},
     };
     return pending;
 }
