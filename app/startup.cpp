@@ -72,6 +72,8 @@
 #include "platform/screen.h"
 #include "printing/movie_recorder.h"
 #include "printing/print_context.h"
+#include "printing/print_job_scaled.h"
+#include "printing/print_list_view.h"
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
@@ -820,6 +822,10 @@ public:
     }
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+    bool CanMakeDesignPrintJob() override { return true; }
+    std::unique_ptr<TPageJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) override {
+        return NewScaledPrintJob(&PrinterSettings());
+    }
     std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
         return std::make_unique<TMovieRecorder>();
     }
@@ -882,6 +888,17 @@ void StartRender() {}
 
 void ShutDownRender() {
     SetRenderServices(nullptr);
+}
+
+// printing -----------------------------------------------------------------------------------
+void InstallPrinting(const TStartOptions& /*options*/) {}
+
+void StartPrinting() {
+    RegisterPrintListView();
+}
+
+void ShutDownPrinting() {
+    UnregisterPrintListView();
 }
 
 // tanks --------------------------------------------------------------------------------------
@@ -972,6 +989,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallGraphs, StartGraphs, ShutDownGraphs},
     {InstallViews, StartViews, ShutDownViews},
     {InstallRender, StartRender, ShutDownRender},
+    {InstallPrinting, StartPrinting, ShutDownPrinting},
     {InstallTanks, StartTanks, ShutDownTanks},
     {InstallDesignDialogs, StartDesignDialogs, ShutDownDesignDialogs},
     {InstallStability, StartStability, ShutDownStability},
@@ -1052,8 +1070,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.DesignQuery", "views"},
         {"Document.RunSurfaceDialog", "designdialogs"},
-        {"Views.CanMakeDesignPrintJob", "printing"},
-        {"Views.MakeDesignPrintJob", "printing"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},

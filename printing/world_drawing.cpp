@@ -105,6 +105,11 @@ void SetWorldResolution(double hres, double vres) {
     World().vres = vres;
 }
 
+void GetWorldResolution(double* hres, double* vres) {
+    *hres = World().hres;
+    *vres = World().vres;
+}
+
 void SetWorldMapping(double a, double b, double ratio, const platform::Rect& rect) {
     TWorldState& w = World();
     w.mapped = false;

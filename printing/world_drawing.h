@@ -18,6 +18,7 @@ double GetCurrentDrawingScale();
 
 // The device resolution in pixels per metre; kept between jobs.
 void SetWorldResolution(double hres, double vres);
+void GetWorldResolution(double* hres, double* vres);
 // Draws the world point (-a / ratio, b / ratio) at the centre of rect (device pixels).
 void SetWorldMapping(double a, double b, double ratio, const platform::Rect& rect);
 bool WorldMappingSet(); // false until a mapping that can be drawn with is made

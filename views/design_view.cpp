@@ -30,6 +30,7 @@
 #include "geometry/geometry_services.h"
 #include "geometry/surface_list.h"
 #include "geometry/surface_transforms.h"
+#include "platform/printing.h"
 #include "platform/window.h"
 #include "views/drawing_in_progress.h"
 #include "views/picked_points.h"
@@ -705,13 +706,40 @@ void TLView::CopyView() {
 
 bool TLView::MakePrintJob() {
     printJob.reset();
+    laidOut = 0;
     printJob = ViewsServices().MakeDesignPrintJob(CurrentViewId(), 0);
-    return printJob != nullptr;
+    if (printJob == nullptr) {
+        return false;
+    }
+    printJob->SetTitleLayout(&PrintLayout());
+    return true;
+}
+
+bool TLView::LayOutPrintJob(bool preview) {
+    const int wanted = preview ? kLaidOutForPreview : kLaidOutForPrinter;
+    if (printJob == nullptr || laidOut == wanted) {
+        return printJob != nullptr;
+    }
+    laidOut = 0;
+    const std::unique_ptr<platform::Dc> page = platform::NewPageDevice(preview);
+    TPrintInfo info;
+    info.preview = preview;
+    TPrintContext context{&info, page.get(), kDesignPrintMode};
+    const TWaitMessage wait(PrintWaitText());
+    const TPortGuard guard(GetPort(), page.get(), PortGuardMode::kBeginDrawing);
+    const int pages = printJob->CountPages(&context);
+    if (pages <= 0) {
+        printJob.reset(); // refused, and the user told why
+        return false;
+    }
+    FrameworkServices().SetPrintPageCount(&PrintLayout(), pages);
+    laidOut = wanted;
+    return true;
 }
 
 void TLView::PrintPreviewCommand() {
-    if (!MakePrintJob()) {
-        return; // the print-scale dialog was cancelled
+    if (!MakePrintJob() || !LayOutPrintJob(true)) {
+        return; // the print-scale dialog was cancelled, or the job refused
     }
     TPreviewSource source;
     source.view = this;
@@ -732,16 +760,13 @@ bool TLView::OnPreparePrinting(TPrintInfo* info) {
         return false;
     }
     OnBeginPrinting(nullptr, info);
-    return kvTView::OnPreparePrinting(info);
+    return printJob != nullptr && kvTView::OnPreparePrinting(info);
 }
 
-void TLView::OnBeginPrinting(platform::Dc* dc, TPrintInfo* info) {
-    if (printJob == nullptr) {
+void TLView::OnBeginPrinting(platform::Dc* /*dc*/, TPrintInfo* info) {
+    if (!LayOutPrintJob(info->preview)) {
         return;
     }
-    const TWaitMessage wait(PrintWaitText());
-    const TPortGuard guard(GetPort(), dc, PortGuardMode::kMakeCurrent);
-    FrameworkServices().SetPrintPageCount(&PrintLayout(), printJob->PageCount());
     info->maxPage = std::max(1, static_cast<int>(PrintLayout().pageCount));
 }
 
@@ -755,7 +780,7 @@ void TLView::OnPrint(platform::Dc* dc, TPrintInfo* info) {
     if (info->preview) {
         FrameworkServices().DrawPreviewFrame(&context);
     }
-    printJob->DrawPage(&context);
+    printJob->PrintPage(&context);
     LayoutTitles(&PrintLayout(), &context);
 }
 

@@ -15,7 +15,7 @@
 #include "framework/labelled_slider.h"
 
 class TCmdUI;
-class TDesignPrintJob;
+class TPageJob;
 
 // Control ids of the rotation sliders.
 inline constexpr int kPitchSliderId = 2000;
@@ -139,10 +139,11 @@ public:
     virtual void PrintCommand();
     void PrintFromPreview() override { PrintCommand(); }
     bool OnPreparePrinting(TPrintInfo* info) override;
-    // The job's page count into the print layout and the print information's last page.
+    // The job laid out (once for the preview's and once for the printer's pages), its page
+    // count into the print layout and the print information's last page.
     void OnBeginPrinting(platform::Dc* dc, TPrintInfo* info);
     void OnPrint(platform::Dc* dc, TPrintInfo* info) override;
-    const TDesignPrintJob* PrintJob() const { return printJob.get(); }
+    const TPageJob* PrintJob() const { return printJob.get(); }
 
     // The port rectangle less the bottom strip and, with the sliders shown, the side strips.
     void GetDrawingArea(IntRect* out) const;
@@ -166,9 +167,15 @@ private:
     void ChooseFont();
     void CopyView();
     bool MakePrintJob();
+    // The job laid out on a page of the preview or of the printer, once for each; false
+    // without a job, or when the job refused and was dropped.
+    bool LayOutPrintJob(bool preview);
     void UpdateRowTool(TCmdUI* ui, int tool, int bodyPlanItem) const;
 
-    std::unique_ptr<TDesignPrintJob> printJob;
+    std::unique_ptr<TPageJob> printJob;
+    static constexpr int kLaidOutForPreview = 1;
+    static constexpr int kLaidOutForPrinter = 2;
+    int laidOut = 0; // the pages the job was last laid out for
     TRotationSlider pitch;
     TRotationSlider roll;
     TRotationSlider yaw;

@@ -120,7 +120,7 @@ public:
     // after the print-scale dialog: none when it is cancelled or while a view draws.
     // Fallback: no maker, so the print commands stay disabled; no job.
     virtual bool CanMakeDesignPrintJob() { return false; }
-    virtual std::unique_ptr<TDesignPrintJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) {
+    virtual std::unique_ptr<TPageJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) {
         return nullptr;
     }
 };

@@ -9,6 +9,8 @@
 
 #include "app/startup.h"
 #include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
+#include "foundation/file.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 
@@ -43,6 +45,14 @@ public:
     THeadlessProgram& operator=(const THeadlessProgram&) = delete;
 
     TOndrelApp& App() { return *app; }
+    // The design file opened in the program's document, as the Open command does once the
+    // document is saved; false when it cannot be.
+    bool OpenDesign(const std::string& path) {
+        TOndrelDocument& document = app->Document();
+        document.Flags().DataSaved = 1;
+        TFile file(path);
+        return !failed && document.DoOpenFile(&file);
+    }
     const std::string& Folder() const { return folder; }
     bool Failed() const { return failed; }
     void SetFailed() { failed = true; }

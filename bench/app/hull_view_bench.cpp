@@ -12,7 +12,6 @@
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "document/ondrel_document.h"
-#include "foundation/file.h"
 #include "platform/window.h"
 #include "views/hull_view.h"
 
@@ -47,10 +46,8 @@ private:
     }
     bool Prepare() {
         TOndrelDocument& document = program.App().Document();
-        document.Flags().DataSaved = 1;
-        TFile file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld");
-        if (!document.DoOpenFile(&file) || document.SetRequestedSections(21) == 0 ||
-            !document.MeasureHull()) {
+        if (!program.OpenDesign(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld") ||
+            document.SetRequestedSections(21) == 0 || !document.MeasureHull()) {
             return false;
         }
         // the sample's grid lines again (the attachment leaves the grid empty), shown

@@ -42,6 +42,7 @@
 #include "tests/document/design_model.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/pixels.h"
+#include "tests/printing/a4_pages.h"
 #include "tests/printing/untitled_pages.h"
 #include "tests/support/dialog_answers.h"
 
@@ -372,18 +373,8 @@ void ExpectChosenTitles(const std::string& path, const std::string& footer, doub
     }
 }
 
-// A4 portrait with half-inch (36 pt) margins.
+// The margins of UseA4HalfInchMargins in points.
 constexpr double kHalfInch = 36.0;
-void UseA4HalfInchMargins() {
-    TPrinterSettings& settings = PrinterSettings();
-    settings.stored = 1;
-    settings.pageRect = {0, 0, 11904, 16836};
-    settings.margins = {720, 720, 720, 720};
-    platform::PageDescription a4;
-    a4.paper = 9;
-    a4.orientation = 1;
-    platform::SetPageDescription(a4);
-}
 
 // The preview's bar button pressed as a person does.
 void PressBar(int id) {
@@ -395,15 +386,6 @@ void PressBar(int id) {
 
 platform::ProbeImage PreviewPages() {
     return platform::GrabFrame(CurrentPreview()->Host().PageWindow());
-}
-
-// Print with the range offered, to the file.
-void QueuePrintToFile(const std::string& path) {
-    platform::ModalAnswer print;
-    print.kind = "print";
-    print.button = 1;
-    print.text = path;
-    platform::QueueAnswer(print);
 }
 
 TEST_F(PrintedPages, TitlesChosenInTheResultsPreviewArePrintedOnEveryPage) {

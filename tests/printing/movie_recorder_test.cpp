@@ -347,6 +347,37 @@ TEST_F(MovieRecorder, CancelInTheEncoderListMakesNoFile) {
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
+TEST_F(MovieRecorder, AMovieFileWithoutRoomOrFolderIsRefusedWithItsAlert) {
+    OpenPort(64, 48);
+    const std::string folder = MovieFolder("refused");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::uint64_t disk;
+        const char* alert;
+    };
+    // 64 x 48 at 32 bits: 12288 bytes a frame, 10 frames and 20 MiB to spare.
+    const Case cases[] = {
+        {"no room for the frames", folder + "/full.avi", 122880 + 20971520,
+         "Not enough memory for animation"},
+        {"a folder that does not exist", folder + "/missing/m.avi", 1ull << 40,
+         "Unable to open AVI file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage.disk = c.disk;
+        QueueFileAnswer("save", c.path);
+        platform::QueueMessageAnswer(1);
+        TMovieRecorder recorder;
+        std::int16_t count = 10;
+        EXPECT_FALSE(recorder.NewMovie(kMovieFile, 0, 0, 64, 48, &count, true));
+        EXPECT_EQ(platform::LastModalText(), c.alert);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST_F(MovieRecorder, AFullDiskPartWayShowsTheMovieErrorAndLeavesNoFile) {
     OpenPort(64, 48);
     const std::string folder = MovieFolder("full");

@@ -17,6 +17,15 @@ inline void QueueFileAnswer(const std::string& kind, const std::string& path) {
     platform::QueueAnswer(std::move(answer));
 }
 
+// Queues Print in the next print dialog with the range it offers, into the PDF file.
+inline void QueuePrintToFile(const std::string& path) {
+    platform::ModalAnswer print;
+    print.kind = "print";
+    print.button = 1;
+    print.text = path;
+    platform::QueueAnswer(std::move(print));
+}
+
 // Queues an answer for the dialog of a template: fill runs on the open dialog, then button
 // is pressed (1 OK, 2 Cancel).
 inline void QueueDialogAnswer(int templateId, std::function<void(platform::Window*)> fill,

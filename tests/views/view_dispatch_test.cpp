@@ -308,10 +308,10 @@ TEST_F(ViewDispatchTest, UndoFollowsTheUndoHistory) {
 }
 
 // Prints nothing: every job's page count and pages drawn are counted.
-struct TCountingJob : TDesignPrintJob {
+struct TCountingJob : TPageJob {
     explicit TCountingJob(int* drawn) : drawn(drawn) {}
-    int PageCount() override { return 2; }
-    void DrawPage(TPrintContext*) override { ++*drawn; }
+    int CountPages(TPrintContext*) override { return 2; }
+    void PrintPage(TPrintContext*) override { ++*drawn; }
     int* drawn;
 };
 
@@ -323,7 +323,7 @@ struct TJobMaker : ScopedServices<TViewsServices, SetViewsServices> {
         return 0;
     }
     bool CanMakeDesignPrintJob() override { return true; }
-    std::unique_ptr<TDesignPrintJob> MakeDesignPrintJob(int kind, int flags) override {
+    std::unique_ptr<TPageJob> MakeDesignPrintJob(int kind, int flags) override {
         asked.push_back(kind * 10 + flags);
         return cancel ? nullptr : std::make_unique<TCountingJob>(&drawn);
     }

@@ -1,0 +1,235 @@
+// The design views' print jobs.
+#include "printing/print_job_scaled.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "design/design_state.h"
+#include "design/zero_point.h"
+#include "drawing/view_transform.h"
+#include "foundation/rectangles.h"
+#include "foundation/string_list.h"
+#include "foundation/utilities.h"
+#include "framework/print_context.h"
+#include "framework/view_services.h"
+#include "framework/window_list.h"
+#include "framework/window_record.h"
+#include "geometry/curve_point.h"
+#include "printing/print_context.h"
+#include "printing/print_titles.h"
+#include "printing/scale_list.h"
+#include "printing/scales_dialog.h"
+#include "printing/world_drawing.h"
+#include "render/design_drawing.h"
+#include "render/element_pens.h"
+#include "views/drawing_in_progress.h"
+
+namespace {
+
+constexpr int kPrintMessages = 920;
+constexpr int kTooManyPages = 1; // ^0 the pages, ^1 the scale
+constexpr int kExportMessages = 3900;
+constexpr int kScaleMakesNoSense = 3;
+
+// Whole tiles of size step over a length: an exact fit is one tile, at least 1.
+int TileCount(double length, double step) {
+    const double n = std::ceil(length / step);
+    if (!(n >= 1.0)) {
+        return 1;
+    }
+    return n >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(n);
+}
+
+// The drawing scale as the user chose it: the list's name, or 1:n for a custom ratio.
+std::string ScaleText() {
+    const TScaleList& scales = GetScaleList();
+    if (scales.GetCurrentIndex() >= 0) {
+        return scales.GetScaleName(scales.GetCurrentIndex());
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "1:%g", 1.0 / GetCurrentDrawingScale());
+    return text;
+}
+
+// Markers and control points off, the busy flag set, for a scope.
+class TPrintDrawingScope {
+public:
+    TPrintDrawingScope() : busy(DrawingInProgress()) {
+        SetDrawingInProgress(1);
+        SaveDisplayFlags();
+        DisplaySwitches().ShowNet = 0;
+        DisplaySwitches().MarkersMode = 0;
+    }
+    ~TPrintDrawingScope() {
+        RestoreDisplayFlags();
+        SetDrawingInProgress(busy);
+    }
+    TPrintDrawingScope(const TPrintDrawingScope&) = delete;
+    TPrintDrawingScope& operator=(const TPrintDrawingScope&) = delete;
+
+private:
+    int busy;
+};
+
+} // namespace
+
+void TDesignPrintJob::Layout(TPrintContext* context) {
+    const platform::Dc* dc = GetPrintDC(*context);
+    if (dc == nullptr) {
+        return;
+    }
+    paperWidth = dc->WidthMm() / 1000.0;
+    paperHeight = dc->HeightMm() / 1000.0;
+    const platform::Rect p = GetPrintableAreaRect(*context);
+    SetWorldResolution((p.right - p.left) / paperWidth, (p.bottom - p.top) / paperHeight);
+    SetWorldDrawingActive(1);
+    Draw(context);
+    SetWorldDrawingActive(0);
+}
+
+void TDesignPrintJob::PageHeader(const platform::Rect& /*textArea*/, int /*page*/) {
+    for (int i = 0; i < 3; ++i) {
+        Composer().NewLine();
+    }
+}
+
+void GetDesignExtentsFromCentre(Point3D* max, Point3D* min) {
+    TCurvePoint hi{};
+    TCurvePoint lo{};
+    DesignExtents(&hi, &lo);
+    const Point3D c = ViewCentre();
+    *max = Point3D{hi.x - c.x, hi.y - c.y, hi.z - c.z};
+    *min = Point3D{lo.x - c.x, lo.y - c.y, lo.z - c.z};
+}
+
+TTileGrid PlanTiles(int kind, const Point3D& max, const Point3D& min, double ratio,
+                    double bodyWidth, double bodyHeight, bool halfDisplay) {
+    TTileGrid grid;
+    grid.stepX = bodyWidth / ratio;
+    grid.stepY = bodyHeight / ratio;
+    double width = 0.0; // world metres; world y runs up, design z down
+    double height = 0.0;
+    switch (kind) {
+    case 2:
+        width = 2.0 * std::max(std::fabs(max.y), std::fabs(min.y));
+        height = max.z - min.z;
+        grid.middleY = -(max.z + min.z) / 2.0;
+        break;
+    case 3:
+        width = max.x - min.x;
+        height = max.z - min.z;
+        grid.middleX = (max.x + min.x) / 2.0;
+        grid.middleY = -(max.z + min.z) / 2.0;
+        break;
+    case 4: {
+        const double half = std::max(std::fabs(max.y), std::fabs(min.y));
+        width = max.x - min.x;
+        height = halfDisplay ? half : 2.0 * half;
+        grid.middleX = (max.x + min.x) / 2.0;
+        grid.middleY = halfDisplay ? half / 2.0 : 0.0;
+        break;
+    }
+    default: // the perspective: one page on the view plane's origin
+        return grid;
+    }
+    grid.columns = TileCount(width, grid.stepX);
+    grid.rows = TileCount(height, grid.stepY);
+    return grid;
+}
+
+platform::Rect TScaledPrintJob::PageBody() const {
+    TPrintContext* context = Composer().Context();
+    if (context == nullptr || context->info == nullptr) {
+        return Composer().TextArea();
+    }
+    const platform::Rect drawRect = GetPrintDrawRect(*context);
+    SetPrintDrawRect(context, Composer().TextArea());
+    ReservePrintTitles(TitleLayout(), context);
+    const platform::Rect body = GetPrintDrawRect(*context);
+    SetPrintDrawRect(context, drawRect);
+    return body;
+}
+
+TTileGrid TScaledPrintJob::Tiles() const {
+    Point3D max;
+    Point3D min;
+    GetDesignExtentsFromCentre(&max, &min);
+    double hres = 0.0;
+    double vres = 0.0;
+    GetWorldResolution(&hres, &vres);
+    const platform::Rect body = PageBody();
+    return PlanTiles(CurrentViewNumber(), max, min, GetCurrentDrawingScale(),
+                     (body.right - body.left) / hres, (body.bottom - body.top) / vres,
+                     DesignDrawingSettings().HalfDisplay != 0);
+}
+
+void TScaledPrintJob::Draw(TPrintContext* /*context*/) {
+    refused = 0;
+    const TPrintDrawingScope scope;
+    const TTileGrid grid = Tiles();
+    if (grid.Pages() > kMostPrintedPages) {
+        refused = grid.Pages() > INT_MAX ? INT_MAX : static_cast<int>(grid.Pages());
+        return;
+    }
+    const double ratio = GetCurrentDrawingScale();
+    const platform::Rect body = PageBody();
+    const int kind = CurrentViewNumber();
+    const TTransformGuard transform(&DesignViewTransform());
+    for (int row = 1; row <= grid.rows; ++row) {
+        for (int column = 1; column <= grid.columns; ++column) {
+            SetWorldMapping(-grid.CentreX(column) * ratio, grid.CentreY(row) * ratio, ratio, body);
+            DrawDesignView(IntRect{body.left, body.top, body.right, body.bottom}, kind);
+            Composer().EndPage();
+            if (row < grid.rows || column < grid.columns) {
+                Composer().NewPage();
+            }
+        }
+    }
+}
+
+int TScaledPrintJob::CountPages(TPrintContext* context) {
+    const int pages = TDesignPrintJob::CountPages(context);
+    if (refused == 0) {
+        return pages;
+    }
+    Composer().Reset();
+    ErrorAlertFromListParams(0, kPrintMessages, kTooManyPages, std::to_string(refused),
+                             ScaleText(), "", "");
+    return 0;
+}
+
+void TViewPrintJob::Draw(TPrintContext* context) {
+    TWindowRecord* record = GetViewWindow(window);
+    if (record != nullptr) {
+        record->PrintPage(context);
+    }
+}
+
+namespace {
+
+template <typename Job> std::unique_ptr<Job> WithComposer(std::unique_ptr<Job> job,
+                                                          TPrinterSettings* settings) {
+    job->SetComposer(std::make_unique<TPicturePageComposer>(job.get(), settings));
+    return job;
+}
+
+} // namespace
+
+std::unique_ptr<TScaledPrintJob> NewScaledPrintJob(TPrinterSettings* settings) {
+    if (DrawingInProgress() != 0 || !RunScalesDialog()) {
+        return nullptr;
+    }
+    const double ratio = GetCurrentDrawingScale();
+    if (!std::isfinite(ratio) || ratio <= 0.0) {
+        ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
+        return nullptr;
+    }
+    return WithComposer(std::make_unique<TScaledPrintJob>(), settings);
+}
+
+std::unique_ptr<TViewPrintJob> NewViewPrintJob(TPrinterSettings* settings, std::int16_t window) {
+    return WithComposer(std::make_unique<TViewPrintJob>(window), settings);
+}

@@ -1,0 +1,90 @@
+// The design views' print jobs: TScaledPrintJob draws the current view kind at the current
+// drawing scale through the scaled world drawing, tiled over as many pages as it needs;
+// TViewPrintJob prints a window's own print drawing. Both lay out into picture pages.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "foundation/vectors.h" // Point3D
+#include "platform/draw_types.h"
+#include "printing/print_job.h"
+
+class TPrinterSettings;
+
+// Pages beyond this count are refused.
+inline constexpr int kMostPrintedPages = 500;
+
+class TDesignPrintJob : public TPrintJob {
+public:
+    // Paper from HORZSIZE and VERTSIZE, the world resolution from the printable area over
+    // them, then Draw with the world drawing active.
+    void Layout(TPrintContext* context) override;
+    void PageHeader(const platform::Rect& textArea, int page) override; // three new lines
+    virtual void Draw(TPrintContext* context) = 0;
+
+    double PaperWidth() const { return paperWidth; } // metres
+    double PaperHeight() const { return paperHeight; }
+
+private:
+    double paperWidth = 0.0;
+    double paperHeight = 0.0;
+};
+
+// The tiles of a drawing: columns by rows of page bodies, laid from the top left, their
+// middle on the middle of the drawing.
+struct TTileGrid {
+    int columns = 1;
+    int rows = 1;
+    double middleX = 0.0; // world metres
+    double middleY = 0.0;
+    double stepX = 0.0; // world metres between neighbouring tiles
+    double stepY = 0.0;
+
+    double Pages() const { return static_cast<double>(columns) * rows; }
+    // The world point at the middle of tile (column, row), each from 1.
+    double CentreX(int column) const { return middleX + (column - (columns + 1) / 2.0) * stepX; }
+    double CentreY(int row) const { return middleY - (row - (rows + 1) / 2.0) * stepY; }
+};
+
+// The tiles of view kind 1..4 for the design extents relative to the rotation centre, at
+// the ratio, on page bodies of the given size in metres of paper. The perspective is one
+// page on the view plane's origin. Counts too large for an int are held at INT_MAX.
+TTileGrid PlanTiles(int kind, const Point3D& max, const Point3D& min, double ratio,
+                    double bodyWidth, double bodyHeight, bool halfDisplay);
+
+class TScaledPrintJob : public TDesignPrintJob {
+public:
+    // 0, with a message naming the pages and the scale, for more than kMostPrintedPages.
+    int CountPages(TPrintContext* context) override;
+    // No markers, no control points and the current view kind drawn into every page's body.
+    void Draw(TPrintContext* context) override;
+    // The tiles the body of the context's page needs; the geometry of a run of CountPages
+    // that has set up the page.
+    TTileGrid Tiles() const;
+    // The body of a page: the text area less the room of the page titles.
+    platform::Rect PageBody() const;
+    int RefusedPages() const { return refused; } // the pages of the last refused layout
+
+private:
+    int refused = 0;
+};
+
+class TViewPrintJob : public TDesignPrintJob {
+public:
+    explicit TViewPrintJob(std::int16_t window) : window(window) {}
+    void Draw(TPrintContext* context) override;
+    std::int16_t Window() const { return window; }
+
+private:
+    std::int16_t window;
+};
+
+// After the Customize Scales dialog ended with OK, a job at the chosen scale; none while a
+// design view draws, after Cancel, or for a ratio that is not a finite positive number (with
+// a message).
+std::unique_ptr<TScaledPrintJob> NewScaledPrintJob(TPrinterSettings* settings);
+std::unique_ptr<TViewPrintJob> NewViewPrintJob(TPrinterSettings* settings, std::int16_t window);
+
+// The design's extents over its surfaces, less the rotation centre.
+void GetDesignExtentsFromCentre(Point3D* max, Point3D* min);

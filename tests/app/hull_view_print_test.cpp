@@ -1,0 +1,366 @@
+// Print of the hull view to scale in the program started on samples/wigley.tld (L 100 m,
+// T 6.25 m): the Print command, the Customize Scales dialog answered, the preview's Print
+// answered with a PDF file, which poppler reads back: the pages, their titles and, rendered
+// at 150 dpi, where the drawing lies on the tiled A4 pages with 12.7 mm margins.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "design/design_grid.h"
+#include "design/design_state.h"
+#include "document/ondrel_app.h"
+#include "framework/kv_view.h"
+#include "framework/main_frame.h"
+#include "framework/preview_view.h"
+#include "platform/answers.h"
+#include "platform/dialog.h"
+#include "platform/printing.h"
+#include "platform/settings.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "printing/printer_settings.h"
+#include "printing/scale_list.h"
+#include "printing/world_drawing.h"
+#include "tests/app/program_session.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/printing/a4_pages.h"
+#include "tests/support/pdf_pages.h"
+#include "views/drawing_in_progress.h"
+#include "views/hull_view.h"
+
+namespace {
+
+constexpr int kScalesDialog = 3100;
+constexpr int kScaleList = 3104;
+constexpr int kCustomScale = 3106;
+constexpr int kDpi = 150;
+constexpr double kLength = 100.0;
+constexpr double kMarginMm = 12.7;
+constexpr double kA4WidthMm = 210.0;
+constexpr double kBodyWidthMm = kA4WidthMm - 2.0 * kMarginMm; // 184.6
+constexpr std::uint32_t kWhite = 0xffffff;
+
+double Pixels(double mm) { return mm / 25.4 * kDpi; }
+
+void Command(int id) {
+    platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
+    platform::ProcessPendingEvents();
+}
+
+// The Customize Scales dialog answered with the named scale, or a custom 1:n when the name
+// is a number.
+void QueueScale(const std::string& name) {
+    QueueDialogAnswer(
+        kScalesDialog,
+        [name](platform::Window* w) {
+            const int position = GetScaleList().FindScale(name);
+            if (position >= 0) {
+                ASSERT_TRUE(platform::ClickListItem(w, kScaleList, position));
+            } else {
+                ASSERT_TRUE(platform::TypeIntoControl(w, kCustomScale, name));
+            }
+        },
+        platform::kIdOk);
+}
+
+// Print (the preview) at the scale, then the preview's Print into the file.
+void PrintToFile(int viewCommand, const std::string& scale, const std::string& path) {
+    Command(viewCommand);
+    QueueScale(scale);
+    Command(kCommandPrintPreview);
+    ASSERT_EQ(platform::PendingAnswerCount(), 0);
+    TPreviewView* preview = CurrentPreview();
+    ASSERT_NE(preview, nullptr);
+    QueuePrintToFile(path);
+    ASSERT_TRUE(platform::ClickControl(preview->Host().Bar(), kPreviewPrint));
+    platform::ProcessWindowEvents();
+    EXPECT_EQ(CurrentPreview(), nullptr);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+}
+
+bool Ink(const platform::PixelImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+           (image.pixels[static_cast<std::size_t>(y) * image.width + x] & 0xffffff) != kWhite;
+}
+
+// Ink columns and rows within the band of rows top..bottom.
+struct TInk {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
+TInk InkIn(const platform::PixelImage& image, int top, int bottom) {
+    TInk ink;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (Ink(image, x, y)) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+// The words of page k.
+std::vector<std::string> WordsOf(const std::vector<testsupport::PdfWord>& words, int page) {
+    std::vector<std::string> out;
+    for (const testsupport::PdfWord& w : words) {
+        if (w.page == page) {
+            out.push_back(w.text);
+        }
+    }
+    return out;
+}
+
+bool HasSequence(const std::vector<std::string>& words, const std::vector<std::string>& seq) {
+    return std::search(words.begin(), words.end(), seq.begin(), seq.end()) != words.end();
+}
+
+// The lowest and highest rows of the titles' words on the page, in pixels.
+void TitleRows(const std::vector<testsupport::PdfWord>& words, int page, int* headerEnd,
+               int* footerStart) {
+    *headerEnd = 0;
+    *footerStart = 1 << 30;
+    const double toPixels = kDpi / 72.0;
+    for (const testsupport::PdfWord& w : words) {
+        if (w.page != page) {
+            continue;
+        }
+        if (w.yMin * toPixels < 877) {
+            *headerEnd = std::max(*headerEnd, static_cast<int>(std::ceil(w.yMax * toPixels)));
+        } else {
+            *footerStart = std::min(*footerStart, static_cast<int>(std::floor(w.yMin * toPixels)));
+        }
+    }
+}
+
+class HullViewPrint : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::DeleteSettingsKey("");
+        saved = platform::CurrentPageDescription();
+        sample = testing::TempDir() + "hull_view_print_wigley.tld";
+        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
+                                   sample, std::filesystem::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        platform::SetPageDescription(saved);
+        std::filesystem::remove(sample);
+    }
+    platform::PageDescription saved;
+    std::string sample;
+};
+
+TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
+    const std::string path = testing::TempDir() + "hull_view_profile_100.pdf";
+    std::filesystem::remove(path);
+    RunProgramSession({sample}, [&] {
+        ASSERT_NE(FindHullView(), nullptr);
+        UseA4HalfInchMargins();
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", path));
+        EXPECT_EQ(WorldDrawingActive(), 0);
+        EXPECT_EQ(DrawingInProgress(), 0);
+    });
+    // 1 m of drawing over bodies 184.6 mm wide: 6 pages
+    const int pages = static_cast<int>(std::ceil(kLength * 0.01 * 1000.0 / kBodyWidthMm));
+    ASSERT_EQ(pages, 6);
+    testsupport::PdfInfo info;
+    ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+    EXPECT_EQ(info.pages, pages);
+    EXPECT_NEAR(info.width, 595.0, 1.0);
+    EXPECT_NEAR(info.height, 842.0, 1.0);
+    EXPECT_EQ(testsupport::PdfImageCount(path), 0);
+
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    const double bodyLeft = Pixels(kMarginMm);
+    const double bodyRight = Pixels(kA4WidthMm - kMarginMm);
+    const double bodyMiddle = (bodyLeft + bodyRight) / 2.0;
+    // tile k is centred (k - 3.5) x 18.46 m from the hull's middle; the ends are 50 m from it
+    const double tileStep = kBodyWidthMm / 1000.0 / 0.01;
+    const double endOffset = Pixels((kLength / 2.0 - 2.5 * tileStep) * 0.01 * 1000.0);
+    for (int k = 1; k <= pages; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<std::string> onPage = WordsOf(words, k);
+        EXPECT_TRUE(HasSequence(onPage, {"Page", std::to_string(k)}));
+        EXPECT_TRUE(HasSequence(onPage, {"Corvalind", "Version", "1.02"}));
+        platform::PixelImage image;
+        ASSERT_TRUE(testsupport::RenderPdfPage(path, k, kDpi, &image));
+        int headerEnd = 0;
+        int footerStart = 0;
+        TitleRows(words, k, &headerEnd, &footerStart);
+        ASSERT_LT(headerEnd, footerStart);
+        // no ink but the titles' outside the body
+        const TInk ink = InkIn(image, headerEnd + 1, footerStart - 1);
+        ASSERT_GE(ink.right, 0);
+        EXPECT_GE(ink.left, std::floor(bodyLeft) - 1);
+        EXPECT_LE(ink.right, std::ceil(bodyRight) + 1);
+        if (k == 1) {
+            EXPECT_NEAR(ink.left, bodyMiddle - endOffset, 1.5);
+        } else if (k == pages) {
+            EXPECT_NEAR(ink.right, bodyMiddle + endOffset, 1.5);
+        } else {
+            // the keel, the drawing's lowest line, runs from body edge to body edge
+            EXPECT_NEAR(ink.left, bodyLeft, 1.5);
+            EXPECT_NEAR(ink.right, bodyRight, 1.5);
+            int gaps = 0;
+            for (int x = static_cast<int>(std::ceil(bodyLeft)) + 1; x < bodyRight - 1; ++x) {
+                const bool line = Ink(image, x, ink.bottom) || Ink(image, x, ink.bottom - 1);
+                gaps += line ? 0 : 1;
+            }
+            EXPECT_EQ(gaps, 0);
+        }
+        // 6.25 m deep at 1:100
+        EXPECT_NEAR(ink.bottom - ink.top, Pixels(62.5), 2.0);
+    }
+    std::filesystem::remove(path);
+}
+
+// The body band of each page: the rows between the titles.
+std::vector<std::vector<std::uint32_t>> BodyBands(const std::string& path, int pages) {
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    std::vector<std::vector<std::uint32_t>> bands;
+    for (int k = 1; k <= pages; ++k) {
+        platform::PixelImage image;
+        EXPECT_TRUE(testsupport::RenderPdfPage(path, k, kDpi, &image));
+        int headerEnd = 0;
+        int footerStart = 0;
+        TitleRows(words, k, &headerEnd, &footerStart);
+        const auto first = image.pixels.begin() + static_cast<std::ptrdiff_t>(headerEnd + 1) *
+                                                      image.width;
+        const auto last = image.pixels.begin() + static_cast<std::ptrdiff_t>(footerStart - 1) *
+                                                     image.width;
+        bands.emplace_back(first, last);
+    }
+    return bands;
+}
+
+TEST_F(HullViewPrint, MarkersAndControlNetsStayOffThePrintedPages) {
+    const std::string plain = testing::TempDir() + "hull_view_profile_plain.pdf";
+    const std::string marked = testing::TempDir() + "hull_view_profile_marked.pdf";
+    RunProgramSession({sample}, [&] {
+        UseA4HalfInchMargins();
+        DisplaySwitches().MarkersMode = 0;
+        DisplaySwitches().ShowNet = 0;
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", plain));
+        TMarker mark;
+        mark.x = 10.0f;
+        mark.z = 3.0f;
+        mark.station = 1;
+        InsertMarker(mark, MarkerCount());
+        DisplaySwitches().MarkersMode = 2;
+        DisplaySwitches().ShowNet = 1;
+        DisplaySwitches().ShowAllControlPoints = 1;
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", marked));
+        EXPECT_EQ(DisplaySwitches().MarkersMode, 2);
+        EXPECT_EQ(DisplaySwitches().ShowNet, 1);
+        EXPECT_EQ(DisplaySwitches().ShowAllControlPoints, 1);
+    });
+    EXPECT_TRUE(BodyBands(marked, 6) == BodyBands(plain, 6)); // no cross, no net line
+    std::filesystem::remove(plain);
+    std::filesystem::remove(marked);
+}
+
+TEST_F(HullViewPrint, TooManyPagesAreRefusedWithTheirCountAndTheScale) {
+    RunProgramSession({sample}, [&] {
+        UseA4HalfInchMargins();
+        Command(kCommandMenuProfile);
+        QueueScale("1:1");
+        platform::QueueMessageAnswer(1);
+        Command(kCommandPrintPreview);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(CurrentPreview(), nullptr);
+        ASSERT_NE(FindHullView(), nullptr);
+        EXPECT_EQ(FindHullView()->PrintJob(), nullptr);
+        const std::string text = platform::LastModalText();
+        EXPECT_NE(text.find("1:1"), std::string::npos) << text;
+        // 100 m over bodies 184.6 mm wide is 542 columns, 6.25 m over bodies a little less
+        // than 271.6 mm tall at least 24 rows
+        std::smatch count;
+        ASSERT_TRUE(std::regex_search(text, count, std::regex("([0-9]{4,}) pages"))) << text;
+        const int n = std::stoi(count[1]);
+        EXPECT_EQ(n % 542, 0);
+        EXPECT_GE(n / 542, 24);
+        EXPECT_LE(n / 542, 40);
+    });
+}
+
+TEST_F(HullViewPrint, CancelOrABusyDrawingMakesNoJob) {
+    RunProgramSession({sample}, [&] {
+        Command(kCommandMenuProfile);
+        QueueDialogAnswer(kScalesDialog, [](platform::Window*) {}, platform::kIdCancel);
+        Command(kCommandPrintPreview);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(CurrentPreview(), nullptr);
+        EXPECT_EQ(FindHullView()->PrintJob(), nullptr);
+        SetDrawingInProgress(1);
+        Command(kCommandPrintPreview); // a dialog opened here would fail the test
+        SetDrawingInProgress(0);
+        EXPECT_EQ(CurrentPreview(), nullptr);
+        EXPECT_EQ(FindHullView()->PrintJob(), nullptr);
+    });
+}
+
+TEST_F(HullViewPrint, TheBodyPlanAtOneToTenPrintsInRowsWithKeelAndSheer) {
+    const std::string path = testing::TempDir() + "hull_view_body_plan_10.pdf";
+    RunProgramSession({sample}, [&] {
+        UseA4HalfInchMargins();
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuBodyPlan, "1:10", path));
+    });
+    // 10 m of breadth at 1:10 over 184.6 mm: 6 columns; 0.625 m over one body: 3 rows or more
+    testsupport::PdfInfo info;
+    ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+    ASSERT_EQ(info.pages % 6, 0);
+    const int rows = info.pages / 6;
+    EXPECT_GE(rows, 3);
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    // the sheer on the top row's pages, the keel on the bottom row's
+    auto rowInk = [&](int row) {
+        int inked = 0;
+        for (int k = (row - 1) * 6 + 1; k <= row * 6; ++k) {
+            platform::PixelImage image;
+            EXPECT_TRUE(testsupport::RenderPdfPage(path, k, kDpi, &image));
+            int headerEnd = 0;
+            int footerStart = 0;
+            TitleRows(words, k, &headerEnd, &footerStart);
+            inked += InkIn(image, headerEnd + 1, footerStart - 1).right >= 0 ? 1 : 0;
+        }
+        return inked;
+    };
+    EXPECT_GE(rowInk(1), 2);
+    EXPECT_GE(rowInk(rows), 1);
+    std::filesystem::remove(path);
+}
+
+TEST_F(HullViewPrint, TheWireFramePerspectivePrintsOnePageCentredOnTheBody) {
+    const std::string path = testing::TempDir() + "hull_view_perspective.pdf";
+    RunProgramSession({sample}, [&] {
+        UseA4HalfInchMargins();
+        DisplaySwitches().HiddenSurfaceElimination = 0;
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuPerspective, "1000", path));
+        EXPECT_NEAR(GetCurrentDrawingScale(), 0.001, 1e-9);
+    });
+    testsupport::PdfInfo info;
+    ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+    EXPECT_EQ(info.pages, 1);
+    platform::PixelImage image;
+    ASSERT_TRUE(testsupport::RenderPdfPage(path, 1, kDpi, &image));
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    int headerEnd = 0;
+    int footerStart = 0;
+    TitleRows(words, 1, &headerEnd, &footerStart);
+    const TInk ink = InkIn(image, headerEnd + 1, footerStart - 1);
+    ASSERT_GE(ink.right, 0);
+    // at 1:1000 the hull is 100 mm long: far inside the body, its middle on the body's
+    const double bodyMiddle = (Pixels(kMarginMm) + Pixels(kA4WidthMm - kMarginMm)) / 2.0;
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, bodyMiddle, Pixels(5.0));
+    EXPECT_LT(ink.right - ink.left, Pixels(kLength));
+    std::filesystem::remove(path);
+}
+
+} // namespace

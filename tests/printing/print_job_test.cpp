@@ -1,0 +1,279 @@
+// Print jobs and the picture-page composer on an image page: the pen's lines and page breaks,
+// the column table, the recorded pages played back, the fonts a run leaves selected, and the
+// resolution a design job takes from the device.
+#include "printing/print_job.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "drawing/graphics_port.h"
+#include "drawing/picture.h"
+#include "drawing/text_style.h"
+#include "framework/print_context.h"
+#include "platform/dc.h"
+#include "platform/font.h"
+#include "platform/window_surface.h"
+#include "printing/print_context.h"
+#include "printing/print_job_scaled.h"
+#include "printing/printer_settings.h"
+#include "printing/world_drawing.h"
+#include "tests/support/pixels.h"
+
+namespace {
+
+constexpr std::uint32_t kInk = testsupport::Rgb(0, 0, 0);
+
+// A job whose layout is given; each page header is counted and may ask for a new page.
+class TGivenJob : public TPrintJob {
+public:
+    explicit TGivenJob(std::function<void(TPageComposer&)> layout) : layout(std::move(layout)) {
+        SetComposer(std::make_unique<TPicturePageComposer>(this, &PrinterSettings()));
+    }
+    void Layout(TPrintContext* /*context*/) override { layout(Composer()); }
+    void PageHeader(const platform::Rect& /*textArea*/, int page) override {
+        headers.push_back(page);
+        if (breakInHeader) {
+            Composer().NewPage();
+        }
+    }
+    std::function<void(TPageComposer&)> layout;
+    std::vector<int> headers;
+    bool breakInHeader = false;
+};
+
+class PrintJobTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CreatePrinterSettings();
+        PrinterSettings().font = TTextStyle(1, 10, 1);
+        port.BeginDrawing(&page, false);
+        SetCurrentPort(&port);
+        context = TPrintContext{&info, &page, 0};
+    }
+    void TearDown() override {
+        SetCurrentPort(nullptr);
+        port.EndDrawing();
+        DestroyPrinterSettings();
+    }
+    // The page played onto a fresh image of the page's size.
+    int InkOfPage(TPrintJob& job, int number) {
+        platform::ImageDevice out{page.Width(), page.Height()};
+        TGraphicsPort outPort;
+        outPort.BeginDrawing(&out, false);
+        SetCurrentPort(&outPort);
+        info.currentPage = number;
+        job.PrintPage(&context);
+        SetCurrentPort(&port);
+        outPort.EndDrawing();
+        return testsupport::CountColour(testsupport::PixelsOf(out), kInk);
+    }
+
+    platform::ImageDevice page{1240, 1754};
+    platform::PlainSurfaceWindow window{200, 100}; // pictures record through its ports
+    TGraphicsPort port{&window.Surface()};
+    TPrintInfo info;
+    TPrintContext context;
+};
+
+TEST_F(PrintJobTest, LinesAdvanceByHeightAndGapAndBreakBeforeTheLastLinesRoom) {
+    TGivenJob job([](TPageComposer&) {});
+    TPageComposer& c = job.Composer();
+    c.SetPageGeometry(platform::Rect{0, 0, 2000, 3200}, platform::Rect{0, 500, 2000, 3000}, 100);
+    c.NewPage();
+    EXPECT_EQ(c.GetPenY(), 600);
+    EXPECT_EQ(c.LineGap(), 5);
+    std::vector<int> ys;
+    for (int i = 0; i < 22 && c.PageCount() == 1; ++i) {
+        c.NewLine();
+        ys.push_back(c.GetPenY());
+    }
+    // 600 + 105 k stays below 2900 up to k = 21 (2805); the next line would reach 2910
+    ASSERT_EQ(ys.size(), 22u);
+    EXPECT_EQ(ys[0], 705);
+    EXPECT_EQ(ys[20], 2805);
+    EXPECT_EQ(ys[21], 600);
+    EXPECT_EQ(c.PageCount(), 2);
+    EXPECT_EQ(job.headers, (std::vector<int>{1, 2}));
+    c.EndPage();
+
+    c.SetPageGeometry(platform::Rect{}, platform::Rect{0, 500, 2000, 3000}, 39);
+    EXPECT_EQ(c.LineGap(), 1);
+}
+
+TEST_F(PrintJobTest, ALayoutThatDrawsNothingIsOneEmptyRecordedPage) {
+    TGivenJob job([](TPageComposer&) {});
+    EXPECT_EQ(job.CountPages(&context), 1);
+    auto& pages = static_cast<TPicturePageComposer&>(job.Composer()).Pages();
+    ASSERT_EQ(pages.Count(), 1);
+    EXPECT_EQ(pages.Last()->RecordingState(), TkvPicture::kClosed);
+    EXPECT_EQ(InkOfPage(job, 1), 0);
+    EXPECT_FALSE(PrintingFlag()); // set only while the layout ran
+}
+
+TEST_F(PrintJobTest, PagesAreRecordedAndPlayedBackAndAPageBeyondTheJobDrawsNothing) {
+    TGivenJob job([](TPageComposer& c) {
+        PortMoveTo(100, 100);
+        PortLineTo(300, 100);
+        c.EndPage();
+        c.NewPage();
+        PortMoveTo(100, 200);
+        PortLineTo(100, 260);
+    });
+    EXPECT_EQ(job.CountPages(&context), 2);
+    EXPECT_EQ(InkOfPage(job, 1), 200);
+    EXPECT_EQ(InkOfPage(job, 2), 60);
+    EXPECT_EQ(InkOfPage(job, 3), 0);
+    EXPECT_EQ(InkOfPage(job, 0), 0);
+    // a second count lays out afresh: the old pictures go
+    EXPECT_EQ(job.CountPages(&context), 2);
+    EXPECT_EQ(static_cast<TPicturePageComposer&>(job.Composer()).Pages().Count(), 2);
+}
+
+TEST_F(PrintJobTest, ANewPageAskedForWhileAPageStartsStartsNone) {
+    TGivenJob job([](TPageComposer& c) {
+        c.EndPage();
+        c.NewPage();
+    });
+    job.breakInHeader = true;
+    EXPECT_EQ(job.CountPages(&context), 2);
+    EXPECT_EQ(job.headers, (std::vector<int>{1, 2}));
+}
+
+TEST_F(PrintJobTest, ColumnTableEqualAndWeighted) {
+    TGivenJob job([](TPageComposer&) {});
+    TPageComposer& c = job.Composer();
+    c.SetPageGeometry(platform::Rect{}, platform::Rect{10, 500, 1011, 3000}, 100);
+    struct Case {
+        int count;
+        int columns;
+        int width;
+    };
+    for (const Case& k : {Case{0, 1, 1001}, Case{1, 1, 1001}, Case{40, 30, 33}, Case{3, 3, 333}}) {
+        SCOPED_TRACE(k.count);
+        ColumnRect(k.columns + (k.columns < 30 ? 1 : 0)) = platform::Rect{-1, -1, -1, -1};
+        c.SetEqualColumns(k.count);
+        EXPECT_EQ(ColumnRect(1), (platform::Rect{10, 500, 10 + k.width, 600}));
+        EXPECT_EQ(ColumnRect(k.columns).right, 10 + k.columns * k.width);
+        if (k.columns < 30) { // entries above the count keep what they held
+            EXPECT_EQ(ColumnRect(k.columns + 1), (platform::Rect{-1, -1, -1, -1}));
+        }
+    }
+    const double weights[] = {1.0, 1.0, 2.0};
+    c.SetWeightedColumns(3, weights);
+    EXPECT_EQ(ColumnRect(1), (platform::Rect{10, 500, 260, 600}));
+    EXPECT_EQ(ColumnRect(2), (platform::Rect{260, 500, 510, 600}));
+    EXPECT_EQ(ColumnRect(3), (platform::Rect{510, 500, 1010, 600})); // 1 unit left free
+    const double none[] = {1.0, -1.0, 0.0};
+    c.SetWeightedColumns(3, none); // no sum to share: equal columns
+    EXPECT_EQ(ColumnRect(3), (platform::Rect{676, 500, 1009, 600}));
+}
+
+TEST(PrintJobDeathTest, ColumnOutsideTheTable) {
+    EXPECT_DEATH(ColumnRect(31), "ColumnRect: check failed: .*range 1..30");
+}
+
+TEST_F(PrintJobTest, ModeZeroGivesThePortFontBackModeOneKeepsThePrinterFont) {
+    port.Font().SetTextStyle(TTextStyle(3, 12, 0));
+    const TTextStyle before = port.Font().Style();
+    TGivenJob job([](TPageComposer&) {});
+    job.CountPages(&context);
+    EXPECT_EQ(port.Font().Style().pointSize, before.pointSize);
+    EXPECT_EQ(port.Font().Style().logFont.faceName, before.logFont.faceName);
+    EXPECT_GT(job.Composer().LineHeight(), 0);
+
+    context.mode = 1;
+    job.CountPages(&context);
+    const TTextStyle& printer = PrinterSettings().font;
+    EXPECT_EQ(port.Font().Style().pointSize, printer.pointSize);
+    EXPECT_EQ(port.Font().Style().logFont.faceName, printer.logFont.faceName);
+    EXPECT_EQ(port.Font().Style().logFont.weight, printer.logFont.weight);
+    // the line height of the printer font at the page's resolution
+    TTextStyle measured = printer;
+    measured.HeightFromPointSize(&page);
+    platform::TextMetrics metrics;
+    GetPortFontMetrics(&metrics);
+    EXPECT_EQ(job.Composer().LineHeight(),
+              metrics.ascent + metrics.descent + metrics.externalLeading);
+    EXPECT_EQ(port.Font().Style().logFont.height, measured.logFont.height);
+}
+
+// Draws nothing; the layout's resolution is what is looked at.
+class TBlankDesignJob : public TDesignPrintJob {
+public:
+    TBlankDesignJob() { SetComposer(std::make_unique<TPicturePageComposer>(this, nullptr)); }
+    void Draw(TPrintContext*) override { active = WorldDrawingActive(); }
+    int active = 0;
+};
+
+TEST_F(PrintJobTest, DesignJobResolutionIsPixelsOverMillimetres) {
+    platform::ImageDevice printer{4800, 6000};
+    platform::SetPhysicalSizeMm(printer, 203, 254);
+    TGraphicsPort printerPort{&window.Surface()};
+    printerPort.BeginDrawing(&printer, false);
+    SetCurrentPort(&printerPort);
+    TPrintContext onPrinter{&info, &printer, 0};
+    TBlankDesignJob job;
+    EXPECT_EQ(job.CountPages(&onPrinter), 1);
+    SetCurrentPort(&port);
+    printerPort.EndDrawing();
+    double hres = 0.0;
+    double vres = 0.0;
+    GetWorldResolution(&hres, &vres);
+    EXPECT_NEAR(hres, 23645.3, 0.05);
+    EXPECT_NEAR(vres, 6000 / 0.254, 1e-9);
+    EXPECT_DOUBLE_EQ(job.PaperWidth(), 0.203);
+    EXPECT_EQ(job.active, 1);
+    EXPECT_EQ(WorldDrawingActive(), 0);
+}
+
+struct TileCase {
+    const char* name;
+    int kind;
+    Point3D max, min;
+    double ratio, bodyWidth, bodyHeight;
+    int columns, rows;
+    double firstX, lastX; // world metres at the middle of the first and last column
+};
+
+// Widths and heights on paper are extents x ratio; one body holds bodyWidth / ratio of world.
+const TileCase kTiles[] = {
+    {"a 100 m profile at 1:100 over 184.6 mm", 3, {50, 5, 3}, {-50, -5, -3.25}, 0.01, 0.1846,
+     0.25, 6, 1, -46.15, 46.15},
+    {"a 60 m profile at 1:100 over 190 mm", 3, {40, 5, 2}, {-20, -5, -2}, 0.01, 0.19, 0.25, 4, 1,
+     10 - 28.5, 10 + 28.5},
+    {"a body plan 5 m each side at 1:50 over 190 mm", 2, {50, 5, 3}, {-50, -4, -3}, 0.02, 0.19,
+     0.25, 2, 1, -4.75, 4.75},
+    {"a plan 0.999 of the body wide", 4, {9.22077, 1, 0}, {-9.22077, -1, 0}, 0.01, 0.1846, 0.25,
+     1, 1, 0.0, 0.0},
+    {"a plan 1.001 of the body wide", 4, {9.23923, 1, 0}, {-9.23923, -1, 0}, 0.01, 0.1846, 0.25,
+     2, 1, -9.23, 9.23},
+    {"a body plan taller than the body", 2, {0, 5, 0.25}, {0, -5, -6}, 0.1, 0.1846, 0.25, 6, 3,
+     -4.615, 4.615},
+    {"the perspective", 1, {50, 5, 3}, {-50, -5, -3}, 1.0, 0.1, 0.1, 1, 1, 0.0, 0.0},
+};
+
+TEST(PlanTiles, ColumnsRowsAndCentres) {
+    for (const TileCase& k : kTiles) {
+        SCOPED_TRACE(k.name);
+        const TTileGrid g = PlanTiles(k.kind, k.max, k.min, k.ratio, k.bodyWidth, k.bodyHeight,
+                                      false);
+        EXPECT_EQ(g.columns, k.columns);
+        EXPECT_EQ(g.rows, k.rows);
+        EXPECT_NEAR(g.CentreX(1), k.firstX, 1e-6);
+        EXPECT_NEAR(g.CentreX(g.columns), k.lastX, 1e-6);
+        // neighbouring bodies abut in the world: one body width apart
+        if (g.columns > 1) {
+            EXPECT_NEAR(g.CentreX(2) - g.CentreX(1), k.bodyWidth / k.ratio, 1e-9);
+        }
+    }
+    // rows run from the top down, round the middle of the height (world y up, design z down)
+    const TTileGrid tall = PlanTiles(2, {0, 5, 0.25}, {0, -5, -6}, 0.1, 0.1846, 0.25, false);
+    EXPECT_NEAR(tall.CentreY(1), 2.875 + 2.5, 1e-9);
+    EXPECT_NEAR(tall.CentreY(3), 2.875 - 2.5, 1e-9);
+}
+
+} // namespace
