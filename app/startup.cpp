@@ -784,11 +784,14 @@ public:
         ::DragPickedPoints(list, click, index, kind, locked, start, end);
     }
     int DominantAxisToCancel(const Point3D& d, int axis) override {
-        const double totals[3] = {d.x, d.y, d.z};
-        return ChooseConstrainedAxis(totals, axis);
+        return ChooseConstrainedAxis(d, axis);
     }
-    Point3D PointOnDragAxis(const IntPoint& mouse, double held) override {
-        return DragPointOnPlane(mouse.x, mouse.y, held);
+    Point3D PointOnDragAxis(const IntPoint& mouse, const Point3D& through) override {
+        return DragPointOnAxis(mouse.x, mouse.y, through);
+    }
+    IntPoint DrawToViewPoint(const Point3D& p, const TViewScale& scale, int kind,
+                             bool line) override {
+        return DrawToViewPixel(p, kind, scale, line);
     }
     void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
         ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
@@ -1092,6 +1095,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.GZAtHeel", "stability"},
         {"Tanks.LimitKGPoint", "stability"},
         {"Tanks.StrengthCurvePoint", "stability"},
+        {"Tanks.LimitKGRowCount", "stability"},
+        {"Tanks.LimitKGCriterion", "stability"},
+        {"Tanks.CriterionCellText", "stability"},
+        {"Tanks.SetUpStrengthColumns", "stability"},
     };
     return pending;
 }

@@ -118,6 +118,11 @@ int ChooseConstrainedAxis(const double t[3], int hint) {
     return std::abs(t[2]) < std::abs(t[0]) ? 2 : 0;
 }
 
+int ChooseConstrainedAxis(const Point3D& totals, int hint) {
+    const double t[3] = {totals.x, totals.y, totals.z};
+    return ChooseConstrainedAxis(t, hint);
+}
+
 IntRect TrackerRectangle(const TDragTracker& tracker) {
     const platform::Point s = tracker.StartPoint();
     const platform::Point c = tracker.CurrentPoint();
@@ -170,6 +175,34 @@ Point3D DragPointOnPlane(int h, int v, double held) {
         break;
     }
     }
+    return p;
+}
+
+Point3D DragPointOnAxis(int h, int v, const Point3D& through) {
+    const TViewTransform* t = CurrentTransform();
+    CORVALIND_CHECK(t != nullptr, "the perspective drag needs the current viewing transform");
+    const IntPoint o = ViewTables().viewOrigin[1];
+    // The drawing's frame holds a design point as (-y, z, x).
+    const Point3D f1 = TransformByInverseView(h - o.x, v - o.y, PicturePlaneDepth());
+    const Point3D f0 = TransformByInverseView(t->eye.x, t->eye.y, t->eye.z);
+    const Point3D eye{f0.z, -f0.x, f0.y};
+    const Point3D ray{f1.z - eye.x, -f1.x - eye.y, f1.y - eye.z};
+    // The line through `through` along unit axis e and the ray eye + s ray: the line's
+    // parameter of their closest approach.
+    const int axis = std::clamp(PerspectiveDragPlane(), 0, 2);
+    const double r[3] = {ray.x, ray.y, ray.z};
+    const double w[3] = {through.x - eye.x, through.y - eye.y, through.z - eye.z};
+    const double b = r[axis];
+    const double c = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+    const double d = w[axis];
+    const double e = r[0] * w[0] + r[1] * w[1] + r[2] * w[2];
+    const double denominator = c - b * b;
+    if (!(denominator > 1e-12 * c)) {
+        return through;
+    }
+    const double along = (b * e - c * d) / denominator;
+    Point3D p = through;
+    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) += along;
     return p;
 }
 

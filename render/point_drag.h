@@ -23,6 +23,7 @@ bool CanMirrorDrag(const TCPRefList& list);
 // Of the two axes of a view's plane (hint 0: y and z, 2: x and y, any other: x and z), the one
 // whose total move is smaller; the first axis on a tie.
 int ChooseConstrainedAxis(const double totals[3], int hint);
+int ChooseConstrainedAxis(const Point3D& totals, int hint);
 // The press point and the current point of a tracker, not normalised.
 IntRect TrackerRectangle(const TDragTracker& tracker);
 
@@ -31,6 +32,10 @@ IntRect TrackerRectangle(const TDragTracker& tracker);
 // the coordinate of axis PerspectiveDragPlane (0 x, 1 y, 2 z) is `held`; with "Snap To Grid"
 // the two free coordinates lie on the snap grid. Not finite when the ray runs in the plane.
 Point3D DragPointOnPlane(int h, int v, double held);
+// The perspective view's drag along axis PerspectiveDragPlane: the point of the axis line
+// through `through` nearest the ray from the eye through view pixel (h, v); `through` when the
+// ray runs along the line.
+Point3D DragPointOnAxis(int h, int v, const Point3D& through);
 // The row vector (x, y, z, 1) times InverseViewMatrix, without a perspective division.
 Point3D TransformByInverseView(double x, double y, double z);
 

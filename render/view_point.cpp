@@ -124,6 +124,13 @@ void DrawToViewPoint(double x, double y, double z, int kind, const TViewScale& s
     }
 }
 
+IntPoint DrawToViewPixel(const Point3D& p, int kind, const TViewScale& scale, bool line) {
+    DrawToViewPoint(p.x, p.y, p.z, kind, scale, line ? 1 : 0, 1);
+    platform::Point pen;
+    GetPenPosition(&pen);
+    return {pen.x, pen.y};
+}
+
 int IsGeometryExportDrawing() {
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
     if (exchange.ExportActive() == 0) {

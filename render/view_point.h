@@ -5,7 +5,9 @@
 // 2 body plan, 3 profile, 22 grid-plane view; any other kind draws nothing.
 #pragma once
 
-#include "design/view_mapping.h" // TViewScale
+#include "design/view_mapping.h"   // TViewScale
+#include "foundation/rectangles.h" // IntPoint
+#include "foundation/vectors.h"    // Point3D
 
 // 1 while a design view's drawing feeds the export writers; 0 outside such a drawing.
 int ExportDrawingFlag();
@@ -15,6 +17,8 @@ void SetExportDrawingFlag(int on);
 // shows, 0 the other. Needs a current port; the perspective on screen a current transform.
 void DrawToViewPoint(double x, double y, double z, int kind, const TViewScale& scale, int line,
                      int mirror);
+// DrawToViewPoint on the side every display shows; the pen's pixel afterwards.
+IntPoint DrawToViewPixel(const Point3D& p, int kind, const TViewScale& scale, bool line);
 
 // 1 while an export is active, unless hidden-surface elimination is on and the export
 // records a picture (format 1 clipboard, 2 PICT) from the drawing port.

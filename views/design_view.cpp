@@ -165,13 +165,7 @@ bool TCrossHair::Holds(int x, int y) const {
     return RectHolds(rect, x, y);
 }
 
-void TCrossHair::Draw(int x, int y) const {
-    TWindowRecord* record = GetViewWindow(kind);
-    if (record == nullptr) {
-        return;
-    }
-    TGraphicsPort* port = record->GetPort();
-    const TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
+void DrawInNotXor(TGraphicsPort* port, const IntRect& rect, const std::function<void()>& draw) {
     RGBColour16 fore, back;
     GetPortColours(&fore, &back);
     PenState pen;
@@ -184,15 +178,27 @@ void TCrossHair::Draw(int x, int y) const {
         port->SetPenPattern(kCheckerPattern);
         port->SetForeColour(RGBColour16{});
         port->SetPenMode(platform::kModeNotXorPen);
+        draw();
+    }
+    port->SetPenState(pen);
+    SetPortColours(fore, back);
+}
+
+void TCrossHair::Draw(int x, int y) const {
+    TWindowRecord* record = GetViewWindow(kind);
+    if (record == nullptr) {
+        return;
+    }
+    TGraphicsPort* port = record->GetPort();
+    const TPortGuard guard(port, nullptr, PortGuardMode::kBeginDrawing);
+    DrawInNotXor(port, rect, [&] {
         PortMoveTo(x, rect.top);
         PortLineTo(x, rect.bottom - 1);
         if (verticalOnly == 0) {
             PortMoveTo(rect.left, y);
             PortLineTo(rect.right - 1, y);
         }
-    }
-    port->SetPenState(pen);
-    SetPortColours(fore, back);
+    });
 }
 
 void TCrossHair::MoveTo(int x, int y) {

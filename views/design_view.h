@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,11 @@ public:
     void RestoreDisplaySwitches(); // the backup back, when there is one
     void ReduceDisplaySwitches();  // the reduced-drawing set off
 };
+
+// Runs draw on the current port clipped to rect with the 50 % checkerboard pen in black and
+// the not-XOR raster mode, so that drawing twice restores the picture; the pen, the colours
+// and the clip restored afterwards.
+void DrawInNotXor(TGraphicsPort* port, const IntRect& rect, const std::function<void()>& draw);
 
 // A cross-hair drawn in the not-XOR raster mode inside a rectangle of a design view, so that
 // drawing it twice restores the picture; vertical-only draws just the vertical line.

@@ -15,6 +15,7 @@
 #include "views/control_point_info_dialog.h"
 #include "views/marker_info_dialog.h"
 #include "views/marker_tools.h"
+#include "views/move_surface.h"
 #include "views/picked_points.h"
 #include "views/reference_point_dialog.h"
 #include "views/selection_sets.h"
@@ -135,6 +136,10 @@ void TViewToolActions::DeleteColumnAtClick(int x, int y) {
 
 void TViewToolActions::DeleteRowAtClick(int x, int y) {
     ::DeleteRowAtClick(x, y);
+}
+
+void TViewToolActions::MoveSurfaceAtClick(int x, int y) {
+    ::MoveSurfaceAtClick(x, y);
 }
 
 void TViewToolActions::ResizeSelectionSets() {

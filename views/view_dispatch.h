@@ -26,7 +26,7 @@ enum class TViewToolOperation : std::int32_t {
 TViewToolOperation ViewToolOperationFor(int kind, int tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
-// program's operations; the move-surface tool, still to come, does nothing.
+// program's operations.
 class TViewToolActions {
 public:
     virtual ~TViewToolActions() = default;
@@ -38,7 +38,7 @@ public:
     virtual void DeleteRowAtClick(int x, int y);
     virtual void AddMarkerAtClick(int x, int y);
     virtual void DeleteMarkerAtClick(int x, int y);
-    virtual void MoveSurfaceAtClick(int /*x*/, int /*y*/) {}
+    virtual void MoveSurfaceAtClick(int x, int y);
     virtual void ZoomToRect(int x, int y);
     virtual void PanViewTo(const TLView& view, int x, int y);
     virtual void TrimRegionAtClick(int x, int y);

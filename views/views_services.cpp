@@ -1,6 +1,7 @@
 // The installed design-view services.
 #include "views/views_services.h"
 
+#include "drawing/graphics_port.h" // GetPenPosition
 #include "platform/message_box.h"
 
 namespace {
@@ -11,6 +12,13 @@ TServiceSeam<TViewsServices>& Seam() {
 }
 
 } // namespace
+
+IntPoint TViewsServices::DrawToViewPoint(const Point3D& /*point*/, const TViewScale& /*scale*/,
+                                        int /*kind*/, bool /*line*/) {
+    platform::Point pen;
+    GetPenPosition(&pen);
+    return {pen.x, pen.y};
+}
 
 void TViewsServices::ShowSelectionMessage(int templateId) {
     const struct {

@@ -62,10 +62,18 @@ public:
     }
     // The Shift lock of a drag: of the two axes of a view's plane (axis 0: y and z, 2: x and
     // y, any other: x and z) the one whose displacement is smaller, to be cancelled. The
-    // perspective view's drag: the design point under the view pixel on the plane facing the
-    // viewer where that plane's coordinate is `held`. Fallback: axis 0; the origin.
+    // perspective view's drag along its drag axis: the point of the axis line through
+    // `through` nearest the eye's ray through the view pixel, `through` itself when the ray
+    // runs along the line. Fallback: axis 0; through.
     virtual int DominantAxisToCancel(const Point3D& /*displacement*/, int /*axis*/) { return 0; }
-    virtual Point3D PointOnDragAxis(const IntPoint& /*mouse*/, double /*held*/) { return {}; }
+    virtual Point3D PointOnDragAxis(const IntPoint& /*mouse*/, const Point3D& through) {
+        return through;
+    }
+    // A design point projected into view kind 1..4 at the scale pair on the side every display
+    // shows, the pen moved there (line: a line drawn there); the pen's pixel afterwards.
+    // Fallback: nothing drawn, the pen's pixel.
+    virtual IntPoint DrawToViewPoint(const Point3D& point, const TViewScale& scale, int kind,
+                                     bool line);
     // The port's pen for an element kind (1..38): foreground sets the fore colour and the
     // raster mode (0 copy, 2 not-XOR, other modes erase), else the back colour; surface 0
     // none. Fallback: the port as it is.

@@ -807,6 +807,7 @@ std::vector<TOperationState> OperationStates() {
         {"Views.DominantAxisToCancel",
          AtFallback(ViewsServices(), &TViewsServices::DominantAxisToCancel)},
         {"Views.PointOnDragAxis", AtFallback(ViewsServices(), &TViewsServices::PointOnDragAxis)},
+        {"Views.DrawToViewPoint", AtFallback(ViewsServices(), &TViewsServices::DrawToViewPoint)},
         {"Views.RotationPointPixel",
          AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
         {"Views.IsSurfaceShown", AtFallback(ViewsServices(), &TViewsServices::IsSurfaceShown)},
@@ -903,6 +904,12 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.LimitKGPoint", AtFallback(TankServices(), &TTankServices::LimitKGPoint)},
         {"Tanks.StrengthCurvePoint",
          AtFallback(TankServices(), &TTankServices::StrengthCurvePoint)},
+        {"Tanks.LimitKGRowCount", AtFallback(TankServices(), &TTankServices::LimitKGRowCount)},
+        {"Tanks.LimitKGCriterion", AtFallback(TankServices(), &TTankServices::LimitKGCriterion)},
+        {"Tanks.CriterionCellText",
+         AtFallback(TankServices(), &TTankServices::CriterionCellText)},
+        {"Tanks.SetUpStrengthColumns",
+         AtFallback(TankServices(), &TTankServices::SetUpStrengthColumns)},
     };
 }
 
