@@ -476,3 +476,42 @@ TEST_F(LibraryFileTest, OpenDialogWhenNoDefaultFileExists) {
 }
 
 } // namespace
+
+#include "platform/window_surface.h"
+#include "tests/support/pixels.h"
+#include "tests/views/view3d_fixture.h"
+
+namespace {
+
+using ShapeDrawing = View3DFixture;
+
+// Points at y = -6, 0, 6 (z = 0): the middle one lacks the segment flag, so only the second
+// gap is drawn; the first point is never joined.
+TEST_F(ShapeDrawing, OnlyQualifyingSegmentsAreJoined) {
+    MakeView(10);
+    TView3DScope scope(view);
+    TCurve outline = Polyline({{-6, 0}, {0, 0}, {6, 0}});
+    SetCurvePointFlag(CurvePointAt(outline, 2), curve_flag::segment, false);
+    Shape shape;
+    shape.SetOutline(outline);
+    const platform::Point a = ViewPoint3D(-6, 0, 0);
+    const platform::Point b = ViewPoint3D(0, 0, 0);
+    const platform::Point c = ViewPoint3D(6, 0, 0);
+    port->BeginDrawing(nullptr, false);
+    port->SetBackColour(RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});
+    port->EraseRect(platform::Rect{0, 0, 600, 500});
+    port->SetForeColour(RGBColour16{});
+    shape.DrawOutline();
+    port->EndDrawing();
+    const platform::PixelImage image = testsupport::PixelsOf(window->Surface().Device());
+    const std::uint32_t black = testsupport::Rgb(0, 0, 0);
+    auto inked = [&](platform::Point p, platform::Point q) {
+        const platform::Rect span{std::min(p.x, q.x) + 2, std::min(p.y, q.y) - 2,
+                                  std::max(p.x, q.x) - 2, std::max(p.y, q.y) + 3};
+        return testsupport::CountColour(image, span, black);
+    };
+    EXPECT_EQ(inked(a, b), 0);
+    EXPECT_GE(inked(b, c), c.x - b.x - 4);
+}
+
+} // namespace
