@@ -16,7 +16,9 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "designdialogs/design_dialog_modules.h"
 #include "designdialogs/design_dialog_services.h"
+#include "designdialogs/grid_space_dialog.h"
 #include "stability/analysis_state.h"
 #include "stability/hull_view_curves.h"
 #include "stability/stability_services.h"
@@ -942,11 +944,15 @@ class TProgramDesignDialogServices final : public TDesignDialogServices {};
 void InstallDesignDialogs(const TStartOptions& options) {
     static TProgramDesignDialogServices own;
     SetDesignDialogServices(options.designDialogs != nullptr ? options.designDialogs : &own);
+    DocumentServices().designDialogs.Install(&DesignDialogDocumentServices());
 }
 
-void StartDesignDialogs() {}
+void StartDesignDialogs() {
+    ResetDesignDialogModules();
+}
 
 void ShutDownDesignDialogs() {
+    DocumentServices().designDialogs.Install(nullptr);
     SetDesignDialogServices(nullptr);
 }
 
@@ -1072,7 +1078,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.LoadImportConfigurations", "exchange"},
         {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.DesignQuery", "views"},
-        {"Document.RunSurfaceDialog", "designdialogs"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
@@ -1095,6 +1100,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.GZAtHeel", "stability"},
         {"Tanks.LimitKGPoint", "stability"},
         {"Tanks.StrengthCurvePoint", "stability"},
+        {"Tanks.LimitKGRowCount", "stability"},
+        {"Tanks.LimitKGCriterion", "stability"},
+        {"Tanks.CriterionCellText", "stability"},
+        {"Tanks.SetUpStrengthColumns", "stability"},
     };
     return pending;
 }

@@ -9,8 +9,11 @@
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
+#include "exchange/data_export_dialog.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
+#include "foundation/display_units.h"
+#include "foundation/string_list.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
 #include "framework/window_list.h"
@@ -25,6 +28,9 @@ namespace {
 constexpr int kExportMessages = 3900;
 constexpr int kScaleMakesNoSense = 3;
 constexpr std::int16_t kClipboardFormat = 1;
+constexpr std::int16_t kMetafileFormat = 9;
+constexpr int kDesignTexts = 143;
+constexpr int kExportToFileItem = 14;
 
 // Projection code of each view kind: perspective 7, body plan 3, profile 1, plan 2.
 std::int16_t ProjectionOfKind(int kind) {
@@ -49,10 +55,76 @@ IntRect RenderedPerspectiveRect(const DoubleRect& e, double scale) {
                    RoundHalfAway(e.right * k), RoundHalfAway(e.top * k)};
 }
 
-// Draws the kind into the export picture at the scale; true when the picture was made.
-bool DrawIntoPicture(int kind, double scale) {
+// What the Data Export dialog chose for the file branch.
+struct TFileChoice {
+    std::int16_t format = 0;
+    std::int32_t geometry = 0;
+};
+
+void InvalidateAllSurfaces() {
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        InvalidateSurface(i);
+    }
+}
+
+// The display switches of the geometry type and format; the kind drawn for them.
+int SetSwitchesForExport(const TFileChoice& file, int kind) {
+    TDisplaySwitches& d = DisplaySwitches();
+    TDesignDrawingSettings& drawing = DesignDrawingSettings();
+    switch (file.geometry) {
+    case 1: // polylines
+        drawing.ShowSurfaces = 1;
+        d.ShowNet = 0;
+        d.ShowAllControlPoints = 0;
+        d.Exaggerated = 0;
+        d.HiddenSurfaceElimination = 0;
+        break;
+    case 2: // NURBS curves
+        drawing.ShowSurfaces = 1;
+        d.ShowNet = 0;
+        d.ShowAllControlPoints = 0;
+        d.ExactContourSwitch = 1;
+        break;
+    case 3: // faces
+        ClearDisplayFlags();
+        kind = 1;
+        drawing.ShowSurfaces = 1;
+        d.HiddenSurfaceElimination = 1;
+        break;
+    case 4: // meshes
+        ClearDisplayFlags();
+        kind = 1;
+        d.ShowEdges = 1;
+        drawing.ShowSurfaces = 1;
+        d.ShowParametrics = 1;
+        break;
+    case 5: // NURBS surfaces
+        ClearDisplayFlags();
+        kind = 1;
+        d.ShowNet = 1;
+        break;
+    default:
+        break;
+    }
+    if (file.format == kMetafileFormat) {
+        kind = 1;
+        ClearDisplayFlags();
+        drawing.ShowSurfaces = 1;
+        d.HiddenSurfaceElimination = 1;
+    }
+    return kind;
+}
+
+// Draws the kind into the export at the scale, with the switches of the file's choice when
+// there is one; true when the picture or file was made.
+bool DrawIntoExport(int kind, double scale, const TFileChoice* file) {
     SaveDisplayFlags();
+    const std::int32_t showSurfaces = DesignDrawingSettings().ShowSurfaces;
     EnsureUniqueSurfaceIds();
+    if (file != nullptr) {
+        kind = SetSwitchesForExport(*file, kind);
+        WindowList().SetCurrent(kind);
+    }
     TViewTables& tables = ViewTables();
     const bool tabled = kind >= 0 && kind < kViewCount;
     const double zoom = tabled ? tables.zoom[kind] : 1.0;
@@ -64,16 +136,17 @@ bool DrawIntoPicture(int kind, double scale) {
     }
     BeginBusy(0);
     CentreViewOnDesign();
-    if (DisplaySwitches().ExactContourSwitch != 0) {
-        for (int i = 1; i <= SurfaceCount(); ++i) {
-            InvalidateSurface(i);
-        }
+    const bool exactContours = DisplaySwitches().ExactContourSwitch != 0;
+    if (exactContours) {
+        InvalidateAllSurfaces();
     }
     bool made = false;
     if (kind >= 1 && kind <= 4) {
         DoubleRect extents;
         GetExportPictureExtents(kind, &extents);
-        if (BeginExport(extents, ProjectionOfKind(kind))) {
+        const std::int16_t projection =
+            file != nullptr && ViewExport3D() != 0 ? 1 : ProjectionOfKind(kind);
+        if (BeginExport(extents, projection)) {
             IntRect rect = viewRect;
             if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
                 rect = RenderedPerspectiveRect(extents, scale);
@@ -81,9 +154,14 @@ bool DrawIntoPicture(int kind, double scale) {
             DrawDesignView(rect, kind);
         }
         RestoreDisplayFlags();
+        DesignDrawingSettings().ShowSurfaces = showSurfaces;
         made = EndExport();
     } else {
         RestoreDisplayFlags();
+        DesignDrawingSettings().ShowSurfaces = showSurfaces;
+    }
+    if (exactContours && DisplaySwitches().ExactContourSwitch == 0) {
+        InvalidateAllSurfaces(); // back to the polyline contours
     }
     EndBusy();
     DrawViewControlStrip(kind);
@@ -95,30 +173,55 @@ bool DrawIntoPicture(int kind, double scale) {
     return made;
 }
 
+// The file branch: the Data Export dialog, then the view drawn into the file it named.
+bool ExportToFile(int kind) {
+    TExportGeometryTable table;
+    BuildExportGeometryTable(&table);
+    double scale = 1.0;
+    GetExportScale(&scale);
+    std::int32_t unit = GetLengthUnit();
+    std::int32_t threeD = ViewExport3D();
+    if (!RunDataExportDialog(GetIndString(kDesignTexts, kExportToFileItem), &scale, &unit,
+                             &threeD, &table)) {
+        return false;
+    }
+    SetViewExport3D(threeD);
+    TFileChoice file;
+    std::int32_t stateThreeD = 0;
+    GetExportState(&file.format, &stateThreeD, &scale);
+    GetExportGeometryType(&file.geometry);
+    return DrawIntoExport(kind, scale, &file);
+}
+
 } // namespace
 
 int ExportDesignView(bool toClipboard) {
-    if (!toClipboard || DesignLoaded() == 0) {
+    if (DesignLoaded() == 0) {
         return 1;
     }
     const int kind = CurrentViewNumber();
     const std::int32_t hidden = DisplaySwitches().HiddenSurfaceElimination;
-    std::int16_t format = 0;
-    std::int32_t threeD = 0;
-    double scale = 1.0;
-    GetExportState(&format, &threeD, &scale);
     bool made = false;
-    if (RunScalesDialog()) {
-        const double ratio = GetCurrentDrawingScale();
-        if (std::isfinite(ratio) && ratio > 0.0) {
-            SetExportState(kClipboardFormat, 0, ratio);
-            made = DrawIntoPicture(kind, ratio);
-        } else {
-            ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
+    if (toClipboard) {
+        std::int16_t format = 0;
+        std::int32_t threeD = 0;
+        double scale = 1.0;
+        GetExportState(&format, &threeD, &scale);
+        if (RunScalesDialog()) {
+            const double ratio = GetCurrentDrawingScale();
+            if (std::isfinite(ratio) && ratio > 0.0) {
+                SetExportState(kClipboardFormat, 0, ratio);
+                made = DrawIntoExport(kind, ratio, nullptr);
+            } else {
+                ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
+            }
         }
+        SetExportState(format, threeD, scale);
+    } else {
+        made = ExportToFile(kind);
+        WindowList().SetCurrent(kind);
     }
     DisplaySwitches().HiddenSurfaceElimination = hidden;
-    SetExportState(format, threeD, scale);
     return made ? 0 : 1;
 }
 

@@ -22,13 +22,14 @@ namespace {
 
 constexpr int kExportMessages = 3900;
 constexpr int kTooLargeItem = 1;
+constexpr int kNotAvailableItem = 4;
 constexpr std::int32_t kBeginDrawingComment = 130;
 constexpr std::int32_t kEndDrawingComment = 131;
 constexpr std::int32_t kBeginGroupComment = 140;
 constexpr std::int32_t kEndGroupComment = 141;
 constexpr int kExportBusyKind = 1;
 
-enum Format : int { kClipboard = 1, kPict = 2, kPostScript = 7 };
+enum Format : int { kClipboard = 1, kPict = 2, kPostScript = 7, kMetafile = 9 };
 
 struct TFramingState {
     bool savedComma = false; // the decimal-comma mode BeginExport found
@@ -221,6 +222,11 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
     s.polylineOpen = 0;
     f.savedComma = DecimalCommaAccepted();
     s.error = 0;
+    if (s.formatCode == kPict || s.formatCode == kMetafile) { // formats without a writer
+        ErrorAlertFromList(0, kExportMessages, kNotAvailableItem);
+        s.error = 1;
+        return false;
+    }
     const bool picture = IsPictureFormat(s.formatCode);
     if (picture && !CheckPictureFits(extents)) {
         return false;

@@ -22,7 +22,8 @@ inline constexpr double kPointsPerMetre = 2834.6457;
 inline constexpr std::int32_t kPictureRange = 32767; // picture units either side of 0
 
 // Opens the export over the extents (design units; top is the larger height) with the
-// projection code. A picture whose extents do not fit the picture range is refused with the
+// projection code. The picture file (2) and the 3-D metafile (9) are refused with the alert
+// "This export format is not available", the error 1 and no file. A picture whose extents do not fit the picture range is refused with the
 // alert, the error 1 and the export left inactive. Otherwise the export becomes active with
 // layer "0", colour 0, numbers written with a decimal point, a busy period begun; a picture
 // format records its picture over the frame (the extents' picture points, 2 more on every

@@ -24,7 +24,6 @@
 #include "printing/scales_dialog.h"
 #include "printing/world_drawing.h"
 #include "render/design_drawing.h"
-#include "render/element_pens.h"
 #include "views/drawing_in_progress.h"
 
 namespace {
@@ -106,7 +105,7 @@ void GetDesignExtentsFromCentre(Point3D* max, Point3D* min) {
 }
 
 TTileGrid PlanTiles(int kind, const Point3D& max, const Point3D& min, double ratio,
-                    double bodyWidth, double bodyHeight, bool halfDisplay) {
+                    double bodyWidth, double bodyHeight) {
     TTileGrid grid;
     grid.stepX = bodyWidth / ratio;
     grid.stepY = bodyHeight / ratio;
@@ -124,14 +123,11 @@ TTileGrid PlanTiles(int kind, const Point3D& max, const Point3D& min, double rat
         grid.middleX = (max.x + min.x) / 2.0;
         grid.middleY = -(max.z + min.z) / 2.0;
         break;
-    case 4: {
-        const double half = std::max(std::fabs(max.y), std::fabs(min.y));
+    case 4: // both sides of the centreline: the plan draws a symmetrical surface's mirror too
         width = max.x - min.x;
-        height = halfDisplay ? half : 2.0 * half;
+        height = 2.0 * std::max(std::fabs(max.y), std::fabs(min.y));
         grid.middleX = (max.x + min.x) / 2.0;
-        grid.middleY = halfDisplay ? half / 2.0 : 0.0;
         break;
-    }
     default: // the perspective: one page on the view plane's origin
         return grid;
     }
@@ -162,8 +158,7 @@ TTileGrid TScaledPrintJob::Tiles() const {
     GetWorldResolution(&hres, &vres);
     const platform::Rect body = PageBody();
     return PlanTiles(CurrentViewNumber(), max, min, GetCurrentDrawingScale(),
-                     (body.right - body.left) / hres, (body.bottom - body.top) / vres,
-                     DesignDrawingSettings().HalfDisplay != 0);
+                     (body.right - body.left) / hres, (body.bottom - body.top) / vres);
 }
 
 void TScaledPrintJob::Draw(TPrintContext* /*context*/) {

@@ -48,10 +48,11 @@ struct TTileGrid {
 };
 
 // The tiles of view kind 1..4 for the design extents relative to the rotation centre, at
-// the ratio, on page bodies of the given size in metres of paper. The perspective is one
-// page on the view plane's origin. Counts too large for an int are held at INT_MAX.
+// the ratio, on page bodies of the given size in metres of paper; the body plan and the plan
+// span both sides of the centreline. The perspective is one page on the view plane's origin.
+// Counts too large for an int are held at INT_MAX.
 TTileGrid PlanTiles(int kind, const Point3D& max, const Point3D& min, double ratio,
-                    double bodyWidth, double bodyHeight, bool halfDisplay);
+                    double bodyWidth, double bodyHeight);
 
 class TScaledPrintJob : public TDesignPrintJob {
 public:

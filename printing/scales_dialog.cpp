@@ -74,13 +74,13 @@ std::string EntryNumberText(float ratio) {
     return RealToText(1.0 / static_cast<double>(ratio), 3, 1);
 }
 
+} // namespace
+
 bool FocusGoesToOkOrCancel(platform::Window* dialog) {
     const platform::Window* next = platform::FocusWindow();
     return next != nullptr && next->Parent() == dialog &&
            (next->Id() == platform::kIdOk || next->Id() == platform::kIdCancel);
 }
-
-} // namespace
 
 bool ScaleRatioFromText(const std::string& text, float* ratio) {
     if (!IsPlainNumber(text)) {

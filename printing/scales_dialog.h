@@ -50,5 +50,9 @@ private:
 // n is not above 0 or 1/n is not a finite float above 0.
 bool ScaleRatioFromText(const std::string& text, float* ratio);
 
+// Whether the focus went to the dialog's OK or Cancel button: a field left for them is
+// checked by OK itself, or not at all.
+bool FocusGoesToOkOrCancel(platform::Window* dialog);
+
 // Runs the dialog over the program's scale list: true after OK.
 bool RunScalesDialog();

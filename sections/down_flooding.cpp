@@ -12,6 +12,7 @@ constexpr int kNameItem = 57;
 
 struct TDownFloodingPoints {
     std::int32_t count = 0;
+    std::int32_t saved = 1;
     DownFloodRecord records[kMaxDownFloodingPoints];
     Point3D stage[kMaxDownFloodingPoints];
 };
@@ -29,6 +30,11 @@ int DownFloodingPointCount() {
 
 void ClearDownFloodingPoints() {
     Points().count = 0;
+    Points().saved = 1;
+}
+
+std::int32_t& DownFloodingPointsSaved() {
+    return Points().saved;
 }
 
 void InsertDownFloodingPoint(int i) {

@@ -31,8 +31,10 @@ struct DownFloodRecord {
 };
 
 int DownFloodingPointCount();
-// Start-up value of the list: no points.
+// Start-up value of the list: no points, saved.
 void ClearDownFloodingPoints();
+// 1 while the points hold nothing unwritten; an edit of a point clears it.
+std::int32_t& DownFloodingPointsSaved();
 // Inserts a point named "DF point" at the origin at i (1..count + 1). Refused at 40 points and
 // outside 1..count + 1.
 void InsertDownFloodingPoint(int i);

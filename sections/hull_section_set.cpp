@@ -87,6 +87,7 @@ void SetUpHullSectionSet() {
     s.capacityClass = 50;
     s.includePlating = 0;
     s.deleteRedundant = 0;
+    s.marginLineSaved = 1;
     ClearDownFloodingPoints();
     s.sectionCurves.SetSize(kMaxHullSections);
     s.stageImmersedCurves.SetSize(kMaxHullSections);

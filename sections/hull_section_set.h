@@ -36,6 +36,7 @@ struct THullSectionSet {
     CurveArray immersedCurves;      // 1..200: the stage immersed curves in design coordinates
     TCurve lines[4];                // section_line order
     TCurve stageLines[4];
+    std::int32_t marginLineSaved = 1; // 1 while the margin line holds nothing unwritten
 };
 
 // The one set (user-interface thread only).

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The calculation settings of the stability analyses kept in the stability settings' section.
@@ -81,6 +82,15 @@ public:
     virtual double GZAtHeel(double /*degrees*/) { return 0.0; }
     virtual bool LimitKGPoint(int /*k*/, double* /*displacement*/, double* /*kg*/) { return false; }
     virtual void StrengthCurvePoint(int /*curve*/, int /*k*/, double* /*x*/, double* /*y*/) {}
+
+    // What the result tables read of the stability analyses: the limiting-KG rows (their
+    // points are LimitKGPoint) and the criterion limiting row k (0 none); cell `column` of
+    // criterion `criterion`'s table row; the longitudinal-strength grid's columns set up
+    // again. Fallback: no rows, criterion 0, an empty text, nothing.
+    virtual int LimitKGRowCount() { return 0; }
+    virtual int LimitKGCriterion(int /*k*/) { return 0; }
+    virtual std::string CriterionCellText(int /*criterion*/, int /*column*/) { return {}; }
+    virtual void SetUpStrengthColumns() {}
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults

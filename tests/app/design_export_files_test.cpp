@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -31,12 +32,15 @@
 #include "foundation/file.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
+#include "platform/dialog.h"
+#include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
 #include "tests/app/wigley_program.h"
 #include "tests/foundation/file_probe.h"
+#include "tests/support/dialog_answers.h"
 
 namespace {
 
@@ -491,6 +495,172 @@ TEST_F(DesignExportFiles, GridLabelsBecomeTextsAndNotes) {
             EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"), counter.dxfEntities);
         }
     }
+}
+
+// The export to a file through the Data Export dialog: what the view state is before and
+// after, the dialog answered with a format, a geometry type and a scale, and the file named.
+struct TExportViewState {
+    int kind = 0;
+    double zoom[kViewCount] = {};
+    double aspect[kViewCount] = {};
+    IntRect rect[kViewCount] = {};
+    TDisplaySwitches switches;
+    std::int32_t showSurfaces = 0;
+    int view3D = 0;
+
+    static TExportViewState Now() {
+        TExportViewState s;
+        s.kind = CurrentViewNumber();
+        for (int k = 0; k < kViewCount; ++k) {
+            s.zoom[k] = ViewTables().zoom[k];
+            s.aspect[k] = ViewTables().aspect[k];
+            s.rect[k] = ViewTables().viewRect[k];
+        }
+        s.switches = DisplaySwitches();
+        s.showSurfaces = DesignDrawingSettings().ShowSurfaces;
+        s.view3D = ViewExport3D();
+        return s;
+    }
+    void ExpectSame(const TExportViewState& o) const {
+        EXPECT_EQ(kind, o.kind);
+        for (int k = 0; k < kViewCount; ++k) {
+            EXPECT_EQ(zoom[k], o.zoom[k]) << k;
+            EXPECT_EQ(aspect[k], o.aspect[k]) << k;
+            EXPECT_EQ(std::memcmp(&rect[k], &o.rect[k], sizeof rect[k]), 0) << k;
+        }
+        EXPECT_EQ(std::memcmp(&switches, &o.switches, sizeof switches), 0);
+        EXPECT_EQ(showSurfaces, o.showSurfaces);
+        EXPECT_EQ(view3D, o.view3D);
+        EXPECT_EQ(ExportActive(), 0);
+    }
+};
+
+constexpr int kDataExportDialog = 3900;
+constexpr int kIges2DRadio = 3908;
+constexpr int kDxf3DRadio = 3911;
+constexpr int kPolylinesRadio = 3925;
+constexpr int kMeshesRadio = 3928;
+constexpr int kScaleField = 3918;
+
+class DesignExportToFile : public DesignExportFiles {
+protected:
+    // The kind current with a view rectangle, zoom and aspect of its own.
+    void ShowKind(int kind) {
+        WindowList().SetCurrent(kind);
+        ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
+        ViewTables().zoom[kind] = 2.5;
+        ViewTables().aspect[kind] = 1.0;
+        CentreViewOnDesign();
+    }
+    // Queues the Data Export dialog's answer: the radios clicked, the scale typed, then the
+    // save-file dialog given the path (empty: cancelled, and then the dialog cancelled too).
+    static void QueueExportAnswer(int format, int geometry, const std::string& path) {
+        QueueDialogAnswer(
+            kDataExportDialog,
+            [=](platform::Window* w) {
+                ASSERT_TRUE(platform::ClickControl(w, format));
+                ASSERT_TRUE(platform::ClickControl(w, geometry));
+                ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
+                QueueFileAnswer("save", path);
+                if (path.empty()) {
+                    ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
+                }
+            },
+            path.empty() ? platform::kIdCancel : platform::kIdOk);
+    }
+};
+
+TEST_F(DesignExportToFile, TheProfileAsTwoDimensionalIgesPolylines) {
+    ShowKind(3);
+    DisplaySwitches().ShowNet = 1;
+    DisplaySwitches().Exaggerated = 1;
+    const TExportViewState before = TExportViewState::Now();
+    const std::string path = (folder / "profile.igs").string();
+    QueueExportAnswer(kIges2DRadio, kPolylinesRadio, path);
+    EXPECT_EQ(ExportDesignView(false), 0);
+    TExportViewState after = TExportViewState::Now();
+    EXPECT_EQ(after.view3D, 0);
+    after.view3D = before.view3D;
+    after.ExpectSame(before);
+    const TIgesReading r = ReadIges(path);
+    ASSERT_EQ(r.done, 1) << r.output;
+    EXPECT_EQ(r.fails, 0) << r.output;
+    // projection 1 of the profile: along and up, at aspect 1 whatever the view's exaggeration
+    const double lo[3] = {0, 0, 0};
+    const double hi[3] = {kLength, kDraft, 0};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(r.box[k], lo[k], kMetre) << k;
+        EXPECT_NEAR(r.box[3 + k], hi[k], kMetre) << k;
+    }
+}
+
+TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMeshes) {
+    ShowKind(4);
+    ShowKind(1);
+    WindowList().SetCurrent(4);
+    DisplaySwitches().ShowParametrics = 0;
+    DisplaySwitches().HiddenSurfaceElimination = 1;
+    const TExportViewState before = TExportViewState::Now();
+    const std::string path = (folder / "meshes.dxf").string();
+    QueueExportAnswer(kDxf3DRadio, kMeshesRadio, path);
+    EXPECT_EQ(ExportDesignView(false), 0);
+    TExportViewState after = TExportViewState::Now();
+    EXPECT_EQ(after.view3D, 1);
+    after.view3D = before.view3D;
+    after.ExpectSame(before);
+    const TDxfReading r = ReadDxf(path);
+    ASSERT_TRUE(r.loaded) << r.output;
+    EXPECT_EQ(r.auditErrors, 0) << r.output;
+    EXPECT_NE(r.output.find("mesh "), std::string::npos) << r.output;
+    ASSERT_FALSE(r.curvePoints.empty());
+    for (const std::array<double, 3>& p : r.curvePoints) {
+        ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+            << p[0] << ", " << p[1] << ", " << p[2];
+    }
+}
+
+TEST_F(DesignExportToFile, CancelAtEitherDialogWritesNothingAndChangesNothing) {
+    ShowKind(2);
+    SetViewExport3D(1);
+    const TExportViewState before = TExportViewState::Now();
+    QueueDialogAnswer(kDataExportDialog, [](platform::Window*) {}, platform::kIdCancel);
+    EXPECT_EQ(ExportDesignView(false), 1);
+    TExportViewState::Now().ExpectSame(before);
+    EXPECT_EQ(ExportState().formatCode, 5);
+
+    QueueExportAnswer(kDxf3DRadio, kMeshesRadio, "");
+    EXPECT_EQ(ExportDesignView(false), 1);
+    TExportViewState::Now().ExpectSame(before);
+    EXPECT_TRUE(fs::is_empty(folder));
+    // the choices made before the cancelled save stay for the next dialog
+    EXPECT_EQ(ExportState().formatCode, 6);
+    SetViewExport3D(0);
+}
+
+TEST_F(DesignExportToFile, LabelMarginsAndTheExtentsWithoutADesign) {
+    DisplaySwitches().ShowGrid = 1;
+    DesignDrawingSettings().ShowLabels = 1;
+    DoubleRect plain[5];
+    DoubleRect labelled[5];
+    for (int kind = 2; kind <= 4; ++kind) {
+        GetExportPictureExtents(kind, &labelled[kind]);
+    }
+    DesignDrawingSettings().ShowLabels = 0;
+    for (int kind = 2; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        GetExportPictureExtents(kind, &plain[kind]);
+        EXPECT_NEAR(labelled[kind].right - plain[kind].right, kLength / 40.0, 1e-4);
+        EXPECT_NEAR(std::fabs(labelled[kind].bottom - plain[kind].bottom), kLength / 60.0, 1e-4);
+        EXPECT_EQ(labelled[kind].top, plain[kind].top);
+        EXPECT_EQ(labelled[kind].left, plain[kind].left);
+    }
+    ClearDesign();
+    DoubleRect none;
+    GetExportPictureExtents(3, &none);
+    EXPECT_EQ(none.top, -0.1);
+    EXPECT_EQ(none.left, -0.1);
+    EXPECT_EQ(none.bottom, 0.1);
+    EXPECT_EQ(none.right, 0.1);
 }
 
 } // namespace

@@ -904,6 +904,12 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.LimitKGPoint", AtFallback(TankServices(), &TTankServices::LimitKGPoint)},
         {"Tanks.StrengthCurvePoint",
          AtFallback(TankServices(), &TTankServices::StrengthCurvePoint)},
+        {"Tanks.LimitKGRowCount", AtFallback(TankServices(), &TTankServices::LimitKGRowCount)},
+        {"Tanks.LimitKGCriterion", AtFallback(TankServices(), &TTankServices::LimitKGCriterion)},
+        {"Tanks.CriterionCellText",
+         AtFallback(TankServices(), &TTankServices::CriterionCellText)},
+        {"Tanks.SetUpStrengthColumns",
+         AtFallback(TankServices(), &TTankServices::SetUpStrengthColumns)},
     };
 }
 

@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(ExportFiles, TextOutputPadsNumbersAndEndsLinesByTheLineEndCode) {
-    ASSERT_TRUE(Begin(9, 0)); // a format without a header of its own
+    ASSERT_TRUE(Begin(10, 0)); // a format without a header of its own
     WriteExportReal(2.5, 12, 6);
     WriteExportChar(kExportLineEnd);
     WriteExportText("longer than three", 3);
@@ -480,6 +480,25 @@ TEST_F(ExportFiles, AWriteThatFailsLeavesNoFileAndOneAlert) {
             ExportLineTo(1, 1, 1);
             EXPECT_NE(End().find("1.000000"), std::string::npos);
         }
+    }
+}
+
+
+TEST_F(ExportFiles, FormatsWithoutAWriterAreRefusedWithoutAFile) {
+    for (const std::int16_t format : {2, 9}) {
+        SCOPED_TRACE(format);
+        platform::QueueMessageAnswer(1);
+        EXPECT_FALSE(Begin(format, format == 9 ? 1 : 0));
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(platform::LastModalText(), "This export format is not available");
+        EXPECT_EQ(ExportActive(), 0);
+        EXPECT_FALSE(EndExport());
+        EXPECT_FALSE(fs::exists(path));
+        // the next export starts clean
+        ASSERT_TRUE(Begin(5, 0));
+        EXPECT_EQ(ExportState().error, 0);
+        EXPECT_EQ(End(), kHeader + kTrailer);
+        fs::remove(path);
     }
 }
 

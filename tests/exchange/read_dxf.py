@@ -3,7 +3,8 @@
     read_dxf.py <file>
 
 Prints "audit <errors>", then "count <type> <n>" per entity type of the model space, then
-"point <type> <layer> <x> <y> <z>" for every point of its lines, polylines, faces and texts.
+"point <type> <layer> <x> <y> <z>" for every point of its lines, polylines, faces and texts,
+and "mesh <m> <n>" for every polyline that ezdxf takes for a polygon mesh of m by n vertices.
 A file ezdxf cannot load ends the script with an error.
 """
 import sys
@@ -34,6 +35,8 @@ def main(path):
     for entity in document.modelspace():
         kind = entity.dxftype()
         counts[kind] = counts.get(kind, 0) + 1
+        if kind == "POLYLINE" and entity.is_polygon_mesh:
+            lines.append("mesh %d %d" % (entity.dxf.m_count, entity.dxf.n_count))
         for p in points(entity):
             lines.append("point %s %s %.9f %.9f %.9f" % (kind, entity.dxf.layer, p.x, p.y, p.z))
     for kind in sorted(counts):

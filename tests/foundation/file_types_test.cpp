@@ -69,7 +69,7 @@ TEST(BuildFileFilter, CurrentRowFirstThenTheOthersThenAllFiles) {
     const std::string design = "Trellin Design Files (*.tld)|*.tld|";
     const std::string data = "Corvalind Data Files(*.qvd)|*.qvd|";
     const std::string text = "Text Files (*.txt)|*.txt|";
-    const std::string dxf = "Data eXchange Files (*.dxf)|*.dxf|";
+    const std::string dxf = "DXF Files (*.dxf)|*.dxf|";
     struct Case {
         const char* name;
         const char* current;

@@ -16,15 +16,21 @@
 #include "drawing/graphics_port.h"
 #include "platform/answers.h"
 #include "platform/dc.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "platform/window_surface.h"
 #include "printing/movie_storage.h"
 #include "tests/foundation/file_probe.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/movie_files.h"
 #include "tests/support/pixels.h"
+#include "tests/support/press_view.h"
+#include "views/frame_trackers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ProbeMouse;
 
 const char kNoRoom[] = "Not enough memory or disk space for animation";
 const char kMovieError[] =
@@ -401,6 +407,48 @@ TEST_F(MovieRecorder, AFullDiskPartWayShowsTheMovieErrorAndLeavesNoFile) {
     EXPECT_EQ(recorder.GetFrameCount(), 0); // closed
     EXPECT_FALSE(recorder.ShowFrame(1));
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Played back under the mouse in a window, the recorder shows the frame at the mouse.
+TEST_F(MovieRecorder, ScrubbingInAWindowShowsTheRecordedFrameUnderTheMouse) {
+    platform::Window* view = nullptr;
+    platform::Window* frame =
+        testsupport::CreatePressViewFrame("Frames", {0, 0, 200, 120}, {0, 0, 160, 90}, &view);
+    std::vector<platform::PixelImage> drawn;
+    platform::PixelImage shown;
+    {
+        TGraphicsPort windowPort(&view->Surface());
+        TPortGuard windowGuard(&windowPort, nullptr, PortGuardMode::kBeginDrawing);
+        platform::Dc& screen = view->Surface().Device();
+        const IntRect r{0, 0, 160, 90};
+        TMovieRecorder recorder;
+        std::int16_t count = 8;
+        ASSERT_TRUE(MovieRecorderStart(kMovieInMemoryOrOnDisk, r.left, r.top, r.right,
+                                       r.bottom, &count, &recorder));
+        for (int n = 1; n <= 8; ++n) {
+            platform::Brush brush(platform::MakeColour(n * 30, 255 - n * 20, 60));
+            screen.FillRect({0, 0, 160, 90}, brush.Get());
+            platform::Brush mark(platform::MakeColour(0, 0, 255));
+            screen.FillRect({n * 15, 10, n * 15 + 10, 30}, mark.Get());
+            drawn.push_back(
+                testsupport::Cropped(testsupport::PixelsOf(screen), {0, 0, 160, 90}));
+            ASSERT_TRUE(MovieRecorderFrameOp(static_cast<std::int16_t>(n), &recorder));
+        }
+        // 8 x 100 / 160 = 5 at x 100; the press is held and its release ends the playback.
+        std::uint32_t time = 3000000000u;
+        for (const ProbeMouse action :
+             {ProbeMouse::kMove, ProbeMouse::kPress, ProbeMouse::kRelease}) {
+            ASSERT_TRUE(platform::PostMouseEvent(view, action, platform::ProbeButton::kLeft, 100,
+                                                 40, time += 100));
+        }
+        MovieRecorderTrack(2, &recorder);
+        shown = testsupport::Cropped(testsupport::PixelsOf(screen), {0, 0, 160, 90});
+        MovieRecorderClose(&recorder);
+    }
+    platform::ProcessPendingEvents();
+    platform::DestroyWindow(frame);
+    EXPECT_EQ(testsupport::DifferingPixels(shown, drawn[4]), 0);
+    EXPECT_GT(testsupport::DifferingPixels(shown, drawn[7]), 0);
 }
 
 } // namespace

@@ -259,8 +259,7 @@ const TileCase kTiles[] = {
 TEST(PlanTiles, ColumnsRowsAndCentres) {
     for (const TileCase& k : kTiles) {
         SCOPED_TRACE(k.name);
-        const TTileGrid g = PlanTiles(k.kind, k.max, k.min, k.ratio, k.bodyWidth, k.bodyHeight,
-                                      false);
+        const TTileGrid g = PlanTiles(k.kind, k.max, k.min, k.ratio, k.bodyWidth, k.bodyHeight);
         EXPECT_EQ(g.columns, k.columns);
         EXPECT_EQ(g.rows, k.rows);
         EXPECT_NEAR(g.CentreX(1), k.firstX, 1e-6);
@@ -270,8 +269,12 @@ TEST(PlanTiles, ColumnsRowsAndCentres) {
             EXPECT_NEAR(g.CentreX(2) - g.CentreX(1), k.bodyWidth / k.ratio, 1e-9);
         }
     }
+    // the plan spans both sides of the centreline round it
+    const TTileGrid plan = PlanTiles(4, {50, 5, 0}, {-50, 0, 0}, 0.01, 0.1846, 0.04);
+    EXPECT_EQ(plan.rows, 3); // 10 m at 1:100 over bodies 40 mm tall
+    EXPECT_DOUBLE_EQ(plan.CentreY(2), 0.0);
     // rows run from the top down, round the middle of the height (world y up, design z down)
-    const TTileGrid tall = PlanTiles(2, {0, 5, 0.25}, {0, -5, -6}, 0.1, 0.1846, 0.25, false);
+    const TTileGrid tall = PlanTiles(2, {0, 5, 0.25}, {0, -5, -6}, 0.1, 0.1846, 0.25);
     EXPECT_NEAR(tall.CentreY(1), 2.875 + 2.5, 1e-9);
     EXPECT_NEAR(tall.CentreY(3), 2.875 - 2.5, 1e-9);
 }

@@ -39,6 +39,8 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     WaterSurface().phaseOffset = 0.25;
     HullSectionSet().count = 7;
     InsertDownFloodingPoint(1);
+    DownFloodingPointsSaved() = 0;
+    HullSectionSet().marginLineSaved = 0;
     SetAnalysisKind(5);
     AnalysisSettingsOf(3).stageCount = 4;
     StageArrayOf(3).SetCount(4);
@@ -58,6 +60,8 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     EXPECT_EQ(WaterSurface().phaseOffset, 0.0);
     EXPECT_EQ(HullSectionCount(), 50);
     EXPECT_EQ(DownFloodingPointCount(), 0);
+    EXPECT_EQ(DownFloodingPointsSaved(), 1);
+    EXPECT_EQ(HullSectionSet().marginLineSaved, 1);
     EXPECT_EQ(AnalysisKind(), 2);
     EXPECT_EQ(AnalysisSettingsOf(3).stageCount, 1);
     EXPECT_EQ(StageArrayOf(3).Count(), 1);
