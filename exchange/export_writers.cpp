@@ -11,6 +11,7 @@
 #include "exchange/export_dxf.h"
 #include "exchange/export_iges.h"
 #include "exchange/export_output.h"
+#include "exchange/export_page.h"
 #include "exchange/export_state.h"
 #include "foundation/check.h"
 #include "foundation/number_text.h"
@@ -121,6 +122,8 @@ void CloseGroup() {
             WriteDxfSequenceEnd();
         }
         Framing().dxfPointCount = 0;
+    } else if (s.formatCode == kPostScript) {
+        WritePageStroke();
     }
 }
 
@@ -269,6 +272,8 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
         }
     } else if (IsDxf(s.formatCode)) {
         WriteDxfHeader();
+    } else if (s.formatCode == kPostScript) {
+        WritePageHeader(s.pictureFrame, s.outputFile.GetDisplayName());
     }
     if (s.error != 0) { // the header failed: the alert is shown, the file gone
         SetExportActive(0);
@@ -304,6 +309,8 @@ bool EndExport() {
         EndIgesFile();
     } else if (IsDxf(s.formatCode)) {
         WriteDxfTrailer();
+    } else if (s.formatCode == kPostScript) {
+        WritePageTrailer();
     }
     ProgressTick();
     if (s.error == 0 && s.outputFile.IsOpen()) {
@@ -345,6 +352,8 @@ void ExportStartPath(double x, double y, double z) {
     if (DrawsIntoPicture(s.formatCode)) {
         const platform::Point q = PicturePointOf(p);
         PortMoveTo(q.x, q.y);
+    } else if (s.formatCode == kPostScript) {
+        WritePageMove(PicturePointOf(p), s.polylineOpen != 0);
     } else if (IsIges(s.formatCode)) {
         WriteIgesCopiousData();
     } else if (IsDxf(s.formatCode) && s.polylineOpen != 0) {
@@ -379,6 +388,8 @@ void ExportLineTo(double x, double y, double z) {
     if (DrawsIntoPicture(s.formatCode)) {
         const platform::Point q = PicturePointOf(p);
         PortLineTo(q.x, q.y);
+    } else if (s.formatCode == kPostScript) {
+        WritePageLine(PicturePointOf(p));
     } else if (IsIges(s.formatCode)) {
         Point3D from, to;
         ProjectExportSegment(p, &from, &to);
@@ -481,7 +492,9 @@ void ExportText(double x, double y, double z, const std::string& text, int point
     }
     ProgressTick();
     const Point3D p{x, y, z};
-    if (DrawsIntoPicture(s.formatCode) || s.formatCode == kPostScript) {
+    if (s.formatCode == kPostScript) {
+        WritePageText(PicturePointOf(p), text, pointSize);
+    } else if (DrawsIntoPicture(s.formatCode)) {
         ExportStartPath(x, y, z);
         TGraphicsPort* port = CurrentPort();
         if (port != nullptr) {
@@ -489,9 +502,7 @@ void ExportText(double x, double y, double z, const std::string& text, int point
             GetCurrentFontRecord(&saved);
             DefaultTextStyle();
             port->Font().SetPointSize(pointSize);
-            if (s.formatCode != kPostScript) {
-                port->DrawString(text);
-            }
+            port->DrawString(text);
             SetCurrentFontRecord(saved);
         }
     } else if (IsIges(s.formatCode) || IsDxf(s.formatCode)) {

@@ -1,9 +1,10 @@
 // The framing of an export and its point, line, polyline, face, mesh and text writers on the
-// export record (exchange/export_state.h). The picture formats (1 clipboard, 2 PICT,
-// 7 PostScript) draw into the record's picture at a 72-dpi reference, one picture unit a
-// point: a design length d becomes d x scale x kPointsPerMetre units. IGES (3, 4) and DXF
-// (5, 6) write the output file (exchange/export_iges.h, exchange/export_dxf.h); the other
-// file formats create their file and write nothing into it.
+// export record (exchange/export_state.h). The picture formats (1 clipboard, 2 PICT) draw
+// into the record's picture at a 72-dpi reference, one picture unit a point: a design length
+// d becomes d x scale x kPointsPerMetre units. The page file (7) is framed as a picture, in
+// quarter points, and written as text (exchange/export_page.h). IGES (3, 4) and DXF (5, 6)
+// write the output file (exchange/export_iges.h, exchange/export_dxf.h); the other file
+// formats create their file and write nothing into it.
 //
 // Points arrive relative to the zero point: x along the ship, y up, z across. The projection
 // code maps them onto the export axes: 1 (x, y, z), 2 (x, -z, y), 3 (-z, y, x), 4 (z, y, -x),

@@ -152,8 +152,8 @@ void BrowserFitColumnToContents(std::int32_t columnIndex, TBrowserWnd* grid) {
     }
     column->fitsText = true;
     if (!column->widthByUser) {
-        BrowserSetColumnWidth(columnIndex, static_cast<std::int16_t>(grid->SizeToTextWidth(columnIndex)),
-                              grid);
+        BrowserSetColumnWidth(columnIndex,
+                              static_cast<std::int16_t>(grid->SizeToTextWidth(columnIndex)), grid);
     }
 }
 
@@ -259,6 +259,14 @@ std::int32_t BrowserGetSelection(std::int32_t* firstColumn, std::int32_t* lastCo
     *firstRow = block.top;
     *lastRow = block.bottom;
     return 1;
+}
+
+void BrowserSelectColumn(std::int32_t column, TBrowserWnd* grid) {
+    std::int32_t firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+    if (grid != nullptr) {
+        BrowserGetSelection(&firstColumn, &lastColumn, &firstRow, &lastRow, grid);
+        BrowserSelectCells(column, column, firstRow, lastRow, grid);
+    }
 }
 
 void BrowserRedrawCell(std::int32_t row, std::int32_t column, TBrowserWnd* grid) {

@@ -65,6 +65,8 @@ std::string& BrowserGridCellText(std::string* text, std::int32_t row, std::int32
 // changes nothing.
 void BrowserSelectCells(std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow,
                         std::int32_t lastRow, TBrowserWnd* grid);
+// The column selected over the selection's rows (the last displayed row without one).
+void BrowserSelectColumn(std::int32_t column, TBrowserWnd* grid);
 // left = first column, top = first row, right = last column, bottom = last row; all 0 and
 // the answer 0 without a selection.
 std::int32_t BrowserSelectionRect(platform::WindowRect* rect, TBrowserWnd* grid);

@@ -2,7 +2,9 @@
 // independent readers: ezdxf under Debian's python3 and OpenCASCADE (tests/exchange's
 // iges_reader). The entities match the paths the drawing made (counted by a double standing
 // in front of the export's services), the 3-D points lie on the Wigley form and the 2-D
-// views span the hull's closed extents; the grid labels arrive as TEXT and notes.
+// views span the hull's closed extents; the grid labels arrive as TEXT and notes. The export
+// through the Data Export dialog: the switches of the geometry type, the view state put back,
+// and the page file read by ghostscript.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -30,6 +32,8 @@
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "foundation/file.h"
+#include "foundation/number_text.h"
+#include "foundation/system_info.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
@@ -40,6 +44,7 @@
 #include "render/render_services.h"
 #include "tests/app/wigley_program.h"
 #include "tests/foundation/file_probe.h"
+#include "tests/foundation/pretended_locale.h"
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -68,6 +73,7 @@ public:
     int paths = 0;
     int dxfEntities = 0;
     int texts = 0;
+    std::vector<std::string> textList;
     std::string parameterFile; // the IGES parameter file while the drawing ran
 
     int ExportActive() override { return real->ExportActive(); }
@@ -126,6 +132,7 @@ public:
     void ExportText(double along, double up, double across, const std::string& text,
                     int size) override {
         ++texts;
+        textList.push_back(text);
         real->ExportText(along, up, across, text, size);
     }
 
@@ -541,6 +548,7 @@ constexpr int kDxf3DRadio = 3911;
 constexpr int kPolylinesRadio = 3925;
 constexpr int kMeshesRadio = 3928;
 constexpr int kScaleField = 3918;
+constexpr int kPageFileRadio = 3907;
 
 class DesignExportToFile : public DesignExportFiles {
 protected:
@@ -661,6 +669,70 @@ TEST_F(DesignExportToFile, LabelMarginsAndTheExtentsWithoutADesign) {
     EXPECT_EQ(none.left, -0.1);
     EXPECT_EQ(none.bottom, 0.1);
     EXPECT_EQ(none.right, 0.1);
+}
+
+// The page file of the kind at 1:100 through the Data Export dialog opened on the page file
+// format; its path.
+std::string ExportPageFile(const fs::path& folder, int kind) {
+    ExportState().formatCode = 7;
+    const std::string path = (folder / "view.eps").string();
+    QueueDialogAnswer(
+        kDataExportDialog,
+        [path](platform::Window* w) {
+            EXPECT_EQ(platform::ProbeControl(w, kPageFileRadio).check, 1);
+            ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "100"));
+            QueueFileAnswer("save", path);
+        },
+        platform::kIdOk);
+    WindowList().SetCurrent(kind);
+    EXPECT_EQ(ExportDesignView(false), 0);
+    return path;
+}
+
+TEST_F(DesignExportToFile, ThePageFileOfTheProfileSpansItAtTheScale) {
+    ShowKind(3);
+    const TUserLocaleFacts facts{",", "Nowhere", "0"};
+    const TPretendedLocale locale(facts);
+    DestroySystemInfo();
+    SetDecimalCommaAccepted(true);
+    ASSERT_EQ(RealToText(2.5, 1, 1), "2,5");
+    const std::string path = ExportPageFile(folder, 3);
+    SetDecimalCommaAccepted(false);
+    DestroySystemInfo();
+    // the box device writes its two lines to the standard error, and nothing else may come
+    const TRun run = RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + Quoted(path));
+    ASSERT_TRUE(run.ok) << run.output;
+    std::istringstream in(run.output);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("%%BoundingBox: ", 0), 0u) << lines[0];
+    ASSERT_EQ(lines[1].rfind("%%HiResBoundingBox: ", 0), 0u) << lines[1];
+    std::istringstream box(lines[1].substr(20));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    box >> x0 >> y0 >> x1 >> y1;
+    const double pointsPerMetre = 72.0 / 0.0254;
+    EXPECT_NEAR(x1 - x0, kLength / 100.0 * pointsPerMetre, 1.0);
+    EXPECT_NEAR(y1 - y0, kDraft / 100.0 * pointsPerMetre, 1.0);
+}
+
+TEST_F(DesignExportToFile, ThePageFileCarriesEveryLabelDrawn) {
+    ShowKind(3);
+    DisplaySwitches().ShowGrid = 1;
+    DisplaySwitches().ShowGridLabels = 1;
+    TCountingExchange counter(real);
+    RenderServices().exchange.Install(&counter);
+    const std::string path = ExportPageFile(folder, 3);
+    RenderServices().exchange.Install(real);
+    ASSERT_FALSE(counter.textList.empty());
+    const TRun run = RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite "
+                                "-sOutputFile=- " + Quoted(path));
+    ASSERT_TRUE(run.ok) << run.output;
+    for (const std::string& text : counter.textList) {
+        EXPECT_NE(run.output.find(text), std::string::npos) << text;
+    }
 }
 
 } // namespace

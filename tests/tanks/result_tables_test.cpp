@@ -32,12 +32,12 @@
 #include "tanks/tank_model.h"
 #include "tanks/tank_services.h"
 #include "tests/tanks/counting_source.h"
+#include "tests/tanks/grid_typing.h"
 #include "tests/tanks/stability_units_scope.h"
 
 namespace {
 
 constexpr double kX0 = 3.0, kY0 = 1.0, kZ0 = 4.0;
-constexpr int kDeleteKey = 0x2E;
 
 // The stability analyses' answers: criteria switched on by the test, their texts named by
 // criterion and column, limiting-KG rows.
@@ -304,18 +304,8 @@ TEST_F(ResultTables, DownFloodingResultsShowTheImmersionAngles) {
 
 class PointTables : public ResultTables {
 protected:
-    // A double-click on the cell, the old text deleted, the text typed and Return.
     void Type(int row, int column, const std::string& text) {
-        platform::GridWindow& g = grid->Grid();
-        const platform::ProbeRect cell = platform::GridCellRect(g, row, column);
-        ASSERT_LT(cell.left, cell.right);
-        platform::SendGridMouse(g, platform::ProbeMouse::kDoubleClick, platform::ProbeButton::kLeft,
-                                (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-        ASSERT_EQ(platform::GridOpenEditor(g).kind, "edit");
-        platform::SendGridKey(g, kDeleteKey);
-        platform::SendGridText(g, text);
-        platform::SendGridKey(g, platform::kKeyReturn);
-        platform::ProcessWindowEvents();
+        TypeIntoGridCell(grid, row, column, text);
     }
 };
 

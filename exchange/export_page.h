@@ -1,0 +1,23 @@
+// The page-description export (format code 7): an encapsulated page file in points, its
+// header and bounding box from the picture frame, paths stroked, texts in a sans-serif face.
+// Everything goes through the export text output, so numbers carry a decimal point.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/draw_types.h"
+
+// The header: the structuring comments with the bounding box of the frame (left, top, right,
+// bottom in picture units, y down), then the line style.
+void WritePageHeader(const std::int32_t frame[4], const std::string& title);
+// A path begun or continued at a picture point (four per point, y down); a path not inside a
+// polyline group is stroked when the next one begins.
+void WritePageMove(platform::Point p, bool grouped);
+void WritePageLine(platform::Point p);
+// Strokes the path drawn so far, if any.
+void WritePageStroke();
+// The text at the picture point in the sans-serif face at the point size.
+void WritePageText(platform::Point p, const std::string& text, int pointSize);
+// The open path stroked, the page shown, the end comment.
+void WritePageTrailer();
