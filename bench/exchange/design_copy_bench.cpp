@@ -133,4 +133,35 @@ void BM_PerspectiveAs3DDxf(benchmark::State& state) {
 }
 BENCHMARK(BM_PerspectiveAs3DDxf)->Unit(benchmark::kMillisecond);
 
+// The profile exported as 2D DXF at 1:100 by the file branch, from the Data Export dialog's
+// OK (its choices at their defaults, the file named) to the closed file.
+void BM_ProfileAs2DDxfThroughTheDialog(benchmark::State& state) {
+    TCopyBench& bench = TCopyBench::Get();
+    if (!bench.Ready()) {
+        state.SkipWithError("the sample did not open");
+        return;
+    }
+    const std::string path = bench.FilePath();
+    WindowList().SetCurrent(3);
+    ViewTables().viewRect[3] = IntRect{0, 0, 800, 600};
+    ResetExportState();
+    for (auto _ : state) {
+        platform::ModalAnswer ok;
+        ok.kind = "dialog";
+        ok.text = "3900";
+        ok.button = 1;
+        platform::QueueAnswer(ok);
+        platform::ModalAnswer save;
+        save.kind = "save";
+        save.text = path;
+        platform::QueueAnswer(save);
+        if (ExportDesignView(false) != 0) {
+            state.SkipWithError("the file was not written");
+            break;
+        }
+    }
+    WindowList().SetCurrent(1);
+}
+BENCHMARK(BM_ProfileAs2DDxfThroughTheDialog)->Unit(benchmark::kMillisecond);
+
 } // namespace
