@@ -110,6 +110,12 @@ protected:
         SetElementTableColour(element_kind::sections, RGBColour16{0, 0xFFFF, 0x8080});
         return view;
     }
+    // The sample measured into n sections, as Measure Hull does.
+    static void MeasureSections(int n) {
+        TOndrelDocument& document = TheOndrelApp()->Document();
+        ASSERT_NE(document.SetRequestedSections(n), 0);
+        ASSERT_TRUE(document.MeasureHull());
+    }
     static platform::PixelImage Grab(OndrelView* view) {
         view->GetSafeHwnd()->Invalidate(true);
         view->GetSafeHwnd()->UpdateNow();
@@ -287,9 +293,7 @@ TEST_F(HullViewProgram, TheContoursBarTogglesTheSwitchesWithTheirChecks) {
     RunProgramSession({sample}, [&] {
         OndrelView* view = SizedView();
         ASSERT_NE(view, nullptr);
-        TOndrelDocument& document = TheOndrelApp()->Document();
-        ASSERT_NE(document.SetRequestedSections(21), 0);
-        ASSERT_TRUE(document.MeasureHull());
+        MeasureSections(21);
         ASSERT_GT(HullSectionCount(), 0);
         Command(kCommandMenuBodyPlan);
         TToolBar& bar = TheOndrelApp()->ContoursToolBar();
@@ -454,9 +458,7 @@ TEST_F(HullViewProgram, TheHullSectionsAreDrawnInTheirElementColourAtTheirPositi
     RunProgramSession({sample}, [&] {
         OndrelView* view = SizedView();
         ASSERT_NE(view, nullptr);
-        TOndrelDocument& document = TheOndrelApp()->Document();
-        ASSERT_NE(document.SetRequestedSections(21), 0);
-        ASSERT_TRUE(document.MeasureHull());
+        MeasureSections(21);
         ASSERT_GE(HullSectionCount(), 16);
         Command(kCommandMenuProfile);
         SetElementTableColour(element_kind::bracketSections, RGBColour16{0x2020, 0x4040, 0xFFFF});
