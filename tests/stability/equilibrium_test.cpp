@@ -339,3 +339,149 @@ TEST_F(DownFlooding, TheLowSidePointImmersesAtTheAngleOfItsHeightOverHalfTheBeam
 }
 
 } // namespace
+
+namespace {
+
+// The box resting on the ground: contact 1 and, in dual mode, contact 2 with their hull
+// points under the centres, in the placement of the design position.
+class GroundedEquilibrium : public Equilibrium {
+protected:
+    struct TGround {
+        double centre, depth;
+    };
+    static void SetGround(int mode, TGround first, TGround second = {0.0, 0.0}) {
+        TGroundingState& g = StageModule().grounding;
+        g.mode = mode;
+        g.values[3] = first.depth;
+        g.values[5] = first.centre;
+        g.values[0] = second.depth;
+        g.values[2] = second.centre;
+        ASSERT_TRUE(KeelPointAt(first.centre, &g.points[0]));
+        if (mode == 2) {
+            ASSERT_TRUE(KeelPointAt(second.centre, &g.points[1]));
+        }
+        for (int k = 0; k < 6; ++k) {
+            g.stagePoints[k] = g.points[k];
+        }
+    }
+    // The depth below the DWL of the keel at x in the current placement.
+    static double KeelDepthAt(double x) {
+        return TransformByStageMatrix(StageMatrices().stage, Point3D{x, 0.0, kKeelZ}).z;
+    }
+};
+
+TEST_F(GroundedEquilibrium, TheBowRestsOnOneContactAndTheSternSinksToTheMomentBalance) {
+    // Pivoting about the contact at x_c: tan(theta) = x_c (rho L B d - W) / (rho L B (x_c^2 +
+    // L^2 / 12)), the mean draft d - x_c tan(theta), the reaction W minus the buoyancy.
+    const double xc = 40.0, d = 4.5;
+    const double tanTheta =
+        xc * (kRho * kL * kB * d - kBoxWeight) / (kRho * kL * kB * (xc * xc + kL * kL / 12.0));
+    ASSERT_NEAR(tanTheta, -0.00822, 0.00001);
+    const double meanDraft = d - xc * tanTheta;
+    const double reaction = kBoxWeight - kRho * kL * kB * meanDraft;
+    ASSERT_NEAR(reaction, 175548.0, 100.0);
+    const struct {
+        const char* name;
+        int mode;
+    } cases[] = {{"single point", 1}, {"dual point with equal centres", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGround(c.mode, {xc, d}, {xc, d});
+        SetCondition(kBoxWeight, 0.0, 0.0, kBoxKG);
+        StageRunState& run = StartRun(analysis_kind::freeInAll, 1, 1, 1, 0);
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        EXPECT_EQ(Stage(7, 1).T[stage_value::trim], -1.5) << "level on the first call, then a full step";
+        EXPECT_NEAR(KeelDepthAt(xc), d, 1e-9);
+        const int calls = 1 + Iterate(7);
+        ASSERT_EQ(run.status, 3) << calls;
+        const double* t = Stage(7, 1).T;
+        EXPECT_NEAR(std::tan(Radians(t[stage_value::trim])), tanTheta, 0.01 * std::fabs(tanTheta));
+        EXPECT_NEAR(KeelDepthAt(0.0), meanDraft, 0.01 * meanDraft);
+        EXPECT_NEAR(kBoxWeight - t[stage_result::displacement], reaction, 0.01 * reaction);
+        EXPECT_NEAR(KeelDepthAt(xc), d, 0.001) << "the keel stays on the ground";
+        EXPECT_EQ(StageModule().equilibrium.freeFloating, 0);
+    }
+}
+
+TEST_F(GroundedEquilibrium, TwoContactsCarryTheHullOnTheGroundsSlopeOnTheFirstCall) {
+    const struct {
+        const char* name;
+        double forwardDepth, aftDepth;
+    } cases[] = {{"level ground", 4.0, 4.0}, {"ground sloping down aft", 4.0, 4.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGround(2, {30.0, c.forwardDepth}, {-30.0, c.aftDepth});
+        SetCondition(kBoxWeight, 0.0, 0.0, kBoxKG);
+        StageRunState& run = StartRun(analysis_kind::equilibrium, 1, 1, 1, 0);
+        EXPECT_EQ(Iterate(3), 1);
+        ASSERT_EQ(run.status, 3);
+        const double* t = Stage(3, 1).T;
+        EXPECT_NEAR(t[stage_value::trim], Degrees(std::atan((c.forwardDepth - c.aftDepth) / 60.0)),
+                    1e-9);
+        EXPECT_NEAR(KeelDepthAt(30.0), c.forwardDepth, 1e-6);
+        // The aft contact moves 60 (1 - cos(trim)) forward along the sloping ground.
+        EXPECT_NEAR(KeelDepthAt(-30.0), c.aftDepth, 1e-4);
+        const double mean = (c.forwardDepth + c.aftDepth) / 2.0;
+        const double buoyancy = t[stage_result::displacement];
+        EXPECT_NEAR(buoyancy, kRho * kL * kB * mean, 1e-4 * buoyancy);
+        // The two supports' reactions from the balance of forces and of moments about each.
+        const double lcb = t[stage_result::stageBuoyancy];
+        const double forward = (kBoxWeight * (0.0 + 30.0) - buoyancy * (lcb + 30.0)) / 60.0;
+        const double aft = kBoxWeight - buoyancy - forward;
+        EXPECT_GT(forward, 0.0);
+        EXPECT_GT(aft, 0.0);
+        if (c.forwardDepth == c.aftDepth) {
+            EXPECT_NEAR(forward, aft, 1e-6 * kBoxWeight);
+        }
+    }
+}
+
+TEST_F(GroundedEquilibrium, GroundBelowTheFloatingDraftLetsTheHullFloatClearOnTheSameCall) {
+    SetGround(1, {40.0, 6.0});
+    SetCondition(kBoxWeight, 0.0, 0.0, kBoxKG);
+    StageRunState& run = StartRun(analysis_kind::freeInAll, 1, 1, 1, 0);
+    DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+    EXPECT_EQ(StageModule().equilibrium.freeFloating, 1);
+    // Seated at draft 6, then the free step back by the excess buoyancy over rho L B.
+    EXPECT_NEAR(Stage(7, 1).T[stage_value::sinkage], 0.0, 1e-6);
+    Iterate(7);
+    ASSERT_EQ(run.status, 3);
+    EXPECT_NEAR(Stage(7, 1).T[stage_value::sinkage], 0.0, 0.001);
+    EXPECT_NEAR(Stage(7, 1).T[stage_value::trim], 0.0, 1e-6);
+}
+
+TEST_F(GroundedEquilibrium, AWeightTheHullCannotBalanceOnItsContactEndsTheRunAtTheCap) {
+    SetGround(1, {40.0, 4.5});
+    SetCondition(3.0 * kRho * kL * kB * kD, 0.0, 0.0, kBoxKG);
+    StageRunState& run = StartRun(analysis_kind::freeInAll, 1, 1, 1, 0);
+    QueuePrecisionAnswer();
+    EXPECT_EQ(Iterate(7), kMaxStageIterations + 1);
+    EXPECT_EQ(run.status, 1);
+    for (double v : Stage(7, 1).T) {
+        EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+TEST(BracketCrossingTrim, MovesToTheCrossingKeptOffTheBracketEnds) {
+    // Weight moments 0 at both brackets; buoyancy moments from b0 to b0 + 1 over trims 2 to 4:
+    // the lines cross at f = -b0.
+    const struct {
+        double f;
+        double weightMoment;
+        double expected;
+    } cases[] = {{0.5, 0.0, 0.5},   {0.99, 0.0, 0.95}, {0.01, 0.0, 0.05}, {0.9, 0.0, 0.75},
+                 {0.1, 0.0, 0.25},  {0.3, 0.0, 0.3},   {0.99, 5.0, 0.99}, {0.9, -5.0, 0.9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        const TTrimBracket low{2.0, 0.0, -c.f};
+        const TTrimBracket high{4.0, 0.0, 1.0 - c.f};
+        double trim = 0.0;
+        ASSERT_TRUE(BracketCrossingTrim(low, high, c.weightMoment, &trim));
+        EXPECT_NEAR(trim, 2.0 + 2.0 * c.expected, 1e-12);
+    }
+    double trim = 7.0;
+    EXPECT_FALSE(BracketCrossingTrim({2.0, 1.0, 0.0}, {4.0, 2.0, 1.0}, 0.5, &trim));
+    EXPECT_EQ(trim, 7.0);
+}
+
+} // namespace
