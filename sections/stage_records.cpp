@@ -141,6 +141,7 @@ void SetUpStageHydrostatics() {
     m.referenceZeroPoint = m.conditionCentreOfGravity;
     m.datumPoints[1] = m.conditionCentreOfGravity;
     m.sectionsCurrent = 0;
+    m.currentStageTrim = 0.0;
     m.knFlag = 1;
     m.limitKGFlag = 1;
     ResetAnalysisSettings();

@@ -500,6 +500,9 @@ int SolveGroundedStage(double displacementTolerance, StageRunState& run, THydroS
         p = c2.Penetration();
         SetStagePivot(stage, c2.hull);
     }
+    if (!std::isfinite(p)) {
+        return fail();
+    }
     t[stage_value::sinkage] -= p;
     e.lastSinkageStep = e.previousSinkageStep = p;
 
@@ -533,8 +536,7 @@ int SolveGroundedStage(double displacementTolerance, StageRunState& run, THydroS
             e.lastTrimStep = e.previousTrimStep = 0.0;
         }
     }
-    if (!std::isfinite(step) || !std::isfinite(t[stage_value::sinkage])) {
-        t[stage_value::sinkage] += p;
+    if (!std::isfinite(step)) {
         return fail();
     }
     ApplyStep(step, e.maxTrimStep, &t[stage_value::trim], &e.lastTrimStep, &e.previousTrimStep);

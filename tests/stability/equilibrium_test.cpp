@@ -123,6 +123,43 @@ TEST_F(Equilibrium, CylinderLeverIsTheCentreToGravityDistanceTimesSine) {
     }
 }
 
+TEST_F(Equilibrium, TheSolverResetGivesEveryStageItsStartValues) {
+    TEquilibriumState& e = StageModule().equilibrium;
+    const struct {
+        const char* name;
+        int kind, grounding, freeFloating;
+    } cases[] = {{"afloat", 3, 0, 1}, {"grounded equilibrium", 3, 1, 0},
+                 {"grounded single condition", 7, 2, 0}, {"grounded large angle", 2, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageModule().grounding.mode = c.grounding;
+        SetAnalysisKind(c.kind);
+        e.maxTrimStep = e.maxHeelStep = e.maxSinkageStep = 0.1;
+        e.lastHeelStep = e.previousTrimStep = e.trimStiffness = 3.0;
+        e.trimSteps = e.heelSteps = 4;
+        e.looseResidual = 1;
+        e.lowBracket.trim = e.highBracket.weightMoment = 2.0;
+        e.sinkageStiffness = 7.0;
+        e.pivot = Point3D{1, 2, 3};
+        ResetEquilibriumState(); // at the start of every stage
+        EXPECT_EQ(e.maxTrimStep, 1.5);
+        EXPECT_EQ(e.maxHeelStep, 5.0);
+        EXPECT_EQ(e.maxSinkageStep, 0.02 * kL);
+        EXPECT_EQ(e.lastHeelStep, 0.0);
+        EXPECT_EQ(e.previousTrimStep, 0.0);
+        EXPECT_EQ(e.trimStiffness, 0.0);
+        EXPECT_EQ(e.trimSteps + e.heelSteps + e.sinkageSteps, 0);
+        EXPECT_EQ(e.looseResidual, 0);
+        EXPECT_EQ(e.lowBracket.trim, 0.0);
+        EXPECT_EQ(e.highBracket.weightMoment, 0.0);
+        EXPECT_EQ(e.sinkageStiffness, 7.0) << "kept for the next stage";
+        EXPECT_EQ(e.pivot.x, FrameOfReference().midships);
+        EXPECT_EQ(e.pivot.z, FrameOfReference().dwl);
+        EXPECT_EQ(e.freeFloating, c.freeFloating);
+    }
+    StageModule().grounding.mode = 0;
+}
+
 // The step rules, one call or a few each, on the box.
 TEST_F(Equilibrium, StepRules) {
     const double floorRate = 0.05 * kL * kL * kRho; // with a vanishing waterplane
@@ -305,6 +342,7 @@ protected:
             InsertDownFloodingPoint(i);
             DownFloodRecordAt(i - 1).position = Point3D{0.0, i == 1 ? kB / 2 : -kB / 2, -1.0};
         }
+        ResetAllImmersionSearches(); // as a large-angle run starts
     }
 };
 
