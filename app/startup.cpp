@@ -830,8 +830,8 @@ public:
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
     bool CanMakeDesignPrintJob() override { return true; }
-    std::unique_ptr<TPageJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) override {
-        return NewScaledPrintJob(&PrinterSettings());
+    std::unique_ptr<TPageJob> MakeDesignPrintJob(int kind, int /*flags*/) override {
+        return NewDesignViewPrintJob(kind, &PrinterSettings());
     }
     std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
         return std::make_unique<TMovieRecorder>();
