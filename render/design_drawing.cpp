@@ -30,6 +30,7 @@
 #include "render/orientation_indicator.h"
 #include "render/reference_marks.h"
 #include "render/render_services.h"
+#include "render/render_fill.h"
 #include "render/renderer.h"
 #include "render/section_drawing.h"
 #include "render/surface_lines.h"
@@ -414,10 +415,6 @@ Point3D ViewAxes(const Point3D& p) {
     return Point3D{p.y, p.z, p.x};
 }
 
-bool EdgeCountsInPicture(int surface, int edge) {
-    return SkipSharedEdge(surface, GetSurface(surface)->bonds[edge].partner, 1) == 0;
-}
-
 // 2n vertices and n - 1 quads for a curve of n points that carries secondary points.
 void CountStrip(const TCurve& curve, int* vertices, int* quads) {
     if (curve.withSecondary != 0 && curve.count > 0) {
@@ -443,7 +440,7 @@ void CountSurfacePass(int surface, int* vertices, int* quads, TMeshIndexRect& r)
         CountStrip(s.diagonals.At(i), vertices, quads);
     }
     for (int edge = 0; edge <= 3; ++edge) {
-        if (EdgeCountsInPicture(surface, edge)) {
+        if (EdgeDrawnInPicture(surface, edge) != 0) {
             CountStrip(CurveAtPosition(s.edges, edge), vertices, quads);
         }
     }
@@ -480,10 +477,10 @@ TShadeRenderer* MakeRenderer(int vertices, int quads) {
                            0);
     }
     if (renderKind >= 3 && renderKind <= 6) {
-        int type = 4;
+        int type = 4; // 4: only the values of 0 and more coloured, 5: only those below 0
         if (settings.ShowPositiveValues != 0 && settings.ShowNegativeValues != 0) {
             type = 3;
-        } else if (settings.ShowPositiveValues != 0) {
+        } else if (settings.ShowNegativeValues != 0) {
             type = 5;
         }
         SurfaceSettings().curvatureShadingOn = 1;
@@ -503,8 +500,9 @@ int DrawRenderedPicture() {
     TShadeRenderer* renderer = MakeRenderer(vertices, quads);
     int made = 1;
     if (ExportDrawingFlag() != 0) {
-        // The rendered surfaces go to the export file as faces.
+        ExportRenderedSurfaces();
     } else if (renderer != nullptr) {
+        FillRenderer(renderer, rects);
         if (!Aborted()) {
             DrawRenderer(renderer, 0, nullptr);
         }
@@ -555,15 +553,11 @@ double ShadeScale() {
 void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
     *vertices = 0;
     *quads = 0;
-    const int count = SurfaceCount();
-    const int passes = DesignDrawingSettings().HalfDisplay != 0 ? count : 2 * count;
-    for (int j = 1; j <= passes; ++j) {
-        const int surface = j <= count ? j : j - count;
-        const TSurface& s = *GetSurface(surface);
-        if (s.visible == 0 || (j > count && s.symmetrical == 0)) {
-            continue;
+    for (int pass = 1; pass <= RenderedPassCount(); ++pass) {
+        const int surface = RenderedPassSurface(pass);
+        if (surface != 0) {
+            CountSurfacePass(surface, vertices, quads, rects[surface]);
         }
-        CountSurfacePass(surface, vertices, quads, rects[surface]);
     }
 }
 
