@@ -6,6 +6,7 @@
 #include "design/design_state.h" // DesignChanged
 #include "design/position_text.h" // ParseLengthText
 #include "design/zero_point.h"
+#include "designdialogs/space_dialog.h"
 #include "drawing/graphics_port.h"
 #include "foundation/display_units.h"
 #include "foundation/number_text.h"
@@ -68,31 +69,6 @@ void SizeLines(int n) {
     }
 }
 
-// The stored position from the value shown: stations from the zero point's x, waterlines and
-// diagonals as heights above the zero point (design z grows downward).
-double StoredPosition(int kind, double shown) {
-    const Point3D zero = GetZeroPoint();
-    switch (kind) {
-    case grid_kind::sections:
-        return shown + zero.x;
-    case grid_kind::buttocks:
-        return shown;
-    default:
-        return zero.z - shown;
-    }
-}
-double ShownPosition(int kind, double stored) {
-    const Point3D zero = GetZeroPoint();
-    switch (kind) {
-    case grid_kind::sections:
-        return stored - zero.x;
-    case grid_kind::buttocks:
-        return stored;
-    default:
-        return zero.z - stored;
-    }
-}
-
 void Fill(NamedItemArray& list, int count, double (*position)(int),
           std::string (*name)(int)) {
     list.SetSize(count);
@@ -146,6 +122,30 @@ int GridKindLimit(int kind) {
     }
 }
 
+double StoredGridPosition(int kind, double shown) {
+    const Point3D zero = GetZeroPoint();
+    switch (kind) {
+    case grid_kind::sections:
+        return shown + zero.x;
+    case grid_kind::buttocks:
+        return shown;
+    default:
+        return zero.z - shown;
+    }
+}
+
+double ShownGridPosition(int kind, double stored) {
+    const Point3D zero = GetZeroPoint();
+    switch (kind) {
+    case grid_kind::sections:
+        return stored - zero.x;
+    case grid_kind::buttocks:
+        return stored;
+    default:
+        return zero.z - stored;
+    }
+}
+
 int ReversedStationRow(int i) {
     return Lists().stations.Count() - i + 1;
 }
@@ -186,7 +186,7 @@ void TGridSpaceSource::GetCellText(std::int16_t row, std::int16_t column, std::s
     if (column == 1) {
         *text = item.name;
     } else if (column == 2) {
-        *text = LengthToString(ShownPosition(kind, item.position), GetLengthUnit(),
+        *text = LengthToString(ShownGridPosition(kind, item.position), GetLengthUnit(),
                                DefaultLengthDecimals(), false, true, false);
     } else if (column == 3 && kind == grid_kind::diagonals) {
         *text = NumToStr(Lists().angles.At(line).position, 2, true);
@@ -208,7 +208,7 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
     } else if (column == 2) {
         double value = 0.0;
         if (ParseLengthText(text, &value) != 0) {
-            item.position = static_cast<float>(StoredPosition(kind, value));
+            item.position = static_cast<float>(StoredGridPosition(kind, value));
         }
     } else if (column == 3 && kind == grid_kind::diagonals) {
         const double angle = std::clamp(TextToReal(text == " " ? "45" : text), -180.0, 180.0);
@@ -318,11 +318,9 @@ void TGridSpaceDialog::RemoveGridColumns() {
 void TGridSpaceDialog::UpdateGridButtons() {
     const int count = Count();
     GetDialogItem(Ref(), kAdd).Enable(count < GridKindLimit(Kind()));
-    for (const int id : {kDelete, kSort}) {
+    for (const int id : {kDelete, kSort, kSpace}) {
         GetDialogItem(Ref(), id).Enable(count > 0);
     }
-    // Spacing needs the space dialog, which is not part of the program yet.
-    GetDialogItem(Ref(), kSpace).Enable(false);
 }
 
 void TGridSpaceDialog::ChooseKind(int kind) {
@@ -342,15 +340,8 @@ std::string TGridSpaceDialog::KindName() {
 }
 
 std::int32_t TGridSpaceDialog::AskCount(int action, std::int32_t proposed) {
-    TRowCountDialog dialog(proposed, action, KindName());
-    if (dialog.DoModal() != platform::kIdOk) {
-        return 0;
-    }
-    std::int32_t n = 0;
-    dialog.GetRowCount(&n);
-    const int count = Count();
-    return action == row_count::add ? std::min(n, GridKindLimit(Kind()) - count)
-                                    : std::min(n, count);
+    std::int32_t n = proposed;
+    return AskGridLineCount(action, Count(), &n, KindName()) == 1 ? n : 0;
 }
 
 void TGridSpaceDialog::Add() {
@@ -460,6 +451,17 @@ void TGridSpaceDialog::SortGridLines(bool ascending, int first, int last) {
     RestoreCursor();
 }
 
+void TGridSpaceDialog::Space() {
+    std::int32_t firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+    BrowserGetSelection(&firstColumn, &lastColumn, &firstRow, &lastRow, Grid());
+    const TGridSpaceLists& lists = Lists();
+    if (RunSpaceDialog(Kind(), firstRow, lastRow, lists.buttocks.Count(),
+                       lists.waterlines.Count(), lists.diagonals.Count()) == 1) {
+        BrowserInvalidate(Grid());
+        UpdateGridButtons();
+    }
+}
+
 void TGridSpaceDialog::SplitClicked() {
     int row = 0;
     int column = 0;
@@ -501,6 +503,9 @@ bool TGridSpaceDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
             return true;
         case kSort:
             Sort();
+            return true;
+        case kSpace:
+            Space();
             return true;
         default:
             break;

@@ -35,6 +35,11 @@ void ClearGridSpaceLists();
 // The list of a kind (1..4) and its limit (350, 100, 100, 50).
 NamedItemArray& GridKindList(int kind);
 int GridKindLimit(int kind);
+// A line's position as the grid shows it and back: stations from the zero point's x, buttocks
+// as they are, waterlines and diagonals as heights above the zero point (design z grows
+// downward).
+double ShownGridPosition(int kind, double stored);
+double StoredGridPosition(int kind, double shown);
 // Station count - i + 1: sections sort from the last station, so that an ascending sort
 // leaves them in descending position down the rows.
 int ReversedStationRow(int i);
@@ -97,10 +102,11 @@ private:
     void Add();
     void Delete();
     void Sort();
+    void Space();
     void SplitClicked();
     // The current radio button's caption without its mnemonic mark.
     std::string KindName();
-    // How many lines to add or delete, asked with the row-count dialog; 0 after Cancel.
+    // How many lines to add or delete (AskGridLineCount); 0 after Cancel.
     std::int32_t AskCount(int action, std::int32_t proposed);
 
     int enabled[5] = {0, 1, 1, 1, 1}; // by kind

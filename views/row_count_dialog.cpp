@@ -85,9 +85,10 @@ void TRowCountDialog::OnOK() {
     EndDialog(platform::kIdOk);
 }
 
-int RunRowCountDialog(int action, int rowKind, std::int32_t current, std::int32_t maximum,
-                      std::int32_t* count) {
-    TRowCountDialog dialog(*count, action, rowKind);
+namespace {
+
+int RunCountDialog(TRowCountDialog& dialog, int action, std::int32_t current,
+                   std::int32_t maximum, std::int32_t* count) {
     if (dialog.DoModal() != platform::kIdOk) {
         return 0;
     }
@@ -96,4 +97,18 @@ int RunRowCountDialog(int action, int rowKind, std::int32_t current, std::int32_
     *count = action == row_count::add ? std::min(rows, std::max(0, maximum - current))
                                       : std::min(rows, current);
     return 1;
+}
+
+} // namespace
+
+int RunRowCountDialog(int action, int rowKind, std::int32_t current, std::int32_t maximum,
+                      std::int32_t* count) {
+    TRowCountDialog dialog(*count, action, rowKind);
+    return RunCountDialog(dialog, action, current, maximum, count);
+}
+
+int RunRowCountDialog(int action, const std::string& rowName, std::int32_t current,
+                      std::int32_t maximum, std::int32_t* count) {
+    TRowCountDialog dialog(*count, action, rowName);
+    return RunCountDialog(dialog, action, current, maximum, count);
 }

@@ -54,3 +54,6 @@ private:
 // current); 0 after Cancel with *count as it came.
 int RunRowCountDialog(int action, int rowKind, std::int32_t current, std::int32_t maximum,
                       std::int32_t* count);
+// The same with the rows named by the caller's text.
+int RunRowCountDialog(int action, const std::string& rowName, std::int32_t current,
+                      std::int32_t maximum, std::int32_t* count);

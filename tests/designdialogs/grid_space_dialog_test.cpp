@@ -277,13 +277,13 @@ TEST_F(GridSpaceDialog, ButtonsFollowTheCountAndPromptsAreLimited) {
     Run(
         [&](platform::Window* w) {
             EXPECT_TRUE(Enabled(w, kAdd));
-            EXPECT_FALSE(Enabled(w, kSpace));
+            EXPECT_TRUE(Enabled(w, kSpace));
             AnswerCount("20", nullptr);
             ASSERT_TRUE(platform::ClickControl(w, kAdd));
             EXPECT_EQ(GridOf(w).Data().DisplayedRows(), 350);
             EXPECT_FALSE(Enabled(w, kAdd));
             EXPECT_TRUE(Enabled(w, kDelete));
-            EXPECT_FALSE(Enabled(w, kSpace));
+            EXPECT_TRUE(Enabled(w, kSpace));
 
             ASSERT_TRUE(platform::ClickControl(w, kWaterlines));
             AnswerCount("3", nullptr, true);
@@ -300,6 +300,34 @@ TEST_F(GridSpaceDialog, ButtonsFollowTheCountAndPromptsAreLimited) {
         platform::kIdOk);
     EXPECT_EQ(StationCount(), 350);
     EXPECT_EQ(WaterlineCount(), 0);
+}
+
+// Space spaces the selected rows: waterlines 2..3 from a height of 1 m in steps of 2 m.
+TEST_F(GridSpaceDialog, SpaceSpacesTheSelectedRowsAndTheGridShowsThem) {
+    for (const double z : {-1.0, -5.0, -3.0, -7.0}) {
+        AddWaterlineIfRoom(z);
+    }
+    Run(
+        [&](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickControl(w, kWaterlines));
+            SelectRows(w, 2, 3);
+            QueueDialogAnswer(
+                5005,
+                [](platform::Window* space) {
+                    EXPECT_EQ(FieldText(space, 5011), "2");
+                    EXPECT_EQ(FieldText(space, 5012), "3");
+                    TypeAndLeave(space, 5013, "2", 5018);
+                    TypeAndLeave(space, 5018, "1", 5013);
+                },
+                platform::kIdOk);
+            ASSERT_TRUE(platform::ClickControl(w, kSpace));
+            EXPECT_EQ(Column(w, 2),
+                      (std::vector<std::string>{"1.000 m", "1.000 m", "3.000 m", "7.000 m"}));
+        },
+        platform::kIdOk);
+    EXPECT_EQ(WaterlinePosition(2), -1.0);
+    EXPECT_EQ(WaterlinePosition(3), -3.0);
+    EXPECT_EQ(WaterlinePosition(4), -7.0);
 }
 
 TEST_F(GridSpaceDialog, OkMarksContoursChangesTheDesignAndClampsTheStation) {
