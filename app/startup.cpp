@@ -20,6 +20,8 @@
 #include "designdialogs/design_dialog_services.h"
 #include "designdialogs/grid_space_dialog.h"
 #include "stability/analysis_state.h"
+#include "stability/criteria_catalogue.h"
+#include "stability/gz_curve.h"
 #include "stability/hull_view_curves.h"
 #include "stability/stability_services.h"
 #include "document/engine_progress_hooks.h"
@@ -907,10 +909,37 @@ void ShutDownPrinting() {
 }
 
 // tanks --------------------------------------------------------------------------------------
-// The stability criteria's switches and records wait for the criteria.
 class TProgramTankServices final : public TTankServices {
 public:
     void MarkCriteriaDirty() override { ::MarkCriteriaDirty(); }
+    void ResetCriteriaResults() override { ::ResetCriteriaResults(); }
+    std::int32_t CriterionSwitch(int record) override {
+        return record >= 0 && record <= kCriteriaCount ? StabilityCriteria(record).enabled : 0;
+    }
+    bool GetCriteriaRecord(int record, CriteriaRecordBytes* bytes) override {
+        if (record < 0 || record > kCriteriaCount) {
+            return false;
+        }
+        *bytes = PackCriterionSetting(StabilityCriteria(record));
+        return true;
+    }
+    void SetCriteriaRecord(int record, const CriteriaRecordBytes& bytes) override {
+        if (record >= 0 && record <= kCriteriaCount) {
+            UnpackCriterionSetting(bytes.data(), bytes.size(), &StabilityCriteria(record));
+        }
+    }
+    std::vector<TGraphPoint> GZCurvePoints() override { return ::GZCurvePoints(); }
+    std::vector<TGraphPoint> HeelingArmTable(int order) override {
+        return ::HeelingArmTable(order);
+    }
+    double StoredUprightGMT() override { return CriteriaResults(6).actual; }
+    double MinDownFloodingAngle() override {
+        double angle = 200.0;
+        std::string name;
+        ::MinDownFloodingAngle(&angle, &name);
+        return angle;
+    }
+    double GZAtHeel(double degrees) override { return GZAt(degrees); }
     bool GetStabilitySetting(int setting, double* value) override {
         return ::GetStabilitySetting(setting, value);
     }
@@ -966,6 +995,7 @@ void InstallStability(const TStartOptions& options) {
 
 void StartStability() {
     ResetAnalysisState();
+    ResetCriteriaModule();
     InternalEdges() = 0;
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
@@ -1086,18 +1116,9 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Render.GetImportedLine", "exchange"},
         {"Render.GetImportedPolylineInfo", "exchange"},
         {"Render.GetImportedPolylinePoint", "exchange"},
-        {"Tanks.ResetCriteriaResults", "stability"},
-        {"Tanks.CriterionSwitch", "stability"},
-        {"Tanks.GetCriteriaRecord", "stability"},
-        {"Tanks.SetCriteriaRecord", "stability"},
         {"Tanks.SetUpKNColumns", "stability"},
         {"Tanks.SetUpLimitKGColumns", "stability"},
-        {"Tanks.GZCurvePoints", "stability"},
         {"Tanks.GZGraphCurveNumbers", "stability"},
-        {"Tanks.HeelingArmTable", "stability"},
-        {"Tanks.StoredUprightGMT", "stability"},
-        {"Tanks.MinDownFloodingAngle", "stability"},
-        {"Tanks.GZAtHeel", "stability"},
         {"Tanks.LimitKGPoint", "stability"},
         {"Tanks.StrengthCurvePoint", "stability"},
         {"Tanks.LimitKGRowCount", "stability"},

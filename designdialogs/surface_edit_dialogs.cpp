@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kEditMessages = 131;
 constexpr int kTrimWarningItem = 11;
-constexpr int kUndoNames = 5085;
 constexpr int kUndoFlip = 2;
 constexpr int kUndoMove = 13;
 constexpr int kUndoTranspose = 15;
@@ -394,32 +393,17 @@ void TMoveSurfaceDialog::Apply() {
 
 // ---- running them ----
 
-namespace {
-
-// Runs the dialog; on OK its changes as one undoable step of that name.
-template <class Dialog> bool RunSurfaceDialog(int undoItem) {
-    Dialog dialog;
-    if (dialog.DoModal() != platform::kIdOk) {
-        return false;
-    }
-    BeginUndoableChange(kUndoNames, undoItem);
-    dialog.Apply();
-    return true;
-}
-
-} // namespace
-
 bool RunTransposeSurfaceDialog() {
-    return RunSurfaceDialog<TTransposeSurfaceDialog>(kUndoTranspose);
+    return RunUndoableDialog<TTransposeSurfaceDialog>(kUndoTranspose);
 }
 bool RunDuplicateSurfaceDialog() {
-    return RunSurfaceDialog<TDuplicateSurfaceDialog>(kUndoDuplicate);
+    return RunUndoableDialog<TDuplicateSurfaceDialog>(kUndoDuplicate);
 }
 bool RunFlipSurfaceDialog() {
-    return RunSurfaceDialog<TFlipSurfaceDialog>(kUndoFlip);
+    return RunUndoableDialog<TFlipSurfaceDialog>(kUndoFlip);
 }
 bool RunMoveSurfaceDialog() {
-    return RunSurfaceDialog<TMoveSurfaceDialog>(kUndoMove);
+    return RunUndoableDialog<TMoveSurfaceDialog>(kUndoMove);
 }
 
 void ResetSurfaceEditDialogs() {

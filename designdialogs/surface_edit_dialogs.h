@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 
+#include "design/undo_manager.h"
 #include "document/setup_dialog.h"
 #include "foundation/text_list.h"
 #include "framework/check_list_box.h"
+#include "platform/dialog.h" // kIdOk
 
 // Items of string list 1791 that name the fields of these dialogs.
 enum TSurfaceEditFieldName : int {
@@ -139,6 +141,18 @@ protected:
     bool ReadField(int id) override;
     void SelectionChanged(int id) override;
 };
+
+// Runs the dialog; on OK its Apply as one undoable step named by item undoItem of the undo
+// names (list 5085). True when it was closed with OK.
+template <class Dialog> bool RunUndoableDialog(int undoItem) {
+    Dialog dialog;
+    if (dialog.DoModal() != platform::kIdOk) {
+        return false;
+    }
+    BeginUndoableChange(5085, undoItem);
+    dialog.Apply();
+    return true;
+}
 
 bool RunTransposeSurfaceDialog();
 bool RunDuplicateSurfaceDialog();

@@ -41,6 +41,7 @@
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
 #include "stability/analysis_state.h"
+#include "stability/criteria_catalogue.h"
 #include "stability/stability_services.h"
 #include "graphs/ondrel_graph_view.h"
 #include "graphs/results_graph.h"
@@ -1289,6 +1290,38 @@ TEST_F(Startup, TheAnalysisConditionBuildsTheTankSections) {
     EXPECT_EQ(SetAnalysisCondition(1), 2);
     ResetTankModel();
     design_fixtures::ResetDesignModel();
+}
+
+// The tanks' settings routine stores the criteria records through the program's services:
+// byte for byte, a value of another size refused; the criteria's graph values read back.
+TEST_F(Startup, TheStabilitySettingsKeepTheCriteriaRecords) {
+    StartProgram();
+    TRegistry::DeleteTree("Settings");
+    InitCriteria();
+    CriterionSetting& seven = StabilityCriteria(7);
+    seven = CriterionSetting{1, {1, 2, 3, 4}, 0.5, -1.0, 2.0, 19.5};
+    const CriteriaRecordBytes stored = PackCriterionSetting(seven);
+    const CriteriaRecordBytes eight = PackCriterionSetting(StabilityCriteria(8));
+    SaveStabilitySettings();
+    seven = CriterionSetting{};
+    const std::uint8_t shortValue[39] = {1};
+    TRegistry("Settings").PutBinary("StabilityCriteria-8", shortValue, 39);
+    LoadStabilitySettings();
+    EXPECT_EQ(PackCriterionSetting(StabilityCriteria(7)), stored);
+    EXPECT_EQ(PackCriterionSetting(StabilityCriteria(8)), eight);
+    EXPECT_EQ(TankServices().CriterionSwitch(7), 1);
+    EXPECT_EQ(TankServices().CriterionSwitch(8), 0);
+
+    CriteriaResults(6) = CriterionResult{1, 0, 0.65, 1};
+    EXPECT_EQ(TankServices().StoredUprightGMT(), 0.65);
+    EXPECT_EQ(TankServices().MinDownFloodingAngle(), 200.0);
+    EXPECT_EQ(TankServices().GZCurvePoints().size(), 33u);
+    EXPECT_EQ(TankServices().HeelingArmTable(1).size(), 25u);
+    TankServices().ResetCriteriaResults();
+    EXPECT_EQ(CriteriaResults(6).status, 2);
+    EXPECT_EQ(CriteriaResults(6).actual, 0.0);
+    TRegistry::DeleteTree("Settings");
+    ResetCriteriaModule();
 }
 
 } // namespace

@@ -11,78 +11,26 @@
 #include <vector>
 
 #include "design/zero_point.h"
+#include "designdialogs/rotate_surfaces_dialog.h"
 #include "foundation/alerts.h"
-#include "foundation/display_units.h"
 #include "foundation/string_list.h"
-#include "geometry/bond_groups.h"
 #include "platform/answers.h"
-#include "platform/dialog.h"
-#include "platform/window_probe.h"
+#include "tests/designdialogs/choice_surfaces.h"
 #include "tests/support/dialog_answers.h"
-#include "tests/support/main_frame.h"
-#include "tests/views/point_nets.h"
 
 namespace {
 
-using Fill = std::function<void(platform::Window*)>;
-
-// Every control point and bond of every surface, and the surface names.
-struct TDesignState {
-    std::vector<Point3D> points;
-    std::vector<int> bonds;
-    std::vector<std::string> names;
-    bool operator==(const TDesignState& o) const {
-        return Same(points, o.points) && bonds == o.bonds && names == o.names;
-    }
-};
-
-TDesignState DesignState() {
-    TDesignState state{AllPoints(), {}, {}};
-    for (int s = 1; s <= SurfaceCount(); ++s) {
-        for (const TEdgeBond& b : GetSurface(s)->bonds) {
-            state.bonds.insert(state.bonds.end(), {b.partner, b.partnerEdge});
-        }
-        state.names.push_back(GetSurface(s)->name);
-    }
-    return state;
-}
-
-class SurfaceEditDialogs : public testing::Test {
+class SurfaceEditDialogs : public ChoiceSurfacesFixture {
 protected:
     void SetUp() override {
-        main = testsupport::OpenMainFrame(400, 300);
-        ResetPickedDesign();
+        ChoiceSurfacesFixture::SetUp();
         ResetSurfaceEditDialogs();
-        SetLengthUnit(kLengthMetres);
-        const char* names[] = {"A", "B", "C"};
-        for (int k = 0; k < 3; ++k) {
-            const double x0 = 3.0 * k;
-            AddPointNet(
-                3, 5, [x0](int i, int j) { return Point3D{x0 + i, 0.5 * j + 1.0, 0.3 * j}; }, 4);
-            GetSurface(k + 1)->name = names[k];
-        }
-        GetSurface(3)->lockState = 1;
-        BondSurfaceEdges(1, 2, edge_code::right, edge_code::left, 0);
     }
     void TearDown() override {
-        ResetPickedDesign();
         ResetSurfaceEditDialogs();
-        platform::DestroyWindow(main);
-        platform::SetMainWindow(nullptr);
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        ChoiceSurfacesFixture::TearDown();
     }
 
-    // Clicks list items (0-based) of the dialog's surface list.
-    static Fill Click(int list, std::vector<int> items, Fill then = nullptr) {
-        return [=](platform::Window* w) {
-            for (int item : items) {
-                platform::ClickListItem(w, list, item);
-            }
-            if (then) {
-                then(w);
-            }
-        };
-    }
     // The chosen flags after a dialog of that kind ran with `fill` and was cancelled.
     template <class Dialog> std::vector<int> ChoicesAfter(int templateId, const Fill& fill) {
         Dialog dialog;
@@ -94,14 +42,6 @@ protected:
         }
         return chosen;
     }
-    // Runs a dialog to OK, then checks that one Undo restores the design.
-    void ExpectOneUndoRestores(const TDesignState& before) {
-        EXPECT_TRUE(CanUndo());
-        UndoLastChange();
-        EXPECT_EQ(DesignState(), before);
-    }
-
-    platform::Window* main = nullptr;
 };
 
 TEST_F(SurfaceEditDialogs, ChoicesFollowBondsAndLocks) {
@@ -110,6 +50,7 @@ TEST_F(SurfaceEditDialogs, ChoicesFollowBondsAndLocks) {
     EXPECT_EQ(ChoicesAfter<TTransposeSurfaceDialog>(167, Click(1067, {0, 2})), (V{1, 1, 0}));
     EXPECT_EQ(ChoicesAfter<TMoveSurfaceDialog>(165, Click(1040, {0, 2})), (V{1, 1, 0}));
     EXPECT_EQ(ChoicesAfter<TFlipSurfaceDialog>(164, Click(1032, {0, 2})), (V{1, 1, 0}));
+    EXPECT_EQ(ChoicesAfter<TRotateDialog>(5031, Click(5040, {0, 2})), (V{1, 1, 0}));
     EXPECT_EQ(ChoicesAfter<TDuplicateSurfaceDialog>(163, Click(1029, {0, 2})), (V{1, 1, 1}));
     // Without bonding respected only the clicked surface is chosen.
     EXPECT_EQ(ChoicesAfter<TDuplicateSurfaceDialog>(163,
@@ -134,6 +75,7 @@ TEST_F(SurfaceEditDialogs, CancelOfEveryDialogChangesNothing) {
         {163, 1029, RunDuplicateSurfaceDialog},
         {164, 1032, RunFlipSurfaceDialog},
         {165, 1040, RunMoveSurfaceDialog},
+        {5031, 5040, RunRotateDialog},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templateId);
