@@ -830,8 +830,8 @@ public:
     bool CanExportDesignView() override { return true; }
     int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
     bool CanMakeDesignPrintJob() override { return true; }
-    std::unique_ptr<TPageJob> MakeDesignPrintJob(int /*kind*/, int /*flags*/) override {
-        return NewScaledPrintJob(&PrinterSettings());
+    std::unique_ptr<TPageJob> MakeDesignPrintJob(int kind, int /*flags*/) override {
+        return NewDesignViewPrintJob(kind, &PrinterSettings());
     }
     std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
         return std::make_unique<TMovieRecorder>();
@@ -1090,10 +1090,6 @@ int RunProgram(int argc, char** argv) {
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Design.ClearDesignOffset", "document"},
-        {"Sections.HydrostaticReadersInstalled", "tanks"},
-        {"Sections.ReadLoadingCondition", "tanks"},
-        {"Sections.ReadTankModel", "tanks"},
-        {"Sections.FinishStagedTankData", "tanks"},
         {"Drawing.PaletteChangingWindow", "framework"},
         {"Drawing.HasParentWindowObject", "framework"},
         {"Drawing.IsFrameWindow", "framework"},

@@ -22,15 +22,28 @@ constexpr int kUndoRotateSurfaces = 11;
 
 // ---- the angle and centre fields ----
 
+void ShowRotationPoint(TDialogRef& ref, const int (&ids)[3]) {
+    const Point3D c = ZeroPointState().rotationPoint;
+    const Point3D zero = GetZeroPoint();
+    ShowLengthField(ref, ids[0], c.x - zero.x);
+    ShowLengthField(ref, ids[1], c.y - zero.y);
+    ShowLengthField(ref, ids[2], zero.z - c.z);
+}
+
+Point3D FromShownPosition(const double (&shown)[3]) {
+    const Point3D zero = GetZeroPoint();
+    return {zero.x + shown[0], zero.y + shown[1], zero.z - shown[2]};
+}
+
+TFieldCheck CentreFieldCheck(int id, int k) {
+    return {id, kNameCentreX + k, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
+}
+
 void ShowRotationFields(TDialogRef& ref, const TRotationFields& fields) {
     for (int id : fields.angleIds) {
         GetDialogItem(ref, id).SetText(NumToStr(0.0, 2, false));
     }
-    const Point3D c = ZeroPointState().rotationPoint;
-    const Point3D zero = GetZeroPoint();
-    ShowLengthField(ref, fields.centreIds[0], c.x - zero.x);
-    ShowLengthField(ref, fields.centreIds[1], c.y - zero.y);
-    ShowLengthField(ref, fields.centreIds[2], zero.z - c.z);
+    ShowRotationPoint(ref, fields.centreIds);
 }
 
 std::vector<int> RotationFieldIds(const TRotationFields& fields) {
@@ -48,18 +61,12 @@ bool FindRotationField(TRotationFields& fields, int id, TFieldCheck* check, doub
             return true;
         }
         if (fields.centreIds[k] == id) {
-            *check = {id, kNameCentreX + k, TFieldKind::kLength, -kMaxFieldLength,
-                      kMaxFieldLength};
+            *check = CentreFieldCheck(id, k);
             *value = &fields.centre[k];
             return true;
         }
     }
     return false;
-}
-
-Point3D RotationCentre(const TRotationFields& fields) {
-    const Point3D zero = GetZeroPoint();
-    return {zero.x + fields.centre[0], zero.y + fields.centre[1], zero.z - fields.centre[2]};
 }
 
 // ---- Rotate ----
@@ -107,7 +114,7 @@ bool TRotateDialog::CheckFields() {
 }
 
 void TRotateDialog::Apply() {
-    const Point3D c = RotationCentre(fields);
+    const Point3D c = FromShownPosition(fields.centre);
     ZeroPointState().rotationPoint = c;
     const double* a = fields.angles;
     for (int i = 1; i <= SurfaceCount(); ++i) {

@@ -30,16 +30,21 @@ struct TRotationFields {
     double centre[3] = {0.0, 0.0, 0.0}; // relative to the zero point, height upward
 };
 
-// Shows "0.00" in the angle fields and the rotation point relative to the zero point in the
-// centre fields.
+// The rotation point shown in the three fields relative to the zero point, height upward.
+void ShowRotationPoint(TDialogRef& ref, const int (&ids)[3]);
+// A position shown relative to the zero point (height upward) in design coordinates.
+Point3D FromShownPosition(const double (&shown)[3]);
+// The check of centre field k (0 longitudinal, 1 transverse, 2 vertical), lengths within
+// +-kMaxFieldLength.
+TFieldCheck CentreFieldCheck(int id, int k);
+
+// Shows "0.00" in the angle fields and the rotation point in the centre fields.
 void ShowRotationFields(TDialogRef& ref, const TRotationFields& fields);
 // The six ids in tab order.
 std::vector<int> RotationFieldIds(const TRotationFields& fields);
-// The check of field id (angles within +-kMaxRotationDegrees, centre lengths within
-// +-kMaxFieldLength) and the value it reads into; false for another id.
+// The check of field id (angles within +-kMaxRotationDegrees, centre lengths as
+// CentreFieldCheck) and the value it reads into; false for another id.
 bool FindRotationField(TRotationFields& fields, int id, TFieldCheck* check, double** value);
-// The centre in design coordinates.
-Point3D RotationCentre(const TRotationFields& fields);
 
 class TRotateDialog final : public TSurfaceChoiceDialog {
 public:

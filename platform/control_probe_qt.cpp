@@ -123,6 +123,17 @@ bool ClickControl(Window* parent, int id) {
     return true;
 }
 
+bool ClickSpinArrow(Window* parent, int id, bool up) {
+    Window* control = ControlOf(parent, id);
+    if (!IsUpDown(control)) {
+        return false;
+    }
+    QWidget* widget = WidgetOf(control);
+    const int h = widget->height();
+    SendLeftClick(widget, QPoint(widget->width() / 2, up ? h / 4 : h - 1 - h / 4));
+    return true;
+}
+
 bool MoveMouseOver(Window* parent, int id, int x, int y) {
     QWidget* widget = WidgetOf(ControlOf(parent, id));
     if (widget == nullptr) {

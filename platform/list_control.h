@@ -138,7 +138,16 @@ void SetProgressRange(Window* bar, int low, int high);
 int SetProgressPosition(Window* bar, int position); // answers the previous position
 int ProgressPosition(const Window* bar);
 
-// Up-down controls: a buddy window, a position and a range.
+// Up-down controls: a buddy window, a position and a range. A press on the upper arrow (the
+// upper half) or the lower one sends the parent kWmNotify with wParam the control's id and
+// lParam an UpDownDelta* (delta +1 or -1) before the position moves; an answer other than 0
+// keeps the position.
+inline constexpr unsigned kWmNotify = 0x004E;
+struct UpDownDelta {
+    int id = 0;
+    int position = 0; // before the move
+    int delta = 0;
+};
 Window* SetUpDownBuddy(Window* upDown, Window* buddy); // answers the previous buddy
 Window* UpDownBuddy(const Window* upDown);
 int UpDownPosition(const Window* upDown);

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPolygon>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -94,6 +96,37 @@ public:
     int position = 0;
     int low = 0;
     int high = 100;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        Window* window = WindowOfWidget(this);
+        if (event->button() != Qt::LeftButton || window == nullptr) {
+            return;
+        }
+        UpDownDelta change{window->Id(), position, event->position().y() < height() / 2.0 ? 1 : -1};
+        if (window->Parent() == nullptr ||
+            SendMessageTo(window->Parent(), kWmNotify, static_cast<std::uintptr_t>(change.id),
+                          reinterpret_cast<std::intptr_t>(&change)) == 0) {
+            position = std::clamp(position + change.delta, low, high);
+        }
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int w = width();
+        const int h = height();
+        painter.fillRect(rect(), palette().button());
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(0, 0, w - 1, h - 1);
+        painter.drawLine(0, h / 2, w - 1, h / 2);
+        painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                         QPalette::ButtonText));
+        painter.setPen(Qt::NoPen);
+        const int c = w / 2;
+        const int a = std::max(1, std::min(w, h / 2) / 4);
+        painter.drawPolygon(QPolygon({{c - a, h / 4 + a / 2}, {c + a, h / 4 + a / 2}, {c, h / 4 - a / 2}}));
+        painter.drawPolygon(
+            QPolygon({{c - a, 3 * h / 4 - a / 2}, {c + a, 3 * h / 4 - a / 2}, {c, 3 * h / 4 + a / 2}}));
+    }
 };
 
 bool IsOwnerDrawn(const Window* w) {

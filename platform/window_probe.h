@@ -93,6 +93,10 @@ bool TypeIntoControl(Window* parent, int id, const std::string& text);
 // Presses and releases the left button at the control's centre (width / 2, height / 2, whole
 // pixels); false when there is no such control. A disabled control takes no click.
 bool ClickControl(Window* parent, int id);
+// Presses and releases the left button on the upper (up) or lower arrow of an up-down
+// control, at a quarter of its height from that end; false when there is no up-down control
+// with that id.
+bool ClickSpinArrow(Window* parent, int id, bool up);
 // Moves the mouse, no button held, to (x, y) in the control's client coordinates; false
 // when there is no such control.
 bool MoveMouseOver(Window* parent, int id, int x, int y);

@@ -8,16 +8,20 @@
 #include <string>
 
 #include "design/design_state.h"
+#include "design/view_mapping.h" // DesignWorldRect
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "drawing/view_transform.h"
 #include "foundation/rectangles.h"
 #include "foundation/string_list.h"
+#include "foundation/toolbox.h" // SysBeep
 #include "foundation/utilities.h"
 #include "framework/print_context.h"
 #include "framework/view_services.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "geometry/curve_point.h"
+#include "geometry/surface_list.h" // SurfaceSettings
 #include "printing/print_context.h"
 #include "printing/print_titles.h"
 #include "printing/scale_list.h"
@@ -196,6 +200,61 @@ int TScaledPrintJob::CountPages(TPrintContext* context) {
     return 0;
 }
 
+namespace {
+
+int RoundHalfAway(double v) {
+    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
+}
+
+// The busy flag set for a scope and put back as it was.
+class TBusyScope {
+public:
+    TBusyScope() : busy(DrawingInProgress()) { SetDrawingInProgress(1); }
+    ~TBusyScope() { SetDrawingInProgress(busy); }
+    TBusyScope(const TBusyScope&) = delete;
+    TBusyScope& operator=(const TBusyScope&) = delete;
+
+private:
+    int busy;
+};
+
+} // namespace
+
+void TPerspectivePrintJob::PlaceDrawing(double ratio, double hres, const platform::Rect& a,
+                                        platform::Rect* drawing, platform::Point* origin) {
+    DoubleRect e;
+    double factor = 1.0;
+    DesignWorldRect(1, &e, 1.0, &factor);
+    // Points per metre over a shorter form of it, as the view's copy has it.
+    const double f = ratio * 2834.6457 * hres / 2834.64;
+    // The extents' top (negative, up) is the rectangle's top, as on screen.
+    *drawing = platform::Rect{RoundHalfAway(e.left * f), RoundHalfAway(e.top * f),
+                              RoundHalfAway(e.right * f), RoundHalfAway(e.bottom * f)};
+    origin->x = RoundHalfAway(-(e.right + e.left) / 2.0 * f + (a.right - a.left) / 2.0) + a.left;
+    origin->y = RoundHalfAway(-(e.bottom + e.top) / 2.0 * f + (a.bottom - a.top) / 2.0) + a.top;
+}
+
+void TPerspectivePrintJob::Draw(TPrintContext* /*context*/) {
+    const TBusyScope busy;
+    double hres = 0.0;
+    double vres = 0.0;
+    GetWorldResolution(&hres, &vres);
+    platform::Rect drawing;
+    platform::Point origin;
+    PlaceDrawing(GetCurrentDrawingScale(), hres, Composer().TextArea(), &drawing, &origin);
+    const int kind = CurrentViewNumber();
+    TViewTables& views = ViewTables();
+    views.viewOrigin[kind] = IntPoint{origin.x, origin.y};
+    const double zoom = views.zoom[kind];
+    views.zoom[kind] = 1.0;
+    {
+        const TTransformGuard transform(&DesignViewTransform());
+        DrawDesignView(IntRect{drawing.left, drawing.top, drawing.right, drawing.bottom}, kind);
+    }
+    views.zoom[kind] = zoom;
+    Composer().EndPage();
+}
+
 void TViewPrintJob::Draw(TPrintContext* context) {
     TWindowRecord* record = GetViewWindow(window);
     if (record != nullptr) {
@@ -211,9 +270,9 @@ template <typename Job> std::unique_ptr<Job> WithComposer(std::unique_ptr<Job> j
     return job;
 }
 
-} // namespace
-
-std::unique_ptr<TScaledPrintJob> NewScaledPrintJob(TPrinterSettings* settings) {
+// After the scale dialog ended with OK on a scale that makes sense (none while a design view
+// draws), a job of the class with its composer.
+template <typename Job> std::unique_ptr<Job> AfterScaleDialog(TPrinterSettings* settings) {
     if (DrawingInProgress() != 0 || !RunScalesDialog()) {
         return nullptr;
     }
@@ -222,7 +281,29 @@ std::unique_ptr<TScaledPrintJob> NewScaledPrintJob(TPrinterSettings* settings) {
         ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
         return nullptr;
     }
-    return WithComposer(std::make_unique<TScaledPrintJob>(), settings);
+    return WithComposer(std::make_unique<Job>(), settings);
+}
+
+} // namespace
+
+std::unique_ptr<TScaledPrintJob> NewScaledPrintJob(TPrinterSettings* settings) {
+    return AfterScaleDialog<TScaledPrintJob>(settings);
+}
+
+std::unique_ptr<TPerspectivePrintJob> NewPerspectivePrintJob(TPrinterSettings* settings) {
+    return AfterScaleDialog<TPerspectivePrintJob>(settings);
+}
+
+std::unique_ptr<TDesignPrintJob> NewDesignViewPrintJob(int kind, TPrinterSettings* settings) {
+    constexpr int kSimpleShading = 0;
+    if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+        if (SurfaceSettings().shadingMode != kSimpleShading) {
+            SysBeep(1);
+            return nullptr;
+        }
+        return NewPerspectivePrintJob(settings);
+    }
+    return NewScaledPrintJob(settings);
 }
 
 std::unique_ptr<TViewPrintJob> NewViewPrintJob(TPrinterSettings* settings, std::int16_t window) {

@@ -1,6 +1,8 @@
 // The design views' print jobs: TScaledPrintJob draws the current view kind at the current
 // drawing scale through the scaled world drawing, tiled over as many pages as it needs;
-// TViewPrintJob prints a window's own print drawing. Both lay out into picture pages.
+// TPerspectivePrintJob draws the perspective (the rendered picture too) on one page at the
+// scale through the view mapping; TViewPrintJob prints a window's own print drawing. All lay
+// out into picture pages.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +73,18 @@ private:
     int refused = 0;
 };
 
+// One page: the current view kind drawn at zoom 1 into a rectangle of the design's extents at
+// the drawing scale, its middle on the middle of the text area. The kind's zoom is put back,
+// its view origin keeps the printed value.
+class TPerspectivePrintJob : public TDesignPrintJob {
+public:
+    void Draw(TPrintContext* context) override;
+    // The drawing rectangle and the view origin at the scale, in the printer's pixels (hres
+    // pixels per metre) for a text area.
+    static void PlaceDrawing(double ratio, double hres, const platform::Rect& textArea,
+                             platform::Rect* drawing, platform::Point* origin);
+};
+
 class TViewPrintJob : public TDesignPrintJob {
 public:
     explicit TViewPrintJob(std::int16_t window) : window(window) {}
@@ -85,6 +99,11 @@ private:
 // design view draws, after Cancel, or for a ratio that is not a finite positive number (with
 // a message).
 std::unique_ptr<TScaledPrintJob> NewScaledPrintJob(TPrinterSettings* settings);
+std::unique_ptr<TPerspectivePrintJob> NewPerspectivePrintJob(TPrinterSettings* settings);
+// The print command's job for a design view of kind 1..4: the perspective job for the
+// rendered perspective in simple shading, a beep and none for another rendering, else the
+// scaled job.
+std::unique_ptr<TDesignPrintJob> NewDesignViewPrintJob(int kind, TPrinterSettings* settings);
 std::unique_ptr<TViewPrintJob> NewViewPrintJob(TPrinterSettings* settings, std::int16_t window);
 
 // The design's extents over its surfaces, less the rotation centre.

@@ -29,6 +29,7 @@
 #include "tests/app/program_session.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/printing/a4_pages.h"
+#include "tests/printing/scale_answers.h"
 #include "tests/support/pdf_pages.h"
 #include "views/drawing_in_progress.h"
 #include "views/hull_view.h"
@@ -36,8 +37,6 @@
 namespace {
 
 constexpr int kScalesDialog = 3100;
-constexpr int kScaleList = 3104;
-constexpr int kCustomScale = 3106;
 constexpr int kDpi = 150;
 constexpr double kLength = 100.0;
 constexpr double kMarginMm = 12.7;
@@ -52,26 +51,10 @@ void Command(int id) {
     platform::ProcessPendingEvents();
 }
 
-// The Customize Scales dialog answered with the named scale, or a custom 1:n when the name
-// is a number.
-void QueueScale(const std::string& name) {
-    QueueDialogAnswer(
-        kScalesDialog,
-        [name](platform::Window* w) {
-            const int position = GetScaleList().FindScale(name);
-            if (position >= 0) {
-                ASSERT_TRUE(platform::ClickListItem(w, kScaleList, position));
-            } else {
-                ASSERT_TRUE(platform::TypeIntoControl(w, kCustomScale, name));
-            }
-        },
-        platform::kIdOk);
-}
-
 // Print (the preview) at the scale, then the preview's Print into the file.
 void PrintToFile(int viewCommand, const std::string& scale, const std::string& path) {
     Command(viewCommand);
-    QueueScale(scale);
+    QueueScaleAnswer(scale);
     Command(kCommandPrintPreview);
     ASSERT_EQ(platform::PendingAnswerCount(), 0);
     TPreviewView* preview = CurrentPreview();
@@ -270,7 +253,7 @@ TEST_F(HullViewPrint, TooManyPagesAreRefusedWithTheirCountAndTheScale) {
     RunProgramSession({sample}, [&] {
         UseA4HalfInchMargins();
         Command(kCommandMenuProfile);
-        QueueScale("1:1");
+        QueueScaleAnswer("1:1");
         platform::QueueMessageAnswer(1);
         Command(kCommandPrintPreview);
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
