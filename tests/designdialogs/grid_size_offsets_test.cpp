@@ -32,9 +32,6 @@ constexpr int kCreateMarkers = 5094;
 constexpr int kOffSelect = 5036;
 constexpr int kStation = 5039;
 
-bool Checked(platform::Window* w, int id) {
-    return platform::CheckStateOf(platform::DialogItem(w, id)) == platform::kChecked;
-}
 
 class SmallDesignDialogs : public DesignDialogFixture {
 protected:
@@ -57,8 +54,8 @@ TEST_F(SmallDesignDialogs, GridSizeOffKeepsTheSpacingAndOnStoresIt) {
     EXPECT_EQ(RunGridSize(
                   [](platform::Window* w) {
                       EXPECT_EQ(w->Text(), "Set Grid Size");
-                      EXPECT_TRUE(Checked(w, kOn));
-                      EXPECT_FALSE(Checked(w, kOff));
+                      EXPECT_TRUE(ItemChecked(w, kOn));
+                      EXPECT_FALSE(ItemChecked(w, kOff));
                       EXPECT_EQ(FieldText(w, kSpacing), "0.002 m");
                       ASSERT_TRUE(platform::ClickControl(w, kOff));
                       ASSERT_TRUE(platform::TypeIntoControl(w, kSpacing, "0.5"));
@@ -71,7 +68,7 @@ TEST_F(SmallDesignDialogs, GridSizeOffKeepsTheSpacingAndOnStoresIt) {
     SetLengthUnit(kLengthFeet);
     RunGridSize(
         [](platform::Window* w) {
-            EXPECT_TRUE(Checked(w, kOff));
+            EXPECT_TRUE(ItemChecked(w, kOff));
             ASSERT_TRUE(platform::ClickControl(w, kOn));
             TypeAndLeave(w, kSpacing, "0.25", kOn);
             EXPECT_EQ(FieldText(w, kSpacing), "0.25 ft");
@@ -139,8 +136,8 @@ TEST_F(SmallDesignDialogs, CalculateOffsetsShowsFinerLengthsWhileOpenOnly) {
                 kCalcOffsets,
                 [&](platform::Window* w) {
                     EXPECT_EQ(GetLengthUnit(), c.whileOpen);
-                    EXPECT_TRUE(Checked(w, kDeductSkin));
-                    EXPECT_FALSE(Checked(w, kCreateMarkers));
+                    EXPECT_TRUE(ItemChecked(w, kDeductSkin));
+                    EXPECT_FALSE(ItemChecked(w, kCreateMarkers));
                     ASSERT_TRUE(platform::ClickControl(w, kDeductSkin));
                     ASSERT_TRUE(platform::ClickControl(w, kCreateMarkers));
                 },
