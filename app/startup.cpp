@@ -1090,10 +1090,6 @@ int RunProgram(int argc, char** argv) {
 const std::vector<TPendingService>& ServicesAtDefault() {
     static const std::vector<TPendingService> pending = {
         {"Design.ClearDesignOffset", "document"},
-        {"Sections.HydrostaticReadersInstalled", "tanks"},
-        {"Sections.ReadLoadingCondition", "tanks"},
-        {"Sections.ReadTankModel", "tanks"},
-        {"Sections.FinishStagedTankData", "tanks"},
         {"Drawing.PaletteChangingWindow", "framework"},
         {"Drawing.HasParentWindowObject", "framework"},
         {"Drawing.IsFrameWindow", "framework"},

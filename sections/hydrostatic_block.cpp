@@ -7,6 +7,7 @@
 #include "design/design_opening.h"  // DesignFileObject
 #include "design/design_services.h" // SetProgressPosition
 #include "design/design_writer.h"   // ReadCurvePoints
+#include "foundation/checked_reader.h"
 #include "foundation/file.h"
 #include "foundation/foundation_services.h" // ProgressTick
 #include "geometry/curve_ops.h"
@@ -38,23 +39,10 @@ struct TStagedBlock {
     TCurve lines[4];
 };
 
-// Typed reads that stop at the first failure and keep its error.
-class TBlockReader {
+// The block's typed reads: points and curves shifted by the read shift.
+class TBlockReader : public TCheckedReader {
 public:
-    explicit TBlockReader(TFile& file) : file(file) {}
-    int Error() const { return error; }
-    bool Fail(int code) {
-        if (error == 0) {
-            error = code;
-        }
-        return false;
-    }
-    bool Need(std::uint64_t bytes) {
-        return error == 0 && (bytes <= file.BytesLeft() || Fail(kEarlyEnd));
-    }
-    bool U32(std::uint32_t* value) {
-        return Need(4) && (file.ReadULong(value) == 0 || Fail(kEarlyEnd));
-    }
+    explicit TBlockReader(TFile& file) : TCheckedReader(file) {}
     bool F32(float* value) {
         double d = 0.0;
         if (!Need(4) || file.ReadFloat(&d) != 0) {
@@ -92,10 +80,6 @@ public:
     bool Text(int field, std::string* text) {
         return Need(std::uint64_t(field)) && (file.ReadText(text, field) == 0 || Fail(kEarlyEnd));
     }
-
-private:
-    TFile& file;
-    int error = 0;
 };
 
 int ReadRecord(TDownFloodFileRecord* record, TFile& file, int field) {

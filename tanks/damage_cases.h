@@ -48,6 +48,8 @@ public:
     int CasesDefined() const { return casesDefined; }
     // 1 while no edit of the cases is unwritten.
     int Saved() const { return saved; }
+    void SetSaved(std::int32_t flag) { saved = flag; }
+    void SetCasesDefined(std::int32_t flag) { casesDefined = flag; }
     TFile& DamageFile() { return damageFile; }
     // The flag count of case 1; -1 (traced) without any case.
     int TanksPerCase();

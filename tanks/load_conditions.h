@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/dyn_array.h"
 #include "foundation/file.h"
+#include "foundation/vectors.h" // Point3D
 #include "results/browser_types.h"
 
 class TBrowserWnd;
@@ -20,6 +22,11 @@ inline constexpr int kLoadingColumns = 9;
 inline constexpr int kLoadItemNameLength = 31;
 inline constexpr std::int32_t kLoadItemDefaultFluid = 17;
 inline constexpr int kLoadingFileType = 19;
+inline constexpr std::int16_t kLoadingFileVersion = 7;
+inline constexpr int kLoadingHeaderSize = 518;
+inline constexpr int kLoadItemRecordSize = 68;
+inline constexpr int kLoadLimitsRecordSize = 20;
+inline constexpr int kMaxLoadItems = 32764;
 
 struct LoadItem {
     std::string name;
@@ -108,6 +115,21 @@ public:
     static void RecomputeTankItem(LoadItem* item);
     std::int32_t IsTankItemDamaged(int r) const;
 
+    // Loading-condition files: the header, then per item its record and its limits record,
+    // positions relative to the reference point. Each returns 0 or the file's error code.
+    int WriteLoadingCondition(TFile& out, const Point3D& reference);
+    // The items replaced by the file's; an error shows the file's alert and changes nothing.
+    int ReadLoadingCondition(TFile& in, const Point3D& reference);
+    // The items replaced by those read (the remaining fields those of a new item).
+    void SetLoadedItems(const std::vector<LoadItem>& read);
+    // The save-file dialog when askName is 1 or the file was never opened (0 on Cancel), then the
+    // records; 1 when they were written and the file closed, saved then 1.
+    int SaveLoadingCondition(int askName, const std::string& title, const Point3D& reference);
+    // The open-file dialog offering up to four file-type rows when askName is 1 (0 on Cancel),
+    // else the file's own path (0 when it was never opened); 1 when read and closed.
+    int OpenLoadingCondition(int askName, const std::vector<int>& typeRows,
+                             const Point3D& reference);
+
     // The grid.
     void SetGrid(TBrowserWnd* window) { grid = window; }
     TBrowserWnd* Grid() const { return grid; }
@@ -141,6 +163,10 @@ private:
     std::int16_t lastRefusedRow = 9999;
     std::int16_t lastRefusedColumn = 9999;
 };
+
+// The items of a loading-condition file at the file's position, read whole: 0, 13 for an item
+// count outside 0..32764 or a value that is not finite, or 38 when the file ends early.
+int ReadLoadingRecords(TFile& in, const Point3D& reference, std::vector<LoadItem>* items);
 
 // The set: built by SetupLoadConditions (four conditions numbered 1..4), current 1.
 void SetupLoadConditions();

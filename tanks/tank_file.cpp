@@ -1,11 +1,11 @@
 #include "tanks/tank_file.h"
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "foundation/display_units.h" // GetLengthUnit
 #include "sections/hydrostatic_block.h" // ReadShift
+#include "tanks/file_transfers.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_stage.h" // UpdateCalibratedFlag
@@ -21,20 +21,6 @@ constexpr std::int16_t kDamagedFromVersion = 7;
 constexpr double kOpenLimit = 1000.0;
 constexpr double kOldDamagedPermeability = 0.95;
 
-// Runs transfers until the first one fails; the code of that one.
-class TTransfers {
-public:
-    void operator()(const std::function<int()>& transfer) {
-        if (code == 0) {
-            code = transfer();
-        }
-    }
-    int Code() const { return code; }
-
-private:
-    int code = 0;
-};
-
 bool Finite(std::initializer_list<double> values) {
     for (double v : values) {
         if (!std::isfinite(v)) {
@@ -44,11 +30,6 @@ bool Finite(std::initializer_list<double> values) {
     return true;
 }
 
-// An item read from a file, applied only when the whole file was read.
-struct TStagedTank {
-    TTankFileRecord record;
-    TTankBoundaryRecord boundary;
-};
 
 // The item of a staged record: kind, fluid, permeabilities and the box in design coordinates.
 TTank ItemFrom(const TStagedTank& s, int version, double zeroX, double zeroY, double zeroZ) {
@@ -115,11 +96,10 @@ TTank ItemFrom(const TStagedTank& s, int version, double zeroX, double zeroY, do
 
 // Reads the items after the header into staged; 0, or 13 for a value the model cannot take,
 // or the file's code of an early end.
-int ReadStagedTanks(TFile& file, const TTankFileHeader& header,
+int ReadStagedTanks(TFile& file, const TTankFileHeader& header, int room,
                     std::vector<TStagedTank>* staged) {
     const int version = header.version;
-    if (version < 1 || version > kTankFileVersion || header.count < 0 ||
-        header.count > kMaxTanks - TankCount()) {
+    if (version < 1 || version > kTankFileVersion || header.count < 0 || header.count > room) {
         return kInvalidData;
     }
     const std::uint32_t each =
@@ -320,28 +300,41 @@ int WriteTankFile(TFile& file, double zeroX, double zeroY, double zeroZ) {
     return code == 0 ? 1 : 0;
 }
 
-int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* version) {
-    TTankFileHeader header;
-    int code = ReadTankFileHeader(file, &header);
-    *version = header.version;
-    std::vector<TStagedTank> staged;
+int ReadTankFileStaged(TFile& file, int room, TStagedTankFile* staged) {
+    TStagedTankFile read;
+    int code = ReadTankFileHeader(file, &read.header);
     if (code == 0) {
-        code = ReadStagedTanks(file, header, &staged);
+        code = ReadStagedTanks(file, read.header, room, &read.tanks);
     }
-    if (code != 0) {
-        file.ShowFileError(code);
-        return 0;
+    staged->header = read.header;
+    if (code == 0) {
+        staged->tanks = std::move(read.tanks);
     }
-    for (const TStagedTank& s : staged) {
+    return code;
+}
+
+void AppendStagedTanks(const TStagedTankFile& staged, double zeroX, double zeroY, double zeroZ) {
+    for (const TStagedTank& s : staged.tanks) {
         InsertNewTank(TankCount());
         const int i = TankCount();
-        SetTankSpecification(i, ItemFrom(s, header.version, zeroX, zeroY, zeroZ));
+        SetTankSpecification(i, ItemFrom(s, staged.header.version, zeroX, zeroY, zeroZ));
         SetTankName(i, s.record.name);
         TankAt(i).id = static_cast<std::int32_t>(s.record.id);
         SetTankCalibrationRowCount(i, static_cast<int>(s.record.calibrationRowCount));
     }
     ResolveTankLinks();
     TankModel().saved = 1;
+}
+
+int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* version) {
+    TStagedTankFile staged;
+    const int code = ReadTankFileStaged(file, kMaxTanks - TankCount(), &staged);
+    *version = staged.header.version;
+    if (code != 0) {
+        file.ShowFileError(code);
+        return 0;
+    }
+    AppendStagedTanks(staged, zeroX, zeroY, zeroZ);
     return 1;
 }
 
@@ -355,30 +348,51 @@ int WriteCalibrationTables(TFile& file) {
     return code == 0 ? 1 : 0;
 }
 
-int ReadCalibrationTables(TFile& file) {
-    std::vector<CalibrationRow> rows;
-    int code = 0;
-    for (int i = 1; i <= TankCount() && code == 0; ++i) {
-        for (int k = 1; k <= TankCalibrationRowCount(i) && code == 0; ++k) {
+int ReadCalibrationRowsStaged(TFile& file, const std::vector<int>& rowCounts,
+                              std::vector<CalibrationRow>* rows) {
+    std::vector<CalibrationRow> read;
+    for (int n : rowCounts) {
+        if (static_cast<std::uint64_t>(n) * kCalibrationRowRecordSize > file.BytesLeft()) {
+            return kEndOfFile;
+        }
+        for (int k = 1; k <= n; ++k) {
             CalibrationRow r;
-            code = ReadCalibrationRowRecord(file, &r);
-            if (code == 0 && !Finite({r.fillFraction, r.volume, r.sounding, r.ullage, r.centreX,
-                                      r.centreY, r.centreZ, r.freeSurfaceInertia})) {
-                code = kInvalidData;
+            const int code = ReadCalibrationRowRecord(file, &r);
+            if (code != 0) {
+                return code;
             }
-            rows.push_back(r);
+            if (!Finite({r.fillFraction, r.volume, r.sounding, r.ullage, r.centreX, r.centreY,
+                         r.centreZ, r.freeSurfaceInertia})) {
+                return kInvalidData;
+            }
+            read.push_back(r);
         }
     }
-    if (code != 0) {
-        file.ShowFileError(code);
-        return 0;
-    }
+    *rows = std::move(read);
+    return 0;
+}
+
+void SetStagedCalibrationRows(const std::vector<CalibrationRow>& rows) {
     std::size_t next = 0;
     for (int i = 1; i <= TankCount(); ++i) {
-        for (int k = 1; k <= TankCalibrationRowCount(i); ++k) {
+        for (int k = 1; k <= TankCalibrationRowCount(i) && next < rows.size(); ++k) {
             SetCalibrationRow(i, k, rows[next++]);
         }
         UpdateCalibratedFlag(i);
     }
+}
+
+int ReadCalibrationTables(TFile& file) {
+    std::vector<int> counts;
+    for (int i = 1; i <= TankCount(); ++i) {
+        counts.push_back(TankCalibrationRowCount(i));
+    }
+    std::vector<CalibrationRow> rows;
+    const int code = ReadCalibrationRowsStaged(file, counts, &rows);
+    if (code != 0) {
+        file.ShowFileError(code);
+        return 0;
+    }
+    SetStagedCalibrationRows(rows);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/file.h"
 #include "tanks/tank_model.h"
@@ -66,8 +67,28 @@ int WriteTankFile(TFile& file, double zeroX, double zeroY, double zeroZ);
 // unknown kind or fluid, a value that is not finite or an early end is refused with the file's
 // error alert, the model and saved unchanged. 1 on success (saved 1).
 int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* version);
+// An item read from a file, applied only when the whole file was read.
+struct TStagedTank {
+    TTankFileRecord record;
+    TTankBoundaryRecord boundary;
+};
+struct TStagedTankFile {
+    TTankFileHeader header;
+    std::vector<TStagedTank> tanks;
+};
+// ReadTankFile's reading without its alert and changes: room is the number of items the model
+// can take. 0 or the error code (the items staged only on 0; the header always).
+int ReadTankFileStaged(TFile& file, int room, TStagedTankFile* staged);
+// The staged items appended to the model, links resolved, saved 1.
+void AppendStagedTanks(const TStagedTankFile& staged, double zeroX, double zeroY, double zeroZ);
+
 // Every item's rows (zeros for an uncalibrated item); 1 on success.
 int WriteCalibrationTables(TFile& file);
 // Every item's rows, each item's calibrated flag recomputed; read whole first, a value that is
 // not finite or an early end refused with the error alert and nothing changed. 1 on success.
 int ReadCalibrationTables(TFile& file);
+// The rows of items with the given row counts, read whole; 0 or the error code.
+int ReadCalibrationRowsStaged(TFile& file, const std::vector<int>& rowCounts,
+                              std::vector<CalibrationRow>* rows);
+// The rows, in item order, given to the items; every item's calibrated flag recomputed.
+void SetStagedCalibrationRows(const std::vector<CalibrationRow>& rows);

@@ -3,6 +3,7 @@
 #include "tanks/damage_cases.h"
 #include "tanks/load_conditions.h"
 #include "tanks/specified_conditions_dialog.h"
+#include "tanks/stability_block.h"
 #include "tanks/stability_settings.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
@@ -118,6 +119,17 @@ public:
         *centre = Point3D{totals.lcg, totals.tcg, totals.vcg};
         return true;
     }
+
+    // The hydrostatic block's loading conditions and tank part, staged until the block is read.
+    bool HydrostaticReadersInstalled() override { return true; }
+    int ReadLoadingCondition(TFile& file, int i, const std::string& path,
+                             const Point3D& zeroPoint) override {
+        return StageBlockLoadingCondition(file, i, path, zeroPoint);
+    }
+    int ReadTankModel(TFile& file, const Point3D& zeroPoint) override {
+        return StageBlockTankModel(file, zeroPoint);
+    }
+    void FinishStagedTankData(bool apply) override { FinishStagedBlockData(apply); }
 
 private:
     static constexpr int kSeaWaterSlot = 2;

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -14,43 +11,26 @@
 #include "platform/answers.h"
 #include "sections/hydrostatic_block.h"
 #include "tanks/tank_stage.h"
+#include "tests/tanks/file_bytes.h"
 #include "tests/tanks/tank_fixture.h"
 
 namespace {
 
-// Big-endian bytes assembled by hand from the record tables.
-struct TBytes {
-    std::string b;
-    TBytes& U8(int v) {
-        b.push_back(static_cast<char>(v & 0xFF));
-        return *this;
-    }
-    TBytes& S16(int v) { return U8(v >> 8).U8(v); }
-    TBytes& U32(std::uint32_t v) { return U8(v >> 24).U8(v >> 16).U8(v >> 8).U8(v); }
-    TBytes& F(double v) { return U32(std::bit_cast<std::uint32_t>(static_cast<float>(v))); }
-    TBytes& Zeros(int n) {
-        b.append(static_cast<std::size_t>(n), '\0');
-        return *this;
-    }
-    TBytes& Text(const std::string& s) {
-        const std::string kept = s.substr(0, 31);
-        U8(static_cast<int>(kept.size()));
-        b += kept;
-        return Zeros(31 - static_cast<int>(kept.size()));
-    }
-    TBytes& Header(int version, int count, int unit = 0, int calibrated = 0) {
+// The tank file's records.
+struct TTankBytes : TBigEndianBytes<TTankBytes> {
+    TTankBytes& Header(int version, int count, int unit = 0, int calibrated = 0) {
         return S16(version).S16(count).U8(unit).U8(0).U8(calibrated).U8(0).Zeros(80);
     }
     // A tank record: name, 13 floats, rows, kind, fluid, flag, spare, reserved, id.
-    TBytes& Tank(const std::string& name, const double (&floats)[13], std::uint32_t rows,
-                 int kind, int fluid, std::uint32_t id) {
+    TTankBytes& Tank(const std::string& name, const double (&floats)[13], std::uint32_t rows,
+                     int kind, int fluid, std::uint32_t id) {
         Text(name);
         for (double v : floats) {
             F(v);
         }
         return U32(rows).U8(kind).U8(fluid).U8(1).U8(fluid).S16(0).U32(id);
     }
-    TBytes& Boundary(std::uint32_t firstId, int flags = 0x3FF) {
+    TTankBytes& Boundary(std::uint32_t firstId, int flags = 0x3FF) {
         U32(firstId).Zeros(60);
         for (int n = 0; n < 10; ++n) {
             U8((flags >> n) & 1);
@@ -58,15 +38,6 @@ struct TBytes {
         return Zeros(40);
     }
 };
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Store(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class TankFileTest : public TankModelTest {
 protected:
@@ -129,7 +100,7 @@ protected:
 TEST_F(TankFileTest, WrittenBytesFollowTheRecordTables) {
     const int unit = GetLengthUnit();
     EXPECT_EQ(Written("empty.bqt"),
-              TBytes{}.Header(7, 0, unit, AllTanksCalibrated() ? 1 : 0).b);
+              TTankBytes{}.Header(7, 0, unit, AllTanksCalibrated() ? 1 : 0).b);
 
     const std::string name40 = "A name of forty characters, well beyond!";
     ASSERT_EQ(name40.size(), 40u);
@@ -139,7 +110,7 @@ TEST_F(TankFileTest, WrittenBytesFollowTheRecordTables) {
     // Zero point (1, 0.5, 10): a top at design z 8 is stored as the height 2.
     const double floats[13] = {0.9, kTableFluidGravity, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2,
                                6, 0.85};
-    const std::string want = TBytes{}
+    const std::string want = TTankBytes{}
                                  .Header(7, 1, unit, 0)
                                  .Tank(name40, floats, 0, 0, 12, static_cast<std::uint32_t>(id))
                                  .Boundary(321)
@@ -180,7 +151,7 @@ TEST_F(TankFileTest, OlderVersionsReadWithTheirRules) {
     const double f[13] = {0.9, 1.025, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2, 6, 0.85};
     int version = 0;
     // Version 2: no fluid, the damaged permeability 0.95, the box as stored (no zero point).
-    ASSERT_EQ(Read(TBytes{}.Header(2, 1).Tank("V2", f, 0, 1, 12, 40).b, &version, 1, 1, 10), 1);
+    ASSERT_EQ(Read(TTankBytes{}.Header(2, 1).Tank("V2", f, 0, 1, 12, 40).b, &version, 1, 1, 10), 1);
     EXPECT_EQ(version, 2);
     EXPECT_EQ(TankAt(1).fluid, 0);
     EXPECT_EQ(TankAt(1).damagedPermeability, 0.95);
@@ -190,20 +161,20 @@ TEST_F(TankFileTest, OlderVersionsReadWithTheirRules) {
     EXPECT_EQ(TankAt(1).aftTopZ, 9.0);
     // Version 3: boxes shifted in x by the read shift; the fluid read.
     ReadShift() = Point3D{3.0, 7.0, 7.0};
-    ASSERT_EQ(Read(TBytes{}.Header(3, 1).Tank("V3", f, 0, 0, 2, 41).b, &version), 1);
+    ASSERT_EQ(Read(TTankBytes{}.Header(3, 1).Tank("V3", f, 0, 0, 2, 41).b, &version), 1);
     EXPECT_EQ(TankAt(2).foreX, 17.0);
     EXPECT_EQ(TankAt(2).aftX, 7.0);
     EXPECT_EQ(TankAt(2).aftPortY, -2.5);
     EXPECT_EQ(TankAt(2).fluid, 2);
     // Version 4: relative to the zero point, heights inverted, no boundary record.
-    ASSERT_EQ(Read(TBytes{}.Header(4, 1).Tank("V4", f, 0, 0, 0, 42).b, &version, 1, 0.5, 10),
+    ASSERT_EQ(Read(TTankBytes{}.Header(4, 1).Tank("V4", f, 0, 0, 0, 42).b, &version, 1, 0.5, 10),
               1);
     EXPECT_EQ(TankAt(3).foreX, 15.0);
     EXPECT_EQ(TankAt(3).aftStarboardY, 3.0);
     EXPECT_EQ(TankAt(3).foreTopZ, 8.0);
     EXPECT_EQ(TankAt(3).boundarySurfaces[0], 0);
     // Version 5 with the fore-x flag clear: foreX opens to 1000.
-    ASSERT_EQ(Read(TBytes{}.Header(5, 1).Tank("V5", f, 0, 0, 0, 43).Boundary(9, 0x3FE).b,
+    ASSERT_EQ(Read(TTankBytes{}.Header(5, 1).Tank("V5", f, 0, 0, 0, 43).Boundary(9, 0x3FE).b,
                    &version, 0, 0, 10),
               1);
     EXPECT_EQ(TankAt(4).foreX, 1000.0);
@@ -211,7 +182,7 @@ TEST_F(TankFileTest, OlderVersionsReadWithTheirRules) {
     EXPECT_EQ(TankAt(4).boundarySurfaces[0], 9);
     EXPECT_EQ(TankAt(4).damagedPermeability, 0.95);
     // Version 7, every flag set: every value kept, one calibration row of 32 bytes.
-    TBytes v7;
+    TTankBytes v7;
     v7.Header(7, 1).Tank("V7", f, 2, 0, 3, 44).Boundary(0);
     v7.F(1.0).F(5.0).F(2.0).F(0.0).F(10.0).F(0.1).F(3.0).F(0.3);
     v7.F(0.5).F(2.5).F(1.0).F(1.0).F(10.0).F(0.1).F(3.5).F(0.3);
@@ -236,23 +207,23 @@ TEST_F(TankFileTest, RefusedFilesLeaveTheModelAsItWas) {
     double nan[13];
     std::copy(std::begin(f), std::end(f), nan);
     nan[5] = std::numeric_limits<double>::quiet_NaN();
-    const std::string item = TBytes{}.Tank("T", f, 0, 0, 0, 50).Boundary(0).b;
+    const std::string item = TTankBytes{}.Tank("T", f, 0, 0, 0, 50).Boundary(0).b;
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a negative count", TBytes{}.Header(7, -1).b},
-        {"more items than the model has room for", TBytes{}.Header(7, 255).b + item},
-        {"more items than bytes", TBytes{}.Header(7, 2).b + item},
-        {"29 calibration rows", TBytes{}.Header(7, 1).Tank("T", f, 29, 0, 0, 50).Boundary(0).b},
-        {"version 0", TBytes{}.Header(0, 1).b + item},
-        {"version 8", TBytes{}.Header(8, 1).b + item},
-        {"a value not finite", TBytes{}.Header(7, 1).Tank("T", nan, 0, 0, 0, 50).Boundary(0).b},
-        {"an unknown kind", TBytes{}.Header(7, 1).Tank("T", f, 0, 9, 0, 50).Boundary(0).b},
+        {"a negative count", TTankBytes{}.Header(7, -1).b},
+        {"more items than the model has room for", TTankBytes{}.Header(7, 255).b + item},
+        {"more items than bytes", TTankBytes{}.Header(7, 2).b + item},
+        {"29 calibration rows", TTankBytes{}.Header(7, 1).Tank("T", f, 29, 0, 0, 50).Boundary(0).b},
+        {"version 0", TTankBytes{}.Header(0, 1).b + item},
+        {"version 8", TTankBytes{}.Header(8, 1).b + item},
+        {"a value not finite", TTankBytes{}.Header(7, 1).Tank("T", nan, 0, 0, 0, 50).Boundary(0).b},
+        {"an unknown kind", TTankBytes{}.Header(7, 1).Tank("T", f, 0, 9, 0, 50).Boundary(0).b},
         {"a fluid slot beyond the table",
-         TBytes{}.Header(7, 1).Tank("T", f, 0, 0, 40, 50).Boundary(0).b},
-        {"an early end", TBytes{}.Header(7, 1).b + item.substr(0, 150)},
-        {"a short header", TBytes{}.Header(7, 1).b.substr(0, 20)},
+         TTankBytes{}.Header(7, 1).Tank("T", f, 0, 0, 40, 50).Boundary(0).b},
+        {"an early end", TTankBytes{}.Header(7, 1).b + item.substr(0, 150)},
+        {"a short header", TTankBytes{}.Header(7, 1).b.substr(0, 20)},
     };
     AddFullItem("One");
     const int two = AddFullItem("Two");
@@ -276,7 +247,7 @@ TEST_F(TankFileTest, RefusedFilesLeaveTheModelAsItWas) {
     // A calibration block that ends early or holds a value not finite changes no row.
     platform::QueueMessageAnswer(1);
     const std::string path = Path("rows.bqt");
-    Store(path, TBytes{}.F(1.0).F(9.0).F(2.0).b);
+    Store(path, TTankBytes{}.F(1.0).F(9.0).F(2.0).b);
     TFile file(path);
     ASSERT_EQ(file.Open(0, 1, 0, 0, 0), 0);
     EXPECT_EQ(ReadCalibrationTables(file), 0);
