@@ -37,6 +37,7 @@
 #include "engine/engine_services.h"
 #include "exchange/design_export.h"
 #include "exchange/export_state.h"
+#include "exchange/import_configurations.h"
 #include "exchange/render_exchange.h"
 #include "foundation/alerts.h"
 #include "foundation/expression_evaluator.h"
@@ -626,6 +627,8 @@ public:
     void SaveDrawingScales() override { GetScaleList().Save(); }
     void ResetExportState() override { ::ResetExportState(); }
     void ResetShadedRendering() override { ::ResetShadedRendering(); }
+    void LoadImportConfigurations() override { InitImport(); }
+    void SaveImportConfigurations() override { ExitImport(); }
     // Element n of the saved palette is kind n + 1 of the design drawing's table.
     bool GetElementColour(int element, RGBColour16* colour) override {
         *colour = ElementTableColour(element + 1);
@@ -1101,17 +1104,11 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
-        {"Framework.LoadImportConfigurations", "exchange"},
-        {"Framework.SaveImportConfigurations", "exchange"},
         {"Document.DesignQuery", "views"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Render.BeginNurbsCurve", "exchange"},
         {"Render.AddNurbsPoint", "exchange"},
         {"Render.EndNurbsCurve", "exchange"},
-        {"Render.GetImportedCounts", "exchange"},
-        {"Render.GetImportedLine", "exchange"},
-        {"Render.GetImportedPolylineInfo", "exchange"},
-        {"Render.GetImportedPolylinePoint", "exchange"},
         {"Tanks.SetUpKNColumns", "stability"},
         {"Tanks.SetUpLimitKGColumns", "stability"},
         {"Tanks.GZGraphCurveNumbers", "stability"},

@@ -3,6 +3,7 @@
 
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
+#include "exchange/imported_geometry.h"
 
 int TExchangeRenderServices::ExportActive() { return ::ExportActive(); }
 int TExchangeRenderServices::ExportFormat() { return ExportState().formatCode; }
@@ -40,4 +41,23 @@ void TExchangeRenderServices::ExportEndMesh() { ::ExportEndMesh(); }
 void TExchangeRenderServices::ExportText(double along, double up, double across,
                                          const std::string& text, int size) {
     ::ExportText(along, up, across, text, size);
+}
+
+void TExchangeRenderServices::GetImportedCounts(int* lines, int* circles, int* polylines,
+                                                int* points, int* segments) {
+    ::GetImportedCounts(lines, circles, polylines, points, segments);
+}
+
+void TExchangeRenderServices::GetImportedLine(int n, Point3D* first, Point3D* second) {
+    ::GetImportedLine(n, &first->x, &first->y, &first->z, &second->x, &second->y, &second->z);
+}
+
+void TExchangeRenderServices::GetImportedPolylineInfo(int n, int* count, int* closed) {
+    ::GetImportedPolylineInfo(n, count, closed);
+}
+
+Point3D TExchangeRenderServices::GetImportedPolylinePoint(int n, int k) {
+    Point3D p;
+    ::GetImportedPolylinePoint(n, k, &p.x, &p.y, &p.z);
+    return p;
 }

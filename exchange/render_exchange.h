@@ -1,5 +1,5 @@
-// The design drawing's calls into the export (render/render_services.h) answered by the
-// export record and its writers; the start-up installs it.
+// The design drawing's calls into the exchange (render/render_services.h) answered by the
+// export record and its writers and by the imported geometry store; the start-up installs it.
 #pragma once
 
 #include <string>
@@ -24,4 +24,9 @@ public:
     void ExportEndMesh() override;
     void ExportText(double along, double up, double across, const std::string& text,
                     int size) override;
+    void GetImportedCounts(int* lines, int* circles, int* polylines, int* points,
+                           int* segments) override;
+    void GetImportedLine(int n, Point3D* first, Point3D* second) override;
+    void GetImportedPolylineInfo(int n, int* count, int* closed) override;
+    Point3D GetImportedPolylinePoint(int n, int k) override;
 };

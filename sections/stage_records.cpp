@@ -141,6 +141,7 @@ void SetUpStageHydrostatics() {
     m.referenceZeroPoint = m.conditionCentreOfGravity;
     m.datumPoints[1] = m.conditionCentreOfGravity;
     m.sectionsCurrent = 0;
+    m.currentStageTrim = 0.0;
     m.knFlag = 1;
     m.limitKGFlag = 1;
     ResetAnalysisSettings();
@@ -305,16 +306,18 @@ void ResetLimitKGAnalysis() {
 
 void ResetEquilibriumState() {
     TStageModule& m = StageModule();
-    const std::int32_t word = m.equilibrium.moduleWord;
-    m.equilibrium = TEquilibriumState();
-    m.equilibrium.moduleWord = word;
-    m.equilibrium.stepLimits[0] = 1.5;
-    m.equilibrium.stepLimits[1] = 5.0;
-    m.equilibrium.stepLimits[2] = 0.02 * std::fabs(DesignSize());
-    m.equilibrium.pivot = Point3D{FrameOfReference().midships, 0.0, DWLHeight()};
+    TEquilibriumState& e = m.equilibrium;
+    const std::int32_t word = e.moduleWord;
+    const double stiffness = e.sinkageStiffness;
+    e = TEquilibriumState();
+    e.moduleWord = word;
+    e.sinkageStiffness = stiffness;
+    e.maxTrimStep = 1.5;
+    e.maxHeelStep = 5.0;
+    e.maxSinkageStep = 0.02 * std::fabs(DesignSize());
+    e.pivot = Point3D{FrameOfReference().midships, 0.0, DWLHeight()};
     const bool grounded = m.grounding.mode != 0;
-    m.equilibrium.firstFlag = grounded && (m.analysisKind == 3 || m.analysisKind == 7) ? 0 : 1;
-    m.equilibrium.secondFlag = 0;
+    e.freeFloating = grounded && (m.analysisKind == 3 || m.analysisKind == 7) ? 0 : 1;
     UpdateHydrostaticSections();
 }
 

@@ -30,6 +30,7 @@ inline constexpr int flotationX = 29;
 inline constexpr int pivotX = 35;
 inline constexpr int pivotY = 36;
 inline constexpr int pivotZ = 37;
+inline constexpr int downFloodingMargin = 51;
 inline constexpr int zeroPoint = 52;     // T[52..54]
 inline constexpr int heeledGravity = 55; // T[55..57]
 inline constexpr int stageGravity = 58;  // T[58..60]
@@ -75,24 +76,42 @@ struct TLimitKGSearch {
     std::int32_t values[kLimitKGEntries + 1] = {}; // 1..100
 };
 
+// One of the grounded iteration's two trim brackets: a trim and the weight and buoyancy
+// moments about the contact measured there.
+struct TTrimBracket {
+    double trim = 0.0;
+    double weightMoment = 0.0;
+    double buoyancyMoment = 0.0;
+};
+
+// The equilibrium iteration's state, reset at the start of every stage (ResetEquilibriumState).
+// Steps in metres (sinkage) and degrees (trim, heel).
 struct TEquilibriumState {
-    std::int32_t accumulator = 0;
-    double sums[6] = {};
-    std::int32_t counts[3] = {};
-    double moreSums[6] = {};
-    double stepLimits[3] = {};
-    Point3D pivot;
-    std::int32_t firstFlag = 0;
-    std::int32_t secondFlag = 0;
+    std::int32_t groundedGrowth = 0;
+    double lastSinkageStep = 0.0, previousSinkageStep = 0.0;
+    double lastTrimStep = 0.0, previousTrimStep = 0.0;
+    double lastHeelStep = 0.0, previousHeelStep = 0.0;
+    std::int32_t sinkageSteps = 0, trimSteps = 0, heelSteps = 0; // steps taken in the stage
+    double trimStiffness = 0.0;   // running mean of GML
+    double sinkageStiffness = 0.0; // running mean of the immersion rate; kept by the reset
+    TTrimBracket lowBracket, highBracket;
+    double maxTrimStep = 0.0, maxHeelStep = 0.0, maxSinkageStep = 0.0;
+    Point3D pivot; // handed to the hull placement
+    // 1 free floating; 0 the grounded step decides first; 2 that step found the hull afloat.
+    std::int32_t freeFloating = 0;
+    std::int32_t looseResidual = 0; // LooseResidualFlag: a residual beyond twice its tolerance
     std::int32_t moduleWord = 0;
     std::int32_t iterationFlag = 0; // SetEquilibriumFlag
 };
 
+// The grounding settings: values 0..2 contact 2's and 3..5 contact 1's depth (design z), length
+// and centre x (see GroundingContacts); points the hull contact points 1 and 2, then the end
+// points of contact 1 (aft, forward) and of contact 2; stagePoints their floating positions.
 struct TGroundingState {
-    std::int32_t mode = 0; // 0 no grounding
+    std::int32_t mode = 0; // 0 afloat, 1 single point, 2 dual point
     double values[8] = {};
-    Point3D points[6];      // reference points
-    Point3D stagePoints[6]; // their stage positions
+    Point3D points[6];      // design position
+    Point3D stagePoints[6]; // after the last placement
     double further = 0.0;
 };
 
@@ -137,6 +156,7 @@ struct TStageModule {
     std::int32_t referenceStageCounter = 0;
     Point3D datumPoints[4];       // AP, midships, FP on the baseline; the depth vector
     double waterlineEnds[2] = {}; // aft, forward
+    double currentStageTrim = 0.0; // the trim of the last hull placement, degrees
     std::vector<TSurfaceMeshCopy> surfaceMeshCopies; // written into the live surfaces
     TContourCopies contourCopies[2];
     std::int32_t sectionsCurrent = 0;

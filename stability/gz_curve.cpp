@@ -239,7 +239,7 @@ double EquilibriumAngle() {
 
 double VanishingAngle() {
     const int count = GZPointCount();
-    double result = count > 0 ? Point(count - 1).x : 180.0;
+    double result = count > 1 ? Point(count - 1).x : 180.0; // no segment: 180
     for (int i = 1; i < count; ++i) {
         const PlanarPoint& a = Point(i - 1);
         const PlanarPoint& b = Point(i);

@@ -52,7 +52,7 @@ double AngleOfMaxGZ();
 // The heel where GZ first turns from <= 0 to > 0; 0 when the first GZ is within 0.001 of 0 or
 // GZ never turns.
 double EquilibriumAngle();
-// The heel where GZ first turns from > 0 to <= 0; else the last heel (180 for no curve).
+// The heel where GZ first turns from > 0 to <= 0; else the last heel (180 without a segment).
 double VanishingAngle();
 // 1 with *range written when GZ returns to 0 beyond the equilibrium angle, or when it stays
 // positive over more than `required` degrees past it; else 0 with *range untouched.

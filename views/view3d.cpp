@@ -187,17 +187,17 @@ std::int32_t NearestOrthoOrientation() {
     if (view.nearestOrientation != 0) {
         return view.nearestOrientation;
     }
-    struct Probe {
+    struct AxisPoint {
         double x, y, z;
         std::int32_t candidate;
     };
-    static const Probe kProbes[] = {
+    static const AxisPoint kAxisPoints[] = {
         {0, 0, kProbeDistance, 1},  {0, kProbeDistance, 0, 6},  {kProbeDistance, 0, 0, 4},
         {0, 0, -kProbeDistance, 1}, {0, -kProbeDistance, 0, 6}, {-kProbeDistance, 0, 0, 4},
     };
     double best = 1e8;
     std::int32_t candidate = 1;
-    for (const Probe& p : kProbes) {
+    for (const AxisPoint& p : kAxisPoints) {
         double h = 0.0;
         double v = 0.0;
         ProjectToViewPlane(p.x, p.y, p.z, &h, &v);

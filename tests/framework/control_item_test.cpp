@@ -10,6 +10,7 @@
 #include "framework/window_hook.h"
 #include "framework_fixture.h"
 #include "platform/list_control.h"
+#include "platform/window_probe.h"
 
 namespace {
 
@@ -60,6 +61,25 @@ public:
         return TWindowHook::WindowProc(code, wParam, lParam);
     }
     std::vector<int> positions;
+};
+
+// Logs the up-down notifications its window is sent; answers 1 (keep) while keep is set.
+class TDeltaLog : public TWindowHook {
+public:
+    std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override {
+        if (code == platform::kWmNotify && wParam == 315) {
+            const auto* change = reinterpret_cast<const platform::UpDownDelta*>(lParam);
+            deltas.push_back(change->delta);
+            positions.push_back(change->position);
+            if (keep) {
+                return 1;
+            }
+        }
+        return TWindowHook::WindowProc(code, wParam, lParam);
+    }
+    std::vector<int> deltas;
+    std::vector<int> positions;
+    bool keep = false;
 };
 
 TEST_F(ControlItemTest, ProgressSendsOnlyNewPixelPositions) {
@@ -213,6 +233,24 @@ TEST_F(ControlItemTest, SpinAndTreeItems) {
         d.spin.SetRange(0, 5000);
         d.spin.SetPos(70000); // the low 16 bits: 70000 - 65536
         EXPECT_EQ(d.spin.GetPos(), 4464);
+
+        // An arrow press tells the parent first: an answer of 0 lets the position move within
+        // the range, any other keeps it.
+        TDeltaLog log;
+        log.HookWindow(w);
+        d.spin.SetRange(0, 2);
+        d.spin.SetPos(1);
+        for (const bool up : {true, true, false, false, false}) {
+            platform::ClickSpinArrow(w, 315, up);
+        }
+        EXPECT_EQ(log.deltas, (std::vector<int>{1, 1, -1, -1, -1}));
+        EXPECT_EQ(log.positions, (std::vector<int>{1, 2, 2, 1, 0}));
+        EXPECT_EQ(d.spin.GetPos(), 0);
+        log.keep = true;
+        platform::ClickSpinArrow(w, 315, true);
+        EXPECT_EQ(d.spin.GetPos(), 0);
+        EXPECT_FALSE(platform::ClickSpinArrow(w, 316, true)); // an edit
+        log.HookWindow(nullptr);
     });
 
     // The tree's label editor: a stand-in window that logs its keys.

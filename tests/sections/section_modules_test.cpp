@@ -45,6 +45,7 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     AnalysisSettingsOf(3).stageCount = 4;
     StageArrayOf(3).SetCount(4);
     StageModule().limitKGDisplacementCount = 7;
+    StageModule().currentStageTrim = 1.5;
     LoadStageMatrices(10.0, 2.0, Point3D{1.0, 0.0, 2.0}, 0.5);
     ReadShift() = Point3D{1.0, 2.0, 3.0};
     IncludePlatingThickness() = 1;
@@ -66,6 +67,7 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     EXPECT_EQ(AnalysisSettingsOf(3).stageCount, 1);
     EXPECT_EQ(StageArrayOf(3).Count(), 1);
     EXPECT_EQ(StageModule().limitKGDisplacementCount, 0);
+    EXPECT_EQ(StageModule().currentStageTrim, 0.0);
     const TStageMatrices& m = StageMatrices();
     for (const TStageMatrix* matrix : {&m.stage, &m.inverse, &m.unheel, &m.trimSink, &m.untrim}) {
         EXPECT_TRUE(IsIdentity(*matrix));

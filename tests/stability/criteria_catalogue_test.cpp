@@ -180,6 +180,29 @@ TEST_F(CriteriaCatalogue, TheGraphReadsTheArmsInItsOwnOrder) {
     EXPECT_TRUE(HeelingArmTable(11).empty());
 }
 
+TEST_F(CriteriaCatalogue, TheModuleResetRestoresTheStartUpState) {
+    InitCriteria();
+    StabilityCriteria(3).enabled = 1;
+    CriteriaResults(3).actual = 1.0;
+    HeelArm2()[4].lever = 0.5f;
+    HSCAreaLimit() = 1;
+    USLWindArea() = 12.0;
+    USLWindLever() = 3.0;
+    CriteriaRowCount() = 4;
+    ResetCriteriaModule();
+    EXPECT_EQ(PackCriterionSetting(StabilityCriteria(3)), CriteriaRecordBytes{});
+    EXPECT_EQ(StabilityCriteria(1).required, 0.0);
+    EXPECT_EQ(CriteriaResults(3).actual, 0.0);
+    EXPECT_EQ(CriteriaResults(3).group, 0);
+    EXPECT_EQ(HeelArm2()[4].lever, 0.0f);
+    EXPECT_EQ(HSCAreaLimit(), 2);
+    EXPECT_EQ(USLWindArea(), 0.0);
+    EXPECT_EQ(USLWindLever(), 0.0);
+    EXPECT_EQ(CriteriaRowCount(), 0);
+    EXPECT_EQ(GZPointCount(), 0);
+    EXPECT_EQ(GZCurveSmoothed(), 0);
+}
+
 TEST_F(CriteriaCatalogue, RecordsAndResultsOutsideTheirRangesAreRefused) {
     EXPECT_DEATH(StabilityCriteria(41), "StabilityCriteria: check failed: .*range");
     EXPECT_DEATH(CriteriaResults(0), "CriteriaResults: check failed: .*range");

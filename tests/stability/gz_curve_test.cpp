@@ -156,6 +156,8 @@ TEST_F(GZCurve, EquilibriumAndVanishingAnglesInterpolateTheSignChanges) {
     EXPECT_DOUBLE_EQ(VanishingAngle(), 25.0);
     Build({{0, 0}, {10, .1}, {20, .2}});
     EXPECT_EQ(VanishingAngle(), 20.0);
+    Build({{5, .1}});
+    EXPECT_EQ(VanishingAngle(), 180.0);
     Build({});
     EXPECT_EQ(VanishingAngle(), 180.0);
     EXPECT_EQ(EquilibriumAngle(), 0.0);
