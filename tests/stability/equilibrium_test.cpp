@@ -321,6 +321,32 @@ TEST_F(Equilibrium, TheHundredAndSixthCallIsTestedForConvergenceFirst) {
     }
 }
 
+// A displacement 2000 kg short lies between the tolerances D / 10000 and D / 1000 (513 and
+// 5126 kg), and beyond twice the first.
+TEST_F(Equilibrium, PastAHundredIterationsTheWorstCaseTolerancesHold) {
+    const double shortfall = 2000.0;
+    ASSERT_GT(shortfall, kBoxWeight / 10000.0);
+    ASSERT_LT(shortfall, kBoxWeight / 1000.0);
+    const struct {
+        int iterationsBefore;
+        int status;
+        int loose; // the residual beyond twice the tolerance
+    } cases[] = {{99, 0, 1}, {100, 3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iterationsBefore + 1);
+        SetCondition(kBoxWeight, 0.0, 0.0, kBoxKG);
+        StageRunState& run = StartRun(4, 1, 1, 1, 0);
+        run.newStage = 0;
+        run.iteration = c.iterationsBefore;
+        ResetEquilibriumState();
+        Stage(4, 1).T[stage_value::sinkage] = -shortfall / (kRho * kL * kB);
+        DoEquilibriumIteration(run, Stage(4, 1), Stage(4, 1), 4);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(StageModule().equilibrium.looseResidual, c.loose);
+        EXPECT_NEAR(kBoxWeight - Stage(4, 1).T[stage_result::displacement], shortfall, 1.0);
+    }
+}
+
 TEST_F(Equilibrium, ASectionPointThatIsNotANumberFailsTheRunAndStoresNoNaN) {
     TCurve& section = HullSectionSet().sectionCurves.At(20);
     CurvePointAt(section, 2).y = std::nanf("");
