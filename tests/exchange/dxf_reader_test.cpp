@@ -28,13 +28,11 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window_probe.h"
+#include "tests/exchange/import_reader_fixture.h"
 #include "tests/support/dialog_answers.h"
 
 namespace {
 
-constexpr int kOptionsTemplate = 3501;
-constexpr int kConfigList = 3531;
-constexpr int kFirstUnitRadio = 3503;
 const char* const kNotDxf = "The file does not appear to be in valid DXF format";
 
 // Groups as lines joined by the line end.
@@ -71,18 +69,8 @@ std::array<double, 6> LineAt(int n) {
     return v;
 }
 
-class DxfReader : public testing::Test {
+class DxfReader : public ImportReaderTest {
 protected:
-    void SetUp() override {
-        TRegistry::DeleteTree("Import Configurations");
-        LoadImportConfigurations();
-        ResetImportedGeometry();
-    }
-    void TearDown() override {
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        ResetImportedGeometry();
-        LoadImportConfigurations();
-    }
 
     std::string Write(const std::string& bytes, const std::string& name = "in.dxf") {
         const std::string path = testing::TempDir() + name;
@@ -93,13 +81,7 @@ protected:
     // as they stand, z up) in the given unit; alert: the alert that the file is no DXF file is
     // answered.
     void Read(const std::string& bytes, std::int32_t units = 2, bool alert = false) {
-        QueueDialogAnswer(
-            kOptionsTemplate,
-            [units](platform::Window* w) {
-                ASSERT_TRUE(platform::ClickListItem(w, kConfigList, 1));
-                ASSERT_TRUE(platform::ClickControl(w, kFirstUnitRadio + units));
-            },
-            platform::kIdOk);
+        QueueImportOptions(2, units);
         if (alert) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
         }
