@@ -1,6 +1,7 @@
 // The tank and centre-mark layers of the hull views on an image port: outlines, contours,
 // marks and arrows at the pixels the view mapping gives their design points.
 #include "stability/hull_view_layers.h"
+#include "stability/hydro_view.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,14 @@
 
 #include "design/design_state.h"
 #include "geometry/curve.h"
+#include "render/datum_drawing.h"
 #include "render/view_point.h"
+#include "sections/hull_section_set.h"
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
+#include "stability/hull_view_curves.h"
 #include "tanks/damage_cases.h"
+#include "tanks/stability_tables.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
@@ -346,6 +351,70 @@ TEST_F(CentreMarks, TheKNAnalysisMarksGWithoutTheWeightArrow) {
         EXPECT_EQ(Marked(kBodyPlan, g), c.marked);
         EXPECT_FALSE(Near(At(kBodyPlan, gMiddle), Rgb(element_kind::markers)));
     }
+}
+
+} // namespace
+
+namespace {
+
+// --- the whole view --------------------------------------------------------------------------
+
+// The large-angle stage of the centre marks with a box tank and one immersed section through
+// B, so that the layers overlap.
+class HydroView : public CentreMarks {
+protected:
+    void SetUp() override {
+        CentreMarks::SetUp();
+        InsertNewTank(TankCount());
+        TTank& box = TankAt(TankCount());
+        box.foreX = 10, box.aftX = -10;
+        box.forePortY = box.aftPortY = -3, box.foreStarboardY = box.aftStarboardY = 3;
+        box.foreTopZ = box.aftTopZ = 5, box.foreBottomZ = box.aftBottomZ = 7;
+        TankModel().showIntactTanks = 1;
+        SetUpHullSectionSet();
+        SetHullSectionCountBucket(1);
+        HullSectionSet().stageImmersedCurves.At(1) =
+            Polyline({{2, -5, 7}, {2, 5, 7}, {2, 5, 3}, {2, -5, 3}});
+        StabilityDrawing().hydroSections = 1;
+        ViewTables().viewRect[kBodyPlan] = rect;
+        WindowList().SetCurrent(kBodyPlan);
+    }
+    void TearDown() override {
+        StabilityDrawing() = StabilityDrawingSwitches{};
+        SetUpHullSectionSet();
+        HullViewLayers::TearDown();
+    }
+};
+
+TEST_F(HydroView, TheViewIsItsLayersDrawnInOrder) {
+    DrawHydroView();
+    const platform::PixelImage whole = Pixels();
+    EXPECT_TRUE(Drawn(kBodyPlan, {2, 5, 5}, element_kind::immersedSections));
+    EXPECT_TRUE(Drawn(kBodyPlan, {0, 3, 6}, element_kind::intersections));
+    EXPECT_TRUE(Marked(kBodyPlan, g));
+
+    platform::ImageDevice fresh{kWidth, kHeight};
+    TGraphicsPort other;
+    other.BeginDrawing(&fresh, false);
+    SetCurrentPort(&other);
+    other.EraseRect({0, 0, kWidth, kHeight});
+    other.ResetPen();
+    DrawDesignView(rect, kBodyPlan);
+    DrawDatumLines(rect, kBodyPlan);
+    DrawHydroEdges(rect, kBodyPlan);
+    DrawHydroSections(rect, kBodyPlan);
+    DrawTanks(rect, kBodyPlan);
+    DrawDownFloodingPoints(rect, kBodyPlan);
+    DrawCentreMarks(rect, kBodyPlan);
+    DrawZeroPointMark(rect, kBodyPlan);
+    const platform::PixelImage layers = testsupport::PixelsOf(fresh);
+    SetCurrentPort(&port);
+    other.EndDrawing();
+    EXPECT_TRUE(whole.pixels == layers.pixels);
+    WindowList().SetCurrent(5); // not a hull view: nothing drawn
+    Erase();
+    DrawHydroView();
+    EXPECT_EQ(Count(Rgb(element_kind::immersedSections)), 0);
 }
 
 } // namespace
