@@ -148,17 +148,24 @@ int ReadDesignHeader(const TFile& file, TDesignImage* image) {
     return 1;
 }
 
-int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing) {
+TDesignFileExtras& DesignFileExtras() {
+    static TDesignFileExtras extras;
+    return extras;
+}
+
+int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing,
+               int capacityLimit) {
     TDesignSeams& services = DesignServices();
     services.framework->BeginBusy(0);
     TickProgress();
+    DesignFileExtras() = TDesignFileExtras{};
     TDesignImage image;
     if (ReadDesignHeader(file, &image) == 0) {
         services.framework->EndBusy();
         return 0;
     }
     const int n = static_cast<int>(image.surfaces.size());
-    const int capacity = replacing ? kMaxSurfaces : kMaxSurfaces - SurfaceCount();
+    const int capacity = replacing ? capacityLimit : capacityLimit - SurfaceCount();
     std::vector<int> flags(static_cast<std::size_t>(n), 1);
     if (n > capacity) {
         for (int j = 0; j < n; ++j) {
@@ -186,6 +193,8 @@ int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing)
     const int applied = ApplyDesignImage(image, flags, file.GetFileName(), &first, &second);
     if (applied != 0) {
         RecomputeZeroPoint();
+        DesignFileExtras() = TDesignFileExtras{first, second,
+                                               static_cast<std::uint32_t>(image.endPosition)};
     }
     services.framework->EndBusy();
     return applied;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/surface_list.h" // kMaxSurfaces
+
 class TFile;
 struct TDesignImage;
 
@@ -21,6 +23,16 @@ inline constexpr int kChooseSurfacesTexts = 5400;
 
 // The one design file object of the program: the last path opened or saved.
 TFile& DesignFileObject();
+
+// What the last OpenDesign read besides the design: header bytes 22 and 23 (a stability data
+// block follows the design data; its tank part is present) and the offset where the design
+// data end. All 0 before the first opening and after a refused one.
+struct TDesignFileExtras {
+    std::int32_t blockPresent = 0;
+    std::int32_t tanksPresent = 0;
+    std::uint32_t dataEnd = 0;
+};
+TDesignFileExtras& DesignFileExtras();
 
 // The behaviour of dialog 5401 without its widgets: the names, the selection (0-based items),
 // the text of control 5404, the limit rule with its saved selection, OK writing the flags.
@@ -63,9 +75,10 @@ int ReadDesignHeader(const TFile& file, TDesignImage* image);
 
 // The whole file parsed (ReadDesignHeader), the surfaces chosen when there are more than F, then
 // the caller's unload, ClearDesign when replacing, the read and RecomputeZeroPoint. 1 when a design
-// was read; 0 for a refused file or Cancel (nothing changed). replacing: F = 400, else 400 -
-// SurfaceCount().
-int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing);
+// was read; 0 for a refused file or Cancel (nothing changed). replacing: F = capacity, else
+// capacity - SurfaceCount().
+int OpenDesign(TFile& file, const std::function<void()>& unload, bool replacing,
+               int capacity = kMaxSurfaces);
 // The open-file dialog starting at initialPath; 1 with the chosen path in *chosen, 0 on Cancel.
 int ChooseDesignFile(const std::string& initialPath, TFile* chosen);
 // Command 57601: the dialog, then OpenDesign under a progress display of 25 steps; the busy

@@ -1,6 +1,7 @@
 // The DXF reader.
 #include "exchange/dxf_reader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -43,13 +44,15 @@ bool Stopped() {
 }
 
 // "nan" and "inf" (any case, signed) read as NaN, so that their entity is left out; any other
-// text as TextToReal reads it.
+// text as TextToReal reads it (the common form with a point and no comma directly).
 double DxfNumber(const std::string& text) {
     std::size_t i = text.find_first_not_of(" \t");
     if (i == std::string::npos) {
         return 0.0;
     }
+    bool negative = false;
     if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
         ++i;
     }
     std::string word = text.substr(i, 3);
@@ -58,6 +61,15 @@ double DxfNumber(const std::string& text) {
     }
     if (word == "nan" || word == "inf") {
         return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (i < text.size() && (text[i] == '.' || (text[i] >= '0' && text[i] <= '9')) &&
+        text.find(',') == std::string::npos) {
+        double value = 0.0;
+        const auto [end, error] =
+            std::from_chars(text.data() + i, text.data() + text.size(), value);
+        if (error == std::errc{}) {
+            return negative ? -value : value;
+        }
     }
     return TextToReal(text);
 }

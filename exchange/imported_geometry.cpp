@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kGrowBy = 15;
+// Growth in steps of an eighth of the count (4 .. 1024), so that large files stay linear.
+constexpr int kGrowBy = 0;
 constexpr int kImportMessages = 3500;
 constexpr int kNotEnoughMemory = 2;
 constexpr float kMatchTolerance = 0.0001f;

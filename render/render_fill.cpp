@@ -11,6 +11,7 @@
 #include "framework/busy_state.h"
 #include "geometry/curve_ops.h"    // CrossSegmentWithCut
 #include "geometry/plane_cut.h"    // MakeCutTemplate
+#include "geometry/point_record.h" // RecordSecondary
 #include "geometry/surface.h"
 #include "geometry/surface_evaluation.h"
 #include "geometry/surface_list.h"
@@ -391,16 +392,16 @@ void AddCurveStrip(const TCurve& curve, int pass, int* vertices, int* quads,
     }
     const bool mirrored = IsMirroredPass(pass);
     int& v = *vertices;
-    SetRendererVertex(renderer, ++v, RendererAxes(curve.secondary.At(1), mirrored));
+    SetRendererVertex(renderer, ++v, RendererAxes(RecordSecondary(curve, 1), mirrored));
     int secondary = v;
     SetRendererVertex(renderer, ++v, RendererAxes(CurvePointAt(curve, 1), mirrored));
     int point = v;
     for (int i = 2; i <= curve.count; ++i) {
         SetRendererVertex(renderer, ++v, RendererAxes(CurvePointAt(curve, i), mirrored));
-        SetRendererVertex(renderer, ++v, RendererAxes(curve.secondary.At(i), mirrored));
+        SetRendererVertex(renderer, ++v, RendererAxes(RecordSecondary(curve, i), mirrored));
         ++*quads;
         SetRendererQuad(renderer, *quads, secondary, point, v - 1, v);
-        const double w = (curve.secondary.At(i - 1).w + curve.secondary.At(i).w) / 2.0;
+        const double w = (RecordSecondary(curve, i - 1).w + RecordSecondary(curve, i).w) / 2.0;
         SetRendererQuadValue(*quads, ShadeOfValue(w), renderer);
         point = v - 1;
         secondary = v;

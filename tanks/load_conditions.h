@@ -79,6 +79,7 @@ public:
     int TotalsState() const { return totalsState; }
     void SetTotalsState(int s);
     int IsSaved() const { return saved; }
+    void MarkSaved() { saved = 1; }
     TFile& File() { return file; }
 
     int ItemCount() const { return itemCount; }

@@ -91,6 +91,23 @@ public:
     virtual int LimitKGCriterion(int /*k*/) { return 0; }
     virtual std::string CriterionCellText(int /*criterion*/, int /*column*/) { return {}; }
     virtual void SetUpStrengthColumns() {}
+
+    // The opening of a design for stability work. The "Section Calculation Options" dialog
+    // with the block-present flag: true on OK with *useStoredData 1 for "Read sections from
+    // file", 0 for "Calculate sections" (the dialog then sets the section options); false on
+    // Cancel. Fallback: OK, the stored data used when there are any.
+    virtual bool RunSectionCalculationOptions(int blockPresent, int* useStoredData) {
+        *useStoredData = blockPresent != 0 ? 1 : 0;
+        return true;
+    }
+    // The stability drawing of side 0 or 1 prepared for the opened design, or emptied. Fallback:
+    // nothing.
+    virtual void PrepareStabilityDrawing(int /*side*/) {}
+    virtual void ClearStabilityDrawing(int /*side*/) {}
+    // The stability code's design-open flag; its data-loaded flag set with its further files
+    // counted as saved. Fallback: nothing.
+    virtual void SetStabilityDesignOpen(bool /*open*/) {}
+    virtual void MarkStabilityDataLoaded() {}
 };
 
 TTankServices& TankServices();                 // the installed services, or the defaults

@@ -29,6 +29,10 @@
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "exchange/design_export.h"
+#include "exchange/dxf_reader.h"
+#include "exchange/import_configurations.h"
+#include "exchange/import_options_dialog.h"
+#include "exchange/imported_geometry.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "foundation/file.h"
@@ -360,6 +364,27 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
             }
         }
     }
+}
+
+// The import reads the sample's 2-D DXF profile with as many lines and polyline points as
+// ezdxf counts in it.
+TEST_F(DesignExportFiles, TheImportReadsTheProfileAsEzdxfDoes) {
+    TCountingExchange counter(real);
+    const std::string path = ExportView(3, false, &counter);
+    ASSERT_FALSE(path.empty());
+    const TDxfReading r = ReadDxf(path);
+    ASSERT_TRUE(r.loaded) << r.output;
+    LoadImportConfigurations();
+    ImportOptions().SetCurrentConfigurationNumber(2);
+    TFile file(path);
+    ReadDxfGeometry(file);
+    int lines = 0, circles = 0, polylines = 0, points = 0, segments = 0;
+    GetImportedCounts(&lines, &circles, &polylines, &points, &segments);
+    EXPECT_EQ(lines, r.Count("LINE"));
+    EXPECT_EQ(polylines, r.Count("POLYLINE"));
+    EXPECT_EQ(points, static_cast<int>(r.curvePoints.size()));
+    EXPECT_GT(points, 0);
+    ResetImportedGeometry();
 }
 
 TEST_F(DesignExportFiles, IgesFilesOfTheSampleReadBackWithItsGeometry) {

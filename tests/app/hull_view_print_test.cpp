@@ -13,16 +13,21 @@
 
 #include "design/design_grid.h"
 #include "design/design_state.h"
+#include "design/view_mapping.h"
+#include "design/view_tables.h"
+#include "design/zero_point.h"
 #include "document/ondrel_app.h"
 #include "framework/kv_view.h"
 #include "framework/main_frame.h"
 #include "framework/preview_view.h"
+#include "geometry/surface_list.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
 #include "platform/printing.h"
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "printing/print_job.h"
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
@@ -121,6 +126,20 @@ void TitleRows(const std::vector<testsupport::PdfWord>& words, int page, int* he
             *footerStart = std::min(*footerStart, static_cast<int>(std::floor(w.yMin * toPixels)));
         }
     }
+}
+
+// The only page of the file rendered at 150 dpi, and the ink between its titles.
+void ReadOnePage(const std::string& path, platform::PixelImage* image, TInk* ink) {
+    testsupport::PdfInfo info;
+    ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+    ASSERT_EQ(info.pages, 1);
+    ASSERT_TRUE(testsupport::RenderPdfPage(path, 1, kDpi, image));
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    int headerEnd = 0;
+    int footerStart = 0;
+    TitleRows(words, 1, &headerEnd, &footerStart);
+    *ink = InkIn(*image, headerEnd + 1, footerStart - 1);
+    ASSERT_GE(ink->right, 0);
 }
 
 class HullViewPrint : public testing::Test {
@@ -328,21 +347,85 @@ TEST_F(HullViewPrint, TheWireFramePerspectivePrintsOnePageCentredOnTheBody) {
         ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuPerspective, "1000", path));
         EXPECT_NEAR(GetCurrentDrawingScale(), 0.001, 1e-9);
     });
-    testsupport::PdfInfo info;
-    ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
-    EXPECT_EQ(info.pages, 1);
     platform::PixelImage image;
-    ASSERT_TRUE(testsupport::RenderPdfPage(path, 1, kDpi, &image));
-    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
-    int headerEnd = 0;
-    int footerStart = 0;
-    TitleRows(words, 1, &headerEnd, &footerStart);
-    const TInk ink = InkIn(image, headerEnd + 1, footerStart - 1);
-    ASSERT_GE(ink.right, 0);
+    TInk ink;
+    ASSERT_NO_FATAL_FAILURE(ReadOnePage(path, &image, &ink));
     // at 1:1000 the hull is 100 mm long: far inside the body, its middle on the body's
     const double bodyMiddle = (Pixels(kMarginMm) + Pixels(kA4WidthMm - kMarginMm)) / 2.0;
     EXPECT_NEAR((ink.left + ink.right) / 2.0, bodyMiddle, Pixels(5.0));
     EXPECT_LT(ink.right - ink.left, Pixels(kLength));
+    std::filesystem::remove(path);
+}
+
+// Clicks in the slider's channel, a degree at a time after the first, at the end that brings
+// it nearer the angle, until it shows the angle.
+void SlideTo(const TRotationSlider& slider, int angle) {
+    platform::Window* w = slider.GetSafeHwnd();
+    ASSERT_NE(w, nullptr);
+    const platform::WindowRect r = w->ClientRect();
+    const bool vertical = r.Height() > r.Width();
+    const int ends[2][2] = {{2, 2},
+                            {vertical ? 2 : r.Width() - 3, vertical ? r.Height() - 3 : 2}};
+    int end = 0;
+    for (int i = 0; i < 800 && slider.GetPos() != angle; ++i) {
+        const int before = slider.GetPos();
+        for (const platform::ProbeMouse action :
+             {platform::ProbeMouse::kPress, platform::ProbeMouse::kRelease}) {
+            platform::PostMouseEvent(w, action, platform::ProbeButton::kLeft, ends[end][0],
+                                     ends[end][1]);
+            platform::ProcessWindowEvents();
+        }
+        if (std::abs(slider.GetPos() - angle) >= std::abs(before - angle)) {
+            end = 1 - end;
+        }
+    }
+    ASSERT_EQ(slider.GetPos(), angle);
+}
+
+// The shaded perspective from the side (yaw 90) at 1:1000: one page, the hull's ink centred on
+// the job's text area, its stem and stern, which this view puts
+// in the picture plane, 100 W / DesignSize pixels apart, W the drawing rectangle's width at
+// 150 dpi from the design's extents.
+TEST_F(HullViewPrint, TheShadedPerspectivePrintsTheHullAtTrueScale) {
+    const std::string path = testing::TempDir() + "hull_view_shaded_perspective.pdf";
+    std::filesystem::remove(path);
+    double width = 0.0;
+    double designSize = 0.0;
+    platform::Rect text;     // the job's, in the printer's pixels
+    platform::Rect physical; // the page
+    RunProgramSession({sample}, [&] {
+        UseA4HalfInchMargins();
+        Command(kCommandMenuPerspective);
+        DisplaySwitches().HiddenSurfaceElimination = 1;
+        SurfaceSettings().shadingMode = 0;
+        OndrelView* view = FindHullView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(SlideTo(view->YawSlider(), 90));
+        ASSERT_NO_FATAL_FAILURE(SlideTo(view->PitchSlider(), 0));
+        ASSERT_NO_FATAL_FAILURE(SlideTo(view->RollSlider(), 0));
+        ViewTables().zoom[1] = 0.75;
+        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuPerspective, "1000", path));
+        EXPECT_DOUBLE_EQ(ViewTables().zoom[1], 0.75);
+        EXPECT_EQ(DrawingInProgress(), 0);
+        const double f = GetCurrentDrawingScale() * 2834.6457 * (kDpi / 0.0254) / 2834.64;
+        DoubleRect e;
+        double factor = 0.0;
+        DesignWorldRect(1, &e, 1.0, &factor);
+        width = std::round(e.right * f) - std::round(e.left * f);
+        designSize = DesignSize();
+        const auto* job = dynamic_cast<const TPrintJob*>(FindHullView()->PrintJob());
+        ASSERT_NE(job, nullptr);
+        text = job->Composer().TextArea();
+        physical = job->Composer().PhysicalPage();
+    });
+    platform::PixelImage image;
+    TInk ink;
+    ASSERT_NO_FATAL_FAILURE(ReadOnePage(path, &image, &ink));
+    const double apart = kLength * width / designSize;
+    EXPECT_NEAR(ink.right + 1 - ink.left, apart, 0.01 * apart);
+    const double toImage = static_cast<double>(image.width) / (physical.right - physical.left);
+    EXPECT_NEAR((ink.left + ink.right + 1) / 2.0, (text.left + text.right) / 2.0 * toImage, 2.0);
+    EXPECT_NEAR((ink.top + ink.bottom + 1) / 2.0, (text.top + text.bottom) / 2.0 * toImage, 2.0);
     std::filesystem::remove(path);
 }
 

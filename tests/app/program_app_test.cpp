@@ -15,6 +15,8 @@
 #include "design/design_state.h"
 #include "document/document_services.h"
 #include "document/ondrel_app.h"
+#include "exchange/import_configurations.h"
+#include "exchange/import_options_dialog.h"
 #include "drawing/drawing_services.h"
 #include "foundation/file.h"
 #include "framework/main_frame.h"
@@ -196,6 +198,37 @@ TEST_F(ProgramApp, ASecondStartReadsTheScalesTheFirstSaved) {
     EXPECT_EQ(GetScaleList().GetCount(), 11);
     EXPECT_EQ(GetScaleList().FindScale("1:75"), 10);
     EXPECT_EQ(GetScaleList().GetScaleRatio(10), 1.0f / 75.0f);
+    app.ExitInstance();
+}
+
+TEST_F(ProgramApp, ImportConfigurationsSurviveARestart) {
+    {
+        TOndrelApp app;
+        ASSERT_TRUE(app.InitInstance({}));
+        TImportOptionsDialog& options = ImportOptions();
+        ASSERT_EQ(options.GetConfigurationCount(), 2);
+        ASSERT_EQ(options.AppendImportConfiguration(), 3);
+        options.SetCurrentConfigurationNumber(3);
+        ImportConfigurationList().At(3).Name = "Yard";
+        options.SetUnits(4);
+        options.AssignZDir(kImportAxisX);
+        options.SetArcRes(0.5);
+        app.ExitInstance();
+    }
+    ImportConfigurationList().At(3).Name = "lost"; // only the stored list can bring it back
+    ShutDownProgram();
+    StartProgram();
+    TOndrelApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    const TImportOptionsDialog& options = ImportOptions();
+    ASSERT_EQ(options.GetConfigurationCount(), 3);
+    const ImportConfiguration c = ImportOptions().GetImportConfiguration(3);
+    EXPECT_EQ(c.Name, "Yard");
+    EXPECT_EQ(c.Units, 4);
+    EXPECT_EQ(c.ZDir, kImportAxisX);
+    EXPECT_EQ(c.XDir, 0);
+    EXPECT_EQ(c.ArcRes, 0.5);
+    EXPECT_EQ(ImportOptions().GetImportConfiguration(1).Name, "Default - Trellin");
     app.ExitInstance();
 }
 

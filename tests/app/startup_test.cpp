@@ -911,6 +911,16 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(TankServices(), &TTankServices::CriterionCellText)},
         {"Tanks.SetUpStrengthColumns",
          AtFallback(TankServices(), &TTankServices::SetUpStrengthColumns)},
+        {"Tanks.RunSectionCalculationOptions",
+         AtFallback(TankServices(), &TTankServices::RunSectionCalculationOptions)},
+        {"Tanks.PrepareStabilityDrawing",
+         AtFallback(TankServices(), &TTankServices::PrepareStabilityDrawing)},
+        {"Tanks.ClearStabilityDrawing",
+         AtFallback(TankServices(), &TTankServices::ClearStabilityDrawing)},
+        {"Tanks.SetStabilityDesignOpen",
+         AtFallback(TankServices(), &TTankServices::SetStabilityDesignOpen)},
+        {"Tanks.MarkStabilityDataLoaded",
+         AtFallback(TankServices(), &TTankServices::MarkStabilityDataLoaded)},
     };
 }
 

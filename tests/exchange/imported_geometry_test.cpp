@@ -110,7 +110,7 @@ TEST_F(ImportedGeometry, CountsAndAccessorsAtAndBeyondTheirEnds) {
     EXPECT_EQ(c.segments, 5);
     EXPECT_EQ(BufferedImportPointCount(), 0);
     P p{7, 7, 7};
-    for (const auto [n, k] : {std::pair{1, 0}, {1, 5}, {0, 1}, {2, 1}}) {
+    for (const auto& [n, k] : {std::pair{1, 0}, {1, 5}, {0, 1}, {2, 1}}) {
         GetImportedPolylinePoint(n, k, &p[0], &p[1], &p[2]);
         EXPECT_EQ(p, (P{0, 0, 0})) << n << ", " << k;
     }

@@ -17,6 +17,7 @@
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
+#include "framework/busy_state.h"
 #include "framework/window_list.h"
 #include "geometry/surface.h"
 #include "geometry/surface_evaluation.h"
@@ -568,6 +569,64 @@ TEST_F(RenderFill, AnExportOfTheRenderedViewWritesFacesInsteadOfAPicture) {
     EXPECT_EQ(services.faces.size(), 2u * kMesh * kMesh);
     EXPECT_EQ(testsupport::DifferingPixels(before, PixelsOf(device)), 0);
     EXPECT_EQ(ExportDrawingFlag(), 0);
+}
+
+// A contour strip: S1, P1, then Pi, Si for each further point, quad i - 1 on S(i-1), P(i-1),
+// Pi, Si, shaded by the mean weight of its two secondary points; mirrored on the other side.
+TEST_F(RenderFill, AContourStripJoinsItsPointsToTheirSecondaryPoints) {
+    BuildHull();
+    AddStationIfRoom(10.0);
+    TCurve& section = GetSurface(1)->sections.At(1);
+    constexpr int kPoints = 4;
+    SetupCurve(section, kPoints, 0, 1, 0);
+    for (int i = 1; i <= kPoints; ++i) {
+        MakeCurvePoint(&CurvePointAt(section, i), 10.0, i, 2.0 * i);
+        MakeCurvePoint(&CurveSecondaryAt(section, i), 10.0, i + 0.5, 2.0 * i);
+        CurveSecondaryAt(section, i).w = 0.25 * i;
+    }
+    ResetTransform();
+    DesignDrawingSettings().BrightnessLevel = 5.0;
+    TShadeRenderer* strip = NewRenderer(4 * kPoints, 2 * (kPoints - 1), 0, nullptr,
+                                        ElementColour(3), ElementColour(4), kRenderCurvature, 0);
+    ASSERT_NE(strip, nullptr);
+    int vertices = 0;
+    int quads = 0;
+    for (const int pass : {1, 2}) {
+        AddCurveStrip(section, pass, &vertices, &quads, strip);
+    }
+    EXPECT_EQ(vertices, 4 * kPoints);
+    EXPECT_EQ(quads, 2 * (kPoints - 1));
+    for (int q = 1; q <= quads; ++q) {
+        const bool mirrored = q > kPoints - 1;
+        const int i = (mirrored ? q - (kPoints - 1) : q) + 1; // the quad ends at point i
+        const TRendererFace& face = strip->faces.At(q);
+        const Point3D expected[4] = {CurvePointVector(CurveSecondaryAt(section, i - 1)),
+                                     CurvePointVector(CurvePointAt(section, i - 1)),
+                                     CurvePointVector(CurvePointAt(section, i)),
+                                     CurvePointVector(CurveSecondaryAt(section, i))};
+        for (int k = 0; k < 4; ++k) {
+            ExpectPoint(strip->vertices.At(face.corners[k]).point, Axes(expected[k], mirrored),
+                        1e-6);
+        }
+        EXPECT_FLOAT_EQ(face.value, ShadeOfValue(0.25 * (2 * i - 1) / 2.0)) << q;
+    }
+    DeleteRenderer(&strip);
+    // A curve without secondary points adds nothing.
+    section.withSecondary = 0;
+    AddCurveStrip(section, 1, &vertices, &quads, nullptr);
+    EXPECT_EQ(vertices, 4 * kPoints);
+}
+
+// Once the drawing is aborted the filling stops at the next cell and leaves the renderer
+// unfinished: no quad set, the arrays at their sizes.
+TEST_F(RenderFill, AnAbortStopsTheFillingAtTheNextCell) {
+    BuildHull();
+    BeginBusy(1);
+    SetProgressAborted(1);
+    ASSERT_NO_FATAL_FAILURE(Fill());
+    EXPECT_EQ(renderer->faces.Count(), 2 * 3 * kMesh * kMesh);
+    EXPECT_EQ(renderer->faces.At(1).corners[0], 0);
+    EndBusy();
 }
 
 } // namespace
