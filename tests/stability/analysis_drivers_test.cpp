@@ -22,6 +22,7 @@ namespace {
 using namespace equilibrium_fixture;
 
 constexpr int kFinished = 3;
+constexpr int kPrecisionNotice = 5141;
 
 double BoxWeight(double draft) {
     return kRho * kL * kB * draft;
@@ -170,6 +171,16 @@ TEST_F(KNAnalysis, AnAbortDuringTheUprightSolveSolvesItAgainOnTheNextCall) {
     EXPECT_NE(StageRunStateOf(analysis_kind::knValues).status, 1);
     StepKNAnalysis();
     EXPECT_EQ(StageModule().knFlag, 0);
+}
+
+TEST_F(KNAnalysis, AnUprightSolveNotDoneInFifteenIterationsFailsTheRunWithTheNotice) {
+    StageModule().knDisplacements[1] = BoxWeight(kD + 2.0); // more than the whole box
+    QueueDialogAnswer(kPrecisionNotice, [](platform::Window*) {}, platform::kIdOk);
+    const StageRunState& outer = StageRunStateOf(analysis_kind::knDisplacements);
+    EXPECT_EQ(StepToEnd(StepKNAnalysis, outer, 10), 1);
+    EXPECT_EQ(outer.status, 1);
+    EXPECT_EQ(StageRunStateOf(analysis_kind::knValues).status, 1);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
 }
 
 TEST_F(KNAnalysis, TheUprightSolveRunsInDamageCaseOneAndRestoresTheCurrentCase) {
