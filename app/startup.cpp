@@ -23,7 +23,9 @@
 #include "stability/criteria_catalogue.h"
 #include "stability/gz_curve.h"
 #include "stability/hull_view_curves.h"
+#include "stability/longitudinal_strength.h"
 #include "stability/stability_services.h"
+#include "stability/strength_limits.h"
 #include "document/engine_progress_hooks.h"
 #include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
@@ -999,6 +1001,8 @@ void InstallStability(const TStartOptions& options) {
 void StartStability() {
     ResetAnalysisState();
     ResetCriteriaModule();
+    ClearStrengthLimits();
+    ResetStrengthResults();
     InternalEdges() = 0;
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
