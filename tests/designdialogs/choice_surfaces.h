@@ -40,7 +40,6 @@ inline TDesignState DesignState() {
     return state;
 }
 
-
 class ChoiceSurfacesFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -51,7 +50,11 @@ protected:
         for (int k = 0; k < 3; ++k) {
             const double x0 = 3.0 * k;
             AddPointNet(
-                3, 5, [x0](int i, int j) { return Point3D{x0 + i, 0.5 * j + 1.0, 0.3 * j}; }, 4);
+                3, 5,
+                [x0](int i, int j) {
+                    return Point3D{x0 + i, 0.5 * j + 1.0, 0.3 * j};
+                },
+                4);
             GetSurface(k + 1)->name = names[k];
         }
         GetSurface(3)->lockState = 1;

@@ -35,3 +35,8 @@ inline TBrowserWnd& DialogGrid(platform::Window* dialog, int id) {
     EXPECT_NE(grid, nullptr);
     return *grid;
 }
+
+// A check box or radio button of the dialog is ticked.
+inline bool ItemChecked(platform::Window* dialog, int id) {
+    return platform::CheckStateOf(platform::DialogItem(dialog, id)) == platform::kChecked;
+}

@@ -38,9 +38,6 @@ constexpr int kRowCount = 5004;
 constexpr int kCountField = 5007;
 
 bool Enabled(platform::Window* w, int id) { return platform::DialogItem(w, id)->IsEnabled(); }
-bool Checked(platform::Window* w, int id) {
-    return platform::CheckStateOf(platform::DialogItem(w, id)) == platform::kChecked;
-}
 
 // The working list of the kind at the positions, which becomes the current kind.
 void Lines(int kind, const std::vector<double>& positions) {
@@ -93,8 +90,8 @@ TEST_F(SpaceDialog, StationsSpaceAlongTheDatumWaterlineFromForwardAft) {
                       EXPECT_EQ(FieldText(w, kSpaceLabel), "Space Stations");
                       EXPECT_EQ(FieldText(w, kKindLabel), "Station");
                       EXPECT_EQ(FieldText(w, kModelExtent), "Evenly along the length of the model");
-                      EXPECT_TRUE(Checked(w, kDatumWaterline));
-                      EXPECT_FALSE(Checked(w, kFrom));
+                      EXPECT_TRUE(ItemChecked(w, kDatumWaterline));
+                      EXPECT_FALSE(ItemChecked(w, kFrom));
                       for (const int id : kRunFields) {
                           EXPECT_FALSE(Enabled(w, id)) << id;
                       }
@@ -130,7 +127,7 @@ TEST_F(SpaceDialog, TheExtentModeLeavesTheEndsOut) {
         [](platform::Window* w) {
             EXPECT_EQ(FieldText(w, kModelExtent), "Evenly across the width of the model");
             EXPECT_FALSE(Enabled(w, kDatumWaterline));
-            EXPECT_TRUE(Checked(w, kFrom));
+            EXPECT_TRUE(ItemChecked(w, kFrom));
             EXPECT_TRUE(Enabled(w, kStep));
             ASSERT_TRUE(platform::ClickControl(w, kModelExtent));
             for (const int id : kRunFields) {
@@ -214,7 +211,7 @@ TEST_F(SpaceDialog, DiagonalsAndEmptyKindsOpenOnTheTypedRun) {
         [](platform::Window* w) {
             EXPECT_FALSE(Enabled(w, kModelExtent));
             EXPECT_FALSE(Enabled(w, kDatumWaterline));
-            EXPECT_TRUE(Checked(w, kFrom));
+            EXPECT_TRUE(ItemChecked(w, kFrom));
             EXPECT_EQ(FieldText(w, kModelExtent), "Evenly along the &length of the model");
             // Heights 0.5 and 1.0: a step of 0.5 upward.
             EXPECT_EQ(FieldText(w, kStart), "0.5 m");

@@ -71,10 +71,8 @@ TEST_F(SurfaceEditDialogs, CancelOfEveryDialogChangesNothing) {
         int list;
         std::function<bool()> run;
     } cases[] = {
-        {167, 1067, RunTransposeSurfaceDialog},
-        {163, 1029, RunDuplicateSurfaceDialog},
-        {164, 1032, RunFlipSurfaceDialog},
-        {165, 1040, RunMoveSurfaceDialog},
+        {167, 1067, RunTransposeSurfaceDialog}, {163, 1029, RunDuplicateSurfaceDialog},
+        {164, 1032, RunFlipSurfaceDialog},      {165, 1040, RunMoveSurfaceDialog},
         {5031, 5040, RunRotateDialog},
     };
     for (const auto& c : cases) {
@@ -134,8 +132,7 @@ TEST_F(SurfaceEditDialogs, DuplicateMakesPassesAndChecksItsFields) {
                                 platform::TypeIntoControl(w, 1019, "256");
                                 platform::QueueMessageAnswer(kAlertAnswerOk);
                                 platform::ClickControl(w, 1);
-                                EXPECT_NE(platform::LastModalText().find("255"),
-                                          std::string::npos);
+                                EXPECT_NE(platform::LastModalText().find("255"), std::string::npos);
                                 platform::TypeIntoControl(w, 1019, "3");
                                 platform::TypeIntoControl(w, 1023, "1");
                                 platform::TypeIntoControl(w, 1026, "0");

@@ -226,8 +226,8 @@ TEST_F(SurfaceEdits, EachOptionTwiceRestoresNetBondsAndParameters) {
     InsertStringer(a, stringer, 0);
     const std::vector<Point3D> points = AllPoints();
     const std::vector<TBondState> bondsA = Bonds(a), bondsB = Bonds(b);
-    const bool options[][3] = {{true, false, false}, {false, true, false}, {false, false, true},
-                               {true, true, true}};
+    const bool options[][3] = {
+        {true, false, false}, {false, true, false}, {false, false, true}, {true, true, true}};
     for (const auto& o : options) {
         SCOPED_TRACE(testing::Message() << o[0] << o[1] << o[2]);
         TransposeSurface(a, o[0], o[1], o[2]);
@@ -344,8 +344,9 @@ TEST_F(SurfaceEdits, FlippingMirrorsNetAndMeshAboutThePlane) {
         for (std::size_t k = 0; k < after.size(); ++k) {
             Point3D expected = before[k];
             if (k < 24) {
-                double& coordinate =
-                    f.axis == 0 ? expected.x : f.axis == 1 ? expected.y : expected.z;
+                double& coordinate = f.axis == 0   ? expected.x
+                                     : f.axis == 1 ? expected.y
+                                                   : expected.z;
                 coordinate = 2.0 * f.position - coordinate;
             }
             EXPECT_EQ(after[k].x, expected.x);

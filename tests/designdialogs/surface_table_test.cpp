@@ -9,7 +9,6 @@
 #include <string>
 
 #include "design/design_lifecycle.h"
-#include "designdialogs/materials_library.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
 #include "geometry/bond_groups.h"
@@ -21,16 +20,14 @@
 #include "platform/window_surface.h"
 #include "results/browser_functions.h"
 #include "results/browser_wnd.h"
-#include "samples/sample_designs.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/designdialogs/hull_and_deck.h"
 #include "tests/framework/view_host.h"
 #include "tests/support/dialog_answers.h"
 
 namespace {
 
 namespace col = surface_column;
-constexpr int kHull = 1;
-constexpr int kDeck = 2;
 constexpr int kSpaceKey = 0x20;
 constexpr int kDeleteKey = 0x2E;
 constexpr int kLeftKey = 0x25;
@@ -40,12 +37,7 @@ protected:
     void SetUp() override {
         ViewHostFixture::SetUp();
         ResetDesignModules();
-        BuildWigleySample();
-        ASSERT_EQ(AddSurface(), 1);
-        ASSERT_EQ(SurfaceCount(), kDeck);
-        ASSERT_EQ(SetControlNetSize(kDeck, 5, 2), 1);
-        GetSurface(kDeck)->name = "Deck";
-        BondSurfaceEdges(kHull, kDeck, edge_code::top, edge_code::bottom, 0);
+        ASSERT_NO_FATAL_FAILURE(BuildHullAndDeck());
         SetLengthUnit(kLengthMetres);
         SetDefaultDecimals(3, 1);
         view = AddView(3);
@@ -61,10 +53,7 @@ protected:
     void TearDown() override {
         DeleteBrowserWnd(&grid);
         platform::DestroyWindow(parent);
-        if (MaterialsLibraryExists()) {
-            TheMaterialsLibrary().SetModified(0);
-            CloseMaterialsLibrary();
-        }
+        DropMaterialLibrary();
         SetLengthUnit(kLengthMetres);
         design_fixtures::ResetDesignModel();
         ResetDesignModules();
@@ -127,20 +116,6 @@ protected:
     // A mark in the surface's mesh that a control-point visibility update clears.
     static void MarkMesh(int s) { MeshPoint(*GetSurface(s), 0, 0).x = 123.0F; }
     static bool MeshCleared(int s) { return MeshPoint(*GetSurface(s), 0, 0).x == 0.0F; }
-    // The library with two materials: id 501 "Steel" of 12 mm, id 502 "Alloy" of 8 mm.
-    static void MakeLibrary() {
-        QueueFileAnswer("open", "");
-        CreateMaterialsLibrary();
-        MaterialList& list = TheMaterialsLibrary().Materials();
-        const char* names[] = {"Steel", "Alloy"};
-        const double thickness[] = {0.012, 0.008};
-        for (int i = 1; i <= 2; ++i) {
-            list.AddMaterial();
-            list.SetMaterialName(i, names[i - 1]);
-            list.SetMaterialIdAt(i, 500 + i);
-            list.SetMaterialValue(i, 2, thickness[i - 1]);
-        }
-    }
 
     TSurfaceTableSource source;
     TLogView* view = nullptr;
@@ -356,7 +331,7 @@ TEST_F(SurfaceTable, ThicknessReadsInTheLengthUnitAndKeepsAMatchingMaterial) {
     EXPECT_DOUBLE_EQ(GetSurface(kHull)->thickness, 0.012) << "a text that is no length";
     EXPECT_GT(platform::BeepCount(), beeps);
 
-    MakeLibrary();
+    MakeTwoMaterialLibrary();
     StringArray choices;
     source.GetCellChoices(kHull, col::material, &choices);
     ASSERT_EQ(choices.Count(), 3);
