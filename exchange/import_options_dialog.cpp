@@ -99,18 +99,28 @@ bool TImportOptionsDialog::OnInitDialog() {
     for (const int id : kDxfGroup) {
         GetDialogItem(Ref(), id).Enable(kindNumber == kImportKindDxf);
     }
-    configList.SelectItem(currentConfig);
+    SelectConfigurationItem(currentConfig);
     ShowImportConfiguration(currentConfig);
     Exchange(false);
     return true;
 }
 
 void TImportOptionsDialog::FillConfigurationList() {
+    const bool was = writing;
+    writing = true;
     configList.RemoveAllItems();
     const TDynArray<ImportConfiguration>& list = ImportConfigurationList();
     for (int n = 1; n <= list.Count(); ++n) {
         configList.AppendItem(list.At(n).Name);
     }
+    writing = was;
+}
+
+void TImportOptionsDialog::SelectConfigurationItem(int n) {
+    const bool was = writing;
+    writing = true;
+    configList.SelectItem(n);
+    writing = was;
 }
 
 void TImportOptionsDialog::ShowImportConfiguration(int n) {
@@ -214,7 +224,7 @@ bool TImportOptionsDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam
         if (n > before) {
             ImportConfigurationList().At(n) = copy;
             FillConfigurationList();
-            configList.SelectItem(n);
+            SelectConfigurationItem(n);
             currentConfig = n;
             ShowImportConfiguration(n);
         }
@@ -230,7 +240,7 @@ bool TImportOptionsDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam
         } else {
             DeleteImportConfiguration(position + 1);
             FillConfigurationList();
-            configList.SelectItem(currentConfig);
+            SelectConfigurationItem(currentConfig);
             ShowImportConfiguration(currentConfig);
         }
         Exchange(false);

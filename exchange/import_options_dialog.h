@@ -75,6 +75,7 @@ public:
     bool RunImportOptions(const std::string& label, bool labels, bool twoDimensional);
     void ShowImportConfiguration(int n);
     void FillConfigurationList();
+    void SelectConfigurationItem(int n); // its change notice is ours
 
     std::int32_t CurrentConfigurationNumber() const { return currentConfig; }
     void SetCurrentConfigurationNumber(std::int32_t n) { currentConfig = n; }

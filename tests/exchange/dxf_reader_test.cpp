@@ -22,6 +22,8 @@
 #include "foundation/file.h"
 #include "foundation/number_text.h"
 #include "foundation/registry.h"
+#include "design/design_state.h"
+#include "geometry/surface_list.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
@@ -239,10 +241,14 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
         {"values that are not finite", Entities(notFinite), false, 1},
         {"random bytes", random, true, 0},
     };
+    const int surfaces = SurfaceCount();
+    const int level = ModifiedLevel();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
         Read(c.bytes, 2, c.alert);
+        EXPECT_EQ(SurfaceCount(), surfaces);
+        EXPECT_EQ(ModifiedLevel(), level);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         if (c.alert) {
@@ -255,6 +261,29 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
             EXPECT_EQ(LineAt(1), (std::array<double, 6>{1, 2, -3, 4, 5, -6}));
         }
     }
+}
+
+TEST_F(DxfReader, AMissingFileIsReportedByTheFileLayerAndReadsNothing) {
+    QueueDialogAnswer(kOptionsTemplate, [](platform::Window*) {}, platform::kIdOk);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    TFile file(testing::TempDir() + "no such file.dxf");
+    ReadDxfFile(file, false, false);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(CountsNow().lines, 0);
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(DxfReader, AMemoryFailureEmptiesTheStoreAndStopsTheReading) {
+    Read(Entities(kMinimalLine));
+    ASSERT_EQ(CountsNow().lines, 1);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    ImportMemoryFailure();
+    EXPECT_EQ(platform::LastModalText().find("There is not enough memory to read the DXF file"),
+              0u);
+    EXPECT_EQ(CountsNow().lines, 0);
+    EXPECT_EQ(ImportStopFlag(), 1);
+    AddImportPoint(0, 0, 0);
+    EXPECT_EQ(BufferedImportPointCount(), 0);
 }
 
 // ezdxf writes an R12 file of known entities; the reader finds them, to single precision.

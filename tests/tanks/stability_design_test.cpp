@@ -146,6 +146,20 @@ TEST_F(StabilityDesignTest, CancelInTheSectionOptionsClosesTheDesignAgain) {
     EXPECT_EQ(answer.loaded, 0);
 }
 
+TEST_F(StabilityDesignTest, TheOpenDialogPicksTheDesign) {
+    ASSERT_EQ(SaveStabilityDesign(false), 1);
+    CloseStabilityDesign();
+    TOptionsAnswer answer;
+    QueueFileAnswer("open", "");
+    EXPECT_EQ(OpenStabilityDesign(1, nullptr, 0), 0);
+    EXPECT_TRUE(answer.offered.empty()) << "Cancel reads nothing";
+    EXPECT_EQ(SurfaceCount(), 0);
+    QueueFileAnswer("open", Path());
+    ASSERT_EQ(OpenStabilityDesign(1, nullptr, 0), 1);
+    EXPECT_EQ(answer.offered, std::vector<int>{1});
+    EXPECT_GT(SurfaceCount(), 0);
+}
+
 TEST_F(StabilityDesignTest, ARefusedBlockClosesEverything) {
     AddTanksAndConditions();
     ASSERT_EQ(SaveStabilityDesign(false), 1);
