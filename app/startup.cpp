@@ -26,6 +26,7 @@
 #include "stability/longitudinal_strength.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
+#include "stability/strength_results.h"
 #include "document/engine_progress_hooks.h"
 #include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
@@ -945,6 +946,9 @@ public:
         return angle;
     }
     double GZAtHeel(double degrees) override { return GZAt(degrees); }
+    void StrengthCurvePoint(int curve, int k, double* x, double* y) override {
+        StrengthGraphPoint(curve, k, x, y);
+    }
     bool GetStabilitySetting(int setting, double* value) override {
         return ::GetStabilitySetting(setting, value);
     }
@@ -1119,7 +1123,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.SetUpLimitKGColumns", "stability"},
         {"Tanks.GZGraphCurveNumbers", "stability"},
         {"Tanks.LimitKGPoint", "stability"},
-        {"Tanks.StrengthCurvePoint", "stability"},
         {"Tanks.LimitKGRowCount", "stability"},
         {"Tanks.LimitKGCriterion", "stability"},
         {"Tanks.CriterionCellText", "stability"},
