@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "no more records than the bytes hold");
     for (int i = 1; i <= StrengthLimitCount(); ++i) {
         const StrengthLimitRecord& r = StrengthLimitAt(i);
-        fuzz::Check(r.name.size() <= 2 * kStrengthLimitNameLength, "a short name");
+        // 31 bytes of the file, each at most 3 bytes of UTF-8.
+        fuzz::Check(r.name.size() <= 3 * kStrengthLimitNameLength, "a short name");
         for (double v : r.values) {
             fuzz::Check(std::isfinite(v), "finite values");
         }
