@@ -8,9 +8,10 @@
 #include "design/design_state.h"  // UpdateControlPointVisibility
 #include "design/position_text.h" // LengthCellText, ParseLengthText
 #include "designdialogs/materials_library.h"
-#include "document/setup_dialog.h"  // kMaxFieldLength
-#include "drawing/graphics_port.h"  // PickColour, ColourToHexText
-#include "foundation/number_text.h" // TextToLong
+#include "document/setup_dialog.h"    // kMaxFieldLength
+#include "drawing/graphics_port.h"    // PickColour, ColourToHexText
+#include "foundation/display_units.h" // LengthUnitName
+#include "foundation/number_text.h"   // TextToLong
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // EqualIgnoringCase
 #include "foundation/utilities.h"    // WarningBeep
@@ -360,8 +361,9 @@ void AddSurfaceTableColumns(TBrowserWnd* grid) {
         const bool check = c >= col::visibility && c <= col::split;
         const bool readOnly = c == col::rows || c == col::cols || c == col::bonding;
         const int kind = choice ? kCellChoice : check ? kCellCheckBox : kCellEdit;
-        BrowserAddColumn(GetIndString(kTitleList, c), "", check ? 1 : 0, kWidth, readOnly ? 0 : 1,
-                         grid, kind);
+        const std::string units = c == col::thickness ? LengthUnitName(GetLengthUnit()) : "";
+        BrowserAddColumn(GetIndString(kTitleList, c), units, check ? 1 : 0, kWidth,
+                         readOnly ? 0 : 1, grid, kind);
     }
 }
 

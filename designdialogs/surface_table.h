@@ -51,7 +51,8 @@ public:
                                 StringArray* choices) override;
 };
 
-// The 17 columns with their titles and cell kinds added to the grid.
+// The 17 columns with their titles and cell kinds added to the grid; the Thickness column
+// carries the current length unit in its units line.
 void AddSurfaceTableColumns(TBrowserWnd* grid);
 
 // Edge code 0..3 "Top", "Left", "Right", "Bottom", 5..8 "FTop", "FLeft", "FRight", "FBott";

@@ -22,6 +22,7 @@
 #include "printing/world_drawing.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/export_surfaces.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ constexpr int kExportMessages = 3900;
 constexpr int kScaleMakesNoSense = 3;
 constexpr std::int16_t kClipboardFormat = 1;
 constexpr std::int16_t kMetafileFormat = 9;
+constexpr std::int16_t kIges3DFormat = 4;
+constexpr std::int16_t kRibFormat = 8;
+constexpr std::int32_t kNurbsSurfaces = 5;
 constexpr int kDesignTexts = 143;
 constexpr int kExportToFileItem = 14;
 
@@ -151,7 +155,13 @@ bool DrawIntoExport(int kind, double scale, const TFileChoice* file) {
             if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
                 rect = RenderedPerspectiveRect(extents, scale);
             }
-            DrawDesignView(rect, kind);
+            const bool surfaces = file != nullptr && file->geometry == kNurbsSurfaces &&
+                                  (file->format == kIges3DFormat || file->format == kRibFormat);
+            if (surfaces) {
+                ExportDesignSurfaces();
+            } else {
+                DrawDesignView(rect, kind);
+            }
         }
         RestoreDisplayFlags();
         DesignDrawingSettings().ShowSurfaces = showSurfaces;

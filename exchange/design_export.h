@@ -14,7 +14,8 @@
 // The file branch (taken by no command): the Data Export dialog with "Export to File:", then
 // the display switches of the chosen geometry type (3D Faces, 3D Meshes and NURBS surfaces
 // draw the perspective) and the kind drawn into the file, with projection 1 for a 3-D
-// format. The same things are put back; the dialog's choices stay in the export state. 0
+// format; 3D IGES and RenderMan with NURBS surfaces write the surfaces themselves. The same
+// things are put back; the dialog's choices stay in the export state. 0
 // when the file was written.
 int ExportDesignView(bool toClipboard);
 

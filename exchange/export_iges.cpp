@@ -87,8 +87,11 @@ double ExportFactor() {
 // A D-line field: the text right-justified in 8 columns.
 std::string Field(const std::string& text) { return Padded(text, 8); }
 
-void WriteDirectoryEntry(int type, std::int32_t lineCount, const std::string& form,
-                         const std::string& status) {
+} // namespace
+
+void WriteIgesDirectoryLines(int type, std::int32_t lineCount, const std::string& form,
+                             const std::string& status, const std::string& label,
+                             std::int32_t subscript) {
     TIgesState& g = IgesState();
     const std::string typeField = Field(IntToText(type));
     const std::int32_t pointer = g.counters[kIgesParameter] - lineCount + 1;
@@ -96,11 +99,13 @@ void WriteDirectoryEntry(int type, std::int32_t lineCount, const std::string& fo
     WriteIgesLine(typeField + Field(IntToText(pointer)) + blank + Field("1") + blank + blank +
                       blank + blank + Field(status),
                   kIgesDirectory, g.counters[kIgesDirectory] + 1);
-    WriteIgesLine(typeField + blank + blank + Field(IntToText(lineCount)) + Field(form),
-                  kIgesDirectory, g.counters[kIgesDirectory] + 1);
+    const std::string zero = label.empty() ? blank : Field("0"); // line weight and colour
+    std::string second = typeField + zero + zero + Field(IntToText(lineCount)) + Field(form);
+    if (!label.empty()) {
+        second += blank + blank + Field(label) + Field(IntToText(subscript));
+    }
+    WriteIgesLine(second, kIgesDirectory, g.counters[kIgesDirectory] + 1);
 }
-
-} // namespace
 
 TIgesState& IgesState() {
     static TIgesState state;
@@ -243,7 +248,7 @@ void WriteIgesCopiousData() {
     }
     tokens.back().back() = ';';
     s.entityLineCount = WriteIgesRecord(tokens, kIgesParameter, kIgesPathColumns);
-    WriteDirectoryEntry(106, s.entityLineCount, threeD ? "12" : "11", IgesStatusNumber(106));
+    WriteIgesDirectoryLines(106, s.entityLineCount, threeD ? "12" : "11", IgesStatusNumber(106));
     g.pointBuffer.SetCount(0);
 }
 
@@ -264,7 +269,7 @@ void WriteIgesNote(const Point3D& at, const std::string& text, int pointSize) {
          ExportRealToExpText(at.z * k) + ",", Hollerith(note) + ";"},
         kIgesParameter, kIgesParameterColumns);
     s.entityLineCount = first + second;
-    WriteDirectoryEntry(212, s.entityLineCount, "", "00000100");
+    WriteIgesDirectoryLines(212, s.entityLineCount, "", "00000100");
 }
 
 void EndIgesFile() {

@@ -48,6 +48,13 @@ int WriteIgesRecord(const std::vector<std::string>& tokens, int section, int col
 // "00000000" or the subordinate status of the entity type while the subordinate mode is on.
 std::string IgesStatusNumber(int entityType);
 
+// The two D lines of the entity whose lineCount P lines were written last: the type, its first
+// P line, line font 1, the status; the type, the line count, the form and, with a label, line
+// weight and colour 0, the label in columns 57-64 and the entity subscript in 65-72.
+void WriteIgesDirectoryLines(int type, std::int32_t lineCount, const std::string& form,
+                             const std::string& status, const std::string& label = {},
+                             std::int32_t subscript = 0);
+
 // The buffered points as one entity 106, the buffer emptied; nothing without points.
 void WriteIgesCopiousData();
 // Entity 212 for the text at the export point (times scale and unit factor here); the box

@@ -10,8 +10,10 @@
 #include "drawing/window_utilities.h"
 #include "exchange/export_dxf.h"
 #include "exchange/export_iges.h"
+#include "exchange/export_nurbs.h"
 #include "exchange/export_output.h"
 #include "exchange/export_page.h"
+#include "exchange/export_scene.h"
 #include "exchange/export_state.h"
 #include "foundation/check.h"
 #include "foundation/number_text.h"
@@ -24,13 +26,15 @@ namespace {
 constexpr int kExportMessages = 3900;
 constexpr int kTooLargeItem = 1;
 constexpr int kNotAvailableItem = 4;
+constexpr int kNothingToWriteItem = 5;
 constexpr std::int32_t kBeginDrawingComment = 130;
 constexpr std::int32_t kEndDrawingComment = 131;
 constexpr std::int32_t kBeginGroupComment = 140;
 constexpr std::int32_t kEndGroupComment = 141;
 constexpr int kExportBusyKind = 1;
 
-enum Format : int { kClipboard = 1, kPict = 2, kPostScript = 7, kMetafile = 9 };
+enum Format : int { kClipboard = 1, kPict = 2, kPostScript = 7, kRenderMan = 8, kMetafile = 9,
+                    kVrml = 10 };
 
 struct TFramingState {
     bool savedComma = false; // the decimal-comma mode BeginExport found
@@ -55,6 +59,7 @@ bool DrawsIntoPicture(int code) {
 
 bool IsIges(int code) { return code == 3 || code == 4; }
 bool IsDxf(int code) { return code == 5 || code == 6; }
+bool HasMeshes(int code) { return IsDxf(code) || code == kVrml; }
 
 // The reference every picture records against: 72 pixels per inch, 720 pixels = 254 mm, so
 // the frame's hundredths of a millimetre come out exact.
@@ -133,6 +138,8 @@ void CloseMesh() {
     TFramingState& f = Framing();
     if (IsDxf(s.formatCode)) {
         WriteDxfMesh(s.meshRows, s.meshRowLength, f.meshVertices);
+    } else if (s.formatCode == kVrml) {
+        WriteVrmlMeshEnd(s.meshRowLength, f.meshVertices.Count());
     }
     f.meshVertices.SetCount(0);
     s.meshOpen = 0;
@@ -219,6 +226,7 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
     TExportState& s = ExportState();
     TFramingState& f = Framing();
     IgesState().pointBuffer.SetCount(0);
+    ResetNurbsWriters();
     f.dxfPointCount = 0;
     f.meshVertices.SetCount(0);
     s.meshOpen = 0;
@@ -274,6 +282,10 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
         WriteDxfHeader();
     } else if (s.formatCode == kPostScript) {
         WritePageHeader(s.pictureFrame, s.outputFile.GetDisplayName());
+    } else if (s.formatCode == kRenderMan) {
+        WriteRibHeader(extents);
+    } else if (s.formatCode == kVrml) {
+        WriteVrmlHeader();
     }
     if (s.error != 0) { // the header failed: the alert is shown, the file gone
         SetExportActive(0);
@@ -311,6 +323,13 @@ bool EndExport() {
         WriteDxfTrailer();
     } else if (s.formatCode == kPostScript) {
         WritePageTrailer();
+    } else if (s.formatCode == kRenderMan) {
+        WriteRibTrailer();
+    } else if (s.formatCode == kVrml && VrmlShapeCount() == 0) {
+        // a file without a shape is no export: alerted and removed, not reported as made
+        ErrorAlertFromList(0, kExportMessages, kNothingToWriteItem);
+        s.error = 1;
+        s.fileCreated = 1;
     }
     ProgressTick();
     if (s.error == 0 && s.outputFile.IsOpen()) {
@@ -442,27 +461,37 @@ void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3, const P
         return;
     }
     ProgressTick();
+    if (!IsDxf(s.formatCode) && s.formatCode != kRenderMan && s.formatCode != kVrml) {
+        return;
+    }
+    Point3D corners[4];
+    const Point3D* given[4] = {&c1, &c2, &c3, &c4};
+    for (int k = 0; k < 4; ++k) {
+        Point3D from;
+        ProjectExportSegment(*given[k], &from, &corners[k]);
+    }
     if (IsDxf(s.formatCode)) {
-        Point3D corners[4];
-        const Point3D* given[4] = {&c1, &c2, &c3, &c4};
-        for (int k = 0; k < 4; ++k) {
-            Point3D from;
-            ProjectExportSegment(*given[k], &from, &corners[k]);
-        }
         WriteDxfFace(corners);
+    } else if (s.formatCode == kRenderMan) {
+        WriteRibPolygon(corners);
+    } else {
+        WriteVrmlFace(corners);
     }
 }
 
 void ExportBeginMesh(int rowLength, int rows) {
     TExportState& s = ExportState();
     if (ExportActive() == 0 || s.meshOpen != 0 || s.error != 0 || s.threeD == 0 ||
-        !IsDxf(s.formatCode)) {
+        !HasMeshes(s.formatCode)) {
         return;
     }
     s.meshOpen = 1;
     s.meshRowLength = rowLength;
     s.meshRows = rows;
     Framing().meshVertices.SetCount(0);
+    if (s.formatCode == kVrml) {
+        WriteVrmlMeshBegin();
+    }
 }
 
 void ExportMeshVertex(double x, double y, double z) {
@@ -475,6 +504,9 @@ void ExportMeshVertex(double x, double y, double z) {
     ProjectExportSegment(Point3D{x, y, z}, &from, &to);
     Point3DArray& vertices = Framing().meshVertices;
     vertices.InsertAt(vertices.Count() + 1, to);
+    if (s.formatCode == kVrml) {
+        WriteVrmlMeshVertex(Point3D{x, y, z});
+    }
 }
 
 void ExportEndMesh() {

@@ -3,8 +3,10 @@
 // into the record's picture at a 72-dpi reference, one picture unit a point: a design length
 // d becomes d x scale x kPointsPerMetre units. The page file (7) is framed as a picture, in
 // quarter points, and written as text (exchange/export_page.h). IGES (3, 4) and DXF (5, 6)
-// write the output file (exchange/export_iges.h, exchange/export_dxf.h); the other file
-// formats create their file and write nothing into it.
+// write the output file (exchange/export_iges.h, exchange/export_dxf.h), RenderMan (8) and
+// VRML (10) too (exchange/export_scene.h); the 3-D metafile (9) is not available. A VRML export
+// that wrote no shape ends with the alert "The view holds nothing that this format can write"
+// and leaves no file.
 //
 // Points arrive relative to the zero point: x along the ship, y up, z across. The projection
 // code maps them onto the export axes: 1 (x, y, z), 2 (x, -z, y), 3 (-z, y, x), 4 (z, y, -x),
@@ -50,9 +52,10 @@ void ExportStartPath(double x, double y, double z);
 // A group of paths (comments 140 and 141 in a picture); groups never nest.
 void ExportBeginPolyline();
 void ExportEndPolyline();
-// A four-cornered face: a DXF 3DFACE; the other formats ignore faces.
+// A four-cornered face: a DXF 3DFACE, a RenderMan Polygon, a VRML Shape; the other formats
+// ignore faces.
 void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3, const Point3D& c4);
-// A DXF mesh of rows of rowLength points, only in 3-D: until its end every move and line
+// A DXF or VRML mesh of rows of rowLength points, only in 3-D: until its end every move and line
 // point is a vertex, in row order.
 void ExportBeginMesh(int rowLength, int rows);
 void ExportMeshVertex(double x, double y, double z);

@@ -1,6 +1,7 @@
 // The design drawing's export calls.
 #include "exchange/render_exchange.h"
 
+#include "exchange/export_nurbs.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "exchange/imported_geometry.h"
@@ -60,4 +61,32 @@ Point3D TExchangeRenderServices::GetImportedPolylinePoint(int n, int k) {
     Point3D p;
     ::GetImportedPolylinePoint(n, k, &p.x, &p.y, &p.z);
     return p;
+}
+
+void TExchangeRenderServices::BeginNurbsCurve(int order, int controlPoints) {
+    ::BeginNurbsCurve(controlPoints - 1, order);
+}
+
+void TExchangeRenderServices::AddNurbsPoint(double x, double y, double height, double weight,
+                                            bool raw) {
+    ::AddNurbsPoint(x, y, height, weight, raw);
+}
+
+void TExchangeRenderServices::EndNurbsCurve(bool raw) { ::EndNurbsCurve(raw); }
+
+void TExchangeRenderServices::BeginTrimmedSurface(int trimmed, int boundaries) {
+    ::BeginTrimmedSurface(trimmed, boundaries);
+}
+
+void TExchangeRenderServices::EndTrimmedSurface() { ::EndTrimmedSurface(); }
+
+void TExchangeRenderServices::BeginNurbsSurface(int lastU, int lastV, int orderU, int orderV,
+                                                const std::string& name) {
+    ::BeginNurbsSurface(lastU, lastV, orderU, orderV, name);
+}
+
+void TExchangeRenderServices::EndNurbsSurface() { ::EndNurbsSurface(); }
+
+void TExchangeRenderServices::WriteIgesCurveOnSurface(int boundary) {
+    ::WriteIgesCurveOnSurface(boundary);
 }

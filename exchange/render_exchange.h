@@ -22,6 +22,15 @@ public:
     void ExportEndPolyline() override;
     void ExportBeginMesh(int rows, int columns) override;
     void ExportEndMesh() override;
+    void BeginNurbsCurve(int order, int controlPoints) override;
+    void AddNurbsPoint(double x, double y, double height, double weight, bool raw) override;
+    void EndNurbsCurve(bool raw) override;
+    void BeginTrimmedSurface(int trimmed, int boundaries) override;
+    void EndTrimmedSurface() override;
+    void BeginNurbsSurface(int lastU, int lastV, int orderU, int orderV,
+                           const std::string& name) override;
+    void EndNurbsSurface() override;
+    void WriteIgesCurveOnSurface(int boundary) override;
     void ExportText(double along, double up, double across, const std::string& text,
                     int size) override;
     void GetImportedCounts(int* lines, int* circles, int* polylines, int* points,

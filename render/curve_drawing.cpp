@@ -306,7 +306,7 @@ void ExportCurveAsNurbs(int pass, const TCurve& curve) {
                 }
                 exchange.AddNurbsPoint(x, pass == 0 ? -y : y, height, 1.0, false);
             }
-            exchange.EndNurbsCurve();
+            exchange.EndNurbsCurve(false);
         }
         FreeSplineFit(fit);
     }

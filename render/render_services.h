@@ -62,7 +62,18 @@ public:
     virtual void BeginNurbsCurve(int /*order*/, int /*controlPoints*/) {}
     virtual void AddNurbsPoint(double /*x*/, double /*y*/, double /*height*/, double /*weight*/,
                                bool /*raw*/) {}
-    virtual void EndNurbsCurve() {}
+    // Raw curves (a trim boundary in parameter space) are written as their points stand.
+    virtual void EndNurbsCurve(bool /*raw*/) {}
+    // An exact surface of the export (3D IGES, RenderMan): the net's last indices and orders,
+    // then its points by AddNurbsPoint, the first index fastest. A trimmed surface brackets
+    // the surface and its boundaries, each boundary a curve on the surface (its parameter
+    // curve, then its model path by ExportMoveTo and ExportLineTo).
+    virtual void BeginTrimmedSurface(int /*trimmed*/, int /*boundaries*/) {}
+    virtual void EndTrimmedSurface() {}
+    virtual void BeginNurbsSurface(int /*lastU*/, int /*lastV*/, int /*orderU*/, int /*orderV*/,
+                                   const std::string& /*name*/) {}
+    virtual void EndNurbsSurface() {}
+    virtual void WriteIgesCurveOnSurface(int /*boundary*/) {}
     // A text of the given size in points at an export point.
     virtual void ExportText(double /*along*/, double /*up*/, double /*across*/,
                             const std::string& /*text*/, int /*size*/) {}

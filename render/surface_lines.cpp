@@ -191,7 +191,7 @@ void ExportNetEdge(const TSurface& s, int edge, int pass) {
         const double y = p.y - zero.y;
         exchange.AddNurbsPoint(p.x - zero.x, pass == 1 ? y : -y, zero.z - p.z, p.w, false);
     }
-    exchange.EndNurbsCurve();
+    exchange.EndNurbsCurve(false);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // with OK on "1:100", the view drawn once more into the picture and put on the clipboard.
 // Budget: 100 ms on one core. Then a 3-D DXF file of the perspective with its edges and its
 // station, waterline and buttock contours, from BeginExport to the closed file. Budget:
-// 200 ms on one core. Headless, with the settings and the file in a temporary folder of
+// 200 ms on one core. The sample's surfaces as exact NURBS surfaces in a 3D IGES file, from
+// BeginExport to the closed file. Budget: 20 ms on one core. Headless, with the settings and the file in a temporary folder of
 // their own.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "printing/scale_list.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/export_surfaces.h"
 #include "render/render_services.h"
 #include "samples/sample_designs.h"
 
@@ -132,6 +134,30 @@ void BM_PerspectiveAs3DDxf(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(bench.FilePath()));
 }
 BENCHMARK(BM_PerspectiveAs3DDxf)->Unit(benchmark::kMillisecond);
+
+void BM_SurfacesAs3DIges(benchmark::State& state) {
+    TCopyBench& bench = TCopyBench::Get();
+    if (!bench.Ready()) {
+        state.SkipWithError("the sample did not open");
+        return;
+    }
+    DoubleRect extents;
+    GetExportPictureExtents(1, &extents);
+    for (auto _ : state) {
+        SetExportState(4, 1, 1.0);
+        ExportState().outputFile.Reset();
+        ExportState().outputFile.SetFullPath(bench.FilePath());
+        if (BeginExport(extents, 1)) {
+            ExportDesignSurfaces();
+        }
+        if (!EndExport()) {
+            state.SkipWithError("the file was not written");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(bench.FilePath()));
+}
+BENCHMARK(BM_SurfacesAs3DIges)->Unit(benchmark::kMillisecond);
 
 // The profile exported as 2D DXF at 1:100 by the file branch, from the Data Export dialog's
 // OK (its choices at their defaults, the file named) to the closed file.

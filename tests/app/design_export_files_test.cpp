@@ -46,6 +46,7 @@
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/render_services.h"
+#include "tests/app/export_readers.h"
 #include "tests/app/wigley_program.h"
 #include "tests/foundation/file_probe.h"
 #include "tests/foundation/pretended_locale.h"
@@ -55,17 +56,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kLength = 100.0; // the sample: L 100, B 10, T 6.25
-constexpr double kHalfBeam = 5.0;
-constexpr double kDraft = 6.25;
+using wigley_sample::kDraft;
+using wigley_sample::kHalfBeam;
+using wigley_sample::kLength;
+using wigley_sample::WigleyHalfBreadth;
 constexpr double kMetre = 0.001; // the tolerance: 1 mm
-
-// Half breadth of the Wigley hull at along and up from the aft perpendicular and the keel.
-double WigleyHalfBreadth(double along, double up) {
-    const double a = (along - kLength / 2.0) / (kLength / 2.0);
-    const double b = (kDraft - up) / kDraft;
-    return kHalfBeam * (1.0 - a * a) * (1.0 - b * b);
-}
 
 // Stands in front of the export's services, forwards every call and counts what the
 // drawing hands over: paths (a move and its lines), DXF entities (one LINE per segment
@@ -161,30 +156,6 @@ struct TBox {
     }
 };
 
-// What a reader printed, and whether it ran to its end.
-struct TRun {
-    bool ok = false;
-    std::string output;
-};
-
-TRun RunCommand(const std::string& command) {
-    TRun run;
-    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.output.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    run.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
 // What ezdxf found in a DXF file.
 struct TDxfReading {
     bool loaded = false;
@@ -223,38 +194,6 @@ TDxfReading ReadDxf(const std::string& path) {
                 r.curvePoints.push_back(p);
             }
         }
-    }
-    return r;
-}
-
-// What OpenCASCADE found in an IGES file.
-struct TIgesReading {
-    int done = 0;
-    int fails = -1;
-    int entities = -1;
-    int shapes = 0;
-    double box[6] = {0, 0, 0, 0, 0, 0};
-    std::string output;
-};
-
-TIgesReading ReadIges(const std::string& path) {
-    TIgesReading r;
-    const std::string reader = CORVALIND_IGES_READER;
-    if (reader.empty()) {
-        ADD_FAILURE() << "the IGES reader is missing: install libocct-data-exchange-dev";
-        return r;
-    }
-    const TRun run = RunCommand(Quoted(reader) + " " + Quoted(path));
-    r.output = run.output;
-    const std::size_t at = run.output.find("status ");
-    if (!run.ok || at == std::string::npos) {
-        return r;
-    }
-    std::istringstream in(run.output.substr(at));
-    std::string word;
-    in >> word >> r.done >> word >> r.fails >> word >> r.entities >> word >> r.shapes >> word;
-    for (double& v : r.box) {
-        in >> v;
     }
     return r;
 }

@@ -17,6 +17,19 @@
 #include "platform/answers.h"
 #include "platform/window_surface.h"
 
+namespace wigley_sample {
+inline constexpr double kLength = 100.0; // the sample: L 100, B 10, T 6.25
+inline constexpr double kHalfBeam = 5.0;
+inline constexpr double kDraft = 6.25;
+
+// Half breadth of the Wigley hull at along and up from the aft perpendicular and the keel.
+inline double WigleyHalfBreadth(double along, double up) {
+    const double a = (along - kLength / 2.0) / (kLength / 2.0);
+    const double b = (kDraft - up) / kDraft;
+    return kHalfBeam * (1.0 - a * a) * (1.0 - b * b);
+}
+} // namespace wigley_sample
+
 // Fails the calling test's set-up (ASSERT) when the sample does not open.
 inline void StartProgramOnWigleySample() {
     StartProgram();

@@ -218,6 +218,25 @@ TEST_F(SurfaceAttributesDialog, ASurfaceLockedForGoodStaysLocked) {
     }
 }
 
+// A click on a type button updates the control-point visibility, which starts from a fresh
+// mesh; on a surface locked for good nothing else does.
+TEST_F(SurfaceAttributesDialog, ATypeButtonUpdatesTheControlPointVisibility) {
+    GetSurface(kHull)->lockState = 2;
+    for (const int button : {0, 5028, 5032}) {
+        SCOPED_TRACE(button);
+        MeshPoint(*GetSurface(kHull), 0, 0).x = 123.0F;
+        Run(
+            kHull,
+            [button](platform::Window* w) {
+                if (button != 0) {
+                    ASSERT_TRUE(platform::ClickControl(w, button));
+                }
+            },
+            platform::kIdOk);
+        EXPECT_EQ(MeshPoint(*GetSurface(kHull), 0, 0).x == 0.0F, button != 0);
+    }
+}
+
 // The hull has 4 columns and 4 rows; the list offers 2..6.
 TEST_F(SurfaceAttributesDialog, AChosenFlexibilityIsLimitedAndCarriedToTheDeck) {
     TSurface& hull = *GetSurface(kHull);

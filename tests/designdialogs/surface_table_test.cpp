@@ -132,6 +132,8 @@ TEST_F(SurfaceTable, CellsShowTheSurfaces) {
     for (int c = 1; c <= col::count; ++c) {
         EXPECT_EQ(GetIndString(5027, c), titles[c - 1]) << "column " << c;
     }
+    EXPECT_EQ(Shown(0, col::thickness), "Thickness\nm");
+    EXPECT_EQ(Shown(0, col::name), "Name");
     // The deck's net: SetControlNetSize(5, 2) is 6 columns of 3 rows.
     EXPECT_EQ(Shown(kHull, col::rows), "4");
     EXPECT_EQ(Shown(kHull, col::cols), "4");
@@ -399,6 +401,13 @@ TEST_F(SurfaceTable, ColourAndTransparency) {
     EXPECT_EQ(GetSurface(kHull)->colour.red, 0xA000) << "Cancel keeps the colour";
     Click(kHull, col::name);
     EXPECT_EQ(platform::PendingAnswerCount(), 0) << "other columns open no colour dialog";
+    {
+        platform::ProcessWindowEvents();
+        const platform::ProbeRect r = platform::GridCellRect(grid->Grid(), kHull, col::colour);
+        const platform::ProbeImage image = platform::GrabGrid(grid->Grid());
+        EXPECT_EQ(image.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) & 0xFFFFFF, 0xA0B0C0u)
+            << "the swatch drawn anew";
+    }
 
     TypeColour(kHull, "FFFF0000FFFF");
     EXPECT_EQ(GetSurface(kHull)->colour.red, 0xFFFF);

@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(ExportFiles, TextOutputPadsNumbersAndEndsLinesByTheLineEndCode) {
-    ASSERT_TRUE(Begin(10, 0)); // a format without a header of its own
+    ASSERT_TRUE(Begin(5, 0)); // between the DXF header and trailer
     WriteExportReal(2.5, 12, 6);
     WriteExportChar(kExportLineEnd);
     WriteExportText("longer than three", 3);
@@ -125,7 +125,8 @@ TEST_F(ExportFiles, TextOutputPadsNumbersAndEndsLinesByTheLineEndCode) {
     WriteExportReal(7.0, 0, 6); // no width, nothing
     WriteExportText(ExportRealToExpText(1.0), 0);
     WriteExportText(ExportRealToExpText(-0.00123456789), 14);
-    EXPECT_EQ(End(), "    2.500000\nlonger than three  0 101.000000e+00 -1.234568e-03");
+    EXPECT_EQ(End(), kHeader + "    2.500000\nlonger than three  0 101.000000e+00 -1.234568e-03" +
+                         kTrailer);
 
     const struct {
         int code;

@@ -1,9 +1,22 @@
 // Reads an IGES file with OpenCASCADE, an independent reader, and prints what the tests
 // check: the read status, the load check's failures, the entities, and the exact box of the
-// transferred shapes in metres.
+// transferred shapes in metres; then the count of each entity type, the faces, and each face's
+// points on a 5 x 5 grid of its parameter bounds.
 //   iges_reader <file>
 //   status <1 when done> fails <n> entities <n> shapes <n> box <xmin ymin zmin xmax ymax zmax>
+//   type <entity type> <n>     (one line per type)
+//   faces <n>
+//   point <face> <x> <y> <z>   (25 lines per face)
 #include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
+#include <IGESData_IGESEntity.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Pnt.hxx>
 #include <Bnd_Box.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
@@ -15,6 +28,8 @@
 #include <XSControl_WorkSession.hxx>
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -49,5 +64,40 @@ int main(int argc, char** argv) {
     std::printf("status %d fails %d entities %d shapes %d box %.9f %.9f %.9f %.9f %.9f %.9f\n",
                 status == IFSelect_RetDone ? 1 : 0, fails, entities, shapes, box[0], box[1],
                 box[2], box[3], box[4], box[5]);
+    if (status != IFSelect_RetDone) {
+        return 0;
+    }
+    std::map<int, int> types;
+    for (int i = 1; i <= entities; ++i) {
+        const Handle(IGESData_IGESEntity) entity =
+            Handle(IGESData_IGESEntity)::DownCast(reader.Model()->Value(i));
+        if (!entity.IsNull()) {
+            ++types[entity->TypeNumber()];
+        }
+    }
+    for (const auto& [type, count] : types) {
+        std::printf("type %d %d\n", type, count);
+    }
+    std::vector<TopoDS_Face> faces;
+    for (int i = 1; i <= shapes; ++i) {
+        for (TopExp_Explorer e(reader.Shape(i), TopAbs_FACE); e.More(); e.Next()) {
+            faces.push_back(TopoDS::Face(e.Current()));
+        }
+    }
+    std::printf("faces %zu\n", faces.size());
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(faces[f]);
+        if (surface.IsNull()) {
+            continue;
+        }
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        BRepTools::UVBounds(faces[f], u0, u1, v0, v1);
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < 5; ++j) {
+                const gp_Pnt p = surface->Value(u0 + (u1 - u0) * i / 4.0, v0 + (v1 - v0) * j / 4.0);
+                std::printf("point %zu %.9f %.9f %.9f\n", f + 1, p.X(), p.Y(), p.Z());
+            }
+        }
+    }
     return 0;
 }

@@ -56,7 +56,7 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
     void AddNurbsPoint(double x, double y, double h, double w, bool raw) override {
         Record(raw ? "raw nurbs point" : "nurbs point", {x, y, h, w});
     }
-    void EndNurbsCurve() override { calls.push_back("end nurbs"); }
+    void EndNurbsCurve(bool /*raw*/) override { calls.push_back("end nurbs"); }
 
     // "name (a, b, c)" with each value to 4 decimals.
     void Record(const char* name, std::initializer_list<double> values) {

@@ -1,0 +1,334 @@
+// The design's surfaces as exact NURBS in 3D IGES and RIB files and its rendered faces and
+// meshes in VRML files, exported through the Data Export dialog in the started program on the
+// sample and read back by independent readers: OpenCASCADE for IGES, view3dscene's converter
+// and assimp for VRML, a tokenizer of the RIB grammar.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/zero_point.h"
+#include "exchange/design_export.h"
+#include "exchange/export_state.h"
+#include "exchange/export_writers.h"
+#include "framework/window_list.h"
+#include "geometry/surface_list.h"
+#include "platform/answers.h"
+#include "platform/dialog.h"
+#include "platform/window_probe.h"
+#include "render/element_pens.h"
+#include "render/export_surfaces.h"
+#include "tests/app/export_readers.h"
+#include "tests/app/wigley_program.h"
+#include "tests/exchange/rib_tokens.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/trimming/trimmed_design_fixture.h"
+#include "trimming/trim_operations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using wigley_sample::kDraft;
+using wigley_sample::kHalfBeam;
+using wigley_sample::kLength;
+using wigley_sample::WigleyHalfBreadth;
+
+constexpr int kDataExportDialog = 3900;
+constexpr int kIges3DRadio = 3909;
+constexpr int kVrmlRadio = 3914;
+constexpr int kPolylinesRadio = 3925;
+constexpr int kFacesRadio = 3927;
+constexpr int kMeshesRadio = 3928;
+constexpr int kSurfacesRadio = 3929;
+constexpr int kScaleField = 3918;
+constexpr double kMetre = 0.001;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+std::vector<double> Numbers(const std::string& text) {
+    std::vector<double> numbers;
+    std::string spaced = text;
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream in(spaced);
+    for (double v = 0.0; in >> v;) {
+        numbers.push_back(v);
+    }
+    return numbers;
+}
+
+class DesignSurfacesExport : public WigleyProgramTest {
+protected:
+    void SetUp() override {
+        WigleyProgramTest::SetUp();
+        DesignDrawingSettings().HalfDisplay = 0;
+        ResetExportState();
+        folder = fs::temp_directory_path() / ("corvalind-surfaces-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        WindowList().SetCurrent(3);
+        ViewTables().viewRect[3] = IntRect{0, 0, 600, 400};
+        ViewTables().viewRect[1] = IntRect{0, 0, 600, 400};
+    }
+    void TearDown() override {
+        SetSurfaceTrimmingMode(kTrimmingOff);
+        WigleyProgramTest::TearDown();
+        fs::remove_all(folder);
+    }
+    // The file branch of the export with the Data Export dialog answered: the format radio
+    // (0 keeps the one it opens on), the geometry radio, scale 1 and the path. The result of
+    // ExportDesignView; an alert the export shows is answered with OK.
+    int ExportThroughDialog(int format, int geometry, const std::string& path,
+                            bool alerted = false) {
+        QueueDialogAnswer(
+            kDataExportDialog,
+            [=](platform::Window* w) {
+                if (format != 0) {
+                    ASSERT_TRUE(platform::ClickControl(w, format));
+                }
+                ASSERT_TRUE(platform::ClickControl(w, geometry));
+                ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
+                QueueFileAnswer("save", path);
+                if (alerted) {
+                    platform::QueueMessageAnswer(1);
+                }
+            },
+            platform::kIdOk);
+        return ExportDesignView(false);
+    }
+    std::string Path(const char* name) const { return (folder / name).string(); }
+
+    fs::path folder;
+};
+
+TEST_F(DesignSurfacesExport, IgesSurfacesOfTheSampleLieOnTheWigleyForm) {
+    const std::string polylines = Path("polylines.igs");
+    ASSERT_EQ(ExportThroughDialog(kIges3DRadio, kPolylinesRadio, polylines), 0);
+    const TIgesReading lines = ReadIges(polylines);
+    ASSERT_EQ(lines.done, 1) << lines.output;
+
+    const std::string path = Path("surfaces.igs");
+    ASSERT_EQ(ExportThroughDialog(kIges3DRadio, kSurfacesRadio, path), 0);
+    const TIgesReading r = ReadIges(path);
+    ASSERT_EQ(r.done, 1) << r.output;
+    EXPECT_EQ(r.fails, 0) << r.output;
+    EXPECT_EQ(r.Count(128), 2) << r.output; // the surface and its mirror image
+    EXPECT_EQ(r.entities, 2);
+    ASSERT_EQ(r.faces, 2) << r.output;
+    ASSERT_EQ(r.facePoints.size(), 50u);
+    for (const auto& p : r.facePoints) { // along, across, up
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), 1e-4)
+            << p[0] << ", " << p[1] << ", " << p[2];
+    }
+    // the polylines' box (along, up, across) with its second and third axes exchanged
+    const int axis[3] = {0, 2, 1};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(r.box[k], lines.box[axis[k]], kMetre) << k;
+        EXPECT_NEAR(r.box[3 + k], lines.box[3 + axis[k]], kMetre) << k;
+    }
+    EXPECT_NEAR(r.box[4], kHalfBeam, kMetre);
+    EXPECT_NEAR(r.box[5], kDraft, kMetre);
+
+    // one side only with HalfDisplay
+    DesignDrawingSettings().HalfDisplay = 1;
+    ASSERT_EQ(ExportThroughDialog(kIges3DRadio, kSurfacesRadio, path), 0);
+    EXPECT_EQ(ReadIges(path).Count(128), 1);
+}
+
+TEST_F(DesignSurfacesExport, RibSurfacesOfTheSampleLieInTheFieldOfView) {
+    const std::string path = Path("surfaces.rib");
+    ExportState().formatCode = 8; // the dialog opens on RIB with NURBS surfaces
+    ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
+    std::string error;
+    const std::vector<TRibRequest> requests = RibRequests(RibTokens(ReadText(path), &error), &error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(CheckRibRequests(requests), "");
+    std::vector<double> translate;
+    int patches = 0;
+    const double limit = std::tan(10.0 * M_PI / 180.0);
+    for (const TRibRequest& r : requests) {
+        if (r.name == "Translate") {
+            for (const TRibToken& t : r.arguments) {
+                translate.push_back(t.value);
+            }
+        } else if (r.name == "NuPatch") {
+            ++patches;
+            ASSERT_EQ(translate.size(), 3u);
+            const std::vector<double>& pw = r.arrays[2];
+            for (std::size_t i = 0; i + 3 < pw.size(); i += 4) {
+                const double x = pw[i] / pw[i + 3] + translate[0];
+                const double y = pw[i + 1] / pw[i + 3] + translate[1];
+                const double z = pw[i + 2] / pw[i + 3] + translate[2];
+                ASSERT_GT(z, 0.0);
+                EXPECT_LE(std::fabs(x) / z, limit) << x << ", " << y << ", " << z;
+                EXPECT_LE(std::fabs(y) / z, limit) << x << ", " << y << ", " << z;
+            }
+        }
+    }
+    EXPECT_EQ(patches, 2);
+}
+
+// What view3dscene's converter made of a VRML file, and assimp's reading of it.
+struct TVrmlReading {
+    bool converted = false;
+    std::string errors; // the converter's standard error
+    std::string x3d;
+    int shapes = 0;
+    int colours = 0;
+    bool indicesInRange = true;
+    int quads = 0; // polygons of four corners
+    int otherPolygons = 0;
+    std::vector<std::array<double, 3>> points;
+    TRun assimp;
+};
+
+// The value of the attribute in the XML element starting at `at`; empty without it.
+std::string Attribute(const std::string& xml, std::size_t at, const std::string& name) {
+    const std::size_t end = xml.find('>', at);
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    std::size_t found = xml.find(name + "=\"", at);
+    while (found != std::string::npos && found < end && !std::isspace(static_cast<unsigned char>(xml[found - 1]))) {
+        found = xml.find(name + "=\"", found + 1);
+    }
+    if (found == std::string::npos || found > end) {
+        return std::string();
+    }
+    const std::size_t first = found + name.size() + 2;
+    return xml.substr(first, xml.find('"', first) - first);
+}
+
+TVrmlReading ReadVrml(const std::string& path) {
+    TVrmlReading r;
+    const std::string x3d = path + ".x3d";
+    const std::string errors = path + ".err";
+    const TRun run =
+        RunCommand("tovrmlx3d --encoding xml " + Quoted(path) + " > " + Quoted(x3d), errors);
+    r.converted = run.ok;
+    r.errors = ReadText(errors);
+    r.x3d = ReadText(x3d);
+    r.shapes = Occurrences(r.x3d, "<Shape");
+    r.colours = Occurrences(r.x3d, "<Color");
+    for (std::size_t at = r.x3d.find("<IndexedFaceSet"); at != std::string::npos;
+         at = r.x3d.find("<IndexedFaceSet", at + 1)) {
+        const std::size_t coordinate = r.x3d.find("<Coordinate", at);
+        const std::vector<double> index = Numbers(Attribute(r.x3d, at, "coordIndex"));
+        const std::vector<double> xyz = Numbers(Attribute(r.x3d, coordinate, "point"));
+        const double count = static_cast<double>(xyz.size() / 3);
+        int corners = 0;
+        for (const double i : index) {
+            r.indicesInRange = r.indicesInRange && i < count;
+            if (i >= 0) {
+                ++corners;
+                continue;
+            }
+            ++(corners == 4 ? r.quads : r.otherPolygons);
+            corners = 0;
+        }
+        for (std::size_t k = 0; k + 2 < xyz.size(); k += 3) {
+            r.points.push_back({xyz[k], xyz[k + 1], xyz[k + 2]});
+        }
+    }
+    r.assimp = RunCommand("assimp info " + Quoted(x3d));
+    return r;
+}
+
+// The number after "label:" in assimp's statistics; -1 when absent.
+int AssimpCount(const std::string& output, const std::string& label) {
+    const std::size_t at = output.find(label);
+    if (at == std::string::npos) {
+        return -1;
+    }
+    return std::atoi(output.c_str() + at + label.size());
+}
+
+TEST_F(DesignSurfacesExport, VrmlFacesAndMeshesOfTheSample) {
+    struct Case {
+        const char* name;
+        int geometry;
+    };
+    for (const Case c : {Case{"faces", kFacesRadio}, Case{"meshes", kMeshesRadio}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.geometry == kFacesRadio ? "faces.wrl" : "meshes.wrl");
+        ASSERT_EQ(ExportThroughDialog(kVrmlRadio, c.geometry, path), 0);
+        const std::string vrml = ReadText(path);
+        const int written = Occurrences(vrml, "Shape {") + Occurrences(vrml, "Shape{");
+        ASSERT_GT(written, 0);
+        const TVrmlReading r = ReadVrml(path);
+        ASSERT_TRUE(r.converted) << r.errors;
+        EXPECT_EQ(r.errors, "");
+        EXPECT_EQ(r.shapes, written);
+        EXPECT_EQ(r.colours, 0);
+        EXPECT_TRUE(r.indicesInRange);
+        ASSERT_TRUE(r.assimp.ok) << r.assimp.output;
+        EXPECT_EQ(r.otherPolygons, 0);
+        EXPECT_GT(r.quads, 0);
+        EXPECT_EQ(AssimpCount(r.assimp.output, "Faces:"), 2 * r.quads) << r.assimp.output;
+        ASSERT_FALSE(r.points.empty());
+        for (const auto& p : r.points) { // along, up, across
+            ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+                << p[0] << ", " << p[1] << ", " << p[2];
+        }
+    }
+
+    // with trimming on the meshes are not made: nothing to write, no file
+    SetSurfaceTrimmingMode(kTrimmingOn);
+    const std::string path = Path("trimmed.wrl");
+    EXPECT_EQ(ExportThroughDialog(kVrmlRadio, kMeshesRadio, path, true), 1);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+class TrimmedSurfacesExport : public testing::Test {
+protected:
+    void SetUp() override { StartProgram(); }
+    void TearDown() override {
+        SetSurfaceTrimmingMode(kTrimmingOff);
+        ShutDownProgram();
+    }
+};
+
+TEST_F(TrimmedSurfacesExport, OpenCascadeReadsEveryTrimmingEntity) {
+    using trimmed_design::HullBlock;
+    ASSERT_NO_FATAL_FAILURE(trimmed_design::ReadTrimmedDesign(trimmed_design::TrimmedFile(HullBlock(1, 0))));
+    ASSERT_NE(HasTrimLoops(*GetSurface(1)->trim), 0);
+    DesignDrawingSettings().HalfDisplay = 1;
+    const std::string path = testing::TempDir() + "trimmed-surfaces.igs";
+    ResetExportState();
+    SetExportState(4, 1, 1.0);
+    ExportState().outputFile.SetFullPath(path);
+    ASSERT_TRUE(BeginExport(DoubleRect{0.0, 10.0, 100.0, 0.0}, 1));
+    ExportDesignSurfaces();
+    ASSERT_TRUE(EndExport());
+    const TIgesReading r = ReadIges(path);
+    ASSERT_EQ(r.done, 1) << r.output;
+    EXPECT_EQ(r.fails, 0) << r.output;
+    EXPECT_GE(r.Count(144), 1) << r.output;
+    EXPECT_EQ(r.Count(142), r.Count(126));
+    EXPECT_EQ(r.Count(142), r.Count(106));
+    EXPECT_GE(r.Count(142), r.Count(144));
+    EXPECT_EQ(r.faces, r.Count(128)) << r.output;
+    fs::remove(path);
+}
+
+} // namespace
