@@ -281,9 +281,7 @@ void TCriteriaDialog::SwitchAngleUnit(int toRadians) {
 
 void TCriteriaDialog::ShowUnitLabels() {
     const std::string lengthName = LengthUnitName(GetLengthUnit());
-    const std::string areaName =
-        lengthName + "." +
-        (radians != 0 ? GetIndStringOr(kAngleWords, 2, "Radians") : GetIndStringOr(kAngleWords, 1, "Degrees"));
+    const std::string areaName = lengthName + "." + GetIndString(kAngleWords, radians != 0 ? 2 : 1);
     for (int id : layout_.areaLabels) {
         ShowItemText(id, areaName);
     }
