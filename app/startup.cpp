@@ -19,8 +19,10 @@
 #include "designdialogs/design_dialog_modules.h"
 #include "designdialogs/design_dialog_services.h"
 #include "designdialogs/grid_space_dialog.h"
+#include "stability/analysis_drivers.h"
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
+#include "stability/criteria_texts.h"
 #include "stability/gz_curve.h"
 #include "stability/hull_view_curves.h"
 #include "stability/stability_services.h"
@@ -951,6 +953,14 @@ public:
     }
     void CollectSurfaceEdges(int use) override { ::CollectSurfaceEdges(use); }
     void ClearSurfaceEdges(int use) override { ::ClearSurfaceEdges(use); }
+    bool LimitKGPoint(int k, double* displacement, double* kg) override {
+        return ::LimitKGPoint(k, displacement, kg);
+    }
+    int LimitKGRowCount() override { return ::LimitKGRowCount(); }
+    int LimitKGCriterion(int k) override { return ::LimitKGCriterion(k); }
+    std::string CriterionCellText(int criterion, int column) override {
+        return ::CriterionCellText(criterion, column);
+    }
 };
 
 void InstallTanks(const TStartOptions& options) {
@@ -1114,11 +1124,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.SetUpKNColumns", "stability"},
         {"Tanks.SetUpLimitKGColumns", "stability"},
         {"Tanks.GZGraphCurveNumbers", "stability"},
-        {"Tanks.LimitKGPoint", "stability"},
         {"Tanks.StrengthCurvePoint", "stability"},
-        {"Tanks.LimitKGRowCount", "stability"},
-        {"Tanks.LimitKGCriterion", "stability"},
-        {"Tanks.CriterionCellText", "stability"},
         {"Tanks.SetUpStrengthColumns", "stability"},
     };
     return pending;

@@ -10,6 +10,7 @@
 #include "design/design_opening.h"
 #include "foundation/file.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/offscreen_platform.h"
 #include "platform/answers.h"
 #include "sections/down_flooding.h"
 #include "sections/hull_section_set.h"

@@ -8,6 +8,7 @@
 
 #include "foundation/file.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/offscreen_platform.h"
 #include "platform/answers.h"
 #include "tanks/load_conditions.h"
 

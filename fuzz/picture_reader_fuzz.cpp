@@ -5,24 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "fuzz/fuzz_support.h"
-#include "platform/application.h"
+#include "fuzz/offscreen_platform.h"
 #include "platform/dc.h"
 #include "platform/picture.h"
-
-// Qt's font database keeps fontconfig's patterns for the faces it was asked about until the
-// process ends; they are caches, not leaks of the reader.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    platform::EnsureApplication();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);

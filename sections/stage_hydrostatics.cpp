@@ -97,7 +97,7 @@ void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd) {
     x.area.section = n / 2;
     x.beam.section = x.breadth.section = x.depth.section = 1;
     TabulateSections(
-        n, [](int i) -> const TCurve& { return HullStageImmersedCurve(i); }, true, &volume,
+        n, [](int i) -> const TCurve& { return HullImmersedCurve(i); }, true, &volume,
         &waterline,
         [&x](int i, const TSectionProperties& p) {
             x.area.Offer(i, p.area);

@@ -38,7 +38,9 @@ inline constexpr int waterplaneCoefficient = 49;
 inline constexpr int largestArea = 50;
 } // namespace stage_result
 
-// Fills the stage values from the hull section set's stage immersed curves and the tanks;
+// Fills the stage values from the hull section set's immersed curves (the stage's immersed
+// parts turned back into design position, so the buoyancy centre and KB count from the hull's
+// own baseline at any sinkage and trim) and the tanks;
 // aft and fwd are the waterline's ends.
 void ComputeStageHydrostatics(THydroStage& stage, double aft, double fwd);
 // The stage's section areas as the sectional-area curve: a 0 station at each end of the range

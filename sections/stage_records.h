@@ -74,6 +74,11 @@ struct TLimitKGSearch {
     std::int32_t flag1 = 0, flag2 = 0;
     double kg[kLimitKGEntries + 1] = {};           // 1..100
     std::int32_t values[kLimitKGEntries + 1] = {}; // 1..100
+    // The search of the current displacement: trial KGs judged, the criterion that failed at
+    // the lowest failing KG; per displacement 1 when its search closed on a limiting KG.
+    std::int32_t trials = 0;
+    std::int32_t lowestFailing = 0;
+    std::int32_t limitFound[kLimitKGEntries + 1] = {};
 };
 
 // One of the grounded iteration's two trim brackets: a trim and the weight and buoyancy

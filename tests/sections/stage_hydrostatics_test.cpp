@@ -77,7 +77,8 @@ protected:
     }
 
     // The box barge of 21 sections in the stage heeled by heel degrees about the waterplane's
-    // centre: each section turned, clipped at the DWL and stored as the stage immersed curve.
+    // centre: each section turned, clipped at the DWL and stored as the stage immersed curve,
+    // and turned back as the immersed curve.
     void BoxBargeStage(double heel) {
         LoadStageMatrices(heel, 0.0, Point3D{0, 0, 0}, 0.0);
         const TStageMatrix& stage = StageMatrices().stage;
@@ -94,6 +95,7 @@ protected:
             TCurvePoint inner{}, outer{};
             std::int32_t crossed = 0;
             ClipSectionBelowWaterline(0.0f, immersed, &inner, &outer, &crossed);
+            TransformCurveByStageMatrix(StageMatrices().untrim, immersed, s.immersedCurves.At(i));
             s.position[i - 1] = s.stagePosition[i - 1] = static_cast<float>(x);
             s.bottomZ[i - 1] = kT;
             s.topZ[i - 1] = -kFreeboard;

@@ -1,0 +1,28 @@
+// A stand-alone writer of ASCII DXF files holding only lines: BeginDxfFile writes a header
+// with empty HEADER, TABLES and BLOCKS sections and opens the ENTITIES section, WriteDxfLine
+// appends a LINE on layer "0" from the last point, EndDxfFile closes the section and the
+// file. Every line of the file ends in a carriage return alone. Group codes take three
+// columns, reals 6 decimals in 12 columns with a point. The error is ImportStopFlag(): once a
+// write fails, nothing more is written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TFile;
+
+// Opens the file (replacing it) and writes the header; "A file error occurred" when it cannot.
+void BeginDxfFile(TFile& file);
+void SetDxfLastPoint(double x, double y, double z); // kept as floats
+void WriteDxfLine(double x, double y, double z);
+// The closing groups; the file closed at the position, the error that of the close.
+void EndDxfFile();
+
+void WriteDxfChar(char c);                                 // column 1 after a CR
+void WriteDxfInt(std::int16_t value, int width);           // right-aligned in the width
+void WriteDxfText(const std::string& text, int width);     // right-aligned in the width
+void WriteDxfReal(double value, int width, int decimals);  // nothing for a width of 0 or less
+// Blanks before the text up to the width; a longer text is left as it is.
+std::string PadTextLeft(const std::string& text, int width);
+// Column of the next character, 1 at a line start.
+int DxfColumn();
