@@ -44,6 +44,10 @@ double Scaled(double v, double about, double f) {
     return about + (v - about) * f;
 }
 
+std::string ShownLength(double value) {
+    return LengthToString(value, GetLengthUnit(), DefaultLengthDecimals(), true, true, false);
+}
+
 // The edit's text as a length; false when it does not read as one.
 bool ReadLength(const std::string& text, double* value) {
     int ok = 0;
@@ -97,6 +101,17 @@ void ScaleMarkersAboutZero(double fx, double fy, double fz) {
                   float(Scaled(m.z, zero.z, fz)), m.hidden, m.station, m.screenX, m.screenY,
                   m.tag);
     }
+}
+
+bool ParseAndCombineLength(std::string& text, double x, int mode) {
+    double value = 0.0;
+    if (!ReadLength(text, &value)) {
+        return false;
+    }
+    if (mode == 1 || mode == 2) {
+        text = ShownLength(std::max(0.0, mode == 1 ? x + value : x * value));
+    }
+    return true;
 }
 
 TSizeSurfacesDialog::TSizeSurfacesDialog(platform::Window* parent)
@@ -162,8 +177,7 @@ void TSizeSurfacesDialog::ShowSizes() {
 }
 
 void TSizeSurfacesDialog::Show(int d) {
-    const std::string text =
-        LengthToString(current[d], GetLengthUnit(), DefaultLengthDecimals(), true, true, false);
+    const std::string text = ShownLength(current[d]);
     if (ItemText(kEditIds[d]) != text) {
         writing = true;
         GetDialogItem(Ref(), kEditIds[d]).SetText(text);
@@ -301,6 +315,11 @@ bool TSizeSurfacesDialog::CheckFields() {
     ShowMessageBox(GetIndString(kMessages, kZeroEntryItem), kAlertOk, kAlertExclamation);
     SelectField(kEditIds[zero]);
     return false;
+}
+
+double TSizeSurfacesDialog::ParseLengthField(int d) {
+    double value = 0.0;
+    return d >= 0 && d < 3 && ReadLength(ItemText(kEditIds[d]), &value) ? value : 0.0;
 }
 
 bool TSizeSurfacesDialog::Scales() const {

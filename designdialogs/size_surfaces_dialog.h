@@ -31,6 +31,10 @@ double SpinStepSize();
 // Every control point of surface i scaled about the zero point.
 void ScaleSurfaceAboutZero(int i, double fx, double fy, double fz);
 void ScaleMarkersAboutZero(double fx, double fy, double fz);
+// The length text replaced, formatted as the dialog shows lengths, by x plus its value (mode 1)
+// or x times it (mode 2), a negative result 0; other modes, or a text that is no length, leave
+// it. False when it is no length.
+bool ParseAndCombineLength(std::string& text, double x, int mode);
 
 class TSizeSurfacesDialog final : public TSurfaceChoiceDialog {
 public:
@@ -40,6 +44,8 @@ public:
     void DoDataExchange(TDataExchange* dx) override;
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
+    // The text of dimension d (0 length, 1 beam, 2 depth) as a length, 0 when it is none.
+    double ParseLengthField(int d);
     // Whether any surface's factor differs from 1.
     bool Scales() const;
     // Every surface scaled by its factors; the markers too when asked and the chosen

@@ -180,4 +180,40 @@ TEST_F(SizeSurfacesDialog, ZeroEntriesAndNoChoice) {
     EXPECT_FALSE(CanUndo());
 }
 
+TEST(SizeSurfacesParts, RatiosAndCombinedLengths) {
+    EXPECT_EQ(SizeRatio(0.0, 0.0, 5.0), 0.0);
+    EXPECT_EQ(SizeRatio(4.0, 8.0, 0.0), 0.0);
+    EXPECT_EQ(SizeRatio(4.0, 8.0, 2.0), 2.0);
+    EXPECT_EQ(SizeRatio(0.0, 8.0, 2.0), 4.0);
+    EXPECT_TRUE(RelativelyEqual(0.0, 0.0, 1e-7));
+    EXPECT_FALSE(RelativelyEqual(0.0, 1e-12, 1e-7));
+    EXPECT_TRUE(RelativelyEqual(2.0, 2.0 + 1e-8, 1e-7));
+    EXPECT_FALSE(RelativelyEqual(2.0, 2.0 + 1e-6, 1e-7));
+
+    SetLengthUnit(kLengthMetres);
+    UpdateDefaultDecimals();
+    const struct {
+        const char* text;
+        double x;
+        int mode;
+        double expected; // m; -1 the text kept
+    } cases[] = {{"2", 3.0, 1, 5.0},  {"2", 3.0, 2, 6.0},   {"-5", 3.0, 1, 0.0},
+                 {"2", 3.0, 3, -1.0}, {"200 cm", 0.5, 2, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = c.text;
+        EXPECT_TRUE(ParseAndCombineLength(text, c.x, c.mode));
+        if (c.expected < 0) {
+            EXPECT_EQ(text, c.text);
+        } else {
+            double v = -1.0;
+            EXPECT_TRUE(ReadFieldText(TFieldKind::kLength, text, &v)) << text;
+            EXPECT_NEAR(v, c.expected, 1e-9);
+        }
+    }
+    std::string word = "abc";
+    EXPECT_FALSE(ParseAndCombineLength(word, 1.0, 1));
+    EXPECT_EQ(word, "abc");
+}
+
 } // namespace
