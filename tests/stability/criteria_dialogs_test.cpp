@@ -14,6 +14,7 @@
 #include "foundation/display_units.h"
 #include "foundation/value_text.h"
 #include "sections/section_modules.h"
+#include "sections/stage_hydrostatics.h"
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
@@ -22,6 +23,7 @@
 #include "tanks/stability_settings.h"
 #include "tanks/tank_services.h"
 #include "tests/document/dialog_fixture.h"
+#include "tests/stability/equilibrium_fixture.h"
 
 namespace {
 
@@ -549,6 +551,37 @@ TEST_F(CriteriaDialogs, ErrorValuesCancelLeavesAllSix) {
     EXPECT_EQ(s.displacement, 10000.0);
     EXPECT_EQ(s.heel, 3.0);
     EXPECT_EQ(s.worstHeel, 1000.0);
+}
+
+// The iteration reads the precision the dialog stored: an off-centre weight of the box leaves
+// an upright lever residual of |TCG| = 0.05 m, within L / 1000 = 0.1 m but not L / 10000.
+class ErrorValuesInTheIteration : public equilibrium_fixture::EquilibriumFixture {
+protected:
+    void SetUp() override {
+        EquilibriumFixture::SetUp();
+        equilibrium_fixture::BuildBox();
+    }
+    // The heel the free run of the box settles at.
+    double SettledHeel() {
+        using namespace equilibrium_fixture;
+        SetCondition(kRho * kL * kB * kT, 0.0, 0.05, 4.0);
+        StageRunState& run = StartRun(analysis_kind::freeInAll, 1, 1, 1, 1);
+        Iterate(7);
+        EXPECT_EQ(run.status, 3);
+        return Stage(7, 1).T[stage_value::heel];
+    }
+};
+
+TEST_F(ErrorValuesInTheIteration, AHeelPrecisionOfATenthPercentAcceptsTheUprightResidual) {
+    EXPECT_GT(SettledHeel(), 10.0); // the default 0.01 % of L: it heels towards the weight
+    QueueDialogAnswer(
+        5140, [](platform::Window* w) { TypeAndLeave(w, 5145, "0.1", 5143); }, platform::kIdOk);
+    RunErrorValuesDialog();
+    ASSERT_EQ(PrecisionSettings().heel, 1000.0);
+    EXPECT_EQ(SettledHeel(), 0.0);
+    EXPECT_NEAR(std::fabs(equilibrium_fixture::EquilibriumFixture::Stage(7, 1)
+                              .T[stage_result::rightingLever]),
+                0.05, 1e-3);
 }
 
 } // namespace
