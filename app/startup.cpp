@@ -25,7 +25,10 @@
 #include "stability/criteria_texts.h"
 #include "stability/gz_curve.h"
 #include "stability/hull_view_curves.h"
+#include "stability/longitudinal_strength.h"
 #include "stability/stability_services.h"
+#include "stability/strength_limits.h"
+#include "stability/strength_results.h"
 #include "document/engine_progress_hooks.h"
 #include "document/ondrel_app.h"
 #include "drawing/bit_icon.h"
@@ -945,6 +948,9 @@ public:
         return angle;
     }
     double GZAtHeel(double degrees) override { return GZAt(degrees); }
+    void StrengthCurvePoint(int curve, int k, double* x, double* y) override {
+        StrengthGraphPoint(curve, k, x, y);
+    }
     bool GetStabilitySetting(int setting, double* value) override {
         return ::GetStabilitySetting(setting, value);
     }
@@ -1009,6 +1015,8 @@ void InstallStability(const TStartOptions& options) {
 void StartStability() {
     ResetAnalysisState();
     ResetCriteriaModule();
+    ClearStrengthLimits();
+    ResetStrengthResults();
     InternalEdges() = 0;
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
@@ -1124,7 +1132,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.SetUpKNColumns", "stability"},
         {"Tanks.SetUpLimitKGColumns", "stability"},
         {"Tanks.GZGraphCurveNumbers", "stability"},
-        {"Tanks.StrengthCurvePoint", "stability"},
         {"Tanks.SetUpStrengthColumns", "stability"},
     };
     return pending;

@@ -114,15 +114,21 @@ void TSurfaceChoiceDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, listId, &checks);
 }
 
-void TSurfaceChoiceDialog::BuildChoices(bool markLocked) {
+void TSurfaceChoiceDialog::BuildChoices(bool markLocked, bool orCurrent) {
     FillSurfaceListChoices(choices, true, markLocked);
     CopyChoiceList(choices, previous);
     const TCPRefList& picked = PickedPointList();
+    bool any = false;
     for (int k = 1; k <= picked.count && k <= picked.entries.Count(); ++k) {
         const int s = picked.entries.At(k).surface;
         if (s >= 1 && s <= choices.Count()) {
             choices.Item(s).value = 1;
+            any = true;
         }
+    }
+    const int current = GetCurrentSurface();
+    if (orCurrent && !any && current >= 1 && current <= choices.Count()) {
+        choices.Item(current).value = 1;
     }
     ApplySurfaceListChoices(choices, previous, true, markLocked);
     CopyChoiceList(choices, previous);

@@ -45,8 +45,9 @@ protected:
 
     bool OnInitDialog() override; // centred, the list box filled
     void DoDataExchange(TDataExchange* dx) override;
-    // The list filled (bonding respected), the picked points' surfaces chosen with their groups.
-    void BuildChoices(bool markLocked);
+    // The list filled (bonding respected), the picked points' surfaces chosen with their groups
+    // (with orCurrent, the current surface when no point is picked).
+    void BuildChoices(bool markLocked, bool orCurrent = false);
     // After a click: the changed items spread (with respectBonding), locked ones unchosen
     // (with markLocked); repainted and kept.
     void ApplyChoices(bool respectBonding, bool markLocked);

@@ -24,6 +24,7 @@ struct TLoadConditionSet {
     int current = 1;
     std::string saveTitle, openTitle;
     std::string subtotalWord, totalWord; // upper case
+    std::int32_t loadingDataUpToDate = 0;
 };
 
 TLoadConditionSet& Set() {
@@ -340,6 +341,7 @@ void SetupLoadConditions() {
         set.conditions[n - 1].SetConditionNumber(n);
     }
     set.current = 1;
+    set.loadingDataUpToDate = 0;
     set.saveTitle = GetIndStringOr(kLoadingDialogTexts, 1, "Save loading condition as");
     set.openTitle = GetIndStringOr(kLoadingDialogTexts, 8, "Open loading condition");
     set.subtotalWord = Upper(GetIndStringOr(kLoadingTexts, 8, "SUBTOTAL"));
@@ -349,6 +351,10 @@ void SetupLoadConditions() {
 LoadCondition& LoadConditionAt(int n) {
     CORVALIND_CHECK(IsValidLoadConditionNumber(n), "a loading condition 1..4 that is set up");
     return Set().conditions[n - 1];
+}
+
+std::int32_t& LoadingDataUpToDate() {
+    return Set().loadingDataUpToDate;
 }
 
 int CurrentLoadConditionIndex() {

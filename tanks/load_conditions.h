@@ -173,6 +173,9 @@ int ReadLoadingRecords(TFile& in, const Point3D& reference, std::vector<LoadItem
 void SetupLoadConditions();
 LoadCondition& LoadConditionAt(int n); // n must be valid (checked)
 int CurrentLoadConditionIndex();
+// The loading data file's up-to-date word: 1 once its reader has read it, 0 after an edit of
+// the strength limits; 0 after SetupLoadConditions.
+std::int32_t& LoadingDataUpToDate();
 LoadCondition& CurrentLoadCondition();
 bool IsValidLoadConditionNumber(int n);
 int SelectLoadCondition(int n); // 0 for an invalid n

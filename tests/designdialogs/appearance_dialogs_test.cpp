@@ -193,6 +193,22 @@ TEST_F(AppearancesDialog, CancelLeavesEverySurface) {
     EXPECT_FALSE(CanUndo());
 }
 
+TEST_F(AppearancesDialog, AListThatCannotBeMadeShowsNoSurfaceAndOkKeepsThemAll) {
+    const std::vector<TLook> before = Looks();
+    std::size_t rows = 99;
+    TextList::FailItemAllocationAfter(2);
+    EXPECT_EQ(Run(
+                  [&](platform::Window* w) {
+                      rows = platform::ProbeListControl(w, kList).items.size();
+                      ASSERT_TRUE(platform::TypeIntoControl(w, kTransparency, "50"));
+                  },
+                  platform::kIdOk),
+              1);
+    TextList::FailItemAllocationAfter(-1);
+    EXPECT_EQ(rows, 0u); // the list as it was: empty
+    EXPECT_EQ(Looks(), before);
+}
+
 TEST(AppearancesValues, OutsideTheSurfacesBlackAndZero) {
     const TAppearancesDialog dialog;
     EXPECT_EQ(dialog.FirstChosenSurface(), -1);

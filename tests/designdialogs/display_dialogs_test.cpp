@@ -207,6 +207,22 @@ TEST_F(DisplayDialogs, SmoothShadingIsShownCheckedButCannotBeChosenAndOkKeepsIt)
     EXPECT_EQ(SurfaceSettings().shadingMode, kRenderSmooth);
 }
 
+TEST_F(DisplayDialogs, AnUnknownModeOpensOnTheHiddenRadioAndIsStoredAsNoShading) {
+    SetRendering(1, 9);
+    int shownChecks = -1;
+    EXPECT_EQ(Rendering(
+                  [&](platform::Window* w) {
+                      shownChecks = 0;
+                      for (int id : {5034, 5035, 5037, 5038, 5039, 5040}) {
+                          shownChecks += platform::ProbeControl(w, id).check;
+                      }
+                  },
+                  platform::kIdOk),
+              1);
+    EXPECT_EQ(shownChecks, 0);
+    EXPECT_EQ(SurfaceSettings().shadingMode, kRenderNone);
+}
+
 TEST_F(DisplayDialogs, ACurvatureModeResetsTheBrightnessToItsDefault) {
     SetRendering(1, kRenderSimple);
     DesignDrawingSettings().BrightnessLevel = 6.25;

@@ -173,11 +173,17 @@ TEST_F(StageRecords, LimitKGAnalysisAndUprightStageResets) {
     m.limitKG.real = 3.0;
     m.limitKG.lower = m.limitKG.upper = 1.0;
     m.limitKG.kg[100] = 4.0;
+    m.limitKG.trials = 7;
+    m.limitKG.lowestFailing = 6;
+    m.limitKG.limitFound[1] = 1;
     ResetLimitKGAnalysis();
     EXPECT_EQ(m.limitKG.real, 0.256);
     EXPECT_EQ(m.limitKG.lower, -10000.0);
     EXPECT_EQ(m.limitKG.upper, 10000.0);
     EXPECT_EQ(m.limitKG.kg[100], 0.0);
+    EXPECT_EQ(m.limitKG.trials, 0);
+    EXPECT_EQ(m.limitKG.lowestFailing, 0);
+    EXPECT_EQ(m.limitKG.limitFound[1], 0);
 
     std::fill(m.upright.T, m.upright.T + kStageValues, 3.0);
     ResetUprightStage();

@@ -1,0 +1,219 @@
+// Size Surfaces headless through the answer queue on the Wigley sample (L 100, B 10, T 6.25,
+// zero point at the aft perpendicular and the baseline): the opening sizes, typed sizes with
+// proportional scaling, scaling about the zero point on OK, the markers, spinning in another
+// unit, the texts that are put back and the zero entries OK refuses.
+#include "designdialogs/size_surfaces_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/design_grid.h"
+#include "design/undo_manager.h"
+#include "design/zero_point.h"
+#include "document/setup_dialog.h"
+#include "foundation/alerts.h"
+#include "foundation/display_units.h"
+#include "foundation/string_list.h"
+#include "platform/keys.h"
+#include "samples/sample_designs.h"
+#include "tests/design/design_fixtures.h"
+#include "tests/designdialogs/choice_surfaces.h"
+#include "tests/support/dialog_answers.h"
+
+namespace {
+
+namespace fx = design_fixtures;
+
+constexpr int kLength = 5053;
+constexpr int kBeam = 5055;
+constexpr int kDepth = 5057;
+
+// The length a field shows, in metres.
+double Shown(platform::Window* w, int id) {
+    double v = -1.0;
+    EXPECT_TRUE(ReadFieldText(TFieldKind::kLength, platform::ProbeControl(w, id).text, &v));
+    return v;
+}
+
+Fill ExpectSizes(double length, double beam, double depth, Fill then = nullptr) {
+    return [=](platform::Window* w) {
+        EXPECT_NEAR(Shown(w, kLength), length, 1e-6);
+        EXPECT_NEAR(Shown(w, kBeam), beam, 1e-6);
+        EXPECT_NEAR(Shown(w, kDepth), depth, 1e-6);
+        if (then) {
+            then(w);
+        }
+    };
+}
+
+class SizeSurfacesDialog : public ChoiceSurfacesFixture {
+protected:
+    void SetUp() override {
+        ChoiceSurfacesFixture::SetUp();
+        BuildWigleySample();
+        SetCurrentSurface(1);
+        UpdateDefaultDecimals();
+        zero = GetZeroPoint();
+    }
+    void TearDown() override {
+        SetLengthUnit(kLengthMetres);
+        UpdateDefaultDecimals();
+        ChoiceSurfacesFixture::TearDown();
+    }
+    // Length typed with Length and Beam proportional, Depth not.
+    static Fill Doubled(Fill then = nullptr) {
+        return [then](platform::Window* w) {
+            platform::ClickControl(w, 5059);
+            platform::ClickControl(w, 5060);
+            platform::TypeIntoControl(w, kLength, "200");
+            if (then) {
+                then(w);
+            }
+        };
+    }
+    Point3D zero;
+};
+
+TEST_F(SizeSurfacesDialog, TypedLengthScalesTheBeamWithItAboutTheZeroPoint) {
+    ASSERT_NEAR(zero.x, -50.0, 1e-12);
+    const TDesignState before = DesignState();
+    QueueDialogAnswer(5050, ExpectSizes(100, 10, 6.25, Doubled(ExpectSizes(200, 20, 6.25))),
+                      platform::kIdCancel);
+    EXPECT_FALSE(RunSizeSurfacesDialog());
+    EXPECT_EQ(DesignState(), before);
+    EXPECT_FALSE(CanUndo());
+
+    QueueDialogAnswer(5050, Doubled(), platform::kIdOk);
+    EXPECT_TRUE(RunSizeSurfacesDialog());
+    const std::vector<Point3D> after = AllPoints();
+    ASSERT_EQ(after.size(), before.points.size());
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        const Point3D& p = before.points[k];
+        EXPECT_NEAR(after[k].x, -50.0 + 2.0 * (p.x + 50.0), 1e-9);
+        EXPECT_NEAR(after[k].y, 2.0 * p.y, 1e-9);
+        EXPECT_EQ(after[k].z, p.z);
+    }
+    QueueDialogAnswer(5050, ExpectSizes(200, 20, 6.25), platform::kIdCancel);
+    EXPECT_FALSE(RunSizeSurfacesDialog());
+    ExpectOneUndoRestores(before);
+}
+
+TEST_F(SizeSurfacesDialog, MarkersFollowOnlyCommonFactors) {
+    TMarker m;
+    m.x = 10.0f;
+    m.y = 2.0f;
+    m.z = 1.0f;
+    InsertMarker(m, 0);
+    QueueDialogAnswer(5050, Doubled([](platform::Window* w) { platform::ClickControl(w, 5069); }),
+                      platform::kIdOk);
+    EXPECT_TRUE(RunSizeSurfacesDialog());
+    EXPECT_NEAR(GetMarker(1).x, -50.0 + 2.0 * 60.0, 1e-4);
+    EXPECT_NEAR(GetMarker(1).y, 4.0, 1e-6);
+    EXPECT_EQ(GetMarker(1).z, 1.0f);
+
+    // A plate chosen after the hull was doubled again: the two factors differ.
+    fx::AddPlateSurface({{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}});
+    SetCurrentSurface(1);
+    const std::vector<Point3D> before = AllPoints();
+    QueueDialogAnswer(5050,
+                      [](platform::Window* w) {
+                          platform::ClickControl(w, 5069);
+                          platform::TypeIntoControl(w, kLength, "400");
+                          platform::ClickListItem(w, 5070, 1);
+                          platform::TypeIntoControl(w, kLength, "800");
+                          platform::QueueMessageAnswer(kAlertAnswerOk);
+                      },
+                      platform::kIdOk);
+    EXPECT_TRUE(RunSizeSurfacesDialog());
+    EXPECT_EQ(platform::LastModalText(), GetIndString(141, 2));
+    EXPECT_NEAR(GetMarker(1).x, 70.0, 1e-4);
+    const std::vector<Point3D> after = AllPoints();
+    EXPECT_NEAR(after.back().x - zero.x, 2.0 * (before.back().x - zero.x), 1e-9);
+    EXPECT_NEAR(after.front().x - zero.x, 4.0 * (before.front().x - zero.x), 1e-9);
+}
+
+TEST_F(SizeSurfacesDialog, SpinAndTextsInMillimetres) {
+    SetLengthUnit(kLengthMillimetres);
+    UpdateDefaultDecimals();
+    const int beeps = platform::BeepCount();
+    QueueDialogAnswer(5050,
+                      [](platform::Window* w) {
+                          platform::ClickSpinArrow(w, 5054, true);
+                          EXPECT_NEAR(Shown(w, kLength), 100.0001, 1e-9);
+                          platform::TypeIntoControl(w, kLength, "0.1");
+                          platform::ClickSpinArrow(w, 5054, false);
+                          EXPECT_NEAR(Shown(w, kLength), 0.0001, 1e-12);
+                          const std::string beam = platform::ProbeControl(w, kBeam).text;
+                          platform::TypeIntoControl(w, kBeam, "x");
+                          EXPECT_EQ(platform::ProbeControl(w, kBeam).text, beam);
+                          platform::TypeIntoControl(w, kDepth, "0");
+                          EXPECT_EQ(platform::ProbeControl(w, kDepth).text, "0");
+                          platform::FocusControl(w, kLength);
+                          EXPECT_NEAR(Shown(w, kDepth), 6.25, 1e-9);
+                      },
+                      platform::kIdCancel);
+    EXPECT_FALSE(RunSizeSurfacesDialog());
+    EXPECT_EQ(platform::BeepCount(), beeps + 1);
+}
+
+TEST_F(SizeSurfacesDialog, ZeroEntriesAndNoChoice) {
+    const TDesignState before = DesignState();
+    // The only surface unticked: zeros, and OK changes nothing.
+    QueueDialogAnswer(5050, Click(5070, {0}, ExpectSizes(0, 0, 0)), platform::kIdOk);
+    EXPECT_TRUE(RunSizeSurfacesDialog());
+    EXPECT_EQ(DesignState(), before);
+    EXPECT_FALSE(CanUndo());
+
+    QueueDialogAnswer(5050,
+                      [](platform::Window* w) {
+                          platform::TypeIntoControl(w, kBeam, "0");
+                          platform::QueueMessageAnswer(kAlertAnswerOk);
+                          platform::ClickControl(w, platform::kIdOk);
+                          EXPECT_EQ(platform::LastModalText(), GetIndString(141, 1));
+                          EXPECT_TRUE(platform::ProbeControl(w, kBeam).focused);
+                      },
+                      platform::kIdCancel);
+    EXPECT_FALSE(RunSizeSurfacesDialog());
+    EXPECT_EQ(DesignState(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST(SizeSurfacesParts, RatiosAndCombinedLengths) {
+    EXPECT_EQ(SizeRatio(0.0, 0.0, 5.0), 0.0);
+    EXPECT_EQ(SizeRatio(4.0, 8.0, 0.0), 0.0);
+    EXPECT_EQ(SizeRatio(4.0, 8.0, 2.0), 2.0);
+    EXPECT_EQ(SizeRatio(0.0, 8.0, 2.0), 4.0);
+    EXPECT_TRUE(RelativelyEqual(0.0, 0.0, 1e-7));
+    EXPECT_FALSE(RelativelyEqual(0.0, 1e-12, 1e-7));
+    EXPECT_TRUE(RelativelyEqual(2.0, 2.0 + 1e-8, 1e-7));
+    EXPECT_FALSE(RelativelyEqual(2.0, 2.0 + 1e-6, 1e-7));
+
+    SetLengthUnit(kLengthMetres);
+    UpdateDefaultDecimals();
+    const struct {
+        const char* text;
+        double x;
+        int mode;
+        double expected; // m; -1 the text kept
+    } cases[] = {{"2", 3.0, 1, 5.0},  {"2", 3.0, 2, 6.0},   {"-5", 3.0, 1, 0.0},
+                 {"2", 3.0, 3, -1.0}, {"200 cm", 0.5, 2, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = c.text;
+        EXPECT_TRUE(ParseAndCombineLength(text, c.x, c.mode));
+        if (c.expected < 0) {
+            EXPECT_EQ(text, c.text);
+        } else {
+            double v = -1.0;
+            EXPECT_TRUE(ReadFieldText(TFieldKind::kLength, text, &v)) << text;
+            EXPECT_NEAR(v, c.expected, 1e-9);
+        }
+    }
+    std::string word = "abc";
+    EXPECT_FALSE(ParseAndCombineLength(word, 1.0, 1));
+    EXPECT_EQ(word, "abc");
+}
+
+} // namespace
