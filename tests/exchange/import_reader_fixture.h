@@ -15,17 +15,7 @@
 #include "tests/support/dialog_answers.h"
 
 class ImportReaderTest : public testing::Test {
-protected:
-    void SetUp() override {
-        TRegistry::DeleteTree("Import Configurations");
-        LoadImportConfigurations();
-        ResetImportedGeometry();
-    }
-    void TearDown() override {
-        EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        ResetImportedGeometry();
-        LoadImportConfigurations();
-    }
+public:
     // The next Import Options dialog answered with OK on the configuration (1-based) in the
     // unit (the radio buttons' order, 0 millimetres).
     static void QueueImportOptions(int configuration, std::int32_t units) {
@@ -40,4 +30,16 @@ protected:
     static constexpr int kOptionsTemplate = 3501;
     static constexpr int kConfigList = 3531;
     static constexpr int kFirstUnitRadio = 3503;
+
+protected:
+    void SetUp() override {
+        TRegistry::DeleteTree("Import Configurations");
+        LoadImportConfigurations();
+        ResetImportedGeometry();
+    }
+    void TearDown() override {
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        ResetImportedGeometry();
+        LoadImportConfigurations();
+    }
 };
