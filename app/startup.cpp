@@ -26,6 +26,7 @@
 #include "stability/gz_curve.h"
 #include "stability/hull_view_curves.h"
 #include "stability/longitudinal_strength.h"
+#include "stability/result_columns.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
 #include "stability/strength_results.h"
@@ -967,6 +968,11 @@ public:
     std::string CriterionCellText(int criterion, int column) override {
         return ::CriterionCellText(criterion, column);
     }
+    void SetUpKNColumns() override { SetupKNColumns(); }
+    void SetUpLimitKGColumns() override { SetupLimitingKGColumns(); }
+    void SetUpStrengthColumns() override { SetupStrengthColumns(); }
+    void RebuildResultTable() override { ::RebuildResultTable(); }
+    void DamageCaseChanged() override { ::DamageCaseChanged(); }
 };
 
 void InstallTanks(const TStartOptions& options) {
@@ -1017,6 +1023,7 @@ void StartStability() {
     ResetCriteriaModule();
     ClearStrengthLimits();
     ResetStrengthResults();
+    ResetResultColumns();
     InternalEdges() = 0;
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
@@ -1129,10 +1136,7 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.ClearStabilityDrawing", "stability"},
         {"Tanks.SetStabilityDesignOpen", "stability"},
         {"Tanks.MarkStabilityDataLoaded", "stability"},
-        {"Tanks.SetUpKNColumns", "stability"},
-        {"Tanks.SetUpLimitKGColumns", "stability"},
         {"Tanks.GZGraphCurveNumbers", "stability"},
-        {"Tanks.SetUpStrengthColumns", "stability"},
     };
     return pending;
 }

@@ -184,7 +184,7 @@ void TDamageCaseList::SetCurrentCase(int a) {
     }
     currentCase = a;
     StageModule().sectionsCurrent = 0; // the immersed tank sections are rebuilt next time
-    TankServices().MarkCriteriaDirty();
+    TankServices().DamageCaseChanged();
     for (int i = 1; i <= TankCount(); ++i) {
         for (int n = 1; n <= kLoadConditionCount; ++n) {
             if (IsValidLoadConditionNumber(n) && LoadConditionAt(n).IsInUse()) {

@@ -8,6 +8,7 @@
 #include "sections/stage_records.h"
 #include "tanks/heel_stages.h"
 #include "tanks/stability_tables.h"
+#include "tanks/tank_services.h"
 
 namespace {
 
@@ -252,6 +253,25 @@ void SetUpSpecifiedColumns() {
 }
 void SetUpStabilityColumns() {
     SetUpColumns(stage_table::largeAngle);
+}
+
+void RebuildResultTable(int windowKind) {
+    switch (windowKind) {
+    case stability_window::specified:
+        SetUpSpecifiedColumns();
+        break;
+    case stability_window::equilibrium:
+        SetUpEquilibriumColumns();
+        break;
+    case stability_window::hydrostatics:
+        TankServices().RebuildResultTable();
+        break;
+    case stability_window::largeAngle:
+        SetUpStabilityColumns();
+        break;
+    default:
+        break;
+    }
 }
 
 void RetitleEquilibriumColumns() {

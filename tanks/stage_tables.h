@@ -57,6 +57,9 @@ std::string HydrostaticsColumnUnits(std::int32_t column);
 void SetUpEquilibriumColumns();
 void SetUpSpecifiedColumns();
 void SetUpStabilityColumns();
+// The result table of window kind 34, 27 or 9 set up again, 15 through the tank services'
+// RebuildResultTable; another kind nothing.
+void RebuildResultTable(int windowKind);
 
 // Every column's title and units line set again, the table redrawn.
 void RetitleEquilibriumColumns();

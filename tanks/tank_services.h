@@ -66,6 +66,10 @@ public:
     // Fallback: nothing.
     virtual void SetUpKNColumns() {}
     virtual void SetUpLimitKGColumns() {}
+    // The hydrostatics data table's columns rebuilt for its layout and shown columns; a new
+    // current damage case told to the stability analyses. Fallback: nothing.
+    virtual void RebuildResultTable() {}
+    virtual void DamageCaseChanged() {}
 
     // What the stability graph's point source reads of the stability analyses. The GZ curve's
     // points 0..m (heel in degrees, GZ in m); the curve numbers the graph set-up gave the

@@ -136,6 +136,11 @@ TEST_F(Startup, TheStageResetsMarkTheStabilityCriteriaDirty) {
     ClearCriteriaDirty();
     TankServices().MarkCriteriaDirty();
     EXPECT_EQ(IsCriteriaDirty(), 1);
+    ClearCriteriaDirty();
+    DamageCases().AddCase();
+    DamageCases().SetCurrentCase(2); // the damage-case hook
+    EXPECT_EQ(IsCriteriaDirty(), 1);
+    DamageCases().ResetToIntact();
 }
 
 // The unit sets are built at start-up, with the user's measurement system current, whatever the
@@ -905,6 +910,9 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
         {"Tanks.SetUpLimitKGColumns",
          AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
+        {"Tanks.RebuildResultTable",
+         AtFallback(TankServices(), &TTankServices::RebuildResultTable)},
+        {"Tanks.DamageCaseChanged", AtFallback(TankServices(), &TTankServices::DamageCaseChanged)},
         {"Tanks.GZCurvePoints", AtFallback(TankServices(), &TTankServices::GZCurvePoints)},
         {"Tanks.GZGraphCurveNumbers",
          AtFallback(TankServices(), &TTankServices::GZGraphCurveNumbers)},

@@ -28,10 +28,11 @@ std::vector<int> Flags(int c) {
 
 using V = std::vector<int>;
 
-// Counts the criteria's dirty marks while it lives.
+// Counts the criteria's dirty marks and the damage-case changes told while it lives.
 struct RecordingTankServices : ScopedServices<TTankServices, SetTankServices> {
     int dirty = 0;
     void MarkCriteriaDirty() override { ++dirty; }
+    void DamageCaseChanged() override { ++dirty; }
 };
 
 TEST(TDamageCaseList, StartsWithOneCaseWithoutFlags) {

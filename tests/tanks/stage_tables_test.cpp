@@ -15,6 +15,8 @@
 #include "sections/stage_hydrostatics.h"
 #include "sections/stage_records.h"
 #include "tanks/stability_tables.h"
+#include "tanks/tank_services.h"
+#include "tests/support/scoped_services.h"
 #include "tests/tanks/stability_units_scope.h"
 
 namespace {
@@ -194,6 +196,27 @@ TEST_F(StageTables, PlainWidthsAreSharedAndKeptOnlyFromPlainSetUps) {
     SetUpEquilibriumColumns(); // transposed to plain: nothing remembered
     EXPECT_EQ(HydroColumnWidths()[7], 83);
     EXPECT_EQ(BrowserColumnWidth(3, equilibrium), 83);
+}
+
+// Each result window kind rebuilds its own table; the hydrostatics one is the stability
+// library's, reached through the tank services.
+TEST_F(StageTables, ResultTablesRebuildByWindowKind) {
+    struct Counting : ScopedServices<TTankServices, SetTankServices> {
+        int hydrostatics = 0;
+        void RebuildResultTable() override { ++hydrostatics; }
+    } services;
+    EquilibriumTableSource equilibriumSource;
+    StabilityTableSource stabilitySource;
+    TBrowserWnd* equilibrium = Grid(stability_window::equilibrium, &equilibriumSource);
+    TBrowserWnd* stability = Grid(stability_window::largeAngle, &stabilitySource);
+    RebuildResultTable(stability_window::equilibrium);
+    EXPECT_EQ(BrowserColumnCount(equilibrium), 2);
+    EXPECT_EQ(BrowserColumnCount(stability), 0);
+    RebuildResultTable(stability_window::largeAngle);
+    EXPECT_EQ(BrowserColumnCount(stability), 2);
+    RebuildResultTable(stability_window::hydrostatics);
+    RebuildResultTable(stability_window::kn);
+    EXPECT_EQ(services.hydrostatics, 1);
 }
 
 TEST_F(StageTables, TheEquilibriumGridShowsTheStageValues) {
