@@ -36,80 +36,17 @@ constexpr std::int32_t kNurbsSurfaces = 5;
 constexpr int kDesignTexts = 143;
 constexpr int kExportToFileItem = 14;
 
-// Projection code of each view kind: perspective 7, body plan 3, profile 1, plan 2.
-std::int16_t ProjectionOfKind(int kind) {
-    switch (kind) {
-    case 1:
-        return 7;
-    case 2:
-        return 3;
-    case 4:
-        return 2;
-    default:
-        return 1;
-    }
-}
-
-// The perspective's rendered faces: the rectangle and origin of the extents at the scale.
-IntRect RenderedPerspectiveRect(const DoubleRect& e, double scale) {
-    const double k = scale * kPointsPerMetre;
-    ViewTables().viewOrigin[1] = IntPoint{RoundHalfAway(-(e.right + e.left) / 2.0 * k),
-                                          RoundHalfAway(-(e.bottom + e.top) / 2.0 * k)};
-    return IntRect{RoundHalfAway(e.left * k), RoundHalfAway(e.bottom * k),
-                   RoundHalfAway(e.right * k), RoundHalfAway(e.top * k)};
-}
-
 // What the Data Export dialog chose for the file branch.
 struct TFileChoice {
     std::int16_t format = 0;
     std::int32_t geometry = 0;
 };
 
-void InvalidateAllSurfaces() {
-    for (int i = 1; i <= SurfaceCount(); ++i) {
-        InvalidateSurface(i);
-    }
-}
-
 // The display switches of the geometry type and format; the kind drawn for them.
 int SetSwitchesForExport(const TFileChoice& file, int kind) {
+    kind = SetExportGeometrySwitches(file.geometry, kind);
     TDisplaySwitches& d = DisplaySwitches();
     TDesignDrawingSettings& drawing = DesignDrawingSettings();
-    switch (file.geometry) {
-    case 1: // polylines
-        drawing.ShowSurfaces = 1;
-        d.ShowNet = 0;
-        d.ShowAllControlPoints = 0;
-        d.Exaggerated = 0;
-        d.HiddenSurfaceElimination = 0;
-        break;
-    case 2: // NURBS curves
-        drawing.ShowSurfaces = 1;
-        d.ShowNet = 0;
-        d.ShowAllControlPoints = 0;
-        d.ExactContourSwitch = 1;
-        break;
-    case 3: // faces
-        ClearDisplayFlags();
-        kind = 1;
-        drawing.ShowSurfaces = 1;
-        d.HiddenSurfaceElimination = 1;
-        break;
-    case 4: // meshes
-        ClearDisplayFlags();
-        kind = 1;
-        d.ShowEdges = 1;
-        drawing.ShowSurfaces = 1;
-        d.ShowParametrics = 1;
-        break;
-    case 5: // NURBS surfaces
-        ClearDisplayFlags();
-        kind = 1;
-        d.ShowNet = 1;
-        break;
-    default:
-        break;
-    }
     if (file.format == kMetafileFormat) {
         kind = 1;
         ClearDisplayFlags();
@@ -129,27 +66,20 @@ bool DrawIntoExport(int kind, double scale, const TFileChoice* file) {
         kind = SetSwitchesForExport(*file, kind);
         WindowList().SetCurrent(kind);
     }
-    TViewTables& tables = ViewTables();
-    const bool tabled = kind >= 0 && kind < kViewCount;
-    const double zoom = tabled ? tables.zoom[kind] : 1.0;
-    const double aspect = tabled ? tables.aspect[kind] : 1.0;
-    const IntRect viewRect = tabled ? tables.viewRect[kind] : IntRect{};
-    if (tabled) {
-        tables.zoom[kind] = 1.0;
-        tables.aspect[kind] = 1.0;
-    }
+    const TExportViewKeeper keeper(kind);
+    const IntRect viewRect = keeper.ViewRect();
     BeginBusy(0);
     CentreViewOnDesign();
     const bool exactContours = DisplaySwitches().ExactContourSwitch != 0;
     if (exactContours) {
-        InvalidateAllSurfaces();
+        MarkSurfacesForRecomputation();
     }
     bool made = false;
     if (kind >= 1 && kind <= 4) {
         DoubleRect extents;
         GetExportPictureExtents(kind, &extents);
         const std::int16_t projection =
-            file != nullptr && ViewExport3D() != 0 ? 1 : ProjectionOfKind(kind);
+            file != nullptr && ViewExport3D() != 0 ? 1 : ViewProjectionCode(kind);
         if (BeginExport(extents, projection)) {
             IntRect rect = viewRect;
             if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
@@ -171,15 +101,10 @@ bool DrawIntoExport(int kind, double scale, const TFileChoice* file) {
         DesignDrawingSettings().ShowSurfaces = showSurfaces;
     }
     if (exactContours && DisplaySwitches().ExactContourSwitch == 0) {
-        InvalidateAllSurfaces(); // back to the polyline contours
+        MarkSurfacesForRecomputation(); // back to the polyline contours
     }
     EndBusy();
     DrawViewControlStrip(kind);
-    if (tabled) {
-        tables.aspect[kind] = aspect;
-        tables.viewRect[kind] = viewRect;
-        tables.zoom[kind] = zoom;
-    }
     return made;
 }
 
@@ -233,6 +158,95 @@ int ExportDesignView(bool toClipboard) {
     }
     DisplaySwitches().HiddenSurfaceElimination = hidden;
     return made ? 0 : 1;
+}
+
+TExportViewKeeper::TExportViewKeeper(int kind)
+    : kind(kind), tabled(kind >= 0 && kind < kViewCount) {
+    if (tabled) {
+        TViewTables& tables = ViewTables();
+        zoom = tables.zoom[kind];
+        aspect = tables.aspect[kind];
+        viewRect = tables.viewRect[kind];
+        tables.zoom[kind] = 1.0;
+        tables.aspect[kind] = 1.0;
+    }
+}
+
+TExportViewKeeper::~TExportViewKeeper() {
+    if (tabled) {
+        TViewTables& tables = ViewTables();
+        tables.aspect[kind] = aspect;
+        tables.viewRect[kind] = viewRect;
+        tables.zoom[kind] = zoom;
+    }
+}
+
+std::int16_t ViewProjectionCode(int kind) {
+    switch (kind) {
+    case 1:
+        return 7;
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+void MarkSurfacesForRecomputation() {
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        InvalidateSurface(i);
+    }
+}
+
+int SetExportGeometrySwitches(std::int32_t geometry, int kind) {
+    TDisplaySwitches& d = DisplaySwitches();
+    TDesignDrawingSettings& drawing = DesignDrawingSettings();
+    switch (geometry) {
+    case 1: // polylines
+        drawing.ShowSurfaces = 1;
+        d.ShowNet = 0;
+        d.ShowAllControlPoints = 0;
+        d.Exaggerated = 0;
+        d.HiddenSurfaceElimination = 0;
+        break;
+    case 2: // NURBS curves
+        drawing.ShowSurfaces = 1;
+        d.ShowNet = 0;
+        d.ShowAllControlPoints = 0;
+        d.ExactContourSwitch = 1;
+        break;
+    case 3: // faces
+        ClearDisplayFlags();
+        kind = 1;
+        drawing.ShowSurfaces = 1;
+        d.HiddenSurfaceElimination = 1;
+        break;
+    case 4: // meshes
+        ClearDisplayFlags();
+        kind = 1;
+        d.ShowEdges = 1;
+        drawing.ShowSurfaces = 1;
+        d.ShowParametrics = 1;
+        break;
+    case 5: // NURBS surfaces
+        ClearDisplayFlags();
+        kind = 1;
+        d.ShowNet = 1;
+        break;
+    default:
+        break;
+    }
+    return kind;
+}
+
+IntRect RenderedPerspectiveRect(const DoubleRect& e, double scale) {
+    const double k = scale * kPointsPerMetre;
+    ViewTables().viewOrigin[1] = IntPoint{RoundHalfAway(-(e.right + e.left) / 2.0 * k),
+                                          RoundHalfAway(-(e.bottom + e.top) / 2.0 * k)};
+    return IntRect{RoundHalfAway(e.left * k), RoundHalfAway(e.bottom * k),
+                   RoundHalfAway(e.right * k), RoundHalfAway(e.top * k)};
 }
 
 void GetExportPictureExtents(int kind, DoubleRect* out) {

@@ -3,7 +3,9 @@
 // file through the Data Export dialog.
 #pragma once
 
-#include "foundation/rectangles.h" // DoubleRect
+#include <cstdint>
+
+#include "foundation/rectangles.h" // DoubleRect, IntRect
 
 // The clipboard branch (toClipboard set): the Customize Scales dialog, then the current view
 // kind drawn once more at zoom and aspect 1.0 into the picture at the current drawing scale.
@@ -23,3 +25,35 @@ int ExportDesignView(bool toClipboard);
 // (top the larger), with label margins while the grid and its labels are shown; other kinds
 // leave out unchanged. Without a design: -0.1 .. 0.1 both ways.
 void GetExportPictureExtents(int kind, DoubleRect* out);
+
+// The view kind's zoom, aspect and view rectangle while an export draws it: the zoom and
+// aspect are 1.0 until the keeper ends, which puts all three back (nothing for a kind outside
+// the view tables).
+class TExportViewKeeper {
+public:
+    explicit TExportViewKeeper(int kind);
+    ~TExportViewKeeper();
+    TExportViewKeeper(const TExportViewKeeper&) = delete;
+    TExportViewKeeper& operator=(const TExportViewKeeper&) = delete;
+    IntRect ViewRect() const { return viewRect; }
+
+private:
+    int kind;
+    bool tabled;
+    double zoom = 1.0;
+    double aspect = 1.0;
+    IntRect viewRect{};
+};
+
+// The export's projection code of view kind 1..4 drawn flat: perspective 7, body plan 3,
+// profile 1, plan 2 (1 for other kinds).
+std::int16_t ViewProjectionCode(int kind);
+// Every surface marked for recomputation (NURBS or polyline contours after a switch change).
+void MarkSurfacesForRecomputation();
+// The design display switches of geometry type 1..5 as the file branch sets them (another type
+// sets none); 3D Faces, 3D Meshes and NURBS surfaces clear the switches first and draw the
+// perspective. The view kind to draw: 1 for those three, else kind.
+int SetExportGeometrySwitches(std::int32_t geometry, int kind);
+// The perspective's rendered faces over the extents at the scale: the drawing rectangle in
+// picture points; the perspective's view origin becomes the extents' middle.
+IntRect RenderedPerspectiveRect(const DoubleRect& extents, double scale);

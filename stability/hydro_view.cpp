@@ -1,23 +1,40 @@
 #include "stability/hydro_view.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "design/design_state.h"
+#include "design/view_mapping.h" // DrawViewControlStrip
 #include "design/view_tables.h"
 #include "drawing/graphics_port.h"
+#include "exchange/data_export_dialog.h"
+#include "exchange/design_export.h"
+#include "exchange/export_state.h"
+#include "exchange/export_writers.h"
 #include "foundation/alerts.h" // ShiftKeyDown
+#include "foundation/display_units.h"
+#include "foundation/string_list.h"
+#include "foundation/utilities.h" // ErrorAlertFromList
 #include "framework/busy_state.h"
 #include "framework/view_services.h" // CurrentViewId
+#include "framework/window_list.h"
 #include "framework/window_record.h"
+#include "geometry/surface_list.h" // EnsureUniqueSurfaceIds
+#include "printing/scales_dialog.h"
+#include "printing/world_drawing.h" // GetCurrentDrawingScale
 #include "render/datum_drawing.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h" // DrawingPort
+#include "render/export_surfaces.h"
+#include "render/view_point.h" // SetExportDrawingFlag
 #include "sections/water_surface.h"
 #include "stability/analysis_drivers.h" // ShowAnalysisStage
 #include "stability/analysis_state.h"
 #include "stability/hull_view_curves.h"
 #include "stability/hull_view_layers.h"
+#include "tanks/stability_tables.h" // StabilityDrawing
 #include "views/frame_trackers.h"
 #include "views/views_services.h"
 
@@ -27,6 +44,17 @@ constexpr std::int32_t kRecordInMemory = 2;
 constexpr std::int32_t kRecordMovieFile = 5;
 constexpr std::int32_t kPlayLoop = 0;
 constexpr std::int32_t kPlayUnderMouse = 2;
+
+constexpr int kStabilityTexts = 5167;
+constexpr int kExportToFileItem = 34;
+constexpr int kExportMessages = 3900;
+constexpr int kScaleMakesNoSense = 3;
+constexpr std::int16_t kClipboardFormat = 1;
+constexpr std::int16_t kIges3DFormat = 4;
+constexpr std::int16_t kRibFormat = 8;
+constexpr std::int32_t kPolylines = 1;
+constexpr std::int32_t kMeshes = 4;
+constexpr std::int32_t kNurbsSurfaces = 5;
 
 bool IsHullView(int kind) {
     return kind >= 1 && kind <= 4;
@@ -49,6 +77,87 @@ void DrawStageFrame(const IntRect& rect, int kind, int i) {
     DrawDownFloodingPoints(rect, kind);
     DrawCentreMarks(rect, kind);
     DrawZeroPointMark(rect, kind);
+}
+
+// What the Data Export dialog chose.
+struct TFileChoice {
+    std::int16_t format = 0;
+    std::int32_t geometry = 0;
+};
+
+// The design views' switches of the geometry type, except that Polylines keep hidden-surface
+// elimination and 3D Meshes show the design edges of the hull views instead of the surface
+// edges. The kind to draw.
+int SetHydroExportSwitches(std::int32_t geometry, int kind) {
+    TDisplaySwitches& d = DisplaySwitches();
+    const std::int32_t hidden = d.HiddenSurfaceElimination;
+    kind = SetExportGeometrySwitches(geometry, kind);
+    if (geometry == kPolylines) {
+        d.HiddenSurfaceElimination = hidden;
+    } else if (geometry == kMeshes) {
+        d.ShowEdges = 0;
+        StabilityDrawing().designEdges = 1;
+    }
+    return kind;
+}
+
+// The design and the layers of the kind drawn into the export over the kind's picture, at zoom
+// and aspect 1.0; with the switches of the file's choice when there is one.
+void DrawIntoExport(int kind, double scale, const TFileChoice* file) {
+    SaveDisplayFlags();
+    const std::int32_t showSurfaces = DesignDrawingSettings().ShowSurfaces;
+    EnsureUniqueSurfaceIds();
+    const std::int32_t designEdges = StabilityDrawing().designEdges;
+    if (file != nullptr) {
+        kind = SetHydroExportSwitches(file->geometry, kind);
+        WindowList().SetCurrent(kind);
+    }
+    const TExportViewKeeper keeper(kind);
+    const IntRect viewRect = keeper.ViewRect();
+    BeginBusy(0);
+    const bool exactContours = DisplaySwitches().ExactContourSwitch != 0;
+    if (exactContours) {
+        MarkSurfacesForRecomputation();
+    }
+    if (IsHullView(kind)) {
+        DoubleRect extents;
+        GetExportPictureExtents(kind, &extents);
+        if (BeginExport(extents, ViewProjectionCode(kind))) {
+            IntRect rect = viewRect;
+            if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+                rect = RenderedPerspectiveRect(extents, scale);
+            }
+            if (file != nullptr && file->geometry == kNurbsSurfaces &&
+                (file->format == kIges3DFormat || file->format == kRibFormat)) {
+                ExportDesignSurfaces();
+            } else {
+                DrawDesignView(rect, kind);
+                SetExportDrawingFlag(IsGeometryExportDrawing()); // the design drawing cleared it
+                DrawHydroEdges(viewRect, kind);
+            }
+            BeginBusy(0);
+            SetExportDrawingFlag(IsGeometryExportDrawing());
+            DrawDatumLines(viewRect, kind);
+            DrawHydroSections(viewRect, kind);
+            DrawTanks(viewRect, kind);
+            DrawDownFloodingPoints(viewRect, kind);
+            DrawCentreMarks(viewRect, kind);
+            DrawZeroPointMark(viewRect, kind);
+            SetExportDrawingFlag(0);
+            EndBusy();
+        }
+        RestoreDisplayFlags();
+        EndExport();
+    } else {
+        RestoreDisplayFlags();
+    }
+    DesignDrawingSettings().ShowSurfaces = showSurfaces;
+    StabilityDrawing().designEdges = designEdges;
+    if (exactContours && DisplaySwitches().ExactContourSwitch == 0) {
+        MarkSurfacesForRecomputation(); // back to the polyline contours
+    }
+    EndBusy();
+    DrawViewControlStrip(kind);
 }
 
 } // namespace
@@ -127,4 +236,41 @@ void RecordStageAnimation() {
     if (busy) {
         EndBusy();
     }
+}
+
+void ExportHydroView(bool toScale) {
+    const int kind = CurrentViewId();
+    if (toScale) {
+        std::int16_t format = 0;
+        std::int32_t threeD = 0;
+        double scale = 1.0;
+        GetExportState(&format, &threeD, &scale);
+        if (RunScalesDialog()) {
+            const double ratio = GetCurrentDrawingScale();
+            if (std::isfinite(ratio) && ratio > 0.0) {
+                SetExportState(kClipboardFormat, 0, ratio);
+                DrawIntoExport(kind, ratio, nullptr);
+            } else {
+                ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
+            }
+        }
+        SetExportState(format, threeD, scale);
+    } else {
+        TExportGeometryTable table;
+        BuildExportGeometryTable(&table);
+        double scale = 1.0;
+        GetExportScale(&scale);
+        std::int32_t unit = GetLengthUnit();
+        std::int32_t threeD = ViewExport3D();
+        if (RunDataExportDialog(GetIndString(kStabilityTexts, kExportToFileItem), &scale, &unit,
+                                &threeD, &table)) {
+            SetViewExport3D(threeD);
+            TFileChoice file;
+            std::int32_t stateThreeD = 0;
+            GetExportState(&file.format, &stateThreeD, &scale);
+            GetExportGeometryType(&file.geometry);
+            DrawIntoExport(kind, scale, &file);
+        }
+    }
+    WindowList().SetCurrent(kind);
 }

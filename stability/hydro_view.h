@@ -16,3 +16,11 @@ void DrawHydroView();
 // The frames are played back (in a loop for the equilibrium, else under the mouse) and the
 // recorder released.
 void RecordStageAnimation();
+// The current view kind exported as it is drawn: toScale copies it as a picture at the
+// drawing scale chosen in the Customize Scales dialog, else it goes to the file chosen in the
+// Data Export dialog with the display switches of the chosen geometry type (as the design
+// views' export sets them, but Polylines keep hidden-surface elimination and 3D Meshes show the
+// hull views' design edges in place of the surface edges). Cancel in either dialog writes
+// nothing. The export state (after a copy), the view kind, the display switches, the design
+// edges and the kind's zoom, aspect and view rectangle are as before afterwards.
+void ExportHydroView(bool toScale);
