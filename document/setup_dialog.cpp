@@ -121,9 +121,13 @@ bool ReadFieldText(TFieldKind kind, const std::string& text, double* value) {
 }
 
 std::string FieldRangeText(const TFieldCheck& check) {
+    return FieldRangeText(check, GetIndString(kFieldTextList, check.nameItem));
+}
+
+std::string FieldRangeText(const TFieldCheck& check, const std::string& name) {
     std::string text = GetIndString(kFieldTextList, kFieldRangeMessage);
     const std::string unit = UnitName(check);
-    ParamSubstitute(&text, GetIndString(kFieldTextList, check.nameItem),
+    ParamSubstitute(&text, name,
                     BoundText(ToDisplay(check.kind, check.lo), true),
                     BoundText(ToDisplay(check.kind, check.hi), false),
                     unit.empty() ? unit : " " + unit);
@@ -231,8 +235,12 @@ bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {
 }
 
 void TSetupDialog::RefuseField(const TFieldCheck& check) {
+    RefuseField(check, GetIndString(kFieldTextList, check.nameItem));
+}
+
+void TSetupDialog::RefuseField(const TFieldCheck& check, const std::string& name) {
     const TScopedValue<bool> rejecting(gRejecting, true);
-    ShowMessageBox(FieldRangeText(check), kAlertOk, kAlertExclamation);
+    ShowMessageBox(FieldRangeText(check, name), kAlertOk, kAlertExclamation);
     GetDialogItem(Ref(), check.id).SelectAll();
 }
 

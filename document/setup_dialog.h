@@ -73,6 +73,8 @@ bool ReadFieldText(TFieldKind kind, const std::string& text, double* value);
 // "<name> must be between <lo> and <hi> <unit>." with the bounds in the display unit, rounded
 // inward to four decimals, so that typing a bound as shown is accepted.
 std::string FieldRangeText(const TFieldCheck& check);
+// The same message naming the field by the text given (a dialog's own label for it).
+std::string FieldRangeText(const TFieldCheck& check, const std::string& name);
 
 // Gives the dialog's control the focus with its whole text selected and plays the warning
 // beep. The focus losses this causes are not field exits (RejectingField answers true while
@@ -113,6 +115,7 @@ protected:
     bool CheckField(const TFieldCheck& check, std::int16_t* value);
     // Shows the field's range message and gives it the focus with its text selected.
     void RefuseField(const TFieldCheck& check);
+    void RefuseField(const TFieldCheck& check, const std::string& name);
 
     // UpdateDialogData: the controls into the members (false when the exchange refused a
     // field, whose message has then been shown), and the members into the controls.
