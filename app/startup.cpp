@@ -28,6 +28,7 @@
 #include "stability/hull_view_curves.h"
 #include "stability/longitudinal_strength.h"
 #include "stability/result_columns.h"
+#include "stability/stability_graph.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
 #include "stability/strength_results.h"
@@ -983,6 +984,7 @@ public:
     void SetUpStrengthColumns() override { SetupStrengthColumns(); }
     void RebuildResultTable() override { ::RebuildResultTable(); }
     void DamageCaseChanged() override { ::DamageCaseChanged(); }
+    TGZCurveNumbers GZGraphCurveNumbers() override { return GZGraphCurveSlots(); }
 };
 
 void InstallTanks(const TStartOptions& options) {
@@ -1034,12 +1036,14 @@ void StartStability() {
     ClearStrengthLimits();
     ResetStrengthResults();
     ResetResultColumns();
+    ResetStabilityGraph();
     InternalEdges() = 0;
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
 }
 
 void ShutDownStability() {
+    DisposeStabilityGraph();
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
     SetStabilityServices(nullptr);
@@ -1145,7 +1149,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.ClearStabilityDrawing", "stability"},
         {"Tanks.SetStabilityDesignOpen", "stability"},
         {"Tanks.MarkStabilityDataLoaded", "stability"},
-        {"Tanks.GZGraphCurveNumbers", "stability"},
     };
     return pending;
 }
