@@ -448,11 +448,15 @@ void FindGirthStation(double target, double* x, bool forwardStart, int* found) {
     TCurvePoint max, min;
     VisibleMeshExtents(&max, &min);
     *x = forwardStart ? max.x : min.x;
-    double q = forwardStart ? 10.0 : -10.0;
+    // Into the hull (aft from the bow) while the girth stays on the side of the target it
+    // started on; back out, with the step halved, each time it crosses the target.
+    const double inward = forwardStart ? -1.0 : 1.0;
+    double q = 10.0;
     double best = std::fabs(target);
     bool haveBest = false;
     double bestX = *x;
-    bool lastDown = true;
+    bool startAbove = false;
+    bool lastIn = true;
     *found = 0;
     for (int k = 0; k < 23; ++k) {
         const double g = TotalGirthAt(*x);
@@ -466,19 +470,16 @@ void FindGirthStation(double target, double* x, bool forwardStart, int* found) {
             bestX = *x;
             haveBest = true;
         }
-        if (g <= target) {
-            if (!lastDown) {
-                q *= 2.0;
-            }
-            *x -= size / q;
-            lastDown = true;
-        } else {
-            if (lastDown) {
-                q *= 2.0;
-            }
-            *x += size / q;
-            lastDown = false;
+        const bool above = g > target;
+        if (k == 0) {
+            startAbove = above;
         }
+        const bool in = above == startAbove;
+        if (in != lastIn) {
+            q *= 2.0;
+        }
+        *x += (in ? inward : -inward) * size / q;
+        lastIn = in;
     }
     if (haveBest) {
         *x = bestX;

@@ -42,9 +42,10 @@ void SetOffsetsColumnTitles();
 double TotalGirthAt(double x);
 // The length of one surface's section at x between two design heights.
 double GirthBetweenHeights(int surface, double z1, double z2, double x);
-// Moves *x (from the forward or the aft end) until the girth there equals the target within
-// DesignSize / 100000, at most 23 evaluations; a remembered position within DesignSize / 10000
-// also counts as found.
+// Moves *x from the forward or the aft end into the hull while the girth stays on the side of
+// the target it started on, turning with half the step each time it crosses, until the girth
+// there equals the target within DesignSize / 100000, at most 23 evaluations; a remembered
+// position within DesignSize / 10000 also counts as found.
 void FindGirthStation(double target, double* x, bool forwardStart, int* found);
 
 void RemoveAllStations();

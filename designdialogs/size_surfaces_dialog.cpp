@@ -8,6 +8,7 @@
 #include "design/undo_manager.h"
 #include "design/zero_point.h"
 #include "designdialogs/control_point_dialogs.h"
+#include "designdialogs/length_field.h"
 #include "drawing/window_utilities.h"
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
@@ -42,10 +43,6 @@ int DimensionOf(const int (&ids)[3], int id) {
 
 double Scaled(double v, double about, double f) {
     return about + (v - about) * f;
-}
-
-std::string ShownLength(double value) {
-    return LengthToString(value, GetLengthUnit(), DefaultLengthDecimals(), true, true, false);
 }
 
 // The edit's text as a length; false when it does not read as one.

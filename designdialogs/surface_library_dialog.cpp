@@ -5,10 +5,10 @@
 
 #include "designdialogs/surface_check_dialog.h"
 #include "foundation/scoped_value.h"
+#include "foundation/utilities.h"
 #include "framework/data_exchange.h"
 #include "geometry/surface_list.h"
 #include "platform/dialog.h"
-#include "platform/keys.h"
 #include "trimming/stored_surface.h"
 
 namespace {
@@ -100,7 +100,7 @@ void TSurfaceLibraryDialog::ButtonClicked(int id) {
 void TSurfaceLibraryDialog::DeleteSelected() {
     const int entry = list.CurrentItem();
     if (entry < 1 || entry > CountLibrarySurfaces()) {
-        platform::Beep();
+        WarningBeep();
         return;
     }
     DeleteLibrarySurface(entry);

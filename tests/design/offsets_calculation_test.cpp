@@ -229,18 +229,27 @@ TEST(Girth, MidshipGirthMatchesTheAnalyticSection) {
     EXPECT_EQ(TotalGirthAt(0.0), 0.0);
 }
 
+namespace {
+
+// The search from the forward or the aft end finds the girth within DesignSize / 10000, near
+// expectedX.
+void ExpectGirthFoundNear(double target, bool forward, double expectedX) {
+    SCOPED_TRACE(forward ? "from forward" : "from aft");
+    double x = 0.0;
+    int found = 0;
+    FindGirthStation(target, &x, forward, &found);
+    EXPECT_EQ(found, 1);
+    EXPECT_LT(std::fabs(TotalGirthAt(x) - target), DesignSize() / 10000.0);
+    EXPECT_NEAR(x, expectedX, 0.5);
+}
+
+} // namespace
+
 TEST(Girth, SearchFindsAStationOfAGirthOrStopsAfter23Evaluations) {
     design_fixtures::BuildWigleyDesign();
     const double target = TotalGirthAt(20.0);
-    for (bool forward : {true, false}) {
-        SCOPED_TRACE(forward);
-        double x = 0.0;
-        int found = 0;
-        FindGirthStation(target, &x, forward, &found);
-        EXPECT_EQ(found, 1);
-        EXPECT_LT(std::fabs(TotalGirthAt(x) - target), DesignSize() / 10000.0);
-        EXPECT_NEAR(std::fabs(x), 20.0, 0.5);
-    }
+    ExpectGirthFoundNear(target, true, 20.0);
+    ExpectGirthFoundNear(target, false, -20.0);
     // Above the largest girth every step moves aft by DesignSize / 10 from the forward end:
     // after 23 evaluations x stands 23 steps aft of it.
     double x = 0.0;
@@ -248,6 +257,20 @@ TEST(Girth, SearchFindsAStationOfAGirthOrStopsAfter23Evaluations) {
     FindGirthStation(2.0 * TotalGirthAt(0.0), &x, true, &found);
     EXPECT_EQ(found, 0);
     EXPECT_NEAR(x, kLength / 2.0 - 23.0 * DesignSize() / 10.0, 1e-6);
+}
+
+// Only the aft third of the six-patch hull in use: the girth grows from nothing at the stern
+// to its largest at the forward end of the part in use, so from the forward end the search
+// must move aft while the girth is still above the target.
+TEST(Girth, SearchFindsAGirthOnAHullThatGrowsTowardsTheStart) {
+    design_fixtures::BuildWigleySixPatchDesign();
+    for (int s = 1; s <= SurfaceCount(); ++s) {
+        GetSurface(s)->visible = s == 1 || s == 4 ? 1 : 0;
+    }
+    const double target = TotalGirthAt(-30.0);
+    ASSERT_GT(target, 0.0);
+    ExpectGirthFoundNear(target, true, -30.0);
+    ExpectGirthFoundNear(target, false, -30.0);
 }
 
 TEST(RemoveAll, EmptiesTheFamiliesAndKeepsTheDatumWaterline) {
