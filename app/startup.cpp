@@ -23,10 +23,12 @@
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
 #include "stability/criteria_texts.h"
+#include "stability/display_dialogs.h"
 #include "stability/gz_curve.h"
 #include "stability/hull_view_curves.h"
 #include "stability/longitudinal_strength.h"
 #include "stability/result_columns.h"
+#include "stability/stability_graph.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
 #include "stability/strength_results.h"
@@ -960,6 +962,15 @@ public:
     }
     void CollectSurfaceEdges(int use) override { ::CollectSurfaceEdges(use); }
     void ClearSurfaceEdges(int use) override { ::ClearSurfaceEdges(use); }
+    bool RunSectionCalculationOptions(int blockPresent, int* useStoredData) override {
+        std::int32_t readSections = *useStoredData;
+        if (RunSectionCalcOptionsDialog(&IncludePlatingThickness(), blockPresent,
+                                        &readSections) == 0) {
+            return false;
+        }
+        *useStoredData = readSections;
+        return true;
+    }
     bool LimitKGPoint(int k, double* displacement, double* kg) override {
         return ::LimitKGPoint(k, displacement, kg);
     }
@@ -973,6 +984,7 @@ public:
     void SetUpStrengthColumns() override { SetupStrengthColumns(); }
     void RebuildResultTable() override { ::RebuildResultTable(); }
     void DamageCaseChanged() override { ::DamageCaseChanged(); }
+    TGZCurveNumbers GZGraphCurveNumbers() override { return GZGraphCurveSlots(); }
 };
 
 void InstallTanks(const TStartOptions& options) {
@@ -1024,12 +1036,14 @@ void StartStability() {
     ClearStrengthLimits();
     ResetStrengthResults();
     ResetResultColumns();
+    ResetStabilityGraph();
     InternalEdges() = 0;
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
 }
 
 void ShutDownStability() {
+    DisposeStabilityGraph();
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
     SetStabilityServices(nullptr);
@@ -1131,12 +1145,10 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Document.DesignQuery", "views"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
-        {"Tanks.RunSectionCalculationOptions", "stability"},
         {"Tanks.PrepareStabilityDrawing", "stability"},
         {"Tanks.ClearStabilityDrawing", "stability"},
         {"Tanks.SetStabilityDesignOpen", "stability"},
         {"Tanks.MarkStabilityDataLoaded", "stability"},
-        {"Tanks.GZGraphCurveNumbers", "stability"},
     };
     return pending;
 }

@@ -163,8 +163,15 @@ void DrawIntoExport(int kind, double scale, const TFileChoice* file) {
 } // namespace
 
 void DrawHydroLayers(const IntRect& rect, int kind) {
+    const TBusyStateView busy = CurrentBusyState();
     DrawingPort().ResetPen();
-    DrawDesignView(rect, kind);
+    const int designDrawn = DrawDesignView(rect, kind);
+    if (busy.active && !CurrentBusyState().active) {
+        // The design drawing ends the caller's busy period: begun again, Escape still stops
+        // the layers after it, and an abort of the design stops them too.
+        BeginBusy(busy.kind);
+        SetProgressAborted(designDrawn == 0 ? 1 : 0);
+    }
     DrawDatumLines(rect, kind);
     DrawHydroEdges(rect, kind);
     DrawHydroSections(rect, kind);

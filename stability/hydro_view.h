@@ -6,6 +6,8 @@
 
 // The layers in their order: pen reset, design, datum lines, surface edges, sections, tanks,
 // water surface with the down-flooding points, centre marks, zero point.
+// A busy period of the caller lasts through the design drawing (which ends its own), so Escape
+// stops the layers after it; what was drawn stays.
 void DrawHydroLayers(const IntRect& rect, int kind);
 // The current view kind (1..4) into its view rectangle on the current port; nothing for
 // another kind.

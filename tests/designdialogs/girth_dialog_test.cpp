@@ -86,8 +86,11 @@ TEST_F(GirthDialog, HalfGirthOfKnownSections) {
 
 TEST_F(GirthDialog, PositionOfAHalfGirthFromTheBowAndFromTheStern) {
     BuildPrism(0.0, 10.0, 1.0, 11.0, 3.0); // girth 4 + x
-    AddStationIfRoom(2.0);
-    ASSERT_EQ(StationCount(), 1);
+    for (int k = 1; k <= 6; ++k) {
+        AddStationIfRoom(0.4 * k);
+    }
+    ASSERT_EQ(StationCount(), 6);
+    ASSERT_DOUBLE_EQ(StationPosition(5), 2.0);
     QueueDialogAnswer(
         kTemplate,
         [](platform::Window* w) {
@@ -103,8 +106,8 @@ TEST_F(GirthDialog, PositionOfAHalfGirthFromTheBowAndFromTheStern) {
                 EXPECT_NEAR(Shown(w, kPosition) + GetZeroPoint().x, 3.5, tolerance);
                 EXPECT_NEAR(Shown(w, kGirth), 7.5, 1e-9);
             }
-            // "S1" reads as station 1's position: girth 4 + 2.
-            ASSERT_TRUE(platform::TypeIntoControl(w, kPosition, "S1"));
+            // "S5" reads as station 5's position: girth 4 + 2.
+            ASSERT_TRUE(platform::TypeIntoControl(w, kPosition, "S5"));
             platform::ClickControl(w, kCalculateGirth);
             EXPECT_NEAR(Shown(w, kGirth), 6.0, 1e-3);
             EXPECT_NEAR(Shown(w, kPosition) + GetZeroPoint().x, 2.0, 1e-3);

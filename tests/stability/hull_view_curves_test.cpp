@@ -25,6 +25,7 @@
 #include "tanks/stability_tables.h"
 #include "tests/foundation/function_clock.h"
 #include "tests/render/view_fixture.h"
+#include "tests/stability/held_escape.h"
 #include "tests/views/point_nets.h"
 
 namespace {
@@ -252,27 +253,12 @@ TEST_F(HydroSections, TheSplitBodyPlanDrawsTheSectionsAftOfTheSplitUnmirrored) {
 // section, so the second is not drawn.
 TEST_F(HydroSections, AnAbortStopsBetweenSections) {
     StageRunStateOf(2).shownStage = 0;
-    platform::WindowCreation creation; // the window the keys go to
-    creation.text = "Main";
-    creation.rect = {0, 0, 300, 200};
-    creation.style = platform::kWsVisible;
-    platform::Window* main = platform::CreateWindowOfClass(creation);
-    testsupport::UseClock(&testsupport::ThirdOfASecondPerReading);
-    BeginBusy(1);
-    for (int key : {static_cast<int>('A'), static_cast<int>('B'),
-                    static_cast<int>(platform::kKeyEscape)}) {
-        ASSERT_TRUE(platform::PostKeyEvent(key, true));
-    }
-    platform::ProcessPendingEvents();
+    const THeldEscape escape(1);
     DrawHydroSections(rect, kBodyPlan);
     EXPECT_TRUE(ProgressAborted());
     const std::uint32_t colour = ElementRgb(kSectionsKind);
     EXPECT_TRUE(SegmentDrawn(kBodyPlan, {-5, 3, 4}, {-5, 3, 0}, 1, colour));
     EXPECT_FALSE(SegmentDrawn(kBodyPlan, {5, 3, 4}, {5, 3, 0}, 0, colour));
-    EndBusy();
-    testsupport::UseClock(nullptr);
-    platform::ProcessPendingEvents();
-    platform::DestroyWindow(main);
 }
 
 } // namespace

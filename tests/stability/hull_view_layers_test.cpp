@@ -23,6 +23,7 @@
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
 #include "tests/render/view_fixture.h"
+#include "tests/stability/held_escape.h"
 
 namespace {
 
@@ -415,6 +416,28 @@ TEST_F(HydroView, TheViewIsItsLayersDrawnInOrder) {
     Erase();
     DrawHydroView();
     EXPECT_EQ(Count(Rgb(element_kind::immersedSections)), 0);
+}
+
+// Escape taken by a progress tick during the sections of the profile: the sections drawn so far
+// stay, the rest and the layers after them are not drawn.
+TEST_F(HydroView, AnAbortDuringTheSectionsKeepsWhatWasDrawn) {
+    constexpr int kCount = 8;
+    SetHullSectionCountBucket(kCount);
+    const auto x = [](int i) { return -24.0 + 6.0 * i; };
+    for (int i = 1; i <= kCount; ++i) {
+        HullSectionSet().stageImmersedCurves.At(i) = Polyline({{x(i), -5, 7}, {x(i), -5, 3}});
+    }
+    ViewTables().viewRect[kProfile] = rect;
+    WindowList().SetCurrent(kProfile);
+    {
+        const THeldEscape escape(1);
+        DrawHydroView();
+        EXPECT_TRUE(ProgressAborted());
+    }
+    const int sections = element_kind::immersedSections;
+    EXPECT_TRUE(Drawn(kProfile, {x(1), -5, 5}, sections));
+    EXPECT_FALSE(Drawn(kProfile, {x(kCount), -5, 5}, sections));
+    EXPECT_EQ(Count(Rgb(element_kind::intersections)), 0); // the box tank comes after
 }
 
 } // namespace
