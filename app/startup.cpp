@@ -27,6 +27,7 @@
 #include "stability/hull_view_curves.h"
 #include "stability/longitudinal_strength.h"
 #include "stability/result_columns.h"
+#include "stability/stability_graph.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
 #include "stability/strength_results.h"
@@ -973,6 +974,7 @@ public:
     void SetUpStrengthColumns() override { SetupStrengthColumns(); }
     void RebuildResultTable() override { ::RebuildResultTable(); }
     void DamageCaseChanged() override { ::DamageCaseChanged(); }
+    TGZCurveNumbers GZGraphCurveNumbers() override { return GZGraphCurveSlots(); }
 };
 
 void InstallTanks(const TStartOptions& options) {
@@ -1024,12 +1026,14 @@ void StartStability() {
     ClearStrengthLimits();
     ResetStrengthResults();
     ResetResultColumns();
+    ResetStabilityGraph();
     InternalEdges() = 0;
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
 }
 
 void ShutDownStability() {
+    DisposeStabilityGraph();
     ClearSurfaceEdges(0);
     ClearSurfaceEdges(1);
     SetStabilityServices(nullptr);
@@ -1136,7 +1140,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Tanks.ClearStabilityDrawing", "stability"},
         {"Tanks.SetStabilityDesignOpen", "stability"},
         {"Tanks.MarkStabilityDataLoaded", "stability"},
-        {"Tanks.GZGraphCurveNumbers", "stability"},
     };
     return pending;
 }

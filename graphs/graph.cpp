@@ -184,6 +184,14 @@ void SetGraphTickAlignment(std::int32_t alignX, std::int32_t alignY, TGraph* gra
     }
 }
 
+void SetGraphGridMatching(std::int32_t first, std::int32_t second, TGraph* graph) {
+    if (graph != nullptr) {
+        graph->gridMatchFirst = first;
+        graph->gridMatchSecond = second;
+        InvalidateGraph(graph);
+    }
+}
+
 void SetGraphReadoutShown(std::int32_t flag, TGraph* graph) {
     if (graph != nullptr) {
         graph->readoutShown = flag;
@@ -291,6 +299,13 @@ void SetGraphYZeroRule(std::int32_t i, std::int32_t rule, TGraph* graph) {
     if (GraphAxis* axis = Axis(i, graph)) {
         axis->yZeroRule = rule;
     }
+}
+
+void SetGraphAxisOption(std::int32_t i, std::int32_t value, TGraph* graph) {
+    ChangeAxis(i, graph, [&](GraphAxis& axis) {
+        axis.option = value;
+        axis.optionOn = value != 0 ? 1 : 0;
+    });
 }
 
 std::int32_t SetGraphXSymmetric(std::int32_t i, std::int32_t flag, TGraph* graph) {

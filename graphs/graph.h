@@ -25,6 +25,7 @@ void SetGraphFont(const FontRecord& font, TGraph* graph);
 void GetGraphFont(FontRecord* font, const TGraph* graph);
 void SetGraphKind(std::int32_t kind, TGraph* graph);
 void SetGraphTickAlignment(std::int32_t alignX, std::int32_t alignY, TGraph* graph);
+void SetGraphGridMatching(std::int32_t first, std::int32_t second, TGraph* graph);
 void SetGraphReadoutShown(std::int32_t flag, TGraph* graph);
 void SetGraphReadoutCurve(std::int32_t i, TGraph* graph);
 
@@ -49,6 +50,8 @@ std::int32_t SetGraphXSymmetric(std::int32_t i, std::int32_t flag, TGraph* graph
 void SetGraphYSymmetric(std::int32_t i, std::int32_t flag, TGraph* graph);
 std::int32_t SetGraphXAxisShown(std::int32_t flag, std::int32_t i, TGraph* graph);
 void SetGraphYAxisShown(std::int32_t flag, std::int32_t i, TGraph* graph);
+// An option word of axis system i, kept with its truth value.
+void SetGraphAxisOption(std::int32_t i, std::int32_t value, TGraph* graph);
 
 // Curves.
 void AddGraphCurve(std::int32_t pointCount, std::int32_t xAxis, std::int32_t yAxis,

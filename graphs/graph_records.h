@@ -95,6 +95,8 @@ struct GraphAxis {
     std::string yName;
     std::string xUnits; // at most 31 characters
     std::string yUnits;
+    std::int32_t option = 0;   // stored for the caller, drawn by nothing
+    std::int32_t optionOn = 0; // option != 0
 };
 
 using GraphCurveList = TDynArray<GraphCurve>;
@@ -110,6 +112,9 @@ struct TGraph {
     GraphAxisList axes;
     std::int32_t alignXTicks = 0;
     std::int32_t alignYTicks = 0;
+    // The two gridline-matching options, stored for the caller, drawn by nothing.
+    std::int32_t gridMatchFirst = 0;
+    std::int32_t gridMatchSecond = 0;
     TGraphDataSource* source = nullptr;
     IntRect frameRect{};
     IntRect plotRect{};

@@ -194,6 +194,7 @@ void SetupStrengthGraph(TGraph* graph) {
         SetGraphXRange(a, 1, 0.0, 0.0, graph);
         SetGraphAxisNames(a, GetIndString(kGraphNames, 1), GetIndString(kGraphNames, a + 1), graph);
         SetGraphYRange(a, 1, 0.0, 0.0, graph);
+        SetGraphAxisOption(a, 1, graph);
         SetGraphAxisUnits(a, length, units[a - 1], graph);
     }
     for (int j = 1; j <= kStrengthCurves; ++j) {

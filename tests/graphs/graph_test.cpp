@@ -262,6 +262,30 @@ TEST_F(GraphTest, SettersInvalidateTheFrameAndInvalidIndicesChangeNothing) {
     EXPECT_EQ(graph->curves.At(1).labels.Count(), 0);
 }
 
+// The two stored option words: kept as given, each change redrawing the frame; an axis system
+// that does not exist takes none.
+TEST_F(GraphTest, GridMatchingAndAxisOptionsAreStored) {
+    Make();
+    EXPECT_EQ(graph->gridMatchFirst, 0);
+    EXPECT_EQ(graph->axes.At(1).option, 0);
+    SetGraphGridMatching(1, 0, graph);
+    EXPECT_EQ(graph->gridMatchFirst, 1);
+    EXPECT_EQ(graph->gridMatchSecond, 0);
+    EXPECT_EQ(port.invalidations, 1);
+    AddGraphAxis(graph);
+    port.invalidations = 0;
+    SetGraphAxisOption(2, 5, graph);
+    SetGraphAxisOption(3, 7, graph);
+    EXPECT_EQ(port.invalidations, 1);
+    EXPECT_EQ(graph->axes.At(2).option, 5);
+    EXPECT_EQ(graph->axes.At(2).optionOn, 1);
+    EXPECT_EQ(graph->axes.At(1).option, 0);
+    SetGraphAxisOption(2, 0, graph);
+    EXPECT_EQ(graph->axes.At(2).optionOn, 0);
+    SetGraphGridMatching(1, 1, nullptr);
+    SetGraphAxisOption(1, 1, nullptr);
+}
+
 TEST(GraphWithoutGraph, OperationsDoNothing) {
     TGraph* none = nullptr;
     EXPECT_EQ(GraphCurveCount(none), 0);

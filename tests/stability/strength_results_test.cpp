@@ -154,6 +154,9 @@ TEST_F(StrengthResultsTest, GraphHasNineCurvesWithTheirCountsAxesAndVisibility) 
     EXPECT_EQ(graph->curves.At(9).name, "- Allow. Moment");
     EXPECT_EQ(graph->axes.At(3).yName, "Bending Moment");
     EXPECT_EQ(graph->axes.At(2).yUnits, "tonne");
+    for (int a = 1; a <= 3; ++a) {
+        EXPECT_EQ(graph->axes.At(a).option, 1) << a;
+    }
 
     AddLimit(0.0, strength_value::shear, strength_flag::shear, 50000.0);
     SetupStrengthGraph(graph);
