@@ -23,6 +23,7 @@
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
 #include "stability/criteria_texts.h"
+#include "stability/display_dialogs.h"
 #include "stability/gz_curve.h"
 #include "stability/hull_view_curves.h"
 #include "stability/longitudinal_strength.h"
@@ -961,6 +962,15 @@ public:
     }
     void CollectSurfaceEdges(int use) override { ::CollectSurfaceEdges(use); }
     void ClearSurfaceEdges(int use) override { ::ClearSurfaceEdges(use); }
+    bool RunSectionCalculationOptions(int blockPresent, int* useStoredData) override {
+        std::int32_t readSections = *useStoredData;
+        if (RunSectionCalcOptionsDialog(&IncludePlatingThickness(), blockPresent,
+                                        &readSections) == 0) {
+            return false;
+        }
+        *useStoredData = readSections;
+        return true;
+    }
     bool LimitKGPoint(int k, double* displacement, double* kg) override {
         return ::LimitKGPoint(k, displacement, kg);
     }
@@ -1135,7 +1145,6 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Framework.EndGridComponent", "results"},
         {"Document.DesignQuery", "views"},
         {"Views.RunCalculationLimitsDialog", "designdialogs"},
-        {"Tanks.RunSectionCalculationOptions", "stability"},
         {"Tanks.PrepareStabilityDrawing", "stability"},
         {"Tanks.ClearStabilityDrawing", "stability"},
         {"Tanks.SetStabilityDesignOpen", "stability"},
