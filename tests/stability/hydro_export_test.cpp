@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "design/design_lifecycle.h"
 #include "design/design_state.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "exchange/render_exchange.h"
@@ -59,7 +61,9 @@ constexpr int kScaleList = 3104;
 constexpr int kOneToFifty = 8; // list position of the default scale 1:50
 constexpr int kDataExportDialog = 3900;
 constexpr int kDxf2DRadio = 3910;
+constexpr int kDxf3DRadio = 3911;
 constexpr int kPolylinesRadio = 3925;
+constexpr int kMeshesRadio = 3928;
 constexpr int kScaleField = 3918;
 
 // Forwards the drawing's export calls to the real exchange and notes the export state at the
@@ -69,6 +73,11 @@ public:
     int lines = 0;
     std::int16_t format = 0;
     double scale = 0.0;
+    // and at the first point: the projection, the view kind drawn and the edge switches
+    int points = 0;
+    std::int16_t projection = 0;
+    int kind = 0;
+    std::int32_t hidden = -1, showEdges = -1, designEdges = -1;
 
     int ExportActive() override { return real.ExportActive(); }
     int ExportFormat() override { return real.ExportFormat(); }
@@ -77,9 +86,11 @@ public:
     void SetExportLayerName(const std::string& name) override { real.SetExportLayerName(name); }
     int ViewExport3D() override { return real.ViewExport3D(); }
     void ExportMoveTo(double along, double up, double across) override {
+        NotePoint();
         real.ExportMoveTo(along, up, across);
     }
     void ExportLineTo(double along, double up, double across) override {
+        NotePoint();
         if (lines++ == 0) {
             std::int32_t threeD = 0;
             GetExportState(&format, &threeD, &scale);
@@ -100,6 +111,15 @@ public:
     }
 
 private:
+    void NotePoint() {
+        if (points++ == 0) {
+            projection = ExportState().projectionCode;
+            kind = CurrentViewNumber();
+            hidden = DisplaySwitches().HiddenSurfaceElimination;
+            showEdges = DisplaySwitches().ShowEdges;
+            designEdges = StabilityDrawing().designEdges;
+        }
+    }
     TExchangeRenderServices real;
 };
 
@@ -160,6 +180,7 @@ struct TViewState {
 class HydroExport : public EquilibriumFixture {
 protected:
     void SetUp() override {
+        ResetDesignModules();
         EquilibriumFixture::SetUp();
         ResetGeometryModules();
         ResetTankModel();
@@ -196,6 +217,7 @@ protected:
     }
     void TearDown() override {
         RenderServices().exchange.Install(real);
+        SetCurrentTransform(nullptr);
         guard.reset();
         WindowList().SetCurrent(0);
         WindowList().Clear();
@@ -208,17 +230,18 @@ protected:
         ResetTankModel();
         InitViewTables();
         ResetGeometryModules();
-        SetDesignLoaded(0);
         EquilibriumFixture::TearDown();
+        ResetDesignModules();
     }
-    // The Data Export dialog answered with 2-D DXF polylines at 1:1 and the save dialog with
-    // the path.
-    static void QueueDxfAnswer(const std::string& path) {
+    // The Data Export dialog answered with the format and geometry (2-D DXF polylines) at 1:1
+    // and the save dialog with the path.
+    static void QueueDxfAnswer(const std::string& path, int format = kDxf2DRadio,
+                               int geometry = kPolylinesRadio) {
         QueueDialogAnswer(
             kDataExportDialog,
             [=](platform::Window* w) {
-                ASSERT_TRUE(platform::ClickControl(w, kDxf2DRadio));
-                ASSERT_TRUE(platform::ClickControl(w, kPolylinesRadio));
+                ASSERT_TRUE(platform::ClickControl(w, format));
+                ASSERT_TRUE(platform::ClickControl(w, geometry));
                 ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
                 QueueFileAnswer("save", path);
             },
@@ -304,6 +327,50 @@ TEST_F(HydroExport, TheHeeledBodyPlanAsDxfHoldsTheStagedImmersedSections) {
         }
     }
     EXPECT_GT(checked, 3 * kSections);
+}
+
+// What the drawing runs under: the orientation of the kind drawn, and the design views'
+// switches of the geometry type except that Polylines keep hidden-surface elimination and
+// 3D Meshes show the hull views' design edges in place of the surface edges.
+TEST_F(HydroExport, TheGeometryTypeSetsTheSwitchesWithTheHullViewsDifferences) {
+    const struct {
+        const char* name;
+        int shown, format, geometry;
+        int kind;
+        std::int16_t projection;
+        std::int32_t hidden, showEdges, designEdges;
+    } cases[] = {
+        {"plan polylines", 4, kDxf2DRadio, kPolylinesRadio, 4, 2, 1, 1, 0},
+        {"body plan meshes", 2, kDxf3DRadio, kMeshesRadio, 1, 7, 0, 0, 1},
+    };
+    InitViewTransform(0, &DesignViewTransform()); // the perspective's
+    SetCurrentTransform(&DesignViewTransform());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowList().SetCurrent(c.shown);
+        ViewTables().viewRect[c.shown] = IntRect{0, 0, kWidth, kHeight};
+        ViewTables().viewRect[1] = IntRect{0, 0, kWidth, kHeight};
+        DisplaySwitches().HiddenSurfaceElimination = 1;
+        DisplaySwitches().ShowEdges = 1;
+        StabilityDrawing().designEdges = 0;
+        const TViewState before = TViewState::Now();
+        watching.points = 0;
+        const std::string path = (folder / (std::string(c.name) + ".dxf")).string();
+        QueueDxfAnswer(path, c.format, c.geometry);
+        ExportHydroView(false);
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_GT(watching.points, 0);
+        EXPECT_EQ(watching.kind, c.kind);
+        EXPECT_EQ(watching.projection, c.projection);
+        EXPECT_EQ(watching.hidden, c.hidden);
+        EXPECT_EQ(watching.showEdges, c.showEdges);
+        EXPECT_EQ(watching.designEdges, c.designEdges);
+        TViewState after = TViewState::Now();
+        after.format = before.format;
+        after.threeD = before.threeD;
+        after.scale = before.scale;
+        after.ExpectSame(before);
+    }
 }
 
 TEST_F(HydroExport, TheCopyAtOneToFiftyDrawsUnderItsOwnExportState) {
