@@ -124,8 +124,7 @@ std::int16_t NoFixedWidth(int /*c*/) {
 // Columns right-justified with one flag, titled by a list's items from `first` (or untitled).
 auto ListColumns(int list, int first, std::int32_t flag) {
     return [list, first, flag](int c) {
-        return TColumn{list != 0 ? GetIndString(list, first + c - 1) : std::string(), kRight,
-                       flag};
+        return TColumn{list != 0 ? GetIndString(list, first + c - 1) : std::string(), kRight, flag};
     };
 }
 
@@ -200,8 +199,10 @@ void SetupKNColumns() {
 void SetupTankCalibrationColumns() {
     SetUpColumns(
         Slot(stability_window::calibration), &Widths(kCalibrationTable), kCalibrationColumns,
-        [](int c) { return TColumn{"", c == 1 ? kLeft : kRight, 0}; }, NoFixedWidth,
-        By(RetitleCalibrationColumns));
+        [](int c) {
+            return TColumn{"", c == 1 ? kLeft : kRight, 0};
+        },
+        NoFixedWidth, By(RetitleCalibrationColumns));
 }
 
 void SetupTankColumns() {
@@ -222,9 +223,8 @@ void SetupDownFloodingColumns() {
 }
 
 void SetupMarginLineColumns() {
-    SetUpColumns(Slot(stability_window::marginLine), &Widths(kMarginLineTable),
-                 kMarginLineColumns, ListColumns(0, 1, 1), NoFixedWidth,
-                 By(RetitleMarginLineColumns));
+    SetUpColumns(Slot(stability_window::marginLine), &Widths(kMarginLineTable), kMarginLineColumns,
+                 ListColumns(0, 1, 1), NoFixedWidth, By(RetitleMarginLineColumns));
 }
 
 void SetupStrengthColumns() {
@@ -242,8 +242,9 @@ void SetupCriteriaColumns() {
     SetUpColumns(
         Slot(stability_window::criteria), &Widths(kCriteriaTable), kCriteriaColumns,
         [](int c) {
-            const std::int16_t justification = c <= 2 ? kLeft : c == kCriteriaColumns ? kCentre
-                                                                                      : kRight;
+            const std::int16_t justification = c <= 2                  ? kLeft
+                                               : c == kCriteriaColumns ? kCentre
+                                                                       : kRight;
             return TColumn{GetIndString(kCriteriaTitles, c), justification, 0};
         },
         NoFixedWidth, [](TBrowserWnd* /*grid*/) { RecountActiveCriteria(); });

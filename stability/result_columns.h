@@ -14,9 +14,9 @@
 void RebuildResultTable();
 
 void SetupLimitingKGColumns();
-void SetupKNColumns();             // then the stage result lists reset
+void SetupKNColumns(); // then the stage result lists reset
 void SetupTankCalibrationColumns();
-void SetupTankColumns();           // then the upright-condition record reset
+void SetupTankColumns(); // then the upright-condition record reset
 void SetupDownFloodingColumns();
 void SetupMarginLineColumns();
 void SetupStrengthColumns();

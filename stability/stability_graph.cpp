@@ -164,14 +164,14 @@ void BuildGZGraph(TGraph* graph) {
     BuildGZCurve(stages, run);
     const bool reached = run.reachedStage > 1;
 
-    const int gz = AddCurve(graph, std::max(2, static_cast<int>(GZPointCount())), Text(kGZNames, 2));
+    const int gz =
+        AddCurve(graph, std::max(2, static_cast<int>(GZPointCount())), Text(kGZNames, 2));
     std::string maxLabel;
     double maxAngle = 0.0;
     if (reached) {
         maxAngle = AngleOfMaxGZ();
         maxLabel = Text(kTexts, kMaxGZLabel);
-        ParamSubstitute(&maxLabel, LengthText(GZAt(maxAngle)), NumToStr(maxAngle, 1, true), "",
-                        "");
+        ParamSubstitute(&maxLabel, LengthText(GZAt(maxAngle)), NumToStr(maxAngle, 1, true), "", "");
         Label(graph, gz, maxLabel, 2, 0, -2);
     }
 
@@ -371,8 +371,7 @@ void BuildCalibrationGraph(TGraph* graph) {
         const std::string units = k == 3   ? MassName()
                                   : k == 7 ? MomentUnitName(GetLengthUnit(), GetMassUnit())
                                            : LengthName();
-        AxisTexts(graph, axis, Text(kCalibrationAxes, axis), units, "",
-                  Text(kCalibrationUnits, 1));
+        AxisTexts(graph, axis, Text(kCalibrationAxes, axis), units, "", Text(kCalibrationUnits, 1));
         SetGraphXRange(axis, 1, 0.0, 1.0, graph);
         AddCurve(graph, std::max(2, rows), Text(kCalibrationNames, k), axis);
     }

@@ -22,6 +22,7 @@
 #include "design/zero_point.h"
 #include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
+#include "drawing/graphics_port.h"
 #include "drawing/fill_patterns.h"
 #include "drawing/palettes.h"
 #include "drawing/view_transform.h"
@@ -42,11 +43,13 @@
 #include "geometry/geometry_services.h"
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
+#include "stability/stability_graph.h"
 #include "stability/stability_services.h"
 #include "graphs/ondrel_graph_view.h"
 #include "graphs/results_graph.h"
 #include "platform/application.h"
 #include "platform/cursor.h"
+#include "platform/dc.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
@@ -128,6 +131,19 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
 
 // The stage resets of the hull sections and the tanks' totals reach the stability criteria's
 // dirty mark through the seams the start-up installs.
+// A start-up leaves no stability graph from an earlier run.
+TEST_F(Startup, StartsTheStabilityGraphAndTablesAfresh) {
+    StartProgram();
+    platform::ImageDevice device{200, 100};
+    TGraphicsPort port;
+    ASSERT_TRUE(port.BeginDrawing(&device, false));
+    CreateStabilityGraph(&port);
+    ASSERT_NE(StabilityGraph(), nullptr);
+    StartProgram();
+    EXPECT_EQ(StabilityGraph(), nullptr);
+    port.EndDrawing();
+}
+
 TEST_F(Startup, TheStageResetsMarkTheStabilityCriteriaDirty) {
     StartProgram();
     ClearCriteriaDirty();

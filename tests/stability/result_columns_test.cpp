@@ -78,9 +78,7 @@ protected:
         platform::ProcessWindowEvents();
         return grid;
     }
-    static const BrowserColumn& Column(TBrowserWnd* grid, int c) {
-        return *grid->Data().Column(c);
-    }
+    static const BrowserColumn& Column(TBrowserWnd* grid, int c) { return *grid->Data().Column(c); }
     static std::vector<int> Widths(TBrowserWnd* grid) {
         std::vector<int> widths;
         for (int c = 1; c <= BrowserColumnCount(grid); ++c) {

@@ -15,6 +15,7 @@
 #include "graphs/graph.h"
 #include "graphs/graph_plot.h"
 #include "platform/dc.h"
+#include "sections/down_flooding.h"
 #include "sections/section_modules.h"
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
@@ -34,8 +35,8 @@ namespace {
 
 using analysis_state_status::failed;
 constexpr int kLargeAngle = analysis_kind::largeAngle;
-const TStagePoint kTable[] = {{0, 0},     {10, .10}, {20, .22},  {30, .30}, {40, .28},
-                              {50, .20},  {60, .08}, {70, -.05}, {80, -.15}};
+const TStagePoint kTable[] = {{0, 0},    {10, .10}, {20, .22},  {30, .30}, {40, .28},
+                              {50, .20}, {60, .08}, {70, -.05}, {80, -.15}};
 
 // The point source reads the stability analyses through the tank services, as the program's
 // start-up installs them.
@@ -174,18 +175,18 @@ TEST_F(StabilityGraphTest, HeelingArmsInTheirOrderAndTheHighSpeedLevers) {
         StabilityCriteria(n).enabled = 1;
     }
     Rebuild(stability_graph_kind::gz);
-    EXPECT_EQ(Names(), (std::vector<std::string>{
-                           "GZ", "U.S. Navy Wind Heeling Lever", "USL Wind Heeling Lever",
-                           "USL Passenger Crowding", "USL Combined", "USL Heeling in Turn",
-                           "Heeling Arm1", "Heeling Arm2", "Heeling Arm3"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"GZ", "U.S. Navy Wind Heeling Lever",
+                                                 "USL Wind Heeling Lever", "USL Passenger Crowding",
+                                                 "USL Combined", "USL Heeling in Turn",
+                                                 "Heeling Arm1", "Heeling Arm2", "Heeling Arm3"}));
     for (int c = 2; c <= 9; ++c) {
         EXPECT_EQ(Curve(c).pointCount, 25) << c;
         EXPECT_EQ(Curve(c).labelMode, 1) << c;
     }
     // The point source's order: Navy wind, wind, turn, crowding, combined, arms 1..3.
     const TGZCurveNumbers slots = TankServices().GZGraphCurveNumbers();
-    const int expected[kHeelingArmCurves] = {2, 3, 6, 4, 5, 7, 8, 9, kCurveNotDrawn,
-                                             kCurveNotDrawn};
+    const int expected[kHeelingArmCurves] = {
+        2, 3, 6, 4, 5, 7, 8, 9, kCurveNotDrawn, kCurveNotDrawn};
     for (int i = 0; i < kHeelingArmCurves; ++i) {
         EXPECT_EQ(slots.heelingArms[i], expected[i]) << i;
     }
@@ -202,6 +203,36 @@ TEST_F(StabilityGraphTest, HeelingArmsInTheirOrderAndTheHighSpeedLevers) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"GZ", "HL3", "HL4"}));
     EXPECT_EQ(GZGraphCurveSlots().heelingArms[8], 2);
     EXPECT_EQ(GZGraphCurveSlots().heelingArms[9], 3);
+}
+
+// The down-flooding line is labelled with its point and angle; the label of the lower of it
+// and the maximum GZ moves left.
+TEST_F(StabilityGraphTest, DownFloodingLineAndItsLabelOffsets) {
+    UseTable();
+    InsertDownFloodingPoint(1);
+    DownFloodRecord& vent = DownFloodRecordAt(0);
+    vent.name = "Vent";
+    struct Case {
+        double dry, wet; // heels of the scan samples either side of the immersion
+        const char* label;
+        int floodH, gzH;
+    };
+    for (const Case& c :
+         {Case{40, 50, "Vent = 45 deg.", 0, -1}, Case{10, 30, "Vent = 20 deg.", -1, 0}}) {
+        SCOPED_TRACE(c.label);
+        ResetImmersionSearches(vent);
+        AddScanSample(vent, c.dry, 0.1);
+        AddScanSample(vent, c.wet, -0.1);
+        Rebuild(stability_graph_kind::gz);
+        ASSERT_EQ(Names(), (std::vector<std::string>{"GZ", c.label}));
+        EXPECT_EQ(GZGraphCurveSlots().downFlooding, 2);
+        EXPECT_EQ(Curve(2).label, c.label);
+        EXPECT_EQ(Curve(2).pointCount, 3);
+        EXPECT_EQ(Curve(2).labelAlignH, c.floodH);
+        EXPECT_EQ(Curve(2).labelAlignV, -2);
+        EXPECT_EQ(Curve(1).labelAlignH, c.gzH);
+        EXPECT_EQ(Curve(1).labelAlignV, -2);
+    }
 }
 
 TEST_F(StabilityGraphTest, HeelToPortAndASingleStage) {
