@@ -39,7 +39,7 @@ constexpr int kRowSlots[kDensityRows] = {2, 18, 1,  4,  3,  5,  7,  6,  9,
 
 struct TDensityColumn {
     int titleItem;
-    int unitsItem; // 0: the units line is made from the current units
+    int unitsItem; // list item; 0 made from the current units, -1 none
     std::int16_t width;
 };
 constexpr TDensityColumn kColumns[kDensityColumns] = {{5, -1, 88}, {6, -1, 40}, {7, 8, 75},
