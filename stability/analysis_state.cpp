@@ -11,6 +11,7 @@ struct TAnalysisState {
     std::int32_t useRadians = 1;
     TPrecisionSettings precision;
     std::int32_t matchGraphGridlines = 1;
+    std::int32_t currentResultWindowKind = 0;
 };
 
 TAnalysisState& State() {
@@ -124,6 +125,10 @@ std::int32_t& VerticalLayout(int windowKind) {
 
 std::int32_t& MatchGraphGridlines() {
     return State().matchGraphGridlines;
+}
+
+std::int32_t& CurrentResultWindowKind() {
+    return State().currentResultWindowKind;
 }
 
 void ResetAnalysisState() {

@@ -70,6 +70,9 @@ std::int32_t& ResultColumnShown(int windowKind, int k);
 std::int32_t& VerticalLayout(int windowKind);
 // The stability graph's gridline match, which the column selection shows and keeps.
 std::int32_t& MatchGraphGridlines(); // 1 at start-up
+// The window kind of the current result window, which the column selection dialogs take;
+// 0 at start-up.
+std::int32_t& CurrentResultWindowKind();
 
 // Start-up values of everything above (the run states are the stage module's).
 void ResetAnalysisState();

@@ -60,6 +60,17 @@ bool IsHullView(int kind) {
     return kind >= 1 && kind <= 4;
 }
 
+// The design drawing ends the caller's busy period: begun again, Escape still stops the layers
+// after it, and an abort of the design stops them too.
+void DrawDesignInBusyPeriod(const IntRect& rect, int kind) {
+    const TBusyStateView busy = CurrentBusyState();
+    const int drawn = DrawDesignView(rect, kind);
+    if (busy.active && !CurrentBusyState().active) {
+        BeginBusy(busy.kind);
+        SetProgressAborted(drawn == 0 ? 1 : 0);
+    }
+}
+
 // One frame of the movie: the hull at stage i, the view erased and drawn with its layers.
 void DrawStageFrame(const IntRect& rect, int kind, int i) {
     ShowAnalysisStage(i);
@@ -67,7 +78,7 @@ void DrawStageFrame(const IntRect& rect, int kind, int i) {
     SetElementPen(pen_mode::copy, element_kind::background, 0, 0);
     port.EraseRect({rect.left, rect.top, rect.right, rect.bottom});
     port.ResetPen();
-    DrawDesignView(rect, kind);
+    DrawDesignInBusyPeriod(rect, kind);
     port.ResetPen();
     DrawHydroEdges(rect, kind);
     DrawDatumLines(rect, kind);
@@ -163,15 +174,8 @@ void DrawIntoExport(int kind, double scale, const TFileChoice* file) {
 } // namespace
 
 void DrawHydroLayers(const IntRect& rect, int kind) {
-    const TBusyStateView busy = CurrentBusyState();
     DrawingPort().ResetPen();
-    const int designDrawn = DrawDesignView(rect, kind);
-    if (busy.active && !CurrentBusyState().active) {
-        // The design drawing ends the caller's busy period: begun again, Escape still stops
-        // the layers after it, and an abort of the design stops them too.
-        BeginBusy(busy.kind);
-        SetProgressAborted(designDrawn == 0 ? 1 : 0);
-    }
+    DrawDesignInBusyPeriod(rect, kind);
     DrawDatumLines(rect, kind);
     DrawHydroEdges(rect, kind);
     DrawHydroSections(rect, kind);

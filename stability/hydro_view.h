@@ -15,8 +15,8 @@ void DrawHydroView();
 // The reached stages of the current analysis (kinds 1 to 3; the others record no frame) as a
 // movie of the current view, made by the views' recorder in memory or, with Shift held, in a
 // movie file; the equilibrium analysis steps the wave phase by one stage's share each frame.
-// The frames are played back (in a loop for the equilibrium, else under the mouse) and the
-// recorder released.
+// The recording's busy period lasts through every frame's design drawing; the frames are played
+// back after it (in a loop for the equilibrium, else under the mouse) and the recorder released.
 void RecordStageAnimation();
 // The current view kind exported as it is drawn: toScale copies it as a picture at the
 // drawing scale chosen in the Customize Scales dialog, else it goes to the file chosen in the

@@ -126,4 +126,12 @@ TEST_F(AnalysisState, EachResultWindowShowsTheColumnsOfItsStageTable) {
     EXPECT_EQ(ResultTableOfWindow(29), 0);
 }
 
+TEST_F(AnalysisState, TheResetGivesBackTheResultWindowSettings) {
+    MatchGraphGridlines() = 0;
+    CurrentResultWindowKind() = result_window::equilibrium;
+    ResetAnalysisState();
+    EXPECT_EQ(MatchGraphGridlines(), 1);
+    EXPECT_EQ(CurrentResultWindowKind(), 0);
+}
+
 } // namespace

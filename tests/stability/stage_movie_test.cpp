@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "design/design_state.h"
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
 #include "drawing/graphics_port.h"
+#include "framework/busy_state.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "platform/window.h"
@@ -49,6 +51,7 @@ struct TFrameLog {
     std::int16_t requested = -1;
     std::vector<double> phases;   // the wave phase at each captured frame
     std::vector<int> shownStages; // the stage the hull showed at each frame
+    std::vector<bool> busy;       // whether the recording's busy period lasted to the frame
     bool closed = false;
     bool released = false;
     platform::Window* view = nullptr; // given the input that ends the playback after the last frame
@@ -83,6 +86,7 @@ public:
     bool CaptureFrame(std::int16_t n, TGraphicsPort* port) override {
         log->phases.push_back(WaterSurface().phaseOffset);
         log->shownStages.push_back(StageRunStateOf(AnalysisKind()).shownStage);
+        log->busy.push_back(CurrentBusyState().active);
         if (log->grab) {
             log->shown.push_back(testsupport::PixelsOf(*port->Context()));
         }
@@ -172,6 +176,7 @@ protected:
         ResetElementColours();
         ResetSectionModules();
         SetDesignSize(kClearedDesignSize);
+        SetDesignLoaded(0);
     }
     // Stages 1..n of the kind computed and reached.
     static void Reached(int kind, int n) {
@@ -208,6 +213,7 @@ protected:
 };
 
 TEST_F(StageMovie, TheEquilibriumRecordsEachStageAtItsShareOfTheWave) {
+    SetDesignLoaded(1); // the design drawing runs in every frame
     Reached(analysis_kind::equilibrium, 4);
     recorders.log.view = view;
     RecordStageAnimation();
@@ -218,7 +224,9 @@ TEST_F(StageMovie, TheEquilibriumRecordsEachStageAtItsShareOfTheWave) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(log.phases[i], 0.25 * i) << i;
         EXPECT_EQ(log.shownStages[i], i + 1) << i;
+        EXPECT_TRUE(log.busy[i]) << i; // the design drawing of each frame ends its own
     }
+    EXPECT_FALSE(CurrentBusyState().active);
     EXPECT_TRUE(log.closed);
     EXPECT_TRUE(log.released);
 }
