@@ -7,9 +7,9 @@
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/dialog.h"
-#include "sections/hull_section_cut.h" // DeleteRedundantSections
-#include "sections/hull_section_set.h" // HullSectionCapacity
-#include "sections/stage_records.h"    // SetHullSectionCount
+#include "sections/hull_section_cut.h"  // DeleteRedundantSections
+#include "sections/hull_section_set.h"  // HullSectionCapacity
+#include "sections/stage_records.h"     // SetHullSectionCount
 #include "stability/hull_view_curves.h" // InternalEdges
 #include "tanks/stability_tables.h"     // StabilityDrawing
 #include "tanks/tank_model.h"
@@ -32,8 +32,8 @@ TSectionCalcOptionsDialog::TSectionCalcOptionsDialog(std::int32_t sectionsInFile
                                                      std::int32_t includePlating,
                                                      std::int32_t useTrimmed,
                                                      platform::Window* parent)
-    : TSetupDialog(5061, parent), includePlating(includePlating),
-      deleteRedundant(deleteRedundant), useTrimmed(useTrimmed), sectionsInFile(sectionsInFile) {}
+    : TSetupDialog(5061, parent), includePlating(includePlating), deleteRedundant(deleteRedundant),
+      useTrimmed(useTrimmed), sectionsInFile(sectionsInFile) {}
 
 bool TSectionCalcOptionsDialog::OnInitDialog() {
     TDialog::OnInitDialog();

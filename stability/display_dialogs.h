@@ -35,7 +35,7 @@ private:
 
     std::int32_t sectionsInFile;
     TCheckBoxItem readButton, calculateButton;
-    std::array<TCheckBoxItem, 3> switchBoxes;  // plating, redundant, trimmed
+    std::array<TCheckBoxItem, 3> switchBoxes;    // plating, redundant, trimmed
     std::array<TCheckBoxItem, 4> stationButtons; // 25, 50, 100, 200
 };
 

@@ -5,7 +5,7 @@
 
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
-#include "foundation/number_text.h"  // TextToReal
+#include "foundation/number_text.h" // TextToReal
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // ChangeCase
 #include "foundation/utilities.h"    // WarningBeep
@@ -19,30 +19,31 @@
 #include "tanks/load_conditions.h"
 #include "tanks/stability_tables.h" // StabilityGridSlot
 #include "tanks/tank_list.h"
-#include "tanks/tank_table.h"       // ClearTankLoadsById
+#include "tanks/tank_table.h" // ClearTankLoadsById
 
 namespace {
 
 constexpr int kTemplate = 5109;
 constexpr int kGrid = 5112;
 constexpr int kDefaultDensities = 5113;
-constexpr int kTitles = 148;       // 5 "Fluid" .. 11 "API Gravity"
-constexpr int kCubicPrefix = 10;   // "cu."
+constexpr int kTitles = 148;     // 5 "Fluid" .. 11 "API Gravity"
+constexpr int kCubicPrefix = 10; // "cu."
 constexpr int kStabilityTexts = 5167;
 constexpr int kInvalidDensity = 44;
 constexpr int kSeaWaterSlot = 2;
 constexpr std::size_t kCodeLength = 2;
 constexpr const char* kUnusedCode = "***";
 
-constexpr int kRowSlots[kDensityRows] = {2, 18, 1, 4, 3, 5, 7, 6, 9, 8, 10, 11, 12, 13, 14, 15, 16, 20};
+constexpr int kRowSlots[kDensityRows] = {2, 18, 1,  4,  3,  5,  7,  6,  9,
+                                         8, 10, 11, 12, 13, 14, 15, 16, 20};
 
 struct TDensityColumn {
     int titleItem;
     int unitsItem; // 0: the units line is made from the current units
     std::int16_t width;
 };
-constexpr TDensityColumn kColumns[kDensityColumns] = {
-    {5, -1, 88}, {6, -1, 40}, {7, 8, 75}, {9, 0, 75}, {9, 0, 75}, {11, -1, 73}};
+constexpr TDensityColumn kColumns[kDensityColumns] = {{5, -1, 88}, {6, -1, 40}, {7, 8, 75},
+                                                      {9, 0, 75},  {9, 0, 75},  {11, -1, 73}};
 
 bool IsWaterSlot(int slot) {
     return slot == 1 || slot == 2 || slot == 18;
@@ -139,7 +140,8 @@ void TDensityTableSource::GetCellText(std::int16_t row, std::int16_t column, std
         *text = NumToStr(1.0 / DensityToUnit(d, kVolumeBarrels, GetMassUnit()), 4, false);
         break;
     case 6:
-        *text = IsWaterSlot(slot) ? std::string() : NumToStr(141.5 / (d / 1000.0) - 131.5, 2, false);
+        *text =
+            IsWaterSlot(slot) ? std::string() : NumToStr(141.5 / (d / 1000.0) - 131.5, 2, false);
         break;
     default:
         text->clear();
@@ -249,8 +251,8 @@ void TDensityDialog::AddColumns() {
         } else if (column.unitsItem == 0) {
             units = DensityUnitsLine(c);
         }
-        BrowserAddColumn(GetIndString(kTitles, column.titleItem), units, 1, column.width, 1,
-                         Grid(), 0);
+        BrowserAddColumn(GetIndString(kTitles, column.titleItem), units, 1, column.width, 1, Grid(),
+                         0);
     }
 }
 

@@ -9,9 +9,9 @@
 
 #include "designdialogs/dialog_parts.h" // TGridDialog
 #include "framework/control_item.h"
-#include "results/browser_types.h"      // TGridDataSource
+#include "results/browser_types.h"         // TGridDataSource
 #include "tanks/stability_setup_dialogs.h" // TStabilityDialog
-#include "tanks/tank_model.h"           // FluidEntry, kFluidSlots
+#include "tanks/tank_model.h"              // FluidEntry, kFluidSlots
 
 class TBrowserWnd;
 

@@ -50,6 +50,7 @@
 #include "platform/application.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
@@ -58,6 +59,7 @@
 #include "results/browser_wnd.h"
 #include "results/results_services.h"
 #include "results/table_grids.h"
+#include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_pieces.h"
 #include "sections/section_services.h"
@@ -74,6 +76,7 @@
 #include "tests/app/fallback_probe.h"
 #include "tests/app/program_session.h"
 #include "tests/foundation/pretended_locale.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/design/design_fixtures.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
@@ -157,6 +160,29 @@ TEST_F(Startup, TheStageResetsMarkTheStabilityCriteriaDirty) {
     DamageCases().SetCurrentCase(2); // the damage-case hook
     EXPECT_EQ(IsCriteriaDirty(), 1);
     DamageCases().ResetToIntact();
+}
+
+// The stability design opening asks the Section Calculation Options dialog with the tank
+// builder's plating switch, which the dialog sets when the sections are calculated.
+TEST_F(Startup, TheStabilityOpeningAsksTheSectionOptions) {
+    StartProgram();
+    IncludePlatingThickness() = 0;
+    QueueDialogAnswer(
+        5061,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickControl(w, 5064)); // "Calculate sections"
+            ASSERT_TRUE(platform::ClickControl(w, 5070)); // "Include Plating Thickness"
+        },
+        platform::kIdOk);
+    int useStored = 1;
+    EXPECT_TRUE(TankServices().RunSectionCalculationOptions(1, &useStored));
+    EXPECT_EQ(useStored, 0);
+    EXPECT_EQ(IncludePlatingThickness(), 1);
+    QueueDialogAnswer(5061, [](platform::Window*) {}, platform::kIdCancel);
+    EXPECT_FALSE(TankServices().RunSectionCalculationOptions(1, &useStored));
+    EXPECT_EQ(useStored, 0);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    IncludePlatingThickness() = 0;
 }
 
 // The unit sets are built at start-up, with the user's measurement system current, whatever the

@@ -35,6 +35,7 @@ constexpr int kWavePreview = 5115;
 constexpr int kHeight = 5116;
 constexpr int kLength = 5117;
 constexpr int kPhase = 5118;
+constexpr int kPhaseLabel = 5121; // the labels of the three fields are 5119..5121
 constexpr int kFlat = 5122;
 constexpr int kSine = 5123;
 constexpr int kTrochoid = 5124;
@@ -299,11 +300,17 @@ TEST_F(ConditionDialogs, FlatWaterMeetsTheHullAlongTheDesignWaterline) {
     QueueDialogAnswer(
         kWaveform,
         [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickControl(w, kTrochoid));
             ASSERT_TRUE(platform::ClickControl(w, kFlat));
-            for (int id : {kHeight, kLength, kPhase}) {
+            for (int id = kHeight; id <= kPhaseLabel; ++id) { // the fields and their labels
                 EXPECT_FALSE(Enabled(w, id)) << id;
             }
             EXPECT_EQ(WaterSurface().kind, water_kind::flat);
+            ASSERT_TRUE(platform::ClickControl(w, kSine));
+            EXPECT_TRUE(Enabled(w, kHeight));
+            EXPECT_TRUE(Enabled(w, kPhaseLabel));
+            EXPECT_EQ(WaterSurface().kind, water_kind::sine);
+            ASSERT_TRUE(platform::ClickControl(w, kFlat));
             const platform::PixelImage image = PreviewPixels(w, kWavePreview);
             const PreviewMapping m = MappingOf(image);
             const int dwl = m.Row(DWLHeight());

@@ -39,8 +39,8 @@ constexpr int kRedundant = 5071;
 constexpr int kTrimmed = 5072;
 constexpr int kStationsLabel = 5069;
 constexpr int kStations25 = 5065, kStations50 = 5066, kStations100 = 5067, kStations200 = 5068;
-constexpr int kCalculationGroup[] = {kPlating,     kRedundant,   kTrimmed,     kStationsLabel,
-                                     kStations25,  kStations50,  kStations100, kStations200};
+constexpr int kCalculationGroup[] = {kPlating,    kRedundant,  kTrimmed,     kStationsLabel,
+                                     kStations25, kStations50, kStations100, kStations200};
 constexpr int kContours = 5129;
 
 bool Enabled(platform::Window* dialog, int id) {
@@ -111,8 +111,8 @@ TEST_F(SectionCalcOptions, AFileWithoutSectionsCanOnlyCalculate) {
 TEST_F(SectionCalcOptions, TheStationsShownAreTheCurrentBucket) {
     const struct {
         int sections, button;
-    } cases[] = {{45, kStations50}, {150, kStations200}, {25, kStations25},
-                 {100, kStations100}, {10, kStations25}, {0, kStations25}};
+    } cases[] = {{45, kStations50},   {150, kStations200}, {25, kStations25},
+                 {100, kStations100}, {10, kStations25},   {0, kStations25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sections);
         SetHullSectionCountBucket(c.sections);
@@ -193,19 +193,19 @@ struct ContourBox {
 
 const std::vector<ContourBox>& ContourBoxes() {
     static const std::vector<ContourBox> boxes = {
-        {5132, [] () -> std::int32_t& { return TankModel().showIntactTanks; }},
-        {5133, [] () -> std::int32_t& { return TankModel().showDamagedTanks; }},
-        {5134, [] () -> std::int32_t& { return TankModel().showIntactCompartments; }},
-        {5135, [] () -> std::int32_t& { return TankModel().showDamagedCompartments; }},
-        {5136, [] () -> std::int32_t& { return TankModel().showTankNames; }},
-        {5137, [] () -> std::int32_t& { return TankModel().showTankSections; }},
-        {5144, [] () -> std::int32_t& { return StabilityDrawing().designEdges; }},
-        {5145, [] () -> std::int32_t& { return InternalEdges(); }},
-        {5138, [] () -> std::int32_t& { return StabilityDrawing().hydroSections; }},
-        {5139, [] () -> std::int32_t& { return DisplaySwitches().ShowDatumWaterline; }},
-        {5140, [] () -> std::int32_t& { return DisplaySwitches().ShowWaterlines; }},
-        {5141, [] () -> std::int32_t& { return StabilityDrawing().marginLine; }},
-        {5142, [] () -> std::int32_t& { return StabilityDrawing().dfPoints; }},
+        {5132, []() -> std::int32_t& { return TankModel().showIntactTanks; }},
+        {5133, []() -> std::int32_t& { return TankModel().showDamagedTanks; }},
+        {5134, []() -> std::int32_t& { return TankModel().showIntactCompartments; }},
+        {5135, []() -> std::int32_t& { return TankModel().showDamagedCompartments; }},
+        {5136, []() -> std::int32_t& { return TankModel().showTankNames; }},
+        {5137, []() -> std::int32_t& { return TankModel().showTankSections; }},
+        {5144, []() -> std::int32_t& { return StabilityDrawing().designEdges; }},
+        {5145, []() -> std::int32_t& { return InternalEdges(); }},
+        {5138, []() -> std::int32_t& { return StabilityDrawing().hydroSections; }},
+        {5139, []() -> std::int32_t& { return DisplaySwitches().ShowDatumWaterline; }},
+        {5140, []() -> std::int32_t& { return DisplaySwitches().ShowWaterlines; }},
+        {5141, []() -> std::int32_t& { return StabilityDrawing().marginLine; }},
+        {5142, []() -> std::int32_t& { return StabilityDrawing().dfPoints; }},
     };
     return boxes;
 }
@@ -262,9 +262,10 @@ TEST_F(HydroContours, EachBoxSetsExactlyItsSwitch) {
     for (std::size_t k = 0; k < n; ++k) {
         SCOPED_TRACE(ContourBoxes()[k].id);
         SetSwitches(std::vector<std::int32_t>(n, 0));
-        EXPECT_EQ(Run([&](platform::Window* w) {
-                      ASSERT_TRUE(platform::ClickControl(w, ContourBoxes()[k].id));
-                  },
+        EXPECT_EQ(Run(
+                      [&](platform::Window* w) {
+                          ASSERT_TRUE(platform::ClickControl(w, ContourBoxes()[k].id));
+                      },
                       platform::kIdOk),
                   1);
         std::vector<std::int32_t> expected(n, 0);

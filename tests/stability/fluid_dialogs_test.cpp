@@ -150,7 +150,7 @@ TEST_F(FluidDialogs, MetresAndKilogramsShowEveryFormOfTheDensity) {
             EXPECT_EQ(w->Text(), "Density");
             const TBrowserData& data = Grid(w).Data();
             ASSERT_EQ(data.DisplayedRows(), kDensityRows);
-            const char* titles[][2] = {{"Fluid", ""},      {"Code", ""},
+            const char* titles[][2] = {{"Fluid", ""},           {"Code", ""},
                                        {"Specific", "Gravity"}, {"Density", "kg/m^3"},
                                        {"Density", "bbls/kg"},  {"API Gravity", ""}};
             for (int c = 1; c <= kDensityColumns; ++c) {
@@ -264,8 +264,12 @@ TEST_F(FluidDialogs, CodesAreUniqueAndNamesShort) {
             EXPECT_EQ(Fluid(kDiesel).code, "DX");
             EXPECT_EQ(Shown(w, kDieselRow, 2), "DX");
 
-            Type(w, kDieselRow, 1, "Marine diesel oil A");
+            Type(w, kDieselRow, 1, "Marine diesel oil AB"); // 20 characters
             EXPECT_EQ(Fluid(kDiesel).name, "Marine diesel o");
+            Type(w, kDieselRow, 1,
+                 "\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l");
+            EXPECT_EQ(Fluid(kDiesel).name,
+                      "\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6l\u00d6");
             Type(w, kSeaWaterRow, 1, "Brine");
             EXPECT_EQ(Fluid(kSeaWater).name, "Sea Water");
         },
@@ -309,8 +313,8 @@ TEST_F(FluidDialogs, DefaultDensitiesThenCancelLeavesTheTable) {
 }
 
 TEST_F(FluidDialogs, OkKeepsTheEditsAndEmptiesEveryTankItem) {
-    const int result = RunDensity(
-        [](platform::Window* w) { Type(w, kDieselRow, 3, "0.85"); }, platform::kIdOk);
+    const int result =
+        RunDensity([](platform::Window* w) { Type(w, kDieselRow, 3, "0.85"); }, platform::kIdOk);
     EXPECT_EQ(result, 1);
     EXPECT_DOUBLE_EQ(Fluid(kDiesel).density, 850.0);
     for (int n = 1; n <= kLoadConditionCount; ++n) {
@@ -326,7 +330,8 @@ TEST_F(FluidDialogs, ADeclinedGatePutsTheTableBack) {
     const int result = RunDensity(
         [](platform::Window* w) {
             Type(w, kDieselRow, 3, "0.85");
-            QueueDialogAnswer(kCheckChange, [](platform::Window*) {}, platform::kIdCancel);
+            QueueDialogAnswer(
+                kCheckChange, [](platform::Window*) {}, platform::kIdCancel);
         },
         platform::kIdOk);
     EXPECT_EQ(result, 0);
@@ -334,7 +339,8 @@ TEST_F(FluidDialogs, ADeclinedGatePutsTheTableBack) {
     EXPECT_EQ(Load(4, 2), kLoad);
 }
 
-// Fluid analysis -----------------------------------------------------------------------------------
+// Fluid analysis
+// -----------------------------------------------------------------------------------
 
 class FluidAnalysis : public FluidDialogs {
 protected:
@@ -391,7 +397,8 @@ TEST_F(FluidAnalysis, ADeclinedGateKeepsSimulationAndTheCondition) {
     SetSimulateFluids(1);
     AnalysisUnderWay();
     const int result = Run(kCorrectedVcg, platform::kIdOk, [] {
-        QueueDialogAnswer(kCheckChange, [](platform::Window*) {}, platform::kIdCancel);
+        QueueDialogAnswer(
+            kCheckChange, [](platform::Window*) {}, platform::kIdCancel);
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(SimulateFluids(), 1);
