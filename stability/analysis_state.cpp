@@ -10,7 +10,7 @@ struct TAnalysisState {
     std::int32_t criteriaDirty = 0;
     std::int32_t useRadians = 1;
     TPrecisionSettings precision;
-    std::int32_t matchGraphGridlines = 0;
+    std::int32_t matchGraphGridlines = 1;
     std::int32_t currentResultWindowKind = 0;
 };
 

@@ -69,7 +69,7 @@ int ResultTableOfWindow(int windowKind);
 std::int32_t& ResultColumnShown(int windowKind, int k);
 std::int32_t& VerticalLayout(int windowKind);
 // The stability graph's gridline match, which the column selection shows and keeps.
-std::int32_t& MatchGraphGridlines();
+std::int32_t& MatchGraphGridlines(); // 1 at start-up
 // The window kind of the current result window, which the column selection dialogs take;
 // 0 at start-up.
 std::int32_t& CurrentResultWindowKind();

@@ -127,10 +127,10 @@ TEST_F(AnalysisState, EachResultWindowShowsTheColumnsOfItsStageTable) {
 }
 
 TEST_F(AnalysisState, TheResetGivesBackTheResultWindowSettings) {
-    MatchGraphGridlines() = 1;
+    MatchGraphGridlines() = 0;
     CurrentResultWindowKind() = result_window::equilibrium;
     ResetAnalysisState();
-    EXPECT_EQ(MatchGraphGridlines(), 0);
+    EXPECT_EQ(MatchGraphGridlines(), 1);
     EXPECT_EQ(CurrentResultWindowKind(), 0);
 }
 

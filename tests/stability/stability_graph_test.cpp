@@ -133,7 +133,7 @@ protected:
 
 TEST_F(StabilityGraphTest, CreatedWithOnePlaceholderCurveAndTheGridlineMatch) {
     ResetStabilityGraph();
-    MatchGraphGridlines() = 1;
+    ResetAnalysisState(); // the gridlines match from the start
     CreateStabilityGraph(&port);
     graph = StabilityGraph();
     ASSERT_NE(graph, nullptr);
