@@ -36,14 +36,8 @@ constexpr std::int32_t kNurbsSurfaces = 5;
 constexpr int kDesignTexts = 143;
 constexpr int kExportToFileItem = 14;
 
-// What the Data Export dialog chose for the file branch.
-struct TFileChoice {
-    std::int16_t format = 0;
-    std::int32_t geometry = 0;
-};
-
 // The display switches of the geometry type and format; the kind drawn for them.
-int SetSwitchesForExport(const TFileChoice& file, int kind) {
+int SetSwitchesForExport(const TExportFileChoice& file, int kind) {
     kind = SetExportGeometrySwitches(file.geometry, kind);
     TDisplaySwitches& d = DisplaySwitches();
     TDesignDrawingSettings& drawing = DesignDrawingSettings();
@@ -58,7 +52,7 @@ int SetSwitchesForExport(const TFileChoice& file, int kind) {
 
 // Draws the kind into the export at the scale, with the switches of the file's choice when
 // there is one; true when the picture or file was made.
-bool DrawIntoExport(int kind, double scale, const TFileChoice* file) {
+bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
     SaveDisplayFlags();
     const std::int32_t showSurfaces = DesignDrawingSettings().ShowSurfaces;
     EnsureUniqueSurfaceIds();
@@ -108,27 +102,46 @@ bool DrawIntoExport(int kind, double scale, const TFileChoice* file) {
     return made;
 }
 
-// The file branch: the Data Export dialog, then the view drawn into the file it named.
-bool ExportToFile(int kind) {
+} // namespace
+
+bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw) {
+    std::int16_t format = 0;
+    std::int32_t threeD = 0;
+    double scale = 1.0;
+    GetExportState(&format, &threeD, &scale);
+    bool made = false;
+    if (RunScalesDialog()) {
+        const double ratio = GetCurrentDrawingScale();
+        if (std::isfinite(ratio) && ratio > 0.0) {
+            SetExportState(kClipboardFormat, 0, ratio);
+            made = draw(ratio);
+        } else {
+            ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
+        }
+    }
+    SetExportState(format, threeD, scale);
+    return made;
+}
+
+bool ExportToChosenFile(
+    const std::string& title,
+    const std::function<bool(double scale, const TExportFileChoice& file)>& draw) {
     TExportGeometryTable table;
     BuildExportGeometryTable(&table);
     double scale = 1.0;
     GetExportScale(&scale);
     std::int32_t unit = GetLengthUnit();
     std::int32_t threeD = ViewExport3D();
-    if (!RunDataExportDialog(GetIndString(kDesignTexts, kExportToFileItem), &scale, &unit,
-                             &threeD, &table)) {
+    if (!RunDataExportDialog(title, &scale, &unit, &threeD, &table)) {
         return false;
     }
     SetViewExport3D(threeD);
-    TFileChoice file;
+    TExportFileChoice file;
     std::int32_t stateThreeD = 0;
     GetExportState(&file.format, &stateThreeD, &scale);
     GetExportGeometryType(&file.geometry);
-    return DrawIntoExport(kind, scale, &file);
+    return draw(scale, file);
 }
-
-} // namespace
 
 int ExportDesignView(bool toClipboard) {
     if (DesignLoaded() == 0) {
@@ -138,22 +151,13 @@ int ExportDesignView(bool toClipboard) {
     const std::int32_t hidden = DisplaySwitches().HiddenSurfaceElimination;
     bool made = false;
     if (toClipboard) {
-        std::int16_t format = 0;
-        std::int32_t threeD = 0;
-        double scale = 1.0;
-        GetExportState(&format, &threeD, &scale);
-        if (RunScalesDialog()) {
-            const double ratio = GetCurrentDrawingScale();
-            if (std::isfinite(ratio) && ratio > 0.0) {
-                SetExportState(kClipboardFormat, 0, ratio);
-                made = DrawIntoExport(kind, ratio, nullptr);
-            } else {
-                ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
-            }
-        }
-        SetExportState(format, threeD, scale);
+        made = CopyAtChosenScale(
+            [kind](double ratio) { return DrawIntoExport(kind, ratio, nullptr); });
     } else {
-        made = ExportToFile(kind);
+        made = ExportToChosenFile(GetIndString(kDesignTexts, kExportToFileItem),
+                                  [kind](double scale, const TExportFileChoice& file) {
+                                      return DrawIntoExport(kind, scale, &file);
+                                  });
         WindowList().SetCurrent(kind);
     }
     DisplaySwitches().HiddenSurfaceElimination = hidden;

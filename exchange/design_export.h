@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "foundation/rectangles.h" // DoubleRect, IntRect
 
@@ -20,6 +22,22 @@
 // things are put back; the dialog's choices stay in the export state. 0
 // when the file was written.
 int ExportDesignView(bool toClipboard);
+
+// What the Data Export dialog chose for a file export.
+struct TExportFileChoice {
+    std::int16_t format = 0;
+    std::int32_t geometry = 0;
+};
+
+// The Customize Scales dialog, then draw(ratio) under the clipboard export state at the chosen
+// drawing scale; the export state is put back. False after Cancel or a scale that makes no
+// sense (reported), else draw's answer.
+bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw);
+// The Data Export dialog with the title, its 3-D choice kept, then draw(scale, file) with the
+// export state's format and geometry type. False after Cancel, else draw's answer.
+bool ExportToChosenFile(
+    const std::string& title,
+    const std::function<bool(double scale, const TExportFileChoice& file)>& draw);
 
 // The picture's extents of view kind 1..4 in design units, heights up from the zero point
 // (top the larger), with label margins while the grid and its labels are shown; other kinds

@@ -1,6 +1,5 @@
 #include "stability/hydro_view.h"
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,21 +8,15 @@
 #include "design/view_mapping.h" // DrawViewControlStrip
 #include "design/view_tables.h"
 #include "drawing/graphics_port.h"
-#include "exchange/data_export_dialog.h"
 #include "exchange/design_export.h"
-#include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "foundation/alerts.h" // ShiftKeyDown
-#include "foundation/display_units.h"
 #include "foundation/string_list.h"
-#include "foundation/utilities.h" // ErrorAlertFromList
 #include "framework/busy_state.h"
 #include "framework/view_services.h" // CurrentViewId
 #include "framework/window_list.h"
 #include "framework/window_record.h"
 #include "geometry/surface_list.h" // EnsureUniqueSurfaceIds
-#include "printing/scales_dialog.h"
-#include "printing/world_drawing.h" // GetCurrentDrawingScale
 #include "render/datum_drawing.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h" // DrawingPort
@@ -47,9 +40,6 @@ constexpr std::int32_t kPlayUnderMouse = 2;
 
 constexpr int kStabilityTexts = 5167;
 constexpr int kExportToFileItem = 34;
-constexpr int kExportMessages = 3900;
-constexpr int kScaleMakesNoSense = 3;
-constexpr std::int16_t kClipboardFormat = 1;
 constexpr std::int16_t kIges3DFormat = 4;
 constexpr std::int16_t kRibFormat = 8;
 constexpr std::int32_t kPolylines = 1;
@@ -90,12 +80,6 @@ void DrawStageFrame(const IntRect& rect, int kind, int i) {
     DrawZeroPointMark(rect, kind);
 }
 
-// What the Data Export dialog chose.
-struct TFileChoice {
-    std::int16_t format = 0;
-    std::int32_t geometry = 0;
-};
-
 // The design views' switches of the geometry type, except that Polylines keep hidden-surface
 // elimination and 3D Meshes show the design edges of the hull views instead of the surface
 // edges. The kind to draw.
@@ -114,7 +98,7 @@ int SetHydroExportSwitches(std::int32_t geometry, int kind) {
 
 // The design and the layers of the kind drawn into the export over the kind's picture, at zoom
 // and aspect 1.0; with the switches of the file's choice when there is one.
-void DrawIntoExport(int kind, double scale, const TFileChoice* file) {
+void DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
     SaveDisplayFlags();
     const std::int32_t showSurfaces = DesignDrawingSettings().ShowSurfaces;
     EnsureUniqueSurfaceIds();
@@ -252,36 +236,16 @@ void RecordStageAnimation() {
 void ExportHydroView(bool toScale) {
     const int kind = CurrentViewId();
     if (toScale) {
-        std::int16_t format = 0;
-        std::int32_t threeD = 0;
-        double scale = 1.0;
-        GetExportState(&format, &threeD, &scale);
-        if (RunScalesDialog()) {
-            const double ratio = GetCurrentDrawingScale();
-            if (std::isfinite(ratio) && ratio > 0.0) {
-                SetExportState(kClipboardFormat, 0, ratio);
-                DrawIntoExport(kind, ratio, nullptr);
-            } else {
-                ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
-            }
-        }
-        SetExportState(format, threeD, scale);
+        CopyAtChosenScale([kind](double ratio) {
+            DrawIntoExport(kind, ratio, nullptr);
+            return true;
+        });
     } else {
-        TExportGeometryTable table;
-        BuildExportGeometryTable(&table);
-        double scale = 1.0;
-        GetExportScale(&scale);
-        std::int32_t unit = GetLengthUnit();
-        std::int32_t threeD = ViewExport3D();
-        if (RunDataExportDialog(GetIndString(kStabilityTexts, kExportToFileItem), &scale, &unit,
-                                &threeD, &table)) {
-            SetViewExport3D(threeD);
-            TFileChoice file;
-            std::int32_t stateThreeD = 0;
-            GetExportState(&file.format, &stateThreeD, &scale);
-            GetExportGeometryType(&file.geometry);
-            DrawIntoExport(kind, scale, &file);
-        }
+        ExportToChosenFile(GetIndString(kStabilityTexts, kExportToFileItem),
+                           [kind](double scale, const TExportFileChoice& file) {
+                               DrawIntoExport(kind, scale, &file);
+                               return true;
+                           });
     }
     WindowList().SetCurrent(kind);
 }
