@@ -12,6 +12,7 @@
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h"
 #include "tanks/registry_values.h"
+#include "tanks/result_tables.h" // RecountActiveCriteria
 #include "tanks/tank_model.h"
 #include "tanks/tank_services.h"
 
@@ -46,11 +47,11 @@ constexpr TServiceValue kToleranceFactors[] = {
     {"DMaxTolFactor", stability_setting::displacementMaxTolerance}};
 
 constexpr const char* kSwitchNames[kDisplaySwitches] = {
-    "IntactTanks", "DamagedTanks", "IntactCompts", "DamagedCompts", "TankNames",   "TankSections",
-    "HydroSections", "DWL",        "WaterLines",   "MarginLine",    "DFPoints",    "DesignEdges"};
+    "IntactTanks",   "DamagedTanks", "IntactCompts", "DamagedCompts", "TankNames", "TankSections",
+    "HydroSections", "DWL",          "WaterLines",   "MarginLine",    "DFPoints",  "DesignEdges"};
 
 constexpr StabilitySwitchSet kKindDefaults[2] = {{0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1},
-                                              {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}};
+                                                 {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}};
 
 std::string Indexed(const char* prefix, int i, const char* suffix = "") {
     return prefix + std::to_string(i) + suffix;
@@ -152,6 +153,7 @@ void LoadStabilitySettings() {
             TankServices().SetCriteriaRecord(k, bytes);
         }
     }
+    RecountActiveCriteria();
     bool invalid = false;
     for (int slot = 0; slot < kFluidSlots; ++slot) {
         FluidEntry& f = Fluid(slot);

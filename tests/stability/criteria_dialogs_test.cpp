@@ -20,6 +20,7 @@
 #include "stability/criteria_catalogue.h"
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h"
+#include "tanks/result_tables.h"
 #include "tanks/stability_settings.h"
 #include "tanks/tank_services.h"
 #include "tests/document/dialog_fixture.h"
@@ -33,9 +34,7 @@ constexpr double kPi = 3.141592653589793;
 // The program's answer: a rule is switched on when its record is enabled.
 class TRecordSwitches final : public TTankServices {
 public:
-    std::int32_t CriterionSwitch(int record) override {
-        return StabilityCriteria(record).enabled;
-    }
+    std::int32_t CriterionSwitch(int record) override { return StabilityCriteria(record).enabled; }
 };
 
 std::vector<CriterionSetting> AllRecords() {
@@ -352,7 +351,8 @@ TEST_F(CriteriaDialogs, BoxesWithoutFieldsToggleOnlyTheirRule) {
         StabilityCriteria(c.record).enabled = 0;
         std::vector<CriterionSetting> before = AllRecords();
         QueueDialogAnswer(
-            c.templateId, [&c](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, c.box)); },
+            c.templateId,
+            [&c](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, c.box)); },
             platform::kIdOk);
         EXPECT_EQ(c.run(), 1);
         before[c.record].enabled = 1;
@@ -378,6 +378,23 @@ TEST_F(CriteriaDialogs, ABadAreaTextBeepsOnceAndShowsZero) {
         platform::kIdOk);
     EXPECT_EQ(RunUSNavyCriteriaDialog(), 1);
     EXPECT_EQ(StabilityCriteria(8).param2, 0.0);
+}
+
+TEST_F(CriteriaDialogs, OkRecountsTheCriteriaTableRowsAndCancelLeavesThem) {
+    RecountActiveCriteria(); // every rule off
+    ASSERT_EQ(CriteriaTableSource().RowCount(), 0);
+    for (const int button : {platform::kIdCancel, platform::kIdOk}) {
+        QueueDialogAnswer(
+            5123, [](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, 5129)); },
+            button);
+        RunUSLCriteriaDialog();
+    }
+    int on = 0;
+    for (int n = 1; n <= kCriteriaCount; ++n) {
+        on += StabilityCriteria(n).enabled != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(on, 1);
+    EXPECT_EQ(CriteriaTableSource().RowCount(), on);
 }
 
 TEST_F(CriteriaDialogs, NavyRecordNineFollowsRecordEight) {
@@ -579,9 +596,10 @@ TEST_F(ErrorValuesInTheIteration, AHeelPrecisionOfATenthPercentAcceptsTheUpright
     RunErrorValuesDialog();
     ASSERT_EQ(PrecisionSettings().heel, 1000.0);
     EXPECT_EQ(SettledHeel(), 0.0);
-    EXPECT_NEAR(std::fabs(equilibrium_fixture::EquilibriumFixture::Stage(7, 1)
-                              .T[stage_result::rightingLever]),
-                0.05, 1e-3);
+    EXPECT_NEAR(
+        std::fabs(
+            equilibrium_fixture::EquilibriumFixture::Stage(7, 1).T[stage_result::rightingLever]),
+        0.05, 1e-3);
 }
 
 } // namespace

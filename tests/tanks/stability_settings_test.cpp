@@ -15,6 +15,7 @@
 #include "sections/water_surface.h"
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h"
+#include "tanks/result_tables.h"
 #include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
 #include "tests/tanks/tank_fixture.h"
@@ -35,6 +36,10 @@ struct TCriteriaDouble final : TTankServices {
     }
     void SetCriteriaRecord(int record, const CriteriaRecordBytes& bytes) override {
         records[record] = bytes;
+    }
+    std::int32_t CriterionSwitch(int record) override {
+        const auto it = records.find(record);
+        return it != records.end() && it->second[0] != 0 ? 1 : 0; // the switch's low byte
     }
     bool GetStabilitySetting(int setting, double* value) override {
         const auto it = settings.find(setting);
@@ -210,6 +215,16 @@ TEST_F(StabilitySettingsTest, SavedValuesLoadBackUnderTheirNames) {
     EXPECT_EQ(criteria.records[7], Filled(0xA7));
     EXPECT_EQ(criteria.settings[stability_setting::useRadians], 0.0);
     EXPECT_EQ(criteria.settings[stability_setting::heightTolerance], 2500.0);
+}
+
+TEST_F(StabilitySettingsTest, LoadedCriteriaSetTheCriteriaTableRows) {
+    int on = 0;
+    for (int k = 1; k < kStabilityCriteria; ++k) {
+        criteria.records[k] = Filled(k % 3 == 0 ? 1 : 0);
+        on += k % 3 == 0 ? 1 : 0;
+    }
+    LoadStabilitySettings();
+    EXPECT_EQ(CriteriaTableSource().RowCount(), on);
 }
 
 TEST_F(StabilitySettingsTest, StoredAnalysisKindsOutsideTheRangeLoadAsOne) {
