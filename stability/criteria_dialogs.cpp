@@ -47,63 +47,66 @@ void SignalBadText() {
 }
 
 const TCriteriaLayout& CustomLayout() {
-    static const TCriteriaLayout layout{5119,
-                                        {{5122, 28, {5127}},
-                                         {5123, 19, {5128}},
-                                         {5124, 20, {5137, 5138, 5129}},
-                                         {5125, 21, {5139, 5140, 5130}},
-                                         {5126, 29, {5131}}},
-                                        {{5127, 28, kRequired, Kind::plain},
-                                         {5128, 19, kRequired, Kind::gzArea},
-                                         {5137, 20, kParam1, Kind::plain},
-                                         {5138, 20, kParam2, Kind::plain},
-                                         {5129, 20, kRequired, Kind::gzArea},
-                                         {5139, 21, kParam1, Kind::plain},
-                                         {5140, 21, kParam2, Kind::plain},
-                                         {5130, 21, kRequired, Kind::gzArea},
-                                         {5131, 29, kRequired, Kind::plain}},
-                                        {5133, 5134, 5135},
-                                        {},
-                                        5141};
+    static const TCriteriaLayout layout{
+        5119,
+        {{5122, 28, {5127}},
+         {5123, 19, {5128}},
+         {5124, 20, {5137, 5138, 5129}},
+         {5125, 21, {5139, 5140, 5130}},
+         {5126, 29, {5131}}},
+        {{5127, 28, kRequired, Kind::plain},
+         {5128, 19, kRequired, Kind::gzArea},
+         {5137, 20, kParam1, Kind::plain},
+         {5138, 20, kParam2, Kind::plain},
+         {5129, 20, kRequired, Kind::gzArea},
+         {5139, 21, kParam1, Kind::plain},
+         {5140, 21, kParam2, Kind::plain},
+         {5130, 21, kRequired, Kind::gzArea},
+         {5131, 29, kRequired, Kind::plain}},
+        {5133, 5134, 5135},
+        {},
+        5141};
     return layout;
 }
 
 const TCriteriaLayout& HeelingArmLayout() {
-    static const TCriteriaLayout layout{5115,
-                                        {{5118, 22, {5124}},
-                                         {5119, 23, {5125}},
-                                         {5120, 24, {5126}},
-                                         {5121, 25, {5127}},
-                                         {5122, 26, {5128}},
-                                         {5123, 27, {5129}}},
-                                        {{5124, 22, kParam1, Kind::coefficient},
-                                         {5125, 23, kParam1, Kind::coefficient},
-                                         {5126, 24, kParam1, Kind::coefficient},
-                                         {5127, 25, kParam1, Kind::plain, 3},
-                                         {5128, 26, kParam1, Kind::plain, 3},
-                                         {5129, 27, kParam1, Kind::plain, 3}},
-                                        {},
-                                        {},
-                                        0};
+    static const TCriteriaLayout layout{
+        5115,
+        {{5118, 22, {5124}},
+         {5119, 23, {5125}},
+         {5120, 24, {5126}},
+         {5121, 25, {5127}},
+         {5122, 26, {5128}},
+         {5123, 27, {5129}}},
+        {{5124, 22, kParam1, Kind::coefficient},
+         {5125, 23, kParam1, Kind::coefficient},
+         {5126, 24, kParam1, Kind::coefficient},
+         {5127, 25, kParam1, Kind::plain, 3},
+         {5128, 26, kParam1, Kind::plain, 3},
+         {5129, 27, kParam1, Kind::plain, 3}},
+        {},
+        {},
+        0};
     return layout;
 }
 
 const TCriteriaLayout& USLLayout() {
-    static const TCriteriaLayout layout{5123,
-                                        {{5126, 15, {5130, 5131, 5132}},
-                                         {5127, 16, {5133, 5134, 5135}},
-                                         {5128, 17, {5136}},
-                                         {5129, 18, {}}},
-                                        {{5130, 15, kParam1, Kind::plain},
-                                         {5131, 15, kParam2, Kind::length},
-                                         {5132, 15, kParam3, Kind::plain},
-                                         {5133, 16, kParam1, Kind::plain},
-                                         {5134, 16, kParam2, Kind::area},
-                                         {5135, 16, kParam3, Kind::length},
-                                         {5136, 17, kParam1, Kind::plain}},
-                                        {},
-                                        {},
-                                        0};
+    static const TCriteriaLayout layout{
+        5123,
+        {{5126, 15, {5130, 5131, 5132}},
+         {5127, 16, {5133, 5134, 5135}},
+         {5128, 17, {5136}},
+         {5129, 18, {}}},
+        {{5130, 15, kParam1, Kind::plain},
+         {5131, 15, kParam2, Kind::length},
+         {5132, 15, kParam3, Kind::plain},
+         {5133, 16, kParam1, Kind::plain},
+         {5134, 16, kParam2, Kind::area},
+         {5135, 16, kParam3, Kind::length},
+         {5136, 17, kParam1, Kind::plain}},
+        {},
+        {},
+        0};
     return layout;
 }
 
@@ -135,26 +138,28 @@ const TCriteriaLayout& MARPOLLayout() {
 }
 
 const TCriteriaLayout& IMOLayout() {
-    static const TCriteriaLayout layout{5110,
-                                        {{5113, 1, {5119}},
-                                         {5114, 2, {5120}},
-                                         {5115, 3, {5121}},
-                                         {5116, 4, {5122}},
-                                         {5117, 5, {5123}},
-                                         {5118, 6, {5124}}},
-                                        {{5119, 1, kRequired, Kind::gzArea},
-                                         {5120, 2, kRequired, Kind::gzArea},
-                                         {5121, 3, kRequired, Kind::gzArea},
-                                         {5122, 4, kRequired, Kind::coefficient},
-                                         {5123, 5, kRequired, Kind::plain},
-                                         {5124, 6, kRequired, Kind::coefficient}},
-                                        {5125, 5126, 5127},
-                                        {5128, 5130},
-                                        5131};
+    static const TCriteriaLayout layout{
+        5110,
+        {{5113, 1, {5119}},
+         {5114, 2, {5120}},
+         {5115, 3, {5121}},
+         {5116, 4, {5122}},
+         {5117, 5, {5123}},
+         {5118, 6, {5124}}},
+        {{5119, 1, kRequired, Kind::gzArea},
+         {5120, 2, kRequired, Kind::gzArea},
+         {5121, 3, kRequired, Kind::gzArea},
+         {5122, 4, kRequired, Kind::coefficient},
+         {5123, 5, kRequired, Kind::plain},
+         {5124, 6, kRequired, Kind::coefficient}},
+        {5125, 5126, 5127},
+        {5128, 5130},
+        5131};
     return layout;
 }
 
-template <class Dialog> int RunModal() {
+template <class Dialog>
+int RunModal() {
     Dialog dialog;
     return dialog.DoModal() == platform::kIdOk ? 1 : 0;
 }
@@ -254,8 +259,7 @@ void TCriteriaDialog::ButtonClicked(int id) {
             return;
         }
     }
-    if (layout_.degreesRadio != 0 &&
-        (id == layout_.degreesRadio || id == layout_.degreesRadio + 1)) {
+    if (layout_.degreesRadio != 0 && (id == layout_.degreesRadio || id == layout_.degreesRadio + 1)) {
         SwitchAngleUnit(id == layout_.degreesRadio ? 0 : 1);
     }
 }

@@ -47,11 +47,11 @@ constexpr TServiceValue kToleranceFactors[] = {
     {"DMaxTolFactor", stability_setting::displacementMaxTolerance}};
 
 constexpr const char* kSwitchNames[kDisplaySwitches] = {
-    "IntactTanks",   "DamagedTanks", "IntactCompts", "DamagedCompts", "TankNames", "TankSections",
-    "HydroSections", "DWL",          "WaterLines",   "MarginLine",    "DFPoints",  "DesignEdges"};
+    "IntactTanks", "DamagedTanks", "IntactCompts", "DamagedCompts", "TankNames",   "TankSections",
+    "HydroSections", "DWL",        "WaterLines",   "MarginLine",    "DFPoints",    "DesignEdges"};
 
 constexpr StabilitySwitchSet kKindDefaults[2] = {{0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1},
-                                                 {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}};
+                                              {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}};
 
 std::string Indexed(const char* prefix, int i, const char* suffix = "") {
     return prefix + std::to_string(i) + suffix;

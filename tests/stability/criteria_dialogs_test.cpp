@@ -34,7 +34,9 @@ constexpr double kPi = 3.141592653589793;
 // The program's answer: a rule is switched on when its record is enabled.
 class TRecordSwitches final : public TTankServices {
 public:
-    std::int32_t CriterionSwitch(int record) override { return StabilityCriteria(record).enabled; }
+    std::int32_t CriterionSwitch(int record) override {
+        return StabilityCriteria(record).enabled;
+    }
 };
 
 std::vector<CriterionSetting> AllRecords() {
@@ -351,8 +353,7 @@ TEST_F(CriteriaDialogs, BoxesWithoutFieldsToggleOnlyTheirRule) {
         StabilityCriteria(c.record).enabled = 0;
         std::vector<CriterionSetting> before = AllRecords();
         QueueDialogAnswer(
-            c.templateId,
-            [&c](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, c.box)); },
+            c.templateId, [&c](platform::Window* w) { ASSERT_TRUE(platform::ClickControl(w, c.box)); },
             platform::kIdOk);
         EXPECT_EQ(c.run(), 1);
         before[c.record].enabled = 1;
@@ -596,10 +597,9 @@ TEST_F(ErrorValuesInTheIteration, AHeelPrecisionOfATenthPercentAcceptsTheUpright
     RunErrorValuesDialog();
     ASSERT_EQ(PrecisionSettings().heel, 1000.0);
     EXPECT_EQ(SettledHeel(), 0.0);
-    EXPECT_NEAR(
-        std::fabs(
-            equilibrium_fixture::EquilibriumFixture::Stage(7, 1).T[stage_result::rightingLever]),
-        0.05, 1e-3);
+    EXPECT_NEAR(std::fabs(equilibrium_fixture::EquilibriumFixture::Stage(7, 1)
+                              .T[stage_result::rightingLever]),
+                0.05, 1e-3);
 }
 
 } // namespace
