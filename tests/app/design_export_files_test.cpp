@@ -13,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -48,6 +47,7 @@
 #include "render/render_services.h"
 #include "tests/app/export_readers.h"
 #include "tests/app/wigley_program.h"
+#include "tests/exchange/export_view_state.h"
 #include "tests/foundation/file_probe.h"
 #include "tests/foundation/pretended_locale.h"
 #include "tests/support/dialog_answers.h"
@@ -468,41 +468,17 @@ TEST_F(DesignExportFiles, GridLabelsBecomeTextsAndNotes) {
     }
 }
 
-// The export to a file through the Data Export dialog: what the view state is before and
-// after, the dialog answered with a format, a geometry type and a scale, and the file named.
-struct TExportViewState {
-    int kind = 0;
-    double zoom[kViewCount] = {};
-    double aspect[kViewCount] = {};
-    IntRect rect[kViewCount] = {};
-    TDisplaySwitches switches;
-    std::int32_t showSurfaces = 0;
+// The export to a file through the Data Export dialog: what the view state (with the dialog's
+// 3-D choice) is before and after, the dialog answered with a format, a geometry type and a
+// scale, and the file named.
+struct TFileExportState {
+    TExportViewState views;
     int view3D = 0;
 
-    static TExportViewState Now() {
-        TExportViewState s;
-        s.kind = CurrentViewNumber();
-        for (int k = 0; k < kViewCount; ++k) {
-            s.zoom[k] = ViewTables().zoom[k];
-            s.aspect[k] = ViewTables().aspect[k];
-            s.rect[k] = ViewTables().viewRect[k];
-        }
-        s.switches = DisplaySwitches();
-        s.showSurfaces = DesignDrawingSettings().ShowSurfaces;
-        s.view3D = ViewExport3D();
-        return s;
-    }
-    void ExpectSame(const TExportViewState& o) const {
-        EXPECT_EQ(kind, o.kind);
-        for (int k = 0; k < kViewCount; ++k) {
-            EXPECT_EQ(zoom[k], o.zoom[k]) << k;
-            EXPECT_EQ(aspect[k], o.aspect[k]) << k;
-            EXPECT_EQ(std::memcmp(&rect[k], &o.rect[k], sizeof rect[k]), 0) << k;
-        }
-        EXPECT_EQ(std::memcmp(&switches, &o.switches, sizeof switches), 0);
-        EXPECT_EQ(showSurfaces, o.showSurfaces);
+    static TFileExportState Now() { return {TExportViewState::Now(), ViewExport3D()}; }
+    void ExpectSame(const TFileExportState& o) const {
+        views.ExpectSame(o.views);
         EXPECT_EQ(view3D, o.view3D);
-        EXPECT_EQ(ExportActive(), 0);
     }
 };
 
@@ -546,11 +522,11 @@ TEST_F(DesignExportToFile, TheProfileAsTwoDimensionalIgesPolylines) {
     ShowKind(3);
     DisplaySwitches().ShowNet = 1;
     DisplaySwitches().Exaggerated = 1;
-    const TExportViewState before = TExportViewState::Now();
+    const TFileExportState before = TFileExportState::Now();
     const std::string path = (folder / "profile.igs").string();
     QueueExportAnswer(kIges2DRadio, kPolylinesRadio, path);
     EXPECT_EQ(ExportDesignView(false), 0);
-    TExportViewState after = TExportViewState::Now();
+    TFileExportState after = TFileExportState::Now();
     EXPECT_EQ(after.view3D, 0);
     after.view3D = before.view3D;
     after.ExpectSame(before);
@@ -572,11 +548,11 @@ TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMe
     WindowList().SetCurrent(4);
     DisplaySwitches().ShowParametrics = 0;
     DisplaySwitches().HiddenSurfaceElimination = 1;
-    const TExportViewState before = TExportViewState::Now();
+    const TFileExportState before = TFileExportState::Now();
     const std::string path = (folder / "meshes.dxf").string();
     QueueExportAnswer(kDxf3DRadio, kMeshesRadio, path);
     EXPECT_EQ(ExportDesignView(false), 0);
-    TExportViewState after = TExportViewState::Now();
+    TFileExportState after = TFileExportState::Now();
     EXPECT_EQ(after.view3D, 1);
     after.view3D = before.view3D;
     after.ExpectSame(before);
@@ -594,15 +570,15 @@ TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMe
 TEST_F(DesignExportToFile, CancelAtEitherDialogWritesNothingAndChangesNothing) {
     ShowKind(2);
     SetViewExport3D(1);
-    const TExportViewState before = TExportViewState::Now();
+    const TFileExportState before = TFileExportState::Now();
     QueueDialogAnswer(kDataExportDialog, [](platform::Window*) {}, platform::kIdCancel);
     EXPECT_EQ(ExportDesignView(false), 1);
-    TExportViewState::Now().ExpectSame(before);
+    TFileExportState::Now().ExpectSame(before);
     EXPECT_EQ(ExportState().formatCode, 5);
 
     QueueExportAnswer(kDxf3DRadio, kMeshesRadio, "");
     EXPECT_EQ(ExportDesignView(false), 1);
-    TExportViewState::Now().ExpectSame(before);
+    TFileExportState::Now().ExpectSame(before);
     EXPECT_TRUE(fs::is_empty(folder));
     // the choices made before the cancelled save stay for the next dialog
     EXPECT_EQ(ExportState().formatCode, 6);

@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -45,6 +44,7 @@
 #include "tanks/tank_model.h"
 #include "tests/app/export_readers.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/exchange/export_view_state.h"
 #include "tests/stability/equilibrium_fixture.h"
 #include "tests/support/press_view.h"
 
@@ -130,47 +130,28 @@ public:
     TWindowObject* GetView() const override { return nullptr; }
 };
 
-// What an export must leave as it found it.
+// What an export must leave as it found it, with the export state and the hull views'
+// design-edges switch.
 struct TViewState {
-    int kind = 0;
+    TExportViewState views;
     std::int16_t format = 0;
     std::int32_t threeD = 0;
     double scale = 0.0;
-    double zoom[kViewCount] = {};
-    double aspect[kViewCount] = {};
-    IntRect rect[kViewCount] = {};
-    TDisplaySwitches switches;
-    std::int32_t showSurfaces = 0;
     std::int32_t designEdges = 0;
 
     static TViewState Now() {
         TViewState s;
-        s.kind = CurrentViewNumber();
+        s.views = TExportViewState::Now();
         GetExportState(&s.format, &s.threeD, &s.scale);
-        for (int k = 0; k < kViewCount; ++k) {
-            s.zoom[k] = ViewTables().zoom[k];
-            s.aspect[k] = ViewTables().aspect[k];
-            s.rect[k] = ViewTables().viewRect[k];
-        }
-        s.switches = DisplaySwitches();
-        s.showSurfaces = DesignDrawingSettings().ShowSurfaces;
         s.designEdges = StabilityDrawing().designEdges;
         return s;
     }
     void ExpectSame(const TViewState& o) const {
-        EXPECT_EQ(kind, o.kind);
+        views.ExpectSame(o.views);
         EXPECT_EQ(format, o.format);
         EXPECT_EQ(threeD, o.threeD);
         EXPECT_EQ(scale, o.scale);
-        for (int k = 0; k < kViewCount; ++k) {
-            EXPECT_EQ(zoom[k], o.zoom[k]) << k;
-            EXPECT_EQ(aspect[k], o.aspect[k]) << k;
-            EXPECT_EQ(std::memcmp(&rect[k], &o.rect[k], sizeof rect[k]), 0) << k;
-        }
-        EXPECT_EQ(std::memcmp(&switches, &o.switches, sizeof switches), 0);
-        EXPECT_EQ(showSurfaces, o.showSurfaces);
         EXPECT_EQ(designEdges, o.designEdges);
-        EXPECT_EQ(ExportActive(), 0);
     }
 };
 
