@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::int16_t kResultsGraphWindow = 43;
-constexpr int kAxisSystems = 19;
+constexpr int kAxisSystems = 20;
 constexpr int kAxisTextList = 308;
 constexpr int kPointsAtStart = 21;
 constexpr double kLongestWaveShown = 500.0;  // m
@@ -32,11 +32,13 @@ struct CurvePlace {
     std::int32_t shown;
 };
 
-// The vertical axis system and first shown flag of every result column.
+// The vertical axis system and first shown flag of every result column: one axis per unit
+// (heave RAO 1, roll and pitch RAOs 20; the wave and motion densities share 4). The density
+// of the wave at the wave frequency, against another abscissa, starts hidden.
 constexpr CurvePlace kCurvePlaces[] = {
-    {2, 4, 1, 1},   {2, 5, 2, 0},   {2, 6, 1, 1},  {2, 7, 2, 0},  {2, 8, 1, 1},   {2, 9, 2, 0},
-    {2, 10, 3, 1},  {3, 3, 4, 1},   {3, 4, 4, 1},  {3, 5, 5, 1},  {3, 6, 6, 1},   {3, 7, 6, 1},
-    {3, 8, 7, 1},   {4, 2, 4, 1},   {4, 3, 5, 1},  {4, 4, 8, 1},  {4, 5, 9, 1},   {4, 6, 5, 1},
+    {2, 4, 1, 1},   {2, 5, 2, 0},   {2, 6, 20, 1}, {2, 7, 2, 0},  {2, 8, 20, 1},  {2, 9, 2, 0},
+    {2, 10, 3, 1},  {3, 3, 4, 1},   {3, 4, 4, 0},  {3, 5, 4, 1},  {3, 6, 6, 1},   {3, 7, 6, 1},
+    {3, 8, 7, 1},   {4, 2, 4, 1},   {4, 3, 4, 1},  {4, 4, 8, 1},  {4, 5, 9, 1},   {4, 6, 4, 1},
     {4, 7, 8, 1},   {4, 8, 9, 0},   {5, 2, 10, 0}, {5, 3, 11, 0}, {5, 4, 11, 0},  {5, 5, 12, 0},
     {5, 6, 13, 0},  {5, 7, 14, 0},  {5, 8, 14, 0}, {5, 9, 15, 0}, {5, 10, 16, 0}, {5, 11, 17, 0},
     {5, 12, 17, 0}, {5, 13, 18, 0}, {5, 14, 4, 1}, {5, 15, 2, 1}, {5, 16, 4, 1},  {5, 17, 2, 1},
@@ -185,17 +187,18 @@ std::vector<VerticalAxis> VerticalAxesOf(int kind) {
     const std::string angle = AngleUnitName(GetAngleUnit());
     switch (kind) {
     case kRaoSheet:
-        return {{1, 7, ""}, {2, 8, ColumnUnits(2, 5)}, {3, 9, ColumnUnits(2, 10)}};
+        return {{1, 7, ColumnUnits(2, 4)},
+                {20, 7, ColumnUnits(2, 6)},
+                {2, 8, ColumnUnits(2, 5)},
+                {3, 9, ColumnUnits(2, 10)}};
     case kCgSpectraSheet:
         return {{1, 0, ""},
-                {4, 10, ColumnUnits(3, 3)},
-                {5, 11, ColumnUnits(3, 5)},
+                {4, 36, ColumnUnits(3, 3)},
                 {6, 12, ColumnUnits(3, 6)},
                 {7, 13, ColumnUnits(3, 8)}};
     case kRemoteSpectraSheet:
         return {{1, 0, ""},
-                {4, 10, ColumnUnits(4, 2)},
-                {5, 11, ColumnUnits(4, 3)},
+                {4, 36, ColumnUnits(4, 2)},
                 {8, 15, ColumnUnits(4, 4)},
                 {9, 16, ColumnUnits(4, 5)}};
     case kGlobalCoefficientsSheet: {
@@ -380,7 +383,7 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
     Horizontal h = ChosenHorizontal();
     switch (shownKind) {
     case kCgSpectraSheet:
-        h = {AxisText(14), ColumnUnits(3, 1)};
+        h = {AxisText(1), ColumnUnits(3, 1)}; // the encounter frequency alone
         break;
     case kRemoteSpectraSheet:
         h = {AxisText(1), ColumnUnits(4, 1)};
