@@ -233,6 +233,70 @@ std::vector<VerticalAxis> VerticalAxesOf(int kind) {
     }
 }
 
+// Whether the kind's curves run along a frequency.
+bool FrequencyAlongAxis(int kind) {
+    switch (kind) {
+    case kCgSpectraSheet:
+    case kRemoteSpectraSheet:
+        return true;
+    case kRaoSheet:
+    case kGlobalCoefficientsSheet:
+    case kSectionalCoefficientsSheet:
+        return !SectionsAlongAxis(kind) &&
+               (GraphHorizontalQuantity() == kHorizontalEncounterFrequency ||
+                GraphHorizontalQuantity() == kHorizontalWaveFrequency);
+    default:
+        return false;
+    }
+}
+
+constexpr double kSignificantPart = 0.01; // of a curve's largest magnitude
+
+// Where the horizontal axis of the kind's shown curves ends: at the first point beyond the
+// last frequency at which any of them exceeds 1 % of its largest magnitude, so that their
+// fall shows; 0 (the data's end) when that is the last point.
+double SignificantFrequencyEnd(int kind) {
+    TGraph* graph = ResultsGraph();
+    const ResultCurveArray& curves = ResultCurves();
+    double dataEnd = 0.0;
+    double end = 0.0;
+    std::vector<double> abscissae;
+    for (std::int32_t i = 1; i <= curves.Count() && i <= GraphCurveCount(graph); ++i) {
+        const GraphCurve& curve = graph->curves.At(i);
+        if (curves.At(i).kind != kind || curve.visible == 0) {
+            continue;
+        }
+        std::vector<std::pair<double, double>> points;
+        double peak = 0.0;
+        for (std::int32_t k = 1; k <= curve.pointCount; ++k) {
+            double x = 0.0;
+            double y = 0.0;
+            ResultsGraphSource().GetCurvePoint(i, k, &x, &y);
+            if (std::isfinite(x) && std::isfinite(y)) {
+                points.emplace_back(x, y);
+                peak = std::max(peak, std::fabs(y));
+            }
+        }
+        for (const auto& [x, y] : points) {
+            dataEnd = std::max(dataEnd, x);
+            abscissae.push_back(x);
+            if (peak > 0.0 && std::fabs(y) > kSignificantPart * peak) {
+                end = std::max(end, x);
+            }
+        }
+    }
+    if (!(end > 0.0) || end >= dataEnd) {
+        return 0.0;
+    }
+    double next = dataEnd;
+    for (double x : abscissae) {
+        if (x > end) {
+            next = std::min(next, x);
+        }
+    }
+    return next;
+}
+
 } // namespace
 
 void TResultsGraphSource::GetCurvePoint(std::int32_t curve, std::int32_t point, double* x,
@@ -405,6 +469,9 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
             SetGraphAxisNames(axis.system, h.name, axis.item ? AxisText(axis.item) : "not used",
                               graph);
             SetGraphAxisUnits(axis.system, h.units, axis.units, graph);
+        }
+        if (!(h.limit > 0.0) && FrequencyAlongAxis(shownKind)) {
+            h.limit = SignificantFrequencyEnd(shownKind);
         }
         // A limit that is not finite or not above 0 leaves the range automatic.
         const bool manual = std::isfinite(h.limit) && h.limit > 0.0;

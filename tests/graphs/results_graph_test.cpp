@@ -235,6 +235,35 @@ TEST_F(ResultsGraphTest, HorizontalRangeEndsAtTheFirstWaveOrItsCap) {
     EXPECT_NEAR(500.0 / kFoot, 1640.42, 0.005);
 }
 
+// RAOs that die out above 3 rad/s in a table that runs to 15 rad/s: the frequency axis ends
+// a little beyond 3, where the curves still show; a curve still large at the table's end
+// keeps the whole range.
+TEST_F(ResultsGraphTest, FrequencyRangeEndsWhereTheShownCurvesDieOut) {
+    reader.waves = 21;
+    for (int w = 0; w < reader.waves; ++w) {
+        const double omega = 0.2 + 0.74 * w; // 0.2 .. 15 rad/s
+        reader.perWave[{"encounter", w}] = omega;
+        reader.perWave[{"wave", w}] = omega;
+        reader.perWave[{"length", w}] = 2.0 * pi * 9.80665 / (omega * omega);
+        reader.perWave[{"rao3", w}] = omega < 3.0 ? 1.0 / (1.0 + omega * omega) : 0.0;
+        reader.perWave[{"rao4", w}] = 0.0;
+        reader.perWave[{"rao5", w}] = omega < 3.0 ? 1.0 : 0.0;
+        reader.perWave[{"resistance", w}] = omega < 2.5 ? 1000.0 : 0.0;
+    }
+    ShowResultGraphKind(kRaoSheet);
+    // The table's points at 2.42 and 3.16 rad/s: the curves fall to zero between them.
+    EXPECT_EQ(Axis(1).xMaxAuto, 0);
+    EXPECT_GE(Axis(1).xMax, 3.0);
+    EXPECT_LE(Axis(1).xMax, 3.5);
+    EXPECT_EQ(Axis(1).xMin, 0.0);
+
+    for (int w = 0; w < reader.waves; ++w) {
+        reader.perWave[{"resistance", w}] = 1000.0; // still there at 15 rad/s
+    }
+    UpdateResultGraphAxes(kRaoSheet, 1);
+    EXPECT_EQ(Axis(1).xMaxAuto, 1);
+}
+
 TEST_F(ResultsGraphTest, ZeroShipLengthLeavesTheRangeAutomatic) {
     reader.values["length"] = 150.0;
     SetGraphHorizontalQuantity(kHorizontalLengthRatio);
