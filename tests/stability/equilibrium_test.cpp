@@ -514,6 +514,29 @@ TEST_F(GroundedEquilibrium, GroundBelowTheFloatingDraftLetsTheHullFloatClearOnTh
     EXPECT_NEAR(Stage(7, 1).T[stage_value::trim], 0.0, 1e-6);
 }
 
+TEST_F(GroundedEquilibrium, AnImbalanceBeyondThreeTolerancesMarksTheResidualLoose) {
+    // Level on the bow contact at draft 4.5 on the first call: buoyancy d at x 0, the weight w
+    // half a metre forward. About the contact at x 40 they balance when d = w 39.5 / 40; the
+    // weight is set for an imbalance of k displacement tolerances (w / 10000).
+    const double d = kRho * kL * kB * 4.5;
+    const struct {
+        double k;
+        int loose;
+    } cases[] = {{2.5, 0}, {3.5, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        const double w = d / (39.5 / 40.0 + c.k / 10000.0);
+        ASSERT_NEAR(d - w * 39.5 / 40.0, c.k * w / 10000.0, 1e-6);
+        SetGround(1, {40.0, 4.5});
+        SetCondition(w, 0.5, 0.0, kBoxKG);
+        StageRunState& run = StartRun(analysis_kind::freeInAll, 1, 1, 1, 0);
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        ASSERT_EQ(StageModule().equilibrium.freeFloating, 0) << "resting on the contact";
+        EXPECT_NEAR(Stage(7, 1).T[stage_result::displacement], d, 1e-6 * d);
+        EXPECT_EQ(StageModule().equilibrium.looseResidual, c.loose);
+    }
+}
+
 TEST_F(GroundedEquilibrium, AWeightTheHullCannotBalanceOnItsContactEndsTheRunAtTheCap) {
     SetGround(1, {40.0, 4.5});
     SetCondition(3.0 * kRho * kL * kB * kD, 0.0, 0.0, kBoxKG);
