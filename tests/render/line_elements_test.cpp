@@ -98,6 +98,13 @@ TEST_F(LineElements, OnAPlaneStripEveryElementIsThePerpendicular) {
     for (std::size_t k = turn + 1; k < e.size(); ++k) {
         EXPECT_LT(e[k].first.x, e[k - 1].first.x) << k;
     }
+    // x runs as 10 u on both edges: the elements a step of 1 / (1.5 n) of u apart, from the
+    // middle.
+    const double spacing = 10.0 / (1.5 * SurfaceMeshResolution());
+    EXPECT_NEAR(e[2].first.x, 5.0, kLengthTolerance);
+    for (std::size_t k = 3; k < turn; ++k) {
+        EXPECT_NEAR(e[k].first.x - e[k - 1].first.x, spacing, kLengthTolerance) << k;
+    }
     // Not searched again.
     GenerateLineElements(s, 3);
     EXPECT_EQ(Elements(s).size(), e.size());
