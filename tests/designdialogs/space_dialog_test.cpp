@@ -208,7 +208,8 @@ TEST_F(SpaceDialog, ButtocksListedOutwardOrInwardOpenOnAPositiveStep) {
          {std::vector<double>{1, 2.5, 4}, std::vector<double>{4, 2.5, 1}}) {
         SCOPED_TRACE(positions.front());
         Lines(grid_kind::buttocks, positions);
-        Run(1, 3, [](platform::Window* w) { EXPECT_EQ(FieldText(w, kStep), "1.5 m"); },
+        Run(
+            1, 3, [](platform::Window* w) { EXPECT_EQ(FieldText(w, kStep), "1.5 m"); },
             platform::kIdCancel);
         ExpectPositions(grid_kind::buttocks, positions);
     }

@@ -114,7 +114,8 @@ TEST_F(LineElements, OnAPlaneStripEveryElementIsThePerpendicular) {
 // point of the near one lies straight across, at the same x.
 TEST_F(LineElements, TheFootOnTheOtherEdgeLiesStraightAcross) {
     design_fixtures::ResetDesignModel();
-    const int s = AddStrip({{0, 2, 0}, {8, 2, 0}, {10, 2, 0}}, {{0, 2, 5}, {1.5, 2, 5}, {10, 2, 5}});
+    const int s =
+        AddStrip({{0, 2, 0}, {8, 2, 0}, {10, 2, 0}}, {{0, 2, 5}, {1.5, 2, 5}, {10, 2, 5}});
     const auto at = [s](double u, double v) {
         TSurfaceDerivatives d;
         EvaluateSurfaceDerivatives(s, u, v, &d);

@@ -263,7 +263,8 @@ TEST_F(Equilibrium, StepLimitsGrowHalveAndStopAtTheirBounds) {
         e.lastHeelStep = e.previousHeelStep = 1.0;
         DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
         EXPECT_EQ(e.maxHeelStep, 3.0);
-        EXPECT_EQ(Stage(7, 1).T[stage_value::heel], 3.0) << "atan(TCG / GM) = 16.7 degrees, clamped";
+        EXPECT_EQ(Stage(7, 1).T[stage_value::heel], 3.0)
+            << "atan(TCG / GM) = 16.7 degrees, clamped";
     }
     {
         SCOPED_TRACE("a heel step against the last halves its limit, not below 0.0005 degrees");

@@ -125,8 +125,8 @@ TEST(FairPolyline, PullsADisplacedPointTowardsTheFitAndMovesItsNeighboursSlightl
 TPointRun WavyRun(int n) {
     TPointRun run;
     for (int i = 0; i < n; ++i) {
-        run.push_back(Point3D{double(i), 0.5 * std::sin(0.8 * i) + (i == n / 2 ? 1.0 : 0.0),
-                              0.1 * i});
+        run.push_back(
+            Point3D{double(i), 0.5 * std::sin(0.8 * i) + (i == n / 2 ? 1.0 : 0.0), 0.1 * i});
     }
     return run;
 }
