@@ -33,10 +33,7 @@ using bench::TQuietStdout;
 // fails the benchmark instead.
 class TProgram {
 public:
-    static TProgram& Get() {
-        static TProgram program;
-        return program;
-    }
+    static TProgram& Get() { return bench::Shared<TProgram>(); }
     TOndrelDocument& Document() { return program.App().Document(); }
     const std::string& Sample() const { return sample; }
     const std::string& DataFile() const { return dataFile; }
@@ -113,10 +110,11 @@ public:
                CalculateSeakeeping() && Save() && Reopen();
     }
 
-private:
     TProgram()
         : sample(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld"),
           dataFile(program.Folder() + "/road.qvd"), folder(program.Folder()) {}
+
+private:
 
     bench::THeadlessProgram program;
     std::string sample;

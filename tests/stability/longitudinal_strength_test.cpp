@@ -205,6 +205,8 @@ TEST_F(LongitudinalStrength, GroundingReactionsShareTheNetLoadByItsCentre) {
         {"centre midway", 2, -20.0, 20.0, true, true, 0.5, 0.5},
         {"centre at a quarter", 2, -10.0, 30.0, true, true, 0.75, 0.25},
         {"centre beyond contact 2", 2, -40.0, -8.0, true, true, -0.25, 1.25},
+        // Moments about the centre: 1.25 x 8 = 0.25 x 40, so contact 2 pulls down.
+        {"centre aft of contact 1", 2, 8.0, 40.0, true, true, 1.25, -0.25},
         {"only contact 2 touches", 2, -20.0, 20.0, false, true, 0.0, 1.0},
     };
     for (const auto& c : cases) {
@@ -225,6 +227,70 @@ TEST_F(LongitudinalStrength, GroundingReactionsShareTheNetLoadByItsCentre) {
         EXPECT_NEAR(largest, r.maxShear, 1e-6 * s);
     }
     EXPECT_EQ(GroundingReaction(3), 0.0);
+}
+
+TEST_F(LongitudinalStrength, AnUnbalancedLoadIsClosedLinearlyAlongTheLength) {
+    // 10 % more weight than buoyancy, spread evenly: q per metre left over.
+    AddWeight(1.1 * kDisplacement, 0.0, 50.0, 50.0);
+    const double q = 0.1 * kPerMetre;
+    ASSERT_EQ(ComputeLongitudinalStrength(), 1);
+    const TStrengthResults& r = StrengthResults();
+    EXPECT_NEAR(r.maxShear, q * kL, 1e-6 * q * kL) << "the shear met before the closing";
+    for (int i = 1; i <= r.positions.Count(); ++i) {
+        const double xi = r.positions.At(i) + 50.0;
+        SCOPED_TRACE(xi);
+        // q xi less its share xi / L of q L; q xi^2 / 2 less xi / L of q L^2 / 2.
+        EXPECT_NEAR(r.shear.At(i), 0.0, 1e-6 * q * kL);
+        EXPECT_NEAR(r.moment.At(i), 0.5 * q * xi * (xi - kL), 1e-6 * q * kL * kL);
+    }
+}
+
+TEST_F(LongitudinalStrength, BuoyancyBetweenSectionsFollowsATaperedHull) {
+    // Breadth 8 m aft widening to 12 m forward, 5 m deep in the water.
+    const auto breadth = [](double x) { return kB + 0.04 * x; };
+    for (int i = 1; i <= kSections; ++i) {
+        StoreSection(i, SectionX(i), [&breadth](TCurve& c, double x) {
+            const double b = breadth(x);
+            AddPoint(c, x, -b / 2, kKeelZ - kD);
+            AddPoint(c, x, b / 2, kKeelZ - kD);
+            AddPoint(c, x, b / 2, kKeelZ);
+            AddPoint(c, x, -b / 2, kKeelZ);
+        });
+    }
+    StageModule().sectionsCurrent = 0;
+    UpdateHydrostaticSections();
+    AddWeight(kP, 0.0, 48.75, 48.75); // its ends fall midway between sections
+    ASSERT_EQ(ComputeLongitudinalStrength(), 1);
+    const TStrengthResults& r = StrengthResults();
+    for (const double x : {-48.75, 48.75}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(r.buoyancy.At(PointAt(x)), kRho * kT * breadth(x), 1e-6 * kPerMetre);
+    }
+    for (int i = 1; i <= r.positions.Count(); ++i) {
+        const double x = r.positions.At(i);
+        EXPECT_NEAR(r.buoyancy.At(i), kRho * kT * breadth(x), 1e-6 * kPerMetre) << x;
+    }
+}
+
+TEST_F(LongitudinalStrength, AnExcludedItemIsNoWeight) {
+    AddWeight(kDisplacement, 0.0, 50.0, 50.0);
+    AddWeight(kP, 30.0, 0.0, 0.0);
+    LoadCondition& c = CurrentLoadCondition();
+    LoadItem item;
+    c.GetItem(2, &item);
+    item.excluded = 1;
+    c.SetItem(2, item);
+    ASSERT_EQ(ComputeLongitudinalStrength(), 1);
+    const TStrengthResults& r = StrengthResults();
+    double total = 0.0, moment = 0.0;
+    WeightTotals(&total, &moment);
+    EXPECT_NEAR(total, kDisplacement, 1e-9 * kDisplacement);
+    EXPECT_LT(r.maxShear, 1e-6 * kDisplacement);
+    for (const double x : {29.95, 30.05}) {
+        for (int i = 1; i <= r.positions.Count(); ++i) {
+            EXPECT_GT(std::fabs(r.positions.At(i) - x), 1e-6) << "no point for its extent";
+        }
+    }
 }
 
 TEST_F(LongitudinalStrength, TankLoadsFollowTheItemFillingAndFloodingTakesOffBuoyancy) {

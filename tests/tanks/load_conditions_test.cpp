@@ -285,14 +285,19 @@ TEST_F(LoadConditionsTest, TankItemWeighsItsCalibratedFluid) {
     EXPECT_NEAR(t.displacement, item.weight, 1e-9);
     EXPECT_NEAR(c.Row(2).fsMoment, item.fsMoment, 1e-9) << "the TOTAL row's moment";
 
-    // Nearly full and nearly empty: no free surface.
-    for (double fill : {0.99, 0.0005}) {
-        SCOPED_TRACE(fill);
+    // From 98 % full and up to 0.1 % full: no free surface.
+    const struct {
+        double fill;
+        bool surface;
+    } fills[] = {{0.99, false}, {0.985, false}, {0.98, false}, {0.975, true},
+                 {0.0005, false}, {0.001, false}, {0.0015, true}};
+    for (const auto& f : fills) {
+        SCOPED_TRACE(f.fill);
         LoadItem changed = c.Row(1);
-        changed.quantity = fill;
+        changed.quantity = f.fill;
         c.SetItem(1, changed);
         Totals();
-        EXPECT_DOUBLE_EQ(c.Row(1).fsMoment, 0.0);
+        EXPECT_NEAR(c.Row(1).fsMoment, f.surface ? kSeaWater * 1000.0 * inertia : 0.0, 0.1);
     }
 }
 
@@ -357,14 +362,31 @@ TEST_F(LoadConditionsTest, DamagedTanksAndEmptyConditions) {
     EXPECT_EQ(text, "Tank");
 }
 
-TEST_F(LoadConditionsTest, ItemOfADeletedTankBlocksTheTotals) {
+TEST_F(LoadConditionsTest, AnItemOfADeletedTankCountsWithItsValuesWhenTanksAreRecomputed) {
     LoadCondition& c = Condition();
     c.Activate();
-    AddWeight("Cargo", 1.0, 1000.0, 0.0, 0.0, 0.0);
+    AddWeight("Cargo", 1.0, 1000.0, zero.x, zero.y, zero.z);
     c.AddTankItem(tank);
     DeleteTank(tank);
+    LoadItem kept;
+    c.GetItem(2, &kept);
+    ASSERT_NE(kept.changed, 0);
+
+    // Recomputing the tanks: the item cannot be, and counts as it stands.
     LoadTotals t;
-    EXPECT_EQ(c.ComputeTotals(&t, 1), 0);
+    EXPECT_EQ(c.ComputeTotals(&t, 1), 1);
+    EXPECT_EQ(c.TotalsState(), 1);
+    const double w = 1000.0 + kept.weight;
+    EXPECT_DOUBLE_EQ(t.displacement, w);
+    EXPECT_NEAR(t.lcg, zero.x + (kept.lcg - zero.x) * kept.weight / w, 1e-9);
+    LoadItem after;
+    c.GetItem(2, &after);
+    EXPECT_EQ(after.weight, kept.weight);
+    EXPECT_NE(after.changed, 0);
+
+    // Without recomputation the changed item leaves the totals unknown.
+    c.InvalidateTotals();
+    EXPECT_EQ(c.ComputeTotals(&t, 0), 0);
     EXPECT_DOUBLE_EQ(t.displacement, 0.0);
     EXPECT_EQ(c.TotalsState(), 2);
     std::string text;
