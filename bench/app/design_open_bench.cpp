@@ -25,10 +25,7 @@ namespace {
 // The program, started once; the strip designs written once each into its folder.
 class TProgram {
 public:
-    static TProgram& Get() {
-        static TProgram program;
-        return program;
-    }
+    static TProgram& Get() { return bench::Shared<TProgram>(); }
     bench::THeadlessProgram& Program() { return program; }
 
     // The design of n strips; empty when it could not be written.
