@@ -102,12 +102,13 @@ double WaveSourcePotential(double y, double d, double nu);
 // (dy/dtheta) / M of the map's contour at theta.
 double MappedWidthRate(const TSectionMap& map, double theta);
 
-// Froude-Krylov (2 g rho zeta b e^(-k A/2b) e^(ikx)) and diffraction
-// (zeta omega e^(-k A/2b) (-omegaE a + i b_d) e^(ikx)) forces, N/m, from the added mass and
-// damping already stored in coefficients; rectangular form.
+// Froude-Krylov (2 g rho zeta b e^(-k A/2b) e^(i phi)) and diffraction
+// (zeta omega e^(-k A/2b) (-omegaE a + i b_d) e^(i phi)) forces, N/m, from the added mass and
+// damping already stored in coefficients, phi = -k x cos(heading) (k x in head seas, heading
+// pi); rectangular form.
 void SectionalWaveForces(const THydroSection& section, TSectionCoefficients& coefficients,
-                         double lever, double k, double omega, double omegaE, double density,
-                         double waveAmplitude);
+                         double lever, double k, double heading, double omega, double omegaE,
+                         double density, double waveAmplitude);
 
 // Froude-Krylov force, N/m, by integration of the undisturbed pressure over both sides of the
 // mapped contour at heading in rad, with integrationPoints steps over 0..pi/2; rectangular form.
