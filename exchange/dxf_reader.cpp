@@ -27,7 +27,7 @@ constexpr int kLineTooLong = 8;
 constexpr int kZeroByte = 9;
 constexpr int kUnreadable = 10;
 constexpr int kNoEntities = 11;
-constexpr int kPolylineCut = 12;
+constexpr int kEntityCut = 12;
 
 // Why the line reader stopped the reading.
 enum TDxfEnd { kDxfReading = 0, kDxfEndOfFile = 1, kDxfBroken = 2 };
@@ -37,8 +37,7 @@ struct TDxfState {
     TDxfEnd end = kDxfReading;
     int brokenReason = 0;   // the reason item when broken
     std::int64_t line = 0;  // lines read
-    std::int64_t entities = 0;
-    bool polylineCut = false; // the file ended inside a POLYLINE
+    std::string cutEntity; // the entity the end of the file came inside
 };
 
 TDxfState& State() {
@@ -189,7 +188,6 @@ void ReadPolyline(TFile& file) {
             break;
         }
     }
-    State().polylineCut = Stopped() && State().end == kDxfEndOfFile;
     FinishImportedPolyline(closed);
 }
 
@@ -277,27 +275,25 @@ void ReadArc(TFile& file) {
 
 void ReadEntities(TFile& file) {
     const TDxfGroup& g = State().group;
-    TDxfState& state = State();
     while (!Stopped()) {
-        if (g.text == "LINE" || g.text == "3DLINE") {
+        const std::string entity = g.text;
+        if (entity == "LINE" || entity == "3DLINE") {
             ReadLine(file);
-        } else if (g.text == "CIRCLE") {
+        } else if (entity == "CIRCLE") {
             ReadCircle(file);
-        } else if (g.text == "POLYLINE") {
+        } else if (entity == "POLYLINE") {
             ReadPolyline(file);
-            if (!state.polylineCut) {
-                ++state.entities;
-            }
-            continue;
-        } else if (g.text == "3DFACE") {
+        } else if (entity == "3DFACE") {
             ReadFace(file);
-        } else if (g.text == "ARC") {
+        } else if (entity == "ARC") {
             ReadArc(file);
         } else {
             ReadDxfPair(file);
             continue;
         }
-        ++state.entities;
+        if (Stopped() && State().end == kDxfEndOfFile) { // no group 0 closed it: left out
+            State().cutEntity = entity;
+        }
     }
 }
 
@@ -370,8 +366,7 @@ void ReadDxfGeometry(TFile& file) {
     state.end = kDxfReading;
     state.brokenReason = 0;
     state.line = 0;
-    state.entities = 0;
-    state.polylineCut = false;
+    state.cutEntity.clear();
     if (file.Open(0, 1, 0, 0, 1) != 0) {
         return;
     }
@@ -398,10 +393,12 @@ void ReadDxfGeometry(TFile& file) {
         } else if (!entitiesFound) {
             ErrorAlertFromListParams(0, kImportMessages, kNoEntities, name,
                                      std::to_string(state.line), "", "");
-        } else if (state.polylineCut) {
-            ErrorAlertFromListParams(0, kImportMessages, kPolylineCut, name,
-                                     std::to_string(state.line), std::to_string(state.entities),
-                                     "");
+        } else if (!state.cutEntity.empty()) {
+            int lines = 0, circles = 0, polylines = 0, points = 0, segments = 0;
+            GetImportedCounts(&lines, &circles, &polylines, &points, &segments);
+            ErrorAlertFromListParams(0, kImportMessages, kEntityCut, name,
+                                     std::to_string(state.line), state.cutEntity,
+                                     std::to_string(lines + circles + polylines));
         }
     }
     file.Close(0);

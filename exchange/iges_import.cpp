@@ -124,8 +124,8 @@ void ReadIgesGeometry(TFile& file) {
     }
     if (beyondLimit > 0) {
         ErrorAlertFromListParams(0, kImportMessages, kSurfacesBeyondLimit, name,
-                                 std::to_string(kMaxImportedSurfaces),
-                                 std::to_string(beyondLimit), "");
+                                 std::to_string(kMaxImportedSurfaces), kept,
+                                 std::to_string(beyondLimit));
     }
 }
 

@@ -239,6 +239,7 @@ bool IgesImportFile::ReadDirectorySection() {
         const TLineRead a = ReadLine(&first);
         const TLineRead b = a == kLineRead ? ReadLine(&second) : a;
         if (a == kLineBroken || b == kLineBroken) {
+            breakKind = kIgesBrokenLine;
             return false;
         }
         if (a != kLineRead || b != kLineRead || Letter(first) != 'D' || Letter(second) != 'D') {
@@ -252,6 +253,7 @@ bool IgesImportFile::ReadDirectorySection() {
 
 bool IgesImportFile::OpenAndReadHeader() {
     failure = kIgesFileFine;
+    breakKind = kIgesBrokeInHeader;
     if (file->Open(0, 1, 0, 0, 1) != 0) {
         file->Close(0);
         open = false;
