@@ -654,7 +654,7 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     const double ratioSquared = omegaE2 * omegaE2 * r * kPiSquared / (density * kGSquared);
     const double kq = 2.0 * nu * nu * z * r / density;
     const double damping = SectionalDamping(ratioSquared, omegaE, density);
-    const double restoring = density * kEngineGravity * b;
+    const double restoring = density * kEngineGravity * 2.0 * b; // whole waterline breadth
     if (!AllFinite({addedMass, kp, ratioSquared, kq, damping, restoring})) {
         return kHcoefGeneralFailure;
     }

@@ -54,7 +54,7 @@ int CalcSectionalCoefficients(THullRecord& hull, double heading, double encounte
                               double density, THcoefContourCache* cache = nullptr);
 
 // One section: k = omega^2/g and nu = omegaE^2/g (1/m), lever x in m. Stores added mass,
-// damping, restoring term rho g b, K_p, squared amplitude ratio, K_q and the two wave forces
+// damping, restoring term rho g 2b, K_p, squared amplitude ratio, K_q and the two wave forces
 // into coefficients only when every check has passed. integrationPoints is raised to at
 // least 3 and to an odd count. Returns 48; 49 density 0; 51 half-breadth 0; 52 a contour,
 // integration or waterline point of half-breadth 0; 43 a failing mapping; 44 a failed fit;

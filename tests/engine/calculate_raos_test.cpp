@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_modules.h"
 #include "engine/engine_status.h"
 #include "engine/engine_texts.h"
 #include "tests/engine/motion_fixtures.h"
@@ -305,9 +306,13 @@ TEST(CalculateRAOs, ReportsProgressAndOneTraceLinePerWave) {
     TTestProgress progress;
     TAnalysisEngine engine;
     ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.5, 0.8}));
+    SetEngineWaveTrace(true);
     testing::internal::CaptureStdout();
-    ASSERT_EQ(engine.CalculateRAOs(), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    const int calculated = engine.CalculateRAOs();
+    const std::string trace = testing::internal::GetCapturedStdout();
+    ResetEngineModules();
+    ASSERT_EQ(calculated, 1);
+    EXPECT_EQ(trace,
               "** Wave   1 of   2: Hydrodynamic coefficients **\n"
               "** Wave   2 of   2: Hydrodynamic coefficients **\n");
     EXPECT_EQ(progress.title, "Calculating motions (and loads)...");
@@ -319,6 +324,12 @@ TEST(CalculateRAOs, ReportsProgressAndOneTraceLinePerWave) {
                                                         "Calculating motions for wave 2 of 2"}));
     EXPECT_EQ(progress.advanced, 5);
     EXPECT_EQ(progress.ends, 1);
+
+    // The reset switches the trace off: the standard output stays silent.
+    EXPECT_FALSE(EngineWaveTrace());
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(engine.CalculateRAOs(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 // In following seas at speed the encounter frequency ω - ω²U/g falls to zero at ω = g/U and
@@ -584,12 +595,41 @@ TEST_F(CalculatedWigley, SectionalCoefficientsIntegrateToTheHeaveMatrices) {
         ASSERT_EQ(engine.GetRestoring(3, 3, i, &c33), 1);
         EXPECT_NEAR(a, a33, 1e-9 * a33);
         EXPECT_NEAR(b, b33, 1e-9 * b33);
-        // C33 = 2 g ρ Σ b dx and the restoring term is ρ g b per section.
-        EXPECT_NEAR(2.0 * c, c33, 1e-9 * c33);
+        // The restoring term is ρ g B of the whole section, so its strip sum is C33 itself.
+        EXPECT_NEAR(c, c33, 1e-9 * c33);
         // ρ g Awp with Awp = (2/3) L B for the Wigley waterline, to the trapezoid rule's error.
         EXPECT_NEAR(c33, 1025.0 * kEngineGravity * 2.0 / 3.0 * kWigleyLength * kWigleyBreadth,
                     0.01 * c33);
     }
+}
+
+// In a wave much longer than the ship the Froude-Krylov force per unit length and unit wave
+// amplitude is the hydrostatic ρ g B of the section: it equals the section's restoring term,
+// and its strip integral the waterplane stiffness ρ g Awp, with Awp = (2/3) L B.
+TEST(CalculateRAOs, LongWaveFroudeKrylovForceAgreesWithTheRestoringTerms) {
+    TTestProgress progress;
+    TAnalysisEngine engine;
+    ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.05})); // λ = 24.7 km
+    ASSERT_EQ(engine.CalculateRAOs(), 1);
+    double dx = 0.0, c33 = 0.0;
+    ASSERT_EQ(engine.GetSectionSpacing(&dx), 1);
+    ASSERT_EQ(engine.GetRestoring(3, 3, 0, &c33), 1);
+    double restoring = 0.0, froudeKrylov = 0.0;
+    for (int s = 0; s < kWigleySections; ++s) {
+        double cs = 0.0, fk = 0.0, phase = 0.0;
+        ASSERT_EQ(engine.GetSectionRestoring(s, 3, 0, &cs), 1);
+        ASSERT_EQ(engine.GetSectionFroudeKrylovForce(s, 3, 0, &fk, &phase), 1);
+        EXPECT_NEAR(fk, cs, 0.005 * cs + 1e-6) << "section " << s;
+        const double w = (s == 0 || s == kWigleySections - 1) ? 0.5 : 1.0;
+        restoring += w * dx * cs;
+        froudeKrylov += w * dx * fk;
+    }
+    const double waterplane =
+        1025.0 * kEngineGravity * 2.0 / 3.0 * kWigleyLength * kWigleyBreadth;
+    EXPECT_NEAR(restoring, c33, 1e-9 * c33);
+    EXPECT_NEAR(froudeKrylov, c33, 0.005 * c33);
+    EXPECT_NEAR(froudeKrylov, waterplane, 0.01 * waterplane);
+    EXPECT_NEAR(c33, waterplane, 0.01 * waterplane);
 }
 
 } // namespace

@@ -313,7 +313,7 @@ TEST(CalcSectionCoefficients, HeaveAddedMassAndDampingMatchCloseFitMethod) {
             const double farDamping =
                 kRho * kG * kG * std::pow(reference.amplitudeRatio, 2) / omega3;
             EXPECT_NEAR(reference.damping, farDamping, 0.005 * farDamping);
-            EXPECT_DOUBLE_EQ(result.reals[kCoefRestoring], kRho * kG * b);
+            EXPECT_DOUBLE_EQ(result.reals[kCoefRestoring], kRho * kG * 2.0 * b); // whole breadth 2b
             EXPECT_EQ(result.unavailable, 0);
         }
     }
