@@ -13,7 +13,6 @@ constexpr int kEndsEarlyItem = 1;
 constexpr int kBadValueItem = 2;
 constexpr int kDuplicateIdItem = 3;
 constexpr int kBadIdItem = 4;
-constexpr int kIdInModelItem = 5;
 
 } // namespace
 
@@ -39,9 +38,6 @@ void ShowReadFailure(const TFile& file, const TReadFailure& failure) {
         return;
     case kReadProblemBadId:
         ErrorAlertFromListParams(0, kReadMessages, kBadIdItem, name, id, "", "");
-        return;
-    case kReadProblemIdInModel:
-        ErrorAlertFromListParams(0, kReadMessages, kIdInModelItem, name, id, "", "");
         return;
     case kReadProblemFile:
         break;

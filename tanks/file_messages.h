@@ -9,10 +9,10 @@ class TFile;
 
 // The parts of the files, as the alerts name them.
 enum TFilePart : int {
-    kFilePartHeader = 6,
-    kFilePartTankList = 7,
-    kFilePartLoadingItems = 8,
-    kFilePartDamageCases = 9,
+    kFilePartHeader = 5,
+    kFilePartTankList = 6,
+    kFilePartLoadingItems = 7,
+    kFilePartDamageCases = 8,
 };
 
 // Why a reading stopped.
@@ -21,7 +21,6 @@ enum TReadProblem : int {
     kReadProblemFile = 1,        // an error of the file object (code)
     kReadProblemDuplicateId = 2, // two tanks of the file share the id
     kReadProblemBadId = 3,       // an id outside 1..32767 or the reserved 99
-    kReadProblemIdInModel = 4,   // a tank of the model already has the id
 };
 
 struct TReadFailure {

@@ -343,7 +343,15 @@ void AppendStagedTanks(const TStagedTankFile& staged, double zeroX, double zeroY
         const int i = TankCount();
         SetTankSpecification(i, ItemFrom(s, staged.header.version, zeroX, zeroY, zeroZ));
         SetTankName(i, s.record.name);
-        TankAt(i).id = static_cast<std::int32_t>(s.record.id);
+        // the file's id unless an item of the model holds it: then the new item's own
+        const std::int32_t id = static_cast<std::int32_t>(s.record.id);
+        bool held = false;
+        for (int j = 1; j < i && !held; ++j) {
+            held = TankAt(j).id == id;
+        }
+        if (!held) {
+            TankAt(i).id = id;
+        }
         SetTankCalibrationRowCount(i, static_cast<int>(s.record.calibrationRowCount));
     }
     ResolveTankLinks();
@@ -355,17 +363,7 @@ int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* ver
     TReadFailure failure;
     const int code = ReadTankFileStaged(file, kMaxTanks - TankCount(), &staged, &failure);
     *version = staged.header.version;
-    if (code == 0) { // appended, the ids stay unique in the model
-        for (const TStagedTank& s : staged.tanks) {
-            for (int i = 1; i <= TankCount() && failure.problem == kReadProblemNone; ++i) {
-                if (static_cast<std::uint32_t>(TankAt(i).id) == s.record.id) {
-                    failure.problem = kReadProblemIdInModel;
-                    failure.id = s.record.id;
-                }
-            }
-        }
-    }
-    if (code != 0 || failure.problem != kReadProblemNone) {
+    if (code != 0) {
         ShowReadFailure(file, failure);
         return 0;
     }

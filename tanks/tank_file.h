@@ -66,8 +66,9 @@ int WriteTankFile(TFile& file, double zeroX, double zeroY, double zeroZ);
 // Appends the file's items; *version the file's. The file is read whole first: a count that
 // does not fit the model or the file, a row count outside 0..28, a version outside 1..7, an
 // unknown kind or fluid, a value that is not finite, an id outside 1..32767 or 99, two items of
-// one id or one a model item already has, or an early end is refused with an alert naming the
-// file and the part, byte or id, the model and saved unchanged. 1 on success (saved 1).
+// one id or an early end is refused with an alert naming the file and the part, byte or id,
+// the model and saved unchanged. An item whose id the model already holds takes a new one.
+// 1 on success (saved 1).
 int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* version);
 // An item read from a file, applied only when the whole file was read.
 struct TStagedTank {

@@ -243,6 +243,30 @@ TEST_F(TankFileTest, ASideOpensOnlyWhenBothItsEndsAreOpen) {
     }
 }
 
+TEST_F(TankFileTest, AnItemWhoseIdTheModelHoldsTakesANewOne) {
+    const double f[13] = {0.9, 1.025, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2, 6, 0.85};
+    AddFullItem("One");
+    TankAt(1).id = 7;
+    const std::string file = TTankBytes{}.Header(7, 2).b +
+                             TTankBytes{}.Tank("A", f, 0, 0, 0, 7).Boundary(0).b +
+                             TTankBytes{}.Tank("B", f, 0, 0, 0, 9).Boundary(0).b;
+    const std::string path = Path("ids.bqt");
+    Store(path, file);
+    TFile in(path);
+    ASSERT_EQ(in.Open(0, 1, 0, 0, 0), 0);
+    int version = 0;
+    ASSERT_EQ(ReadTankFile(in, 0, 0, 0, &version), 1);
+    in.Close();
+    ASSERT_EQ(TankCount(), 3);
+    EXPECT_EQ(TankAt(1).id, 7);
+    EXPECT_NE(TankAt(2).id, 7);
+    EXPECT_EQ(TankAt(3).id, 9) << "an id no item holds is kept";
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(TankAt(i).id >= 1 && TankAt(i).id <= 32767 && TankAt(i).id != 99);
+    }
+    EXPECT_NE(TankAt(2).id, TankAt(3).id);
+}
+
 TEST_F(TankFileTest, RefusedFilesLeaveTheModelAsItWas) {
     const double f[13] = {0.9, 1.025, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2, 6, 0.85};
     double nan[13];
@@ -287,8 +311,6 @@ TEST_F(TankFileTest, RefusedFilesLeaveTheModelAsItWas) {
         {"id 32768", TTankBytes{}.Header(7, 1).b + tank(32768), badId("32768")},
         {"two tanks with id 5", TTankBytes{}.Header(7, 3).b + tank(5) + item + tank(5),
          named + " holds two tanks with id 5."},
-        {"an id the model has", TTankBytes{}.Header(7, 2).b + item + tank(7),
-         named + " holds a tank with id 7, which a tank of this design already has."},
     };
     AddFullItem("One");
     TankAt(1).id = 7;
