@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -581,6 +582,13 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
     sub->installEventFilter(Filter());
     sub->setWindowTitle(QString::fromStdString(creation.text));
     main->area->addSubWindow(sub);
+    // the window menu's keys (Ctrl+W closes, Ctrl+F4...) would take keys of the accelerators;
+    // the frame's own commands close and arrange child frames
+    if (QMenu* systemMenu = sub->systemMenu()) {
+        for (QAction* action : systemMenu->actions()) {
+            action->setShortcuts({});
+        }
+    }
     main->children.push_back(child);
     QObject::connect(sub, &QMdiSubWindow::aboutToActivate, sub, [main, sub] {
         Window* self = WindowOfWidget(sub);

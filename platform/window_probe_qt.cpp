@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QWindow>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
@@ -113,6 +114,12 @@ ModalWindowView ActiveModalWindow() {
         return view;
     }
     view.caption = modal->windowTitle().toStdString();
+    const QRect shown(modal->mapToGlobal(QPoint(0, 0)), modal->size());
+    view.rect = {shown.left(), shown.top(), shown.left() + shown.width(),
+                 shown.top() + shown.height()};
+    if (modal->windowHandle() != nullptr && modal->windowHandle()->transientParent() != nullptr) {
+        view.ownerCaption = modal->windowHandle()->transientParent()->title().toStdString();
+    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) {
         view.kind = "other";

@@ -1,0 +1,269 @@
+// The program as a desktop user meets it: dialogs and message boxes stay in front of the main
+// frame and centred on it, dialogs answer Return, Escape and Alt with their mnemonics, every
+// key of the menu has one command, and Alt with a letter two menus share steps between them.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/ondrel_document.h"
+#include "framework/colour_picker.h"
+#include "framework/main_frame.h"
+#include "framework/small_dialogs.h"
+#include "platform/answers.h"
+#include "platform/dialog.h"
+#include "platform/frame_probe.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
+#include "tests/app/program_session.h"
+#include "tests/support/dialog_answers.h"
+
+namespace {
+
+constexpr int kProgramMenu = 129;
+constexpr int kEnvironmentDialog = 188;
+constexpr int kSaveQuestionDialog = 5000;
+constexpr int kSaveQuestionNo = 7;
+constexpr int kSizeSurfacesDialog = 5050; // "&Length", "&Beam", "&Depth" before their fields
+
+platform::Window* MainFrameWindow() {
+    return GetMainFrame()->GetSafeHwnd();
+}
+
+void Send(int id) {
+    platform::SendMessageTo(MainFrameWindow(), platform::kWmCommand, id);
+    platform::ProcessPendingEvents();
+}
+
+// Runs body in the started program with no modal window expected but those it answers.
+void InProgram(const std::function<void()>& body) {
+    std::vector<std::string> unexpected;
+    platform::SetUnexpectedModalHandler([&](const std::string& kind, const std::string& text) {
+        unexpected.push_back(kind + ": " + text);
+    });
+    EXPECT_EQ(RunProgramSession({}, body), 0);
+    platform::SetUnexpectedModalHandler(nullptr);
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    platform::ClearAnswers();
+}
+
+// The modal window on screen is kept in front of the main frame and centred on it.
+void ExpectInFrontOfTheMainFrame(const platform::ModalWindowView& modal) {
+    EXPECT_EQ(modal.ownerCaption, platform::ShownCaption(MainFrameWindow())) << modal.caption;
+    const platform::WindowRect frame = MainFrameWindow()->ScreenRect();
+    EXPECT_NEAR((modal.rect.left + modal.rect.right) / 2, (frame.left + frame.right) / 2, 2)
+        << modal.caption;
+    EXPECT_NEAR((modal.rect.top + modal.rect.bottom) / 2, (frame.top + frame.bottom) / 2, 2)
+        << modal.caption;
+}
+
+// The mnemonics of the menu bar's menus in their order.
+std::map<char, int> BarMnemonicCounts() {
+    std::map<char, int> counts;
+    for (const platform::MenuItem& item : platform::FindMenu(kProgramMenu)->items) {
+        const std::size_t at = item.text.find('&');
+        if (at != std::string::npos && at + 1 < item.text.size()) {
+            ++counts[static_cast<char>(std::toupper(static_cast<unsigned char>(item.text[at + 1])))];
+        }
+    }
+    return counts;
+}
+
+TEST(DesktopConventions, DialogsAndMessageBoxesStayInFrontOfTheMainFrame) {
+    InProgram([] {
+        bool seen = false;
+        QueueDialogAnswer(
+            kEnvironmentDialog,
+            [&](platform::Window*) {
+                seen = true;
+                ExpectInFrontOfTheMainFrame(platform::ActiveModalWindow());
+            },
+            platform::kIdCancel);
+        Send(kCommandEnvironment);
+        EXPECT_TRUE(seen);
+
+        platform::SetUnexpectedModalHandler(nullptr); // the real box
+        seen = false;
+        platform::RunOnEventLoop([&] {
+            const platform::ModalWindowView box = platform::ActiveModalWindow();
+            ASSERT_EQ(box.kind, "message");
+            seen = true;
+            EXPECT_EQ(box.ownerCaption, platform::ShownCaption(MainFrameWindow()));
+            EXPECT_TRUE(platform::PressModalButton(platform::kAnswerOk));
+        });
+        EXPECT_EQ(platform::RunMessageBox("The file is locked", platform::kOk), platform::kAnswerOk);
+        EXPECT_TRUE(seen);
+    });
+}
+
+TEST(DesktopConventions, TheSaveQuestionAnswersItsKeys) {
+    struct KeyCase {
+        const char* name;
+        int key;
+        bool alt;
+        int answer;
+    };
+    const KeyCase cases[] = {
+        {"Alt+Y", 'Y', true, platform::kAnswerYes},
+        {"Alt+N", 'N', true, platform::kAnswerNo},
+        {"Escape", platform::kKeyEscape, false, platform::kAnswerCancel},
+        {"Return", platform::kKeyReturn, false, platform::kAnswerYes},
+    };
+    InProgram([&] {
+        platform::SetUnexpectedModalHandler(nullptr);
+        for (const KeyCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            // the message box of the close question
+            platform::RunOnEventLoop([&] { EXPECT_TRUE(platform::PressKeyInFront(c.key, c.alt)); });
+            EXPECT_EQ(platform::RunMessageBox("Save Changes?", platform::kYesNoCancel), c.answer);
+        }
+        // the three-way dialog of the design's save question: Alt+N is its No
+        QueueDialogAnswer(
+            kSaveQuestionDialog,
+            [](platform::Window*) { EXPECT_TRUE(platform::PressKeyInFront('N', true)); },
+            platform::kIdCancel);
+        EXPECT_EQ(platform::RunModalDialog(kSaveQuestionDialog, nullptr, nullptr),
+                  kSaveQuestionNo);
+    });
+}
+
+TEST(DesktopConventions, ReturnAndEscapeCloseTheDialogs) {
+    struct DialogCase {
+        const char* name;
+        int templateId;
+        std::function<int()> run; // the dialog's result
+    };
+    TNamedColourList colours;
+    ASSERT_TRUE(colours.SetCount(2));
+    const DialogCase dialogs[] = {
+        {"System Information", 704,
+         [] {
+             TSystemInfoDialog dialog(nullptr);
+             return dialog.DoModal();
+         }},
+        {"Colour Picker", 2400,
+         [&] {
+             TColourPickerDialog dialog(&colours);
+             return dialog.DoModal();
+         }},
+        {"Environment", kEnvironmentDialog,
+         [] { return platform::RunModalDialog(kEnvironmentDialog, nullptr, nullptr); }},
+    };
+    InProgram([&] {
+        for (const DialogCase& d : dialogs) {
+            SCOPED_TRACE(d.name);
+            // the answer's button is pressed only when the key left the dialog open
+            QueueDialogAnswer(
+                d.templateId,
+                [](platform::Window* w) {
+                    EXPECT_TRUE(platform::PressKeyIn(w, platform::kKeyEscape));
+                },
+                platform::kIdOk);
+            EXPECT_EQ(d.run(), platform::kIdCancel);
+            QueueDialogAnswer(
+                d.templateId,
+                [](platform::Window* w) {
+                    EXPECT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                },
+                platform::kIdCancel);
+            EXPECT_EQ(d.run(), platform::kIdOk);
+        }
+    });
+}
+
+TEST(DesktopConventions, AltWithALabelsMnemonicFocusesItsField) {
+    InProgram([] {
+        QueueDialogAnswer(
+            kSizeSurfacesDialog,
+            [](platform::Window* w) {
+                const platform::DialogTemplate* t = platform::FindDialog(kSizeSurfacesDialog);
+                // each static's mnemonic, pressed with Alt, gives the focus to the next tab stop
+                for (std::size_t i = 0; i < t->controls.size(); ++i) {
+                    const platform::DialogControl& c = t->controls[i];
+                    const std::size_t at = c.text.find('&');
+                    if (c.kind != "LTEXT" || at == std::string::npos || at + 1 >= c.text.size()) {
+                        continue;
+                    }
+                    const int key =
+                        std::toupper(static_cast<unsigned char>(c.text[at + 1]));
+                    int field = 0;
+                    for (std::size_t j = i + 1; j < t->controls.size() && field == 0; ++j) {
+                        if (t->controls[j].kind == "EDITTEXT" ||
+                            t->controls[j].kind == "LISTBOX") {
+                            field = t->controls[j].id;
+                        }
+                    }
+                    SCOPED_TRACE(c.text);
+                    ASSERT_NE(field, 0);
+                    ASSERT_TRUE(platform::FocusControl(w, platform::kIdOk));
+                    ASSERT_TRUE(platform::PressKeyInFront(key, true));
+                    EXPECT_TRUE(platform::ProbeControl(w, field).focused);
+                }
+            },
+            platform::kIdCancel);
+        EXPECT_EQ(platform::RunModalDialog(kSizeSurfacesDialog, nullptr, nullptr),
+                  platform::kIdCancel);
+    });
+}
+
+TEST(DesktopConventions, EveryKeyOfTheMenuHasOneCommand) {
+    InProgram([] {
+        std::map<std::string, std::vector<std::string>> bound;
+        for (const platform::KeyBinding& b : platform::FrameKeyBindings(MainFrameWindow())) {
+            bound[b.keys].push_back(b.boundBy);
+        }
+        for (const auto& [keys, by] : bound) {
+            EXPECT_EQ(by.size(), 1u) << keys << " is bound " << by.size() << " times, first by "
+                                     << by.front() << ", then by " << by.back();
+        }
+        // every key a menu item shows is the accelerator of that item's command
+        const platform::AcceleratorTable* table = platform::FindAccelerators(kProgramMenu);
+        ASSERT_NE(table, nullptr);
+        std::function<void(const std::vector<platform::MenuItem>&)> walk =
+            [&](const std::vector<platform::MenuItem>& items) {
+                for (const platform::MenuItem& item : items) {
+                    walk(item.children);
+                    const std::size_t tab = item.text.find('\t');
+                    if (tab == std::string::npos) {
+                        continue;
+                    }
+                    const std::string shown = item.text.substr(tab + 1);
+                    SCOPED_TRACE(item.text);
+                    EXPECT_EQ(bound.count(shown), 1u);
+                    bool found = false;
+                    for (const platform::Accelerator& a : table->entries) {
+                        const std::string keys = std::string(a.control ? "Ctrl+" : "") +
+                                                 (a.shift ? "Shift+" : "") +
+                                                 static_cast<char>(a.key);
+                        found = found || (keys == shown && a.command == item.id);
+                    }
+                    EXPECT_TRUE(found);
+                }
+            };
+        walk(platform::FindMenu(kProgramMenu)->items);
+    });
+}
+
+TEST(DesktopConventions, AltWithASharedMnemonicStepsBetweenTheMenus) {
+    ASSERT_EQ(BarMnemonicCounts()['D'], 2); // "&Data" and "&Display"
+    InProgram([] {
+        ASSERT_TRUE(platform::PressKeyInFront('D', true));
+        EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "&Data");
+        ASSERT_TRUE(platform::PressKeyInFront('D', true));
+        EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "&Display");
+        ASSERT_TRUE(platform::PressKeyInFront('D', true));
+        EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "&Data");
+        ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
+        ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
+        EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "");
+    });
+}
+
+} // namespace
