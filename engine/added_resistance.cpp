@@ -26,7 +26,7 @@ int Finish(TWaveResult& result, double resistance, int failure) {
 }
 
 // Radiated energy of every section's relative vertical velocity against the wave:
-// V = i omegaE (X3 - xi X5) + U X5 - i w R zeta e^(i k xi), w the encounter frequency
+// V = i omegaE (X3 - xi X5) + U X5 - i w R zeta e^(i phi), phi = -k xi cos(mu), w the encounter frequency
 // (version I) or the wave frequency (version II); the damping with speed is
 // d - U da/dxi (xi forward), that is d + U times the slope along the section index.
 int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
@@ -47,10 +47,9 @@ int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
         const double xi = ship.lcbUsed - i * dx;
         const double r = WaveReductionFactor(section, k);
         const double waveVertical = r * zeta * waveOmega;
-        const double vr =
-            -(x3.im - xi * x5.im) * omegaE + u * x5.re + waveVertical * std::sin(k * xi);
-        const double vi =
-            (x3.re - xi * x5.re) * omegaE + u * x5.im - waveVertical * std::cos(k * xi);
+        const double phi = AlongHullPhase(k, w.heading, xi);
+        const double vr = -(x3.im - xi * x5.im) * omegaE + u * x5.re + waveVertical * std::sin(phi);
+        const double vi = (x3.re - xi * x5.re) * omegaE + u * x5.im - waveVertical * std::cos(phi);
         const double damping = hull.coefficients[i].reals[kCoefHeaveDamping];
         sum += StripWeight(i, range) * (damping + u * AddedMassSlope(hull, i, 1)) *
                (vr * vr + vi * vi);
@@ -125,7 +124,7 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
         const double meanDraft = section.area / (2.0 * b);
         const double e = std::exp(-k * meanDraft);
         const double f = StripWeight(i, range) * e;
-        const double phi = k * xi;
+        const double phi = AlongHullPhase(k, w.heading, xi);
         const double c = std::cos(phi), s = std::sin(phi);
         const double h = kTwoG * rho * b - omega * omegaE * a;
         const double dd = omega * d;

@@ -44,7 +44,7 @@ void StripExcitation(const TShipParameters& ship, const THullRecord& hull, bool 
         const double s =
             (section.area > 0.0 && b > 0.0) ? std::exp(-k * section.area / (2.0 * b)) : 0.0;
         const double f = StripWeight(i, range) * s;
-        const double phi = k * xi;
+        const double phi = AlongHullPhase(k, wave.heading, xi);
         const double c = std::cos(phi), sn = std::sin(phi);
         const double h = kTwoG * rho * b - a * omegaE * omega;
         const double dd = d * omega;
@@ -63,7 +63,7 @@ void StripExcitation(const TShipParameters& ship, const THullRecord& hull, bool 
             const double a = hull.coefficients[e].reals[kCoefHeaveAddedMass];
             const double d = hull.coefficients[e].reals[kCoefHeaveDamping];
             const double xiE = ship.lcbUsed - e * dx;
-            const double phi = k * xiE;
+            const double phi = AlongHullPhase(k, wave.heading, xiE);
             const double c = std::cos(phi), sn = std::sin(phi);
             const double q = std::exp(-k * section.area / (2.0 * b)) * omega * u;
             sum3 = ComplexAdd(

@@ -12,6 +12,7 @@
 #include "engine/engine_status.h"
 #include "engine/exponential_integral.h"
 #include "engine/matrix.h"
+#include "engine/strip_integration.h"
 
 namespace {
 
@@ -190,9 +191,9 @@ Complex FroudeKrylovSum(const std::vector<TFroudeKrylovStrip>& strips, double le
         sum += strip.length * std::exp(-k * strip.d) * strip.normal *
                std::cos(k * strip.y * sinHeading);
     }
-    const double along = k * lever * std::cos(heading);
+    const double along = AlongHullPhase(k, heading, lever);
     const double force = kTwoG * density * waveAmplitude * sum;
-    return ComplexMake(force * std::cos(along), -force * std::sin(along));
+    return ComplexMake(force * std::cos(along), force * std::sin(along));
 }
 
 } // namespace
@@ -653,7 +654,7 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     const double ratioSquared = omegaE2 * omegaE2 * r * kPiSquared / (density * kGSquared);
     const double kq = 2.0 * nu * nu * z * r / density;
     const double damping = SectionalDamping(ratioSquared, omegaE, density);
-    const double restoring = density * kEngineGravity * b;
+    const double restoring = density * kEngineGravity * 2.0 * b; // whole waterline breadth
     if (!AllFinite({addedMass, kp, ratioSquared, kq, damping, restoring})) {
         return kHcoefGeneralFailure;
     }
@@ -665,7 +666,8 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     coefficients.reals[kCoefAmplitudeRatio] = ratioSquared;
     coefficients.reals[kCoefKq] = kq;
 
-    SectionalWaveForces(section, coefficients, lever, k, omega, omegaE, density, waveAmplitude);
+    SectionalWaveForces(section, coefficients, lever, k, heading, omega, omegaE, density,
+                        waveAmplitude);
     if (waveForceVersion == 3) {
         if (contour.froudeKrylovStrips.empty()) {
             contour.froudeKrylovStrips = FroudeKrylovStrips(map, ns);
@@ -824,12 +826,13 @@ double MappedWidthRate(const TSectionMap& map, double theta) {
 }
 
 void SectionalWaveForces(const THydroSection& section, TSectionCoefficients& coefficients,
-                         double lever, double k, double omega, double omegaE, double density,
-                         double waveAmplitude) {
+                         double lever, double k, double heading, double omega, double omegaE,
+                         double density, double waveAmplitude) {
     const double b = section.halfBreadth;
     const double decay = b > 0.0 ? std::exp(-k * section.area / (2.0 * b)) : 0.0;
-    const double c = std::cos(k * lever);
-    const double s = std::sin(k * lever);
+    const double phase = AlongHullPhase(k, heading, lever);
+    const double c = std::cos(phase);
+    const double s = std::sin(phase);
     const double froudeKrylov = kTwoG * density * waveAmplitude * b * decay;
     coefficients.complexes[kCoefFroudeKrylov] = ComplexMake(froudeKrylov * c, froudeKrylov * s);
     const double a = coefficients.reals[kCoefHeaveAddedMass];

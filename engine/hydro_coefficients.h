@@ -54,7 +54,7 @@ int CalcSectionalCoefficients(THullRecord& hull, double heading, double encounte
                               double density, THcoefContourCache* cache = nullptr);
 
 // One section: k = omega^2/g and nu = omegaE^2/g (1/m), lever x in m. Stores added mass,
-// damping, restoring term rho g b, K_p, squared amplitude ratio, K_q and the two wave forces
+// damping, restoring term rho g 2b, K_p, squared amplitude ratio, K_q and the two wave forces
 // into coefficients only when every check has passed. integrationPoints is raised to at
 // least 3 and to an odd count. Returns 48; 49 density 0; 51 half-breadth 0; 52 a contour,
 // integration or waterline point of half-breadth 0; 43 a failing mapping; 44 a failed fit;
@@ -102,12 +102,13 @@ double WaveSourcePotential(double y, double d, double nu);
 // (dy/dtheta) / M of the map's contour at theta.
 double MappedWidthRate(const TSectionMap& map, double theta);
 
-// Froude-Krylov (2 g rho zeta b e^(-k A/2b) e^(ikx)) and diffraction
-// (zeta omega e^(-k A/2b) (-omegaE a + i b_d) e^(ikx)) forces, N/m, from the added mass and
-// damping already stored in coefficients; rectangular form.
+// Froude-Krylov (2 g rho zeta b e^(-k A/2b) e^(i phi)) and diffraction
+// (zeta omega e^(-k A/2b) (-omegaE a + i b_d) e^(i phi)) forces, N/m, from the added mass and
+// damping already stored in coefficients, phi = -k x cos(heading) (k x in head seas, heading
+// pi); rectangular form.
 void SectionalWaveForces(const THydroSection& section, TSectionCoefficients& coefficients,
-                         double lever, double k, double omega, double omegaE, double density,
-                         double waveAmplitude);
+                         double lever, double k, double heading, double omega, double omegaE,
+                         double density, double waveAmplitude);
 
 // Froude-Krylov force, N/m, by integration of the undisturbed pressure over both sides of the
 // mapped contour at heading in rad, with integrationPoints steps over 0..pi/2; rectangular form.

@@ -1,4 +1,5 @@
-// Sectional hydrodynamic coefficients of one section for one wave, per unit length of hull.
+// Sectional hydrodynamic coefficients of one section for one wave, per unit length of hull,
+// each for the whole section (both sides of the centre plane).
 #pragma once
 
 #include <array>
@@ -18,7 +19,7 @@ inline constexpr int kCoefFroudeKrylov = 2;    // complex 3
 inline constexpr int kCoefDiffraction = 3;     // complex 4
 inline constexpr int kCoefHeaveAddedMass = 1;  // real 2
 inline constexpr int kCoefHeaveDamping = 8;    // real 9
-inline constexpr int kCoefRestoring = 12;      // real 13, rho g b
+inline constexpr int kCoefRestoring = 12;      // real 13, rho g 2b (whole section)
 inline constexpr int kCoefKp = 17;             // real 18
 inline constexpr int kCoefAmplitudeRatio = 19; // real 20, squared amplitude ratio
 inline constexpr int kCoefKq = 20;             // real 21

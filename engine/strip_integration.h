@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/hull_record.h"
 #include "engine/wave_table.h"
@@ -38,7 +39,14 @@ struct TStripWave {
     double density = 0.0;   // rho, kg/m^3
     double speed = 0.0;     // U, m/s
     double dx = 0.0;        // section spacing, m
+    double heading = 0.0;   // mu, rad; pi is head seas
 };
+
+// The wave's phase at a section xi m forward of the centre of buoyancy, rad: -k xi cos(mu),
+// k xi in head seas; the sections see a wave of length lambda / |cos mu| along the hull.
+inline double AlongHullPhase(double k, double heading, double xi) {
+    return -k * xi * std::cos(heading);
+}
 
 inline TStripWave StripWave(const TWaveEnvironment& environment, int waveIndex,
                             const THullRecord& hull) {
@@ -52,5 +60,6 @@ inline TStripWave StripWave(const TWaveEnvironment& environment, int waveIndex,
                       wave.waveLength,
                       environment.density,
                       environment.speed,
-                      hull.spacing};
+                      hull.spacing,
+                      environment.heading};
 }

@@ -33,9 +33,9 @@ struct TCriterionDefault {
 constexpr int kHSCAreaCriterion = 35;
 constexpr TCriterionDefault kDefaults[kCriteriaCount + 1] = {
     {},                      // record 0, unused
-    {0, 0, 0, 3.15},         // 1 area 0 to 30
-    {0, 0, 0, 5.16},         // 2 area 0 to 40 or down-flooding
-    {0, 0, 0, 1.719},        // 3 area 30 to 40 or down-flooding
+    {0, 0, 0, MetreDegrees(0.055)}, // 1 area 0 to 30
+    {0, 0, 0, MetreDegrees(0.09)},  // 2 area 0 to 40 or down-flooding
+    {0, 0, 0, MetreDegrees(0.03)},  // 3 area 30 to 40 or down-flooding
     {0, 0, 0, 0.2},          // 4 GZ at 30 or greater
     {0, 0, 0, 25},           // 5 angle of maximum GZ
     {0, 0, 0, 0.15},         // 6 GM
@@ -51,9 +51,9 @@ constexpr TCriterionDefault kDefaults[kCriteriaCount + 1] = {
     {360, 0, 0, 10},         // 16 wind heeling moment
     {20, 0, 0, 10},          // 17 turning
     {0, 0, 0, 15},           // 18 combined
-    {0, 0, 0, 3.15},         // 19 area to maximum GZ
-    {0, 30, 0, 3.15},        // 20 area between two angles
-    {0, 40, 0, 5.16},        // 21 area between two angles
+    {0, 0, 0, MetreDegrees(0.055)}, // 19 area to maximum GZ
+    {0, 30, 0, MetreDegrees(0.055)}, // 20 area between two angles
+    {0, 40, 0, MetreDegrees(0.09)}, // 21 area between two angles
     {},                      // 22 heeling arm 1
     {},                      // 23 heeling arm 2
     {},                      // 24 heeling arm 3
@@ -62,8 +62,8 @@ constexpr TCriterionDefault kDefaults[kCriteriaCount + 1] = {
     {60, 0, 0, 0},           // 27 area under heeling arm 3
     {0, 0, 0, 0},            // 28 angle of equilibrium
     {0, 0, 0, 20},           // 29 range of positive stability
-    {0, 0, 0, 3.15},         // 30 area 0 to 30 or maximum GZ
-    {0, 0, 0, 1.719},        // 31 area 30 to 40 or down-flooding
+    {0, 0, 0, MetreDegrees(0.055)}, // 30 area 0 to 30 or maximum GZ
+    {0, 0, 0, MetreDegrees(0.03)},  // 31 area 30 to 40 or down-flooding
     {0, 0, 0, 0.2},          // 32 GZ at 30 or greater
     {0, 0, 0, 15},           // 33 angle of maximum GZ
     {0, 0, 0, 0.15},         // 34 GM
@@ -72,7 +72,7 @@ constexpr TCriterionDefault kDefaults[kCriteriaCount + 1] = {
     {0, 0, 0, 16},           // 37 angle of heel due to wind
     {10, 2, 0, 0},           // 38 passenger crowding parameters
     {100, 15, 0, 0},         // 39 turning parameters
-    {0, 0, 0, 1.6042818},    // 40 residual area
+    {0, 0, 0, MetreDegrees(0.028)}, // 40 residual area
 };
 
 bool IsEquilibriumCriterion(int n) {
@@ -123,6 +123,24 @@ double GetDouble(const std::uint8_t* in) {
 }
 
 } // namespace
+
+bool IsAreaCriterion(int n) {
+    switch (n) {
+    case 1:
+    case 2:
+    case 3:
+    case 19:
+    case 20:
+    case 21:
+    case 30:
+    case 31:
+    case 35:
+    case 40:
+        return true;
+    default:
+        return false;
+    }
+}
 
 CriterionSetting& StabilityCriteria(int n) {
     CORVALIND_CHECK(n >= 0 && n <= kCriteriaCount, "a criteria record is in the range 0..40");

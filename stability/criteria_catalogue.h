@@ -7,11 +7,24 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "tanks/tank_services.h" // CriteriaRecordBytes, TGraphPoint
 
 inline constexpr int kCriteriaCount = 40;
+
+// Areas under the GZ curve are held in metre-degrees; the rules state their limits in
+// metre-radians. The two conversions are exact inverses for the published limits.
+inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double MetreDegrees(double metreRadians) {
+    return metreRadians * kDegreesPerRadian;
+}
+constexpr double MetreRadians(double metreDegrees) {
+    return metreDegrees / kDegreesPerRadian;
+}
+// Whether criterion n judges an area under the GZ curve against its required area.
+bool IsAreaCriterion(int n);
 
 // One rule's settings; stored as 40 little-endian bytes in this order.
 struct CriterionSetting {

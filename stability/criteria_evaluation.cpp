@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-constexpr double kHSCResidualArea = 1.6042818; // 0.028 m.rad in m.deg
+constexpr double kHSCResidualArea = MetreDegrees(0.028);
 constexpr double kGravity = 9.806658848;
 constexpr int kDownFloodingMargin = 51; // stage value written by the equilibrium search
 
@@ -78,6 +77,11 @@ void NotJudged(int n) {
 
 void SetStatus(int n, bool fails) {
     CriteriaResults(n).status = fails ? criterion_status::fail : criterion_status::pass;
+}
+
+// An area short of its limit, compared in metre-radians, the unit the rules state.
+bool AreaShort(double actual, double required) {
+    return MetreRadians(actual) < MetreRadians(required);
 }
 
 // The smallest down-flooding angle, when there are points and one immerses; else *angle is
@@ -185,11 +189,6 @@ void TLargeAngleEvaluation::NavyWind() {
     if (!areas) {
         return;
     }
-    // The balance needs the curve from 25 degrees before the first crossing.
-    if (found >= 1 && run.stageCount >= 1 && Heel(stages.At(1)) > x[0].heel - 25.0) {
-        NotJudged(9);
-        return;
-    }
     StabilityCriteria(9).required = a2;
     CriteriaResults(9).actual = a1;
     SetStatus(9, 1.4 * a2 > a1);
@@ -277,8 +276,8 @@ void TLargeAngleEvaluation::HSCArea() {
         return;
     }
     CriteriaResults(35).actual = Area(0.0, u);
-    s.required = (30.0 / u) * 0.055 * kDegreesPerRadian;
-    SetStatus(35, CriteriaResults(35).actual < s.required);
+    s.required = MetreDegrees((30.0 / u) * 0.055);
+    SetStatus(35, AreaShort(CriteriaResults(35).actual, s.required));
 }
 
 void TLargeAngleEvaluation::HSCHeeling() {
@@ -348,7 +347,7 @@ void TLargeAngleEvaluation::HSCHeeling() {
         r40.actual = Area(e, e + w) - HeelingArmArea(combined, e, e + w);
     }
     StabilityCriteria(40).required = kHSCResidualArea;
-    SetStatus(40, r40.actual < kHSCResidualArea);
+    SetStatus(40, AreaShort(r40.actual, kHSCResidualArea));
 }
 
 bool TLargeAngleEvaluation::Judge(int n) {
@@ -426,9 +425,8 @@ bool TLargeAngleEvaluation::Judge(int n) {
     case 30: {
         const double m = AngleOfMaxGZ();
         r.actual = Area(0.0, std::min(m, 30.0));
-        s.required = m >= 30.0   ? 3.15
-                     : m <= 15.0 ? 4.011
-                                 : (0.055 + 0.001 * (30.0 - m)) * kDegreesPerRadian;
+        // 0.055 m.rad at 30 degrees and beyond, 0.001 more per degree down to 15.
+        s.required = MetreDegrees(0.055 + 0.001 * (30.0 - std::clamp(m, 15.0, 30.0)));
         return true;
     }
     case 35:
@@ -461,7 +459,9 @@ void EvaluateLargeAngle(const THydroStageArray& stages, const StageRunState& run
         if (evaluation.Judge(n)) {
             const CriterionResult& r = CriteriaResults(n);
             const double required = StabilityCriteria(n).required;
-            SetStatus(n, HeelRule(n) ? std::fabs(r.actual) >= required : r.actual < required);
+            SetStatus(n, HeelRule(n)         ? std::fabs(r.actual) >= required
+                         : IsAreaCriterion(n) ? AreaShort(r.actual, required)
+                                              : r.actual < required);
         }
         CriteriaResults(n).side = side;
     }

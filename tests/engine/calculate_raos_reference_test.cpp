@@ -99,8 +99,8 @@ void ReferenceSection(const THydroSection& section, const TSectionMap& map, TSec
     c.reals[kCoefAmplitudeRatio] = std::pow(omegaE, 4) * ratio * pi2 / (rho * g2);
     c.reals[kCoefKq] = 2 * nu * nu * z * ratio / rho;
     c.reals[kCoefHeaveDamping] = SectionalDamping(c.reals[kCoefAmplitudeRatio], omegaE, rho);
-    c.reals[kCoefRestoring] = rho * kEngineGravity * b;
-    SectionalWaveForces(section, c, section.lever, k, omega, omegaE, rho, zeta);
+    c.reals[kCoefRestoring] = rho * kEngineGravity * 2 * b;
+    SectionalWaveForces(section, c, section.lever, k, kEnginePi, omega, omegaE, rho, zeta);
 }
 
 // Largest value and largest difference of each named quantity over the run.

@@ -51,6 +51,84 @@ TEST(CalculateRAOs, HeaveAndPitchFollowLongWaves) {
     }
 }
 
+// In an oblique long wave the hull meets crests lambda / |cos mu| apart along its length: it
+// still heaves with the wave, and pitches with the slope along the hull, |cos mu| k zeta.
+// The strip force (version 1) and the sectional forces (version 3, pressure over the contour)
+// both reach that limit at every heading, at rest and at speed.
+TEST(CalculateRAOs, ObliqueLongWavesPitchTheHullWithTheSlopeAlongIt) {
+    const double degrees[] = {180.0, 150.0, 135.0, 120.0};
+    for (double fn : {0.0, 0.3}) {
+        for (int choice : {0, 2}) {
+            for (double deg : degrees) {
+                SCOPED_TRACE(testing::Message() << "Fn " << fn << ", version " << choice + 1
+                                                << ", " << deg << " deg");
+                const double mu = deg * kEnginePi / 180.0;
+                TTestProgress progress;
+                TAnalysisEngine engine;
+                ASSERT_TRUE(PrepareWigley(engine, fn,
+                                          {FrequencyOfWaveLength(40.0 * kWigleyLength),
+                                           FrequencyOfWaveLength(20.0 * kWigleyLength)}));
+                ASSERT_EQ(engine.SetWaveHeading(mu), 1);
+                ASSERT_EQ(engine.SetWaveForceChoice(choice), 1);
+                ASSERT_EQ(engine.CalculateRAOs(), 1);
+                double heave = 0.0, pitch = 0.0, phase = 0.0, heave2 = 0.0, pitch2 = 0.0;
+                ASSERT_EQ(engine.GetMotionRAO(3, 0, &heave, &phase), 1);
+                ASSERT_EQ(engine.GetMotionRAO(5, 0, &pitch, &phase), 1);
+                ASSERT_EQ(engine.GetMotionRAO(3, 1, &heave2, &phase), 1);
+                ASSERT_EQ(engine.GetMotionRAO(5, 1, &pitch2, &phase), 1);
+                const double slope = std::fabs(std::cos(mu));
+                EXPECT_NEAR(heave, 1.0, 0.02);
+                EXPECT_NEAR(pitch, slope, 0.02);
+                if (fn == 0.0) { // at speed the encounter terms keep a small offset
+                    EXPECT_LT(std::fabs(pitch - slope), std::fabs(pitch2 - slope));
+                    EXPECT_LE(std::fabs(heave - 1.0), std::fabs(heave2 - 1.0) + 1e-4);
+                }
+            }
+        }
+    }
+}
+
+// Away from the long-wave limit the heading matters at rest too: at 135 deg the crests lie
+// 1.41 wave lengths apart along the hull, so heave and pitch keep closer to the wave than in
+// head seas of the same length. In beam seas every section of the fore-and-aft symmetric hull
+// meets the wave in phase, so the wave exerts no pitch moment about its centre at rest.
+TEST(CalculateRAOs, HeadingChangesHeaveAndPitchAtRest) {
+    const std::vector<double> omegas = {0.39, 0.58, 0.77};
+    double heave[2][3], pitch[2][3], moment[2][3], force[2][3];
+    const double headings[] = {kEnginePi, 0.75 * kEnginePi};
+    for (int h = 0; h < 2; ++h) {
+        TTestProgress progress;
+        TAnalysisEngine engine;
+        ASSERT_TRUE(PrepareWigley(engine, 0.0, omegas));
+        ASSERT_EQ(engine.SetWaveHeading(headings[h]), 1);
+        ASSERT_EQ(engine.CalculateRAOs(), 1);
+        for (int i = 0; i < 3; ++i) {
+            double phase = 0.0;
+            ASSERT_EQ(engine.GetMotionRAO(3, i, &heave[h][i], &phase), 1);
+            ASSERT_EQ(engine.GetMotionRAO(5, i, &pitch[h][i], &phase), 1);
+            ASSERT_EQ(engine.GetExcitingForce(5, i, &moment[h][i], &phase), 1);
+            ASSERT_EQ(engine.GetExcitingForce(3, i, &force[h][i], &phase), 1);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(omegas[i]);
+        EXPECT_GT(heave[1][i], heave[0][i] + 0.02);
+        EXPECT_GT(force[1][i], force[0][i]);
+        EXPECT_NE(pitch[1][i], pitch[0][i]);
+    }
+
+    TTestProgress progress;
+    TAnalysisEngine engine;
+    ASSERT_TRUE(PrepareWigley(engine, 0.0, omegas));
+    ASSERT_EQ(engine.SetWaveHeading(kEngineHalfPi), 1);
+    ASSERT_EQ(engine.CalculateRAOs(), 1);
+    for (int i = 0; i < 3; ++i) {
+        double beamMoment = 0.0, phase = 0.0;
+        ASSERT_EQ(engine.GetExcitingForce(5, i, &beamMoment, &phase), 1);
+        EXPECT_LT(beamMoment, 1e-6 * moment[0][i]) << omegas[i];
+    }
+}
+
 // The undamped heave natural frequency solves C33 = (M + A33(ωe)) ωe², with the code's own
 // C33, mass ρ∇ and frequency-dependent A33. At resonance the heave response lags its exciting
 // force by a quarter period, and the response per unit exciting force peaks there; the
@@ -506,12 +584,41 @@ TEST_F(CalculatedWigley, SectionalCoefficientsIntegrateToTheHeaveMatrices) {
         ASSERT_EQ(engine.GetRestoring(3, 3, i, &c33), 1);
         EXPECT_NEAR(a, a33, 1e-9 * a33);
         EXPECT_NEAR(b, b33, 1e-9 * b33);
-        // C33 = 2 g ρ Σ b dx and the restoring term is ρ g b per section.
-        EXPECT_NEAR(2.0 * c, c33, 1e-9 * c33);
+        // The restoring term is ρ g B of the whole section, so its strip sum is C33 itself.
+        EXPECT_NEAR(c, c33, 1e-9 * c33);
         // ρ g Awp with Awp = (2/3) L B for the Wigley waterline, to the trapezoid rule's error.
         EXPECT_NEAR(c33, 1025.0 * kEngineGravity * 2.0 / 3.0 * kWigleyLength * kWigleyBreadth,
                     0.01 * c33);
     }
+}
+
+// In a wave much longer than the ship the Froude-Krylov force per unit length and unit wave
+// amplitude is the hydrostatic ρ g B of the section: it equals the section's restoring term,
+// and its strip integral the waterplane stiffness ρ g Awp, with Awp = (2/3) L B.
+TEST(CalculateRAOs, LongWaveFroudeKrylovForceAgreesWithTheRestoringTerms) {
+    TTestProgress progress;
+    TAnalysisEngine engine;
+    ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.05})); // λ = 24.7 km
+    ASSERT_EQ(engine.CalculateRAOs(), 1);
+    double dx = 0.0, c33 = 0.0;
+    ASSERT_EQ(engine.GetSectionSpacing(&dx), 1);
+    ASSERT_EQ(engine.GetRestoring(3, 3, 0, &c33), 1);
+    double restoring = 0.0, froudeKrylov = 0.0;
+    for (int s = 0; s < kWigleySections; ++s) {
+        double cs = 0.0, fk = 0.0, phase = 0.0;
+        ASSERT_EQ(engine.GetSectionRestoring(s, 3, 0, &cs), 1);
+        ASSERT_EQ(engine.GetSectionFroudeKrylovForce(s, 3, 0, &fk, &phase), 1);
+        EXPECT_NEAR(fk, cs, 0.005 * cs + 1e-6) << "section " << s;
+        const double w = (s == 0 || s == kWigleySections - 1) ? 0.5 : 1.0;
+        restoring += w * dx * cs;
+        froudeKrylov += w * dx * fk;
+    }
+    const double waterplane =
+        1025.0 * kEngineGravity * 2.0 / 3.0 * kWigleyLength * kWigleyBreadth;
+    EXPECT_NEAR(restoring, c33, 1e-9 * c33);
+    EXPECT_NEAR(froudeKrylov, c33, 0.005 * c33);
+    EXPECT_NEAR(froudeKrylov, waterplane, 0.01 * waterplane);
+    EXPECT_NEAR(c33, waterplane, 0.01 * waterplane);
 }
 
 } // namespace

@@ -313,7 +313,7 @@ TEST(CalcSectionCoefficients, HeaveAddedMassAndDampingMatchCloseFitMethod) {
             const double farDamping =
                 kRho * kG * kG * std::pow(reference.amplitudeRatio, 2) / omega3;
             EXPECT_NEAR(reference.damping, farDamping, 0.005 * farDamping);
-            EXPECT_DOUBLE_EQ(result.reals[kCoefRestoring], kRho * kG * b);
+            EXPECT_DOUBLE_EQ(result.reals[kCoefRestoring], kRho * kG * 2.0 * b); // whole breadth 2b
             EXPECT_EQ(result.unavailable, 0);
         }
     }
@@ -626,25 +626,35 @@ TEST(ContourFroudeKrylovForce, MatchesPressureIntegralOverContour) {
 
 // A box's Froude-Krylov force is the pressure on its bottom, 2 rho g zeta b e^{-kT}, in phase
 // with the wave at the section; the diffraction force is the relative-motion term
-// zeta omega e^{-kT} (-omegaE a + i b_d) from the stored coefficients.
+// zeta omega e^{-kT} (-omegaE a + i b_d) from the stored coefficients. The wave reaches a
+// section x forward of the centre with the phase -k x cos(mu): k x in head seas, none in beam
+// seas, -k x in following seas.
 TEST(SectionalWaveForces, BoxSectionForcesFromMeanDraft) {
     THydroSection box;
     box.halfBreadth = 2.0;
     box.draft = 1.5;
     box.area = 2 * 2.0 * 1.5;
-    TSectionCoefficients c;
-    c.reals[kCoefHeaveAddedMass] = 5000.0;
-    c.reals[kCoefHeaveDamping] = 3000.0;
     const double k = 0.2, omega = 1.4, omegaE = 1.9, zeta = 0.5, x = 4.0;
-    SectionalWaveForces(box, c, x, k, omega, omegaE, kRho, zeta);
-    const std::complex<double> phase = std::polar(1.0, k * x);
-    const std::complex<double> fk = 2 * kRho * kG * zeta * 2.0 * std::exp(-k * 1.5) * phase;
-    const std::complex<double> fd =
-        zeta * omega * std::exp(-k * 1.5) * std::complex<double>(-omegaE * 5000.0, 3000.0) * phase;
-    EXPECT_NEAR(c.complexes[kCoefFroudeKrylov].re, fk.real(), 1e-9 * std::abs(fk));
-    EXPECT_NEAR(c.complexes[kCoefFroudeKrylov].im, fk.imag(), 1e-9 * std::abs(fk));
-    EXPECT_NEAR(c.complexes[kCoefDiffraction].re, fd.real(), 1e-9 * std::abs(fd));
-    EXPECT_NEAR(c.complexes[kCoefDiffraction].im, fd.imag(), 1e-9 * std::abs(fd));
+    const struct {
+        double mu;
+        double phase; // rad
+    } cases[] = {{kPi, k * x}, {0.75 * kPi, k * x * std::sqrt(0.5)}, {kPi / 2, 0.0},
+                 {0.0, -k * x}};
+    for (const auto& c0 : cases) {
+        SCOPED_TRACE(c0.mu);
+        TSectionCoefficients c;
+        c.reals[kCoefHeaveAddedMass] = 5000.0;
+        c.reals[kCoefHeaveDamping] = 3000.0;
+        SectionalWaveForces(box, c, x, k, c0.mu, omega, omegaE, kRho, zeta);
+        const std::complex<double> phase = std::polar(1.0, c0.phase);
+        const std::complex<double> fk = 2 * kRho * kG * zeta * 2.0 * std::exp(-k * 1.5) * phase;
+        const std::complex<double> fd = zeta * omega * std::exp(-k * 1.5) *
+                                        std::complex<double>(-omegaE * 5000.0, 3000.0) * phase;
+        EXPECT_NEAR(c.complexes[kCoefFroudeKrylov].re, fk.real(), 1e-9 * std::abs(fk));
+        EXPECT_NEAR(c.complexes[kCoefFroudeKrylov].im, fk.imag(), 1e-9 * std::abs(fk));
+        EXPECT_NEAR(c.complexes[kCoefDiffraction].re, fd.real(), 1e-9 * std::abs(fd));
+        EXPECT_NEAR(c.complexes[kCoefDiffraction].im, fd.imag(), 1e-9 * std::abs(fd));
+    }
 }
 
 // Version 3 stores the contour integral in place of the mean-draft force; the diffraction

@@ -69,26 +69,34 @@ TEST_F(CriteriaCatalogue, InitCriteriaSwitchesEveryRuleOffWithItsDefaults) {
     EXPECT_EQ(StabilityCriteria(35).required, 7.0);
     EXPECT_EQ(StabilityCriteria(35).param1, 0.0);
 
-    // The published limits in metre-radians, carried into metre-degrees.
+    // The published limits, held in metre-degrees; back in metre-radians they are the limits
+    // themselves, not a rounded value.
     const double deg = 180.0 / std::numbers::pi;
     const struct {
         int n;
         double param1, param2, param3, required, tolerance;
     } defaults[] = {
-        {1, 0, 0, 0, 0.055 * deg, 0.005},  {2, 0, 0, 0, 0.09 * deg, 0.005},
-        {3, 0, 0, 0, 0.03 * deg, 0.005},   {4, 0, 0, 0, 0.2, 0},
-        {5, 0, 0, 0, 25, 0},               {6, 0, 0, 0, 0.15, 0},
-        {8, 100, 0, 0, 0, 0},              {9, 100, 0, 0, 0, 0},
-        {10, 0, 0, 0, 0, 0},               {13, 0, 0, 0, 20, 0},
-        {15, 20, 1, 75, 10, 0},            {16, 360, 0, 0, 10, 0},
-        {17, 20, 0, 0, 10, 0},             {18, 0, 0, 0, 15, 0},
-        {20, 0, 30, 0, 3.15, 0},           {21, 0, 40, 0, 5.16, 0},
-        {22, 0, 0, 0, 0, 0},               {25, 60, 0, 0, 0, 0},
-        {28, 0, 0, 0, 0, 0},               {33, 0, 0, 0, 15, 0},
-        {36, 0, 0, 0, 10, 0},              {37, 0, 0, 0, 16, 0},
-        {38, 10, 2, 0, 0, 0},              {39, 100, 15, 0, 0, 0},
-        {40, 0, 0, 0, 0.028 * deg, 1e-7},
+        {1, 0, 0, 0, 0.055 * deg, 1e-12}, {2, 0, 0, 0, 0.09 * deg, 1e-12},
+        {3, 0, 0, 0, 0.03 * deg, 1e-12},  {4, 0, 0, 0, 0.2, 0},
+        {5, 0, 0, 0, 25, 0},              {6, 0, 0, 0, 0.15, 0},
+        {8, 100, 0, 0, 0, 0},             {9, 100, 0, 0, 0, 0},
+        {10, 0, 0, 0, 0, 0},              {13, 0, 0, 0, 20, 0},
+        {15, 20, 1, 75, 10, 0},           {16, 360, 0, 0, 10, 0},
+        {17, 20, 0, 0, 10, 0},            {18, 0, 0, 0, 15, 0},
+        {19, 0, 0, 0, 0.055 * deg, 1e-12}, {20, 0, 30, 0, 0.055 * deg, 1e-12},
+        {21, 0, 40, 0, 0.09 * deg, 1e-12}, {22, 0, 0, 0, 0, 0},
+        {25, 60, 0, 0, 0, 0},             {28, 0, 0, 0, 0, 0},
+        {30, 0, 0, 0, 0.055 * deg, 1e-12}, {31, 0, 0, 0, 0.03 * deg, 1e-12},
+        {33, 0, 0, 0, 15, 0},             {36, 0, 0, 0, 10, 0},
+        {37, 0, 0, 0, 16, 0},             {38, 10, 2, 0, 0, 0},
+        {39, 100, 15, 0, 0, 0},           {40, 0, 0, 0, 0.028 * deg, 1e-12},
     };
+    for (const double limit : {0.055, 0.09, 0.03}) {
+        EXPECT_EQ(MetreRadians(MetreDegrees(limit)), limit);
+    }
+    EXPECT_EQ(MetreRadians(StabilityCriteria(1).required), 0.055);
+    EXPECT_EQ(MetreRadians(StabilityCriteria(2).required), 0.09);
+    EXPECT_EQ(MetreRadians(StabilityCriteria(3).required), 0.03);
     for (const auto& d : defaults) {
         SCOPED_TRACE(d.n);
         const CriterionSetting& s = StabilityCriteria(d.n);

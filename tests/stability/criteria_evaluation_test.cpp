@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "design/design_grid.h"
 #include "geometry/curve.h"
@@ -109,7 +111,7 @@ TEST_F(CriteriaEvaluation, TheTabulatedCurveMeetsTheAreaLeverAndAngleRules) {
     ExpectJudged(14, 0.30, criterion_status::pass);
     ExpectJudged(19, kArea30, criterion_status::pass);
     ExpectJudged(30, kArea30, criterion_status::pass);
-    EXPECT_DOUBLE_EQ(StabilityCriteria(30).required, 3.15);
+    EXPECT_NEAR(StabilityCriteria(30).required, 0.055 * kDeg, 1e-12);
     ExpectJudged(35, kArea30, criterion_status::pass);
     EXPECT_EQ(StabilityCriteria(35).param1, 30.0);
     EXPECT_EQ(HSCAreaLimit(), 2);
@@ -123,6 +125,41 @@ TEST_F(CriteriaEvaluation, TheTabulatedCurveMeetsTheAreaLeverAndAngleRules) {
     SetHeelToPort(1);
     Evaluate();
     EXPECT_EQ(Result(1).side, 2);
+}
+
+TEST_F(CriteriaEvaluation, TheIMOAreasAreJudgedInMetreRadiansAgainstTheExactLimits) {
+    // GZ rises linearly to g at 30 degrees and holds to 40: 15 g m.deg to 30, 25 g to 40 and
+    // 10 g from 30 to 40.
+    const struct {
+        int n;
+        double span, metreRadians;
+        int status;
+    } cases[] = {
+        {1, 15.0, 0.05499, criterion_status::fail}, {1, 15.0, 0.05501, criterion_status::pass},
+        {2, 25.0, 0.08999, criterion_status::fail}, {2, 25.0, 0.09003, criterion_status::pass},
+        {3, 10.0, 0.02999, criterion_status::fail}, {3, 10.0, 0.030001, criterion_status::pass},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " at " << c.metreRadians);
+        InitCriteria();
+        const double g = c.metreRadians * kDeg / c.span;
+        Use({{0, 0}, {30, g}, {40, g}, {50, 0}});
+        Enable(c.n);
+        Evaluate();
+        ExpectJudged(c.n, c.metreRadians * kDeg, c.status, 1e-12);
+    }
+
+    // A stored set keeps its own limit: 3.15 m.deg is 0.054978 m.rad, which 0.05499 meets.
+    CriterionSetting stored;
+    stored.enabled = 1;
+    stored.required = 3.15;
+    const CriteriaRecordBytes bytes = PackCriterionSetting(stored);
+    ASSERT_TRUE(UnpackCriterionSetting(bytes.data(), bytes.size(), &StabilityCriteria(1)));
+    EXPECT_EQ(StabilityCriteria(1).required, 3.15);
+    Use({{0, 0}, {30, 0.05499 * kDeg / 15.0}, {40, 0.05499 * kDeg / 15.0}});
+    Evaluate();
+    EXPECT_EQ(Result(1).status, criterion_status::pass);
+    EXPECT_NEAR(3.15 / kDeg, 0.054978, 1e-6);
 }
 
 TEST_F(CriteriaEvaluation, ADownFloodingPointAt35DegreesEndsTheAreasThere) {
@@ -232,7 +269,7 @@ TEST_F(CriteriaEvaluation, HSCHeelingLeversIntactAndDamaged) {
 TEST_F(CriteriaEvaluation, TheHSCMonohullAreaLimitFollowsTheAngleOfMaximumGZ) {
     const struct {
         double maxAngle, required;
-    } cases[] = {{20, (0.055 + 0.01) * kDeg}, {35, 3.15}, {10, 4.011}};
+    } cases[] = {{20, (0.055 + 0.01) * kDeg}, {35, 0.055 * kDeg}, {10, 0.07 * kDeg}};
     Enable(30);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maxAngle);
@@ -334,6 +371,24 @@ TEST_F(CriteriaEvaluation, TheUSLCombinedArmAddsTheTwoLargestLevers) {
         EXPECT_NEAR(combined[i].lever, USLPassengerArm()[i].lever + USLTurningArm()[i].lever, 1e-7);
     }
     EXPECT_NEAR(USLPassengerArm()[6].lever, p, 1e-9);
+
+    // With the wind on as well, the smallest of the three levers drops out at every angle.
+    CriterionSetting& wind = Enable(16);
+    wind.param2 = 100.0; // 100 m^2 at 4 m above the waterline
+    wind.param3 = 5.0 + 4.0;
+    Evaluate();
+    const double w0 = 360.0 * 0.000102 * 400.0 / 1000.0;
+    for (int i = 0; i < kHeelingArmPoints; ++i) {
+        SCOPED_TRACE(i);
+        const double a = (5.0 * i - 30.0) / kDeg;
+        const double w = w0 * std::cos(a) * std::cos(a);
+        const double pa = p * std::fabs(std::cos(a));
+        const double t = USLTurningArm()[i].lever;
+        if (i < kHeelingArmPoints - 1) { // all three vanish at 90 degrees
+            ASSERT_GT(std::min({w, pa, t}), 1e-4) << "all three levers count";
+        }
+        EXPECT_NEAR(combined[i].lever, w + pa + t - std::min({w, pa, t}), 1e-7);
+    }
 }
 
 TEST_F(CriteriaEvaluation, WithEveryCriterionOffOnlyTheFlagChanges) {
@@ -374,29 +429,104 @@ TEST_F(CriteriaEvaluation, WithEveryCriterionOffOnlyTheFlagChanges) {
     EXPECT_EQ(IsCriteriaDirty(), 1);
 }
 
-TEST_F(CriteriaEvaluation, TheWindBalanceNeedsTheCurve25DegreesBeforeTheCrossing) {
-    UseTable();
-    // Extra windage only: 100 m^2 at 4 m above the waterline gives a lever of about 0.078 m.
+// Area under the polyline between a and b, by trapezoids on its own vertices.
+double PolylineAreaBetween(const std::vector<TStagePoint>& p, double a, double b) {
+    double sum = 0.0;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        const double lo = std::max(a, p[i - 1].heel), hi = std::min(b, p[i].heel);
+        if (!(hi > lo)) {
+            continue;
+        }
+        auto at = [&](double x) {
+            return p[i - 1].gz + (p[i].gz - p[i - 1].gz) * (x - p[i - 1].heel) /
+                                     (p[i].heel - p[i - 1].heel);
+        };
+        sum += (at(lo) + at(hi)) / 2.0 * (hi - lo);
+    }
+    return sum;
+}
+
+// Heels where the polyline p crosses q, by the two lines' closed-form intersection.
+std::vector<double> Crossings(const std::vector<TStagePoint>& p, const std::vector<TStagePoint>& q) {
+    std::vector<double> found;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        for (std::size_t k = 1; k < q.size(); ++k) {
+            const double sp = (p[i].gz - p[i - 1].gz) / (p[i].heel - p[i - 1].heel);
+            const double sq = (q[k].gz - q[k - 1].gz) / (q[k].heel - q[k - 1].heel);
+            if (sp == sq) {
+                continue;
+            }
+            const double x =
+                (q[k - 1].gz - sq * q[k - 1].heel - p[i - 1].gz + sp * p[i - 1].heel) / (sp - sq);
+            if (x >= std::max(p[i - 1].heel, q[k - 1].heel) && x < std::min(p[i].heel, q[k].heel)) {
+                found.push_back(x);
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(CriteriaEvaluation, TheWindBalanceIsJudgedOnTheDefaultHeelStages) {
+    // A GZ curve on the default heel stages (0 to 20 every 5 degrees, then every 10 to 90).
+    const std::vector<TStagePoint> gz = {{0, 0},    {5, .05},  {10, .10}, {15, .15},
+                                         {20, .20}, {30, .25}, {40, .25}, {50, .20},
+                                         {60, .10}, {70, 0},   {80, -.1}, {90, -.2}};
+    // 195 m^2 of windage 4 m above the lateral centre below water at 100 knots, 1000 t.
+    const double lever = 100.0 * 100.0 * 0.0195 * (195.0 * 4.0) / 1.0e6;
+    std::vector<TStagePoint> arm;
+    for (int i = 0; i < kHeelingArmPoints; ++i) {
+        const double a = 5.0 * i - 30.0;
+        arm.push_back({a, lever * std::pow(std::cos(a / kDeg), 2)});
+    }
+    const std::vector<double> x = Crossings(gz, arm);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_NEAR(x[0], 14.2726, 1e-4);
+    EXPECT_NEAR(x[1], 67.8102, 1e-4);
+    const double eqGZ = 0.01 * x[0];
+    const double a1 = PolylineAreaBetween(gz, x[0], x[1]) - PolylineAreaBetween(arm, x[0], x[1]);
+    // The curve starts at 0 degrees: the window 25 degrees before the crossing has no GZ area.
+    const double a2 = PolylineAreaBetween(arm, x[0] - 25.0, x[0]);
+    // Both rules pass, each close to its limit: the lever at the crossing within 0.5..0.6 of
+    // the maximum GZ, and A1 within 1.4..1.5 of A2.
+    ASSERT_GT(eqGZ, 0.5 * 0.25);
+    ASSERT_LE(eqGZ, 0.6 * 0.25);
+    ASSERT_GE(a1, 1.4 * a2);
+    ASSERT_LT(a1, 1.5 * a2);
+
+    SetStages(stages, {});
+    stages.SetCount(static_cast<int>(gz.size()));
+    for (std::size_t i = 0; i < gz.size(); ++i) {
+        THydroStage& s = stages.At(static_cast<int>(i) + 1);
+        s.T[stage_value::heel] = s.T[stage_value::appliedHeel] = gz[i].heel;
+        s.T[stage_result::rightingLever] = gz[i].gz;
+    }
+    run = RunOf(static_cast<int>(gz.size()), failed);
+    BuildGZCurve(stages, run);
+    stages.At(1).T[stage_result::displacement] = 1.0e6;
+    stages.At(1).T[stage_result::draftMidships] = 5.0;
     CriterionSetting& navy = Enable(8);
-    navy.param2 = 100.0;
+    navy.param2 = 195.0;
     navy.param3 = 5.0 + 4.0;
     Enable(9);
     Evaluate();
-    const double lever = 100.0 * 100.0 * 0.0195 * 400.0 / 1.0e6;
     EXPECT_NEAR(NavyWindArm()[6].lever, lever, 1e-7);
-    ExpectJudged(9, 0.0, criterion_status::notAnalysed);
-    EXPECT_GT(Result(8).actual, 0.0);
-    EXPECT_DOUBLE_EQ(StabilityCriteria(8).required, 0.30);
+    ExpectJudged(8, eqGZ, criterion_status::pass, 1e-6);
+    EXPECT_DOUBLE_EQ(StabilityCriteria(8).required, 0.25);
+    ExpectJudged(9, a1, criterion_status::pass, 1e-5);
+    EXPECT_NEAR(StabilityCriteria(9).required, a2, 1e-5);
 
-    // The same heel run with stages from -30 degrees judges both.
-    Use({{-30, -.3}, {-20, -.22}, {-10, -.1}, {0, 0}, {10, .10}, {20, .22}, {30, .30}, {40, .28},
-         {50, .20}, {60, .08}, {70, -.05}, {80, -.15}});
+    // Stages from -30 degrees: the window takes the GZ area into A2.
+    Use({{-30, -.25}, {-20, -.2}, {-10, -.1}, {0, 0}, {10, .10}, {20, .20}, {30, .25}, {40, .25},
+         {50, .20}, {60, .10}, {70, 0}, {80, -.1}, {90, -.2}});
     stages.At(4).T[stage_result::displacement] = 1.0e6;
     stages.At(4).T[stage_result::draftMidships] = 5.0;
     Evaluate();
-    EXPECT_NE(Result(9).status, criterion_status::notAnalysed);
-    EXPECT_GT(Result(9).actual, 0.0);
-    EXPECT_GT(StabilityCriteria(9).required, 0.0);
+    const std::vector<TStagePoint> wide = {{-30, -.25}, {-20, -.2}, {-10, -.1}, {0, 0},
+                                           {10, .10},   {20, .20},  {30, .25},  {40, .25}};
+    const double gzWindow = PolylineAreaBetween(wide, x[0] - 25.0, x[0]);
+    EXPECT_NEAR(gzWindow, 0.4432, 1e-4);
+    EXPECT_NEAR(StabilityCriteria(9).required, a2 - gzWindow, 1e-5);
+    ExpectJudged(9, a1, criterion_status::pass, 1e-5);
 }
 
 TEST_F(CriteriaEvaluation, CriteriaThatWouldDivideByZeroAreNotAnalysed) {
