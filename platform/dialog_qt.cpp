@@ -616,8 +616,8 @@ void StepToMnemonic(Window* dialog, int key) {
         return;
     }
     const auto at = std::find(targets.begin(), targets.end(), FocusWindow());
-    Window* next = at == targets.end() || std::next(at) == targets.end() ? targets.front()
-                                                                         : *std::next(at);
+    Window* next =
+        at == targets.end() || std::next(at) == targets.end() ? targets.front() : *std::next(at);
     next->SetFocus();
     if (auto* line = qobject_cast<QLineEdit*>(WidgetOf(next))) {
         line->selectAll();
@@ -700,7 +700,7 @@ void InitialiseDialog(Window* dialog, const DialogCreated& created) {
 void ShowDialog(Window* dialog) {
     QWidget* widget = WidgetOf(dialog);
     KeepInFrontOf(widget, WidgetOf(dialog->Owner()) != nullptr ? WidgetOf(dialog->Owner())
-                                                                : ModalOwnerWidget());
+                                                               : ModalOwnerWidget());
     widget->show();
     widget->activateWindow();
     ProcessPendingEvents();
@@ -756,7 +756,6 @@ int RunModalDialog(int templateId, Window* owner, const DialogCreated& created) 
     std::shared_ptr<DialogData> data =
         std::static_pointer_cast<DialogData>(dialog->impl()->dialogData);
     data->modal = true;
-    WidgetOf(dialog)->setWindowModality(Qt::ApplicationModal);
     const bool disableOwner = IsWindow(owner) && owner->IsEnabled();
     if (disableOwner) {
         owner->Enable(false);

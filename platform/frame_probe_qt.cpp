@@ -2,24 +2,24 @@
 #include "platform/frame_probe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QScrollBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QUrl>
-#include <QAction>
 
 #include <algorithm>
 #include <cctype>
@@ -206,8 +206,8 @@ std::vector<KeyBinding> FrameKeyBindings(const Window* frame) {
     QWidget* top = widget->window();
     for (const QShortcut* shortcut : top->findChildren<QShortcut*>()) {
         if (shortcut->isEnabled() && !shortcut->key().isEmpty()) {
-            bindings.push_back(
-                {shortcut->key().toString(QKeySequence::PortableText).toStdString(), "accelerator"});
+            bindings.push_back({shortcut->key().toString(QKeySequence::PortableText).toStdString(),
+                                "accelerator"});
         }
     }
     for (const QAction* action : top->findChildren<QAction*>()) {
@@ -229,8 +229,13 @@ bool PressKeyInFront(int keyCode, bool alt) {
     QWidget* popup = QApplication::activePopupWidget();
     QWidget* target = popup;
     if (target == nullptr) {
-        target = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget()
-                                                              : QApplication::activeWindow();
+        target = QApplication::activeModalWidget();
+        if (target == nullptr) {
+            target = WidgetOf(InnermostModalDialog()); // a template dialog's own modal run
+        }
+        if (target == nullptr) {
+            target = QApplication::activeWindow();
+        }
         if (target == nullptr) {
             return false;
         }
@@ -250,7 +255,8 @@ bool PressKeyInFront(int keyCode, bool alt) {
     } else if (std::isalnum(keyCode)) {
         text = QString(QChar(keyCode).toLower());
     }
-    if (popup == nullptr && qt_sendShortcutOverrideEvent(target, 0, qtKey, modifiers, text, false, 1)) {
+    if (popup == nullptr &&
+        qt_sendShortcutOverrideEvent(target, 0, qtKey, modifiers, text, false, 1)) {
         // a button's mnemonic shows the button pressed and clicks it from a timer
         QPointer<QWidget> window = target->window();
         QElapsedTimer waited;

@@ -27,8 +27,7 @@ std::vector<ButtonChoice> ButtonsOf(int buttons) {
     case kOk:
         return {{QMessageBox::Ok, kAnswerOk, "OK"}};
     case kOkCancel:
-        return {{QMessageBox::Ok, kAnswerOk, "OK"},
-                {QMessageBox::Cancel, kAnswerCancel, "Cancel"}};
+        return {{QMessageBox::Ok, kAnswerOk, "OK"}, {QMessageBox::Cancel, kAnswerCancel, "Cancel"}};
     case kYesNoCancel:
         return {{QMessageBox::Yes, kAnswerYes, "&Yes"},
                 {QMessageBox::No, kAnswerNo, "&No"},
@@ -92,8 +91,7 @@ int RunMessageBox(const std::string& text, int style, const std::string& caption
     QtApplication();
     QMessageBox box(IconOf(style & 0xF0),
                     QString::fromStdString(caption.empty() ? ProgramTitle() : caption),
-                    QString::fromStdString(text), QMessageBox::NoButton,
-                    ModalOwnerWidget());
+                    QString::fromStdString(text), QMessageBox::NoButton, ModalOwnerWidget());
     for (const ButtonChoice& c : choices) {
         box.addButton(c.button)->setText(QString::fromUtf8(c.text));
     }

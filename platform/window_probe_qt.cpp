@@ -8,13 +8,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QWindow>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -110,6 +110,9 @@ QMessageBox* ActiveMessageBox() {
 ModalWindowView ActiveModalWindow() {
     ModalWindowView view;
     QWidget* modal = HasApplication() ? QApplication::activeModalWidget() : nullptr;
+    if (modal == nullptr) {
+        modal = WidgetOf(InnermostModalDialog()); // a template dialog's own modal run
+    }
     if (modal == nullptr) {
         return view;
     }

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "designdialogs/save_question_dialog.h"
+#include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
+#include "foundation/display_units.h"
 #include "framework/colour_picker.h"
 #include "framework/main_frame.h"
 #include "framework/small_dialogs.h"
@@ -22,6 +26,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "tests/app/program_session.h"
+#include "tests/foundation/display_units_scope.h"
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -30,6 +35,7 @@ constexpr int kProgramMenu = 129;
 constexpr int kEnvironmentDialog = 188;
 constexpr int kSaveQuestionDialog = 5000;
 constexpr int kSaveQuestionNo = 7;
+constexpr std::int16_t kSaveDesignChanges = 2;
 constexpr int kSizeSurfacesDialog = 5050; // "&Length", "&Beam", "&Depth" before their fields
 
 platform::Window* MainFrameWindow() {
@@ -70,7 +76,8 @@ std::map<char, int> BarMnemonicCounts() {
     for (const platform::MenuItem& item : platform::FindMenu(kProgramMenu)->items) {
         const std::size_t at = item.text.find('&');
         if (at != std::string::npos && at + 1 < item.text.size()) {
-            ++counts[static_cast<char>(std::toupper(static_cast<unsigned char>(item.text[at + 1])))];
+            ++counts[static_cast<char>(
+                std::toupper(static_cast<unsigned char>(item.text[at + 1])))];
         }
     }
     return counts;
@@ -98,7 +105,8 @@ TEST(DesktopConventions, DialogsAndMessageBoxesStayInFrontOfTheMainFrame) {
             EXPECT_EQ(box.ownerCaption, platform::ShownCaption(MainFrameWindow()));
             EXPECT_TRUE(platform::PressModalButton(platform::kAnswerOk));
         });
-        EXPECT_EQ(platform::RunMessageBox("The file is locked", platform::kOk), platform::kAnswerOk);
+        EXPECT_EQ(platform::RunMessageBox("The file is locked", platform::kOk),
+                  platform::kAnswerOk);
         EXPECT_TRUE(seen);
     });
 }
@@ -129,8 +137,8 @@ TEST(DesktopConventions, TheSaveQuestionAnswersItsKeys) {
             kSaveQuestionDialog,
             [](platform::Window*) { EXPECT_TRUE(platform::PressKeyInFront('N', true)); },
             platform::kIdCancel);
-        EXPECT_EQ(platform::RunModalDialog(kSaveQuestionDialog, nullptr, nullptr),
-                  kSaveQuestionNo);
+        TSaveQuestionDialog question(kSaveDesignChanges);
+        EXPECT_EQ(question.DoModal(), kSaveQuestionNo);
     });
 }
 
@@ -191,12 +199,10 @@ TEST(DesktopConventions, AltWithALabelsMnemonicFocusesItsField) {
                     if (c.kind != "LTEXT" || at == std::string::npos || at + 1 >= c.text.size()) {
                         continue;
                     }
-                    const int key =
-                        std::toupper(static_cast<unsigned char>(c.text[at + 1]));
+                    const int key = std::toupper(static_cast<unsigned char>(c.text[at + 1]));
                     int field = 0;
                     for (std::size_t j = i + 1; j < t->controls.size() && field == 0; ++j) {
-                        if (t->controls[j].kind == "EDITTEXT" ||
-                            t->controls[j].kind == "LISTBOX") {
+                        if (t->controls[j].kind == "EDITTEXT" || t->controls[j].kind == "LISTBOX") {
                             field = t->controls[j].id;
                         }
                     }
@@ -263,6 +269,37 @@ TEST(DesktopConventions, AltWithASharedMnemonicStepsBetweenTheMenus) {
         ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
         ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
         EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "");
+    });
+}
+
+TEST(DesktopConventions, ATypedUnitIsConvertedAndLettersAreNotANumber) {
+    const DisplayUnitsScope units;
+    SetAngleUnit(0); // radians
+    InProgram([] {
+        QueueDialogAnswer(
+            kEnvironmentDialog,
+            [](platform::Window* w) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "150 deg"));
+                ASSERT_TRUE(platform::TypeIntoControl(w, 1040, "10 kn"));
+            },
+            platform::kIdOk);
+        Send(kCommandEnvironment);
+        const TEnvironmentData& environment = TheOndrelApp()->Document().Environment();
+        EXPECT_NEAR(environment.heading, 150.0 * std::acos(-1.0) / 180.0, 1e-9);
+        EXPECT_NEAR(environment.speed, 10.0 * 1852.0 / 3600.0, 1e-4); // knots in m/s
+
+        QueueDialogAnswer(
+            kEnvironmentDialog,
+            [](platform::Window* w) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, 1025, "xyz"));
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                EXPECT_EQ(platform::LastModalText(), "Characteristic wave height is not a number.");
+                EXPECT_TRUE(platform::ProbeControl(w, 1025).present); // still open
+            },
+            platform::kIdCancel);
+        Send(kCommandEnvironment);
+        TheOndrelApp()->Document().Flags().DataSaved = 1; // closes without the save question
     });
 }
 
