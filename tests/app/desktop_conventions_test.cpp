@@ -3,6 +3,7 @@
 // key of the menu has one command, and Alt with a letter two menus share steps between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -15,16 +16,20 @@
 #include "document/ondrel_document.h"
 #include "foundation/display_units.h"
 #include "framework/colour_picker.h"
+#include "framework/document_base.h"
 #include "framework/main_frame.h"
 #include "framework/small_dialogs.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/frame.h"
 #include "platform/frame_probe.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "samples/sample_designs.h"
 #include "tests/app/program_session.h"
 #include "tests/foundation/display_units_scope.h"
 #include "tests/support/dialog_answers.h"
@@ -36,6 +41,7 @@ constexpr int kEnvironmentDialog = 188;
 constexpr int kSaveQuestionDialog = 5000;
 constexpr int kSaveQuestionNo = 7;
 constexpr std::int16_t kSaveDesignChanges = 2;
+constexpr int kCommandCascade = 57650;
 constexpr int kSizeSurfacesDialog = 5050; // "&Length", "&Beam", "&Depth" before their fields
 
 platform::Window* MainFrameWindow() {
@@ -300,6 +306,75 @@ TEST(DesktopConventions, ATypedUnitIsConvertedAndLettersAreNotANumber) {
             platform::kIdCancel);
         Send(kCommandEnvironment);
         TheOndrelApp()->Document().Flags().DataSaved = 1; // closes without the save question
+    });
+}
+
+TEST(DesktopConventions, CascadeLeavesEveryWindowAUsableSize) {
+    InProgram([] {
+        Send(kCommandCascade);
+        const platform::WindowRect area = platform::ShownClientArea(MainFrameWindow());
+        const std::vector<platform::Window*> children = platform::ChildFrames(MainFrameWindow());
+        ASSERT_GE(children.size(), 3u);
+        std::vector<int> tops;
+        for (platform::Window* child : children) {
+            const platform::WindowRect r = platform::ShownFrameRect(child);
+            // inside the client area, and more than half of it each way: no bare title bars
+            EXPECT_GE(r.left, area.left);
+            EXPECT_GE(r.top, area.top);
+            EXPECT_LE(r.right, area.right);
+            EXPECT_LE(r.bottom, area.bottom);
+            EXPECT_GT(2 * (r.right - r.left), area.right - area.left) << r.right - r.left;
+            EXPECT_GT(2 * (r.bottom - r.top), area.bottom - area.top) << r.bottom - r.top;
+            const platform::WindowRect client = platform::ShownClientRect(child);
+            EXPECT_GT(client.bottom - client.top, (r.bottom - r.top) / 2);
+            tops.push_back(r.top);
+        }
+        std::sort(tops.begin(), tops.end());
+        EXPECT_EQ(std::unique(tops.begin(), tops.end()), tops.end()); // each title bar shows
+    });
+}
+
+// Queues the path given in the next save dialog; *proposed gets the name the dialog offered
+// and the extension it adds, as "name.extension".
+void QueueSaveAnswer(const std::string& path, std::string* proposed) {
+    platform::ModalAnswer answer;
+    answer.kind = "save";
+    answer.text = path;
+    answer.fill = [proposed](void* request) {
+        const auto* shown = static_cast<platform::FileDialogRequest*>(request);
+        *proposed = shown->fileName + "." + shown->defaultExtension;
+    };
+    platform::QueueAnswer(std::move(answer));
+}
+
+TEST(DesktopConventions, TheTitleNamesTheDesignAndTheDataFileAndSaveProposesTheirNames) {
+    const std::string design = testing::TempDir() + "titled_hull.tld";
+    const std::string data = testing::TempDir() + "titled_run.qvd";
+    ASSERT_EQ(WriteWigleySample(design), 1);
+    InProgram([&] {
+        const auto title = [] {
+            platform::RunIdlePasses();
+            return platform::ShownCaption(MainFrameWindow());
+        };
+        QueueFileAnswer("open", design);
+        Send(kCommandFileOpen);
+        EXPECT_EQ(title().rfind("Corvalind - titled_hull.tld", 0), 0u) << title();
+
+        std::string proposed;
+        QueueSaveAnswer(data, &proposed);
+        Send(kCommandFileSave);
+        EXPECT_EQ(proposed, "titled_hull.qvd"); // the design's name
+        EXPECT_EQ(title(), "Corvalind - titled_hull.tld [titled_run.qvd]");
+
+        QueueDialogAnswer(
+            kEnvironmentDialog, [](platform::Window*) {}, platform::kIdOk);
+        Send(kCommandEnvironment);
+        EXPECT_EQ(title(), "Corvalind - titled_hull.tld [titled_run.qvd] *"); // changed
+
+        QueueSaveAnswer(data, &proposed);
+        Send(kCommandFileSaveAs);
+        EXPECT_EQ(proposed, "titled_run.qvd"); // the data file's name
+        EXPECT_EQ(title(), "Corvalind - titled_hull.tld [titled_run.qvd]");
     });
 }
 
