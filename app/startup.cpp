@@ -42,6 +42,7 @@
 #include "drawing/text_style.h"
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
+#include "engine/engine_modules.h"
 #include "engine/engine_services.h"
 #include "exchange/design_export.h"
 #include "exchange/export_state.h"
@@ -189,9 +190,14 @@ void InstallEngine(const TStartOptions& options) {
     SetEngineServices(options.engine != nullptr ? options.engine : &own);
 }
 
-void StartEngine() {}
+// The wave trace follows the debug switch, which is off.
+void StartEngine() {
+    ResetEngineModules();
+    SetEngineWaveTrace(DebugModeOn());
+}
 
 void ShutDownEngine() {
+    ResetEngineModules();
     SetEngineServices(nullptr);
 }
 

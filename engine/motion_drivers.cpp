@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/conformal_mapping.h"
+#include "engine/engine_modules.h"
 #include "engine/engine_progress.h"
 #include "engine/engine_status.h"
 #include "engine/engine_texts.h"
@@ -152,7 +153,9 @@ int RunLinearDriver(TUserOptions& options, TShipParameters& ship, THullRecord& h
             return kEngineCancelled;
         }
         progress->SetText(WaveText(i + 1, waves));
-        std::printf("** Wave %3d of %3d: Hydrodynamic coefficients **\n", i + 1, waves);
+        if (EngineWaveTrace()) {
+            std::printf("** Wave %3d of %3d: Hydrodynamic coefficients **\n", i + 1, waves);
+        }
         const TWaveRecord& wave = environment.waves[i];
         status = SectionalCoefficientsOfWave(options, hull, environment, wave, contourCache);
         if (status != kHcoefOk) {

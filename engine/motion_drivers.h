@@ -1,8 +1,9 @@
 // The motion drivers: the strip-theory calculation over every wave of the wave table, linear
 // (calm-water hull) or non-linear (coefficients averaged over positions of the wave along the
 // hull), followed by the single-degree-of-freedom roll model. They report progress and poll
-// for Escape once per wave through the installed TEngineProgress (engine/engine_progress.h),
-// and write one trace line per wave of the linear driver to the standard output. Statuses of
+// for Escape once per wave through the installed TEngineProgress (engine/engine_progress.h);
+// with the wave trace on (engine/engine_modules.h) the linear driver writes one line per wave
+// to the standard output. Statuses of
 // engine/engine_status.h: 90 on success, 159 when cancelled.
 #pragma once
 

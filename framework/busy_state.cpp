@@ -144,6 +144,7 @@ void ProgressTick() {
     if (busy.waitCursor != nullptr) {
         busy.waitCursor->Restore();
     }
+    PaintPendingStatusText();
     if (platform::TakeHeldKeyDown() == platform::kKeyEscape && busy.active) {
         busy.aborted = true;
     }

@@ -10,7 +10,7 @@
 // status-bar progress display is open.
 void BeginBusy(int kind);
 // At most about three times a second (more than 20 ticks after the last that did its work):
-// re-shows the wait cursor, removes one held key press (Escape sets the abort flag, any other
+// re-shows the wait cursor, paints the progress display's staged text, removes one held key press (Escape sets the abort flag, any other
 // key is lost) and, with click-abort on, lets a held left click set the abort flag. Acts only
 // in a busy period or with a status-bar progress display open; dispatches nothing.
 void ProgressTick();

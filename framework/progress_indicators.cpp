@@ -64,6 +64,17 @@ void TBusyTitle::SetRootTitle(const std::string& text) {
     title = text;
 }
 
+void TBusyTitle::StageRootTitle(const std::string& text) {
+    if (waitDialog) {
+        SetRootTitle(text); // the wait dialog shows each line as it comes
+        return;
+    }
+    if (text != title) {
+        StageStatusText(text);
+        title = text;
+    }
+}
+
 void TBusyIndicator::RefreshBusy() {
     RefreshWaitDialog();
 }
@@ -129,6 +140,10 @@ TStatusBarProgress::~TStatusBarProgress() {
     ClosePane();
 }
 
+void TStatusBarProgress::SetBusyTitle(const std::string& text) {
+    StageRootTitle(text);
+}
+
 const TProgressItem* TStatusBarProgress::GetProgressItem() const {
     const TStatusBar* bar = MainStatusBar();
     return bar != nullptr ? &bar->GetProgressItem() : nullptr;
@@ -167,7 +182,7 @@ TFileProgress::TFileProgress(const std::string& message, TFile* progressFile, bo
     if (substitute) {
         ParamSubstitute(&text, file->GetFullPath(), "", "", "");
     }
-    SetBusyTitle(text);
+    SetRootTitle(text); // shown at once: the file's name
     TFileStatus status;
     if (file->GetStatus(&status) != 0) {
         ShowPane(static_cast<int>(std::min<std::uint32_t>(status.size, INT32_MAX)));

@@ -27,6 +27,8 @@ public:
 
 protected:
     void SetRootTitle(const std::string& text);
+    // The title staged in the status bar, painted by the next ProgressTick that acts.
+    void StageRootTitle(const std::string& text);
 
 private:
     std::string savedStatus;
@@ -59,11 +61,13 @@ public:
     int Steps() const; // upper minus lower bound
 };
 
-// The bar in the main frame's status bar.
+// The bar in the main frame's status bar. A new title is staged, not painted: the ticks of
+// the busy period paint it.
 class TStatusBarProgress : public TProgressIndicator {
 public:
     TStatusBarProgress(const std::string& message, int steps);
     ~TStatusBarProgress() override;
+    void SetBusyTitle(const std::string& text) override;
     const TProgressItem* GetProgressItem() const override;
     TProgressItem* GetProgressItem() override;
     void RefreshBusy() override;

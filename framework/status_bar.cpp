@@ -64,6 +64,7 @@ bool TStatusBar::CreateBar(platform::Window* parent, unsigned style, int id) {
 }
 
 void TStatusBar::PaintNow() {
+    paintPending = false;
     if (platform::Window* window = GetSafeHwnd()) {
         window->Invalidate(true);
         window->UpdateNow();
@@ -71,6 +72,7 @@ void TStatusBar::PaintNow() {
 }
 
 void TStatusBar::OnPaint() {
+    paintPending = false;
     platform::Window* window = GetSafeHwnd();
     platform::Dc& dc = window->Surface().Device();
     const platform::WindowRect client = window->ClientRect();
@@ -90,6 +92,21 @@ void TStatusBar::SetMessageText(const std::string& text) {
     panes[0].text = text;
     PositionProgress();
     PaintNow();
+}
+
+void TStatusBar::StageMessageText(const std::string& text) {
+    if (panes[0].text == text) {
+        return;
+    }
+    panes[0].text = text;
+    PositionProgress();
+    paintPending = true;
+}
+
+void TStatusBar::PaintPending() {
+    if (paintPending) {
+        PaintNow();
+    }
 }
 
 void TStatusBar::SetIndicators(const std::vector<int>& ids) {
@@ -238,6 +255,18 @@ TStatusBar* MainStatusBar() {
 void SetStatusText(const std::string& text) {
     if (TStatusBar* bar = MainStatusBar()) {
         bar->SetMessageText(text);
+    }
+}
+
+void StageStatusText(const std::string& text) {
+    if (TStatusBar* bar = MainStatusBar()) {
+        bar->StageMessageText(text);
+    }
+}
+
+void PaintPendingStatusText() {
+    if (TStatusBar* bar = MainStatusBar()) {
+        bar->PaintPending();
     }
 }
 

@@ -1,4 +1,5 @@
-// The main frame's status bar: panes painted at once on every change, a progress bar inside
+// The main frame's status bar: panes painted at once on every change (a staged message
+// when asked), a progress bar inside
 // the message pane right after its text, text-fitted pane widths and the "*" mark; and the
 // status text of the registered main frame's bar.
 #pragma once
@@ -22,6 +23,11 @@ public:
     // bar cannot be made.
     bool CreateBar(platform::Window* parent, unsigned style, int id);
     void SetMessageText(const std::string& text);
+    // The message pane's text and the progress bar after it, painted by the next
+    // PaintPending (or any paint): the per-step text of a progress display.
+    void StageMessageText(const std::string& text);
+    // Paints the bar now when a staged text waits for it.
+    void PaintPending();
     // The message pane, then one normal pane per indicator id, as wide as the id's
     // string-table text plus 10 and shown empty (the lock keys cannot be read here).
     void SetIndicators(const std::vector<int>& ids);
@@ -57,6 +63,7 @@ private:
     };
     void PaintNow();
     std::vector<TPane> panes;
+    bool paintPending = false;
     TProgressItem progress;
     int progressWidth = 100;
     bool progressShown = false;
@@ -66,6 +73,10 @@ private:
 void SetMainStatusBar(TStatusBar* bar);
 TStatusBar* MainStatusBar();
 void SetStatusText(const std::string& text);
+// The status text staged on the main frame's bar (TStatusBar::StageMessageText) and the
+// staged text painted.
+void StageStatusText(const std::string& text);
+void PaintPendingStatusText();
 std::string GetStatusText();
 // Moves the shown progress bar of the main frame's status bar on by n (a file's bytes).
 void AdvanceStatusProgress(std::int64_t n);

@@ -19,13 +19,33 @@ int gLazyArgc = 1;
 char gLazyName[] = "corvalind";
 char* gLazyArgv[] = {gLazyName, nullptr};
 
+int gDispatchDepth = 0;
+
+// Counts the events being delivered, so that a window ended inside one is freed afterwards.
+class ProgramApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        struct Depth {
+            Depth() { ++gDispatchDepth; }
+            ~Depth() { --gDispatchDepth; }
+        } depth;
+        return QApplication::notify(receiver, event);
+    }
+};
+
 } // namespace
+
+bool InsideEventDispatch() {
+    return gDispatchDepth > 0;
+}
 
 QApplication* QtApplication() {
     if (QCoreApplication::instance() == nullptr) {
         // Made once and kept until the process ends: tearing Qt down during static
         // destruction is not safe.
-        auto* application = new QApplication(gLazyArgc, gLazyArgv);
+        auto* application = new ProgramApplication(gLazyArgc, gLazyArgv);
         StartKeyTracking(application);
     }
     return qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -50,7 +70,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>()) {
     if (QCoreApplication::instance() == nullptr) {
-        impl->application = std::make_unique<QApplication>(argc, argv);
+        impl->application = std::make_unique<ProgramApplication>(argc, argv);
         StartKeyTracking(impl->application.get());
     }
     QApplication::setApplicationName(QString::fromStdString(ProgramTitle()));
@@ -58,6 +78,9 @@ Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>()
 
 Application::~Application() {
     impl->mainWindow.reset();
+    if (HasApplication()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     impl->application.reset();
 }
 

@@ -72,8 +72,14 @@ std::intptr_t ProgressProcedure(Window* bar, unsigned code, std::uintptr_t wPara
         switch (code) {
         case kPbmSetPos: {
             const int previous = b->value();
-            b->setValue(std::clamp(static_cast<int>(static_cast<std::intptr_t>(wParam)),
-                                   b->minimum(), b->maximum()));
+            const int next = std::clamp(static_cast<int>(static_cast<std::intptr_t>(wParam)),
+                                        b->minimum(), b->maximum());
+            if (next != previous) {
+                // Painted with the next paint of the window, not at once for every step.
+                b->setUpdatesEnabled(false);
+                b->setValue(next);
+                b->setUpdatesEnabled(true);
+            }
             return previous;
         }
         case kPbmSetRange32:

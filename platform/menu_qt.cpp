@@ -227,7 +227,12 @@ void SendMenuSelect(Window* owner, MenuHandle menu, const ItemRecord& item) {
 void Fill(QMenu* shown, MenuHandle menu, Window* owner, bool sendCommands) {
     for (QAction* old : shown->actions()) {
         shown->removeAction(old);
-        old->deleteLater();
+        // a submenu's entry is its own action: the submenu goes, and the action with it
+        if (QMenu* oldMenu = old->menu()) {
+            oldMenu->deleteLater();
+        } else {
+            old->deleteLater();
+        }
     }
     const MenuRecord* r = Find(menu);
     if (r == nullptr) {
@@ -795,9 +800,17 @@ bool OpenMenuBarPopup(Window* window, int position, std::uint32_t choose) {
             chosen = action;
         }
     }
-    shown->hide();
-    if (chosen != nullptr) {
-        chosen->trigger();
+    if (chosen == nullptr) {
+        shown->hide();
+        return true;
+    }
+    // chosen with the Return key in the shown popup: the command runs inside the popup's own
+    // event handling, as a click's does
+    shown->setActiveAction(chosen);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(shown, &press);
+    if (guard != nullptr && guard->isVisible()) {
+        guard->hide();
     }
     return true;
 }

@@ -12,6 +12,8 @@ namespace platform {
 
 // The windowing application, created on first need (see EnsureApplication).
 QApplication* QtApplication();
+// True while an event is being delivered: a window ended then is freed once it has returned.
+bool InsideEventDispatch();
 // The program's title (string-table entry 57344), empty when the resources lack it.
 std::string ProgramTitle();
 // Installs the key-event tracking of keys_qt.cpp on a new application.

@@ -17,6 +17,7 @@ struct WindowSurface::Impl {
     double ratio = 1.0;
     Colour background = MakeColour(255, 255, 255);
     SpanSet update;
+    Rect covered; // a rectangle wholly in update (empty when none is known)
     bool erase = false;
     CursorHandle cursor = nullptr;
 };

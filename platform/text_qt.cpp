@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/dc.h"
 #include "platform/font.h"
@@ -38,6 +42,42 @@ LogicalFont SelectedFont(const Dc::Impl& dc) {
     return r != nullptr ? r->font : LogicalFont{};
 }
 
+// The advances of the code points measured so far in the fonts used last: text is measured
+// one code point at a time, and a shaping costs far more than a look-up. Plain numbers only,
+// so nothing here outlives the application's fonts.
+class AdvanceCache {
+public:
+    std::unordered_map<char32_t, int>& Of(const LogicalFont& record, int ppiY) {
+        for (Entry& entry : entries) {
+            if (entry.ppiY == ppiY &&
+                std::memcmp(&entry.record, &record, sizeof(LogicalFont)) == 0) {
+                return entry.advances;
+            }
+        }
+        if (entries.size() >= kFonts) {
+            entries.erase(entries.begin());
+        }
+        entries.push_back({record, ppiY, {}});
+        return entries.back().advances;
+    }
+
+private:
+    static constexpr std::size_t kFonts = 16;
+    struct Entry {
+        LogicalFont record;
+        int ppiY = 0;
+        std::unordered_map<char32_t, int> advances;
+    };
+    std::vector<Entry> entries;
+};
+static_assert(std::has_unique_object_representations_v<LogicalFont>,
+              "fonts are compared byte by byte");
+
+AdvanceCache& Advances() {
+    static AdvanceCache cache;
+    return cache;
+}
+
 Layout LayoutOf(const Dc::Impl& dc, const std::string& text) {
     Layout l;
     l.record = SelectedFont(dc);
@@ -45,14 +85,24 @@ Layout LayoutOf(const Dc::Impl& dc, const std::string& text) {
     const QFontMetrics metrics(l.font);
     l.ascent = metrics.ascent();
     l.descent = metrics.descent();
+    std::unordered_map<char32_t, int>& advances = Advances().Of(l.record, dc.ppiY);
     const QString all = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    l.glyphs.reserve(static_cast<std::size_t>(all.size()));
+    l.offsets.reserve(static_cast<std::size_t>(all.size()));
     for (qsizetype i = 0; i < all.size(); ++i) {
         QString glyph(all[i]);
+        char32_t code = all[i].unicode();
         if (all[i].isHighSurrogate() && i + 1 < all.size() && all[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(all[i], all[i + 1]);
             glyph += all[++i];
         }
         l.offsets.push_back(l.width);
-        l.width += metrics.horizontalAdvance(glyph);
+        const auto known = advances.find(code);
+        const int advance = known != advances.end()
+                                ? known->second
+                                : advances.emplace(code, metrics.horizontalAdvance(glyph))
+                                      .first->second;
+        l.width += advance;
         l.glyphs.push_back(std::move(glyph));
     }
     return l;

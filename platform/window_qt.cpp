@@ -603,10 +603,17 @@ void DestroyWindow(Window* window) {
         TheMainWindow() = nullptr;
     }
     LiveWindows().erase(window);
-    if (impl->widget != nullptr) {
-        impl->widget->removeEventFilter(Pump());
-        impl->widget->hide();
-        delete impl->widget.data();
+    if (QWidget* widget = impl->widget.data()) {
+        widget->removeEventFilter(Pump());
+        widget->setProperty("corvalindWindow", QVariant());
+        widget->hide();
+        // a window ended from inside its own events (or a child's or its menu's) is freed once
+        // they have returned
+        if (InsideEventDispatch()) {
+            widget->deleteLater();
+        } else {
+            delete widget;
+        }
     }
     delete window;
 }
@@ -947,6 +954,9 @@ void ProcessPendingEvents() {
     QtApplication();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    if (!InsideEventDispatch()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace platform

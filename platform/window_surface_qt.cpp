@@ -53,6 +53,7 @@ void SizeImage(WindowSurface::Impl& s, int width, int height) {
     SpanSet fresh = SpanSet::Combine(SpanSet::FromRect({0, 0, width, height}),
                                      SpanSet::FromRect({0, 0, oldWidth, oldHeight}), SetOp::kDiff);
     s.update = SpanSet::Combine(s.update, fresh, SetOp::kOr).ClippedTo({0, 0, width, height});
+    s.covered = {};
     if (!fresh.Empty()) {
         s.erase = true;
     }
@@ -161,9 +162,30 @@ Colour WindowSurface::BackgroundColour() const {
 
 void WindowSurface::Invalidate(const Rect* rect, bool erase) {
     const Rect client{0, 0, Width(), Height()};
-    const SpanSet area =
-        rect == nullptr ? SpanSet::FromRect(client) : SpanSet::FromRect(*rect, client);
-    AddToUpdate(*impl, area, erase);
+    Rect cut = client;
+    if (rect != nullptr) {
+        cut = {std::max(rect->left, client.left), std::max(rect->top, client.top),
+               std::min(rect->right, client.right), std::min(rect->bottom, client.bottom)};
+    }
+    if (cut.right <= cut.left || cut.bottom <= cut.top) {
+        return;
+    }
+    const Rect& known = impl->covered;
+    if (cut.left >= known.left && cut.top >= known.top && cut.right <= known.right &&
+        cut.bottom <= known.bottom) {
+        // Already waiting for the paint (a graph's curves invalidate their plot one by one).
+        impl->erase = impl->erase || erase;
+        ScheduleShow(*impl);
+        return;
+    }
+    AddToUpdate(*impl, SpanSet::FromRect(cut), erase);
+    const auto area = [](const Rect& r) {
+        return static_cast<std::int64_t>(std::max(0, r.right - r.left)) *
+               std::max(0, r.bottom - r.top);
+    };
+    if (area(cut) > area(known)) {
+        impl->covered = cut;
+    }
 }
 
 void WindowSurface::InvalidateRegion(ObjectHandle region, bool erase) {
@@ -176,6 +198,7 @@ void WindowSurface::InvalidateRegion(ObjectHandle region, bool erase) {
 }
 
 void WindowSurface::Validate(const Rect* rect) {
+    impl->covered = {};
     if (rect == nullptr) {
         impl->update = SpanSet();
     } else {

@@ -160,7 +160,8 @@ std::vector<TWeightItem> WeightItems() {
     }
     for (int r = 1; r <= condition.ItemCount(); ++r) {
         const LoadItem& item = condition.Row(r);
-        if (item.isTank != 0 || LoadCondition::IsCommentName(item.name) || condition.IsTotalRow(r)) {
+        if (item.isTank != 0 || item.excluded != 0 || LoadCondition::IsCommentName(item.name) ||
+            condition.IsTotalRow(r)) {
             continue;
         }
         TWeightItem w{item.quantity * item.weight, item.lcg, item.lcg - item.aftExtent,

@@ -145,6 +145,7 @@ int SaveDamageCaseFileAs(int ask) {
         file.SetFileType(kFileTypeDamageCase);
         if (file.ChooseSaveFile(GetIndString(kFileTitles, kSaveTitleItem), kFileTypeDamageCase) ==
             0) {
+            DamageCases().SetSaved(0);
             return 0;
         }
     }
@@ -155,9 +156,7 @@ int SaveDamageCaseFileAs(int ask) {
         result = file.Close(1) == 0 && ok ? 1 : 0;
     }
     EndBusy();
-    if (result == 1) {
-        DamageCases().SetSaved(1);
-    }
+    DamageCases().SetSaved(result);
     return result;
 }
 
@@ -170,10 +169,11 @@ int NewDamageCases() {
         if (cancel != 0) {
             return 1;
         }
-        if (yes != 0 && SaveDamageCaseFileAs(1) == 0) {
-            return 1;
+        if (yes == 0) {
+            list.SetSaved(1);
+        } else if (SaveDamageCaseFileAs(1) == 0) {
+            return 1; // the cases the user chose to keep are not discarded unsaved
         }
-        list.SetSaved(1);
     }
     list.ResetToIntact();
     return 0;

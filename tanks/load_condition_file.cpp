@@ -126,15 +126,21 @@ int ReadLoadingRecords(TFile& file, const Point3D& reference, std::vector<LoadIt
 }
 
 int LoadCondition::WriteLoadingCondition(TFile& out, const Point3D& reference) {
+    std::int16_t kept = 0;
+    for (int r = 1; r <= itemCount; ++r) {
+        kept = static_cast<std::int16_t>(kept + (items.At(r).excluded == 0 ? 1 : 0));
+    }
     TTransfers t;
     t([&] { return out.WriteShort(kLoadingFileVersion); });
-    t([&] { return out.WriteShort(itemCount); });
+    t([&] { return out.WriteShort(kept); });
     t([&] { return out.WriteByte(GetLengthUnit()); });
     t([&] { return out.WriteByte(GetMassUnit()); });
     t([&] { return out.WriteText(file.GetBaseName(), kPathField); });
     t([&] { return out.WriteText(" ", kPathField); });
     for (int r = 1; r <= itemCount; ++r) {
-        t([&] { return WriteItemRecord(out, items.At(r), reference); });
+        if (items.At(r).excluded == 0) {
+            t([&] { return WriteItemRecord(out, items.At(r), reference); });
+        }
     }
     return t.Code();
 }

@@ -48,6 +48,7 @@ struct LoadItem {
     std::int32_t isTank = 0;
     std::int32_t weightGiven = 0; // tank items: the weight was typed, the filling derived
     std::int32_t changed = 0;
+    std::int32_t excluded = 0; // set aside: neither saved nor counted as a weight along the hull
 };
 
 // The totals a pass reports: displacement and the centre of gravity.

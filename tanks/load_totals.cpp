@@ -170,8 +170,9 @@ int LoadCondition::ComputeTotals(LoadTotals* out, int recomputeTanks) {
             total.tcg = My / W + zero.y;
             correction = F / W;
         }
-        // A tank item that could not be recomputed leaves the totals unknown.
-        totalsState = waiting ? 2 : 1;
+        // A tank item left changed makes the totals unknown, unless the pass recomputed the
+        // tanks: then it counts with the values it has.
+        totalsState = waiting && recomputeTanks != 1 ? 2 : 1;
         items.At(itemCount + 1) = total;
         RedrawRow(itemCount + 1);
         if (summaryRows > 1) {

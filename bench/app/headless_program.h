@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "document/ondrel_app.h"
@@ -62,5 +63,38 @@ private:
     std::string folder = "/tmp";
     bool failed = false;
 };
+
+// Objects shared by the benchmarks of one benchmark program (a program with its windows): made
+// on first use and ended by the benchmark main (headless_main.cpp) once the benchmarks ran,
+// newest first, while the windowing toolkit still lives; never from the exit handlers.
+class TSharedObject {
+public:
+    virtual ~TSharedObject() = default;
+};
+
+inline std::vector<std::unique_ptr<TSharedObject>>& SharedObjects() {
+    static std::vector<std::unique_ptr<TSharedObject>> objects;
+    return objects;
+}
+
+template <class T>
+T& Shared() {
+    struct THeld : TSharedObject {
+        T object;
+    };
+    static T* object = nullptr;
+    if (object == nullptr) {
+        auto held = std::make_unique<THeld>();
+        object = &held->object;
+        SharedObjects().push_back(std::move(held));
+    }
+    return *object;
+}
+
+inline void EndSharedObjects() {
+    while (!SharedObjects().empty()) {
+        SharedObjects().pop_back();
+    }
+}
 
 } // namespace bench

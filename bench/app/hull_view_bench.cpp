@@ -25,10 +25,7 @@ constexpr double kBreadth = 10.0;
 // The program with the sample open and measured, its hull view sized.
 class TProgram {
 public:
-    static TProgram& Get() {
-        static TProgram program;
-        return program;
-    }
+    static TProgram& Get() { return bench::Shared<TProgram>(); }
     OndrelView* View() const { return view; }
     bool Failed() const { return program.Failed() || view == nullptr; }
 
@@ -38,12 +35,13 @@ public:
         hull->GetSafeHwnd()->UpdateNow();
     }
 
-private:
     TProgram() {
         if (!program.Failed() && !Prepare()) {
             program.SetFailed();
         }
     }
+
+private:
     bool Prepare() {
         TOndrelDocument& document = program.App().Document();
         if (!program.OpenDesign(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld") ||

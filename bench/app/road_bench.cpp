@@ -1,7 +1,9 @@
 // The road on the sample hull in the running program, headless: opening the design, Measure
-// Hull with 21 sections, Calculate RAOs at 21 and at 100 frequencies, Calculate Seakeeping
-// Data, saving the analysis data and reading them back; each step alone, then the whole road;
-// then the seven Results sheets of the road printed to PDF (at least 10 pages a second).
+// Hull with 21 sections, Calculate RAOs at 21 and at 100 frequencies (beside the engine alone
+// on the same case: the program within 1.3 times the engine), Calculate Seakeeping Data,
+// saving the analysis data and reading them back; each step alone, then the whole road at 21
+// and at 100 frequencies; then the seven Results sheets of the road printed to PDF (at least
+// 10 pages a second).
 // The program keeps its settings in a temporary folder of its own while it runs.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "bench/quiet_stdout.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
+#include "engine/engine_services.h"
 #include "foundation/file.h"
 #include "framework/kv_view.h"
 #include "framework/window_list.h"
@@ -30,10 +33,7 @@ using bench::TQuietStdout;
 // fails the benchmark instead.
 class TProgram {
 public:
-    static TProgram& Get() {
-        static TProgram program;
-        return program;
-    }
+    static TProgram& Get() { return bench::Shared<TProgram>(); }
     TOndrelDocument& Document() { return program.App().Document(); }
     const std::string& Sample() const { return sample; }
     const std::string& DataFile() const { return dataFile; }
@@ -103,16 +103,18 @@ public:
         }
         return pages;
     }
-    // Open, measure and calculate at 21 frequencies: the state the later steps start from.
-    bool Road() {
-        return Open() && Measure() && Frequencies(21) && CalculateRAOs() && CalculateSeakeeping() &&
-               Save() && Reopen();
+    // Open, measure, calculate at the frequencies, save and reopen: the state the later steps
+    // start from.
+    bool Road(int frequencies = 21) {
+        return Open() && Measure() && Frequencies(frequencies) && CalculateRAOs() &&
+               CalculateSeakeeping() && Save() && Reopen();
     }
 
-private:
     TProgram()
         : sample(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld"),
           dataFile(program.Folder() + "/road.qvd"), folder(program.Folder()) {}
+
+private:
 
     bench::THeadlessProgram program;
     std::string sample;
@@ -156,6 +158,23 @@ void BM_CalculateRAOs(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateRAOs)->Arg(21)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The engine alone on the case of BM_CalculateRAOs, without the program's progress display:
+// the command inside the program is to take at most 1.3 times as long at 100 frequencies.
+void BM_CalculateRAOsEngineAlone(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    TEngineServices& programServices = EngineServices();
+    RunStep(
+        state,
+        [n](TProgram& p) {
+            const bool ready = p.Open() && p.Measure() && p.Frequencies(n) && p.CalculateRAOs();
+            SetEngineServices(nullptr);
+            return ready;
+        },
+        [](TProgram& p) { return p.Document().Engine().CalculateRAOs() != 0; });
+    SetEngineServices(&programServices);
+}
+BENCHMARK(BM_CalculateRAOsEngineAlone)->Arg(21)->Arg(100)->Unit(benchmark::kMillisecond);
+
 void BM_CalculateSeakeeping(benchmark::State& state) {
     RunStep(
         state,
@@ -179,11 +198,13 @@ void BM_ReopenAnalysisData(benchmark::State& state) {
 }
 BENCHMARK(BM_ReopenAnalysisData)->Unit(benchmark::kMillisecond);
 
+// The road at range(0) frequencies.
 void BM_WholeRoad(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
     RunStep(
-        state, [](TProgram&) { return true; }, [](TProgram& p) { return p.Road(); });
+        state, [](TProgram&) { return true; }, [n](TProgram& p) { return p.Road(n); });
 }
-BENCHMARK(BM_WholeRoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRoad)->Arg(21)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The pages counter is pages printed per second.
 void BM_PrintResultSheets(benchmark::State& state) {

@@ -59,7 +59,7 @@ int LayOut(TPageJob& job, OndrelView* view) {
 }
 
 void BM_PrintProfileToScale(benchmark::State& state) {
-    static TPrintingProgram program;
+    TPrintingProgram& program = bench::Shared<TPrintingProgram>();
     bench::TQuietStdout quiet;
     if (program.Failed()) {
         state.SkipWithError("the sample could not be opened");

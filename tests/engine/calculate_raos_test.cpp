@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_modules.h"
 #include "engine/engine_status.h"
 #include "engine/engine_texts.h"
 #include "tests/engine/motion_fixtures.h"
@@ -305,9 +306,13 @@ TEST(CalculateRAOs, ReportsProgressAndOneTraceLinePerWave) {
     TTestProgress progress;
     TAnalysisEngine engine;
     ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.5, 0.8}));
+    SetEngineWaveTrace(true);
     testing::internal::CaptureStdout();
-    ASSERT_EQ(engine.CalculateRAOs(), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    const int calculated = engine.CalculateRAOs();
+    const std::string trace = testing::internal::GetCapturedStdout();
+    ResetEngineModules();
+    ASSERT_EQ(calculated, 1);
+    EXPECT_EQ(trace,
               "** Wave   1 of   2: Hydrodynamic coefficients **\n"
               "** Wave   2 of   2: Hydrodynamic coefficients **\n");
     EXPECT_EQ(progress.title, "Calculating motions (and loads)...");
@@ -319,6 +324,12 @@ TEST(CalculateRAOs, ReportsProgressAndOneTraceLinePerWave) {
                                                         "Calculating motions for wave 2 of 2"}));
     EXPECT_EQ(progress.advanced, 5);
     EXPECT_EQ(progress.ends, 1);
+
+    // The reset switches the trace off: the standard output stays silent.
+    EXPECT_FALSE(EngineWaveTrace());
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(engine.CalculateRAOs(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 // In following seas at speed the encounter frequency ω - ω²U/g falls to zero at ω = g/U and

@@ -125,7 +125,7 @@ TEST_F(PlatformMenu, BarPopupsRunTheOwnersHandlingAndSendTheChosenCommand) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "command 12"), 0);
     log.clear();
     ASSERT_TRUE(platform::OpenMenuBarPopup(owner, 0, 11)) << "the popup survived the update";
-    EXPECT_EQ(log, (std::vector<std::string>{"enter", "init", "select 0 65535 none", "exit",
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "init", "select 11 0", "select 0 65535 none", "exit",
                                              "command 11"}));
     EXPECT_FALSE(platform::OpenMenuBarPopup(owner, 1, 11));
     platform::SetWindowMenu(owner, 0);

@@ -357,6 +357,26 @@ TEST_F(CriteriaEvaluation, WindAndTurningArmsOfTheBoxHull) {
     EXPECT_NEAR(USLTurningArm()[0].lever, turning * std::cos(30.0 / kDeg), 1e-7);
 }
 
+TEST_F(CriteriaEvaluation, TheTurningLeverDoesNotDependOnWhereTheDatumLies) {
+    // The box hull of draft 3 with its centre of gravity 2 m above the waterline, its design z
+    // origin moved: the lever arm stays the centre of gravity's height above the lateral
+    // centre, 1.5 m below the waterline.
+    for (const double shift : {0.0, 10.0, -4.0}) {
+        SCOPED_TRACE(shift);
+        ResetSectionModules();
+        SetFrameOfReference(0.0, 0.0, 3.0, 20.0, 8.0 + shift);
+        SetSections({{0, shift, 8 + shift}, {10, shift, 8 + shift}, {20, shift, 8 + shift}});
+        StageModule().conditionCentreOfGravity.z = 3.0 + shift;
+        Use({{0, 0}, {10, .5}, {20, .8}});
+        stages.At(1).T[stage_result::displacement] = 1.0e6;
+        stages.At(1).T[stage_result::draftMidships] = 3.0;
+        stages.At(1).T[stage_result::waterlineLength] = 20.0;
+        Enable(17).param1 = 20.0;
+        Evaluate();
+        EXPECT_NEAR(USLTurningArm()[6].lever, 0.0053 * 20.0 * 20.0 * 3.5 / 20.0, 1e-7);
+    }
+}
+
 TEST_F(CriteriaEvaluation, TheUSLCombinedArmAddsTheTwoLargestLevers) {
     UseTable();
     Enable(15); // 20 passengers of 75 kg at 1 m

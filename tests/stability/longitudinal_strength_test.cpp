@@ -205,6 +205,8 @@ TEST_F(LongitudinalStrength, GroundingReactionsShareTheNetLoadByItsCentre) {
         {"centre midway", 2, -20.0, 20.0, true, true, 0.5, 0.5},
         {"centre at a quarter", 2, -10.0, 30.0, true, true, 0.75, 0.25},
         {"centre beyond contact 2", 2, -40.0, -8.0, true, true, -0.25, 1.25},
+        // Moments about the centre: 1.25 x 8 = 0.25 x 40, so contact 2 pulls down.
+        {"centre aft of contact 1", 2, 8.0, 40.0, true, true, 1.25, -0.25},
         {"only contact 2 touches", 2, -20.0, 20.0, false, true, 0.0, 1.0},
     };
     for (const auto& c : cases) {
@@ -225,6 +227,27 @@ TEST_F(LongitudinalStrength, GroundingReactionsShareTheNetLoadByItsCentre) {
         EXPECT_NEAR(largest, r.maxShear, 1e-6 * s);
     }
     EXPECT_EQ(GroundingReaction(3), 0.0);
+}
+
+TEST_F(LongitudinalStrength, AnExcludedItemIsNoWeight) {
+    AddWeight(kDisplacement, 0.0, 50.0, 50.0);
+    AddWeight(kP, 30.0, 0.0, 0.0);
+    LoadCondition& c = CurrentLoadCondition();
+    LoadItem item;
+    c.GetItem(2, &item);
+    item.excluded = 1;
+    c.SetItem(2, item);
+    ASSERT_EQ(ComputeLongitudinalStrength(), 1);
+    const TStrengthResults& r = StrengthResults();
+    double total = 0.0, moment = 0.0;
+    WeightTotals(&total, &moment);
+    EXPECT_NEAR(total, kDisplacement, 1e-9 * kDisplacement);
+    EXPECT_LT(r.maxShear, 1e-6 * kDisplacement);
+    for (const double x : {29.95, 30.05}) {
+        for (int i = 1; i <= r.positions.Count(); ++i) {
+            EXPECT_GT(std::fabs(r.positions.At(i) - x), 1e-6) << "no point for its extent";
+        }
+    }
 }
 
 TEST_F(LongitudinalStrength, TankLoadsFollowTheItemFillingAndFloodingTakesOffBuoyancy) {

@@ -195,6 +195,18 @@ TEST_F(DamageCaseFileTest, SaveAsAndOpenThroughTheFileDialogs) {
     EXPECT_EQ(list.Saved(), 1);
     EXPECT_EQ(FileBytes(path).size(), 14u + 3u * (256u + 27u));
 
+    // Once saved, a Save As cancelled or failing leaves the cases counted as unsaved.
+    QueueFileAnswer("save", "");
+    EXPECT_EQ(SaveDamageCaseFileAs(1), 0);
+    EXPECT_EQ(list.Saved(), 0);
+    ASSERT_EQ(SaveDamageCaseFileAs(0), 1);
+    ASSERT_EQ(list.Saved(), 1);
+    QueueFileAnswer("save", Path("no-such-folder/cases.dcs"));
+    platform::QueueMessageAnswer(platform::kAnswerOk); // the file's alert
+    EXPECT_EQ(SaveDamageCaseFileAs(1), 0);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(list.Saved(), 0);
+
     const std::vector<std::string> saved = Summary();
     list.ResetToIntact();
     QueueFileAnswer("open", "");
@@ -218,6 +230,13 @@ TEST_F(DamageCaseFileTest, NewCasesAskBeforeDiscardingUnsavedOnes) {
     platform::QueueMessageAnswer(platform::kAnswerYes);
     QueueFileAnswer("save", "");
     EXPECT_EQ(NewDamageCases(), 1) << "Yes, then the save was cancelled";
+    EXPECT_EQ(Summary(), before);
+    EXPECT_EQ(list.Saved(), 0);
+
+    platform::QueueMessageAnswer(platform::kAnswerYes);
+    QueueFileAnswer("save", Path("no-such-folder/kept.dcs"));
+    platform::QueueMessageAnswer(platform::kAnswerOk); // the file's alert
+    EXPECT_EQ(NewDamageCases(), 1) << "Yes, then the save failed";
     EXPECT_EQ(Summary(), before);
     EXPECT_EQ(list.Saved(), 0);
 

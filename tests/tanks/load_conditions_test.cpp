@@ -357,14 +357,31 @@ TEST_F(LoadConditionsTest, DamagedTanksAndEmptyConditions) {
     EXPECT_EQ(text, "Tank");
 }
 
-TEST_F(LoadConditionsTest, ItemOfADeletedTankBlocksTheTotals) {
+TEST_F(LoadConditionsTest, AnItemOfADeletedTankCountsWithItsValuesWhenTanksAreRecomputed) {
     LoadCondition& c = Condition();
     c.Activate();
-    AddWeight("Cargo", 1.0, 1000.0, 0.0, 0.0, 0.0);
+    AddWeight("Cargo", 1.0, 1000.0, zero.x, zero.y, zero.z);
     c.AddTankItem(tank);
     DeleteTank(tank);
+    LoadItem kept;
+    c.GetItem(2, &kept);
+    ASSERT_NE(kept.changed, 0);
+
+    // Recomputing the tanks: the item cannot be, and counts as it stands.
     LoadTotals t;
-    EXPECT_EQ(c.ComputeTotals(&t, 1), 0);
+    EXPECT_EQ(c.ComputeTotals(&t, 1), 1);
+    EXPECT_EQ(c.TotalsState(), 1);
+    const double w = 1000.0 + kept.weight;
+    EXPECT_DOUBLE_EQ(t.displacement, w);
+    EXPECT_NEAR(t.lcg, zero.x + (kept.lcg - zero.x) * kept.weight / w, 1e-9);
+    LoadItem after;
+    c.GetItem(2, &after);
+    EXPECT_EQ(after.weight, kept.weight);
+    EXPECT_NE(after.changed, 0);
+
+    // Without recomputation the changed item leaves the totals unknown.
+    c.InvalidateTotals();
+    EXPECT_EQ(c.ComputeTotals(&t, 0), 0);
     EXPECT_DOUBLE_EQ(t.displacement, 0.0);
     EXPECT_EQ(c.TotalsState(), 2);
     std::string text;

@@ -116,6 +116,19 @@ TEST_F(LoadingFileTest, RecordsFollowTheLayoutRelativeToTheReference) {
 
     LoadCondition empty;
     EXPECT_EQ(Write(empty, Point3D{10.0, 0.0, 5.0}).size(), 518u);
+
+    // An excluded item is left out, from the count as well as the records.
+    LoadItem crew;
+    c.GetItem(1, &crew);
+    crew.excluded = 1;
+    c.SetItem(1, crew);
+    TLoadingBytes kept;
+    kept.Header(7, 2, "Arrival")
+        .Item("Fuel", 0.75, 0.0, -2.0, 2.0, -1.0, 0.0, 7, 0.85, 3, 1, 0)
+        .Limits(9.0, 7.0)
+        .Item("Stores", 1.0, 500.0, 10.0, 4.0, 0.0, 0.0, 0, 1.0, 17)
+        .Limits(0.0, 0.0);
+    EXPECT_EQ(Write(c, Point3D{10.0, 0.0, 5.0}), kept.b);
 }
 
 TEST_F(LoadingFileTest, ReadMovesWithTheReferenceAndKeepsTankItems) {
