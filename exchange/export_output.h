@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/dyn_array.h" // Point3DArray
+
 inline constexpr char kExportLineEnd = 13; // WriteExportChar writes the line end for it
 
 // The bytes of a line end for the line-end code: 1 CR, 2 CR LF, 3 LF, any other nothing.
@@ -32,6 +34,11 @@ bool CheckExportError();
 void AbandonExportFile();
 // Closes, deletes and forgets the IGES parameter file when it has a path.
 void RemoveParameterFile();
+
+// True when the points (one at least) all write as the first with the decimals: x and y, and
+// z too in 3-D. Such a path is a line seen end-on, no curve.
+bool AllOnePoint(const Point3DArray& points, bool threeD, int decimals);
+bool OnePoint(const Point3D& a, const Point3D& b, bool threeD, int decimals);
 
 // The text with every control character (CR, LF, tab, ...) as a blank.
 std::string WithoutControlCharacters(std::string text);
