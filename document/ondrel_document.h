@@ -101,6 +101,9 @@ public:
     CurveArray& MappedContours() { return mappedContours; }
     TSectionDataOptions& SectionDataOptions() { return sectionDataOptions; }
     TFile& DataFile() { return dataFile; }
+    // The main frame's title: "<program> - <design file> [<data file>]", each part only when
+    // there is one, with " *" while the analysis data has changes not saved.
+    std::string FrameTitle(const std::string& program) const;
     std::string& DumpText() { return dumpText; }
 
     // Diagnostic reports of the engine's state; no command runs them.
