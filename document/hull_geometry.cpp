@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,31 @@ namespace {
 
 constexpr int kDocumentTexts = 299;
 constexpr int kSectionErrorItem = 27;
+constexpr int kSectionNotClosedItem = 28; // ^0 the position, ^1 the cause
+constexpr int kPiecesLostItem = 29;
+constexpr int kNoAreaItem = 30;
 constexpr int kProgressTexts = 307;
 constexpr int kDefiningGeometryItem = 2;
 
 bool SamePoint(const TCurvePoint& a, const TCurvePoint& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// "The hull section at x = ... m does not close: ..." for the first section that could not be
+// made; the generic refusal when every section met the hull and only the count fell short.
+void ShowSectionsRefused(const THullSectionsMade& made) {
+    if (made.failure == section_failure::none) {
+        AlertFromList(kDocumentTexts, kSectionErrorItem, kAlertOk, kAlertNoIcon);
+        return;
+    }
+    char position[32];
+    const double x = std::fabs(made.failedAt) < 0.005 ? 0.0 : made.failedAt;
+    std::snprintf(position, sizeof position, "%.2f", x);
+    const int cause =
+        made.failure == section_failure::piecesLost ? kPiecesLostItem : kNoAreaItem;
+    AlertFromListWithParams(kDocumentTexts, kSectionNotClosedItem, position,
+                            GetIndString(kDocumentTexts, cause), "", "", kAlertOk,
+                            kAlertNoIcon);
 }
 
 } // namespace
@@ -127,9 +148,9 @@ bool TOndrelDocument::MeasureHull() {
         flags.ClearMotionResults();
         const THullSectionsMade made = GenerateHullSections(MeasuredSectionRequest());
         const int n = HullSectionCount();
-        if (n < 2 || !made.allComplete) {
+        if (n < 2 || !made.allComplete || made.failure != section_failure::none) {
             DebugTraceLine("The hull sections could not be cut");
-            AlertFromList(kDocumentTexts, kSectionErrorItem, kAlertOk, kAlertNoIcon);
+            ShowSectionsRefused(made);
             return false;
         }
         TSectionLimits centrePlane;

@@ -43,6 +43,13 @@ int AsStepFailure(int status, int stepFailure) {
     return status == kHydroUprightIntegration ? stepFailure : status;
 }
 
+// The first moment about the waterline of the strip of both sides between the half-breadths
+// y1 at height z1 and y2 at z2 (z1 above z2), the half-breadth linear in between: its exact
+// centroid, so a triangular strip's lies a third of its height from its wide end.
+double StripMoment(double y1, double z1, double y2, double z2) {
+    return (z1 - z2) * (y1 * (2.0 * z1 + z2) + y2 * (z1 + 2.0 * z2)) / 3.0;
+}
+
 // Sums of the strip integration (both sides unless named half).
 struct THullSums {
     double volume = 0.0;         // V
@@ -141,14 +148,14 @@ int IntegrateSection(THydroSection& section) {
         b = p[w].y + p[w].z * (p[w - 1].y - p[w].y) / rise;
     }
     double area = (p[w].y + b) * -p[w].z;
-    double moment = area * (p[w].z / 2.0);
+    double moment = StripMoment(b, 0.0, p[w].y, p[w].z);
     double draft = -p[w].z;
     double girth = std::sqrt(p[w].z * p[w].z + (b - p[w].y) * (b - p[w].y));
     for (int k = w + 1; k < m; ++k) {
         const double h = p[k - 1].z - p[k].z;
         const double breadth = p[k].y + p[k - 1].y;
         area += breadth * h;
-        moment += breadth * h * (p[k].z + p[k - 1].z) / 2.0;
+        moment += StripMoment(p[k - 1].y, p[k - 1].z, p[k].y, p[k].z);
         if (std::fabs(draft) < std::fabs(p[k].z)) {
             draft = -p[k].z;
         }
@@ -196,6 +203,9 @@ int IntegrateHull(THullRecord& hull) {
         if (j < i0 || j > i1) {
             ClearSectionProperties(sections[j]);
             continue;
+        }
+        if (PointCount(sections[j]) == 0) {
+            return kHydroUprightIntegration; // a section missing inside the hull
         }
         const int status = IntegrateSection(sections[j]);
         if (status != kHydroOk) {

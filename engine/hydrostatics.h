@@ -42,11 +42,13 @@ int ShiftSection(THydroSection& section, double d);
 // none is). Returns 64.
 int FindWetPoints(THullRecord& hull);
 // Wet range, end fractions, section properties and the hull sums by the trapezoid rule with
-// end triangles. 64; 65 fewer than two wet sections; 60 no displaced volume; a section's
-// status (53, 61). The hull's sums keep their last values on failure.
+// end triangles. 64; 65 fewer than two wet sections; 60 no displaced volume or a section
+// without points inside the wet range; a section's status (53, 61). The hull's sums keep
+// their last values on failure.
 int IntegrateHull(THullRecord& hull);
-// Waterline half-breadth, draft, area, centroid and girth of one section. A section without
-// points or with its keel above the water has none. 64, 53 or 61.
+// Waterline half-breadth, draft, area, centroid and girth of one section, each strip between
+// two points (the half-breadth linear in between) with its exact area and centroid. A section
+// without points or with its keel above the water has none. 64, 53 or 61.
 int IntegrateSection(THydroSection& section);
 // Half-breadth, draft, area, centroid and girth to 0. Returns 64.
 int ClearSectionProperties(THydroSection& section);

@@ -87,6 +87,37 @@ int CrossMeshSegment(const TCurvePoint& p, const TCurvePoint& q, bool reversed, 
     return 1;
 }
 
+// Whether all four corners of mesh cell (i, j) lie on the cut: the cell lies in the plane and
+// holds no crossing of its own; the section there is bounded by its neighbours.
+bool CellInCutPlane(TCutSource& source, int i, int j, const TCurvePoint& cutTemplate, double c0,
+                    double c1, int kind) {
+    const int n = source.Resolution();
+    if (i < 1 || i > n || j < 1 || j > n) {
+        return false;
+    }
+    const int gi[4] = {i - 1, i - 1, i, i};
+    const int gj[4] = {j - 1, j, j, j - 1};
+    for (int k = 0; k < 4; ++k) {
+        TCurvePoint on = cutTemplate;
+        if (VertexOnPlane(source.MeshPoint(gi[k], gj[k]), on, c0, c1, kind) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A projected point of an axis cut (kinds 0 and 4, 1, 2) takes the plane's coordinate, which
+// it matches within the projection's tolerance.
+void PutOnAxisPlane(TCurvePoint& p, const TCurvePoint& cutTemplate, int kind) {
+    if (kind == 0 || kind == 4) {
+        p.x = cutTemplate.x;
+    } else if (kind == 1) {
+        p.y = cutTemplate.y;
+    } else if (kind == 2) {
+        p.z = cutTemplate.z;
+    }
+}
+
 void SetSideFlags(TCurvePoint& p, int sideA, int sideB) {
     SetCurvePointFlag(p, curve_flag::offsetSide1, sideB != 0);
     SetCurvePointFlag(p, curve_flag::offsetSide0, sideA != 0);
@@ -387,7 +418,8 @@ int TraceCutPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0
     const bool plainParams = options.withParams != 0 && !exact;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
-            if (CellStraddlesCut(source, i, j, cutTemplate, kind) == 0) {
+            if (CellStraddlesCut(source, i, j, cutTemplate, kind) == 0 ||
+                CellInCutPlane(source, i, j, cutTemplate, c0, c1, kind)) {
                 continue;
             }
             const int gi[5] = {i - 1, i - 1, i, i, i - 1};
@@ -416,7 +448,7 @@ int TraceCutPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0
             }
             points.DropLaterDuplicates(CurvePointsEqual);
             // A cell edge lying on the cut is recorded by the neighbouring cell that has it as
-            // its first or second edge.
+            // its first or second edge, unless that cell lies in the plane and records nothing.
             const auto dropPair = [&points](int a, int b) {
                 const int ka = points.Find(a);
                 const int kb = points.Find(b);
@@ -425,10 +457,10 @@ int TraceCutPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0
                     points.Remove(std::min(ka, kb));
                 }
             };
-            if (j < n) {
+            if (j < n && !CellInCutPlane(source, i, j + 1, cutTemplate, c0, c1, kind)) {
                 dropPair(2, 3);
             }
-            if (i < n) {
+            if (i < n && !CellInCutPlane(source, i + 1, j, cutTemplate, c0, c1, kind)) {
                 dropPair(3, 4);
             }
             if (points.Count() < 2) {
@@ -529,6 +561,7 @@ int TraceCutPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0
         p.x = static_cast<float>(position.x);
         p.y = static_cast<float>(position.y);
         p.z = static_cast<float>(position.z);
+        PutOnAxisPlane(p, cutTemplate, kind);
         p.w = static_cast<float>(value);
         SetSideFlags(p, options.sideA, options.sideB);
         CurveParamAt(curve, k) = TParamPair{static_cast<float>(u), static_cast<float>(v)};
@@ -598,6 +631,7 @@ int RefineTracedCurve(TCutSource& source, const TCurvePoint& cutTemplate, double
                 if (stored) {
                     TCurvePoint& p = CurvePointAt(refined, refined.count);
                     MakeCurvePoint(&p, position.x, position.y, position.z);
+                    PutOnAxisPlane(p, cutTemplate, kind);
                     p.w = static_cast<float>(value);
                     SetSideFlags(p, sideA, sideB);
                     CurveParamAt(refined, refined.count) =

@@ -45,7 +45,10 @@ struct TTraceOptions {
 
 // The cell contouring, chaining and projection of a trace, before its finishing: empties the
 // curve (flags kept) and CutPieces, attaches the crossing segment of every straddling cell to
-// a piece (at most 20 open; touching pieces are joined first when they are full), joins the
+// a piece (at most 20 open; touching pieces are joined first when they are full; a cell whose
+// four corners lie on the cut lies in the plane and gives no segment, so a flat surface in the
+// plane leaves the section to the surfaces around it, and its edges with the cells beside it
+// are kept by those cells), joins the
 // pieces into one curve whose pieces after the first start with segment clear and, in exact
 // form, projects every point. CutPieces is empty afterwards. cut_status bits: piecesDropped
 // when segments or points found no room, offPlane when a projection did not converge.

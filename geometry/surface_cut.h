@@ -43,7 +43,7 @@ int CutSurfaceAtDiagonal(int surface, double position, double angle, TCurve& cur
 // Kind 8, the plane through three points.
 int CutSurfaceByPlane(int surface, const Point3D& p1, const Point3D& p2, const Point3D& p3,
                       TCurve& curve);
-// Kind 4 at x, always through the tracer, exact for modes 1..4. w of every point: modes 1..3
+// Kind 4 at x, always through the tracer and on the exact surface. w of every point: modes 1..3
 // the projected skin thickness, mode 4 value, mode 0 1.0. The curve's flags element 0 is
 // cleared.
 int CutSurfaceForHullSection(int surface, double x, TCurve& curve, int mode, double value);

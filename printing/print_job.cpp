@@ -251,8 +251,9 @@ bool TPicturePageList::AddPage(platform::Dc* dc) {
     if (!Resize(Count() + 1)) {
         return false;
     }
-    const platform::Rect frame = owner->PhysicalPage();
-    return Last()->BeginRecordingAt(&frame, dc);
+    // The page's own frame: a drawing that reaches beyond the paper neither moves nor shrinks
+    // what lies on it.
+    return Last()->BeginRecording(owner->PhysicalPage(), dc);
 }
 
 void TPicturePageList::CloseLast() {

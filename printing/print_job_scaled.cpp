@@ -28,6 +28,7 @@
 #include "printing/scales_dialog.h"
 #include "printing/world_drawing.h"
 #include "render/design_drawing.h"
+#include "views/design_view.h"
 #include "views/drawing_in_progress.h"
 
 namespace {
@@ -76,6 +77,16 @@ public:
 private:
     int busy;
 };
+
+// The view of the kind as it draws on paper (a hull view with its datums and labels), or the
+// design alone when no design view shows the kind.
+void DrawKindOnPaper(const IntRect& rect, int kind) {
+    if (auto* view = dynamic_cast<TLView*>(GetViewWindow(static_cast<std::int16_t>(kind)))) {
+        view->DrawOnPaper(rect, kind);
+    } else {
+        DrawDesignView(rect, kind);
+    }
+}
 
 } // namespace
 
@@ -180,7 +191,12 @@ void TScaledPrintJob::Draw(TPrintContext* /*context*/) {
     for (int row = 1; row <= grid.rows; ++row) {
         for (int column = 1; column <= grid.columns; ++column) {
             SetWorldMapping(-grid.CentreX(column) * ratio, grid.CentreY(row) * ratio, ratio, body);
-            DrawDesignView(IntRect{body.left, body.top, body.right, body.bottom}, kind);
+            {
+                // texts and marks of the whole drawing reach this page only inside its body
+                TClipSaver clip;
+                clip.SetClip(body);
+                DrawKindOnPaper(IntRect{body.left, body.top, body.right, body.bottom}, kind);
+            }
             Composer().EndPage();
             if (row < grid.rows || column < grid.columns) {
                 Composer().NewPage();
@@ -249,7 +265,7 @@ void TPerspectivePrintJob::Draw(TPrintContext* /*context*/) {
     views.zoom[kind] = 1.0;
     {
         const TTransformGuard transform(&DesignViewTransform());
-        DrawDesignView(IntRect{drawing.left, drawing.top, drawing.right, drawing.bottom}, kind);
+        DrawKindOnPaper(IntRect{drawing.left, drawing.top, drawing.right, drawing.bottom}, kind);
     }
     views.zoom[kind] = zoom;
     Composer().EndPage();

@@ -14,7 +14,7 @@
 #include "framework/busy_state.h"
 #include "platform/font.h" // TextMetrics
 #include "render/element_pens.h"
-#include "render/grid_labels.h" // kPointsPerMetre
+#include "render/grid_labels.h" // kPointsPerMetre, TextWidthInPoints
 #include "render/reference_marks.h"
 #include "render/render_services.h"
 #include "render/view_point.h"
@@ -56,7 +56,7 @@ int FontSize() {
 
 // A text's width in points.
 double TextPoints(const std::string& text) {
-    return UnscaleForPrinter(DrawingPort().StringWidth(text));
+    return TextWidthInPoints(text);
 }
 
 // One point's length in the target's metres: the world's drawing scale, or the export's.

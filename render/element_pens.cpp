@@ -1,7 +1,9 @@
 // The element colour table, the element pens and the design drawing's set-up.
 #include "render/element_pens.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "design/design_prefs.h"
 #include "design/design_state.h" // ReferenceSwitches
@@ -86,6 +88,50 @@ bool IsEraseMode(int mode) {
     return mode == 1 || mode == 3 || mode == 4;
 }
 
+// Export formats that draw into a picture: the clipboard's, PICT and PostScript.
+bool ExportsPicture(int format) {
+    return format == 1 || format == 2 || format == 7;
+}
+
+constexpr double kFull = 65535.0;
+constexpr double kLightestInk = 0.6; // luminance on white paper
+constexpr double kDarkenedInk = 0.35;
+constexpr double kGreyChroma = 0.2; // below it a colour counts as a grey
+
+} // namespace
+
+bool DrawsOnPaper() {
+    if (IsPortPrinting(CurrentPort()) || RenderServices().printing->WorldDrawingActive() != 0) {
+        return true;
+    }
+    TRenderExchangeServices& exchange = RenderServices().exchange.Get();
+    return exchange.ExportActive() != 0 && ExportsPicture(exchange.ExportFormat());
+}
+
+RGBColour16 InkOnPaper(const RGBColour16& colour) {
+    const double r = colour.red / kFull;
+    const double g = colour.green / kFull;
+    const double b = colour.blue / kFull;
+    const double luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    if (luminance <= kLightestInk) {
+        return colour;
+    }
+    RGBColour16 ink = colour;
+    const double chroma = std::max({r, g, b}) - std::min({r, g, b});
+    const double f = chroma < kGreyChroma ? 0.0 : kDarkenedInk / luminance;
+    ink.red = static_cast<std::uint16_t>(std::lround(colour.red * f));
+    ink.green = static_cast<std::uint16_t>(std::lround(colour.green * f));
+    ink.blue = static_cast<std::uint16_t>(std::lround(colour.blue * f));
+    return ink;
+}
+
+namespace {
+
+// The page stays white where the drawing erases or sets a background.
+RGBColour16 PaperWhite() {
+    return kDefaultColours[element_kind::white];
+}
+
 } // namespace
 
 void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex) {
@@ -100,8 +146,9 @@ void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex) {
     if (kind == element_kind::trimmedContours && !printing_ && printing.WorldDrawingActive() == 0) {
         port->ResetPen();
     }
+    const bool paper = DrawsOnPaper();
     if (setForeground != 1) {
-        port->SetBackColour(ElementColour(kind));
+        port->SetBackColour(paper ? PaperWhite() : ElementColour(kind));
         return;
     }
     const bool ownColour = kind == element_kind::parametrics &&
@@ -116,10 +163,14 @@ void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex) {
     } else if (mode == pen_mode::invert) {
         port->SetPenMode(kRasterNotXorPen);
     } else if (IsEraseMode(mode)) {
-        colour = ElementColour(element_kind::background);
+        colour = paper ? PaperWhite() : ElementColour(element_kind::background);
         port->SetBackColour(colour);
         port->SetPenPattern(1);
         port->SetPenMode(kRasterCopyPen);
+    }
+    if (paper && !IsEraseMode(mode)) {
+        // the screen's background colour and anything too light would not read on white
+        colour = kind == element_kind::background ? RGBColour16{} : InkOnPaper(colour);
     }
     port->SetForeColour(colour);
 }

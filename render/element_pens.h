@@ -80,6 +80,13 @@ TGraphicsPort& DrawingPort();
 // prints on a monochrome printer ("Color" 1) except white (kind 0) and the background (kind
 // 2), which stay white so that an erase never blackens the page. Needs kind 0..38.
 RGBColour16 ElementColour(int kind);
+// True while the drawing goes to paper or to a picture on white: a printing port, the scaled
+// print, or an export into the clipboard picture, PICT or PostScript.
+bool DrawsOnPaper();
+// The colour as it prints on white paper: a colour of luminance 0.6 or less as it is, a
+// lighter grey (white included) black, a lighter colour darkened to luminance 0.35 in the same
+// hue. SetElementPen draws in it while DrawsOnPaper; erasing and back colours are then white.
+RGBColour16 InkOnPaper(const RGBColour16& colour);
 // The table's entry itself, and setting it (the colour command, the saved palette).
 RGBColour16 ElementTableColour(int kind);
 void SetElementTableColour(int kind, const RGBColour16& colour);

@@ -39,7 +39,7 @@ struct TLabelOffsets {
 };
 
 void ToWorld(const std::string& text, int kind, double x, double y, double z, int mirror, int size,
-             bool beside, int width) {
+             bool beside, double width) {
     if (!IsLabelledKind(kind)) {
         return;
     }
@@ -68,7 +68,7 @@ void ToWorld(const std::string& text, int kind, double x, double y, double z, in
 }
 
 void ToExport(const std::string& text, int kind, double x, double y, double z, int mirror, int size,
-              bool beside, int width) {
+              bool beside, double width) {
     if (!IsLabelledKind(kind)) {
         return;
     }
@@ -110,6 +110,15 @@ void ToPort(TGraphicsPort& port, const std::string& text, int size, bool beside,
 
 } // namespace
 
+double TextWidthInPoints(const std::string& text) {
+    const TGraphicsPort* port = CurrentPort();
+    CORVALIND_CHECK(port != nullptr, "a text is measured on a current port");
+    const platform::Dc* dc = port->Context();
+    const int ppi = dc != nullptr ? dc->PixelsPerInchX() : 0;
+    const double width = port->StringWidth(text);
+    return ppi > 0 ? width * 72.0 / ppi : width;
+}
+
 void PlaceGridLabel(const std::string& text, int kind, int line, int family, int placement,
                     double x, double y, double z, int mirror, std::int16_t size) {
     TGraphicsPort* port = CurrentPort();
@@ -119,13 +128,12 @@ void PlaceGridLabel(const std::string& text, int kind, int line, int family, int
     SetElementPen(pen_mode::copy, datum ? element_kind::datumWaterline : element_kind::labels, 1,
                   0);
     const bool beside = IsBeside(kind, placement);
-    const int width = port->StringWidth(text);
     if (RenderServices().printing->WorldDrawingActive() != 0) {
-        ToWorld(text, kind, x, y, z, mirror, size, beside, width);
+        ToWorld(text, kind, x, y, z, mirror, size, beside, TextWidthInPoints(text));
     } else if (RenderServices().exchange->ExportActive() != 0) {
-        ToExport(text, kind, x, y, z, mirror, size, beside, width);
+        ToExport(text, kind, x, y, z, mirror, size, beside, TextWidthInPoints(text));
     } else {
-        ToPort(*port, text, size, beside, width);
+        ToPort(*port, text, size, beside, port->StringWidth(text));
     }
     RestorePenAndColours(saved);
 }

@@ -25,3 +25,7 @@ void PlaceGridLabel(const std::string& text, int kind, int line, int family, int
 
 // Points per metre on paper (72 to the inch).
 inline constexpr double kPointsPerMetre = 2834.6456693;
+
+// The text's width in the current port's font, in points of its device (72 to the inch;
+// pixels count as points on a device that gives no resolution). Needs a current port.
+double TextWidthInPoints(const std::string& text);

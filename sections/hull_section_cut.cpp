@@ -1,6 +1,8 @@
 #include "sections/hull_section_cut.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geometry/curve_ops.h"
 #include "geometry/plane_cut.h" // cut_status
@@ -101,6 +103,67 @@ int CutQualifyingSurface(int i, double x, const TSectionCutSettings& settings, b
                                     plated ? settings.value : 0.0);
 }
 
+// Distance in the section plane from p to the segment a -> b.
+double DistanceToSegment(const TCurvePoint& p, const TCurvePoint& a, const TCurvePoint& b) {
+    const double ay = a.y, az = a.z;
+    const double dy = double(b.y) - ay, dz = double(b.z) - az;
+    const double py = double(p.y) - ay, pz = double(p.z) - az;
+    const double length2 = dy * dy + dz * dz;
+    const double t = length2 > 0.0 ? std::clamp((py * dy + pz * dz) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(py - t * dy, pz - t * dz);
+}
+
+// Whether every point of a lies on b's polyline within tolerance.
+bool LiesAlong(const TCurve& a, const TCurve& b, double tolerance) {
+    for (int i = 1; i <= a.count; ++i) {
+        bool near = b.count == 1 && DistanceToSegment(CurvePointAt(a, i), CurvePointAt(b, 1),
+                                                      CurvePointAt(b, 1)) <= tolerance;
+        for (int k = 2; k <= b.count && !near; ++k) {
+            near = DistanceToSegment(CurvePointAt(a, i), CurvePointAt(b, k - 1),
+                                     CurvePointAt(b, k)) <= tolerance;
+        }
+        if (!near) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EndsMeet(const TCurvePoint& p, const TCurvePoint& q, double tolerance) {
+    return std::hypot(double(p.y) - q.y, double(p.z) - q.z) <= tolerance;
+}
+
+// Whether pieces a and b are one curve: the same ends (in either direction) and each lying
+// along the other. Two surfaces bonded along an edge in the plane both give that edge.
+bool SameCurve(const TCurve& a, const TCurve& b, double tolerance) {
+    if (a.count < 2 || b.count < 2) {
+        return false;
+    }
+    const TCurvePoint& a1 = CurvePointAt(a, 1);
+    const TCurvePoint& an = CurvePointAt(a, a.count);
+    const TCurvePoint& b1 = CurvePointAt(b, 1);
+    const TCurvePoint& bn = CurvePointAt(b, b.count);
+    const bool ends = (EndsMeet(a1, b1, tolerance) && EndsMeet(an, bn, tolerance)) ||
+                      (EndsMeet(a1, bn, tolerance) && EndsMeet(an, b1, tolerance));
+    return ends && LiesAlong(a, b, tolerance) && LiesAlong(b, a, tolerance);
+}
+
+// Keeps one of every set of pieces of different surfaces that are the same curve (a piece and
+// its own mirror, a line on the centre plane, stay two). origin[k - 1] is the surface of
+// piece k.
+void RemoveCoincidentPieces(double tolerance, const std::vector<int>& origin) {
+    const int count = std::min(SectionPieceCount(), static_cast<int>(origin.size()));
+    for (int k = count; k >= 2; --k) {
+        for (int m = 1; m < k; ++m) {
+            if (origin[m - 1] != origin[k - 1] &&
+                SameCurve(SectionPiece(m), SectionPiece(k), tolerance)) {
+                DeleteSectionPiece(k);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void RemoveShortCutPieces() {
@@ -162,7 +225,7 @@ void SplitPieceAtGaps(int k) {
 }
 
 void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settings,
-                    std::int32_t* status) {
+                    std::int32_t* status, int* cutPoints) {
     TSectionEngine& e = SectionEngine();
     ClearCurve(section);
     DeleteAllPieces();
@@ -172,6 +235,7 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
     const int surfaces = SurfaceCount();
     const int half = surfaces / 2;
     TCurve work;
+    std::vector<int> origin; // the surface of each piece
     for (int i = 1; i <= surfaces; ++i) {
         const TSurface* s = GetSurface(i);
         bool plated = false;
@@ -187,10 +251,13 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
             if (s->symmetrical == 0 && i > half) {
                 tag = i - half <= SectionPieceCount() ? SectionPiece(i - half).surfaceId : 0;
             }
-            NewSectionPiece(work, tag); // at 100 pieces: none made, status 0
+            if (NewSectionPiece(work, tag) != 0) { // at 100 pieces: none made, status 0
+                origin.push_back(i);
+            }
             if (s->symmetrical != 0) {
                 const int mirror = NewSectionPiece(work, work.surfaceId);
                 if (mirror != 0) {
+                    origin.push_back(i);
                     TCurve& m = SectionPiece(mirror);
                     for (int p = 1; p <= m.count; ++p) {
                         CurvePointAt(m, p).y = -CurvePointAt(m, p).y;
@@ -200,6 +267,7 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
         }
     }
     ClearCurve(work);
+    RemoveCoincidentPieces(e.tolerance, origin);
     RemoveShortCutPieces();
     for (int k = SectionPieceCount(); k >= 1; --k) {
         SplitPieceAtGaps(k);
@@ -208,6 +276,9 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
     int points = 0;
     for (int k = 1; k <= SectionPieceCount(); ++k) {
         points += SectionPiece(k).count;
+    }
+    if (cutPoints != nullptr) {
+        *cutPoints = points;
     }
     ClearCurve(section);
     if (points >= 1) {

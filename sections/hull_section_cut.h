@@ -22,12 +22,15 @@ struct TSectionCutSettings {
     int closed = 1;            // close pieces, start them at the top, drop enclosed pieces
 };
 
-// Cuts the hull at x into section (emptied first). *status: 1 complete; 0 when geometry was
-// lost (a surface cut dropped pieces, 100 pieces were exceeded, a piece could not grow, or a
-// limit of the joining was reached): such a section must not be stored. A plane outside the
-// hull gives an empty section and status 1. Every surface's station contours become dirty.
+// Cuts the hull at x into section (emptied first). Pieces of different surfaces that are the
+// same curve (an edge two bonded surfaces share in the plane) count once. *status: 1 complete;
+// 0 when geometry was lost (a surface cut dropped pieces, 100 pieces were exceeded, a piece
+// could not grow, or a limit of the joining was reached): such a section must not be stored.
+// A plane outside the hull gives an empty section and status 1. *cutPoints (optional): the
+// points the surfaces' cuts gave before joining, 0 when the plane misses the hull. Every
+// surface's station contours become dirty.
 void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settings,
-                    std::int32_t* status);
+                    std::int32_t* status, int* cutPoints = nullptr);
 
 // Where the hull meets the plane x in a line of no breadth (a stem, a stern post, a keel line
 // on the centre plane): *top and *bottom, the highest and lowest points (smallest and largest

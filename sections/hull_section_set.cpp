@@ -126,21 +126,32 @@ TSectionCutSettings HullSectionCutSettings() {
     return settings;
 }
 
-int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus) {
+int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus, int* failure) {
     THullSectionSet& s = HullSectionSet();
     TCurve cut;
     std::int32_t status = 0;
-    CutHullSection(cut, x, HullSectionCutSettings(), &status);
+    int cutPoints = 0;
+    CutHullSection(cut, x, HullSectionCutSettings(), &status, &cutPoints);
     if (cutStatus != nullptr) {
         *cutStatus = status;
     }
-    if (status != 1 || s.count >= kMaxHullSections) {
+    const auto fail = [failure](int why) {
+        if (failure != nullptr) {
+            *failure = why;
+        }
+        return 0;
+    };
+    fail(section_failure::none);
+    if (status != 1) {
+        return fail(section_failure::piecesLost);
+    }
+    if (s.count >= kMaxHullSections) {
         return 0;
     }
     TCurvePoint top{}, bottom{};
     if (!(SignedSectionArea(cut) > 0.0)) {
         if (!CentrePlaneCutAt(x, HullSectionCutSettings(), &top, &bottom)) {
-            return 0;
+            return fail(cutPoints > 0 ? section_failure::noArea : section_failure::none);
         }
         CentrePlaneSection(top, bottom, cut);
     }
@@ -165,18 +176,23 @@ THullSectionsMade GenerateHullSections(int n) {
     const double step =
         n > 1 ? (frame.forwardPerpendicular - frame.aftPerpendicular) / (n - 1) : 0.0;
     services.framework->AdvanceProgress();
-    double x = frame.aftPerpendicular;
     for (int k = 1; k <= n; ++k) {
+        const double x = k == n && n > 1 ? frame.forwardPerpendicular
+                                         : frame.aftPerpendicular + step * (k - 1);
         std::int32_t status = 0;
-        if (AddHullSection(x, 0, &status) != 0) {
+        int failure = section_failure::none;
+        if (AddHullSection(x, 0, &status, &failure) != 0) {
             AddStationIfRoom(x);
             ++made.stored;
         }
         if (status != 1) {
             made.allComplete = false;
         }
+        if (failure != section_failure::none && made.failure == section_failure::none) {
+            made.failure = failure;
+            made.failedAt = x;
+        }
         services.framework->AdvanceProgress();
-        x += step;
     }
     SortHullSections();
     services.framework->AdvanceProgress();

@@ -53,16 +53,27 @@ void SetHullSectionCountBucket(int n);
 
 // The setting every hull section is cut in: the plating-thickness kind of the option.
 TSectionCutSettings HullSectionCutSettings();
+// Why a section that meets the hull could not be stored.
+namespace section_failure {
+inline constexpr int none = 0;
+inline constexpr int piecesLost = 1; // the cut lost pieces of the hull
+inline constexpr int noArea = 2;     // the pieces cut enclose no area and are no centre line
+} // namespace section_failure
+
 // Cuts the hull at x and stores the section when the set has room, the cut was complete and
 // its signed area is positive; sortAfter then sorts the set. A complete cut without area where
 // the hull meets the plane in a line on the centre plane (a stem, a stern post) is stored as
 // that line, top - bottom - top, a section of zero area. 1 when stored, else 0.
-// *cutStatus (optional) receives the cut's status.
-int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus = nullptr);
+// *cutStatus (optional) receives the cut's status, *failure (optional) a section_failure
+// code: none also for a plane that misses the hull.
+int AddHullSection(double x, int sortAfter, std::int32_t* cutStatus = nullptr,
+                   int* failure = nullptr);
 
 struct THullSectionsMade {
     int stored = 0;          // sections stored
     bool allComplete = true; // every cut complete
+    int failure = section_failure::none; // the first failure from the AP
+    double failedAt = 0.0;               // its x
 };
 // Replaces the set by n sections evenly from AP to FP (n = 1: one at AP; n <= 0: none) under
 // the progress display (n + 2 steps); each stored position becomes a design-grid station.

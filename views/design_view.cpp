@@ -377,6 +377,10 @@ void TLView::Draw() {
     SetDrawingInProgress(0);
 }
 
+bool TLView::DrawOnPaper(const IntRect& rect, int kind) {
+    return ViewsServices().DrawDesignView(rect, kind) != 0;
+}
+
 void TLView::DrawDesign(const IntRect& rect, int kind) {
     ViewsServices().DrawDesignView(rect, kind);
     if (CurrentViewId() == kind) {

@@ -150,6 +150,9 @@ public:
     void OnBeginPrinting(platform::Dc* dc, TPrintInfo* info);
     void OnPrint(platform::Dc* dc, TPrintInfo* info) override;
     const TPageJob* PrintJob() const { return printJob.get(); }
+    // What a print or a copy of view kind 1..4 draws into rect on the current port: the
+    // design, without the selection. False when the drawing was aborted.
+    virtual bool DrawOnPaper(const IntRect& rect, int kind);
 
     // The port rectangle less the bottom strip and, with the sliders shown, the side strips.
     void GetDrawingArea(IntRect* out) const;

@@ -166,6 +166,19 @@ void OndrelView::DrawDesign(const IntRect& rect, int kind) {
     DrawOverlays(rect, kind);
 }
 
+bool OndrelView::DrawOnPaper(const IntRect& rect, int kind) {
+    if (DesignLoaded() == 0) {
+        return true;
+    }
+    DisplaySwitches().ShowEdges = 1;
+    if (ViewsServices().DrawDesignView(rect, kind) == 0) {
+        return false;
+    }
+    CurrentPort()->ResetPen();
+    DrawOverlays(rect, kind);
+    return true;
+}
+
 // With the motion display on, the moved hull stands in for the overlays; the document holds
 // no motion curves, so nothing is drawn then.
 void OndrelView::DrawOverlays(const IntRect& rect, int kind) const {
@@ -222,8 +235,9 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
     if (document == nullptr) {
         return;
     }
+    TGraphicsPort* port = CurrentPort();
     PenState pen;
-    GetPort()->GetPenState(&pen);
+    port->GetPenState(&pen);
     const TViewScale scale = ViewScale(rect, kind);
     const struct {
         const Point3D& point;
@@ -239,7 +253,7 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
                                           GetIndString(kCentreMarkTexts, mark.item), mark.shape,
                                           kLabelElement, kLabelElement);
     }
-    GetPort()->SetPenState(pen);
+    port->SetPenState(pen);
 }
 
 bool OndrelView::GetDefaultPlacement(bool minimise, const IntRect& a,

@@ -73,6 +73,8 @@ public:
     void DrawHullSections(const IntRect& rect, int kind) const;
     void DrawMappedSections(const IntRect& rect, int kind) const;
     void DrawCentreMarks(const IntRect& rect, int kind) const;
+    // The design as the view shows it, its datums, marks and labels over it.
+    bool DrawOnPaper(const IntRect& rect, int kind) override;
 
 protected:
     void DrawDesign(const IntRect& rect, int kind) override;

@@ -31,6 +31,7 @@
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
+#include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/printing/a4_pages.h"
@@ -51,40 +52,34 @@ constexpr std::uint32_t kWhite = 0xffffff;
 
 double Pixels(double mm) { return mm / 25.4 * kDpi; }
 
-void Command(int id) {
-    platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand, id);
-    platform::ProcessPendingEvents();
-}
-
-// Print (the preview) at the scale, then the preview's Print into the file.
-void PrintToFile(int viewCommand, const std::string& scale, const std::string& path) {
-    Command(viewCommand);
-    QueueScaleAnswer(scale);
-    Command(kCommandPrintPreview);
-    ASSERT_EQ(platform::PendingAnswerCount(), 0);
-    TPreviewView* preview = CurrentPreview();
-    ASSERT_NE(preview, nullptr);
-    QueuePrintToFile(path);
-    ASSERT_TRUE(platform::ClickControl(preview->Host().Bar(), kPreviewPrint));
-    platform::ProcessWindowEvents();
-    EXPECT_EQ(CurrentPreview(), nullptr);
-    EXPECT_EQ(platform::PendingAnswerCount(), 0);
-}
+void Command(int id) { SendFrameCommand(id); }
 
 bool Ink(const platform::PixelImage& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.width && y < image.height &&
            (image.pixels[static_cast<std::size_t>(y) * image.width + x] & 0xffffff) != kWhite;
 }
 
+// Ink of a colour, not a grey: the shaded hull, not the black lines and labels over it.
+bool ColouredInk(const platform::PixelImage& image, int x, int y) {
+    if (!Ink(image, x, y)) {
+        return false;
+    }
+    const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+    const int r = (p >> 16) & 0xff;
+    const int g = (p >> 8) & 0xff;
+    const int b = p & 0xff;
+    return std::max({r, g, b}) - std::min({r, g, b}) > 24;
+}
+
 // Ink columns and rows within the band of rows top..bottom.
 struct TInk {
     int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
 };
-TInk InkIn(const platform::PixelImage& image, int top, int bottom) {
+TInk InkIn(const platform::PixelImage& image, int top, int bottom, bool coloured = false) {
     TInk ink;
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (Ink(image, x, y)) {
+            if (coloured ? ColouredInk(image, x, y) : Ink(image, x, y)) {
                 ink.left = std::min(ink.left, x);
                 ink.right = std::max(ink.right, x);
                 ink.top = std::min(ink.top, y);
@@ -93,6 +88,35 @@ TInk InkIn(const platform::PixelImage& image, int top, int bottom) {
         }
     }
     return ink;
+}
+
+// The rows between top and bottom holding at least minInk inked pixels (the long lines): top
+// and bottom the first and last, left and right the ends of the unbroken ink of the first
+// two rows through the middle of the page.
+TInk HullLines(const platform::PixelImage& image, int top, int bottom, int minInk) {
+    TInk lines;
+    for (int y = top; y < bottom; ++y) {
+        int inked = 0;
+        for (int x = 0; x < image.width; ++x) {
+            inked += Ink(image, x, y) ? 1 : 0;
+        }
+        if (inked >= minInk) {
+            lines.top = std::min(lines.top, y);
+            lines.bottom = std::max(lines.bottom, y);
+        }
+    }
+    if (lines.bottom < 0) {
+        return lines;
+    }
+    const auto inked = [&](int x) { return Ink(image, x, lines.top) || Ink(image, x, lines.top + 1); };
+    lines.left = lines.right = image.width / 2;
+    while (inked(lines.left - 1)) {
+        --lines.left;
+    }
+    while (inked(lines.right + 1)) {
+        ++lines.right;
+    }
+    return lines;
 }
 
 // The words of page k.
@@ -120,16 +144,18 @@ void TitleRows(const std::vector<testsupport::PdfWord>& words, int page, int* he
         if (w.page != page) {
             continue;
         }
-        if (w.yMin * toPixels < 877) {
+        if (w.yMax * toPixels < Pixels(40.0)) { // the header lines; labels lie lower
             *headerEnd = std::max(*headerEnd, static_cast<int>(std::ceil(w.yMax * toPixels)));
-        } else {
+        } else if (w.yMin * toPixels > Pixels(270.0)) { // the footer
             *footerStart = std::min(*footerStart, static_cast<int>(std::floor(w.yMin * toPixels)));
         }
     }
 }
 
-// The only page of the file rendered at 150 dpi, and the ink between its titles.
-void ReadOnePage(const std::string& path, platform::PixelImage* image, TInk* ink) {
+// The only page of the file rendered at 150 dpi, and the ink (or the coloured ink) between its
+// titles.
+void ReadOnePage(const std::string& path, platform::PixelImage* image, TInk* ink,
+                 bool coloured = false) {
     testsupport::PdfInfo info;
     ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
     ASSERT_EQ(info.pages, 1);
@@ -138,7 +164,7 @@ void ReadOnePage(const std::string& path, platform::PixelImage* image, TInk* ink
     int headerEnd = 0;
     int footerStart = 0;
     TitleRows(words, 1, &headerEnd, &footerStart);
-    *ink = InkIn(*image, headerEnd + 1, footerStart - 1);
+    *ink = InkIn(*image, headerEnd + 1, footerStart - 1, coloured);
     ASSERT_GE(ink->right, 0);
 }
 
@@ -165,7 +191,7 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
     RunProgramSession({sample}, [&] {
         ASSERT_NE(FindHullView(), nullptr);
         UseA4HalfInchMargins();
-        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", path));
+        ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuProfile, "1:100", path));
         EXPECT_EQ(WorldDrawingActive(), 0);
         EXPECT_EQ(DrawingInProgress(), 0);
     });
@@ -202,23 +228,28 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
         ASSERT_GE(ink.right, 0);
         EXPECT_GE(ink.left, std::floor(bodyLeft) - 1);
         EXPECT_LE(ink.right, std::ceil(bodyRight) + 1);
+        // the hull's deck and keel lines, its ends on the deck (the labels and marks lie
+        // beside and below them)
+        const TInk hull = HullLines(image, headerEnd + 1, footerStart - 1,
+                                    static_cast<int>(0.4 * (bodyRight - bodyLeft)));
+        ASSERT_GE(hull.right, 0);
         if (k == 1) {
-            EXPECT_NEAR(ink.left, bodyMiddle - endOffset, 1.5);
+            EXPECT_NEAR(hull.left, bodyMiddle - endOffset, 1.5);
         } else if (k == pages) {
-            EXPECT_NEAR(ink.right, bodyMiddle + endOffset, 1.5);
+            EXPECT_NEAR(hull.right, bodyMiddle + endOffset, 1.5);
         } else {
             // the keel, the drawing's lowest line, runs from body edge to body edge
-            EXPECT_NEAR(ink.left, bodyLeft, 1.5);
-            EXPECT_NEAR(ink.right, bodyRight, 1.5);
+            EXPECT_NEAR(hull.left, bodyLeft, 1.5);
+            EXPECT_NEAR(hull.right, bodyRight, 1.5);
             int gaps = 0;
             for (int x = static_cast<int>(std::ceil(bodyLeft)) + 1; x < bodyRight - 1; ++x) {
-                const bool line = Ink(image, x, ink.bottom) || Ink(image, x, ink.bottom - 1);
+                const bool line = Ink(image, x, hull.bottom) || Ink(image, x, hull.bottom - 1);
                 gaps += line ? 0 : 1;
             }
             EXPECT_EQ(gaps, 0);
         }
         // 6.25 m deep at 1:100
-        EXPECT_NEAR(ink.bottom - ink.top, Pixels(62.5), 2.0);
+        EXPECT_NEAR(hull.bottom - hull.top, Pixels(62.5), 2.0);
     }
     std::filesystem::remove(path);
 }
@@ -249,7 +280,7 @@ TEST_F(HullViewPrint, MarkersAndControlNetsStayOffThePrintedPages) {
         UseA4HalfInchMargins();
         DisplaySwitches().MarkersMode = 0;
         DisplaySwitches().ShowNet = 0;
-        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", plain));
+        ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuProfile, "1:100", plain));
         TMarker mark;
         mark.x = 10.0f;
         mark.z = 3.0f;
@@ -258,7 +289,7 @@ TEST_F(HullViewPrint, MarkersAndControlNetsStayOffThePrintedPages) {
         DisplaySwitches().MarkersMode = 2;
         DisplaySwitches().ShowNet = 1;
         DisplaySwitches().ShowAllControlPoints = 1;
-        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuProfile, "1:100", marked));
+        ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuProfile, "1:100", marked));
         EXPECT_EQ(DisplaySwitches().MarkersMode, 2);
         EXPECT_EQ(DisplaySwitches().ShowNet, 1);
         EXPECT_EQ(DisplaySwitches().ShowAllControlPoints, 1);
@@ -312,7 +343,7 @@ TEST_F(HullViewPrint, TheBodyPlanAtOneToTenPrintsInRowsWithKeelAndSheer) {
     const std::string path = testing::TempDir() + "hull_view_body_plan_10.pdf";
     RunProgramSession({sample}, [&] {
         UseA4HalfInchMargins();
-        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuBodyPlan, "1:10", path));
+        ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuBodyPlan, "1:10", path));
     });
     // 10 m of breadth at 1:10 over 184.6 mm: 6 columns; 0.625 m over one body: 3 rows or more
     testsupport::PdfInfo info;
@@ -344,7 +375,7 @@ TEST_F(HullViewPrint, TheWireFramePerspectivePrintsOnePageCentredOnTheBody) {
     RunProgramSession({sample}, [&] {
         UseA4HalfInchMargins();
         DisplaySwitches().HiddenSurfaceElimination = 0;
-        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuPerspective, "1000", path));
+        ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuPerspective, "1000", path));
         EXPECT_NEAR(GetCurrentDrawingScale(), 0.001, 1e-9);
     });
     platform::PixelImage image;
@@ -404,7 +435,7 @@ TEST_F(HullViewPrint, TheShadedPerspectivePrintsTheHullAtTrueScale) {
         ASSERT_NO_FATAL_FAILURE(SlideTo(view->PitchSlider(), 0));
         ASSERT_NO_FATAL_FAILURE(SlideTo(view->RollSlider(), 0));
         ViewTables().zoom[1] = 0.75;
-        ASSERT_NO_FATAL_FAILURE(PrintToFile(kCommandMenuPerspective, "1000", path));
+        ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuPerspective, "1000", path));
         EXPECT_DOUBLE_EQ(ViewTables().zoom[1], 0.75);
         EXPECT_EQ(DrawingInProgress(), 0);
         const double f = GetCurrentDrawingScale() * 2834.6457 * (kDpi / 0.0254) / 2834.64;
@@ -420,7 +451,7 @@ TEST_F(HullViewPrint, TheShadedPerspectivePrintsTheHullAtTrueScale) {
     });
     platform::PixelImage image;
     TInk ink;
-    ASSERT_NO_FATAL_FAILURE(ReadOnePage(path, &image, &ink));
+    ASSERT_NO_FATAL_FAILURE(ReadOnePage(path, &image, &ink, true));
     const double apart = kLength * width / designSize;
     EXPECT_NEAR(ink.right + 1 - ink.left, apart, 0.01 * apart);
     const double toImage = static_cast<double>(image.width) / (physical.right - physical.left);

@@ -16,16 +16,16 @@
 #include "platform/settings.h"
 #include "tests/app/program_session.h"
 
-// Runs body in the session, which then closes without a save question and in metres.
-inline void RunOnTheSample(const std::function<void()>& body) {
+// Runs body in the session on the design file, which then closes without a save question and
+// in metres.
+inline void RunOnDesignFile(const std::string& design, const std::function<void()>& body) {
     platform::DeleteSettingsKey("");
     platform::ClearAnswers();
     std::vector<std::string> unexpected;
     platform::SetUnexpectedModalHandler([&](const std::string& kind, const std::string& text) {
         unexpected.push_back(kind + ": " + text);
     });
-    const std::string sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
-    EXPECT_EQ(RunProgramSession({sample},
+    EXPECT_EQ(RunProgramSession({design},
                                 [&] {
                                     body();
                                     SetLengthUnit(kLengthMetres);
@@ -38,4 +38,9 @@ inline void RunOnTheSample(const std::function<void()>& body) {
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     platform::ClearAnswers();
+}
+
+// Runs body in the session on samples/wigley.tld.
+inline void RunOnTheSample(const std::function<void()>& body) {
+    RunOnDesignFile(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", body);
 }

@@ -14,6 +14,7 @@
 #include "document/engine_progress_hooks.h"
 #include "document/ondrel_document.h"
 #include "engine/engine_services.h"
+#include "foundation/alerts.h"
 #include "foundation/string_list.h"
 #include "foundation/tolerance.h"
 #include "foundation/foundation_services.h"
@@ -404,30 +405,38 @@ TEST_F(CalculationCommandTest, AShipWithoutStabilityGetsItsOtherMotionsAndAWarni
     EXPECT_EQ(document.Environment().rollRao.Count(), 0);
 }
 
-TEST_F(CalculationCommandTest, AStationWithoutAreaLeavesAnEmptySectionAndTheRunSucceeds) {
+// A section missing inside the hull is not integrated as one of no area: the run stops.
+TEST_F(CalculationCommandTest, ASectionMissingInsideTheHullStopsTheRun) {
     ASSERT_TRUE(document.MeasureHull());
     DeleteHullSection(11); // x = 0
     document.Flags().GeometryDefined = 0;
+    platform::QueueMessageAnswer(platform::kAnswerOk);
     Run(kCommandCalculateRAOs);
     int m = -1;
     document.Engine().GetNumOffsets(10, &m);
     EXPECT_EQ(m, 0);
-    EXPECT_EQ(document.Flags().RAOsValid, 1);
+    EXPECT_EQ(platform::LastModalText(), GetIndString(kEngineTexts, 84));
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(document.Flags().RAOsValid, 0);
 }
 
 TEST_F(CalculationCommandTest, AHullThatCannotBeCutShowsOneBoxPerCommand) {
     struct Case {
         const char* name;
         void (*make)(TOndrelDocument&);
+        std::string message;
     };
+    std::string lost = GetIndString(kDocumentTexts, 28);
+    ParamSubstitute(&lost, "-50.00", GetIndString(kDocumentTexts, 29), "", "");
     const Case kCases[] = {
         {"no surface in use",
          [](TOndrelDocument&) {
              for (int i = 1; i <= SurfaceCount(); ++i) {
                  GetSurface(i)->visible = 0;
              }
-         }},
-        {"60 surfaces: 120 pieces at every cut, more than the cut holds",
+         },
+         GetIndString(kDocumentTexts, 27)},
+        {"60 surfaces: 120 pieces at every cut, more than the cut holds, from the AP at -50",
          [](TOndrelDocument& d) {
              design_fixtures::BuildWigleyDesign();
              for (int k = 2; k <= 60; ++k) {
@@ -435,8 +444,11 @@ TEST_F(CalculationCommandTest, AHullThatCannotBeCutShowsOneBoxPerCommand) {
              }
              SetSurfacePrecision(0); // coarse meshes and few cuts keep the joining quick
              d.SetRequestedSections(3);
-         }},
+         },
+         lost},
     };
+    ASSERT_EQ(lost, "The hull section at x = -50.00 m does not close: its cut lost pieces of "
+                    "the hull.");
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         c.make(document);
@@ -445,7 +457,7 @@ TEST_F(CalculationCommandTest, AHullThatCannotBeCutShowsOneBoxPerCommand) {
             SCOPED_TRACE(id);
             platform::QueueMessageAnswer(platform::kAnswerOk);
             Run(id);
-            EXPECT_EQ(platform::LastModalText(), GetIndString(kDocumentTexts, 27));
+            EXPECT_EQ(platform::LastModalText(), c.message);
             EXPECT_EQ(platform::PendingAnswerCount(), 0);
             EXPECT_EQ(document.Flags().HullMeasured, 0);
             EXPECT_EQ(document.Flags().MappedSectionsValid, 0);

@@ -224,6 +224,19 @@ TEST_F(ExportFiles, DxfThreeDimensionalRecords) {
     EXPECT_NE(expected.find(" 11\n    1.000000\n"), std::string::npos);
 }
 
+TEST_F(ExportFiles, DxfThreeDimensionalRecordsAtHalfScale) {
+    // Every coordinate, heights included, at half its size.
+    ASSERT_TRUE(Begin(6, 1, 0.5));
+    ExportMoveTo(1, 2, 3);
+    ExportLineTo(4, 5, 6);
+    ExportFace(Point3D{0, 0, 2}, Point3D{2, 0, 2}, Point3D{2, 2, 4}, Point3D{0, 2, 4});
+    const std::string layer = G(8, "0");
+    EXPECT_EQ(End(), kHeader + "0\nLINE\n" + layer + R(10, 0.5) + R(20, 1) + R(30, 1.5) +
+                         R(11, 2) + R(21, 2.5) + R(31, 3) + "0\n3DFACE\n" + layer + R(10, 0) +
+                         R(20, 0) + R(30, 1) + R(11, 1) + R(21, 0) + R(31, 1) + R(12, 1) +
+                         R(22, 1) + R(32, 2) + R(13, 0) + R(23, 1) + R(33, 2) + kTrailer);
+}
+
 TEST_F(ExportFiles, DxfMeshesAndTheirGuard) {
     const std::string layer = G(8, "0");
     const auto vertex = [&](double x, double y, const char* flag) {
@@ -336,6 +349,20 @@ TEST_F(ExportFiles, IgesPathsFillAtMostSixtyThreeColumns) {
     }
     EXPECT_EQ(Section(threeD, 'D').at(1).substr(24, 16), "      " + std::to_string(q.size()) +
                                                              "      12");
+}
+
+TEST_F(ExportFiles, AnIgesPathLineOfExactlySixtyThreeColumnsIsKept) {
+    ASSERT_TRUE(Begin(3, 0, 1.0, 3));
+    ExportMoveTo(0, 0, 0);
+    ExportLineTo(100, 100, 0);
+    ExportLineTo(100, 0, 0);
+    const std::vector<std::string> p = Section(End(), 'P');
+    ASSERT_EQ(p.size(), 2u);
+    // 12 + 2 x 9 + 3 x 11 columns: the first line is full, the last number goes on.
+    const std::string full = "106,1,3,0.0,0.000000,0.000000,100.000000,100.000000,100.000000,";
+    ASSERT_EQ(full.size(), 63u);
+    EXPECT_EQ(p[0].substr(0, 64), full + " ");
+    EXPECT_EQ(p[1].substr(0, 64), "0.000000;" + std::string(55, ' '));
 }
 
 TEST_F(ExportFiles, IgesSectionsOfAnEmptyViewAndNotes) {

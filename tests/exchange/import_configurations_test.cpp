@@ -123,6 +123,7 @@ TEST_F(ImportConfigurations, MappingFollowsTheAxesSensesAndUnit) {
         {"Trellin: starboard is file z, up is -y", 1, -1, {1, 3, 2}},
         {"Tessival: up is +z", 2, -1, {1, 2, -3}},
         {"Tessival in millimetres", 2, 0, {0.001, 0.002, -0.003}},
+        {"Tessival in centimetres", 2, 1, {0.01, 0.02, -0.03}},
         {"Tessival in feet", 2, 3, {0.30480000000029017, 2 * 0.30480000000029017,
                                      -3 * 0.30480000000029017}},
     };

@@ -185,6 +185,17 @@ TEST_F(PrintContext, PdfPagesHaveNoOffsets) {
     EXPECT_EQ(testsupport::PdfPageCount(path), 1);
 }
 
+TEST_F(PrintContext, EachMarginIsTakenFromItsOwnEdge) {
+    // Half an inch, one, one and a half and two inches: 75, 150, 225 and 300 pixels at 150
+    // dots per inch.
+    PrinterSettings().margins = {720, 1440, 2160, 2880};
+    platform::PrinterImageDevice page(1240, 1754, 150);
+    TPrintInfo info;
+    TPrintContext context;
+    InitPrintContext(&context, &info, &page, 1);
+    EXPECT_EQ(ApplyPageMargins(&context), (Rect{75, 150, 1240 - 225, 1754 - 300}));
+}
+
 TEST_F(PrintContext, TheDottedFrameShowsInThePreviewOnly) {
     for (const bool preview : {true, false}) {
         SCOPED_TRACE(preview);

@@ -77,6 +77,21 @@ TEST_F(WorldDrawingTest, ClipWindowIsThePageInWorldMetres) {
     EXPECT_EQ(halfHeight, 50.0);
 }
 
+TEST_F(WorldDrawingTest, EachAxisOfTheClipWindowTakesItsOwnResolution) {
+    // Half as many pixels per metre down the page: half the page height is 2000 / 2000 m of
+    // paper, 100 m of world at 1:100; across it stays 37.5 m.
+    SetWorldResolution(kResolution, kResolution / 2.0);
+    SetWorldMapping(0.0, 0.0, kRatio, kPage);
+    double x1 = 0.0, y1 = 150.0, x2 = 0.0, y2 = -150.0;
+    ASSERT_TRUE(ClipWorldSegment(&x1, &y1, &x2, &y2));
+    EXPECT_DOUBLE_EQ(y1, 100.0);
+    EXPECT_DOUBLE_EQ(y2, -100.0);
+    x1 = -100.0, y1 = 0.0, x2 = 100.0, y2 = 0.0;
+    ASSERT_TRUE(ClipWorldSegment(&x1, &y1, &x2, &y2));
+    EXPECT_DOUBLE_EQ(x1, -37.5);
+    EXPECT_DOUBLE_EQ(x2, 37.5);
+}
+
 TEST_F(WorldDrawingTest, EdgesOfTheClipWindow) {
     struct Case {
         const char* name;

@@ -3,6 +3,8 @@
 // the trimmed-contour pen, the pen record around a step and the checked preconditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "design/design_prefs.h"
 #include "drawing/graphics_port.h"
 #include "geometry/surface.h"
@@ -24,6 +26,7 @@ constexpr RGBColour16 Colour(std::uint16_t r, std::uint16_t g, std::uint16_t b) 
 constexpr RGBColour16 kBackground = Colour(0x4010, 0x6400, 0x6400); // kind 2
 constexpr RGBColour16 kParametrics = Colour(0x7FFF, 0x7FFF, 0xFFFF); // kind 3
 constexpr RGBColour16 kSections = Colour(0x3FFF, 0xFFFF, 0x3FFF);    // kind 6
+constexpr RGBColour16 kDecks = Colour(0, 0, 0xFFFF);                 // kind 38, dark enough
 constexpr RGBColour16 kWhite = Colour(0xFFFF, 0xFFFF, 0xFFFF);
 constexpr RGBColour16 kBlack = Colour(0, 0, 0);
 constexpr RGBColour16 kSurface2 = Colour(0x1234, 0xABCD, 0x5600);
@@ -95,18 +98,19 @@ TEST_F(ElementPens, ModesKindsAndPrintSettingsGiveTheirRasterModeAndColours) {
         {"surface colour printed monochrome", 0, 3, 1, 2, true, 1, false, 13, kSurface2,
          kStartBack},
         {"monochrome printer blackens", 0, 6, 1, 0, true, 1, false, 13, kBlack, kStartBack},
-        {"monochrome keeps white white", 0, 0, 1, 0, true, 1, false, 13, kWhite, kStartBack},
+        {"white prints black", 0, 0, 1, 0, true, 1, false, 13, kBlack, kStartBack},
         {"monochrome erase stays white", 1, 6, 1, 0, true, 1, false, 13, kWhite, kWhite},
         {"monochrome back colour of the background", 0, 2, 0, 0, true, 1, false, kStartMode,
          kStartFore, kWhite},
-        {"colour printer", 0, 6, 1, 0, true, 2, false, 13, kSections, kStartBack},
+        {"colour printer", 0, 38, 1, 0, true, 2, false, 13, kDecks, kStartBack},
+        {"printed back colour is the paper's", 0, 6, 0, 0, true, 2, false, kStartMode,
+         kStartFore, kWhite},
         {"black and white: copy", 0, 6, 1, 0, true, 2, true, 13, kBlack, kStartBack},
         {"black and white: not-xor", 2, 6, 1, 0, true, 2, true, 10, kBlack, kStartBack},
         {"black and white: surface colour", 0, 3, 1, 2, true, 2, true, 13, kBlack, kStartBack},
-        {"black and white spares the background", 0, 2, 1, 0, true, 2, true, 13, kBackground,
+        {"the screen's background prints black", 0, 2, 1, 0, true, 2, true, 13, kBlack,
          kStartBack},
-        {"black and white keeps erasing", 1, 6, 1, 0, true, 2, true, 13, kBackground,
-         kBackground},
+        {"erasing on paper paints white", 1, 6, 1, 0, true, 2, true, 13, kWhite, kWhite},
         {"black and white on screen", 0, 6, 1, 0, false, 2, true, 13, kSections, kStartBack},
     };
     for (const Case& c : cases) {
@@ -120,6 +124,73 @@ TEST_F(ElementPens, ModesKindsAndPrintSettingsGiveTheirRasterModeAndColours) {
         EXPECT_EQ(RasterMode(), c.rasterMode);
         EXPECT_TRUE(Same(port.ForeColour(), c.fore));
         EXPECT_TRUE(Same(port.BackColour(), c.back));
+        SetPrintingFlag(false);
+    }
+}
+
+double Luminance(const RGBColour16& c) {
+    return (0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue) / 65535.0;
+}
+
+TEST_F(ElementPens, LightColoursPrintDarkInTheirHueAndGreysBlack) {
+    const struct {
+        const char* name;
+        RGBColour16 colour;
+        bool grey;
+    } cases[] = {
+        {"white", kWhite, true},
+        {"edges' light grey", Colour(0xBFFF, 0xBFFF, 0xBFFF), true},
+        {"datum waterline yellow", Colour(0xFFFF, 0xFFFF, 0), false},
+        {"sections green", kSections, false},
+        {"markers cyan", Colour(0, 0xFFFF, 0xFFFF), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(Luminance(c.colour), 0.6);
+        const RGBColour16 ink = InkOnPaper(c.colour);
+        if (c.grey) {
+            EXPECT_TRUE(Same(ink, kBlack));
+            continue;
+        }
+        EXPECT_LE(Luminance(ink), 0.6);
+        EXPECT_GE(Luminance(ink), 0.25); // still its colour, not black
+        // the same hue: every component scaled alike
+        const double f = static_cast<double>(std::max({ink.red, ink.green, ink.blue})) /
+                         std::max({c.colour.red, c.colour.green, c.colour.blue});
+        EXPECT_NEAR(ink.red, c.colour.red * f, 2.0);
+        EXPECT_NEAR(ink.green, c.colour.green * f, 2.0);
+        EXPECT_NEAR(ink.blue, c.colour.blue * f, 2.0);
+    }
+    EXPECT_TRUE(Same(InkOnPaper(kDecks), kDecks));
+    EXPECT_TRUE(Same(InkOnPaper(kBackground), kBackground));
+}
+
+TEST_F(ElementPens, PaperTargetsAreThePrintTheScaledPrintAndThePictureExports) {
+    SetElementTableColour(14, kWhite); // the labels
+    const struct {
+        const char* name;
+        bool printing;
+        int world, exportActive, format;
+        bool paper;
+    } cases[] = {
+        {"screen", false, 0, 0, 0, false},
+        {"printer", true, 0, 0, 0, true},
+        {"to scale", false, 1, 0, 0, true},
+        {"clipboard picture", false, 0, 1, 1, true},
+        {"PICT", false, 0, 1, 2, true},
+        {"PostScript", false, 0, 1, 7, true},
+        {"DXF file", false, 0, 1, 5, false},
+        {"IGES file", false, 0, 1, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPrintingFlag(c.printing);
+        services.worldDrawing = c.world;
+        services.exportActive = c.exportActive;
+        services.exportFormat = c.format;
+        EXPECT_EQ(DrawsOnPaper(), c.paper);
+        SetElementPen(0, 14, 1, 0);
+        EXPECT_TRUE(Same(port.ForeColour(), c.paper ? kBlack : kWhite));
         SetPrintingFlag(false);
     }
 }

@@ -151,6 +151,9 @@ TEST_F(GZCurve, TheAngleOfMaximumGZTakesTheLargerSideAndTiesGoPositive) {
 TEST_F(GZCurve, EquilibriumAndVanishingAnglesInterpolateTheSignChanges) {
     Build({{0, .0005}, {10, -.1}, {20, .1}});
     EXPECT_EQ(EquilibriumAngle(), 0.0);
+    // A lever of 5 mm upright is a heel, found where the curve crosses zero.
+    Build({{0, -.005}, {10, .005}, {20, .1}});
+    EXPECT_DOUBLE_EQ(EquilibriumAngle(), 5.0);
     Build({{0, -.05}, {10, .05}, {20, .1}, {30, -.1}});
     EXPECT_DOUBLE_EQ(EquilibriumAngle(), 5.0);
     EXPECT_DOUBLE_EQ(VanishingAngle(), 25.0);

@@ -229,6 +229,49 @@ TEST_F(LongitudinalStrength, GroundingReactionsShareTheNetLoadByItsCentre) {
     EXPECT_EQ(GroundingReaction(3), 0.0);
 }
 
+TEST_F(LongitudinalStrength, AnUnbalancedLoadIsClosedLinearlyAlongTheLength) {
+    // 10 % more weight than buoyancy, spread evenly: q per metre left over.
+    AddWeight(1.1 * kDisplacement, 0.0, 50.0, 50.0);
+    const double q = 0.1 * kPerMetre;
+    ASSERT_EQ(ComputeLongitudinalStrength(), 1);
+    const TStrengthResults& r = StrengthResults();
+    EXPECT_NEAR(r.maxShear, q * kL, 1e-6 * q * kL) << "the shear met before the closing";
+    for (int i = 1; i <= r.positions.Count(); ++i) {
+        const double xi = r.positions.At(i) + 50.0;
+        SCOPED_TRACE(xi);
+        // q xi less its share xi / L of q L; q xi^2 / 2 less xi / L of q L^2 / 2.
+        EXPECT_NEAR(r.shear.At(i), 0.0, 1e-6 * q * kL);
+        EXPECT_NEAR(r.moment.At(i), 0.5 * q * xi * (xi - kL), 1e-6 * q * kL * kL);
+    }
+}
+
+TEST_F(LongitudinalStrength, BuoyancyBetweenSectionsFollowsATaperedHull) {
+    // Breadth 8 m aft widening to 12 m forward, 5 m deep in the water.
+    const auto breadth = [](double x) { return kB + 0.04 * x; };
+    for (int i = 1; i <= kSections; ++i) {
+        StoreSection(i, SectionX(i), [&breadth](TCurve& c, double x) {
+            const double b = breadth(x);
+            AddPoint(c, x, -b / 2, kKeelZ - kD);
+            AddPoint(c, x, b / 2, kKeelZ - kD);
+            AddPoint(c, x, b / 2, kKeelZ);
+            AddPoint(c, x, -b / 2, kKeelZ);
+        });
+    }
+    StageModule().sectionsCurrent = 0;
+    UpdateHydrostaticSections();
+    AddWeight(kP, 0.0, 48.75, 48.75); // its ends fall midway between sections
+    ASSERT_EQ(ComputeLongitudinalStrength(), 1);
+    const TStrengthResults& r = StrengthResults();
+    for (const double x : {-48.75, 48.75}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(r.buoyancy.At(PointAt(x)), kRho * kT * breadth(x), 1e-6 * kPerMetre);
+    }
+    for (int i = 1; i <= r.positions.Count(); ++i) {
+        const double x = r.positions.At(i);
+        EXPECT_NEAR(r.buoyancy.At(i), kRho * kT * breadth(x), 1e-6 * kPerMetre) << x;
+    }
+}
+
 TEST_F(LongitudinalStrength, AnExcludedItemIsNoWeight) {
     AddWeight(kDisplacement, 0.0, 50.0, 50.0);
     AddWeight(kP, 30.0, 0.0, 0.0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/answers.h"
@@ -15,6 +16,7 @@
 #include "results/browser_functions.h"
 #include "results/browser_wnd.h"
 #include "sections/section_modules.h"
+#include "sections/stage_hydrostatics.h" // stage_result
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
 #include "tanks/damage_cases.h"
@@ -202,7 +204,17 @@ TEST_F(ResultColumns, TablesKeepTheirWidthsAndTakeTheirTitles) {
     EXPECT_EQ(title, "Allow. Moment");
 }
 
-TEST_F(ResultColumns, WithoutGridsNothingIsSetUp) {
+TEST_F(ResultColumns, WithoutGridsOnlyTheStateBehindTheTablesIsSetUp) {
+    StageTableLayout& layout = StageLayout(stage_table::hydrostatics);
+    layout.transposed = 0;
+    layout.wasTransposed = 1;
+    layout.shownFlags.fill(0);
+    layout.shownFlags[4] = layout.shownFlags[9] = 1;
+    StageModule().knFlag = 0;
+    StageModule().knLongitudinalCentre = 12.5;
+    StageModule().upright.T[stage_value::heel] = 7.0;
+    StageModule().upright.T[stage_result::displacement] = 1.0e6;
+
     RebuildResultTable();
     SetupLimitingKGColumns();
     SetupKNColumns();
@@ -213,7 +225,25 @@ TEST_F(ResultColumns, WithoutGridsNothingIsSetUp) {
     SetupStrengthColumns();
     SetupStrengthLimitColumns();
     SetupCriteriaColumns();
-    SUCCEED();
+
+    // The hydrostatics map: the first two columns, then the shown quantities in order.
+    EXPECT_EQ(layout.wasTransposed, 0);
+    EXPECT_EQ(layout.columnMap.length, 4);
+    for (const auto& [position, kind] : {std::pair{1, 1}, {2, 2}, {3, 4}, {4, 9}, {5, 0}}) {
+        EXPECT_EQ(ColumnKindAt(stage_table::hydrostatics, position), kind) << position;
+    }
+    // The KN results and the upright stage start again.
+    EXPECT_EQ(StageModule().knFlag, 1);
+    EXPECT_EQ(StageModule().knLongitudinalCentre, 0.0);
+    EXPECT_EQ(StageModule().upright.T[stage_value::heel], 0.0);
+    EXPECT_EQ(StageModule().upright.T[stage_result::displacement], 0.0);
+    // No table got a grid of its own.
+    for (const int window :
+         {stability_window::hydrostatics, stability_window::kn, stability_window::calibration,
+          stability_window::tankDefinitions, stability_window::strength,
+          stability_window::criteria}) {
+        EXPECT_EQ(StabilityGridSlot(window), nullptr) << window;
+    }
 }
 
 class TankRows : public ResultColumns {

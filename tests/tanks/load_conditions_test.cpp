@@ -285,14 +285,19 @@ TEST_F(LoadConditionsTest, TankItemWeighsItsCalibratedFluid) {
     EXPECT_NEAR(t.displacement, item.weight, 1e-9);
     EXPECT_NEAR(c.Row(2).fsMoment, item.fsMoment, 1e-9) << "the TOTAL row's moment";
 
-    // Nearly full and nearly empty: no free surface.
-    for (double fill : {0.99, 0.0005}) {
-        SCOPED_TRACE(fill);
+    // From 98 % full and up to 0.1 % full: no free surface.
+    const struct {
+        double fill;
+        bool surface;
+    } fills[] = {{0.99, false}, {0.985, false}, {0.98, false}, {0.975, true},
+                 {0.0005, false}, {0.001, false}, {0.0015, true}};
+    for (const auto& f : fills) {
+        SCOPED_TRACE(f.fill);
         LoadItem changed = c.Row(1);
-        changed.quantity = fill;
+        changed.quantity = f.fill;
         c.SetItem(1, changed);
         Totals();
-        EXPECT_DOUBLE_EQ(c.Row(1).fsMoment, 0.0);
+        EXPECT_NEAR(c.Row(1).fsMoment, f.surface ? kSeaWater * 1000.0 * inertia : 0.0, 0.1);
     }
 }
 

@@ -202,6 +202,45 @@ TEST_F(TankFileTest, OlderVersionsReadWithTheirRules) {
     EXPECT_EQ(GetCalibrationRow(5, 1).centreY, static_cast<double>(0.1f));
 }
 
+TEST_F(TankFileTest, ASideOpensOnlyWhenBothItsEndsAreOpen) {
+    const double f[13] = {0.9, 1.025, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2, 6, 0.85};
+    // Flags 3..6 for the aft port, starboard, top and bottom limits, 7..10 for the fore ones;
+    // read about the zero point z 10, so heights 9, 6, 2, 6 are design z 1, 4, 8, 4.
+    const struct {
+        const char* what;
+        int clear;
+        double aftPort, forePort, aftStarboard, foreStarboard, aftTop, foreTop, aftBottom,
+            foreBottom;
+    } cases[] = {
+        {"aft port only", 1 << 2, -2.5, -1.5, 2.5, 2.5, 1, 8, 4, 4},
+        {"fore port only", 1 << 6, -2.5, -1.5, 2.5, 2.5, 1, 8, 4, 4},
+        {"both port", (1 << 2) | (1 << 6), -1000, -1000, 2.5, 2.5, 1, 8, 4, 4},
+        {"fore starboard only", 1 << 7, -2.5, -1.5, 2.5, 2.5, 1, 8, 4, 4},
+        {"both starboard", (1 << 3) | (1 << 7), -2.5, -1.5, 1000, 1000, 1, 8, 4, 4},
+        {"aft top only", 1 << 4, -2.5, -1.5, 2.5, 2.5, 1, 8, 4, 4},
+        {"both top", (1 << 4) | (1 << 8), -2.5, -1.5, 2.5, 2.5, -1000, -1000, 4, 4},
+        {"fore bottom only", 1 << 9, -2.5, -1.5, 2.5, 2.5, 1, 8, 4, 4},
+        {"both bottom", (1 << 5) | (1 << 9), -2.5, -1.5, 2.5, 2.5, 1, 8, 1000, 1000},
+    };
+    int version = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = TankCount();
+        ASSERT_EQ(Read(TTankBytes{}.Header(5, 1).Tank("S", f, 0, 0, 0, 50).Boundary(0, 0x3FF & ~c.clear).b,
+                       &version, 0, 0, 10),
+                  1);
+        const TTank& t = TankAt(before + 1);
+        EXPECT_EQ(t.aftPortY, c.aftPort);
+        EXPECT_EQ(t.forePortY, c.forePort);
+        EXPECT_EQ(t.aftStarboardY, c.aftStarboard);
+        EXPECT_EQ(t.foreStarboardY, c.foreStarboard);
+        EXPECT_EQ(t.aftTopZ, c.aftTop);
+        EXPECT_EQ(t.foreTopZ, c.foreTop);
+        EXPECT_EQ(t.aftBottomZ, c.aftBottom);
+        EXPECT_EQ(t.foreBottomZ, c.foreBottom);
+    }
+}
+
 TEST_F(TankFileTest, RefusedFilesLeaveTheModelAsItWas) {
     const double f[13] = {0.9, 1.025, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2, 6, 0.85};
     double nan[13];

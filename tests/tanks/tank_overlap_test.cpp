@@ -94,4 +94,19 @@ TEST_F(TankOverlapCheck, TheFirstOfTwoOverlappingItemsReportsThePairOnce) {
     EXPECT_EQ(CheckTankOverlap(5), 0);
 }
 
+TEST_F(TankOverlapCheck, AnItemAddedOverABuiltOneReportsThePair) {
+    AddBox("Hold", 0.0, 10.0, -2.0, 2.0, 1.0, 4.0);
+    ASSERT_EQ(EnsureTankSections(1), 1);
+    AddBox("Deep tank", 5.0, 15.0, -1.0, 1.0, 2.0, 3.0);
+    std::string shown;
+    QueueDialogAnswer(
+        5118,
+        [&shown](platform::Window* w) { shown = platform::DialogItem(w, 5120)->Text(); },
+        platform::kIdOk);
+    EXPECT_EQ(CheckTankOverlap(2), 1);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the later item reports its built partner";
+    EXPECT_EQ(shown, "Deep tank and Hold intersect one another. Please modify them so that no "
+                     "overlap exists.");
+}
+
 } // namespace
