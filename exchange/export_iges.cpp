@@ -79,6 +79,9 @@ std::string MakeParameterPath() {
     return path;
 }
 
+// The width of the heaviest line weight, on paper.
+constexpr double kLineWeightMetres = 0.0005;
+
 double ExportFactor() {
     const TExportState& s = ExportState();
     return s.scale * s.unitFactor;
@@ -99,8 +102,10 @@ void WriteIgesDirectoryLines(int type, std::int32_t lineCount, const std::string
     WriteIgesLine(typeField + Field(IntToText(pointer)) + blank + Field("1") + blank + blank +
                       blank + blank + Field(status),
                   kIgesDirectory, g.counters[kIgesDirectory] + 1);
-    const std::string zero = label.empty() ? blank : Field("0"); // line weight and colour
-    std::string second = typeField + zero + zero + Field(IntToText(lineCount)) + Field(form);
+    const std::string colour = label.empty() ? blank : Field("0");
+    // line weight 1 of the one gradation the global section gives its width
+    std::string second = typeField + Field("1") + colour + Field(IntToText(lineCount)) +
+                         Field(form);
     if (!label.empty()) {
         second += blank + blank + Field(label) + Field(IntToText(subscript));
     }
@@ -210,7 +215,7 @@ bool BeginIgesFile(const DoubleRect& extents) {
                     kIgesGlobal, kIgesDataColumns);
     WriteIgesRecord({"11HVersion 6.0,", "32,", "38,", "6,", "38,", "15,", ",",
                      Fixed(s.scale, 5) + ",", std::string(UnitText(s.unitCode)) + ",", "1,",
-                     ","},
+                     Fixed(kLineWeightMetres * s.unitFactor, 5) + ","},
                     kIgesGlobal, kIgesDataColumns);
     const double span = std::max({std::fabs(extents.bottom - extents.top),
                                   std::fabs(extents.right - extents.left), std::fabs(extents.left),
@@ -231,6 +236,10 @@ void WriteIgesCopiousData() {
         return;
     }
     const bool threeD = s.threeD != 0;
+    if (AllOnePoint(g.pointBuffer, threeD, s.precision)) { // a line seen end-on
+        g.pointBuffer.SetCount(0);
+        return;
+    }
     std::vector<std::string> tokens;
     tokens.reserve(static_cast<std::size_t>(n) * 3 + 1);
     tokens.push_back(threeD ? "106,2," + IntToText(n) + ","

@@ -1,6 +1,9 @@
 // Export text output and file errors.
 #include "exchange/export_output.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "exchange/export_state.h"
 #include "foundation/number_text.h"
 
@@ -87,12 +90,7 @@ bool CheckExportError() {
 
 void AbandonExportFile() {
     TExportState& s = ExportState();
-    if (s.outputFile.IsOpen()) {
-        s.outputFile.Close(0);
-        if (s.fileCreated != 0) {
-            s.outputFile.Delete();
-        }
-    }
+    s.outputFile.Abandon(); // the target stays as it was; a file the export would make is never made
     RemoveParameterFile();
 }
 
@@ -114,4 +112,19 @@ std::string WithoutControlCharacters(std::string text) {
         }
     }
     return text;
+}
+
+bool OnePoint(const Point3D& a, const Point3D& b, bool threeD, int decimals) {
+    const double tolerance = 0.5 * std::pow(10.0, -std::clamp(decimals, 0, 15));
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance &&
+           (!threeD || std::fabs(a.z - b.z) < tolerance);
+}
+
+bool AllOnePoint(const Point3DArray& points, bool threeD, int decimals) {
+    for (int i = 2; i <= points.Count(); ++i) {
+        if (!OnePoint(points.At(i), points.At(1), threeD, decimals)) {
+            return false;
+        }
+    }
+    return true;
 }

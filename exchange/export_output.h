@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/dyn_array.h" // Point3DArray
+
 inline constexpr char kExportLineEnd = 13; // WriteExportChar writes the line end for it
 
 // The bytes of a line end for the line-end code: 1 CR, 2 CR LF, 3 LF, any other nothing.
@@ -25,13 +27,18 @@ std::string ExportRealToExpText(double value);
 void EndExportLine();
 
 // With an error pending: the file error alert naming the output file, then the output
-// closed and, when the export created it, deleted, and the IGES parameter file removed. The
-// error stays set. Returns whether an error is pending.
+// abandoned (its target stays as it was before the export, a new one is never made) and the
+// IGES parameter file removed. The error stays set. Returns whether an error is pending.
 bool CheckExportError();
-// The close-and-delete step of CheckExportError, without the alert.
+// The abandoning step of CheckExportError, without the alert.
 void AbandonExportFile();
 // Closes, deletes and forgets the IGES parameter file when it has a path.
 void RemoveParameterFile();
+
+// True when the points (one at least) all write as the first with the decimals: x and y, and
+// z too in 3-D. Such a path is a line seen end-on, no curve.
+bool AllOnePoint(const Point3DArray& points, bool threeD, int decimals);
+bool OnePoint(const Point3D& a, const Point3D& b, bool threeD, int decimals);
 
 // The text with every control character (CR, LF, tab, ...) as a blank.
 std::string WithoutControlCharacters(std::string text);

@@ -40,7 +40,7 @@ struct TFramingState {
     bool savedComma = false; // the decimal-comma mode BeginExport found
     bool busy = false;       // BeginExport began the busy period
     int view3D = 0;
-    int dxfPointCount = 0;     // vertices of the open DXF POLYLINE
+    Point3DArray dxfPolyline;  // export points of the open DXF POLYLINE
     Point3DArray meshVertices; // export points of the open mesh
 };
 
@@ -116,6 +116,25 @@ void AddPictureComment(std::int32_t kind) {
     ExportState().picture.AddComment(kind, 0, nullptr);
 }
 
+// The open DXF POLYLINE written, unless it is a line seen end-on, and emptied.
+void WriteDxfPolyline() {
+    Point3DArray& points = Framing().dxfPolyline;
+    if (points.Count() > 0 && !AllOnePoint(points, ExportState().threeD != 0,
+                                           ExportState().precision)) {
+        WriteDxfPolylineStart(points.At(1));
+        for (int i = 2; i <= points.Count(); ++i) {
+            WriteDxfVertex(points.At(i));
+        }
+        WriteDxfSequenceEnd();
+    }
+    points.SetCount(0);
+}
+
+void AddDxfPoint(const Point3D& p) {
+    Point3DArray& points = Framing().dxfPolyline;
+    points.InsertAt(points.Count() + 1, p);
+}
+
 // Closes the group whatever the active flag (EndExport has cleared it by then).
 void CloseGroup() {
     TExportState& s = ExportState();
@@ -123,10 +142,7 @@ void CloseGroup() {
     if (DrawsIntoPicture(s.formatCode)) {
         AddPictureComment(kEndGroupComment);
     } else if (IsDxf(s.formatCode)) {
-        if (Framing().dxfPointCount > 0) {
-            WriteDxfSequenceEnd();
-        }
-        Framing().dxfPointCount = 0;
+        WriteDxfPolyline();
     } else if (s.formatCode == kPostScript) {
         WritePageStroke();
     }
@@ -227,7 +243,7 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
     TFramingState& f = Framing();
     IgesState().pointBuffer.SetCount(0);
     ResetNurbsWriters();
-    f.dxfPointCount = 0;
+    f.dxfPolyline.SetCount(0);
     f.meshVertices.SetCount(0);
     s.meshOpen = 0;
     s.polylineOpen = 0;
@@ -326,10 +342,9 @@ bool EndExport() {
     } else if (s.formatCode == kRenderMan) {
         WriteRibTrailer();
     } else if (s.formatCode == kVrml && VrmlShapeCount() == 0) {
-        // a file without a shape is no export: alerted and removed, not reported as made
+        // a file without a shape is no export: alerted, and the target left as it was
         ErrorAlertFromList(0, kExportMessages, kNothingToWriteItem);
         s.error = 1;
-        s.fileCreated = 1;
     }
     ProgressTick();
     if (s.error == 0 && s.outputFile.IsOpen()) {
@@ -376,14 +391,13 @@ void ExportStartPath(double x, double y, double z) {
     } else if (IsIges(s.formatCode)) {
         WriteIgesCopiousData();
     } else if (IsDxf(s.formatCode) && s.polylineOpen != 0) {
-        if (Framing().dxfPointCount > 0) {
+        if (Framing().dxfPolyline.Count() > 0) {
             ExportEndPolyline();
             ExportBeginPolyline();
         }
         Point3D from, to;
         ProjectExportSegment(p, &from, &to);
-        WriteDxfPolylineStart(to);
-        Framing().dxfPointCount = 1;
+        AddDxfPoint(to);
     }
     s.previousPoint = p;
 }
@@ -422,13 +436,11 @@ void ExportLineTo(double x, double y, double z) {
         Point3D from, to;
         ProjectExportSegment(p, &from, &to);
         if (s.polylineOpen != 0) {
-            if (Framing().dxfPointCount == 0) { // a group opened inside a path
-                WriteDxfPolylineStart(from);
-                Framing().dxfPointCount = 1;
+            if (Framing().dxfPolyline.Count() == 0) { // a group opened inside a path
+                AddDxfPoint(from);
             }
-            WriteDxfVertex(to);
-            ++Framing().dxfPointCount;
-        } else {
+            AddDxfPoint(to);
+        } else if (!OnePoint(from, to, s.threeD != 0, s.precision)) { // else seen end-on
             WriteDxfLine(from, to);
         }
     }
@@ -444,7 +456,7 @@ void ExportBeginPolyline() {
     if (DrawsIntoPicture(s.formatCode)) {
         AddPictureComment(kBeginGroupComment);
     }
-    Framing().dxfPointCount = 0;
+    Framing().dxfPolyline.SetCount(0);
 }
 
 void ExportEndPolyline() {

@@ -83,20 +83,24 @@ public:
     int ViewExport3D() override { return real->ViewExport3D(); }
     void ExportMoveTo(double along, double up, double across) override {
         moved = true;
+        pen = {along, up, across};
         real->ExportMoveTo(along, up, across);
     }
     void ExportLineTo(double along, double up, double across) override {
         if (moved) {
             ++paths;
+            pathPoints.push_back({pen});
         }
+        pathPoints.back().push_back({along, up, across});
         if (!mesh) {
-            if (!group) {
+            if (!group || moved || !groupHasPath) {
                 ++dxfEntities;
-            } else if (moved || !groupHasPath) {
-                ++dxfEntities;
-                groupHasPath = true;
+                groupHasPath = group;
+                entityPoints.push_back({moved ? pen : last});
             }
+            entityPoints.back().push_back({along, up, across});
         }
+        last = {along, up, across};
         moved = false;
         parameterFile = ExportState().parameterFile.GetFullPath();
         real->ExportLineTo(along, up, across);
@@ -135,8 +139,34 @@ public:
         real->ExportText(along, up, across, text, size);
     }
 
+    // The paths, and the DXF entities, of view kind 2..4 whose points all meet in the view's
+    // plane (along, up and across seen from ahead, the side and below): lines seen end-on.
+    int EndOnPaths(int kind) const { return EndOn(pathPoints, kind); }
+    int EndOnDxfEntities(int kind) const { return EndOn(entityPoints, kind); }
+
 private:
+    using TPoints = std::vector<std::array<double, 3>>;
+    static int EndOn(const std::vector<TPoints>& lists, int kind) {
+        if (kind < 2 || kind > 4) {
+            return 0;
+        }
+        const int h = kind == 2 ? 2 : 0;
+        const int v = kind == 4 ? 2 : 1;
+        int n = 0;
+        for (const TPoints& points : lists) {
+            n += std::all_of(points.begin(), points.end(), [&](const auto& p) {
+                return std::fabs(p[h] - points[0][h]) < 1e-6 &&
+                       std::fabs(p[v] - points[0][v]) < 1e-6;
+            }) ? 1 : 0;
+        }
+        return n;
+    }
+
     TRenderExchangeServices* real;
+    std::array<double, 3> pen{};
+    std::array<double, 3> last{};
+    std::vector<TPoints> pathPoints;
+    std::vector<TPoints> entityPoints;
     bool moved = true;
     bool group = false;
     bool groupHasPath = false;
@@ -283,7 +313,9 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
         const TDxfReading r = ReadDxf(path);
         ASSERT_TRUE(r.loaded) << r.output;
         EXPECT_EQ(r.auditErrors, 0) << r.output;
-        EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"), counter.dxfEntities);
+        // a line seen end-on is a point, no curve
+        EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"),
+                  counter.dxfEntities - counter.EndOnDxfEntities(v.kind));
         EXPECT_EQ(r.Count("TEXT"), counter.texts);
         ASSERT_FALSE(r.curvePoints.empty());
         TBox box;
@@ -335,7 +367,9 @@ TEST_F(DesignExportFiles, IgesFilesOfTheSampleReadBackWithItsGeometry) {
         const TIgesReading r = ReadIges(path);
         ASSERT_EQ(r.done, 1) << r.output;
         EXPECT_EQ(r.fails, 0) << r.output;
-        EXPECT_EQ(r.entities, counter.paths + counter.texts);
+        EXPECT_EQ(r.warnings, 0) << r.output;
+        // a line seen end-on is a point, no curve
+        EXPECT_EQ(r.entities, counter.paths - counter.EndOnPaths(v.kind) + counter.texts);
         EXPECT_EQ(r.shapes > 0, true) << r.output;
         if (v.kind == 1) {
             // the hull's box: both halves, keel to waterline

@@ -44,6 +44,7 @@ inline std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 struct TIgesReading {
     int done = 0;
     int fails = -1;
+    int warnings = -1; // of the load check
     int entities = -1;
     int shapes = 0;
     double box[6] = {0, 0, 0, 0, 0, 0};
@@ -85,6 +86,8 @@ inline TIgesReading ReadIges(const std::string& path) {
             words >> r.types[type];
         } else if (word == "faces") {
             words >> r.faces;
+        } else if (word == "warnings") {
+            words >> r.warnings;
         } else if (word == "point") {
             int face = 0;
             std::array<double, 3> p{};

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -301,6 +302,42 @@ TEST_F(ExportFiles, DxfTextHeightIsInMetresOfPaperAtAnyScale) {
     }
 }
 
+// A path along the ship is a point in the body plan (projection 3) and no curve; seen from the
+// side (projection 1) it is one.
+TEST_F(ExportFiles, IgesLeavesOutAPathSeenEndOn) {
+    for (const auto& [projection, entities] : {std::pair{3, 1u}, std::pair{1, 2u}}) {
+        SCOPED_TRACE(projection);
+        ASSERT_TRUE(Begin(3, 0, 1.0, 3, static_cast<std::int16_t>(projection)));
+        ExportMoveTo(0, 1, 0);
+        ExportLineTo(0.5, 1, 0);
+        ExportLineTo(1, 1, 0);
+        ExportMoveTo(0, 0, 0);
+        ExportLineTo(0, 2, 0);
+        const std::vector<std::string> d = Section(End(), 'D');
+        EXPECT_EQ(d.size(), 2 * entities);
+    }
+}
+
+TEST_F(ExportFiles, DxfLeavesOutLinesAndPolylinesSeenEndOn) {
+    for (const auto& [projection, polylines, lines] :
+         {std::tuple{3, 0, 1}, std::tuple{1, 1, 2}}) {
+        SCOPED_TRACE(projection);
+        ASSERT_TRUE(Begin(5, 0, 1.0, 3, static_cast<std::int16_t>(projection)));
+        ExportBeginPolyline();
+        ExportMoveTo(0, 1, 0);
+        ExportLineTo(0.5, 1, 0);
+        ExportLineTo(1, 1, 0);
+        ExportEndPolyline();
+        ExportMoveTo(0, 0, 0);
+        ExportLineTo(1, 0, 0);
+        ExportMoveTo(0, 0, 0);
+        ExportLineTo(0, 2, 0);
+        const std::vector<std::string> written = Lines(End());
+        EXPECT_EQ(std::count(written.begin(), written.end(), "POLYLINE"), polylines);
+        EXPECT_EQ(std::count(written.begin(), written.end(), "LINE"), lines);
+    }
+}
+
 TEST_F(ExportFiles, IgesPathsFillAtMostSixtyThreeColumns) {
     ASSERT_TRUE(Begin(3, 0, 1.0, 2));
     ExportMoveTo(0, 0, 0);
@@ -325,7 +362,8 @@ TEST_F(ExportFiles, IgesPathsFillAtMostSixtyThreeColumns) {
     const std::vector<std::string> d = Section(bytes, 'D');
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0], "     106       1               1                                00000000D      1");
-    EXPECT_EQ(d[1], "     106                       1      11                                D      2");
+    // line weight 1, the one gradation of the global section
+    EXPECT_EQ(d[1], "     106       1               1      11                                D      2");
     EXPECT_EQ(d[2].substr(0, 16), "     106       2");
     EXPECT_EQ(d[3].substr(24, 16), "       2      11");
     EXPECT_EQ(Section(bytes, 'T').at(0).substr(0, 32), "S      1G      4D      4P      3");
@@ -381,7 +419,8 @@ TEST_F(ExportFiles, IgesSectionsOfAnEmptyViewAndNotes) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].substr(0, 33), "Data transfer to IGES file format");
     EXPECT_EQ(lines[1].substr(0, 40), "1H,,1H;,7HTrellin,8Hview.out,5HLinux,   ");
-    EXPECT_EQ(lines[2].substr(0, 47), "11HVersion 6.0,32,38,6,38,15,,0.50000,6,1HM,1,,");
+    // one line-weight gradation, its width 0.5 mm in metres
+    EXPECT_EQ(lines[2].substr(0, 54), "11HVersion 6.0,32,38,6,38,15,,0.50000,6,1HM,1,0.00050,");
     EXPECT_EQ(lines[3].substr(0, 3), "13H");
     EXPECT_EQ(lines[3].substr(16, 16), ",0.0001,2.00000,"); // 4 m wide at scale 0.5
     EXPECT_EQ(lines[4].substr(0, 28), "9HQuennmark,9HQuennmark,6,0;");

@@ -4,6 +4,7 @@
 // points on a 5 x 5 grid of its parameter bounds.
 //   iges_reader <file>
 //   status <1 when done> fails <n> entities <n> shapes <n> box <xmin ymin zmin xmax ymax zmax>
+//   warnings <n>               (of the load check, each then as "warning <text>")
 //   type <entity type> <n>     (one line per type)
 //   faces <n>
 //   point <face> <x> <y> <z>   (25 lines per face)
@@ -29,6 +30,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -41,10 +43,14 @@ int main(int argc, char** argv) {
     const IFSelect_ReturnStatus status = reader.ReadFile(argv[1]);
     int fails = 0;
     int entities = 0;
+    std::vector<std::string> warnings;
     if (status == IFSelect_RetDone) {
         Interface_CheckIterator checks = reader.WS()->ModelCheckList();
         for (checks.Start(); checks.More(); checks.Next()) {
             fails += checks.Value()->NbFails();
+            for (int i = 1; i <= checks.Value()->NbWarnings(); ++i) {
+                warnings.push_back(checks.Value()->CWarning(i));
+            }
         }
         entities = reader.Model()->NbEntities();
     }
@@ -66,6 +72,10 @@ int main(int argc, char** argv) {
                 box[2], box[3], box[4], box[5]);
     if (status != IFSelect_RetDone) {
         return 0;
+    }
+    std::printf("warnings %zu\n", warnings.size());
+    for (const std::string& w : warnings) {
+        std::printf("warning %s\n", w.c_str());
     }
     std::map<int, int> types;
     for (int i = 1; i <= entities; ++i) {
