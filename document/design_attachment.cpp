@@ -75,6 +75,7 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
         environment.SetCentreOfGravity(0.0, 0.0, 0.0);
     }
     PassCentreOfGravityToEngine();
+    environment.ClearAuxPoints(); // B and F of the hull attached before, hidden until calculated
     engine.SetHydrostaticsFlags(1, 1, 1);
     engine.SetNumSections(requestedSections, 1);
     EmptyDesignGrid();

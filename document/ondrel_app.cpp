@@ -25,12 +25,14 @@
 #include "framework/view_services.h"
 #include "framework/window_list.h"
 #include "framework/window_record.h"
+#include "platform/resources.h"
 #include "platform/window.h"
 #include "sections/stage_records.h"
 
 namespace {
 
 constexpr int kMainFrameResourceId = 128;
+constexpr int kProgramTitleId = 57344; // the program's name
 constexpr int kStartupTexts = 999; // 1 "Creating windows", 3 "Corvalind Data"
 constexpr int kCreatingWindowsItem = 1;
 constexpr int kDataFolderItem = 3;
@@ -452,4 +454,15 @@ bool TOndrelApp::TAppCommands::OnUpdateCommand(TCmdUI* ui) {
     default:
         return false;
     }
+}
+
+bool TOndrelApp::OnIdle(int count) {
+    if (TMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetSafeHwnd() != nullptr) {
+        const std::string title =
+            document.FrameTitle(platform::FindTableString(kProgramTitleId).value_or("Corvalind"));
+        if (frame->GetSafeHwnd()->Text() != title) {
+            frame->GetSafeHwnd()->SetText(title);
+        }
+    }
+    return TFrameworkApp::OnIdle(count);
 }

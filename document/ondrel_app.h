@@ -64,6 +64,8 @@ public:
     TPaneObject* FindClientForView(const std::string& viewClass) override;
     TIconList* GetIconList() override { return &iconList; }
     void ArrangeWindows() override;
+    // Keeps the main frame's title on the design, the data file and their changes.
+    bool OnIdle(int count) override;
     void GetStartupInfo(StartupInfo* info) override;
     TDocument* GetDocument() override { return &document; }
     bool AddFrameBars(TControlBarList* list) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/design_grid.h"
+#include "design/design_opening.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
@@ -140,7 +141,7 @@ bool TOndrelDocument::HasDesignSurfaces() {
 void TOndrelDocument::UpdateDimensions() {
     TCurvePoint max{};
     TCurvePoint min{};
-    DesignExtents(&max, &min);
+    ExactDesignExtents(&max, &min);
     overallLength = static_cast<double>(max.x) - static_cast<double>(min.x);
     overallBeam = 2.0 * (static_cast<double>(max.y) - static_cast<double>(min.y));
 }
@@ -194,14 +195,34 @@ bool TOndrelDocument::PassCentreOfGravityToEngine() {
     return engine.SetShipCentreOfGravity(engine.InputHull().firstSectionPosition - x, y, z) != 0;
 }
 
+std::string TOndrelDocument::FrameTitle(const std::string& program) const {
+    std::string title = program;
+    if (DesignLoaded() != 0 && !DesignFileObject().GetBaseName().empty()) {
+        title += " - " + DesignFileObject().GetFileName();
+    }
+    if (flags.HasDataFile != 0 && !dataFile.GetBaseName().empty()) {
+        title += " [" + dataFile.GetFileName() + "]";
+    }
+    if (flags.DataSaved == 0) {
+        title += " *";
+    }
+    return title;
+}
+
 bool TOndrelDocument::DoSave(bool saveAs) {
     if (flags.HasDataFile == 0) {
         saveAs = true;
     }
-    if (saveAs) {
+    if (saveAs && (flags.HasDataFile == 0 || dataFile.GetBaseName().empty())) {
+        // a new data file is named after the design, or "Untitled" without one
+        const std::string design =
+            DesignLoaded() != 0 ? DesignFileObject().GetBaseName() : std::string();
         dataFile.SetFullPath(LastFilePath());
-        dataFile.SetFullPath(dataFile.GetFolder() + GetIndString(kDocumentTexts, kUntitledItem) +
-                             ".qvd");
+        dataFile.SetFullPath(
+            dataFile.GetFolder() +
+            (design.empty() ? GetIndString(kDocumentTexts, kUntitledItem) : design) + ".qvd");
+    }
+    if (saveAs) {
         if (!dataFile.ChooseSaveFile(GetIndString(kDocumentTexts, kSaveTitleItem),
                                      kFileTypeCorvalindData)) {
             return false;

@@ -101,6 +101,9 @@ public:
     CurveArray& MappedContours() { return mappedContours; }
     TSectionDataOptions& SectionDataOptions() { return sectionDataOptions; }
     TFile& DataFile() { return dataFile; }
+    // The main frame's title: "<program> - <design file> [<data file>]", each part only when
+    // there is one, with " *" while the analysis data has changes not saved.
+    std::string FrameTitle(const std::string& program) const;
     std::string& DumpText() { return dumpText; }
 
     // Diagnostic reports of the engine's state; no command runs them.
@@ -130,6 +133,8 @@ public:
     const Point3D& CentreOfGravityMark() const { return centreOfGravityMark; }
     const Point3D& CentreOfFlotationMark() const { return centreOfFlotationMark; }
     const Point3D& CentreOfBuoyancyMark() const { return centreOfBuoyancyMark; }
+    // Whether the cb and cf marks belong to the attached hull (calculated since it was).
+    bool HullCentreMarksKnown() const { return environment.HasAuxPoints(); }
 
     // Redraws the graph window when it exists and the grid of the results sheet shown.
     void RefreshResults();

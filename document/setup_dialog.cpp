@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kFieldTextList = 1791;
 constexpr int kBoundDecimals = 4;
+constexpr int kNotANumberMessage = 57; // "^0 is not a number."; ^0 the field's name
 
 bool gRejecting = false;
 bool gLeavingField = false;
@@ -217,7 +218,20 @@ void TSetupDialog::OnOK() {
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
     double v = 0.0;
-    if (ReadFieldText(check.kind, ItemText(check.id), &v) && v >= check.lo && v <= check.hi) {
+    const std::string text = ItemText(check.id);
+    if (!ReadFieldText(check.kind, text, &v)) {
+        // a number this field cannot take (a fraction in a whole-number field, a length
+        // beyond any) is out of its range
+        const bool number = ReadFieldText(TFieldKind::kExpression, text, &v);
+        if (!number) {
+            const TScopedValue<bool> rejecting(gRejecting, true);
+            std::string message = GetIndString(kFieldTextList, kNotANumberMessage);
+            ParamSubstitute(&message, GetIndString(kFieldTextList, check.nameItem), "", "", "");
+            ShowMessageBox(message, kAlertOk, kAlertExclamation);
+            GetDialogItem(Ref(), check.id).SelectAll();
+            return false;
+        }
+    } else if (v >= check.lo && v <= check.hi) {
         *value = v;
         return true;
     }

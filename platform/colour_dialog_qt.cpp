@@ -9,6 +9,7 @@
 #include "platform/answers.h"
 #include "platform/application.h"
 #include "platform/qt_dc.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ bool ChooseColour(Colour initial, bool /*fullOpen*/, Colour* chosen) {
     }
     EnsureApplication();
     // QColorDialog always shows its custom colours: the full-open form.
-    const QColor colour = QColorDialog::getColor(QtColour(initial & 0xFFFFFFu), nullptr);
+    const QColor colour = QColorDialog::getColor(QtColour(initial & 0xFFFFFFu), ModalOwnerWidget());
     if (!colour.isValid()) {
         return false;
     }

@@ -16,12 +16,14 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/answers.h"
@@ -566,6 +568,84 @@ void MakeControl(Window* dialog, const DialogControl& c, const DialogBaseUnits& 
     MakeControlWindow(creation);
 }
 
+// The mnemonic of a control's text ("&Name": 'N'), upper case; 0 for none.
+int MnemonicKeyOf(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] != '&') {
+                return std::isalnum(static_cast<unsigned char>(text[i + 1]))
+                           ? std::toupper(static_cast<unsigned char>(text[i + 1]))
+                           : 0;
+            }
+            ++i;
+        }
+    }
+    return 0;
+}
+
+constexpr std::uint32_t kSsNoPrefix = 0x0080;
+
+// A text with a mnemonic that only names the control after it: a static or a group box.
+bool IsNamingControl(const Window* control) {
+    if (control->impl()->controlKind == kStaticControl) {
+        return (control->Style() & kSsNoPrefix) == 0;
+    }
+    return ButtonType(control) == kBsGroupBox;
+}
+
+// Alt and the mnemonic of a static or a group box moves the focus to the tab stop after it;
+// pressed again, to the one after the next text with that mnemonic.
+void StepToMnemonic(Window* dialog, int key) {
+    std::vector<Window*> targets;
+    const std::vector<Window*> children = dialog->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!IsNamingControl(children[i]) || MnemonicKeyOf(children[i]->Text()) != key ||
+            !children[i]->IsVisible()) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < children.size(); ++j) {
+            Window* c = children[j];
+            if (!IsNamingControl(c) && (c->Style() & kWsTabStop) && c->IsVisible() &&
+                c->IsEnabled()) {
+                targets.push_back(c);
+                break;
+            }
+        }
+    }
+    if (targets.empty()) {
+        return;
+    }
+    const auto at = std::find(targets.begin(), targets.end(), FocusWindow());
+    Window* next =
+        at == targets.end() || std::next(at) == targets.end() ? targets.front() : *std::next(at);
+    next->SetFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(WidgetOf(next))) {
+        line->selectAll();
+    }
+}
+
+// Buttons take their own mnemonics (the toolkit's); statics and group boxes get one shortcut
+// per letter that no button of the dialog takes.
+void WireNamingMnemonics(Window* dialog) {
+    std::set<int> taken;
+    for (Window* child : dialog->Children()) {
+        if (IsButton(child) && !IsNamingControl(child)) {
+            taken.insert(MnemonicKeyOf(child->Text()));
+        }
+    }
+    for (Window* child : dialog->Children()) {
+        const int key = IsNamingControl(child) ? MnemonicKeyOf(child->Text()) : 0;
+        if (key == 0 || !taken.insert(key).second) {
+            continue;
+        }
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(key)), WidgetOf(dialog));
+        shortcut->setContext(Qt::WindowShortcut);
+        const auto step = [dialog, key] { StepToMnemonic(dialog, key); };
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, step);
+        QObject::connect(shortcut, &QShortcut::activatedAmbiguously, shortcut, step);
+    }
+}
+
 Window* BuildDialog(const DialogTemplate& t, Window* owner) {
     QtApplication();
     auto* widget = new DialogWidget(nullptr, Qt::Dialog);
@@ -592,6 +672,7 @@ Window* BuildDialog(const DialogTemplate& t, Window* owner) {
     for (const DialogControl& c : t.controls) {
         MakeControl(dialog, c, data->units);
     }
+    WireNamingMnemonics(dialog);
     return dialog;
 }
 
@@ -618,6 +699,8 @@ void InitialiseDialog(Window* dialog, const DialogCreated& created) {
 
 void ShowDialog(Window* dialog) {
     QWidget* widget = WidgetOf(dialog);
+    KeepInFrontOf(widget, WidgetOf(dialog->Owner()) != nullptr ? WidgetOf(dialog->Owner())
+                                                               : ModalOwnerWidget());
     widget->show();
     widget->activateWindow();
     ProcessPendingEvents();
@@ -667,7 +750,7 @@ int RunModalDialog(int templateId, Window* owner, const DialogCreated& created) 
         return -1;
     }
     if (owner == nullptr) {
-        owner = MainWindow();
+        owner = InnermostModalDialog() != nullptr ? InnermostModalDialog() : MainWindow();
     }
     Window* dialog = BuildDialog(*t, owner);
     std::shared_ptr<DialogData> data =

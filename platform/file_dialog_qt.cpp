@@ -7,6 +7,7 @@
 
 #include "platform/answers.h"
 #include "platform/qt_application.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 namespace {
@@ -101,7 +102,7 @@ bool RunFileDialog(const FileDialogRequest& request, std::string* path) {
     if (QtApplication() == nullptr) {
         return false;
     }
-    QFileDialog dialog(nullptr, QString::fromStdString(request.title),
+    QFileDialog dialog(ModalOwnerWidget(), QString::fromStdString(request.title),
                        QString::fromStdString(request.initialFolder));
     QStringList filters;
     for (const std::string& entry : FileDialogFilters(request.filter)) {

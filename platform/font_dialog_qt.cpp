@@ -9,6 +9,7 @@
 #include "platform/answers.h"
 #include "platform/application.h"
 #include "platform/qt_font.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ bool ChooseFont(LogicalFont* font, std::uint32_t flags, int minSize, int maxSize
     }
     EnsureApplication();
     bool ok = false; // the toolkit's dialog always offers the effects
-    const QFont chosen = QFontDialog::getFont(&ok, RealiseFont(*font, 96), nullptr);
+    const QFont chosen = QFontDialog::getFont(&ok, RealiseFont(*font, 96), ModalOwnerWidget());
     if (!ok) {
         return false;
     }

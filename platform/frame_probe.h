@@ -40,4 +40,21 @@ bool ScrollFrameClient(Window* mainFrame, int dx, int dy);
 // A child frame's client as shown, in the child frame's coordinates.
 WindowRect ShownClientRect(const Window* child);
 
+// A key sequence bound in a frame's window ("Ctrl+W" in the portable form) and what binds
+// it: "accelerator" for the frame's accelerator table, else the text of the action.
+struct KeyBinding {
+    std::string keys;
+    std::string boundBy;
+};
+// Every enabled binding of the frame's top-level window and of the windows inside it (child
+// frames and their window menus included); a key bound twice is ambiguous there.
+std::vector<KeyBinding> FrameKeyBindings(const Window* frame);
+// Presses and releases a key (a code of keys.h: letters, digits, Return, Escape, Tab, F1..)
+// with Alt held or not where the keyboard sends it now: the open popup menu, else the modal
+// window, else the active window; shortcuts and mnemonics first, as the keyboard does. False
+// when no window takes keys.
+bool PressKeyInFront(int keyCode, bool alt);
+// The text of a frame's bar menu that is open ("&Display"), "" when none is.
+std::string OpenBarMenu(const Window* frame);
+
 } // namespace platform

@@ -1,20 +1,31 @@
 // The frame probe over Qt's own events.
 #include "platform/frame_probe.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScrollBar>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QUrl>
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
+#include "platform/application.h"
 #include "platform/frame.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
@@ -184,6 +195,109 @@ WindowRect ShownClientRect(const Window* child) {
     const QWidget* client = sub->widget();
     const QPoint origin = client->mapTo(sub, QPoint(0, 0));
     return {origin.x(), origin.y(), origin.x() + client->width(), origin.y() + client->height()};
+}
+
+std::vector<KeyBinding> FrameKeyBindings(const Window* frame) {
+    std::vector<KeyBinding> bindings;
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr) {
+        return bindings;
+    }
+    QWidget* top = widget->window();
+    for (const QShortcut* shortcut : top->findChildren<QShortcut*>()) {
+        if (shortcut->isEnabled() && !shortcut->key().isEmpty()) {
+            bindings.push_back({shortcut->key().toString(QKeySequence::PortableText).toStdString(),
+                                "accelerator"});
+        }
+    }
+    for (const QAction* action : top->findChildren<QAction*>()) {
+        for (const QKeySequence& keys : action->shortcuts()) {
+            if (!keys.isEmpty()) {
+                bindings.push_back({keys.toString(QKeySequence::PortableText).toStdString(),
+                                    action->text().toStdString()});
+            }
+        }
+    }
+    return bindings;
+}
+
+bool PressKeyInFront(int keyCode, bool alt) {
+    const int qtKey = QtKeyOfVirtualKey(keyCode);
+    if (!HasApplication() || qtKey == 0) {
+        return false;
+    }
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* target = popup;
+    if (target == nullptr) {
+        target = QApplication::activeModalWidget();
+        if (target == nullptr) {
+            target = WidgetOf(InnermostModalDialog()); // a template dialog's own modal run
+        }
+        if (target == nullptr) {
+            target = QApplication::activeWindow();
+        }
+        if (target == nullptr) {
+            return false;
+        }
+        target->activateWindow();
+        QApplication::setActiveWindow(target);
+        QCoreApplication::processEvents();
+        if (QWidget* focus = target->focusWidget()) {
+            target = focus;
+        }
+    }
+    const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+    QString text;
+    if (keyCode == 0x0D) {
+        text = QStringLiteral("\r");
+    } else if (keyCode == 0x1B) {
+        text = QString(QChar(0x1B));
+    } else if (std::isalnum(keyCode)) {
+        text = QString(QChar(keyCode).toLower());
+    }
+    if (popup == nullptr &&
+        qt_sendShortcutOverrideEvent(target, 0, qtKey, modifiers, text, false, 1)) {
+        // a button's mnemonic shows the button pressed and clicks it from a timer
+        QPointer<QWidget> window = target->window();
+        QElapsedTimer waited;
+        waited.start();
+        const auto pressedButton = [&window] {
+            if (window == nullptr) {
+                return false;
+            }
+            const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+            return std::any_of(buttons.begin(), buttons.end(),
+                               [](const QAbstractButton* b) { return b->isDown(); });
+        };
+        while (pressedButton() && waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+    QPointer<QWidget> receiver = target;
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(receiver, &press);
+    if (receiver != nullptr) {
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QApplication::sendEvent(receiver, &release);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+std::string OpenBarMenu(const Window* frame) {
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr) {
+        return "";
+    }
+    for (const QMenuBar* bar : widget->window()->findChildren<QMenuBar*>()) {
+        const QAction* active = bar->activeAction();
+        if (active != nullptr && active->menu() != nullptr && active->menu()->isVisible()) {
+            return active->text().toStdString();
+        }
+    }
+    return "";
 }
 
 } // namespace platform

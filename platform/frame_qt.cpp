@@ -9,10 +9,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 #include <cctype>
@@ -485,9 +487,39 @@ void ArrangeIconicChildFrames(Window* frame) {
     }
 }
 
+// Each shown child frame that is not minimised one title bar further down and right than the
+// one before, all of one size: the client area less the offsets of the others.
 void CascadeChildFrames(Window* frame) {
-    if (auto* main = MainFrameOf(frame)) {
-        main->area->cascadeSubWindows();
+    auto* main = MainFrameOf(frame);
+    if (main == nullptr) {
+        return;
+    }
+    std::vector<ChildFrameWidget*> cascaded;
+    for (Window* child : ChildFrames(frame)) {
+        auto* sub = ChildFrameOf(child);
+        if (sub != nullptr && !sub->isHidden() && !sub->isMinimized()) {
+            SetNormalShown(sub, &sub->applyingState);
+            cascaded.push_back(sub);
+        }
+    }
+    if (cascaded.empty()) {
+        return;
+    }
+    const QSize area = main->area->viewport()->size();
+    const ChildFrameWidget* first = cascaded.front();
+    const int step = std::max(
+        8, first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
+               first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first));
+    const int n = static_cast<int>(cascaded.size());
+    const int width = std::max(area.width() - (n - 1) * step, area.width() / 2);
+    const int height = std::max(area.height() - (n - 1) * step, area.height() / 2);
+    // the window in front stays last, on top
+    std::stable_partition(cascaded.begin(), cascaded.end(), [main](const ChildFrameWidget* sub) {
+        return sub != main->area->activeSubWindow();
+    });
+    for (int i = 0; i < n; ++i) {
+        cascaded[i]->setGeometry(i * step, i * step, width, height);
+        cascaded[i]->raise();
     }
 }
 
@@ -581,6 +613,13 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
     sub->installEventFilter(Filter());
     sub->setWindowTitle(QString::fromStdString(creation.text));
     main->area->addSubWindow(sub);
+    // the window menu's keys (Ctrl+W closes, Ctrl+F4...) would take keys of the accelerators;
+    // the frame's own commands close and arrange child frames
+    if (QMenu* systemMenu = sub->systemMenu()) {
+        for (QAction* action : systemMenu->actions()) {
+            action->setShortcuts({});
+        }
+    }
     main->children.push_back(child);
     QObject::connect(sub, &QMdiSubWindow::aboutToActivate, sub, [main, sub] {
         Window* self = WindowOfWidget(sub);

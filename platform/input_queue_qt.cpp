@@ -165,6 +165,16 @@ void EndModalInput(Window* dialog) {
     modal.erase(std::remove(modal.begin(), modal.end(), dialog), modal.end());
 }
 
+Window* InnermostModalDialog() {
+    const std::vector<Window*>& modal = State().modal;
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it) {
+        if (IsWindow(*it)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
 bool DispatchPendingEvents() {
     if (!HasApplication()) {
         return true;

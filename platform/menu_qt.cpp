@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStyle>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -277,6 +278,64 @@ void Fill(QMenu* shown, MenuHandle menu, Window* owner, bool sendCommands) {
     }
 }
 
+// The mnemonic letter of a text ("&Data": 'd'), lower case; a null character when none.
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') {
+                return text[i + 1].toLower();
+            }
+            ++i;
+        }
+    }
+    return QChar();
+}
+
+// In an open popup of a bar, Alt with a letter that two or more menus of the bar share as their
+// mnemonic ("&Data", "&Display") opens the next of them, as the classic menus step through a
+// shared mnemonic with each press; so does the letter alone when no item of the popup takes it.
+class SharedMnemonicStep : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* popup = qobject_cast<QMenu*>(watched);
+        auto* bar = popup != nullptr ? qobject_cast<QMenuBar*>(popup->parentWidget()) : nullptr;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (bar == nullptr || key->text().size() != 1 ||
+            (modifiers != Qt::NoModifier && modifiers != Qt::AltModifier)) {
+            return false;
+        }
+        const QChar letter = key->text()[0].toLower();
+        for (const QAction* item : popup->actions()) {
+            if (modifiers == Qt::NoModifier && item->isEnabled() && item->isVisible() &&
+                MnemonicOf(item->text()) == letter) {
+                return false; // the popup's own item; with Alt held the bar's menus step
+            }
+        }
+        std::vector<QAction*> sharing;
+        for (QAction* menu : bar->actions()) {
+            if (menu->isEnabled() && menu->isVisible() && MnemonicOf(menu->text()) == letter) {
+                sharing.push_back(menu);
+            }
+        }
+        const auto at = std::find(sharing.begin(), sharing.end(), popup->menuAction());
+        if (sharing.size() < 2 || at == sharing.end()) {
+            return false;
+        }
+        QAction* next = std::next(at) == sharing.end() ? sharing.front() : *std::next(at);
+        bar->setActiveAction(next);
+        return true;
+    }
+};
+
+QObject* SharedMnemonicFilter() {
+    static auto* filter = new SharedMnemonicStep;
+    return filter;
+}
+
 // The bar's entries; a bar's popups are filled when they open.
 void RebuildBar(Window* window) {
     auto found = Bars().find(window);
@@ -304,6 +363,7 @@ void RebuildBar(Window* window) {
         QAction* action = nullptr;
         if (item.submenu != 0) {
             auto* sub = new QMenu(QtTextOf(item.text), bar);
+            sub->installEventFilter(SharedMnemonicFilter());
             const MenuHandle subHandle = item.submenu;
             const int index = static_cast<int>(i);
             QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, subHandle, index, window] {

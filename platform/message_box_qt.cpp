@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <vector>
 
 #include "platform/answers.h"
 #include "platform/qt_application.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 struct ButtonChoice {
     QMessageBox::StandardButton button;
     int answer;
+    const char* text; // with its mnemonic: the desktop theme's texts may lack one
 };
 
 // The buttons of a button set in their order on the box, the first being the default;
@@ -22,15 +25,15 @@ struct ButtonChoice {
 std::vector<ButtonChoice> ButtonsOf(int buttons) {
     switch (buttons) {
     case kOk:
-        return {{QMessageBox::Ok, kAnswerOk}};
+        return {{QMessageBox::Ok, kAnswerOk, "OK"}};
     case kOkCancel:
-        return {{QMessageBox::Ok, kAnswerOk}, {QMessageBox::Cancel, kAnswerCancel}};
+        return {{QMessageBox::Ok, kAnswerOk, "OK"}, {QMessageBox::Cancel, kAnswerCancel, "Cancel"}};
     case kYesNoCancel:
-        return {{QMessageBox::Yes, kAnswerYes},
-                {QMessageBox::No, kAnswerNo},
-                {QMessageBox::Cancel, kAnswerCancel}};
+        return {{QMessageBox::Yes, kAnswerYes, "&Yes"},
+                {QMessageBox::No, kAnswerNo, "&No"},
+                {QMessageBox::Cancel, kAnswerCancel, "Cancel"}};
     case kYesNo:
-        return {{QMessageBox::Yes, kAnswerYes}, {QMessageBox::No, kAnswerNo}};
+        return {{QMessageBox::Yes, kAnswerYes, "&Yes"}, {QMessageBox::No, kAnswerNo, "&No"}};
     default:
         return {};
     }
@@ -88,12 +91,21 @@ int RunMessageBox(const std::string& text, int style, const std::string& caption
     QtApplication();
     QMessageBox box(IconOf(style & 0xF0),
                     QString::fromStdString(caption.empty() ? ProgramTitle() : caption),
-                    QString::fromStdString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    QString::fromStdString(text), QMessageBox::NoButton, ModalOwnerWidget());
     for (const ButtonChoice& c : choices) {
-        box.addButton(c.button);
+        box.addButton(c.button)->setText(QString::fromUtf8(c.text));
     }
     box.setDefaultButton(choices.front().button);
+    // Escape gives Cancel, or the only button; a Yes/No question takes no Escape
+    const int escape = choices.size() == 1 ? choices.front().answer : NeutralAnswer(choices);
+    for (const ButtonChoice& c : choices) {
+        if (c.answer == escape && (c.answer == kAnswerCancel || choices.size() == 1)) {
+            box.setEscapeButton(box.button(c.button));
+        }
+    }
+    if (box.parentWidget() == nullptr) {
+        KeepInFrontOf(&box, WidgetOf(MainWindow())); // a disabled frame owns it all the same
+    }
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const ButtonChoice& c : choices) {

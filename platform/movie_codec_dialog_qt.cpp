@@ -8,6 +8,7 @@
 
 #include "platform/answers.h"
 #include "platform/application.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 
@@ -30,9 +31,9 @@ bool ChooseMovieEncoder(const std::vector<std::string>& names, std::string* chos
         items << QString::fromStdString(name);
     }
     bool ok = false;
-    const QString item = QInputDialog::getItem(nullptr, QStringLiteral("Video Compression"),
-                                               QStringLiteral("Compressor:"), items, 0, false,
-                                               &ok);
+    const QString item =
+        QInputDialog::getItem(ModalOwnerWidget(), QStringLiteral("Video Compression"),
+                              QStringLiteral("Compressor:"), items, 0, false, &ok);
     if (!ok || item.isEmpty()) {
         return false;
     }

@@ -27,6 +27,7 @@
 #include "platform/qt_dc.h"
 #include "platform/qt_module_state.h"
 #include "platform/qt_picture.h"
+#include "platform/qt_window.h"
 
 namespace platform {
 namespace {
@@ -378,7 +379,7 @@ bool RunPageSetupDialog(PageSetupRecord* record) {
     layout.setMargins(QMarginsF(record->margins.left / perUnit, record->margins.top / perUnit,
                                 record->margins.right / perUnit, record->margins.bottom / perUnit));
     printer.setPageLayout(layout);
-    QPageSetupDialog dialog(&printer);
+    QPageSetupDialog dialog(&printer, ModalOwnerWidget());
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
@@ -414,7 +415,7 @@ bool RunPrintDialog(PrintRequest* request) {
     QtApplication();
     QPrinter printer;
     printer.setFromTo(request->fromPage, request->toPage);
-    QPrintDialog dialog(&printer);
+    QPrintDialog dialog(&printer, ModalOwnerWidget());
     dialog.setMinMax(request->minPage, request->maxPage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, request->maxPage > request->minPage);
     if (dialog.exec() != QDialog::Accepted) {

@@ -24,6 +24,8 @@ bool HoldInputEvent(QObject* receiver, QEvent* event);
 class Window;
 void BeginModalInput(Window* dialog);
 void EndModalInput(Window* dialog);
+// The dialog of the innermost modal run, or nullptr when none runs.
+Window* InnermostModalDialog();
 
 // Keeps a quit request from ending anything inside a nested pump while installed on the
 // application; the pump posts it again afterwards.

@@ -71,6 +71,14 @@ struct WindowFactory {
 Window* WindowOfWidget(const QWidget* widget);
 QWidget* WidgetOf(const Window* window);
 
+// The top-level widget a new modal window belongs to: the innermost running modal dialog, else
+// the program's main frame; nullptr when neither is shown and enabled (a disabled parent would
+// disable the new window too).
+QWidget* ModalOwnerWidget();
+// Makes a top-level widget transient for owner's top-level widget, so the window manager keeps
+// it above that window and groups it with it; nothing when either is missing.
+void KeepInFrontOf(QWidget* window, QWidget* owner);
+
 // List boxes, combo boxes, progress bars and up-down controls (list_control_qt.cpp): the
 // widget for an upper-case class name ("LISTBOX", "COMBOBOX", "MSCTLS_PROGRESS32",
 // "MSCTLS_UPDOWN32"), nullptr for another class, and its wiring once its window exists.

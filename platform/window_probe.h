@@ -26,6 +26,8 @@ struct ModalWindowView {
     std::vector<int> buttons; // answer codes of the buttons shown, in the box's order; 0 for a
                               // button that gives no answer code
     int defaultButton = 0;    // answer code of the default button, 0 when there is none
+    std::string ownerCaption; // the title of the window it is kept in front of, "" none
+    WindowRect rect;          // where it stands on the screen, its frame excluded
 };
 ModalWindowView ActiveModalWindow();
 

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -110,9 +111,18 @@ ModalWindowView ActiveModalWindow() {
     ModalWindowView view;
     QWidget* modal = HasApplication() ? QApplication::activeModalWidget() : nullptr;
     if (modal == nullptr) {
+        modal = WidgetOf(InnermostModalDialog()); // a template dialog's own modal run
+    }
+    if (modal == nullptr) {
         return view;
     }
     view.caption = modal->windowTitle().toStdString();
+    const QRect shown(modal->mapToGlobal(QPoint(0, 0)), modal->size());
+    view.rect = {shown.left(), shown.top(), shown.left() + shown.width(),
+                 shown.top() + shown.height()};
+    if (modal->windowHandle() != nullptr && modal->windowHandle()->transientParent() != nullptr) {
+        view.ownerCaption = modal->windowHandle()->transientParent()->title().toStdString();
+    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) {
         view.kind = "other";

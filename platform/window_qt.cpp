@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,7 @@
 
 #include "platform/application.h"
 #include "platform/ascii_case.h"
+#include "platform/dialog.h"
 #include "platform/draw_objects.h"
 #include "platform/keys.h"
 #include "platform/qt_application.h"
@@ -291,6 +293,14 @@ protected:
             bool own = true;
             if (code != 0 && QueueEventMessage(window, press ? kWmKeyDown : kWmKeyUp,
                                                static_cast<std::uintptr_t>(code), 1, key)) {
+                return true;
+            }
+            // a dialog's own window control leaves Return and Escape to the dialog (its
+            // default button and Cancel), as the standard controls do
+            if (plain && (code == kKeyReturn || code == kKeyEscape) && IsDialog(window->Parent())) {
+                if (press) {
+                    SendMessageTo(window->Parent(), kWmKeyDown, static_cast<std::uintptr_t>(code));
+                }
                 return true;
             }
             if (code != 0) {
@@ -623,6 +633,31 @@ Window* MainWindow() {
 
 void SetMainWindow(Window* window) {
     TheMainWindow() = window;
+}
+
+QWidget* ModalOwnerWidget() {
+    for (Window* w : {InnermostModalDialog(), MainWindow()}) {
+        QWidget* widget = WidgetOf(w);
+        if (widget != nullptr && widget->window()->isVisible() && widget->window()->isEnabled()) {
+            return widget->window();
+        }
+    }
+    return nullptr;
+}
+
+void KeepInFrontOf(QWidget* window, QWidget* owner) {
+    if (window == nullptr || owner == nullptr || !window->isWindow()) {
+        return;
+    }
+    QWidget* ownerTop = owner->window();
+    if (ownerTop == window) {
+        return;
+    }
+    window->winId(); // the native windows exist from here on
+    ownerTop->winId();
+    if (window->windowHandle() != nullptr && ownerTop->windowHandle() != nullptr) {
+        window->windowHandle()->setTransientParent(ownerTop->windowHandle());
+    }
 }
 
 Window* Window::Parent() const {

@@ -85,8 +85,8 @@ TEST_F(RotateSurfacesDialog, RefusesAnEmptyChoiceAndFieldsOutOfRange) {
                           EXPECT_EQ(platform::LastModalText(), "Please pick at least one surface");
                           EXPECT_TRUE(platform::ProbeControl(w, 5040).present); // still open
                           platform::ClickListItem(w, 5040, 0);
-                          // An angle beyond a full turn, and a centre that is no length, are
-                          // refused with the field's name and range.
+                          // An angle beyond a full turn is refused with the field's name and
+                          // range, a centre that is no length as no number.
                           for (const auto& [id, text, name] :
                                {std::tuple{5036, "400", "Yaw angle"},
                                 std::tuple{5038, "abc", "Transverse centre"}}) {
@@ -95,7 +95,7 @@ TEST_F(RotateSurfacesDialog, RefusesAnEmptyChoiceAndFieldsOutOfRange) {
                               platform::ClickControl(w, platform::kIdOk);
                               const std::string message = platform::LastModalText();
                               EXPECT_NE(message.find(name), std::string::npos) << message;
-                              EXPECT_NE(message.find(id == 5036 ? "360" : "1000000"),
+                              EXPECT_NE(message.find(id == 5036 ? "360" : "is not a number"),
                                         std::string::npos)
                                   << message;
                               platform::TypeIntoControl(w, id, "0");

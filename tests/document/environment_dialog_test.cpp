@@ -218,18 +218,16 @@ TEST_F(EnvironmentDialogTest, LeavingAFieldChecksItsRange) {
     };
     const Case kCases[] = {
         {"a full turn", 1044, "360", "Wave heading must be between 0 and 359.9713 deg.", "360"},
-        {"the highest heading as the message writes it", 1044, "359.9713", nullptr,
-         "359.971 deg"},
+        {"the highest heading as the message writes it", 1044, "359.9713", nullptr, "359.971 deg"},
         {"a negative heading", 1044, "-10", "Wave heading must be between 0 and 359.9713 deg.",
          "-10"},
         {"a heading inside", 1044, "90", nullptr, "90 deg"},
         {"too fast", 1040, "60", "Vessel speed must be between 0 and 50 m/s.", "60"},
         {"denser than the engine takes", 1006, "1100",
          "Water density must be between 900 and 1035 kg/m^3.", "1100"},
-        {"a period that is no number", 1028, "abc", "Modal period must be between 0.1 and 100 s.",
-         "abc"},
+        {"a period that is no number", 1028, "abc", "Modal period is not a number.", "abc"},
         {"a height that does not parse", 1025, "high",
-         "Characteristic wave height must be between 0.001 and 100 m.", "high"},
+         "Characteristic wave height is not a number.", "high"},
         {"a peak factor above 5", 1048, "7", "Peak enhancement factor must be between 1 and 5.",
          "7"},
     };

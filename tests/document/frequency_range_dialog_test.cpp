@@ -42,8 +42,7 @@ TEST_F(FrequencyRangeDialogTest, LimitIsRefusedOutsideFactorsTwoToTwenty) {
     };
     const Case kCases[] = {
         {"factor above 20", 1104, "25", "Modal frequency factor must be between 2 and 20.", 6.0},
-        {"factor that is no number", 1104, "wide",
-         "Modal frequency factor must be between 2 and 20.", 6.0},
+        {"factor that is no number", 1104, "wide", "Modal frequency factor is not a number.", 6.0},
         {"factor inside", 1104, "12", nullptr, 12.0},
         // 2 x and 20 x 2 pi / 10 rad/s, written inward to four decimals
         {"cut-off below twice the modal frequency", 1106, "1",

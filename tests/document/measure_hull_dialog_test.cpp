@@ -117,8 +117,7 @@ TEST_F(MeasureHullDialogTest, AnEmptyCountIsNoInteger) {
         [&](platform::Window* w) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
             TypeAndLeave(w, 1059, "", 1082);
-            EXPECT_EQ(platform::LastModalText(),
-                      "Number of mapped sections must be between 11 and 200.");
+            EXPECT_EQ(platform::LastModalText(), "Number of mapped sections is not a number.");
             EXPECT_TRUE(platform::ProbeControl(w, 1059).focused);
         },
         platform::kIdCancel);

@@ -3,6 +3,7 @@
 // a text inside the range is stored as typed; Cancel changes nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -213,7 +214,12 @@ TEST_F(SetupDialogFieldsTest, OkRefusesWhatTheFieldCannotTakeAndStoresWhatItCan)
                 platform::kIdCancel);
             EXPECT_EQ(dialog->DoModal(), platform::kIdCancel);
             EXPECT_TRUE(stillOpen);
-            EXPECT_EQ(message.rfind(std::string(f.name) + " must be between ", 0), 0u) << message;
+            const bool number =
+                typed == "1e300" || typed == "-1e300" ||
+                (!typed.empty() && std::isdigit(static_cast<unsigned char>(typed.back())));
+            const std::string expected = number ? std::string(f.name) + " must be between "
+                                                : std::string(f.name) + " is not a number.";
+            EXPECT_EQ(message.rfind(expected, 0), 0u) << message;
         }
     }
 }
@@ -270,8 +276,7 @@ TEST_F(SetupDialogFieldsTest, LeavingARefusedFieldAndThenOk) {
         [](platform::Window* w) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
             TypeAndLeave(w, 1008, "abc", 1009);
-            EXPECT_EQ(platform::LastModalText(),
-                      "Pitch gyradius must be between 0 and 100 %Loa.");
+            EXPECT_EQ(platform::LastModalText(), "Pitch gyradius is not a number.");
             EXPECT_TRUE(FieldRejected(w, 1008));
             EXPECT_EQ(platform::PendingAnswerCount(), 0);
             EXPECT_EQ(FieldText(w, 1008), "abc"); // never replaced

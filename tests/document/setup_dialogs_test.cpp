@@ -116,7 +116,7 @@ TEST_F(SetupDialogsTest, MassDistributionRefusesLetters) {
         [&](platform::Window* w) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
             TypeAndLeave(w, 1009, "abc", 1008);
-            EXPECT_EQ(platform::LastModalText(), "Roll gyradius must be between 0 and 100 %Boa.");
+            EXPECT_EQ(platform::LastModalText(), "Roll gyradius is not a number.");
             EXPECT_TRUE(platform::ProbeControl(w, 1009).focused);
         },
         platform::kIdCancel);
