@@ -247,3 +247,44 @@ TEST_F(PaperPrint, TheTiledProfileWithGridLabelsAssemblesToTheWholeDrawing) {
 }
 
 } // namespace
+
+namespace {
+
+// The preview of the profile at 1:500 (two pages) pages through both with Next and Previous,
+// as the file printed from it has them.
+TEST_F(PaperPrint, ThePreviewPagesThroughEveryPageOfTheJob) {
+    RunProgramSession({sample}, [&] {
+        ASSERT_NE(FindHullView(), nullptr);
+        UseA4HalfInchMargins();
+        SendFrameCommand(kCommandMenuProfile);
+        QueueScaleAnswer("500");
+        SendFrameCommand(kCommandPrintPreview);
+        TPreviewView* preview = CurrentPreview();
+        ASSERT_NE(preview, nullptr);
+        platform::PrintPreview& host = preview->Host();
+        EXPECT_EQ(host.PageCount(), 2);
+        host.SetTwoPages(false);
+        host.ZoomIn(); // one page at a time
+        ASSERT_EQ(host.PagesShown(), 1);
+        EXPECT_EQ(host.CurrentPage(), 1);
+        const auto press = [&](int id) {
+            ASSERT_TRUE(platform::ClickControl(host.Bar(), id));
+            platform::ProcessWindowEvents();
+        };
+        press(kPreviewNext);
+        EXPECT_EQ(host.CurrentPage(), 2);
+        press(kPreviewNext);
+        EXPECT_EQ(host.CurrentPage(), 2);
+        press(kPreviewPrev);
+        EXPECT_EQ(host.CurrentPage(), 1);
+        const std::string path = Printed("paper_print_preview_500.pdf");
+        QueuePrintToFile(path);
+        ASSERT_TRUE(platform::ClickControl(host.Bar(), kPreviewPrint));
+        platform::ProcessWindowEvents();
+        testsupport::PdfInfo info;
+        ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+        EXPECT_EQ(info.pages, 2);
+    });
+}
+
+} // namespace
