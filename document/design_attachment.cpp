@@ -94,7 +94,13 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     ReferenceSwitches().ShowReferencePoints = 0;
     ReferenceSwitches().ShowDownFloodingPoints = 1;
     SetTitle(DesignFileObject().GetFullPath());
-    SetSurfacePrecision(DesignPrefValues().surfacePrecision);
+    // A precision the design already has keeps its meshes, which opening has just evaluated
+    // and which would come out the same: only the contours are made again.
+    if (GetSurfacePrecision() == DesignPrefValues().surfacePrecision) {
+        InvalidateAllSurfaces();
+    } else {
+        SetSurfacePrecision(DesignPrefValues().surfacePrecision);
+    }
     EmptyDesignGrid();
     const Point3D zero = GetZeroPoint();
     DesignReferenceRecord() = Point3D{0.0, 0.0, 0.0};

@@ -228,9 +228,11 @@ TEST_F(TankFileTest, ASideOpensOnlyWhenBothItsEndsAreOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = TankCount();
-        ASSERT_EQ(Read(TTankBytes{}.Header(5, 1).Tank("S", f, 0, 0, 0, 50).Boundary(0, 0x3FF & ~c.clear).b,
-                       &version, 0, 0, 10),
-                  1);
+        ASSERT_EQ(
+            Read(
+                TTankBytes{}.Header(5, 1).Tank("S", f, 0, 0, 0, 50).Boundary(0, 0x3FF & ~c.clear).b,
+                &version, 0, 0, 10),
+            1);
         const TTank& t = TankAt(before + 1);
         EXPECT_EQ(t.aftPortY, c.aftPort);
         EXPECT_EQ(t.forePortY, c.forePort);
