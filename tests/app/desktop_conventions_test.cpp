@@ -83,6 +83,18 @@ void ExpectInFrontOfTheMainFrame(const platform::ModalWindowView& modal) {
         << modal.caption;
 }
 
+// Queues OK for the next dialog of the template after typing each text into its field.
+void QueueTypedOk(int templateId, std::vector<std::pair<int, std::string>> fields) {
+    QueueDialogAnswer(
+        templateId,
+        [fields](platform::Window* w) {
+            for (const auto& [id, text] : fields) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, id, text)) << id;
+            }
+        },
+        platform::kIdOk);
+}
+
 // The mnemonics of the menu bar's menus in their order.
 std::map<char, int> BarMnemonicCounts() {
     std::map<char, int> counts;
@@ -291,13 +303,7 @@ TEST(DesktopConventions, ATypedUnitIsConvertedAndLettersAreNotANumber) {
     const DisplayUnitsScope units;
     SetAngleUnit(0); // radians
     InProgram([] {
-        QueueDialogAnswer(
-            kEnvironmentDialog,
-            [](platform::Window* w) {
-                ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "150 deg"));
-                ASSERT_TRUE(platform::TypeIntoControl(w, 1040, "10 kn"));
-            },
-            platform::kIdOk);
+        QueueTypedOk(kEnvironmentDialog, {{1044, "150 deg"}, {1040, "10 kn"}});
         Send(kCommandEnvironment);
         const TEnvironmentData& environment = TheOndrelApp()->Document().Environment();
         EXPECT_NEAR(environment.heading, 150.0 * std::acos(-1.0) / 180.0, 1e-9);
@@ -426,13 +432,7 @@ TEST(DesktopConventions, TheHullViewBehindFollowsTheRemoteLocation) {
         ASSERT_NE(hull, nullptr);
         platform::RunIdlePasses();
         const platform::ProbeImage before = platform::GrabFrame(hull);
-        QueueDialogAnswer(
-            kRemoteLocationDialog,
-            [](platform::Window* w) {
-                ASSERT_TRUE(platform::TypeIntoControl(w, 1029, "90"));
-                ASSERT_TRUE(platform::TypeIntoControl(w, 1037, "6.25"));
-            },
-            platform::kIdOk);
+        QueueTypedOk(kRemoteLocationDialog, {{1029, "90"}, {1037, "6.25"}});
         Send(kCommandRemoteLocation);
         platform::RunIdlePasses();
         EXPECT_EQ(platform::ActiveChildFrame(MainFrameWindow()), results); // still in front
