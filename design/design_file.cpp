@@ -605,11 +605,14 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
     std::optional<TSurfaceMeshBatch> meshBatch(std::in_place);
     // File surface j + 1 goes to listIndex[j] (0: not loaded).
     std::vector<int> listIndex(static_cast<std::size_t>(n), 0);
-    for (int j = 0; j < n; ++j) {
-        const bool wanted = chosen.empty() || (j < static_cast<int>(chosen.size()) &&
-                                               chosen[static_cast<std::size_t>(j)] != 0);
-        if (wanted && AddSurface() != 0) {
-            listIndex[static_cast<std::size_t>(j)] = SurfaceCount();
+    {
+        const TSurfaceAddBatch adding; // the ids checked once, after the last
+        for (int j = 0; j < n; ++j) {
+            const bool wanted = chosen.empty() || (j < static_cast<int>(chosen.size()) &&
+                                                   chosen[static_cast<std::size_t>(j)] != 0);
+            if (wanted && AddSurface() != 0) {
+                listIndex[static_cast<std::size_t>(j)] = SurfaceCount();
+            }
         }
     }
     Progress(4);

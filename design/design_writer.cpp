@@ -210,26 +210,45 @@ std::vector<std::uint8_t> DesignFileBytes(int surfaceCount, std::time_t now) {
     return w.Bytes();
 }
 
-int WriteDesign(std::size_t* endPosition, int surfaceCount, TFile& file) {
+int BeginDesignWrite(std::size_t* endPosition, int surfaceCount, TFile& file) {
     const std::vector<std::uint8_t> bytes = DesignFileBytes(surfaceCount, std::time(nullptr));
     *endPosition = bytes.size();
-    if (file.Open(1, 0, kDesignCreator, kDesignType, 1) != 0) {
-        return 0;
+    int code = file.Open(1, 0, kDesignCreator, kDesignType, 1);
+    if (code != 0) {
+        return code;
     }
     std::uint32_t count = static_cast<std::uint32_t>(bytes.size());
-    const int written = file.WriteBytes(&count, bytes.data());
-    const int closed = file.Close(1);
-    return written == 0 && closed == 0 && count == bytes.size() ? 1 : 0;
+    code = file.WriteBytes(&count, bytes.data());
+    if (code == 0 && count != bytes.size()) {
+        code = kWriteFault;
+    }
+    if (code != 0) {
+        file.SetError(code);
+        file.Close(1);
+    }
+    return code;
+}
+
+int WriteDesign(std::size_t* endPosition, int surfaceCount, TFile& file) {
+    if (BeginDesignWrite(endPosition, surfaceCount, file) != 0) {
+        return 0;
+    }
+    return file.Close(1) == 0 ? 1 : 0;
+}
+
+int ChooseDesignSaveName(bool askForName) {
+    TFile& file = DesignFileObject();
+    if (askForName || file.GetFullPath().empty()) {
+        return file.ChooseSaveFile(GetIndString(5065, 4), kFileTypeTrellinDesign);
+    }
+    return 1;
 }
 
 int SaveDesignAs(std::size_t* endPosition, int surfaceCount, bool askForName) {
-    TFile& file = DesignFileObject();
-    if (askForName || file.GetFullPath().empty()) {
-        if (file.ChooseSaveFile(GetIndString(5065, 4), kFileTypeTrellinDesign) == 0) {
-            return 0;
-        }
+    if (ChooseDesignSaveName(askForName) == 0) {
+        return 0;
     }
-    const int result = WriteDesign(endPosition, surfaceCount, file);
+    const int result = WriteDesign(endPosition, surfaceCount, DesignFileObject());
     if (result != 0) {
         ClearDesignModified();
     }

@@ -16,11 +16,18 @@ class TFile;
 // The file's bytes for surfaces 1 .. surfaceCount, the grid, markers and planes. The save
 // stamp is the low 16 bits of `now`.
 std::vector<std::uint8_t> DesignFileBytes(int surfaceCount, std::time_t now);
-// Writes them through the file object (the target is replaced only when every write
-// succeeded). 1; 0 when opening, a write or the close failed (the old file stays).
+// Opens the file for writing through its mirror and writes the design bytes, leaving it open
+// for what follows; its Close(1) replaces the target. 0; else the error, the file closed and
+// the target as it was.
+int BeginDesignWrite(std::size_t* endPosition, int surfaceCount, TFile& file);
+// BeginDesignWrite, then the close. 1; 0 when opening, a write or the close failed (the old
+// file stays).
 int WriteDesign(std::size_t* endPosition, int surfaceCount, TFile& file);
-// The save dialog when asked for a name or when the design file object has no path; then
-// WriteDesign into it, clearing the modified level on success. The write's result; 0 on Cancel.
+// The save dialog when asked for a name or when the design file object has no path: 1 with
+// the path set, 0 on Cancel.
+int ChooseDesignSaveName(bool askForName);
+// ChooseDesignSaveName, then WriteDesign into the design file object, clearing the modified
+// level on success. The write's result; 0 on Cancel.
 int SaveDesignAs(std::size_t* endPosition, int surfaceCount, bool askForName);
 
 // The backup's clock and the probe of its folder, replaceable by tests.

@@ -46,6 +46,64 @@ bool StationPointOnLine(int surface, double x, double v, TCurvePoint* point) {
     return FindStationAlongU(surface, &u, v, point, 0, 0.0) != 0;
 }
 
+double CoordinateOf(const Point3D& p, int axis) {
+    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+}
+
+float& CoordinateOf(TCurvePoint& p, int axis) {
+    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+}
+
+// The greatest value of f on [lo, hi] by golden-section search, where it lies.
+template <class F> double GoldenArgMax(F f, double lo, double hi) {
+    constexpr double kRatio = 0.6180339887498949;
+    double a = hi - kRatio * (hi - lo);
+    double b = lo + kRatio * (hi - lo);
+    double fa = f(a), fb = f(b);
+    for (int k = 0; k < 48; ++k) {
+        if (fa < fb) {
+            lo = a;
+            a = b;
+            fa = fb;
+            b = lo + kRatio * (hi - lo);
+            fb = f(b);
+        } else {
+            hi = b;
+            b = a;
+            fb = fa;
+            a = hi - kRatio * (hi - lo);
+            fa = f(a);
+        }
+    }
+    return fa < fb ? b : a;
+}
+
+// The extreme (sense 1 greatest, -1 least) of coordinate axis on the surface near mesh point
+// (i, j): searches along u and v in turn within the cells around it.
+double ExtremeNear(int surface, int n, int i, int j, int axis, double sense) {
+    const double uLo = std::max(0.0, (i - 1.0) / n), uHi = std::min(1.0, (i + 1.0) / n);
+    const double vLo = std::max(0.0, (j - 1.0) / n), vHi = std::min(1.0, (j + 1.0) / n);
+    const auto value = [&](double u, double v) {
+        return sense * CoordinateOf(SurfacePointAt(surface, u, v), axis);
+    };
+    double u = static_cast<double>(i) / n;
+    double v = static_cast<double>(j) / n;
+    double best = value(u, v);
+    for (int round = 0; round < 4; ++round) {
+        const double nu = GoldenArgMax([&](double t) { return value(t, v); }, uLo, uHi);
+        if (value(nu, v) > best) {
+            u = nu;
+            best = value(u, v);
+        }
+        const double nv = GoldenArgMax([&](double t) { return value(u, t); }, vLo, vHi);
+        if (value(u, nv) > best) {
+            v = nv;
+            best = value(u, v);
+        }
+    }
+    return sense * best;
+}
+
 } // namespace
 
 TZeroPointState& ZeroPointState() {
@@ -152,6 +210,37 @@ void DesignExtents(TCurvePoint* max, TCurvePoint* min) {
     StartCorners(max, min, 9999999.0f);
     for (int s = 1; s <= SurfaceCount(); ++s) {
         ExtendExtentsBySurface(*max, *min, s);
+    }
+}
+
+void ExactDesignExtents(TCurvePoint* max, TCurvePoint* min) {
+    StartCorners(max, min, 9999999.0f);
+    const int n = SurfaceMeshResolution();
+    for (int s = 1; s <= SurfaceCount(); ++s) {
+        if (IsValidSurfaceIndex(s) == 0 || n < 1) {
+            continue;
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const double sense : {1.0, -1.0}) {
+                int bi = 0, bj = 0;
+                double best = 0.0;
+                for (int i = 0; i <= n; ++i) {
+                    for (int j = 0; j <= n; ++j) {
+                        TCurvePoint p;
+                        GetSurfacePoint(&p, s, i, j, n);
+                        const double c = sense * CoordinateOf(p, axis);
+                        if ((i == 0 && j == 0) || c > best) {
+                            best = c;
+                            bi = i;
+                            bj = j;
+                        }
+                    }
+                }
+                const float extreme = static_cast<float>(ExtremeNear(s, n, bi, bj, axis, sense));
+                float& corner = CoordinateOf(sense > 0.0 ? *max : *min, axis);
+                corner = sense > 0.0 ? std::max(corner, extreme) : std::min(corner, extreme);
+            }
+        }
     }
 }
 

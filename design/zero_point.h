@@ -69,6 +69,10 @@ Point3D ViewCentre();
 // Extents over the evaluated meshes of every surface (start values -+9999999).
 void DesignExtents(TCurvePoint* max, TCurvePoint* min);
 void ExtendExtentsBySurface(TCurvePoint& max, TCurvePoint& min, int surface);
+// Extents over the exact surfaces: each extreme of a mesh is sought on its surface within the
+// mesh cells around it, so a greatest breadth between mesh points is found (start values as
+// DesignExtents).
+void ExactDesignExtents(TCurvePoint* max, TCurvePoint* min);
 // Over the visible surfaces only (start values -+99999999999999); FromCentre subtracts the
 // view centre from both corners.
 void VisibleMeshExtents(TCurvePoint* max, TCurvePoint* min);

@@ -24,6 +24,13 @@ std::string FolderOf(const std::string& path) {
 }
 
 // Reads to the end of a block; false once damage was found.
+// String list 5600: the refusals and their reasons.
+constexpr std::int16_t kNewerVersionItem = 3;
+constexpr std::int16_t kDamagedItem = 4;
+constexpr int kEndsEarlyItem = 11;
+constexpr int kBadCountItem = 12;
+constexpr int kBadVersionItem = 13;
+
 bool Intact(int status) {
     return status != kStructureDamaged;
 }
@@ -145,13 +152,20 @@ bool MaterialsLibrary::OpenForReading() {
     return file.Open(0, 1, 0, 0, 1) == 0;
 }
 
-void MaterialsLibrary::Refuse(std::int32_t errorNumber, std::int16_t item) {
+void MaterialsLibrary::Refuse(std::int32_t errorNumber, std::int16_t item,
+                              const std::string& detail) {
+    const std::string path = file.GetFullPath();
     file.Close(0);
     New();
     // Forget the refused file so no later save writes over it.
     file.SetFullPath(std::string());
     WarningBeep();
-    ErrorAlertFromList(errorNumber, 5600, item);
+    ErrorAlertFromListParams(errorNumber, 5600, item, path, detail, "", "");
+}
+
+void MaterialsLibrary::RefuseDamaged() {
+    const int item = file.GetLastError() == kEndOfFile ? kEndsEarlyItem : kBadCountItem;
+    Refuse(0, kDamagedItem, GetIndString(5600, item));
 }
 
 bool MaterialsLibrary::ReadOpened(std::int32_t version) {
@@ -192,11 +206,13 @@ void MaterialsLibrary::Open() {
     }
     std::int32_t version = 0;
     if (file.ReadLong(&version) != 0) {
-        Refuse(0, 4);
+        RefuseDamaged();
     } else if (version > MaterialsLibraryVersion()) {
-        Refuse(version, 3);
-    } else if (version < 1 || !ReadOpened(version)) {
-        Refuse(0, 4);
+        Refuse(version, kNewerVersionItem, "");
+    } else if (version < 1) {
+        Refuse(0, kDamagedItem, GetIndString(5600, kBadVersionItem));
+    } else if (!ReadOpened(version)) {
+        RefuseDamaged();
     } else {
         file.Close(0);
     }

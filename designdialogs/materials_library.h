@@ -117,7 +117,11 @@ private:
     bool OpenForReading();
     // Reads an opened file; false when it is damaged.
     bool ReadOpened(std::int32_t version);
-    void Refuse(std::int32_t errorNumber, std::int16_t item);
+    // Closes and forgets the file, starts a new library, then the alert of list 5600's item
+    // with the file's path and the detail for ^0 and ^1.
+    void Refuse(std::int32_t errorNumber, std::int16_t item, const std::string& detail);
+    // Refuse as damaged, the reason from the file's last error.
+    void RefuseDamaged();
     Shape& ShapeOf(int g, int s) { return groups.At(g).ShapeAt(s); }
     const Shape& ShapeOf(int g, int s) const { return groups.At(g).ShapeAt(s); }
 

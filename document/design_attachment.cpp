@@ -75,6 +75,7 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
         environment.SetCentreOfGravity(0.0, 0.0, 0.0);
     }
     PassCentreOfGravityToEngine();
+    environment.ClearAuxPoints(); // B and F of the hull attached before, hidden until calculated
     engine.SetHydrostaticsFlags(1, 1, 1);
     engine.SetNumSections(requestedSections, 1);
     EmptyDesignGrid();
@@ -93,7 +94,13 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     ReferenceSwitches().ShowReferencePoints = 0;
     ReferenceSwitches().ShowDownFloodingPoints = 1;
     SetTitle(DesignFileObject().GetFullPath());
-    SetSurfacePrecision(DesignPrefValues().surfacePrecision);
+    // A precision the design already has keeps its meshes, which opening has just evaluated
+    // and which would come out the same: only the contours are made again.
+    if (GetSurfacePrecision() == DesignPrefValues().surfacePrecision) {
+        InvalidateAllSurfaces();
+    } else {
+        SetSurfacePrecision(DesignPrefValues().surfacePrecision);
+    }
     EmptyDesignGrid();
     const Point3D zero = GetZeroPoint();
     DesignReferenceRecord() = Point3D{0.0, 0.0, 0.0};

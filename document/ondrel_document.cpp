@@ -141,7 +141,7 @@ bool TOndrelDocument::HasDesignSurfaces() {
 void TOndrelDocument::UpdateDimensions() {
     TCurvePoint max{};
     TCurvePoint min{};
-    DesignExtents(&max, &min);
+    ExactDesignExtents(&max, &min);
     overallLength = static_cast<double>(max.x) - static_cast<double>(min.x);
     overallBeam = 2.0 * (static_cast<double>(max.y) - static_cast<double>(min.y));
 }

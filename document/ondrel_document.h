@@ -133,6 +133,8 @@ public:
     const Point3D& CentreOfGravityMark() const { return centreOfGravityMark; }
     const Point3D& CentreOfFlotationMark() const { return centreOfFlotationMark; }
     const Point3D& CentreOfBuoyancyMark() const { return centreOfBuoyancyMark; }
+    // Whether the cb and cf marks belong to the attached hull (calculated since it was).
+    bool HullCentreMarksKnown() const { return environment.HasAuxPoints(); }
 
     // Redraws the graph window when it exists and the grid of the results sheet shown.
     void RefreshResults();

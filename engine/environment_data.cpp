@@ -51,10 +51,18 @@ void TEnvironmentData::SetCentreOfGravityStored(double x, double y, double z) {
 
 void TEnvironmentData::SetAuxPoint1(double x, double y, double z) {
     StorePoint(auxPoint1, x, y, z);
+    auxPointsSet = true;
 }
 
 void TEnvironmentData::SetAuxPoint2(double x, double y, double z) {
     StorePoint(auxPoint2, x, y, z);
+    auxPointsSet = true;
+}
+
+void TEnvironmentData::ClearAuxPoints() {
+    StorePoint(auxPoint1, 0.0, 0.0, 0.0);
+    StorePoint(auxPoint2, 0.0, 0.0, 0.0);
+    auxPointsSet = false;
 }
 
 void TEnvironmentData::GetAuxPoint1(double* x, double* y, double* z) const {

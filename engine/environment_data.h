@@ -78,6 +78,10 @@ public:
     void SetAuxPoint2(double x, double y, double z);
     void GetAuxPoint1(double* x, double* y, double* z) const; // z negated
     void GetAuxPoint2(double* x, double* y, double* z) const;
+    // Whether either point was set since construction or ClearAuxPoints, which zeroes both:
+    // they belong to the hull they were calculated for.
+    bool HasAuxPoints() const { return auxPointsSet; }
+    void ClearAuxPoints();
 
     // Response spectra over omegaMin..omegaMax from the heave, roll, pitch and added-resistance
     // tables and the spectrum in use: fills curves 1..20 of TSpectrumCurve and the integrated
@@ -126,6 +130,7 @@ public:
     double centreOfGravity[3] = {0.0, 0.0, 0.0}; // x, y, design z
     double auxPoint1[3] = {0.0, 0.0, 0.0};
     double auxPoint2[3] = {0.0, 0.0, 0.0};
+    bool auxPointsSet = false;
     double spareValues[3] = {0.0, 0.0, 0.0};
     double integratedValues[kIntegratedValueCount] = {};
     std::vector<double> curves[kSpectrumCurveCount];

@@ -8,6 +8,7 @@
 
 #include "exchange/import_options_dialog.h"
 #include "exchange/imported_geometry.h"
+#include "foundation/alerts.h"
 #include "foundation/file.h"
 #include "foundation/number_text.h"
 #include "foundation/platform_file.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr int kImportMessages = 3500;
 constexpr int kNotDxf = 1;
 constexpr int kDxfFileLabel = 5;
+// The reasons of kNotDxf (^0 the line) and the messages of a reading cut short.
+constexpr int kNoSection = 7;
+constexpr int kLineTooLong = 8;
+constexpr int kZeroByte = 9;
+constexpr int kUnreadable = 10;
+constexpr int kNoEntities = 11;
+constexpr int kEntityCut = 12;
 
 // Why the line reader stopped the reading.
 enum TDxfEnd { kDxfReading = 0, kDxfEndOfFile = 1, kDxfBroken = 2 };
@@ -27,6 +35,9 @@ enum TDxfEnd { kDxfReading = 0, kDxfEndOfFile = 1, kDxfBroken = 2 };
 struct TDxfState {
     TDxfGroup group;
     TDxfEnd end = kDxfReading;
+    int brokenReason = 0;   // the reason item when broken
+    std::int64_t line = 0;  // lines read
+    std::string cutEntity; // the entity the end of the file came inside
 };
 
 TDxfState& State() {
@@ -34,9 +45,10 @@ TDxfState& State() {
     return state;
 }
 
-void StopReading(TDxfEnd why) {
+void StopReading(TDxfEnd why, int reason = 0) {
     ImportStopFlag() = -1;
     State().end = why;
+    State().brokenReason = reason;
 }
 
 bool Stopped() {
@@ -72,6 +84,13 @@ double DxfNumber(const std::string& text) {
         }
     }
     return TextToReal(text);
+}
+
+// A reason of list 3500 with the line number.
+std::string ReasonText(int item, std::int64_t line) {
+    std::string text = GetIndString(kImportMessages, item);
+    ParamSubstitute(&text, std::to_string(line), "", "", "");
+    return text;
 }
 
 float AsFloat(double v) {
@@ -257,18 +276,23 @@ void ReadArc(TFile& file) {
 void ReadEntities(TFile& file) {
     const TDxfGroup& g = State().group;
     while (!Stopped()) {
-        if (g.text == "LINE" || g.text == "3DLINE") {
+        const std::string entity = g.text;
+        if (entity == "LINE" || entity == "3DLINE") {
             ReadLine(file);
-        } else if (g.text == "CIRCLE") {
+        } else if (entity == "CIRCLE") {
             ReadCircle(file);
-        } else if (g.text == "POLYLINE") {
+        } else if (entity == "POLYLINE") {
             ReadPolyline(file);
-        } else if (g.text == "3DFACE") {
+        } else if (entity == "3DFACE") {
             ReadFace(file);
-        } else if (g.text == "ARC") {
+        } else if (entity == "ARC") {
             ReadArc(file);
         } else {
             ReadDxfPair(file);
+            continue;
+        }
+        if (Stopped() && State().end == kDxfEndOfFile) { // no group 0 closed it: left out
+            State().cutEntity = entity;
         }
     }
 }
@@ -282,11 +306,19 @@ const TDxfGroup& DxfGroup() {
 void ReadDxfLine(TFile& file, std::string* text) {
     text->clear();
     ImportStopFlag() = 0;
+    ++State().line;
     for (;;) {
         std::uint8_t byte = 0;
         const int error = file.ReadByte(&byte);
+        if (error == kEndOfFile) {
+            if (text->empty()) {
+                --State().line; // no line there
+            }
+            StopReading(kDxfEndOfFile);
+            return;
+        }
         if (error != 0 || byte == 0) {
-            StopReading(error == kEndOfFile ? kDxfEndOfFile : kDxfBroken);
+            StopReading(kDxfBroken, error != 0 ? kUnreadable : kZeroByte);
             return;
         }
         if (byte == '\n') {
@@ -301,7 +333,7 @@ void ReadDxfLine(TFile& file, std::string* text) {
         }
         text->push_back(static_cast<char>(byte));
         if (static_cast<int>(text->size()) > kMaxDxfLineLength) {
-            StopReading(kDxfBroken);
+            StopReading(kDxfBroken, kLineTooLong);
             return;
         }
     }
@@ -330,22 +362,43 @@ void ReadDxfPair(TFile& file) {
 
 void ReadDxfGeometry(TFile& file) {
     ResetImportedGeometry();
-    State().end = kDxfReading;
+    TDxfState& state = State();
+    state.end = kDxfReading;
+    state.brokenReason = 0;
+    state.line = 0;
+    state.cutEntity.clear();
     if (file.Open(0, 1, 0, 0, 1) != 0) {
         return;
     }
-    const TDxfGroup& g = State().group;
+    const std::string name = file.GetFullPath();
+    const auto refuse = [&](int reason) {
+        ErrorAlertFromListParams(0, kImportMessages, kNotDxf, name,
+                                 ReasonText(reason, state.line), "", "");
+        ResetImportedGeometry();
+    };
+    const TDxfGroup& g = state.group;
     ReadDxfPair(file);
-    if (g.code != 0 || g.text != "SECTION") {
-        ErrorAlertFromList(0, kImportMessages, kNotDxf);
+    if (state.end == kDxfBroken) {
+        refuse(state.brokenReason);
+    } else if (g.code != 0 || g.text != "SECTION") {
+        refuse(kNoSection);
     } else {
         while (!Stopped() && g.text != "ENTITIES") {
             ReadDxfPair(file);
         }
+        const bool entitiesFound = !Stopped();
         ReadEntities(file);
-        if (State().end == kDxfBroken) {
-            ErrorAlertFromList(0, kImportMessages, kNotDxf);
-            ResetImportedGeometry();
+        if (state.end == kDxfBroken) {
+            refuse(state.brokenReason);
+        } else if (!entitiesFound) {
+            ErrorAlertFromListParams(0, kImportMessages, kNoEntities, name,
+                                     std::to_string(state.line), "", "");
+        } else if (!state.cutEntity.empty()) {
+            int lines = 0, circles = 0, polylines = 0, points = 0, segments = 0;
+            GetImportedCounts(&lines, &circles, &polylines, &points, &segments);
+            ErrorAlertFromListParams(0, kImportMessages, kEntityCut, name,
+                                     std::to_string(state.line), state.cutEntity,
+                                     std::to_string(lines + circles + polylines));
         }
     }
     file.Close(0);

@@ -4,10 +4,13 @@
 // through the import configuration chosen in the Import Options dialog. Everything else in
 // the file is skipped. Lines may end in CR LF, LF or CR.
 //
-// Failures: a file that does not start with the group 0 SECTION, a read error or a line of
-// 254 characters or more show "The file does not appear to be in valid DXF format" and leave
-// the store empty; the end of the file ends the reading with what was read. An ARC gives at
-// most kMaxArcSegments segments; an entity with a value that is not finite is left out.
+// Failures: a file that does not start with the group 0 SECTION, a read error, a zero byte
+// or a line of 254 characters or more are refused with an alert naming the file, the reason
+// and the line ("'<file>' is not a DXF file: line 12 is longer than 253 characters."), and
+// leave the store empty. The end of the file ends the reading with what was read; when it
+// comes before the ENTITIES section or inside an entity (which is then left out), an alert
+// names the file, the line and what was kept. An ARC gives at most kMaxArcSegments segments;
+// an entity with a value that is not finite is left out.
 #pragma once
 
 #include <cstdint>

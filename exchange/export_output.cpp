@@ -90,12 +90,7 @@ bool CheckExportError() {
 
 void AbandonExportFile() {
     TExportState& s = ExportState();
-    if (s.outputFile.IsOpen()) {
-        s.outputFile.Close(0);
-        if (s.fileCreated != 0) {
-            s.outputFile.Delete();
-        }
-    }
+    s.outputFile.Abandon(); // the target stays as it was; a file the export would make is never made
     RemoveParameterFile();
 }
 

@@ -27,10 +27,10 @@ std::string ExportRealToExpText(double value);
 void EndExportLine();
 
 // With an error pending: the file error alert naming the output file, then the output
-// closed and, when the export created it, deleted, and the IGES parameter file removed. The
-// error stays set. Returns whether an error is pending.
+// abandoned (its target stays as it was before the export, a new one is never made) and the
+// IGES parameter file removed. The error stays set. Returns whether an error is pending.
 bool CheckExportError();
-// The close-and-delete step of CheckExportError, without the alert.
+// The abandoning step of CheckExportError, without the alert.
 void AbandonExportFile();
 // Closes, deletes and forgets the IGES parameter file when it has a path.
 void RemoveParameterFile();

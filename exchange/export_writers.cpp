@@ -342,10 +342,9 @@ bool EndExport() {
     } else if (s.formatCode == kRenderMan) {
         WriteRibTrailer();
     } else if (s.formatCode == kVrml && VrmlShapeCount() == 0) {
-        // a file without a shape is no export: alerted and removed, not reported as made
+        // a file without a shape is no export: alerted, and the target left as it was
         ErrorAlertFromList(0, kExportMessages, kNothingToWriteItem);
         s.error = 1;
-        s.fileCreated = 1;
     }
     ProgressTick();
     if (s.error == 0 && s.outputFile.IsOpen()) {

@@ -4,6 +4,7 @@
 #include "exchange/iges_import_file.h"
 #include "exchange/import_options_dialog.h"
 #include "exchange/imported_geometry.h"
+#include "foundation/alerts.h"
 #include "foundation/file.h"
 #include "foundation/string_list.h"
 #include "foundation/utilities.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr int kImportMessages = 3500;
 constexpr int kFileLabel = 4;
 constexpr int kNotIges = 6;
+// The reasons of kNotIges (^0 a line) and the counts of surfaces left out.
+constexpr int kNoHeader = 13;
+constexpr int kBrokenLine = 14;
+constexpr int kCutEntity = 15;
+constexpr int kSurfacesDiscarded = 16;
+constexpr int kSurfacesBeyondLimit = 17;
 
 void MapControlPoints(IgesRationalSurfaceEntity& surface) {
     TImportOptionsDialog& options = ImportOptions();
@@ -47,17 +54,34 @@ std::string IgesEntityMessage(const IgesEntityBase& entity) {
 void ReadIgesGeometry(TFile& file) {
     ResetImportedGeometry();
     IgesImportFile iges(&file);
+    const std::string name = file.GetFullPath();
+    const auto refuse = [&] {
+        std::string reason;
+        if (iges.Break() == kIgesBrokeInHeader) {
+            reason = GetIndString(kImportMessages, kNoHeader);
+        } else {
+            reason = GetIndString(kImportMessages,
+                                  iges.Break() == kIgesBrokenLine ? kBrokenLine : kCutEntity);
+            ParamSubstitute(&reason,
+                            std::to_string(iges.Break() == kIgesBrokenLine ? iges.LineNumber()
+                                                                           : iges.EntityLine()),
+                            "", "", "");
+        }
+        ErrorAlertFromListParams(0, kImportMessages, kNotIges, name, reason, "", "");
+    };
     BeginBusy(0);
     if (!iges.OpenAndReadHeader()) {
         EndBusy();
         if (iges.Failure() == kIgesFileNotIges) {
-            ErrorAlertFromList(0, kImportMessages, kNotIges);
+            refuse();
         }
         return;
     }
     OpenProgress("Reading IGES file. Escape stops the reading.", "Please wait...",
                  iges.DirectoryCount());
     bool stopped = false;
+    int discarded = 0;
+    int beyondLimit = 0;
     while (IgesEntityBase* entity = iges.ReadNextEntity()) {
         AdvanceProgress(1);
         ProgressTick();
@@ -65,10 +89,16 @@ void ReadIgesGeometry(TFile& file) {
             stopped = true;
             break;
         }
-        if (entity->typeNumber == kIgesRationalSurfaceType && entity->IsValid()) {
+        if (entity->typeNumber == kIgesRationalSurfaceType) {
             auto* surface = static_cast<IgesRationalSurfaceEntity*>(entity);
-            MapControlPoints(*surface);
-            StoreImportedSurface(*surface);
+            if (!entity->IsValid()) {
+                ++discarded;
+            } else if (CountImportedSurfaces() >= kMaxImportedSurfaces) {
+                ++beyondLimit;
+            } else {
+                MapControlPoints(*surface);
+                StoreImportedSurface(*surface);
+            }
         }
         const std::string message = IgesEntityMessage(*entity);
         if (message != GetProgressMessage()) {
@@ -80,8 +110,22 @@ void ReadIgesGeometry(TFile& file) {
     if (stopped || iges.Failure() != kIgesFileFine) {
         ResetImportedGeometry();
     }
-    if (!stopped && iges.Failure() == kIgesFileNotIges) {
-        ErrorAlertFromList(0, kImportMessages, kNotIges);
+    if (stopped) {
+        return;
+    }
+    if (iges.Failure() == kIgesFileNotIges) {
+        refuse();
+        return;
+    }
+    const std::string kept = std::to_string(CountImportedSurfaces());
+    if (discarded > 0) {
+        ErrorAlertFromListParams(0, kImportMessages, kSurfacesDiscarded, name,
+                                 std::to_string(discarded), kept, "");
+    }
+    if (beyondLimit > 0) {
+        ErrorAlertFromListParams(0, kImportMessages, kSurfacesBeyondLimit, name,
+                                 std::to_string(kMaxImportedSurfaces), kept,
+                                 std::to_string(beyondLimit));
     }
 }
 

@@ -3,10 +3,13 @@
 // in the Import Options dialog; every other entity is skipped. At most 200 surfaces are kept.
 //
 // Failures: a file whose start or global section cannot be read, whose lines are not of 80
-// columns or that ends inside a record shows "The file does not appear to be in valid IGES
-// format" and leaves the store empty. An entity 128 whose indices or degrees are out of range
-// or not integral, with a value that is not finite or with values missing is discarded.
-// Escape during the reading stops it and empties the store.
+// columns or that ends inside a record is refused with an alert naming the file, the reason
+// and the line ("'<file>' is not an IGES file: line 9 is not a line of 80 columns. Nothing
+// was imported.") and leaves the store empty. An entity 128 whose indices or degrees are out
+// of range or not integral, with a value that is not finite (a NaN, an infinity or a number
+// beyond double range) or with values missing is discarded; discarded surfaces and those
+// beyond the 200 are counted in an alert naming the file after the reading. Reals take the
+// exponent letter D as well as E. Escape during the reading stops it and empties the store.
 #pragma once
 
 #include <string>

@@ -2,7 +2,9 @@
 #include "exchange/iges_import_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <limits>
 #include <cstdio>
 
 #include "foundation/file.h"
@@ -28,7 +30,9 @@ char Letter(const std::string& line) {
     return line.size() > kSectionColumn ? line[kSectionColumn] : '\0';
 }
 
-// Leading blanks skipped, then the longest number there, as atof reads it; 0 for none.
+// Leading blanks skipped, then the longest number there, as atof reads it; 0 for none. The
+// exponent may be written with D as well as E (1.0D3). A value beyond the range of a double
+// gives a NaN, so that the entity holding it is refused; one below it underflows to 0.
 double ValueOf(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos) {
@@ -39,9 +43,26 @@ double ValueOf(const std::string& text) {
         negative = text[i] == '-';
         ++i;
     }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        return 0.0;
+    }
+    std::string number = text.substr(i);
+    const std::size_t d = number.find_first_of("Dd");
+    if (d != std::string::npos && d > 0 &&
+        (std::isdigit(static_cast<unsigned char>(number[d - 1])) != 0 || number[d - 1] == '.')) {
+        number[d] = 'e';
+    }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (error != std::errc{} || (i < text.size() && (text[i] == '+' || text[i] == '-'))) {
+    const char* first = number.data();
+    const auto [end, error] = std::from_chars(first, first + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // the exponent's sign tells an overflow from an underflow
+        const std::string used(first, end);
+        const std::size_t e = used.find_first_of("eE");
+        const bool under = e != std::string::npos && e + 1 < used.size() && used[e + 1] == '-';
+        return under ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+    }
+    if (error != std::errc{}) {
         return 0.0;
     }
     return negative ? -value : value;
@@ -218,6 +239,7 @@ bool IgesImportFile::ReadDirectorySection() {
         const TLineRead a = ReadLine(&first);
         const TLineRead b = a == kLineRead ? ReadLine(&second) : a;
         if (a == kLineBroken || b == kLineBroken) {
+            breakKind = kIgesBrokenLine;
             return false;
         }
         if (a != kLineRead || b != kLineRead || Letter(first) != 'D' || Letter(second) != 'D') {
@@ -231,6 +253,7 @@ bool IgesImportFile::ReadDirectorySection() {
 
 bool IgesImportFile::OpenAndReadHeader() {
     failure = kIgesFileFine;
+    breakKind = kIgesBrokeInHeader;
     if (file->Open(0, 1, 0, 0, 1) != 0) {
         file->Close(0);
         open = false;
@@ -271,9 +294,13 @@ IgesEntityBase* IgesImportFile::ReadNextEntity() {
         std::string line;
         const TLineRead read = ReadLine(&line);
         const bool inRecord = counter > 1 || !text.empty();
+        if (!inRecord) {
+            entityLine = LineNumber();
+        }
         if (read == kLineBroken || (read == kLineRead && Letter(line) != 'P' && inRecord) ||
             (read == kLineEnd && inRecord)) {
             failure = kIgesFileNotIges;
+            breakKind = read == kLineBroken ? kIgesBrokenLine : kIgesCutEntity;
             return nullptr;
         }
         if (read == kLineEnd || Letter(line) != 'P') {

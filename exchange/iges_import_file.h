@@ -22,6 +22,12 @@ enum TIgesFileFailure {
     kIgesFileNotOpened = 1, // the file layer reported it
     kIgesFileNotIges = 2,   // no start or global section, lines not of 80 columns, cut short
 };
+// Where a file of kIgesFileNotIges broke.
+enum TIgesFileBreak {
+    kIgesBrokeInHeader = 0, // the start, global or directory section
+    kIgesBrokenLine = 1,    // a parameter line not of 80 columns
+    kIgesCutEntity = 2,     // the parameter data ends inside an entity
+};
 
 class IgesImportFile {
 public:
@@ -51,6 +57,11 @@ public:
     bool IsOpen() const { return open; }
     std::int32_t DirectoryField(int k) const; // 1 .. 20
     TIgesFileFailure Failure() const { return failure; }
+    TIgesFileBreak Break() const { return breakKind; }
+    // The 1-based line of the line read last (where a failure broke the reading).
+    std::int32_t LineNumber() const { return lineLength > 0 ? lineStart / lineLength + 1 : 0; }
+    // The line the entity read last (or being read) begins on.
+    std::int32_t EntityLine() const { return entityLine; }
 
 private:
     enum TLineRead { kLineRead, kLineEnd, kLineBroken };
@@ -78,4 +89,6 @@ private:
     IgesRationalSurfaceEntity surface;
     IgesCopiousDataEntity copious;
     TIgesFileFailure failure = kIgesFileFine;
+    TIgesFileBreak breakKind = kIgesBrokeInHeader;
+    std::int32_t entityLine = 0;
 };

@@ -322,6 +322,18 @@ int TFile::Close(int truncate) {
     return lastError;
 }
 
+void TFile::Abandon() {
+    if (!IsOpen()) {
+        return;
+    }
+    platformFile.reset(); // removes an uncommitted mirror
+    mode = kFileClosed;
+    position = 0;
+    length = 0;
+    bufferOffset = 0;
+    FreeBuffer();
+}
+
 int TFile::Flush() {
     if (mode == kFileWrite && buffer && bufferOffset > 0) {
         std::uint32_t written = 0;

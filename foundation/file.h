@@ -89,6 +89,9 @@ public:
     // otherwise the target stays as it was and the error is returned (and shown when the
     // open asked for reports).
     int Close(int truncate = 0);
+    // Closes without a save: a file opened for writing leaves its target as it was (no
+    // bytes reach it), a file opened for reading just closes. The errors stay.
+    void Abandon();
     int Flush();
     int ReadBytes(std::uint32_t* count, void* destination);   // *count: asked, then read
     int WriteBytes(std::uint32_t* count, const void* source); // *count: asked, then written

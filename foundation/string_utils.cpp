@@ -153,6 +153,17 @@ std::string MidChars(const std::string& s, int index, int count) {
     return s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
 }
 
+std::string Utf8Prefix(const std::string& s, std::size_t maxBytes) {
+    if (s.size() <= maxBytes) {
+        return s;
+    }
+    std::size_t n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
+        --n; // s[n] continues a character that begins before the cut
+    }
+    return s.substr(0, n);
+}
+
 char CharAt(const std::string& s, int pos) {
     if (pos < 1 || pos > static_cast<int>(s.size())) {
         return '\0';

@@ -35,6 +35,9 @@ std::string MidChars(const std::string& s, int index, int count);
 char CharAt(const std::string& s, int pos);
 // Replaces the byte at pos; nothing when pos < 1 or pos > length.
 void SetCharAt(std::string* s, int pos, char c);
+// The longest start of s of at most maxBytes bytes that ends at a whole UTF-8 character: a
+// character the cut would split is left out whole.
+std::string Utf8Prefix(const std::string& s, std::size_t maxBytes);
 // 1-based position of the first occurrence, 0 when absent (an empty text is found at 1).
 int StrPos(const std::string& s, std::string_view text);
 int CharPos(const std::string& s, char c);

@@ -2,6 +2,7 @@
 #include "geometry/surface_list.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -24,6 +25,8 @@ struct TSurfaceModuleState {
     int precision = 2;
     int step = 2;
     int resolution = 32;
+    int addBatches = 0;        // TSurfaceAddBatch objects alive
+    bool idsCheckDue = false;  // an AddSurface in a batch left the ids to its end
 };
 
 TSurfaceModuleState& State() {
@@ -146,6 +149,8 @@ void InitSurfaceModule() {
     TSurfaceModuleState& state = State();
     state.maximum = kMaxSurfaces;
     state.count = 0;
+    state.addBatches = 0;
+    state.idsCheckDue = false;
     SetCurrentSurface(0);
     SurfaceSettings() = TSurfaceSettings();
     SetSurfacePrecision(2);
@@ -191,6 +196,19 @@ void SetCurrentSurface(int i) {
     }
 }
 
+namespace {
+
+void EnsureUniqueSurfaceIdsUnlessBatched() {
+    TSurfaceModuleState& state = State();
+    if (state.addBatches > 0) {
+        state.idsCheckDue = true;
+    } else {
+        EnsureUniqueSurfaceIds();
+    }
+}
+
+} // namespace
+
 int AddSurface() {
     TSurfaceModuleState& state = State();
     if (state.count >= state.maximum) {
@@ -203,7 +221,7 @@ int AddSurface() {
     if (InitSurface(*record) == 0) {
         DestroySurfaceRecord(record);
         Records().RemoveAt(Records().Count());
-        EnsureUniqueSurfaceIds();
+        EnsureUniqueSurfaceIdsUnlessBatched();
         return 0;
     }
     state.count += 1;
@@ -213,8 +231,20 @@ int AddSurface() {
     ParamSubstitute(&name, std::to_string(state.count), "", "", "");
     GetSurface(state.count)->name = name;
     InvalidateSurfaceMesh(state.count);
-    EnsureUniqueSurfaceIds();
+    EnsureUniqueSurfaceIdsUnlessBatched();
     return 1;
+}
+
+TSurfaceAddBatch::TSurfaceAddBatch() {
+    ++State().addBatches;
+}
+
+TSurfaceAddBatch::~TSurfaceAddBatch() {
+    TSurfaceModuleState& state = State();
+    if (--state.addBatches == 0 && state.idsCheckDue) {
+        state.idsCheckDue = false;
+        EnsureUniqueSurfaceIds();
+    }
 }
 
 void DeleteSurface(int i) {
@@ -335,9 +365,31 @@ int FindSurfaceById(std::int16_t id) {
     return -1;
 }
 
+namespace {
+
+// Whether every surface has an id of its own, none 0: one pass over a bit per possible id.
+bool SurfaceIdsUnique(int count) {
+    static std::bitset<65536> seen;
+    seen.reset();
+    for (int s = 1; s <= count; ++s) {
+        const std::int16_t id = GetSurface(s)->id;
+        const auto bit = static_cast<std::uint16_t>(id);
+        if (id == 0 || seen.test(bit)) {
+            return false;
+        }
+        seen.set(bit);
+    }
+    return true;
+}
+
+} // namespace
+
 int EnsureUniqueSurfaceIds() {
     const int count = SurfaceCount();
-    bool repeat = true;
+    // The pairwise passes below draw new ids only where one is 0 or repeated: with none such
+    // they change nothing, and the check costs N instead of N^2 (AddSurface calls this for
+    // every surface a design adds).
+    bool repeat = !SurfaceIdsUnique(count);
     while (repeat) {
         repeat = false;
         for (int s = 1; s <= count; ++s) {
@@ -366,9 +418,6 @@ int EnsureUniqueSurfaceIds() {
                 }
             }
         }
-    }
-    for (int s = 1; s <= count; ++s) {
-        TSurface& surface = *GetSurface(s);
         if (surface.trim) {
             SetTrimOwner(*surface.trim, surface.id);
         }

@@ -88,6 +88,15 @@ void SetCurrentSurface(int i);
 // nothing added when 400 surfaces are held, the records cannot grow (status 8) or the
 // surface cannot be given its contents.
 int AddSurface();
+// While one lives, AddSurface leaves EnsureUniqueSurfaceIds to the end of the outermost
+// batch, which runs it once: adding n surfaces in a row is then linear in n.
+class TSurfaceAddBatch {
+public:
+    TSurfaceAddBatch();
+    ~TSurfaceAddBatch();
+    TSurfaceAddBatch(const TSurfaceAddBatch&) = delete;
+    TSurfaceAddBatch& operator=(const TSurfaceAddBatch&) = delete;
+};
 // Removes surface i (its bonds on both sides, basis tables, stringers, mesh, net, curves and
 // contents), renumbers the later surfaces and the bonds to them and keeps the current surface
 // on the same record. Any index, valid or not, ends with RepairBonds.

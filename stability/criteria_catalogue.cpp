@@ -32,47 +32,47 @@ struct TCriterionDefault {
 };
 constexpr int kHSCAreaCriterion = 35;
 constexpr TCriterionDefault kDefaults[kCriteriaCount + 1] = {
-    {},                      // record 0, unused
-    {0, 0, 0, MetreDegrees(0.055)}, // 1 area 0 to 30
-    {0, 0, 0, MetreDegrees(0.09)},  // 2 area 0 to 40 or down-flooding
-    {0, 0, 0, MetreDegrees(0.03)},  // 3 area 30 to 40 or down-flooding
-    {0, 0, 0, 0.2},          // 4 GZ at 30 or greater
-    {0, 0, 0, 25},           // 5 angle of maximum GZ
-    {0, 0, 0, 0.15},         // 6 GM
-    {0, 0, 0, 20},           // 7 angle of heel
-    {100, 0, 0, 0},          // 8 wind heeling levers
-    {100, 0, 0, 0},          // 9 wind heeling areas
-    {},                      // 10 margin line immersion
-    {},                      // 11 final waterline
-    {0, 0, 0, 25},           // 12 angle of heel
-    {0, 0, 0, 20},           // 13 range of positive stability
-    {0, 0, 0, 0.1},          // 14 residual righting lever
-    {20, 1, 75, 10},         // 15 passenger crowding
-    {360, 0, 0, 10},         // 16 wind heeling moment
-    {20, 0, 0, 10},          // 17 turning
-    {0, 0, 0, 15},           // 18 combined
-    {0, 0, 0, MetreDegrees(0.055)}, // 19 area to maximum GZ
+    {},                              // record 0, unused
+    {0, 0, 0, MetreDegrees(0.055)},  // 1 area 0 to 30
+    {0, 0, 0, MetreDegrees(0.09)},   // 2 area 0 to 40 or down-flooding
+    {0, 0, 0, MetreDegrees(0.03)},   // 3 area 30 to 40 or down-flooding
+    {0, 0, 0, 0.2},                  // 4 GZ at 30 or greater
+    {0, 0, 0, 25},                   // 5 angle of maximum GZ
+    {0, 0, 0, 0.15},                 // 6 GM
+    {0, 0, 0, 20},                   // 7 angle of heel
+    {100, 0, 0, 0},                  // 8 wind heeling levers
+    {100, 0, 0, 0},                  // 9 wind heeling areas
+    {},                              // 10 margin line immersion
+    {},                              // 11 final waterline
+    {0, 0, 0, 25},                   // 12 angle of heel
+    {0, 0, 0, 20},                   // 13 range of positive stability
+    {0, 0, 0, 0.1},                  // 14 residual righting lever
+    {20, 1, 75, 10},                 // 15 passenger crowding
+    {360, 0, 0, 10},                 // 16 wind heeling moment
+    {20, 0, 0, 10},                  // 17 turning
+    {0, 0, 0, 15},                   // 18 combined
+    {0, 0, 0, MetreDegrees(0.055)},  // 19 area to maximum GZ
     {0, 30, 0, MetreDegrees(0.055)}, // 20 area between two angles
-    {0, 40, 0, MetreDegrees(0.09)}, // 21 area between two angles
-    {},                      // 22 heeling arm 1
-    {},                      // 23 heeling arm 2
-    {},                      // 24 heeling arm 3
-    {60, 0, 0, 0},           // 25 area under heeling arm 1
-    {60, 0, 0, 0},           // 26 area under heeling arm 2
-    {60, 0, 0, 0},           // 27 area under heeling arm 3
-    {0, 0, 0, 0},            // 28 angle of equilibrium
-    {0, 0, 0, 20},           // 29 range of positive stability
-    {0, 0, 0, MetreDegrees(0.055)}, // 30 area 0 to 30 or maximum GZ
-    {0, 0, 0, MetreDegrees(0.03)},  // 31 area 30 to 40 or down-flooding
-    {0, 0, 0, 0.2},          // 32 GZ at 30 or greater
-    {0, 0, 0, 15},           // 33 angle of maximum GZ
-    {0, 0, 0, 0.15},         // 34 GM
-    {},                      // 35 area up to an angle (required kept)
-    {0, 0, 0, 10},           // 36 maximum GZ
-    {0, 0, 0, 16},           // 37 angle of heel due to wind
-    {10, 2, 0, 0},           // 38 passenger crowding parameters
-    {100, 15, 0, 0},         // 39 turning parameters
-    {0, 0, 0, MetreDegrees(0.028)}, // 40 residual area
+    {0, 40, 0, MetreDegrees(0.09)},  // 21 area between two angles
+    {},                              // 22 heeling arm 1
+    {},                              // 23 heeling arm 2
+    {},                              // 24 heeling arm 3
+    {60, 0, 0, 0},                   // 25 area under heeling arm 1
+    {60, 0, 0, 0},                   // 26 area under heeling arm 2
+    {60, 0, 0, 0},                   // 27 area under heeling arm 3
+    {0, 0, 0, 0},                    // 28 angle of equilibrium
+    {0, 0, 0, 20},                   // 29 range of positive stability
+    {0, 0, 0, MetreDegrees(0.055)},  // 30 area 0 to 30 or maximum GZ
+    {0, 0, 0, MetreDegrees(0.03)},   // 31 area 30 to 40 or down-flooding
+    {0, 0, 0, 0.2},                  // 32 GZ at 30 or greater
+    {0, 0, 0, 15},                   // 33 angle of maximum GZ
+    {0, 0, 0, 0.15},                 // 34 GM
+    {},                              // 35 area up to an angle (required kept)
+    {0, 0, 0, 10},                   // 36 maximum GZ
+    {0, 0, 0, 16},                   // 37 angle of heel due to wind
+    {10, 2, 0, 0},                   // 38 passenger crowding parameters
+    {100, 15, 0, 0},                 // 39 turning parameters
+    {0, 0, 0, MetreDegrees(0.028)},  // 40 residual area
 };
 
 bool IsEquilibriumCriterion(int n) {

@@ -459,7 +459,7 @@ void EvaluateLargeAngle(const THydroStageArray& stages, const StageRunState& run
         if (evaluation.Judge(n)) {
             const CriterionResult& r = CriteriaResults(n);
             const double required = StabilityCriteria(n).required;
-            SetStatus(n, HeelRule(n)         ? std::fabs(r.actual) >= required
+            SetStatus(n, HeelRule(n)          ? std::fabs(r.actual) >= required
                          : IsAreaCriterion(n) ? AreaShort(r.actual, required)
                                               : r.actual < required);
         }

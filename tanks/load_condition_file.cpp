@@ -4,6 +4,7 @@
 #include "foundation/display_units.h"   // GetLengthUnit, GetMassUnit
 #include "foundation/platform_file.h"   // kInvalidData, kEndOfFile
 #include "sections/hydrostatic_block.h" // ReadShift
+#include "tanks/file_messages.h"
 #include "tanks/file_transfers.h"
 #include "tanks/load_conditions.h"
 
@@ -90,9 +91,10 @@ int ReadItemRecord(TFile& file, int version, const Point3D& ref, LoadItem* item)
     return 0;
 }
 
-} // namespace
-
-int ReadLoadingRecords(TFile& file, const Point3D& reference, std::vector<LoadItem>* items) {
+// ReadLoadingRecords, saying where it stopped.
+int ReadLoadingRecordsAt(TFile& file, const Point3D& reference, std::vector<LoadItem>* items,
+                         TReadFailure* failure) {
+    const std::uint32_t headerStart = file.GetPosition();
     std::int16_t version = 0, count = 0;
     char lengthUnit = 0, massUnit = 0;
     std::string path, note;
@@ -103,26 +105,43 @@ int ReadLoadingRecords(TFile& file, const Point3D& reference, std::vector<LoadIt
     t([&] { return file.ReadChar(&massUnit); });
     t([&] { return file.ReadText(&path, kPathField); });
     t([&] { return file.ReadText(&note, kPathField); });
+    *failure = FileReadFailure(t.Code(), kFilePartHeader, headerStart);
     if (t.Code() != 0) {
         return t.Code();
     }
     if (count < 0 || count > kMaxLoadItems) {
+        *failure = FileReadFailure(kInvalidData, kFilePartHeader, headerStart);
         return kInvalidData;
     }
     const std::uint64_t each =
         kLoadItemRecordSize + (version >= kLimitsFromVersion ? kLoadLimitsRecordSize : 0);
     if (static_cast<std::uint64_t>(count) * each > file.BytesLeft()) {
+        *failure = FileReadFailure(kEndOfFile, kFilePartLoadingItems, file.GetPosition());
         return kEndOfFile;
     }
     std::vector<LoadItem> read(static_cast<std::size_t>(count));
     for (LoadItem& item : read) {
+        const std::uint32_t recordStart = file.GetPosition();
         const int code = ReadItemRecord(file, version, reference, &item);
+        *failure = FileReadFailure(code, kFilePartLoadingItems, recordStart);
         if (code != 0) {
             return code;
         }
     }
     *items = std::move(read);
     return 0;
+}
+
+} // namespace
+
+int ReadLoadingRecords(TFile& file, const Point3D& reference, std::vector<LoadItem>* items,
+                       TReadFailure* failure) {
+    TReadFailure where;
+    const int code = ReadLoadingRecordsAt(file, reference, items, &where);
+    if (failure != nullptr) {
+        *failure = where;
+    }
+    return code;
 }
 
 int LoadCondition::WriteLoadingCondition(TFile& out, const Point3D& reference) {
@@ -172,10 +191,11 @@ void LoadCondition::SetLoadedItems(const std::vector<LoadItem>& read) {
 
 int LoadCondition::ReadLoadingCondition(TFile& in, const Point3D& reference) {
     std::vector<LoadItem> read;
-    const int code = ReadLoadingRecords(in, reference, &read);
+    TReadFailure failure;
+    const int code = ReadLoadingRecords(in, reference, &read, &failure);
     if (code != 0) {
         in.SetError(code);
-        in.ShowFileError(code);
+        ShowReadFailure(in, failure);
         return code;
     }
     SetLoadedItems(read);

@@ -2,6 +2,7 @@
 #include "tanks/load_conditions.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct TLoadConditionSet {
     int current = 1;
     std::string saveTitle, openTitle;
     std::string subtotalWord, totalWord; // upper case
+    std::array<char, 256> upper{};       // every byte in upper case, folded once
     std::int32_t loadingDataUpToDate = 0;
 };
 
@@ -36,6 +38,15 @@ std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// The words that begin a total row's name, and the folding the names are compared with.
+void SetTotalWords(TLoadConditionSet& set) {
+    for (int c = 0; c < 256; ++c) {
+        set.upper[static_cast<std::size_t>(c)] = static_cast<char>(std::toupper(c));
+    }
+    set.subtotalWord = Upper(GetIndStringOr(kLoadingTexts, 8, "SUBTOTAL"));
+    set.totalWord = Upper(GetIndStringOr(kLoadingTexts, 9, "TOTAL"));
 }
 
 std::string CutName(const std::string& text) {
@@ -216,15 +227,14 @@ bool LoadCondition::IsItemChanged(int r) const {
 bool LoadCondition::IsTotalName(const std::string& text) {
     TLoadConditionSet& set = Set();
     if (set.totalWord.empty()) {
-        set.subtotalWord = Upper(GetIndStringOr(kLoadingTexts, 8, "SUBTOTAL"));
-        set.totalWord = Upper(GetIndStringOr(kLoadingTexts, 9, "TOTAL"));
+        SetTotalWords(set);
     }
-    const auto startsWith = [&text](const std::string& word) {
+    const auto startsWith = [&text, &set](const std::string& word) {
         if (word.empty() || text.size() < word.size()) {
             return false;
         }
         for (std::size_t k = 0; k < word.size(); ++k) {
-            if (std::toupper(static_cast<unsigned char>(text[k])) != word[k]) {
+            if (set.upper[static_cast<unsigned char>(text[k])] != word[k]) {
                 return false;
             }
         }
@@ -344,8 +354,7 @@ void SetupLoadConditions() {
     set.loadingDataUpToDate = 0;
     set.saveTitle = GetIndStringOr(kLoadingDialogTexts, 1, "Save loading condition as");
     set.openTitle = GetIndStringOr(kLoadingDialogTexts, 8, "Open loading condition");
-    set.subtotalWord = Upper(GetIndStringOr(kLoadingTexts, 8, "SUBTOTAL"));
-    set.totalWord = Upper(GetIndStringOr(kLoadingTexts, 9, "TOTAL"));
+    SetTotalWords(set);
 }
 
 LoadCondition& LoadConditionAt(int n) {

@@ -14,6 +14,7 @@
 #include "foundation/file.h"
 #include "foundation/vectors.h" // Point3D
 #include "results/browser_types.h"
+#include "tanks/file_messages.h" // TReadFailure
 
 class TBrowserWnd;
 
@@ -167,8 +168,10 @@ private:
 };
 
 // The items of a loading-condition file at the file's position, read whole: 0, 13 for an item
-// count outside 0..32764 or a value that is not finite, or 38 when the file ends early.
-int ReadLoadingRecords(TFile& in, const Point3D& reference, std::vector<LoadItem>* items);
+// count outside 0..32764 or a value that is not finite, or 38 when the file ends early;
+// failure, when given, says where it stopped.
+int ReadLoadingRecords(TFile& in, const Point3D& reference, std::vector<LoadItem>* items,
+                       TReadFailure* failure = nullptr);
 
 // The set: built by SetupLoadConditions (four conditions numbered 1..4), current 1.
 void SetupLoadConditions();

@@ -176,18 +176,17 @@ int OpenStabilityDesign(int choose, const TFile* file, int useFile) {
 
 int SaveStabilityDesign(bool askForName) {
     UpdateHydrostaticSections();
-    std::size_t end = 0;
-    if (SaveDesignAs(&end, SurfaceCount(), askForName) == 0) {
+    if (ChooseDesignSaveName(askForName) == 0) {
         return 0;
     }
     BeginBusy(0);
     TFile& file = DesignFileObject();
+    std::size_t end = 0;
     int result = 0;
-    if (file.Open(0, 0, 0, 0, 1) == 0) {
-        int code = file.SetPosition(1, static_cast<std::int32_t>(end));
-        if (code == 0) {
-            code = WriteStabilityBlock(file, GetZeroPoint());
-        }
+    // One mirror holds the design and its block; the target is replaced only when both are
+    // complete, so a failure anywhere keeps the old file as it was.
+    if (BeginDesignWrite(&end, SurfaceCount(), file) == 0) {
+        int code = WriteStabilityBlock(file, GetZeroPoint());
         const std::int32_t blockEnd = static_cast<std::int32_t>(file.GetPosition());
         if (code == 0) {
             code = file.SetPosition(1, kBlockFlagOffset);
@@ -202,9 +201,15 @@ int SaveStabilityDesign(bool askForName) {
             code = file.SetPosition(1, blockEnd);
         }
         if (code != 0) {
-            file.SetError(code); // the mirror is dropped: the file keeps the design write
+            file.SetError(code);
+            file.Abandon();
+            file.ShowFileError(code);
+        } else {
+            result = file.Close(1) == 0 ? 1 : 0;
         }
-        result = file.Close(1) == 0 && code == 0 ? 1 : 0;
+        if (result != 0) {
+            ClearDesignModified();
+        }
     }
     EndBusy();
     return result;

@@ -18,8 +18,9 @@ inline constexpr int kStabilitySurfaceCapacity = 200; // while a stability desig
 // error shown).
 int OpenStabilityDesign(int choose, const TFile* file, int useFile);
 // The design data (the save dialog first when askForName is set or the file has no path),
-// then the block behind them and header bytes 22 and 23 last. 1 when all was written and the
-// file closed; a failed block write leaves the file as the design write left it (both bytes 0).
+// then the block behind them and header bytes 22 and 23 last, all in one mirror file that
+// replaces the target at the close. 1 when all was written and the file closed; after any
+// failure the old file stays byte for byte.
 int SaveStabilityDesign(bool askForName);
 // The surfaces, the design, the hull sections and lines, the down-flooding points, the tank
 // model, the loading conditions' items and the damage cases removed.

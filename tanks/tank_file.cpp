@@ -1,10 +1,12 @@
 #include "tanks/tank_file.h"
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "foundation/display_units.h" // GetLengthUnit
 #include "sections/hydrostatic_block.h" // ReadShift
+#include "tanks/file_messages.h"
 #include "tanks/file_transfers.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
@@ -20,6 +22,8 @@ constexpr std::int16_t kBoundaryFromVersion = 5;
 constexpr std::int16_t kDamagedFromVersion = 7;
 constexpr double kOpenLimit = 1000.0;
 constexpr double kOldDamagedPermeability = 0.95;
+constexpr std::uint32_t kMaxTankId = 32767;
+constexpr std::uint32_t kNoTankId = 99; // a linked item's "no parent"
 
 bool Finite(std::initializer_list<double> values) {
     for (double v : values) {
@@ -94,25 +98,32 @@ TTank ItemFrom(const TStagedTank& s, int version, double zeroX, double zeroY, do
     return t;
 }
 
-// Reads the items after the header into staged; 0, or 13 for a value the model cannot take,
-// or the file's code of an early end.
+// Reads the items after the header into staged; 0, or 13 for a value the model cannot take
+// (an id outside 1..32767, the reserved 99 or one the file already gave among them), or the
+// file's code of an early end. *failure says where.
 int ReadStagedTanks(TFile& file, const TTankFileHeader& header, int room,
-                    std::vector<TStagedTank>* staged) {
+                    std::vector<TStagedTank>* staged, TReadFailure* failure) {
     const int version = header.version;
+    const std::uint32_t listStart = file.GetPosition();
     if (version < 1 || version > kTankFileVersion || header.count < 0 || header.count > room) {
+        *failure = FileReadFailure(kInvalidData, kFilePartHeader, 0);
         return kInvalidData;
     }
     const std::uint32_t each =
         kTankFileRecordSize + (version >= kBoundaryFromVersion ? kTankBoundaryRecordSize : 0);
     if (static_cast<std::uint64_t>(header.count) * each > file.BytesLeft()) {
+        *failure = FileReadFailure(kEndOfFile, kFilePartTankList, listStart);
         return kEndOfFile;
     }
+    std::set<std::uint32_t> ids;
     for (int n = 0; n < header.count; ++n) {
         TStagedTank s;
+        const std::uint32_t recordStart = file.GetPosition();
         int code = ReadTankFileRecord(file, &s.record);
         if (code == 0 && version >= kBoundaryFromVersion) {
             code = ReadTankBoundaryRecord(file, &s.boundary);
         }
+        *failure = FileReadFailure(code, kFilePartTankList, recordStart);
         if (code != 0) {
             return code;
         }
@@ -123,6 +134,14 @@ int ReadStagedTanks(TFile& file, const TTankFileHeader& header, int room,
             !Finite({r.intactPermeability, r.specificGravity, r.foreX, r.aftX, r.aftPortY,
                      r.aftStarboardY, r.aftTop, r.aftBottom, r.forePortY, r.foreStarboardY,
                      r.foreTop, r.foreBottom, r.damagedPermeability})) {
+            *failure = FileReadFailure(kInvalidData, kFilePartTankList, recordStart);
+            return kInvalidData;
+        }
+        const bool inRange = r.id >= 1 && r.id <= kMaxTankId && r.id != kNoTankId;
+        if (!inRange || !ids.insert(r.id).second) {
+            failure->problem = inRange ? kReadProblemDuplicateId : kReadProblemBadId;
+            failure->code = kInvalidData;
+            failure->id = r.id;
             return kInvalidData;
         }
         staged->push_back(s);
@@ -300,11 +319,16 @@ int WriteTankFile(TFile& file, double zeroX, double zeroY, double zeroZ) {
     return code == 0 ? 1 : 0;
 }
 
-int ReadTankFileStaged(TFile& file, int room, TStagedTankFile* staged) {
+int ReadTankFileStaged(TFile& file, int room, TStagedTankFile* staged, TReadFailure* failure) {
+    TReadFailure where;
     TStagedTankFile read;
     int code = ReadTankFileHeader(file, &read.header);
+    where = FileReadFailure(code, kFilePartHeader, 0);
     if (code == 0) {
-        code = ReadStagedTanks(file, read.header, room, &read.tanks);
+        code = ReadStagedTanks(file, read.header, room, &read.tanks, &where);
+    }
+    if (failure != nullptr) {
+        *failure = where;
     }
     staged->header = read.header;
     if (code == 0) {
@@ -319,7 +343,15 @@ void AppendStagedTanks(const TStagedTankFile& staged, double zeroX, double zeroY
         const int i = TankCount();
         SetTankSpecification(i, ItemFrom(s, staged.header.version, zeroX, zeroY, zeroZ));
         SetTankName(i, s.record.name);
-        TankAt(i).id = static_cast<std::int32_t>(s.record.id);
+        // the file's id unless an item of the model holds it: then the new item's own
+        const std::int32_t id = static_cast<std::int32_t>(s.record.id);
+        bool held = false;
+        for (int j = 1; j < i && !held; ++j) {
+            held = TankAt(j).id == id;
+        }
+        if (!held) {
+            TankAt(i).id = id;
+        }
         SetTankCalibrationRowCount(i, static_cast<int>(s.record.calibrationRowCount));
     }
     ResolveTankLinks();
@@ -328,10 +360,11 @@ void AppendStagedTanks(const TStagedTankFile& staged, double zeroX, double zeroY
 
 int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* version) {
     TStagedTankFile staged;
-    const int code = ReadTankFileStaged(file, kMaxTanks - TankCount(), &staged);
+    TReadFailure failure;
+    const int code = ReadTankFileStaged(file, kMaxTanks - TankCount(), &staged, &failure);
     *version = staged.header.version;
     if (code != 0) {
-        file.ShowFileError(code);
+        ShowReadFailure(file, failure);
         return 0;
     }
     AppendStagedTanks(staged, zeroX, zeroY, zeroZ);

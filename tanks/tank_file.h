@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/file.h"
+#include "tanks/file_messages.h"
 #include "tanks/tank_model.h"
 
 inline constexpr std::int16_t kTankFileVersion = 7;
@@ -64,8 +65,10 @@ int ReadCalibrationRowRecord(TFile& file, CalibrationRow* row);
 int WriteTankFile(TFile& file, double zeroX, double zeroY, double zeroZ);
 // Appends the file's items; *version the file's. The file is read whole first: a count that
 // does not fit the model or the file, a row count outside 0..28, a version outside 1..7, an
-// unknown kind or fluid, a value that is not finite or an early end is refused with the file's
-// error alert, the model and saved unchanged. 1 on success (saved 1).
+// unknown kind or fluid, a value that is not finite, an id outside 1..32767 or 99, two items of
+// one id or an early end is refused with an alert naming the file and the part, byte or id,
+// the model and saved unchanged. An item whose id the model already holds takes a new one.
+// 1 on success (saved 1).
 int ReadTankFile(TFile& file, double zeroX, double zeroY, double zeroZ, int* version);
 // An item read from a file, applied only when the whole file was read.
 struct TStagedTank {
@@ -78,7 +81,9 @@ struct TStagedTankFile {
 };
 // ReadTankFile's reading without its alert and changes: room is the number of items the model
 // can take. 0 or the error code (the items staged only on 0; the header always).
-int ReadTankFileStaged(TFile& file, int room, TStagedTankFile* staged);
+// failure, when given, says where the reading stopped (its problem none on success).
+int ReadTankFileStaged(TFile& file, int room, TStagedTankFile* staged,
+                       TReadFailure* failure = nullptr);
 // The staged items appended to the model, links resolved, saved 1.
 void AppendStagedTanks(const TStagedTankFile& staged, double zeroX, double zeroY, double zeroZ);
 

@@ -6,7 +6,7 @@
 
 #include "drawing/view_transform.h" // SetTransformMatrix, TransformPoint3D
 #include "foundation/check.h"
-#include "foundation/value_text.h" // LeftChars
+#include "foundation/string_utils.h" // Utf8Prefix
 #include "tanks/damage_cases.h"
 #include "tanks/tank_edits.h" // ResolveTankLinks
 
@@ -225,7 +225,7 @@ void SetTankName(int i, const std::string& text) {
         return;
     }
     TTank& tank = TankAt(i);
-    tank.name = LeftChars(text, kMaxNameLength);
+    tank.name = Utf8Prefix(text, static_cast<std::size_t>(kMaxNameLength));
     const std::int32_t linked = LinkedKindOf(tank.kind);
     for (int j = 1; j <= TankCount(); ++j) {
         TTank& other = TankAt(j);

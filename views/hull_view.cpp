@@ -239,16 +239,21 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
     PenState pen;
     port->GetPenState(&pen);
     const TViewScale scale = ViewScale(rect, kind);
+    const bool hullMarks = document->HullCentreMarksKnown();
     const struct {
         const Point3D& point;
         int item;
         int shape;
+        bool shown;
     } marks[] = {
-        {document->CentreOfFlotationMark(), 1, kSquareMark},
-        {document->CentreOfBuoyancyMark(), 2, kCrossMark},
-        {document->CentreOfGravityMark(), 3, kPlusMark},
+        {document->CentreOfFlotationMark(), 1, kSquareMark, hullMarks},
+        {document->CentreOfBuoyancyMark(), 2, kCrossMark, hullMarks},
+        {document->CentreOfGravityMark(), 3, kPlusMark, true},
     };
     for (const auto& mark : marks) {
+        if (!mark.shown) {
+            continue;
+        }
         ViewsServices().DrawHullViewLabel(mark.point, scale, kind, kLabelAbove,
                                           GetIndString(kCentreMarkTexts, mark.item), mark.shape,
                                           kLabelElement, kLabelElement);

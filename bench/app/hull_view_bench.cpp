@@ -1,8 +1,9 @@
-// One redraw of the hull view of the running program, headless, in an 800 x 600 view: the
-// Wigley sample opened and measured, its stations, waterlines and buttocks shown at the
-// default surface precision and already cut, the edges, the hull sections and the other
-// overlays included. Budget: the perspective within 16 ms on one core; the body plan, profile
-// and plan measured beside it.
+// One redraw of the hull view of the running program, headless, in an 800 x 600 view and in a
+// full-HD 1920 x 1080 one: the Wigley sample opened and measured, its stations, waterlines
+// and buttocks shown at the default surface precision and already cut, the edges, the hull
+// sections and the other overlays included. Budget: the perspective within 16 ms at 800 x 600
+// on one core, and every view kind within 10 ms at 1920 x 1080 (a 60 Hz frame with room to
+// spare); the body plan, profile and plan measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -62,29 +63,40 @@ private:
         show.ShowButtocks = 1;
         SetShowHullSections(1);
         view = FindHullView();
-        if (view == nullptr) {
-            return false;
-        }
+        return view != nullptr && Size(kWidth, kHeight);
+    }
+
+public:
+    // The view's client area made width x height; false when it could not be.
+    bool Size(int width, int height) {
         platform::Window* frame = view->GetFrameWindow();
         const platform::WindowRect outer = frame->ScreenRect();
         const platform::WindowRect inner = view->GetSafeHwnd()->ClientRect();
-        frame->Move(platform::WindowRect{0, 0, kWidth + outer.Width() - inner.Width(),
-                                         kHeight + outer.Height() - inner.Height()});
+        if (inner.Width() == width && inner.Height() == height) {
+            return true;
+        }
+        frame->Move(platform::WindowRect{0, 0, width + outer.Width() - inner.Width(),
+                                         height + outer.Height() - inner.Height()});
         platform::ProcessPendingEvents();
-        return view->GetSafeHwnd()->ClientRect().Width() == kWidth;
+        const platform::WindowRect sized = view->GetSafeHwnd()->ClientRect();
+        return sized.Width() == width && sized.Height() == height;
     }
+
+private:
 
     bench::THeadlessProgram program;
     OndrelView* view = nullptr;
 };
 
-// range(0): the view kind 1 perspective, 2 body plan, 3 profile, 4 plan. The first paint,
-// which cuts the contours, is not timed.
+// range(0): the view kind 1 perspective, 2 body plan, 3 profile, 4 plan; range(1) and
+// range(2): the view's width and height. The first paint, which cuts the contours, is not
+// timed.
 void BM_HullViewRedraw(benchmark::State& state) {
     TProgram& program = TProgram::Get();
     bench::TQuietStdout quiet;
-    if (program.Failed()) {
-        state.SkipWithError("the sample could not be opened and measured");
+    if (program.Failed() ||
+        !program.Size(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)))) {
+        state.SkipWithError("the sample could not be opened, measured and sized");
         return;
     }
     OndrelView* view = program.View();
@@ -97,6 +109,9 @@ void BM_HullViewRedraw(benchmark::State& state) {
         state.SkipWithError("a window asked for an answer");
     }
 }
-BENCHMARK(BM_HullViewRedraw)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HullViewRedraw)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 4, 1), {kWidth}, {kHeight}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 4, 1), {1920}, {1080}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

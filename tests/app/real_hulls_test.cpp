@@ -6,17 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "design/design_lifecycle.h"
 #include "design/design_state.h"
+#include "design/design_writer.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "engine/analysis_engine.h"
 #include "engine/hull_record.h"
+#include "foundation/file.h"
+#include "framework/document_base.h"
+#include "geometry/surface_list.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "samples/sample_designs.h"
 #include "sections/hull_section_set.h"
 #include "tests/app/menu_commands.h"
 #include "tests/app/program_session.h"
@@ -34,8 +45,8 @@ std::string SamplePath(const std::string& name) {
     return std::string(CORVALIND_SOURCE_DIR) + "/samples/" + name;
 }
 
-// Measure Hull with n sections over every surface.
-void MeasureHull(int n) {
+// Measure Hull with n sections over every surface; refused: OK to the message it shows.
+void MeasureHull(int n, bool refused = false) {
     QueueDialogAnswer(
         192,
         [n](platform::Window* w) {
@@ -43,6 +54,9 @@ void MeasureHull(int n) {
             ASSERT_TRUE(platform::ClickControl(w, 1099)); // Measure all
         },
         platform::kIdOk);
+    if (refused) {
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+    }
     ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandMeasureHull));
 }
 
@@ -153,5 +167,89 @@ INSTANTIATE_TEST_SUITE_P(SampleForms, RealHulls, testing::ValuesIn(kForms),
                              }
                              return camel;
                          });
+
+// The RAOs of a setup that moves the ship in every mode.
+std::vector<double> CalculatedRaos() {
+    std::vector<double> raos;
+    QueueSeaStateAnswer();
+    SendMenuCommand(kCommandEnvironment);
+    SendMenuCommand(kCommandCalculateRAOs);
+    EXPECT_EQ(Document().Flags().RAOsValid, 1);
+    TAnalysisEngine& engine = Document().Engine();
+    for (int mode : {3, 4, 5}) {
+        for (int i = 0;; ++i) {
+            double amplitude = 0.0, phase = 0.0;
+            if (!engine.GetMotionRAO(mode, i, &amplitude, &phase)) {
+                break;
+            }
+            raos.push_back(amplitude);
+        }
+    }
+    return raos;
+}
+
+// The Wigley hull made of two surfaces bonded at midships moves as the one-surface hull does.
+TEST(RealHullRaos, TheSplitHullMovesAsTheSingleSurfaceHull) {
+    std::vector<double> single, split;
+    for (const auto& [file, raos] : {std::pair{"wigley.tld", &single},
+                                     std::pair{"wigley_split.tld", &split}}) {
+        RunOnDesignFile(SamplePath(file), [&, raos = raos] {
+            ASSERT_NO_FATAL_FAILURE(MeasureHull(21));
+            *raos = CalculatedRaos();
+        });
+    }
+    ASSERT_FALSE(single.empty());
+    ASSERT_EQ(single.size(), split.size());
+    double largest = 0.0;
+    for (double v : single) {
+        largest = std::max(largest, v);
+    }
+    for (std::size_t i = 0; i < single.size(); ++i) {
+        EXPECT_NEAR(split[i], single[i], 1e-5 * largest) << i;
+    }
+}
+
+// A box barge without its sides: every section is the bottom alone, a line that encloses
+// nothing. Measure Hull names the first such section from the AP and stops.
+TEST(RealHullRefusals, AHullThatDoesNotCloseIsNamedAtItsSection) {
+    const std::string path = testing::TempDir() + "open_barge.tld";
+    ASSERT_EQ(BuildSampleDesign("box_barge.tld"), 1);
+    DeleteSurface(2); // the side
+    {
+        TFile file(path);
+        std::size_t end = 0;
+        ASSERT_EQ(WriteDesign(&end, SurfaceCount(), file), 1);
+    }
+    ResetDesignModules();
+    RunOnDesignFile(path, [] {
+        ASSERT_NO_FATAL_FAILURE(MeasureHull(11, true));
+        EXPECT_EQ(platform::LastModalText(),
+                  "The hull section at x = -30.00 m does not close: its pieces enclose no area.");
+        EXPECT_EQ(Document().Flags().HullMeasured, 0);
+        EXPECT_EQ(Document().Flags().GeometryDefined, 0);
+    });
+    std::filesystem::remove(path);
+}
+
+// Opening a design hides the cb and cf of the hull before until the new one is calculated;
+// its beam is the surface's, 10 m at midships between the transom hull's mesh points.
+TEST(RealHullMarks, OpeningADesignShowsOnlyItsOwnCentres) {
+    RunOnDesignFile(SamplePath("wigley.tld"), [] {
+        ASSERT_NO_FATAL_FAILURE(MeasureHull(11));
+        ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateMappedSections));
+        EXPECT_TRUE(Document().HullCentreMarksKnown());
+        QueueFileAnswer("open", SamplePath("wigley_transom.tld"));
+        ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandFileOpen));
+        ASSERT_EQ(DesignLoaded(), 1);
+        EXPECT_FALSE(Document().HullCentreMarksKnown());
+        EXPECT_NEAR(Document().GetOverallBeam(), 10.0, 1e-6);
+        EXPECT_NEAR(Document().GetOverallLength(), 90.0, 1e-6);
+        ASSERT_NO_FATAL_FAILURE(MeasureHull(11));
+        ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateMappedSections));
+        EXPECT_TRUE(Document().HullCentreMarksKnown());
+        // B 3T/8 below the waterline, in design z growing downward
+        EXPECT_NEAR(Document().CentreOfBuoyancyMark().z, 3.0 * 6.25 / 8.0, 2e-3 * 6.25);
+    });
+}
 
 } // namespace

@@ -43,6 +43,7 @@
 #include "sections/hull_section_set.h"
 #include "tests/app/menu_commands.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_session.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/document/status_clock.h"
 #include "tests/foundation/function_clock.h"
@@ -173,16 +174,7 @@ void Step3SetUp() {
         },
         platform::kIdOk);
     ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandMassDistribution));
-    QueueDialogAnswer(
-        188,
-        [](platform::Window* w) {
-            ASSERT_TRUE(platform::ClickListItem(w, 1075, 0)); // type 1
-            TypeAndLeave(w, 1025, "3", 1028);
-            TypeAndLeave(w, 1028, "9", 1044);
-            TypeAndLeave(w, 1044, "150 deg", 1040);
-            TypeAndLeave(w, 1040, "12 kts", 1025);
-        },
-        platform::kIdOk);
+    QueueSeaStateAnswer();
     ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandEnvironment));
     const TEnvironmentData& environment = Document().Environment();
     EXPECT_EQ(environment.spectrum.GetSpectrumType(), 1);

@@ -13,8 +13,11 @@
 #include "document/ondrel_document.h"
 #include "foundation/display_units.h"
 #include "platform/answers.h"
+#include "platform/dialog.h"
 #include "platform/settings.h"
 #include "tests/app/program_session.h"
+#include "tests/document/dialog_fixture.h"
+#include "tests/support/dialog_answers.h"
 
 // Runs body in the session on the design file, which then closes without a save question and
 // in metres.
@@ -43,4 +46,18 @@ inline void RunOnDesignFile(const std::string& design, const std::function<void(
 // Runs body in the session on samples/wigley.tld.
 inline void RunOnTheSample(const std::function<void()>& body) {
     RunOnDesignFile(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", body);
+}
+
+// Answers the Environment dialog with a sea of type 1, 3 m and 9 s, from 150 degrees at 12 kts.
+inline void QueueSeaStateAnswer() {
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::ClickListItem(w, 1075, 0)); // type 1
+            TypeAndLeave(w, 1025, "3", 1028);
+            TypeAndLeave(w, 1028, "9", 1044);
+            TypeAndLeave(w, 1044, "150 deg", 1040);
+            TypeAndLeave(w, 1040, "12 kts", 1025);
+        },
+        platform::kIdOk);
 }

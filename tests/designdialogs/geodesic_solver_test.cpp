@@ -218,6 +218,21 @@ TEST(GeodesicSolver, SphereGivesTheGreatCircle) {
     EXPECT_NEAR(mid.r[0] * normal[0] + mid.r[1] * normal[1] + mid.r[2] * normal[2], 0.0, 1e-3);
 }
 
+// Stopped at a relative change of the length below the tolerance, the path is as short as
+// the converged one to within about that tolerance.
+TEST(GeodesicSolver, StopsOnlyOnceTheLengthSettlesWithinTheTolerance) {
+    TFormulaSolver converged(Sphere);
+    ASSERT_EQ(converged.Run(32, 0.5, 0.0, 3000, Ends(kWest, kEast)), 1);
+    const double settled = ChordLength(Sphere, converged.Result());
+    for (const double tolerance : {1e-4, 1e-5, 1e-6}) {
+        SCOPED_TRACE(tolerance);
+        TFormulaSolver solver(Sphere);
+        ASSERT_EQ(solver.Run(32, 0.5, tolerance, 3000, Ends(kWest, kEast)), 1);
+        const double length = ChordLength(Sphere, solver.Result());
+        EXPECT_LT((length - settled) / settled, 2.0 * tolerance);
+    }
+}
+
 TEST(GeodesicSolver, InvertMetricTensorGivesTheInverse) {
     TGeodesicSolver solver;
     solver.SetDimensions(3, 3);

@@ -203,6 +203,18 @@ TEST_F(SpaceDialog, ARunThatIsNoRunOpensAsTheWholeList) {
     ExpectPositions(grid_kind::sections, {0, 10, 20, 30, 40});
 }
 
+TEST_F(SpaceDialog, ButtocksListedOutwardOrInwardOpenOnAPositiveStep) {
+    for (const std::vector<double>& positions :
+         {std::vector<double>{1, 2.5, 4}, std::vector<double>{4, 2.5, 1}}) {
+        SCOPED_TRACE(positions.front());
+        Lines(grid_kind::buttocks, positions);
+        Run(
+            1, 3, [](platform::Window* w) { EXPECT_EQ(FieldText(w, kStep), "1.5 m"); },
+            platform::kIdCancel);
+        ExpectPositions(grid_kind::buttocks, positions);
+    }
+}
+
 TEST_F(SpaceDialog, DiagonalsAndEmptyKindsOpenOnTheTypedRun) {
     SetZeroPoint(0.0, 0.0, 2.0);
     Lines(grid_kind::diagonals, {1.5, 1.0});

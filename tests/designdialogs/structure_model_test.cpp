@@ -76,8 +76,8 @@ TEST(Shape, DefaultsAndCutoutRemoval) {
     ShapeCounter() = 0;
     const Shape first;
     const Shape second;
-    EXPECT_EQ(first.GetName(), GetIndString(5600, 6) + "1");
-    EXPECT_EQ(second.GetName(), GetIndString(5600, 6) + "2");
+    EXPECT_EQ(first.GetName(), "Shape 1");
+    EXPECT_EQ(second.GetName(), "Shape 2");
     EXPECT_NE(first.GetId(), second.GetId());
 
     Shape shape;
@@ -87,12 +87,12 @@ TEST(Shape, DefaultsAndCutoutRemoval) {
     }
     const std::uint32_t id2 = shape.GetCutoutId(2);
     const std::uint32_t id3 = shape.GetCutoutId(3);
-    EXPECT_EQ(shape.GetCutoutName(3), GetIndString(5600, 7) + "3");
+    EXPECT_EQ(shape.GetCutoutName(3), "Cutout 3");
     shape.RemoveCutout(1);
     ASSERT_EQ(shape.GetCutoutCount(), 2);
     EXPECT_EQ(shape.GetCutoutId(1), id2);
     EXPECT_EQ(shape.GetCutoutId(2), id3);
-    EXPECT_EQ(shape.GetCutoutName(1), GetIndString(5600, 7) + "2");
+    EXPECT_EQ(shape.GetCutoutName(1), "Cutout 2");
     TCurve c;
     shape.GetCutoutCurve(c, 2);
     EXPECT_EQ(CurvePointAt(c, 1).y, 2.0F);
@@ -118,7 +118,7 @@ protected:
 
 TEST_F(MaterialListTest, NewMaterialsAndTheGuards) {
     list.AddMaterial();
-    EXPECT_EQ(list.GetMaterialName(1), GetIndString(5640, 3) + "1");
+    EXPECT_EQ(list.GetMaterialName(1), "Material 1");
     EXPECT_EQ(list.GetMaterialKind(1), 2);
     const double defaults[] = {100.0, 0.012, 0.25, 1.0, 2.0};
     for (int k = 1; k <= 5; ++k) {
@@ -196,7 +196,7 @@ TEST(MaterialsLibrary, NewLibraryAndItsGuards) {
     library.SetModified(0);
     library.SetGroupName(2, "nowhere");
     EXPECT_EQ(library.IsModified(), 1);
-    EXPECT_EQ(library.GetGroupName(1), GetIndString(5600, 8) + std::to_string(GroupCounter()));
+    EXPECT_EQ(library.GetGroupName(1), "Group " + std::to_string(GroupCounter()));
 }
 
 // Big-endian bytes of the library file, written field by field from the file layout.
@@ -417,9 +417,10 @@ TEST_F(LibraryFileTest, OlderAndNewerVersions) {
     shared.File().SetFullPath(PathOf("v3.qnl"));
     platform::QueueMessageAnswer(1);
     shared.Open();
-    EXPECT_NE(platform::LastModalText().find(GetIndString(5600, 3) + " Error ID: 3"),
-              std::string::npos)
-        << platform::LastModalText();
+    EXPECT_EQ(platform::LastModalText(),
+              "The materials library '" + PathOf("v3.qnl") +
+                  "' was written by a newer version of the program and cannot be opened. "
+                  "Error ID: 3");
     ExpectAsNew(shared);
     // The refused file is never written over, neither by a save nor at the close.
     shared.Save();
@@ -453,7 +454,13 @@ TEST_F(LibraryFileTest, DamagedFilesAreRefusedWhole) {
         MaterialsLibrary library;
         platform::QueueMessageAnswer(1);
         OpenAt(library, PathOf("bad.qnl"));
-        EXPECT_NE(platform::LastModalText().find(GetIndString(5600, 4)), std::string::npos);
+        // the file named, and a reason in words: the data cut short or a count too large
+        const std::string head =
+            "The materials library '" + PathOf("bad.qnl") + "' is damaged and cannot be opened: ";
+        const std::string text = platform::LastModalText();
+        EXPECT_TRUE(text == head + "it ends before all of its data." ||
+                    text == head + "a count or length in it cannot be right.")
+            << text;
         ExpectAsNew(library);
         library.Save();
         EXPECT_EQ(ReadWholeFile(PathOf("bad.qnl")), bytes);

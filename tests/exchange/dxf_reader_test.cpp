@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <random>
@@ -33,7 +34,10 @@
 
 namespace {
 
-const char* const kNotDxf = "The file does not appear to be in valid DXF format";
+// The path the reader names: the written file's, resolved.
+std::string Named(const std::string& name = "in.dxf") {
+    return std::filesystem::weakly_canonical(testing::TempDir() + name).string();
+}
 
 // Groups as lines joined by the line end.
 std::string Groups(const std::vector<std::string>& lines, const std::string& end = "\n") {
@@ -211,30 +215,55 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
     notFinite.insert(notFinite.end(), {"0", "LINE", "10", "nan", "11", "1", "0", "CIRCLE",
                                        "40", "1e999", "0", "POLYLINE", "0", "VERTEX", "10",
                                        "-inf", "0", "VERTEX", "10", "1", "0", "SEQEND"});
+    std::vector<std::string> polyline = {"0", "SECTION", "2", "ENTITIES"};
+    polyline.insert(polyline.end(), kMinimalLine.begin(), kMinimalLine.end());
+    polyline.insert(polyline.end(), {"0", "POLYLINE", "66", "1", "0", "VERTEX", "10", "1",
+                                     "20", "2"});
+    const std::string cutPolyline = Groups(polyline);
+    std::string zero = Entities(kMinimalLine);
+    zero[zero.find("LINE") + 1] = '\0'; // line 6
+    // the alert as it begins; none when empty
+    const std::string refused = "'" + Named() + "' is not a DXF file: ";
+    const std::string nothing = ". Nothing was imported.";
     const struct {
         const char* name;
         std::string bytes;
-        bool alert;
+        std::string alert;
         int lines;
     } cases[] = {
-        {"not starting with SECTION", Groups({"0", "LINE", "10", "1"}), true, 0},
-        {"a 300-character line", Entities(longLine), true, 0},
-        {"a file cut inside an entity", cut, false, 1},
-        {"values that are not finite", Entities(notFinite), false, 1},
-        {"random bytes", random, true, 0},
+        {"not starting with SECTION", Groups({"0", "LINE", "10", "1"}),
+         refused + "it does not begin with a SECTION group" + nothing, 0},
+        // 4 lines of the section, 14 of the line, 3 of the TEXT, then the long one
+        {"a 300-character line", Entities(longLine),
+         refused + "line 22 is longer than 253 characters" + nothing, 0},
+        {"a zero byte", zero, refused + "line 6 holds a zero byte" + nothing, 0},
+        {"a file cut inside an entity", cut,
+         "'" + Named() + "' ends at line 24 inside a LINE, which was left out; the 1 lines, "
+                         "circles and polylines before it were imported.",
+         1},
+        {"a HEADER that never closes",
+         Groups({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1009"}),
+         "'" + Named() + "' ends at line 8 before its ENTITIES section: nothing was imported.",
+         0},
+        {"a POLYLINE cut by the end", cutPolyline,
+         "'" + Named() + "' ends at line 28 inside a POLYLINE, which was left out; the 1 lines, "
+                         "circles and polylines before it were imported.",
+         1},
+        {"values that are not finite", Entities(notFinite), "", 1},
+        {"random bytes", random, refused, 0},
     };
     const int surfaces = SurfaceCount();
     const int level = ModifiedLevel();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
-        Read(c.bytes, 2, c.alert);
+        Read(c.bytes, 2, !c.alert.empty());
         EXPECT_EQ(SurfaceCount(), surfaces);
         EXPECT_EQ(ModifiedLevel(), level);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        if (c.alert) {
-            EXPECT_NE(platform::LastModalText().find(kNotDxf), std::string::npos);
+        if (!c.alert.empty()) {
+            EXPECT_EQ(platform::LastModalText().substr(0, c.alert.size()), c.alert);
         }
         const Counts counts = CountsNow();
         EXPECT_EQ(counts.lines, c.lines);

@@ -232,10 +232,10 @@ TEST_F(ExportFiles, DxfThreeDimensionalRecordsAtHalfScale) {
     ExportLineTo(4, 5, 6);
     ExportFace(Point3D{0, 0, 2}, Point3D{2, 0, 2}, Point3D{2, 2, 4}, Point3D{0, 2, 4});
     const std::string layer = G(8, "0");
-    EXPECT_EQ(End(), kHeader + "0\nLINE\n" + layer + R(10, 0.5) + R(20, 1) + R(30, 1.5) +
-                         R(11, 2) + R(21, 2.5) + R(31, 3) + "0\n3DFACE\n" + layer + R(10, 0) +
-                         R(20, 0) + R(30, 1) + R(11, 1) + R(21, 0) + R(31, 1) + R(12, 1) +
-                         R(22, 1) + R(32, 2) + R(13, 0) + R(23, 1) + R(33, 2) + kTrailer);
+    EXPECT_EQ(End(), kHeader + "0\nLINE\n" + layer + R(10, 0.5) + R(20, 1) + R(30, 1.5) + R(11, 2) +
+                         R(21, 2.5) + R(31, 3) + "0\n3DFACE\n" + layer + R(10, 0) + R(20, 0) +
+                         R(30, 1) + R(11, 1) + R(21, 0) + R(31, 1) + R(12, 1) + R(22, 1) +
+                         R(32, 2) + R(13, 0) + R(23, 1) + R(33, 2) + kTrailer);
 }
 
 TEST_F(ExportFiles, DxfMeshesAndTheirGuard) {

@@ -444,7 +444,7 @@ TEST_F(ExportNurbs, VrmlFacesAndMeshes) {
     EXPECT_NE(End().find("coordIndex [ 0,1,3,2,-1,\n\n ]"), std::string::npos);
 }
 
-TEST_F(ExportNurbs, AVrmlFileWithoutAShapeIsAlertedAndRemoved) {
+TEST_F(ExportNurbs, AVrmlFileWithoutAShapeIsAlertedAndNeverMade) {
     ASSERT_TRUE(Begin(10));
     ExportMoveTo(0, 0, 0);
     ExportLineTo(1, 0, 0); // VRML writes no paths
@@ -456,6 +456,27 @@ TEST_F(ExportNurbs, AVrmlFileWithoutAShapeIsAlertedAndRemoved) {
     ASSERT_TRUE(Begin(10)); // the next export starts clean
     ExportFace({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
     EXPECT_NE(End().find("Shape {"), std::string::npos);
+}
+
+TEST_F(ExportNurbs, AnEmptyVrmlExportLeavesTheFileAtItsTargetByteForByte) {
+    const std::string before = "a file of its own\r\nkept whole";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << before;
+    }
+    ASSERT_TRUE(Begin(10));
+    ExportMoveTo(0, 0, 0);
+    ExportLineTo(1, 0, 0);
+    platform::QueueMessageAnswer(1);
+    EXPECT_FALSE(EndExport());
+    EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u) << "no mirror file is left beside it";
 }
 
 } // namespace

@@ -41,10 +41,13 @@
 
 namespace {
 
-const char* const kNotIges = "The file does not appear to be in valid IGES format";
-
 std::string Path(const std::string& name) {
     return testing::TempDir() + name;
+}
+
+// The path the reader names: the written file's, resolved.
+std::string Named(const std::string& name = "in.igs") {
+    return std::filesystem::weakly_canonical(Path(name)).string();
 }
 
 std::string Write(const std::string& bytes, const std::string& name = "in.igs") {
@@ -236,6 +239,31 @@ TEST_F(IgesFileModel, FillsTheCopiousDataEntityAndNamesOtherTypes) {
     EXPECT_EQ(IgesEntityTypeName(430), "CSG model");
 }
 
+TEST_F(IgesFileModel, ReadsRealsWithTheDExponentAndRefusesOnesBeyondDoubleRange) {
+    const struct {
+        const char* text;
+        double value;
+    } reals[] = {{"1.0D3", 1000.0}, {"2.5d-1", 0.25},  {"-1.5D+02", -150.0}, {"1.E2", 100.0},
+                 {".5", 0.5},       {"-7", -7.0},     {"1.0D-400", 0.0}};
+    std::string record = "106,1," + std::to_string(std::size(reals)) + ",0.0";
+    for (const auto& r : reals) {
+        record += std::string(",") + r.text + ",0";
+    }
+    TFile file(Write(IgesFile(kGlobal, {record + ";", "106,1,1,0.0,1.0D400,0;"})));
+    IgesImportFile iges(&file);
+    ASSERT_TRUE(iges.OpenAndReadHeader());
+    IgesEntityBase* entity = iges.ReadNextEntity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_TRUE(entity->IsValid());
+    const auto* c = static_cast<IgesCopiousDataEntity*>(entity);
+    for (std::size_t k = 0; k < std::size(reals); ++k) {
+        EXPECT_EQ(c->GetX(static_cast<int>(k)), reals[k].value) << reals[k].text;
+    }
+    entity = iges.ReadNextEntity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_FALSE(entity->IsValid()) << "a value beyond double range is no 0";
+}
+
 TEST_F(IgesFileModel, KeepsGlobalParametersOneToTwentyFourAndStripsHolleriths) {
     TFile file(Write(IgesFile(kGlobal.substr(0, kGlobal.size() - 1) + ",7HExtra25,26;", {})));
     IgesImportFile iges(&file);
@@ -295,6 +323,15 @@ TEST_F(IgesReader, StoresTheSurfacesAndSkipsOtherEntities) {
     EXPECT_EQ(s.V1, 1.0);
     ASSERT_EQ(ImportKindList().Count(), 1);
     EXPECT_EQ(ImportKindList().At(1).KindName, "IGES");
+}
+
+TEST_F(IgesReader, SurfacesBeyondTheLimitAreCountedInTheAlert) {
+    const std::vector<std::string> records(kMaxImportedSurfaces + 3, SmallSurface());
+    Read(Write(IgesFile(kGlobal, records)), 2, 2, true);
+    EXPECT_EQ(CountImportedSurfaces(), kMaxImportedSurfaces);
+    EXPECT_EQ(platform::LastModalText(),
+              "'" + Named() + "' holds more surfaces than the 200 that can be imported: the " +
+                  "first 200 were imported, the other 3 left out.");
 }
 
 TEST_F(IgesReader, ConfigurationOneSwapsTheSecondAndThirdAxes) {
@@ -379,38 +416,65 @@ TEST_F(IgesReader, BadFilesEndQuicklyWithAnAlertOrTheirEntityDiscarded) {
     }
     const std::string good = IgesFile(kGlobal, {SmallSurface(), SmallSurface()});
     std::string cut = good.substr(0, good.find("P      2") - 64 + 30 - 8);
+    // the T line straight after the first P line of the second surface (line 9 is P 1 of
+    // the second record when the first takes one line)
+    std::string cutEntity = IgesFile(kGlobal, {"106,1,2,0.0,0,0,1,0;", SmallSurface()});
+    {
+        const std::size_t p2 = cutEntity.find("P      2");
+        const std::size_t next = cutEntity.find('\n', p2) + 1;
+        const std::size_t t = cutEntity.find("T      1") - 72;
+        cutEntity.erase(next, t - next);
+    }
     std::string narrow;
     for (std::size_t at = 0; at < good.size(); at += 82) {
         narrow += good.substr(at, 79) + "\r\n";
     }
+    const std::string refused = "'" + Named() + "' is not an IGES file: ";
+    const std::string nothing = ". Nothing was imported.";
+    const auto leftOut = [&](int stored) {
+        return "'" + Named() + "': 1 surfaces could not be read (a value damaged or out of " +
+               "range) and were left out; " + std::to_string(stored) + " were imported.";
+    };
+    const std::string header =
+        refused + "it does not begin with start and global sections of 80-column lines" + nothing;
     const struct {
         const char* name;
         std::string bytes;
-        bool alert;
+        std::string alert; // empty: none
         int stored;
     } cases[] = {
-        {"K1 -1", IgesFile(kGlobal, {Surface("-1", "1", 1, 1, {}), SmallSurface()}), false, 1},
+        {"K1 -1", IgesFile(kGlobal, {Surface("-1", "1", 1, 1, {}), SmallSurface()}), leftOut(1),
+         1},
         {"K1 40000", IgesFile(kGlobal, {Surface("40000", "1", 1, 1, {}), SmallSurface()}),
-         false, 1},
-        {"K1 not integral", IgesFile(kGlobal, {Surface("1.5", "1", 1, 1, {})}), false, 0},
-        {"degree above K1", IgesFile(kGlobal, {Surface("1", "1", 2, 1, {})}), false, 0},
+         leftOut(1), 1},
+        {"K1 not integral", IgesFile(kGlobal, {Surface("1.5", "1", 1, 1, {})}), leftOut(0), 0},
+        {"degree above K1", IgesFile(kGlobal, {Surface("1", "1", 2, 1, {})}), leftOut(0), 0},
         {"values missing",
-         IgesFile(kGlobal, {Surface("1", "1", 1, 1, {{1, 2, 3}}), SmallSurface()}), false, 1},
+         IgesFile(kGlobal, {Surface("1", "1", 1, 1, {{1, 2, 3}}), SmallSurface()}), leftOut(1),
+         1},
         {"nan", IgesFile(kGlobal, {Surface("1", "1", 1, 1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
-                                           "nan,nan,nan,"), SmallSurface()}), false, 1},
-        {"P section cut short", cut, true, 0},
-        {"79-column lines", narrow, true, 0},
-        {"random bytes", noise, true, 0},
-        {"no global section", Line("Start", 'S', 1) + "\r\n", true, 0},
+                                           "nan,nan,nan,"), SmallSurface()}), leftOut(1), 1},
+        {"beyond double range",
+         IgesFile(kGlobal, {Surface("1", "1", 1, 1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
+                                    "1.0D400,1e400,-1.5E+999,"), SmallSurface()}),
+         leftOut(1), 1},
+        // 1 S, 2 G and 4 D lines, then the file ends inside the second P line
+        {"P section cut short", cut, refused + "line 9 is not a line of 80 columns" + nothing,
+         0},
+        {"P section ending inside an entity", cutEntity,
+         refused + "the parameter data ends inside an entity at line 9" + nothing, 0},
+        {"79-column lines", narrow, header, 0},
+        {"random bytes", noise, header, 0},
+        {"no global section", Line("Start", 'S', 1) + "\r\n", header, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
-        Read(Write(c.bytes), 2, 2, c.alert);
+        Read(Write(c.bytes), 2, 2, !c.alert.empty());
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        if (c.alert) {
-            EXPECT_NE(platform::LastModalText().find(kNotIges), std::string::npos);
+        if (!c.alert.empty()) {
+            EXPECT_EQ(platform::LastModalText(), c.alert);
         }
         EXPECT_EQ(CountImportedSurfaces(), c.stored);
     }

@@ -163,6 +163,36 @@ TEST_F(SurfaceList, EqualIdsAreDrawnAgain) {
     EXPECT_EQ(FindSurfaceById(static_cast<std::int16_t>(unused)), -1);
 }
 
+// Inside a batch the ids wait for its end; a batch that added nothing leaves them alone.
+TEST_F(SurfaceList, AddBatchChecksTheIdsOnceAtItsEnd) {
+    AddSurfaces(2);
+    GetSurface(1)->id = 77;
+    GetSurface(2)->id = 77;
+    {
+        const TSurfaceAddBatch empty;
+    }
+    EXPECT_EQ(GetSurface(2)->id, 77) << "nothing added: no check";
+    {
+        const TSurfaceAddBatch outer;
+        {
+            const TSurfaceAddBatch inner;
+            ASSERT_EQ(AddSurface(), 1);
+        }
+        ASSERT_EQ(AddSurface(), 1);
+        EXPECT_EQ(GetSurface(1)->id, GetSurface(2)->id) << "the outer batch still lives";
+    }
+    std::set<int> ids;
+    for (int i = 1; i <= 3; ++i) {
+        ids.insert(GetSurface(i)->id);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids.count(0), 0u);
+    // Without a batch every addition checks at once.
+    GetSurface(3)->id = GetSurface(1)->id;
+    ASSERT_EQ(AddSurface(), 1);
+    EXPECT_NE(GetSurface(3)->id, GetSurface(1)->id);
+}
+
 // The last surface of the list is clamped and reset like every other one.
 TEST_F(SurfaceList, OrdersAreClampedAndBSplineWeightsResetOnEverySurface) {
     AddSurfaces(2);

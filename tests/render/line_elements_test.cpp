@@ -12,6 +12,7 @@
 #include "design/undo_manager.h"
 #include "foundation/vectors.h"
 #include "geometry/surface.h"
+#include "geometry/surface_derivatives.h"
 #include "geometry/surface_list.h"
 #include "platform/keys.h"
 #include "platform/state_probe.h"
@@ -97,9 +98,36 @@ TEST_F(LineElements, OnAPlaneStripEveryElementIsThePerpendicular) {
     for (std::size_t k = turn + 1; k < e.size(); ++k) {
         EXPECT_LT(e[k].first.x, e[k - 1].first.x) << k;
     }
+    // x runs as 10 u on both edges: the elements a step of 1 / (1.5 n) of u apart, from the
+    // middle.
+    const double spacing = 10.0 / (1.5 * SurfaceMeshResolution());
+    EXPECT_NEAR(e[2].first.x, 5.0, kLengthTolerance);
+    for (std::size_t k = 3; k < turn; ++k) {
+        EXPECT_NEAR(e[k].first.x - e[k - 1].first.x, spacing, kLengthTolerance) << k;
+    }
     // Not searched again.
     GenerateLineElements(s, 3);
     EXPECT_EQ(Elements(s).size(), e.size());
+}
+
+// The edges of a flat strip parametrised unlike each other: the foot on the far edge of a
+// point of the near one lies straight across, at the same x.
+TEST_F(LineElements, TheFootOnTheOtherEdgeLiesStraightAcross) {
+    design_fixtures::ResetDesignModel();
+    const int s =
+        AddStrip({{0, 2, 0}, {8, 2, 0}, {10, 2, 0}}, {{0, 2, 5}, {1.5, 2, 5}, {10, 2, 5}});
+    const auto at = [s](double u, double v) {
+        TSurfaceDerivatives d;
+        EvaluateSurfaceDerivatives(s, u, v, &d);
+        return d.s;
+    };
+    for (const double u : {0.15, 0.3, 0.45, 0.6, 0.75, 0.9}) {
+        SCOPED_TRACE(u);
+        const Point3D near = at(u, 1.0);
+        const double w = EdgeFootParameter(s, u, 1.0, 0.0);
+        // Within a ten-thousandth of a right angle over the 5 m gap.
+        EXPECT_NEAR(at(w, 0.0).x, near.x, 5.0 * 1e-4);
+    }
 }
 
 // A cylinder over the parabola-like row curve, axis along z: every element along z.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -695,6 +696,30 @@ TEST_F(ShadeRenderer, WhileAnExportWritesFacesAndLinesGoToItFarthestFirst) {
                   "export move (9, 0, -2)", "export line (11, 0, -2)",
                   "export face (-1, 1, 2, 1, 1, 2, 1, -1, 2, -1, -1, 2)"}));
     EXPECT_EQ(testsupport::CountColour(PixelsOf(device), kBackdrop), kWidth * kHeight);
+}
+
+TEST_F(ShadeRenderer, AnExportTakesManyFacesInOrderOfDepth) {
+    RecordingRenderServices services;
+    services.exportActive = 1;
+    services.exportWriting = 1;
+    RotateTransformZ(90.0);
+    const double heights[] = {3, -1, 5, 0, -4, 2, 1, -3};
+    ASSERT_NE(Make(32, 8, 0, kRenderShade), nullptr);
+    for (int f = 1; f <= 8; ++f) {
+        SetFace(f, Square(3.0 * f, 0, 1, heights[f - 1]));
+    }
+    DrawRenderer(renderer, false, nullptr);
+    // The farthest (lowest) face first: the third coordinate of each face's first corner.
+    std::vector<double> written;
+    for (const std::string& call : services.calls) {
+        ASSERT_EQ(call.rfind("export face (", 0), 0u) << call;
+        std::istringstream in(call.substr(13));
+        double x = 0, y = 0, z = 0;
+        char comma = 0;
+        in >> x >> comma >> y >> comma >> z;
+        written.push_back(z);
+    }
+    EXPECT_EQ(written, (std::vector<double>{-4, -3, -1, 0, 1, 2, 3, 5}));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "design/design_grid.h"
 #include "geometry/surface_list.h"
 #include "sections/section_pieces.h"
@@ -124,6 +127,39 @@ TEST_F(HullSectionCutTest, SectionAreaBelowTheWaterline) {
         EXPECT_NEAR(SectionAreaAt(x, 0), whole, 0.005 * whole);
         EXPECT_NEAR(SectionAreaAt(x, 1), below, 0.005 * below);
     }
+}
+
+// Every point of a hull section lies on the exact Wigley surface within 1e-6 L and in the
+// cutting plane, whatever the display precision: at x 40 the waterline half-breadth is
+// (B/2)(1 - 0.8^2) = 1.8, not a chord of the display mesh.
+TEST_F(HullSectionCutTest, SectionsLieOnTheExactSurfaceAtEveryPrecision) {
+    using namespace design_fixtures;
+    const int saved = GetSurfacePrecision();
+    for (int precision = 0; precision <= 4; ++precision) {
+        SetSurfacePrecision(precision);
+        for (double x : {-40.0, 0.0, 15.0, 40.0}) {
+            SCOPED_TRACE(testing::Message() << "precision " << precision << ", x " << x);
+            TCurve section;
+            std::int32_t status = 0;
+            CutHullSection(section, x, TSectionCutSettings{}, &status);
+            ASSERT_EQ(status, 1);
+            ASSERT_GT(section.count, 4);
+            const double a = 2.0 * x / kLength;
+            double waterline = 0.0;
+            for (int i = 1; i <= section.count; ++i) {
+                const TCurvePoint& p = CurvePointAt(section, i);
+                EXPECT_EQ(p.x, static_cast<float>(x)) << i;
+                const double b = p.z / kDraft;
+                const double y = kBeam / 2.0 * (1.0 - a * a) * (1.0 - b * b);
+                EXPECT_NEAR(std::fabs(p.y), y, 1e-6 * kLength) << i;
+                if (p.z == 0.0f) {
+                    waterline = std::max(waterline, std::fabs(double(p.y)));
+                }
+            }
+            EXPECT_NEAR(waterline, kBeam / 2.0 * (1.0 - a * a), 1e-6 * kLength);
+        }
+    }
+    SetSurfacePrecision(saved);
 }
 
 } // namespace

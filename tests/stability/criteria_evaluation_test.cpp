@@ -458,8 +458,8 @@ double PolylineAreaBetween(const std::vector<TStagePoint>& p, double a, double b
             continue;
         }
         auto at = [&](double x) {
-            return p[i - 1].gz + (p[i].gz - p[i - 1].gz) * (x - p[i - 1].heel) /
-                                     (p[i].heel - p[i - 1].heel);
+            return p[i - 1].gz +
+                   (p[i].gz - p[i - 1].gz) * (x - p[i - 1].heel) / (p[i].heel - p[i - 1].heel);
         };
         sum += (at(lo) + at(hi)) / 2.0 * (hi - lo);
     }
@@ -467,7 +467,8 @@ double PolylineAreaBetween(const std::vector<TStagePoint>& p, double a, double b
 }
 
 // Heels where the polyline p crosses q, by the two lines' closed-form intersection.
-std::vector<double> Crossings(const std::vector<TStagePoint>& p, const std::vector<TStagePoint>& q) {
+std::vector<double> Crossings(const std::vector<TStagePoint>& p,
+                              const std::vector<TStagePoint>& q) {
     std::vector<double> found;
     for (std::size_t i = 1; i < p.size(); ++i) {
         for (std::size_t k = 1; k < q.size(); ++k) {

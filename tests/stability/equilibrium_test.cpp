@@ -252,6 +252,61 @@ TEST_F(Equilibrium, StepRules) {
     }
 }
 
+TEST_F(Equilibrium, StepLimitsGrowHalveAndStopAtTheirBounds) {
+    TEquilibriumState& e = StageModule().equilibrium;
+    {
+        SCOPED_TRACE("three heel steps of one sign raise a limit of 2 by half, to 3");
+        SetCondition(kBoxWeight, 0.0, 0.05, kBoxKG);
+        StageRunState& run = StartRun(7, 1, 1, 1, 1);
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        e.maxHeelStep = 2.0;
+        e.lastHeelStep = e.previousHeelStep = 1.0;
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        EXPECT_EQ(e.maxHeelStep, 3.0);
+        EXPECT_EQ(Stage(7, 1).T[stage_value::heel], 3.0)
+            << "atan(TCG / GM) = 16.7 degrees, clamped";
+    }
+    {
+        SCOPED_TRACE("a heel step against the last halves its limit, not below 0.0005 degrees");
+        SetCondition(kBoxWeight, 0.0, 0.05, kBoxKG);
+        StageRunState& run = StartRun(7, 1, 1, 1, 1);
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        const double heel = Stage(7, 1).T[stage_value::heel];
+        e.maxHeelStep = 0.0006;
+        e.lastHeelStep = -0.0006;
+        e.previousHeelStep = 0.0;
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        EXPECT_EQ(e.maxHeelStep, 0.0005);
+        EXPECT_NEAR(Stage(7, 1).T[stage_value::heel], heel + 0.0005, 1e-12);
+    }
+    {
+        SCOPED_TRACE("a trim step against the last halves its limit");
+        SetCondition(kBoxWeight, 1.0, 0.0, kBoxKG);
+        StageRunState& run = StartRun(7, 1, 1, 1, 0);
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        e.maxTrimStep = 1.0;
+        e.lastTrimStep = -0.5;
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        EXPECT_EQ(e.maxTrimStep, 0.5);
+        EXPECT_GT(Stage(7, 1).T[stage_value::trim], 0.0);
+    }
+    {
+        SCOPED_TRACE("alternating sinkage steps halve the limit from the third step on");
+        SetCondition(0.5 * kBoxWeight, 0.0, 0.0, kBoxKG);
+        StageRunState& run = StartRun(4, 1, 1, 0, 0);
+        DoEquilibriumIteration(run, Stage(4, 1), Stage(4, 1), 4);
+        // 2.5 m to rise, 0.02 x the design size taken.
+        EXPECT_NEAR(Stage(4, 1).T[stage_value::sinkage], -0.02 * kL, 1e-9);
+        EXPECT_EQ(e.sinkageSteps, 1);
+        e.lastSinkageStep = 0.1;
+        e.previousSinkageStep = -0.1;
+        DoEquilibriumIteration(run, Stage(4, 1), Stage(4, 1), 4);
+        EXPECT_EQ(e.sinkageSteps, 2);
+        EXPECT_EQ(e.maxSinkageStep, 0.02 * kL) << "the second step keeps the limit";
+        EXPECT_NEAR(Stage(4, 1).T[stage_value::sinkage], -2.5, 1e-6);
+    }
+}
+
 TEST_F(Equilibrium, HeelToPortTurnsTheLargeAngleStagesTheOtherWay) {
     THydroStage stage{};
     stage.T[stage_value::heel] = 10.0;
@@ -512,6 +567,29 @@ TEST_F(GroundedEquilibrium, GroundBelowTheFloatingDraftLetsTheHullFloatClearOnTh
     ASSERT_EQ(run.status, 3);
     EXPECT_NEAR(Stage(7, 1).T[stage_value::sinkage], 0.0, 0.001);
     EXPECT_NEAR(Stage(7, 1).T[stage_value::trim], 0.0, 1e-6);
+}
+
+TEST_F(GroundedEquilibrium, AnImbalanceBeyondThreeTolerancesMarksTheResidualLoose) {
+    // Level on the bow contact at draft 4.5 on the first call: buoyancy d at x 0, the weight w
+    // half a metre forward. About the contact at x 40 they balance when d = w 39.5 / 40; the
+    // weight is set for an imbalance of k displacement tolerances (w / 10000).
+    const double d = kRho * kL * kB * 4.5;
+    const struct {
+        double k;
+        int loose;
+    } cases[] = {{2.5, 0}, {3.5, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        const double w = d / (39.5 / 40.0 + c.k / 10000.0);
+        ASSERT_NEAR(d - w * 39.5 / 40.0, c.k * w / 10000.0, 1e-6);
+        SetGround(1, {40.0, 4.5});
+        SetCondition(w, 0.5, 0.0, kBoxKG);
+        StageRunState& run = StartRun(analysis_kind::freeInAll, 1, 1, 1, 0);
+        DoEquilibriumIteration(run, Stage(7, 1), Stage(7, 1), 7);
+        ASSERT_EQ(StageModule().equilibrium.freeFloating, 0) << "resting on the contact";
+        EXPECT_NEAR(Stage(7, 1).T[stage_result::displacement], d, 1e-6 * d);
+        EXPECT_EQ(StageModule().equilibrium.looseResidual, c.loose);
+    }
 }
 
 TEST_F(GroundedEquilibrium, AWeightTheHullCannotBalanceOnItsContactEndsTheRunAtTheCap) {

@@ -238,10 +238,9 @@ TEST_F(ResultColumns, WithoutGridsOnlyTheStateBehindTheTablesIsSetUp) {
     EXPECT_EQ(StageModule().upright.T[stage_value::heel], 0.0);
     EXPECT_EQ(StageModule().upright.T[stage_result::displacement], 0.0);
     // No table got a grid of its own.
-    for (const int window :
-         {stability_window::hydrostatics, stability_window::kn, stability_window::calibration,
-          stability_window::tankDefinitions, stability_window::strength,
-          stability_window::criteria}) {
+    for (const int window : {stability_window::hydrostatics, stability_window::kn,
+                             stability_window::calibration, stability_window::tankDefinitions,
+                             stability_window::strength, stability_window::criteria}) {
         EXPECT_EQ(StabilityGridSlot(window), nullptr) << window;
     }
 }

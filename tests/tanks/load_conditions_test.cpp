@@ -289,7 +289,7 @@ TEST_F(LoadConditionsTest, TankItemWeighsItsCalibratedFluid) {
     const struct {
         double fill;
         bool surface;
-    } fills[] = {{0.99, false}, {0.985, false}, {0.98, false}, {0.975, true},
+    } fills[] = {{0.99, false},   {0.985, false}, {0.98, false}, {0.975, true},
                  {0.0005, false}, {0.001, false}, {0.0015, true}};
     for (const auto& f : fills) {
         SCOPED_TRACE(f.fill);

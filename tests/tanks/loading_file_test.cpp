@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -197,23 +198,31 @@ TEST_F(LoadingFileTest, RefusedFilesLeaveTheConditionAsItWas) {
                                 .Limits(0, 0)
                                 .b;
     const std::string whole = TLoadingBytes{}.Header(7, 1).b + item;
+    const std::string named =
+        "'" + std::filesystem::weakly_canonical(Path("read.bql")).string() + "'";
+    const std::string items = std::to_string(TLoadingBytes{}.Header(7, 0).b.size());
+    const std::string header = named + " holds a value its header cannot take (byte 0).";
+    const std::string itemsEnd = named + " ends before its loading items (byte " + items + ").";
     const struct {
         const char* what;
         std::string bytes;
         int code;
+        std::string alert;
     } cases[] = {
-        {"item count -1", TLoadingBytes{}.Header(7, -1).b + item, 13},
-        {"item count 30000", TLoadingBytes{}.Header(7, 30000).b + item, 38},
-        {"item count 32765", TLoadingBytes{}.Header(7, 32765).b + item, 13},
-        {"a cut header", whole.substr(0, 300), 38},
-        {"a cut item", whole.substr(0, whole.size() - 1), 38},
-        {"a weight that is not finite", TLoadingBytes{}.Header(7, 1).b + nan, 13},
+        {"item count -1", TLoadingBytes{}.Header(7, -1).b + item, 13, header},
+        {"item count 30000", TLoadingBytes{}.Header(7, 30000).b + item, 38, itemsEnd},
+        {"item count 32765", TLoadingBytes{}.Header(7, 32765).b + item, 13, header},
+        {"a cut header", whole.substr(0, 300), 38, named + " ends before its header (byte 0)."},
+        {"a cut item", whole.substr(0, whole.size() - 1), 38, itemsEnd},
+        {"a weight that is not finite", TLoadingBytes{}.Header(7, 1).b + nan, 13,
+         named + " holds a value its loading items cannot take (byte " + items + ")."},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         platform::QueueMessageAnswer(1);
         EXPECT_EQ(Read(c, k.bytes, Point3D{}), k.code);
         EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the file's alert";
+        EXPECT_EQ(platform::LastModalText(), k.alert);
         ASSERT_EQ(c.ItemCount(), 2);
         EXPECT_EQ(c.Row(1).name, "A");
         EXPECT_EQ(c.Row(2).name, "B");

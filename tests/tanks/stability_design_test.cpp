@@ -113,26 +113,25 @@ TEST_F(StabilityDesignTest, WithoutTanksTheTanksFlagIsZero) {
     EXPECT_GT(SurfaceCount(), 0);
 }
 
-TEST_F(StabilityDesignTest, AFailedBlockWriteLeavesAPlainDesign) {
+TEST_F(StabilityDesignTest, AFailedBlockWriteKeepsTheOldFileByteForByte) {
     AddTanksAndConditions();
+    ASSERT_EQ(SaveStabilityDesign(false), 1);
+    const std::string before = Bytes();
+    DeleteTank(2);
     const std::size_t design = DesignFileBytes(SurfaceCount(), 0).size();
-    // the design write, the copy behind the in-place write, then 100 bytes of the block
-    SetFileWriteLimitForTest(static_cast<long long>(2 * design + 100));
+    // the design and the first 100 bytes of its block reach the disk, then it is full
+    SetFileWriteLimitForTest(static_cast<long long>(design + 100));
     platform::QueueMessageAnswer(platform::kAnswerOk); // the disk-full alert
     EXPECT_EQ(SaveStabilityDesign(false), 0);
     SetFileWriteLimitForTest(-1);
-    const std::string saved = Bytes();
-    ASSERT_EQ(saved.size(), design);
-    EXPECT_EQ(saved[22], 0);
-    EXPECT_EQ(saved[23], 0);
+    EXPECT_EQ(Bytes(), before);
 
     TOptionsAnswer answer;
     CloseStabilityDesign();
     TFile chosen(Path());
     ASSERT_EQ(OpenStabilityDesign(0, &chosen, 1), 1);
-    EXPECT_EQ(answer.offered, std::vector<int>{0});
-    EXPECT_EQ(TankCount(), 0);
-    EXPECT_GT(SurfaceCount(), 0);
+    EXPECT_EQ(answer.offered, std::vector<int>{1});
+    EXPECT_EQ(TankCount(), 2);
 }
 
 TEST_F(StabilityDesignTest, CancelInTheSectionOptionsClosesTheDesignAgain) {

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 
 #include "foundation/display_units.h"
 #include "platform/answers.h"
+#include "platform/message_box.h"
 #include "sections/hydrostatic_block.h"
 #include "tanks/tank_stage.h"
 #include "tests/tanks/file_bytes.h"
@@ -226,9 +228,11 @@ TEST_F(TankFileTest, ASideOpensOnlyWhenBothItsEndsAreOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = TankCount();
-        ASSERT_EQ(Read(TTankBytes{}.Header(5, 1).Tank("S", f, 0, 0, 0, 50).Boundary(0, 0x3FF & ~c.clear).b,
-                       &version, 0, 0, 10),
-                  1);
+        ASSERT_EQ(
+            Read(
+                TTankBytes{}.Header(5, 1).Tank("S", f, 0, 0, 0, 50).Boundary(0, 0x3FF & ~c.clear).b,
+                &version, 0, 0, 10),
+            1);
         const TTank& t = TankAt(before + 1);
         EXPECT_EQ(t.aftPortY, c.aftPort);
         EXPECT_EQ(t.forePortY, c.forePort);
@@ -241,31 +245,79 @@ TEST_F(TankFileTest, ASideOpensOnlyWhenBothItsEndsAreOpen) {
     }
 }
 
+TEST_F(TankFileTest, AnItemWhoseIdTheModelHoldsTakesANewOne) {
+    const double f[13] = {0.9, 1.025, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2, 6, 0.85};
+    AddFullItem("One");
+    TankAt(1).id = 7;
+    const std::string file = TTankBytes{}.Header(7, 2).b +
+                             TTankBytes{}.Tank("A", f, 0, 0, 0, 7).Boundary(0).b +
+                             TTankBytes{}.Tank("B", f, 0, 0, 0, 9).Boundary(0).b;
+    const std::string path = Path("ids.bqt");
+    Store(path, file);
+    TFile in(path);
+    ASSERT_EQ(in.Open(0, 1, 0, 0, 0), 0);
+    int version = 0;
+    ASSERT_EQ(ReadTankFile(in, 0, 0, 0, &version), 1);
+    in.Close();
+    ASSERT_EQ(TankCount(), 3);
+    EXPECT_EQ(TankAt(1).id, 7);
+    EXPECT_NE(TankAt(2).id, 7);
+    EXPECT_EQ(TankAt(3).id, 9) << "an id no item holds is kept";
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(TankAt(i).id >= 1 && TankAt(i).id <= 32767 && TankAt(i).id != 99);
+    }
+    EXPECT_NE(TankAt(2).id, TankAt(3).id);
+}
+
 TEST_F(TankFileTest, RefusedFilesLeaveTheModelAsItWas) {
     const double f[13] = {0.9, 1.025, 14, 4, -2.5, 2.5, 9, 6, -1.5, 2.5, 2, 6, 0.85};
     double nan[13];
     std::copy(std::begin(f), std::end(f), nan);
     nan[5] = std::numeric_limits<double>::quiet_NaN();
-    const std::string item = TTankBytes{}.Tank("T", f, 0, 0, 0, 50).Boundary(0).b;
+    const auto tank = [&](std::uint32_t id) {
+        return TTankBytes{}.Tank("T", f, 0, 0, 0, id).Boundary(0).b;
+    };
+    const std::string item = tank(50);
+    const std::string named =
+        "'" + std::filesystem::weakly_canonical(Path("read.bqt")).string() + "'";
+    const std::string header = named + " holds a value its header cannot take (byte 0).";
+    // the header is 88 bytes, each item 98 + 114
+    const std::string list = named + " holds a value its tank list cannot take (byte 88).";
+    const std::string listEnds = named + " ends before its tank list (byte 88).";
+    const auto badId = [&](const char* id) {
+        return named + " holds a tank with id " + id + ": tank ids are 1 to 32767, except 99.";
+    };
     const struct {
         const char* what;
         std::string bytes;
+        std::string alert;
     } cases[] = {
-        {"a negative count", TTankBytes{}.Header(7, -1).b},
-        {"more items than the model has room for", TTankBytes{}.Header(7, 255).b + item},
-        {"more items than bytes", TTankBytes{}.Header(7, 2).b + item},
-        {"29 calibration rows", TTankBytes{}.Header(7, 1).Tank("T", f, 29, 0, 0, 50).Boundary(0).b},
-        {"version 0", TTankBytes{}.Header(0, 1).b + item},
-        {"version 8", TTankBytes{}.Header(8, 1).b + item},
-        {"a value not finite", TTankBytes{}.Header(7, 1).Tank("T", nan, 0, 0, 0, 50).Boundary(0).b},
-        {"an unknown kind", TTankBytes{}.Header(7, 1).Tank("T", f, 0, 9, 0, 50).Boundary(0).b},
+        {"a negative count", TTankBytes{}.Header(7, -1).b, header},
+        {"more items than the model has room for", TTankBytes{}.Header(7, 255).b + item, header},
+        {"more items than bytes", TTankBytes{}.Header(7, 2).b + item, listEnds},
+        {"29 calibration rows", TTankBytes{}.Header(7, 1).Tank("T", f, 29, 0, 0, 50).Boundary(0).b,
+         list},
+        {"version 0", TTankBytes{}.Header(0, 1).b + item, header},
+        {"version 8", TTankBytes{}.Header(8, 1).b + item, header},
+        {"a value not finite", TTankBytes{}.Header(7, 1).Tank("T", nan, 0, 0, 0, 50).Boundary(0).b,
+         list},
+        {"an unknown kind", TTankBytes{}.Header(7, 1).Tank("T", f, 0, 9, 0, 50).Boundary(0).b,
+         list},
         {"a fluid slot beyond the table",
-         TTankBytes{}.Header(7, 1).Tank("T", f, 0, 0, 40, 50).Boundary(0).b},
-        {"an early end", TTankBytes{}.Header(7, 1).b + item.substr(0, 150)},
-        {"a short header", TTankBytes{}.Header(7, 1).b.substr(0, 20)},
+         TTankBytes{}.Header(7, 1).Tank("T", f, 0, 0, 40, 50).Boundary(0).b, list},
+        {"an early end", TTankBytes{}.Header(7, 1).b + item.substr(0, 150), listEnds},
+        {"a short header", TTankBytes{}.Header(7, 1).b.substr(0, 20),
+         named + " ends before its header (byte 0)."},
+        {"id 0", TTankBytes{}.Header(7, 2).b + item + tank(0), badId("0")},
+        {"id 99, the linked items' none", TTankBytes{}.Header(7, 1).b + tank(99), badId("99")},
+        {"id 32768", TTankBytes{}.Header(7, 1).b + tank(32768), badId("32768")},
+        {"two tanks with id 5", TTankBytes{}.Header(7, 3).b + tank(5) + item + tank(5),
+         named + " holds two tanks with id 5."},
     };
     AddFullItem("One");
+    TankAt(1).id = 7;
     const int two = AddFullItem("Two");
+    TankAt(two).id = 8;
     SetTankCalibrationRowCount(two, 2);
     SetCalibrationRow(two, 1, CalibrationRow{1.0, 4.0, 2.0});
     SetCalibrationRow(two, 2, CalibrationRow{0.5, 2.0, 1.0});
@@ -277,6 +329,7 @@ TEST_F(TankFileTest, RefusedFilesLeaveTheModelAsItWas) {
         int version = 0;
         EXPECT_EQ(Read(c.bytes, &version), 0);
         EXPECT_EQ(platform::PendingAnswerCount(), 0); // the alert was shown
+        EXPECT_EQ(platform::LastModalText(), c.alert);
         ASSERT_EQ(TankCount(), 2);
         EXPECT_EQ(TankName(1), "One");
         EXPECT_EQ(TankAt(2).foreTopZ, 8.0);

@@ -151,6 +151,24 @@ TEST_F(TankGroupTest, RenamingACompartmentRenamesItsLinkedCompartmentsOnly) {
     EXPECT_EQ(TankModel().saved, 0);
 }
 
+TEST_F(TankGroupTest, NamesAreCutAtAWholeCharacterWithinThirtyOneBytes) {
+    const std::string a28(28, 'a');
+    const struct {
+        std::string given, kept;
+    } cases[] = {
+        {a28 + "aa\u00e9", a28 + "aa"},                 // 32 bytes: the é would be split
+        {a28 + "a\u00e9\u20ac", a28 + "a\u00e9"},       // 34 bytes: é ends at byte 31
+        {a28 + "\u20acx", a28 + "\u20ac"},               // the euro sign ends at byte 31
+        {a28 + "\U0001F6A2\u00e9", a28},                 // a 4-byte character from byte 29
+        {"Caf\u00e9", "Caf\u00e9"},
+    };
+    for (const auto& c : cases) {
+        SetTankName(1, c.given);
+        EXPECT_EQ(TankName(1), c.kept) << c.given;
+        EXPECT_LE(TankName(1).size(), 31u);
+    }
+}
+
 TEST_F(TankGroupTest, ALinkedTankAnswersItsOwnersCalibration) {
     TankAt(1).calibrated = 1;
     EXPECT_TRUE(TankCalibrated(2));

@@ -100,8 +100,7 @@ TEST_F(TankOverlapCheck, AnItemAddedOverABuiltOneReportsThePair) {
     AddBox("Deep tank", 5.0, 15.0, -1.0, 1.0, 2.0, 3.0);
     std::string shown;
     QueueDialogAnswer(
-        5118,
-        [&shown](platform::Window* w) { shown = platform::DialogItem(w, 5120)->Text(); },
+        5118, [&shown](platform::Window* w) { shown = platform::DialogItem(w, 5120)->Text(); },
         platform::kIdOk);
     EXPECT_EQ(CheckTankOverlap(2), 1);
     EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the later item reports its built partner";

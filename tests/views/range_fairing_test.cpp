@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -118,6 +119,64 @@ TEST(FairPolyline, PullsADisplacedPointTowardsTheFitAndMovesItsNeighboursSlightl
     }
     EXPECT_EQ(run[0].y, 0.0);
     EXPECT_EQ(run[6].y, 0.0);
+}
+
+// A wavy run of n points with a bump at its middle.
+TPointRun WavyRun(int n) {
+    TPointRun run;
+    for (int i = 0; i < n; ++i) {
+        run.push_back(
+            Point3D{double(i), 0.5 * std::sin(0.8 * i) + (i == n / 2 ? 1.0 : 0.0), 0.1 * i});
+    }
+    return run;
+}
+
+TEST(FairPolyline, TheSelectorAllowsUpToThreePlusItsValueControlsAndTwoFewerThanThePoints) {
+    // Controls: two fewer than the points, at least three, at most three plus the selector.
+    // Six points allow four controls: selectors 1 and 2 fit alike, 0 is held to three. Eight
+    // points allow six: each selector fits differently.
+    const auto faired = [](int n, int selector) {
+        TPointRun run = WavyRun(n);
+        FairPolyline(run, 4, 1, selector);
+        return run;
+    };
+    const auto same = [](const TPointRun& a, const TPointRun& b) {
+        double largest = 0.0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            largest = std::max(largest, PointDistance(a[i], b[i]));
+        }
+        return largest < 1e-9;
+    };
+    EXPECT_TRUE(same(faired(5, 0), faired(5, 2))) << "five points: three controls whatever";
+    EXPECT_TRUE(same(faired(6, 1), faired(6, 2)));
+    EXPECT_FALSE(same(faired(6, 0), faired(6, 1)));
+    EXPECT_FALSE(same(faired(8, 0), faired(8, 1)));
+    EXPECT_FALSE(same(faired(8, 1), faired(8, 2)));
+}
+
+TEST(FairPolyline, EachInnerPointMovesToTheNearestPointOfTheFit) {
+    const TPointRun before = WavyRun(9);
+    TPointRun run = before;
+    FairPolyline(run, 4, 1, 2);
+    // The same fit of five controls of order four, searched densely for each nearest point.
+    ASSERT_TRUE(ChordParameters(before, 1));
+    TPointRun controls;
+    ASSERT_TRUE(FitSplineLeastSquares(before, &controls, 4, 4));
+    for (std::size_t r = 1; r + 1 < before.size(); ++r) {
+        SCOPED_TRACE(r);
+        Point3D nearest;
+        double best = 1e300;
+        for (int k = 0; k <= 20000; ++k) {
+            const Point3D q = EvaluateFittedCurve(controls, 4, k / 20000.0);
+            const double d = PointDistance(q, before[r]);
+            if (d < best) {
+                best = d;
+                nearest = q;
+            }
+        }
+        EXPECT_LT(PointDistance(run[r], nearest), 0.005);
+        EXPECT_NEAR(PointDistance(run[r], before[r]), best, 2e-4);
+    }
 }
 
 TEST(FairPolyline, LeavesShortRunsAndFailedFitsUnchanged) {

@@ -144,13 +144,16 @@ TEST_F(ViewNavigationTest, TheZoomedRectangleStartsAtTheWindowsEdgeAndHomeViewUn
 TEST_F(ViewNavigationTest, ShrinkHalvesTheZoomAndHalvesTheOriginsDistanceFromTheMiddle) {
     TLView3* view = OpenCurrent<TLView3>();
     ViewTables().originFractionX[3] = 0.9;
+    ViewTables().originFractionY[3] = 0.2;
     ViewTables().zoom[3] = 2.0;
     EXPECT_TRUE(view->DoCommand(kCommandShrink));
     EXPECT_DOUBLE_EQ(ViewTables().originFractionX[3], 0.7);
+    EXPECT_DOUBLE_EQ(ViewTables().originFractionY[3], 0.35);
     EXPECT_TRUE(view->DoCommand(kCommandShrink));
     EXPECT_DOUBLE_EQ(ViewTables().originFractionX[3], 0.6);
-    EXPECT_DOUBLE_EQ(ViewTables().originFractionY[3], 0.5);
+    EXPECT_DOUBLE_EQ(ViewTables().originFractionY[3], 0.425);
     EXPECT_DOUBLE_EQ(ViewTables().zoom[3], 0.5);
+    ViewTables().originFractionY[3] = 0.5;
     EXPECT_EQ(GetViewTool(), 2);
     // The stem keeps its distance from the middle halved again.
     const platform::Rect port = [&] {
@@ -213,6 +216,36 @@ TEST_F(ViewNavigationTest, APanMovesTheStemByTheDragAndEndsThePanTool) {
         return static_cast<int>(std::lround(0.5 * (r.bottom - r.top))) + 25;
     }());
     EXPECT_EQ(GetViewTool(), 2);
+}
+
+TEST_F(ViewNavigationTest, APanDraggedBackToOnePixelAwayKeepsTheView) {
+    TLView3* view = OpenCurrent<TLView3>();
+    Grab(view);
+    const TMapping start = Mapping(3);
+    const struct {
+        int dx, dy;
+        bool pans;
+    } cases[] = {{1, 0, false}, {0, 1, false}, {1, -1, false}, {2, 0, true}, {0, -2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        ExpectMapping(3, start);
+        EXPECT_TRUE(view->DoCommand(kCommandPan));
+        // Well past the start of a drag, then back to the offset before the release.
+        platform::SetPointerPosition(Window(view), 200, 150);
+        Post(view, ProbeMouse::kPress, 200, 150);
+        Post(view, ProbeMouse::kMove, 260, 200);
+        Post(view, ProbeMouse::kMove, 200 + c.dx, 150 + c.dy);
+        Post(view, ProbeMouse::kRelease, 200 + c.dx, 150 + c.dy);
+        platform::ProcessWindowEvents();
+        const bool panned = ViewTables().originFractionX[3] != start.fractionX ||
+                            ViewTables().originFractionY[3] != start.fractionY;
+        EXPECT_EQ(panned, c.pans);
+        ViewTables().originFractionX[3] = start.fractionX;
+        ViewTables().originFractionY[3] = start.fractionY;
+        ResetViewTool();
+        InvalidateView(-1);
+        platform::ProcessWindowEvents();
+    }
 }
 
 TEST_F(ViewNavigationTest, EscapeEndsAZoomOrPanDragWithoutChangingTheView) {
