@@ -3,14 +3,9 @@
 
 #include "exchange/imported_geometry.h"
 #include "foundation/file.h"
-#include "foundation/file_types.h"
 #include "foundation/number_text.h"
-#include "foundation/utilities.h"
 
 namespace {
-
-constexpr int kImportMessages = 3500;
-constexpr int kFileErrorItem = 3;
 
 struct TDxfLineWriter {
     TFile* file = nullptr;
@@ -96,16 +91,18 @@ void WriteDxfReal(double value, int width, int decimals) {
     WriteDxfText(RealToText(value, decimals), width);
 }
 
-void BeginDxfFile(TFile& file) {
+bool BeginDxfFile(TFile& file) {
     TDxfLineWriter& w = Writer();
     w.column = 1;
     w.file = &file;
     ImportStopFlag() = 0;
-    if (file.Open(1, 0, 0, 0, 0) != 0) {
-        ErrorAlertFromList(0, kImportMessages, kFileErrorItem);
-        return;
+    const int code = file.Open(1, 0, 0, 0, 0);
+    if (code != 0) {
+        ImportStopFlag() = code;
+        file.ShowFileError(code);
+        w.file = nullptr;
+        return false;
     }
-    file.SetFileType(kFileTypeText);
     Section("HEADER");
     Group(0, "ENDSEC");
     Section("TABLES");
@@ -119,6 +116,7 @@ void BeginDxfFile(TFile& file) {
     Section("BLOCKS");
     Group(0, "ENDSEC");
     Section("ENTITIES");
+    return ImportStopFlag() == 0;
 }
 
 void SetDxfLastPoint(double x, double y, double z) {
@@ -143,12 +141,23 @@ void WriteDxfLine(double x, double y, double z) {
     SetDxfLastPoint(x, y, z);
 }
 
-void EndDxfFile() {
+int EndDxfFile() {
     Group(0, "ENDSEC");
     Group(0, "EOF");
     TFile* file = Writer().file;
-    if (file != nullptr && file->IsOpen()) {
-        ImportStopFlag() = file->Close(1);
-    }
     Writer().file = nullptr;
+    if (file == nullptr || !file->IsOpen()) {
+        return ImportStopFlag();
+    }
+    int code = ImportStopFlag();
+    if (code != 0) {
+        file->Abandon(); // a failed write: the target stays as it was
+    } else {
+        code = file->Close(1);
+    }
+    if (code != 0) {
+        file->ShowFileError(code);
+    }
+    ImportStopFlag() = code;
+    return code;
 }

@@ -3,7 +3,9 @@
 // appends a LINE on layer "0" from the last point, EndDxfFile closes the section and the
 // file. Every line of the file ends in a carriage return alone. Group codes take three
 // columns, reals 6 decimals in 12 columns with a point. The error is ImportStopFlag(): once a
-// write fails, nothing more is written.
+// write fails, nothing more is written. The file goes through a mirror: its target is replaced
+// only when every write, the sync, the close and the rename went through; else it stays as it
+// was and the file error alert names the file and the reason.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +13,14 @@
 
 class TFile;
 
-// Opens the file (replacing it) and writes the header; "A file error occurred" when it cannot.
-void BeginDxfFile(TFile& file);
+// Opens the file and writes the header; true when both went through. A file that cannot be
+// opened shows the file error alert and sets the error to its code.
+bool BeginDxfFile(TFile& file);
 void SetDxfLastPoint(double x, double y, double z); // kept as floats
 void WriteDxfLine(double x, double y, double z);
-// The closing groups; the file closed at the position, the error that of the close.
-void EndDxfFile();
+// The closing groups, then the file closed at the position, replacing its target. 0; else the
+// error (also ImportStopFlag()), shown in the file error alert, the target as it was.
+int EndDxfFile();
 
 void WriteDxfChar(char c);                                 // column 1 after a CR
 void WriteDxfInt(std::int16_t value, int width);           // right-aligned in the width

@@ -1,6 +1,7 @@
 // The imported geometry store, its chaining of lines into polylines and its drawing.
 #include "exchange/imported_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -14,7 +15,7 @@
 
 namespace {
 
-// Growth in steps of an eighth of the count (4 .. 1024), so that large files stay linear.
+// The automatic step of the lists that only shrink here.
 constexpr int kGrowBy = 0;
 constexpr int kImportMessages = 3500;
 constexpr int kNotEnoughMemory = 2;
@@ -47,9 +48,11 @@ void ClearBuffer() {
     s.bufferFinite = true;
 }
 
-// Grows a list by one; false (with the memory failure reported) when it cannot.
+// Grows a list by one, its storage by half its count when full, so that a large file reads
+// in time linear in its size; false (with the memory failure reported) when it cannot.
 template <class T> bool Grow(TDynArray<T>* list) {
-    if (list->SetSize(list->Count() + 1, kGrowBy) == 0) {
+    const int step = std::max(16, list->Count() / 2);
+    if (list->SetSize(list->Count() + 1, step) == 0) {
         ImportMemoryFailure();
         return false;
     }

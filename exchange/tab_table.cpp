@@ -83,7 +83,6 @@ int ReadTabTable(TFile& file, bool ask, const int fileTypeRows[4], int typeCount
     std::int32_t row = 0;
     std::int16_t column = 0;
     std::string cell;
-    bool skipping = false; // the rest of a cell cut at kMaxTabCell
     const auto deliver = [&](bool lineEnd) {
         ++column;
         if (column == 1) {
@@ -112,22 +111,11 @@ int ReadTabTable(TFile& file, bool ask, const int fileTypeRows[4], int typeCount
                 file.SetPosition(3, -1);
             }
         }
-        if (skipping) {
-            if (byte == '\t' || lineEnd) {
-                skipping = false;
-                column = lineEnd ? 0 : column;
-            }
-            continue;
-        }
         if (lineEnd || byte == '\t') {
             deliver(lineEnd);
             continue;
         }
         cell.push_back(static_cast<char>(byte));
-        if (static_cast<int>(cell.size()) == kMaxTabCell) {
-            deliver(false);
-            skipping = true;
-        }
     }
     if (!cell.empty()) {
         deliver(true);

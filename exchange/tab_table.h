@@ -1,8 +1,8 @@
 // Tables as text files of tab-separated cells, one line per row, each line ended by CR LF,
 // after an optional header line (at most 1022 characters). Bytes are written and read as
 // they stand. A tab, CR or LF inside a cell is written as a blank, so that the written table
-// reads back into the same cells. A cell read ends at a tab, at CR LF, at the end of the
-// file, or at 255 characters; the rest of a longer cell is skipped up to its end.
+// reads back into the same cells. A cell read ends at a tab, at CR LF or at the end of the
+// file, however long it is.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,6 @@ class TFile;
 class TGridDataSource;
 
 inline constexpr int kMaxTabHeader = 1022;
-inline constexpr int kMaxTabCell = 255;
 
 // With ask set, or a file without a path, the save dialog runs first (Cancel: 0). The cells
 // of rows 1..rows and columns 1..columns; 1 when the file was written and closed, 0 otherwise

@@ -23,7 +23,14 @@ enum FileMessageItem {
     kMessageNoMemory = 10,
     kMessageSaveChanges = 11,
     kMessageAccessDenied = 12,
-    kMessageInputOutput = 13
+    kMessageInputOutput = 13,
+    kMessageBadData = 14,
+    kMessageEndsEarly = 15,
+    kMessageInUse = 16,
+    kMessageNameTooLong = 17,
+    kMessageTooLarge = 18,
+    kMessageTooManyOpen = 19,
+    kMessageExists = 20
 };
 
 const char kAllFilesFilter[] = "All Files (*.*)|*.*|";
@@ -149,6 +156,27 @@ std::string FileErrorText(int code, int* unlisted) {
         break;
     case kAccessDenied:
         item = kMessageAccessDenied;
+        break;
+    case kInvalidData:
+        item = kMessageBadData;
+        break;
+    case kEndOfFile:
+        item = kMessageEndsEarly;
+        break;
+    case kSharingViolation:
+        item = kMessageInUse;
+        break;
+    case kFileNameTooLong:
+        item = kMessageNameTooLong;
+        break;
+    case kFileTooLarge:
+        item = kMessageTooLarge;
+        break;
+    case kTooManyOpenFiles:
+        item = kMessageTooManyOpen;
+        break;
+    case kFileExists:
+        item = kMessageExists;
         break;
     default:
         break;

@@ -1,8 +1,11 @@
 // The damage-case reader over any bytes, on three items and two cases. Properties: a block
 // that reads leaves at least one case, each with one flag per item, flags 0 or 1 and the
-// current case among them; a refused block leaves the cases as they were.
+// current case among them; a refused block leaves the cases as they were; cases that read are
+// written, read back and written again to the same bytes.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "foundation/file.h"
@@ -13,6 +16,22 @@
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
+
+namespace {
+
+// The cases written as a block; the file's bytes.
+std::string Written(const std::string& path) {
+    TFile file(path);
+    if (file.Open(1, 0, 0, 0, 0) != 0) {
+        return std::string();
+    }
+    WriteDamageCases(file);
+    file.Close(1);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
@@ -55,5 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Check(flag == 0 || flag == 1, "flags 0 or 1");
         }
     }
+    const std::string first = Written(fuzz::ScratchFolder() + "/first.dcs");
+    TFile again(fuzz::ScratchFolder() + "/first.dcs");
+    fuzz::Check(again.Open(0, 1, 0, 0, 0) == 0 && ReadDamageCases(again) == 0,
+                "written cases read back");
+    again.Close();
+    fuzz::Check(Written(fuzz::ScratchFolder() + "/second.dcs") == first,
+                "written again to the same bytes");
     return 0;
 }

@@ -1,6 +1,7 @@
 // The IGES file model and reader over any bytes, with the second default import configuration
 // and no dialog. Properties: the file is closed afterwards, at most 200 surfaces are stored,
-// each with a net of (K1 + 1) x (K2 + 1) finite control points within the index limits.
+// each with a net of (K1 + 1) x (K2 + 1) finite control points within the index limits; every
+// alert names the file, and a file refused ("is not an IGES file") leaves nothing imported.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +17,19 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/answers.h"
 
+namespace {
+
+std::string& Alerts() {
+    static std::string text;
+    return text;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("XDG_CONFIG_HOME", fuzz::ScratchFolder().c_str(), 1);
-    platform::SetUnexpectedModalHandler([](const std::string&, const std::string&) {});
+    platform::SetUnexpectedModalHandler(
+        [](const std::string&, const std::string& text) { Alerts() += text + "\n"; });
     LoadImportConfigurations();
     return 0;
 }
@@ -30,9 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ImportOptions().SetCurrentConfigurationNumber(2);
     TFile file(path);
+    Alerts().clear();
     ReadIgesGeometry(file);
     fuzz::Check(!file.IsOpen(), "the file is closed");
     const int count = CountImportedSurfaces();
+    const std::string alerts = Alerts();
+    const std::string named = "'" + file.GetFullPath() + "'";
+    for (std::size_t at = 0; at < alerts.size(); at = alerts.find('\n', at) + 1) {
+        const std::string alert = alerts.substr(at, alerts.find('\n', at) - at);
+        fuzz::Check(alert.find(named) != std::string::npos, "every alert names the file");
+    }
+    if (alerts.find("is not an IGES file") != std::string::npos) {
+        fuzz::Check(count == 0, "a refused file leaves nothing imported");
+    }
     fuzz::Check(count >= 0 && count <= kMaxImportedSurfaces, "at most 200 surfaces");
     for (int n = 1; n <= count; ++n) {
         const IgesRationalSurfaceEntity& s = GetStoredSurface(n);

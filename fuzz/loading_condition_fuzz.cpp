@@ -1,9 +1,12 @@
 // The loading-condition reader over any bytes, on a condition of two items, with any reference
 // point. Properties: a file that reads leaves at most 32764 items with finite values; a refused
-// file leaves the two items as they were.
+// file leaves the two items as they were; a condition that read, written about the zero
+// reference and read back, is written again to the same bytes.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "foundation/file.h"
@@ -11,6 +14,22 @@
 #include "fuzz/offscreen_platform.h"
 #include "platform/answers.h"
 #include "tanks/load_conditions.h"
+
+namespace {
+
+// The condition written about the zero reference; the file's bytes.
+std::string Written(LoadCondition& condition, const std::string& path) {
+    TFile file(path);
+    if (file.Open(1, 0, 0, 0, 0) != 0) {
+        return std::string();
+    }
+    condition.WriteLoadingCondition(file, Point3D{});
+    file.Close(1);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
@@ -54,6 +73,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          item.specificGravity, item.forwardExtent, item.aftExtent}) {
             fuzz::Check(std::isfinite(v), "finite values");
         }
+    }
+    // the first writing may turn the sign of a zero (0 - 0 is +0); from the second on the
+    // bytes stay
+    LoadCondition& back = LoadConditionAt(2);
+    std::string previous = Written(c, fuzz::ScratchFolder() + "/0.bql");
+    for (int round = 1; round <= 2; ++round) {
+        back = LoadCondition();
+        back.SetConditionNumber(1); // the header holds the file name the number gives
+        TFile again(fuzz::ScratchFolder() + "/" + std::to_string(round - 1) + ".bql");
+        fuzz::Check(again.Open(0, 1, 0, 0, 0) == 0 &&
+                        back.ReadLoadingCondition(again, Point3D{}) == 0,
+                    "a written condition reads back");
+        again.Close();
+        const std::string bytes =
+            Written(back, fuzz::ScratchFolder() + "/" + std::to_string(round) + ".bql");
+        fuzz::Check(round == 1 || bytes == previous, "written again to the same bytes");
+        previous = bytes;
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // The tab-table reader over any bytes into a recording row source, then the table written
-// back and read again. Properties: every cell at most 255 characters, and the written table
-// reads back into the same cells (a lone CR or LF as a blank).
+// back and read again. Properties: no cell longer than the file, and the written table reads
+// back into the same cells (a lone CR or LF as a blank).
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -16,6 +16,8 @@ namespace {
 
 class RecordingSource : public TGridDataSource {
 public:
+    explicit RecordingSource(std::size_t fileSize) : fileSize(fileSize) {}
+    std::size_t fileSize;
     std::map<std::pair<int, int>, std::string> cells;
     std::int32_t rows = 0;
     int columns = 0;
@@ -27,7 +29,7 @@ public:
     }
     void SetCellText(std::int16_t row, std::int16_t column, const std::string& text,
                      std::int32_t) override {
-        fuzz::Check(text.size() <= static_cast<std::size_t>(kMaxTabCell), "cells cut at 255");
+        fuzz::Check(text.size() <= fileSize, "a cell holds bytes of the file only");
         cells[{row, column}] = text;
         columns = column > columns ? column : columns;
     }
@@ -44,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const int types[4] = {1, 0, 0, 0};
-    RecordingSource first;
+    RecordingSource first(size);
     TFile inFile(in);
     fuzz::Check(ReadTabTable(inFile, false, types, 1, "", first, 0) == 1, "the file is read");
     if (first.rows > 32767 || first.columns > 32767) {
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(WriteTabTable(outFile, false, 1, "", "", static_cast<std::int16_t>(first.rows),
                               static_cast<std::int16_t>(first.columns), first) == 1,
                 "the table is written");
-    RecordingSource second;
+    RecordingSource second(size);
     TFile backFile(out);
     fuzz::Check(ReadTabTable(backFile, false, types, 1, "", second, 0) == 1, "read back");
     if (first.columns > 0) {

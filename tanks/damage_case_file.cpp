@@ -7,6 +7,7 @@
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
 #include "tanks/damage_cases.h"
+#include "tanks/file_messages.h"
 #include "tanks/file_transfers.h"
 #include "tanks/tank_list.h"
 
@@ -43,7 +44,13 @@ int WriteDamageCases(TFile& file) {
     return t.Code();
 }
 
-int ReadDamageCaseBlock(TFile& file, int itemCount, TStagedDamageCases* staged) {
+namespace {
+
+// ReadDamageCaseBlock; *at the byte where the part being read begins, *part which.
+int ReadDamageCaseBlockAt(TFile& file, int itemCount, TStagedDamageCases* staged,
+                          std::uint32_t* at, int* part) {
+    *at = file.GetPosition();
+    *part = kFilePartHeader;
     TCheckedReader r(file);
     std::int16_t version = 0;
     std::uint32_t n = 0, m = 0, current = 0;
@@ -61,6 +68,8 @@ int ReadDamageCaseBlock(TFile& file, int itemCount, TStagedDamageCases* staged) 
         return kInvalidData;
     }
     const std::uint64_t smallest = kDamageCaseNameField + std::uint64_t(kDamageFlagRecordSize) * m;
+    *at = file.GetPosition();
+    *part = kFilePartDamageCases;
     if (!r.Need(smallest * n)) {
         return r.Error();
     }
@@ -68,6 +77,7 @@ int ReadDamageCaseBlock(TFile& file, int itemCount, TStagedDamageCases* staged) 
     read.current = current;
     read.cases.resize(n);
     for (TStagedDamageCases::TCase& c : read.cases) {
+        *at = file.GetPosition();
         if (!r.Run(file.ReadStr255(&c.name))) {
             return r.Error();
         }
@@ -92,6 +102,19 @@ int ReadDamageCaseBlock(TFile& file, int itemCount, TStagedDamageCases* staged) 
     return 0;
 }
 
+} // namespace
+
+int ReadDamageCaseBlock(TFile& file, int itemCount, TStagedDamageCases* staged,
+                        TReadFailure* failure) {
+    std::uint32_t at = 0;
+    int part = kFilePartHeader;
+    const int code = ReadDamageCaseBlockAt(file, itemCount, staged, &at, &part);
+    if (failure != nullptr) {
+        *failure = FileReadFailure(code, part, at);
+    }
+    return code;
+}
+
 void ApplyDamageCases(const TStagedDamageCases& staged) {
     TDamageCaseList& list = DamageCases();
     list.ClearCases();
@@ -110,12 +133,13 @@ void ApplyDamageCases(const TStagedDamageCases& staged) {
 
 int ReadDamageCases(TFile& file) {
     TStagedDamageCases staged;
-    const int code = ReadDamageCaseBlock(file, TankCount(), &staged);
+    TReadFailure failure;
+    const int code = ReadDamageCaseBlock(file, TankCount(), &staged, &failure);
     if (code == kDamageCountMismatch) {
         AlertFromList(kMessages, kMismatchItem, kAlertOk, kAlertExclamation);
     } else if (code != 0) {
         file.SetError(code);
-        file.ShowFileError(code);
+        ShowReadFailure(file, failure);
     }
     if (code == 0) {
         ApplyDamageCases(staged);

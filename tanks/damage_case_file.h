@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tanks/file_messages.h" // TReadFailure
+
 class TFile;
 
 inline constexpr std::int16_t kDamageBlockVersion = 1;
@@ -29,13 +31,14 @@ struct TStagedDamageCases {
 int WriteDamageCases(TFile& file);
 // Reads a block at the file's position whole. 0; 8 when the flags per case differ from
 // itemCount; 13 for no case, a value count 0 or more cases than the bytes
-// left can hold; 38 when the file ends early.
-int ReadDamageCaseBlock(TFile& file, int itemCount, TStagedDamageCases* staged);
+// left can hold; 38 when the file ends early. failure, when given, says where it stopped.
+int ReadDamageCaseBlock(TFile& file, int itemCount, TStagedDamageCases* staged,
+                        TReadFailure* failure = nullptr);
 // The cases replaced by the staged ones, casesDefined 1; a stored current case outside 1..n
 // makes case 1 current.
 void ApplyDamageCases(const TStagedDamageCases& staged);
-// Reads and applies a block. An error shows its alert (the flag-count one for 8, else the
-// file's) and leaves the cases as they were; the error code.
+// Reads and applies a block. An error shows its alert (the flag-count one for 8, else one
+// naming the file, the part and its byte) and leaves the cases as they were; the error code.
 int ReadDamageCases(TFile& file);
 
 // 1 when the file was read and closed; 0 on Cancel (with ask set) or an error.

@@ -421,7 +421,7 @@ TEST(DesignFile, AnOversizedFileIsRefusedWithoutReadingIt) {
          "The file 'big.tld' is 1572864000 bytes long, more than a design file can be "
          "(268435456 bytes), and was not opened."},
         {"past 4 GiB: the file layer refuses to open it", (off_t{5} << 30), 607,
-         "File Error ID: 223"},
+         "is too large to be read (4 GB or more)"},
         {"a version refused first", off_t{1500} << 20, 300,
          "The file 'big.tld' has version 300, which this program does not read."},
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "exchange/imported_geometry.h"
 #include "foundation/file.h"
+#include "tests/foundation/file_probe.h"
 #include "platform/answers.h"
 #include "platform/message_box.h"
 
@@ -90,12 +92,53 @@ TEST(DxfLineWriter, PadsNumbersAndTextsWithoutCuttingThem) {
 TEST(DxfLineWriter, AFileThatCannotBeCreatedShowsTheAlertAndWritesNothing) {
     platform::QueueMessageAnswer(platform::kAnswerOk);
     TFile file(testing::TempDir() + "no such folder/out.dxf");
-    BeginDxfFile(file);
+    EXPECT_FALSE(BeginDxfFile(file));
+    EXPECT_NE(ImportStopFlag(), 0) << "the failed open is the error";
     WriteDxfLine(1, 2, 3);
-    EndDxfFile();
+    EXPECT_NE(EndDxfFile(), 0);
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    EXPECT_NE(platform::LastModalText().find("A file error occurred"), std::string::npos);
+    EXPECT_NE(platform::LastModalText().find("out.dxf"), std::string::npos)
+        << platform::LastModalText();
     EXPECT_FALSE(file.Exists());
+}
+
+// A write, sync, close or rename that fails is returned and shown, and the file that was
+// there stays byte for byte.
+TEST(DxfLineWriter, AFailedSaveIsShownAndKeepsTheOldFile) {
+    const std::string path = testing::TempDir() + "kept.dxf";
+    const struct {
+        const char* what;
+        TFileStep step;
+        int err;
+        long long limit;
+    } cases[] = {
+        {"a full disk", TFileStep::write, 0, 100},
+        {"EIO on write", TFileStep::write, EIO, -1},
+        {"fsync", TFileStep::sync, EIO, -1},
+        {"close", TFileStep::close, EIO, -1},
+        {"rename", TFileStep::rename, EACCES, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        { std::ofstream(path, std::ios::binary) << "the old file"; }
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        TFile file(path);
+        ASSERT_TRUE(BeginDxfFile(file));
+        SetFileWriteLimitForTest(c.limit);
+        SetFileFaultForTest(c.step, c.err);
+        SetDxfLastPoint(0, 0, 0);
+        for (int k = 0; k < 50; ++k) {
+            WriteDxfLine(k, 2, 3);
+        }
+        EXPECT_NE(EndDxfFile(), 0);
+        ClearFileFaultsForTest();
+        SetFileWriteLimitForTest(-1);
+        EXPECT_NE(ImportStopFlag(), 0);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the alert was shown";
+        EXPECT_NE(platform::LastModalText().find("kept.dxf"), std::string::npos)
+            << platform::LastModalText();
+        EXPECT_EQ(Bytes(path), "the old file");
+    }
 }
 
 // ezdxf, an independent reader, opens the file and finds the one line.

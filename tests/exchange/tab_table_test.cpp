@@ -145,14 +145,14 @@ TEST(TabTableRead, DeliversCellsRowByRow) {
     }
 }
 
-TEST(TabTableRead, ALongCellIsCutAndTheNextColumnKeepsItsPlace) {
+TEST(TabTableRead, LongCellsAreReadWholeAndTheNextColumnKeepsItsPlace) {
     RecordingSource s = ReadTable(std::string(300, 'x') + "\tnext\r\n" +
-                                  std::string(kMaxTabCell, 'y') + "\r\nlast\r\n");
+                                  std::string(255, 'y') + "\r\n" + std::string(70000, 'z'));
     EXPECT_EQ(s.cells, (std::map<std::pair<int, int>, std::string>{
-                           {{1, 1}, std::string(kMaxTabCell, 'x')},
+                           {{1, 1}, std::string(300, 'x')},
                            {{1, 2}, "next"},
-                           {{2, 1}, std::string(kMaxTabCell, 'y')},
-                           {{3, 1}, "last"}}));
+                           {{2, 1}, std::string(255, 'y')},
+                           {{3, 1}, std::string(70000, 'z')}}));
 }
 
 TEST(TabTableRead, AFileThatCannotBeOpenedGivesZero) {

@@ -209,22 +209,26 @@ TEST(TFileTypes, ErrorAlertsNameTheFile) {
         {3, "The file '/d/a.qvd' could not be found"},
         {5, "Access denied to file '/d/a.qvd'"},
         {8, "There is not enough memory to open the file '/d/a.qvd"},
-        {19, "The disk is locked"},
+        {19, "The disk or folder of the file '/d/a.qvd' is locked: nothing can be written there"},
         {29,
          "An input/output error occurred with the file '/d/a.qvd': the disk or the connection to "
          "it may be failing"},
         {33, "The file '/d/a.qvd' is locked"},
         {112, "Not enough disk space for the file '/d/a.qvd' "},
         {1013, "Could not access the file '/d/a.qvd' - it is current"},
-        {32, "An error occurred with the file '/d/a.qvd' File Error ID: 32"},
-        {38, "An error occurred with the file '/d/a.qvd' File Error ID: 38"},
+        {13, "The file '/d/a.qvd' holds a count or value that cannot be right"},
+        {32, "The file '/d/a.qvd' is in use by another window or program"},
+        {38, "The file '/d/a.qvd' ends before all of its data"},
+        {206, "The name of the file '/d/a.qvd' is too long"},
+        {223, "The file '/d/a.qvd' is too large to be read (4 GB or more)"},
+        {31, "An error occurred with the file '/d/a.qvd' File Error ID: 31"},
     };
     const TFile file(path);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         int unlisted = -1;
         FileErrorText(c.code, &unlisted);
-        EXPECT_EQ(unlisted, c.code == 32 || c.code == 38 ? c.code : 0);
+        EXPECT_EQ(unlisted, c.code == 31 ? c.code : 0);
         platform::QueueMessageAnswer(kAlertAnswerOk);
         file.ShowFileError(c.code);
         EXPECT_EQ(platform::LastModalText(), c.message);

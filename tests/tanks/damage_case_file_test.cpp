@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -145,29 +146,38 @@ TEST_F(DamageCaseFileTest, RefusedBlocksLeaveTheCasesAsTheyWere) {
     const std::vector<std::string> before = Summary();
     const std::string zeroValues =
         TCaseBytes{}.Header(1, 3, 1).Text("Z", 256).U32(0).U8(1).U32(0).b + std::string(18, '\0');
+    // the header is 14 bytes; the cases follow it
+    const std::string named =
+        "'" + std::filesystem::weakly_canonical(Path("read.dcs")).string() + "'";
+    const std::string casesEnd = named + " ends before its damage cases (byte 14).";
     const struct {
         const char* what;
         std::string bytes;
         int code;
+        std::string alert;
     } cases[] = {
-        {"n FFFFFFFF in a 14-byte block", TCaseBytes{}.Header(0xFFFFFFFF, 3, 1).b, 38},
-        {"no case", TCaseBytes{}.Header(0, 3, 1).b, 13},
-        {"a value count 0", zeroValues, 13},
-        {"cut in the last record", TwoCases().substr(0, TwoCases().size() - 3), 38},
+        {"n FFFFFFFF in a 14-byte block", TCaseBytes{}.Header(0xFFFFFFFF, 3, 1).b, 38,
+         casesEnd},
+        {"no case", TCaseBytes{}.Header(0, 3, 1).b, 13,
+         named + " holds a value its header cannot take (byte 0)."},
+        {"a value count 0", zeroValues, 13,
+         named + " holds a value its damage cases cannot take (byte 14)."},
+        {"cut in the last record", TwoCases().substr(0, TwoCases().size() - 3), 38, casesEnd},
         {"a value count past the end",
          TCaseBytes{}.Header(1, 3, 1).Text("V", 256).U32(0x7FFFFFFF).U8(1).U32(0).b +
              std::string(18, '\0'),
-         38},
+         38, casesEnd},
         {"a real count past the end",
          TCaseBytes{}.Header(1, 3, 1).Text("R", 256).U32(1).U8(1).U32(0x40000000).b +
              std::string(18, '\0'),
-         38},
+         38, casesEnd},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         platform::QueueMessageAnswer(platform::kAnswerOk);
         EXPECT_EQ(Read(k.bytes), k.code);
         EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the file's alert";
+        EXPECT_EQ(platform::LastModalText(), k.alert);
         EXPECT_EQ(Summary(), before);
     }
 
