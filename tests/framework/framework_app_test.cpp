@@ -405,6 +405,7 @@ TEST_F(AppBase, ShiftAndYesWipeEveryPreferenceButNotThisRunsBitmapSetting) {
         EXPECT_EQ(platform::LastModalText(),
                   "Are you sure you wish to delete all saved preferences?");
         EXPECT_FALSE(UseDrawDib()); // read before the question: 1 for this run
+        ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
         platform::ReloadSettings();
         EXPECT_EQ(TRegistry("Settings\\Printer").GetString("Name", ""), c.wiped ? "" : "plotter");
         EXPECT_EQ(TRegistry("Settings").ValueExists("DIB"), c.wiped ? 0 : 1);
