@@ -379,6 +379,22 @@ int TMeshWalk::Run() {
     return status;
 }
 
+// Whether every mesh point lies on the cut: a flat surface in the plane (an end cap at its
+// station) has no cut of its own.
+bool MeshInCutPlane(TCutSource& source, const TCurvePoint& cutTemplate, double c0, double c1,
+                    int kind) {
+    const int n = source.Resolution();
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            TCurvePoint on = cutTemplate;
+            if (VertexOnPlane(source.MeshPoint(i, j), on, c0, c1, kind) == 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void SetCutDiagnosticSwitch(int value) {
@@ -521,7 +537,7 @@ int WalkMeshPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0
     const std::uint8_t flags = curve.flags;
     SetupCurve(curve, 0, 1, 0, 1);
     curve.flags = flags;
-    if (source.Resolution() < 1) {
+    if (source.Resolution() < 1 || MeshInCutPlane(source, cutTemplate, c0, c1, kind)) {
         return cut_status::complete;
     }
     TMeshWalk walk(source, cutTemplate, c0, c1, curve, kind);

@@ -58,7 +58,8 @@ int BoxStraddlesCut(const TCurvePoint& boxMin, const TCurvePoint& boxMax, const 
 // view positions and params, then follows the cut from the boundary of the parameter square
 // through the mesh cells, at most 10 pieces, each piece's first point with segment and
 // trimmed clear and every point's (u, v) in params. Closed loops that touch no boundary are not
-// found. The first point's segment flag is set. cut_status bits: piecesDropped when a further
+// found. A surface whose every mesh point lies on the cut gives an empty curve. The first
+// point's segment flag is set. cut_status bits: piecesDropped when a further
 // piece would have started after 10, or the curve could not take a point.
 int WalkMeshPieces(TCutSource& source, const TCurvePoint& cutTemplate, double c0, double c1,
                    TCurve& curve, int kind);

@@ -1,5 +1,5 @@
 // The road on the sample hull in the running program, headless: opening the design, Measure
-// Hull with 21 sections, Calculate RAOs at 21 and at 100 frequencies (beside the engine alone
+// Hull with 21 and 41 sections, Calculate RAOs at 21 and at 100 frequencies (beside the engine alone
 // on the same case: the program within 1.3 times the engine), Calculate Seakeeping Data,
 // saving the analysis data and reading them back; each step alone, then the whole road at 21
 // and at 100 frequencies; then the seven Results sheets of the road printed to PDF (at least
@@ -44,11 +44,11 @@ public:
         TFile file(sample);
         return Document().DoOpenFile(&file);
     }
-    bool Measure() {
+    bool Measure(int sections = 21) {
         TOndrelDocument& document = Document();
         document.Flags().HullMeasured = 0;
         document.Flags().GeometryDefined = 0;
-        return document.SetRequestedSections(21) != 0 && document.MeasureHull();
+        return document.SetRequestedSections(sections) != 0 && document.MeasureHull();
     }
     bool Frequencies(int n) {
         Document().Environment().frequencySteps = static_cast<std::int16_t>(n);
@@ -148,6 +148,14 @@ void BM_MeasureHull21(benchmark::State& state) {
         state, [](TProgram& p) { return p.Open(); }, [](TProgram& p) { return p.Measure(); });
 }
 BENCHMARK(BM_MeasureHull21)->Unit(benchmark::kMillisecond);
+
+// 41 sections on the exact surface: within 1.5 times what the cut on the mesh chords took,
+// 3.84 ms at 21 sections, so 41 sections within 1.5 x 41/21 x 3.84 = 11 ms.
+void BM_MeasureHull41(benchmark::State& state) {
+    RunStep(
+        state, [](TProgram& p) { return p.Open(); }, [](TProgram& p) { return p.Measure(41); });
+}
+BENCHMARK(BM_MeasureHull41)->Unit(benchmark::kMillisecond);
 
 // Calculate RAOs with the mapping it includes, at range(0) frequencies.
 void BM_CalculateRAOs(benchmark::State& state) {

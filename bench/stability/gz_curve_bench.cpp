@@ -1,7 +1,7 @@
 // The large-angle run of the Wigley sample measured into 45 sections, KG 4 m, the weight its
 // displacement at draft 5 m (its sections close at the DWL, so a heeled stage must not need
 // more), 15 stages from 0 to 70 degrees every 5, stepped from its reset to the end (wanted
-// within 100 ms on one core).
+// within 30 ms on one core, with the sections on the exact surface).
 #include <benchmark/benchmark.h>
 
 #include "design/design_grid.h"

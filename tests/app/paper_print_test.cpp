@@ -16,8 +16,10 @@
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
 #include "platform/printing.h"
 #include "platform/settings.h"
+#include "tests/app/menu_commands.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
 #include "tests/printing/a4_pages.h"
@@ -91,11 +93,16 @@ protected:
         }
     }
     // The program on the sample with the stations named and the grid labels on; each view
-    // command and scale printed into its file.
+    // command and scale printed into its file. calculated: the mapped sections calculated
+    // first, so the hull's cb and cf are known and marked.
     void PrintLabelled(const std::vector<std::pair<std::string, std::string>>& scalesAndFiles,
-                       int viewCommand = kCommandMenuProfile) {
+                       int viewCommand = kCommandMenuProfile, bool calculated = false) {
         RunProgramSession({sample}, [&] {
             ASSERT_NE(FindHullView(), nullptr);
+            if (calculated) {
+                ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateMappedSections));
+                ASSERT_TRUE(TheOndrelApp()->Document().HullCentreMarksKnown());
+            }
             UseA4HalfInchMargins();
             while (StationCount() > 0) {
                 RemoveLastStation();
@@ -124,7 +131,7 @@ protected:
 
 TEST_F(PaperPrint, EveryLabelOfTheProfileIsPrintedInAColourThatReadsOnWhite) {
     const std::string path = Printed("paper_print_profile_1000.pdf");
-    ASSERT_NO_FATAL_FAILURE(PrintLabelled({{"1000", path}}));
+    ASSERT_NO_FATAL_FAILURE(PrintLabelled({{"1000", path}}, kCommandMenuProfile, true));
     testsupport::PdfInfo info;
     ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
     ASSERT_EQ(info.pages, 1);

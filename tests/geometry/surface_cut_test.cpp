@@ -114,6 +114,41 @@ TEST_F(SurfaceCut, HullSectionsAreExactAtAnyPrecisionAndCarryTheirValues) {
     }
 }
 
+// A flat plate in the plane x = 50 (an end cap at the stem): neither the hull section's trace
+// nor a station's mesh walk gives it a curve of its own, and neither drops pieces; beside it
+// the Wigley hull's own edge in that plane still gives its line.
+TEST_F(SurfaceCut, AFlatSurfaceInTheCutPlaneHasNoCutOfItsOwn) {
+    const double x = hull.length / 2.0;
+    TControlRowArray net;
+    SizeControlRowArray(net, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            TControlPoint& p = NetPoint(net, i, j);
+            InitControlPoint(p);
+            p.x = x;
+            p.y = 5.0 * j;
+            p.z = hull.draft * i;
+        }
+    }
+    const int cap = wigley::AddNetSurface(net, TNetShape{1, 1, 2, 2, false}, surface_type::bSpline);
+    const int s = AddWigley();
+    ASSERT_GT(cap, 0);
+    for (int precision : {0, 4}) {
+        SCOPED_TRACE(precision);
+        SetSurfacePrecision(precision);
+        TCurve curve;
+        EXPECT_EQ(CutSurfaceForHullSection(cap, x, curve, 0, 0.0), cut_status::complete);
+        EXPECT_EQ(curve.count, 0);
+        EXPECT_EQ(CutSurfaceAtSection(cap, x, curve), cut_status::complete);
+        EXPECT_EQ(curve.count, 0);
+        EXPECT_EQ(CutSurfaceForHullSection(s, x, curve, 0, 0.0), cut_status::complete);
+        ASSERT_GE(curve.count, 2);
+        for (int i = 1; i <= curve.count; ++i) {
+            EXPECT_NEAR(CurvePointAt(curve, i).y, 0.0, kFloatTol) << i; // the stem line
+        }
+    }
+}
+
 TEST_F(SurfaceCut, WaterlinesGiveTheAnalyticWaterline) {
     const int s = AddWigley();
     SetSurfacePrecision(4);

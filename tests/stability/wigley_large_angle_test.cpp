@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "design/design_grid.h"
+#include "design/zero_point.h"
 #include "samples/sample_designs.h"
+#include "sections/hull_section_set.h"
 #include "sections/stage_hydrostatics.h"
 #include "sections/stage_refresh.h"
 #include "tests/design/design_fixtures.h"
@@ -57,6 +60,41 @@ TEST_F(WigleyLargeAngle, EveryStageFloatsAtTheWeightAndTheUprightOneWithoutLever
     }
     EXPECT_LT(std::fabs(Stage(2, 1).T[stage_result::rightingLever]),
               length / PrecisionSettings().heel);
+}
+
+// The stage hydrostatics of hulls whose flat ends lie in the end sections' planes, measured into
+// 21 sections and floated upright at their draught: the box barge's L B T with B at midships
+// and T/2 above the keel; the hard-chine hull's area falls linearly from the transom, 25 m2
+// there, so V = 25 L / 2 with B at L/3 from the transom and KB 26/15 m above the keel.
+TEST_F(WigleyLargeAngle, HullsWithFlatEndsInTheirEndSectionsFloatOnTheirClosedForms) {
+    const struct {
+        const char* file;
+        double draft, volume, lcbFromAft, kb;
+    } kCases[] = {
+        {"box_barge.tld", 4.0, 60.0 * 12.0 * 4.0, 30.0, 2.0},
+        {"hard_chine.tld", 3.0, 25.0 * 60.0 / 2.0, 20.0, 3.0 - 19.0 / 15.0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(BuildSampleDesign(c.file), 1);
+        const THullSectionsMade made = GenerateHullSections(21);
+        ASSERT_EQ(made.stored, 21);
+        ASSERT_TRUE(made.allComplete);
+        TStageModule& m = StageModule();
+        m.referenceZeroPoint = GetZeroPoint();
+        m.sectionsCurrent = 0;
+        UpdateHydrostaticSections();
+        const TFrameOfReference frame = FrameOfReference();
+        THydroStage upright{};
+        upright.T[stage_value::sinkage] = c.draft - (frame.baseline - frame.dwl);
+        PlaceHullForStage(upright, frame.midships, 0.0, frame.dwl);
+        ComputeStageHydrostatics(upright, m.waterlineEnds[0], m.waterlineEnds[1]);
+        const double* t = upright.T;
+        EXPECT_NEAR(t[stage_result::volume], c.volume, 3e-4 * c.volume);
+        EXPECT_NEAR(t[stage_result::kb], c.kb, 2e-3 * c.kb);
+        EXPECT_NEAR(t[stage_result::lcb] - frame.aftPerpendicular, c.lcbFromAft, 0.01)
+            << "LCB " << t[stage_result::lcb];
+    }
 }
 
 } // namespace
