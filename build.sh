@@ -3,7 +3,9 @@
 #   ./build.sh run [args...]   configure, build and start corvalind with the arguments, or on
 #                              the sample hull samples/wigley.tld when there are none
 #   ./build.sh test            configure, build everything (benchmarks too) and run the tests
-#                              headless, in parallel; then the same suite built with clang under
+#                              headless, in parallel; every test binary once more whole with
+#                              glibc's heap checks; the program's exit, menus, dialogs and menu
+#                              walk under valgrind; then the same suite built with clang under
 #                              AddressSanitizer and UndefinedBehaviorSanitizer, and a short smoke
 #                              run of every fuzz target from its corpus; exits non-zero when a
 #                              test, a sanitizer or a fuzz target fails
@@ -28,7 +30,8 @@ PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-d
           libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev
           fonts-urw-base35 fonts-noto-mono fonts-droid-fallback poppler-utils libxml2-utils
           libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
-          python3-ezdxf libocct-data-exchange-dev ghostscript view3dscene assimp-utils)
+          python3-ezdxf libocct-data-exchange-dev ghostscript view3dscene assimp-utils
+          valgrind)
 
 usage() {
     echo "usage: $0 run [args...] | test | fuzz [seconds]" >&2
@@ -60,6 +63,56 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+}
+
+# The program's runs under valgrind's memcheck, the groups side by side:
+# start to File > Exit and the close box, the Window menu then modal dialogs, the settings kept
+# over a restart, and the menu walk. Any invalid read or write (Qt's own code included, which
+# the sanitized build cannot see) fails the run; leaks are not counted.
+run_memcheck() {
+    local cases=('ProgramExit.*' 'EveryState/MenuWalk.*/NoDesignAttached'
+                 'EveryState/MenuWalk.*/RAOs')
+    local logs="$BUILD_DIR/memcheck" pids=() failed=0
+    rm -rf "$logs" && mkdir -p "$logs"
+    for i in "${!cases[@]}"; do
+        # PCRE2's generated code reads bytes valgrind cannot follow
+        QT_QPA_PLATFORM=offscreen QT_ENABLE_REGEXP_JIT=0 \
+            valgrind --error-exitcode=99 --leak-check=no --track-origins=no -q \
+            "$BUILD_DIR/tests/app/app_tests" --gtest_filter="${cases[$i]}" \
+            >"$logs/$i.log" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!pids[@]}"; do
+        if ! wait "${pids[$i]}"; then
+            echo "memcheck failed: ${cases[$i]}" >&2
+            cat "$logs/$i.log" >&2
+            failed=1
+        fi
+    done
+    return $failed
+}
+
+# Every test binary run whole, once, with glibc's heap checks: heap damage aborts the test that
+# made it, and state one case leaves to the next fails it (ctest runs one case per process).
+run_whole_with_heap_checks() {
+    local logs="$BUILD_DIR/whole-runs" pids=() binaries=() failed=0
+    rm -rf "$logs" && mkdir -p "$logs"
+    mapfile -t binaries < <(find "$BUILD_DIR/tests" -name '*_tests' -type f -perm -u+x | sort)
+    for binary in "${binaries[@]}"; do
+        MALLOC_CHECK_=3 MALLOC_PERTURB_=165 QT_QPA_PLATFORM=offscreen \
+            "$binary" >"$logs/$(basename "$binary").log" 2>&1 &
+        pids+=($!)
+        # at most nproc at once
+        while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+    done
+    for i in "${!pids[@]}"; do
+        if ! wait "${pids[$i]}"; then
+            echo "failed when run whole: ${binaries[$i]}" >&2
+            tail -n 60 "$logs/$(basename "${binaries[$i]}").log" >&2
+            failed=1
+        fi
+    done
+    return $failed
 }
 
 configure() {
@@ -148,6 +201,8 @@ test)
     cmake --build "$BUILD_DIR"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure \
         --no-tests=error --timeout 300 -j "$(nproc)"
+    run_whole_with_heap_checks
+    run_memcheck
     configure_sanitized
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$SANITIZE_DIR" --output-on-failure \
         --no-tests=error --timeout 300 -j "$(nproc)"

@@ -84,6 +84,7 @@
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/screen.h"
+#include "platform/settings.h"
 #include "printing/movie_recorder.h"
 #include "printing/print_context.h"
 #include "printing/print_job_scaled.h"
@@ -1132,6 +1133,7 @@ int RunProgram(int argc, char** argv) {
         SetResultsReader(nullptr);
     }
     ShutDownProgram();
+    platform::FlushSettings(); // the settings file is written once, when everything has ended
     return exitCode;
 }
 

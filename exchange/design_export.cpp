@@ -288,8 +288,8 @@ void GetExportPictureExtents(int kind, DoubleRect* out) {
     case 2:
         *out = DoubleRect{-b, hTop, b + mx, hBottom - mz};
         break;
-    case 3:
-        *out = DoubleRect{aft, hTop, fore + mx, hBottom + mz};
+    case 3: // the labels below the keel, as in the body plan
+        *out = DoubleRect{aft, hTop, fore + mx, hBottom - mz};
         break;
     case 4:
         *out = drawing.HalfDisplay != 0 ? DoubleRect{aft, b, fore + mx, mz}

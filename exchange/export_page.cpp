@@ -1,6 +1,8 @@
 // The page-description export.
 #include "exchange/export_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "exchange/export_output.h"
@@ -12,6 +14,40 @@ bool& PathOpen() {
     return open;
 }
 
+// The ink written so far, in points with y up; empty until something is drawn.
+struct TInkBox {
+    bool empty = true;
+    double left = 0.0, bottom = 0.0, right = 0.0, top = 0.0;
+    void Add(double x, double y) {
+        if (empty) {
+            left = right = x;
+            bottom = top = y;
+            empty = false;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+};
+
+TInkBox& Ink() {
+    static TInkBox box;
+    return box;
+}
+
+// The frame's box, for a page with no ink.
+TInkBox& FrameBox() {
+    static TInkBox box;
+    return box;
+}
+
+// A sans-serif glyph's extent in ems: the widest advance, the descender and the ascender.
+constexpr double kGlyphWidth = 0.72;
+constexpr double kDescender = 0.22;
+constexpr double kAscender = 0.95;
+constexpr double kHalfLine = 0.05; // half the stroke width
+
 // A picture coordinate back in points.
 void WritePoints(std::int32_t quarterPoints) {
     WriteExportReal(quarterPoints / 4.0, 1, 2);
@@ -21,6 +57,13 @@ void WriteCoordinates(platform::Point p) {
     WritePoints(p.x);
     WriteExportChar(' ');
     WritePoints(-p.y);
+}
+
+void AddInk(platform::Point p, double grow) {
+    const double x = p.x / 4.0;
+    const double y = -p.y / 4.0;
+    Ink().Add(x - grow, y - grow);
+    Ink().Add(x + grow, y + grow);
 }
 
 void WriteLine(const std::string& text) {
@@ -48,11 +91,20 @@ std::string StringLiteral(const std::string& text) {
     return out + ")";
 }
 
-void WriteBox(const char* comment, const std::int32_t frame[4]) {
-    WriteExportText(comment, 0);
-    for (const std::int32_t v : {frame[0], -frame[3], frame[2], -frame[1]}) {
+// The box of the ink, or of the frame without ink: whole points outward, then exactly.
+void WriteBoxes() {
+    const TInkBox& b = Ink().empty ? FrameBox() : Ink();
+    WriteExportText("%%BoundingBox:", 0);
+    for (const double v : {std::floor(b.left), std::floor(b.bottom), std::ceil(b.right),
+                           std::ceil(b.top)}) {
         WriteExportChar(' ');
-        WriteExportInt(v, 1);
+        WriteExportInt(static_cast<std::int32_t>(v), 1);
+    }
+    EndExportLine();
+    WriteExportText("%%HiResBoundingBox:", 0);
+    for (const double v : {b.left, b.bottom, b.right, b.top}) {
+        WriteExportChar(' ');
+        WriteExportReal(v, 1, 2);
     }
     EndExportLine();
 }
@@ -61,9 +113,14 @@ void WriteBox(const char* comment, const std::int32_t frame[4]) {
 
 void WritePageHeader(const std::int32_t frame[4], const std::string& title) {
     PathOpen() = false;
+    Ink() = TInkBox{};
+    FrameBox() = TInkBox{};
+    FrameBox().Add(frame[0], -frame[3]);
+    FrameBox().Add(frame[2], -frame[1]);
     WriteLine("%!PS-Adobe-3.0 EPSF-3.0");
-    WriteBox("%%BoundingBox:", frame);
-    WriteBox("%%HiResBoundingBox:", frame);
+    // the ink's box is known when the page ends
+    WriteLine("%%BoundingBox: (atend)");
+    WriteLine("%%HiResBoundingBox: (atend)");
     WriteLine("%%Creator: Corvalind");
     WriteLine("%%Title: " + WithoutControlCharacters(title));
     WriteLine("%%LanguageLevel: 2");
@@ -79,12 +136,14 @@ void WritePageMove(platform::Point p, bool grouped) {
     }
     WriteCoordinates(p);
     WriteLine(" moveto");
+    AddInk(p, kHalfLine);
     PathOpen() = true;
 }
 
 void WritePageLine(platform::Point p) {
     WriteCoordinates(p);
     WriteLine(" lineto");
+    AddInk(p, kHalfLine);
     PathOpen() = true;
 }
 
@@ -102,11 +161,20 @@ void WritePageText(platform::Point p, const std::string& text, int pointSize) {
     WriteLine(" scalefont setfont");
     WriteCoordinates(p);
     WriteLine(" moveto " + StringLiteral(text) + " show");
+    const std::size_t glyphs = WithoutControlCharacters(text).size();
+    if (glyphs > 0) {
+        const double x = p.x / 4.0;
+        const double y = -p.y / 4.0;
+        Ink().Add(x, y - kDescender * pointSize);
+        Ink().Add(x + kGlyphWidth * pointSize * static_cast<double>(glyphs),
+                  y + kAscender * pointSize);
+    }
 }
 
 void WritePageTrailer() {
     WritePageStroke();
     WriteLine("showpage");
     WriteLine("%%Trailer");
+    WriteBoxes();
     WriteLine("%%EOF");
 }

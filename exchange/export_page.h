@@ -1,5 +1,6 @@
-// The page-description export (format code 7): an encapsulated page file in points, its
-// header and bounding box from the picture frame, paths stroked, texts in a sans-serif face.
+// The page-description export (format code 7): an encapsulated page file in points, paths
+// stroked, texts in a sans-serif face, the bounding box that of the ink (the frame's for a
+// page without any), given in the trailer.
 // Everything goes through the export text output, so numbers carry a decimal point.
 #pragma once
 
@@ -8,8 +9,9 @@
 
 #include "platform/draw_types.h"
 
-// The header: the structuring comments with the bounding box of the frame (left, top, right,
-// bottom in picture units, y down), then the line style.
+// The header: the structuring comments, the bounding box deferred to the trailer, then the
+// line style. The frame (left, top, right, bottom in picture units, y down) is the box of a
+// page without ink.
 void WritePageHeader(const std::int32_t frame[4], const std::string& title);
 // A path begun or continued at a picture point (four per point, y down); a path not inside a
 // polyline group is stroked when the next one begins.

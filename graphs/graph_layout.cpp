@@ -87,11 +87,16 @@ std::int32_t YLabelColumnWidth(std::int32_t i, const TGraph* graph) {
     for (std::int32_t k = 1; k <= count; ++k) {
         widest = std::max(widest, TextWidth(graph, YTickLabelText(k, i, graph)));
     }
-    return widest + 5;
+    return widest + GraphGap(graph, 5, 5);
 }
 
 std::int32_t XLabelBlockHeight(const TGraph* graph) {
-    return 2 * graph->lineHeight + 1;
+    return 2 * graph->lineHeight + GraphGap(graph, 1, 7);
+}
+
+std::int32_t GraphGap(const TGraph* graph, std::int32_t screenPixels, std::int32_t paperPoints) {
+    return GraphPrintFlag() ? GraphPortAccess().PointsToPixelsX(graph->port, paperPoints)
+                            : screenPixels;
 }
 
 std::int32_t GraphTickLength(const TGraph* graph) {

@@ -94,7 +94,8 @@ void DrawVerticalAxis(TGraphicsPort* port, TGraph* graph, std::int32_t i, std::i
         Line(plot.left - offset, p, plot.left - offset - t, p);
         const std::int32_t top = p - m.ascent / 2;
         TextBoxRecord box;
-        box.rect = {graph->frameRect.left, top, plot.left - offset - 3, top + m.ascent + m.descent};
+        box.rect = {graph->frameRect.left, top, plot.left - offset - GraphGap(graph, 3, 3),
+                    top + m.ascent + m.descent};
         box.text = YTickLabelText(k, i, graph);
         box.justification = -1;
         port->DrawTextItem(box);
@@ -141,7 +142,8 @@ void DrawHorizontalAxis(TGraphicsPort* port, TGraph* graph, std::int32_t i, std:
         TextBoxRecord box;
         box.text = XTickLabelText(k, i, graph);
         const std::int32_t q = port->StringWidth(box.text) / 2 + 1;
-        box.rect = {p - q, r + 2, p + q, r + 2 + graph->lineHeight};
+        const std::int32_t below = r + GraphGap(graph, 2, 3);
+        box.rect = {p - q, below, p + q, below + graph->lineHeight};
         box.justification = -1;
         port->DrawTextItem(box);
     }
@@ -334,14 +336,16 @@ void DrawAxisNames(TGraph* graph) {
             const std::string text = named(axis.xName, axis.xUnits);
             below += XLabelBlockHeight(graph);
             const std::int32_t w = port->StringWidth(text);
-            PortMoveTo((plot.left + plot.right) / 2 - w / 2, plot.bottom + below - m.descent - 3);
+            PortMoveTo((plot.left + plot.right) / 2 - w / 2,
+                       plot.bottom + below - m.descent - GraphGap(graph, 3, 3));
             port->DrawString(text);
         }
         if (axis.yUsed != 0 && axis.yAxisShown != 0) {
             const std::string text = named(axis.yName, axis.yUnits);
-            offset += YLabelColumnWidth(i, graph) + graph->lineHeight + 4;
+            const std::int32_t gap = GraphGap(graph, 4, 4);
+            offset += YLabelColumnWidth(i, graph) + graph->lineHeight + gap;
             const std::int32_t w = port->StringWidth(text);
-            DrawVerticalText(*port->Context(), plot.left + m.ascent - offset + 4,
+            DrawVerticalText(*port->Context(), plot.left + m.ascent - offset + gap,
                              (plot.bottom + plot.top) / 2 + w / 2, text);
         }
     }
@@ -388,6 +392,9 @@ void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
     TTextStyle saved;
     GetPortFontRecord(*port, &saved);
     SetPortFontFromRecord(graph->font);
+    // laid out on the device it draws on: the texts, ticks and gaps measured on the page
+    TGraphicsPort* window = graph->port;
+    graph->port = port;
     UpdateGraphFontMetrics(graph);
     const IntRect frame = graph->frameRect;
     SetGraphPrintFlag(true);
@@ -398,6 +405,8 @@ void DrawGraphInRect(int left, int top, int right, int bottom, TGraph* graph) {
         DrawAxisNames(graph);
     }
     SetGraphPrintFlag(false);
+    graph->port = window;
+    UpdateGraphFontMetrics(graph);
     SetGraphRect(frame.left, frame.top, frame.right, frame.bottom, graph);
     port->Font().SetTextStyle(saved);
 }

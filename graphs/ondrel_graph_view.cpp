@@ -35,6 +35,7 @@ TOndrelGraphView::~TOndrelGraphView() {
     SaveGraphSettings(TRegistry(Key()), graph);
     DisposeGraph(&graph);
     SetResultsGraph(nullptr);
+    ResultCurves().SetSize(0); // the entries of the curves that went with it
 }
 
 void TOndrelGraphView::MouseDown(int x, int y, TMouseFlags /*flags*/, int /*doubleClick*/) {

@@ -49,6 +49,7 @@ struct Key {
 struct Store {
     bool loaded = false;
     bool readOnly = false; // the file exists but could not be read: never replace it
+    bool changed = false;  // changes not yet written to the file
     std::string filePath;
     std::map<std::string, Key> keys; // by lower-case path; "" is the program's key
 };
@@ -495,6 +496,14 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return ok;
 }
 
+// Notes a change of the store for the next FlushSettings; false when the file is never
+// replaced.
+bool Changed() {
+    Store& store = Loaded();
+    store.changed = true;
+    return !store.readOnly;
+}
+
 } // namespace
 
 std::optional<SettingValue> ReadSetting(const std::string& keyPath, const std::string& name) {
@@ -515,7 +524,7 @@ bool CreateSettingsKey(const std::string& keyPath) {
         return true;
     }
     EnsureKey(Loaded(), normal);
-    return FlushSettings();
+    return Changed();
 }
 
 namespace {
@@ -554,7 +563,7 @@ bool WriteSetting(const std::string& keyPath, const std::string& name, const Set
         stored.bytes.clear();
     }
     PutValue(key, name, stored);
-    return FlushSettings();
+    return Changed();
 }
 
 bool DeleteSetting(const std::string& keyPath, const std::string& name) {
@@ -562,7 +571,7 @@ bool DeleteSetting(const std::string& keyPath, const std::string& name) {
     if (key == nullptr) {
         return false;
     }
-    return RemoveValue(*key, name) && FlushSettings();
+    return RemoveValue(*key, name) && Changed();
 }
 
 bool DeleteSettingsKey(const std::string& keyPath) {
@@ -576,7 +585,7 @@ bool DeleteSettingsKey(const std::string& keyPath) {
         it = IsAtOrBelow(it->first, lower) ? store.keys.erase(it) : std::next(it);
     }
     store.keys[""]; // the program's key itself stays
-    return FlushSettings();
+    return Changed();
 }
 
 bool SettingsKeyExists(const std::string& keyPath) {
@@ -611,7 +620,19 @@ std::vector<std::string> SettingsSubKeys(const std::string& keyPath) {
 
 bool FlushSettings() {
     Store& store = Loaded();
-    return !store.readOnly && WriteFile(store.filePath, FormatStore(store));
+    if (store.readOnly) {
+        return false;
+    }
+    if (!store.changed) {
+        return true;
+    }
+    if (!WriteFile(store.filePath, FormatStore(store))) {
+        std::fprintf(stderr, "Corvalind: cannot write the settings file %s\n",
+                     store.filePath.c_str());
+        return false;
+    }
+    store.changed = false;
+    return true;
 }
 
 void ReloadSettings() {

@@ -25,8 +25,9 @@ struct SettingValue {
 // Reads never create keys; CreateSettingsKey does, with every key on the way.
 std::optional<SettingValue> ReadSetting(const std::string& keyPath, const std::string& name);
 // Creates the key (and its parents) and stores the value, replacing one of the same name;
-// the store keeps only the field of the value's kind. Then writes the file: false when that
-// failed (the value is still seen by reads during this run) or the path is invalid.
+// the store keeps only the field of the value's kind. The file is written by FlushSettings,
+// once at the end of the run: false when the path is invalid or the file is one that is never
+// replaced (the value is still seen by reads during this run).
 bool WriteSetting(const std::string& keyPath, const std::string& name, const SettingValue& value);
 bool CreateSettingsKey(const std::string& keyPath); // true also when it existed
 // Test hook: how many times WriteSetting stored the value (names as given, case kept) since
@@ -41,11 +42,14 @@ std::vector<std::string> SettingNames(const std::string& keyPath); // in first-w
 // Names of the keys right below, sorted without regard to case.
 std::vector<std::string> SettingsSubKeys(const std::string& keyPath);
 
-// Writes the store to the file now (also done after every change). A damaged file found on
+// Writes the store's changes to the file now, atomically (a temporary file in the same folder,
+// flushed to disk, renamed over the old one); nothing when there are none. False when the
+// file could not be written (a line on stderr) or is never replaced. A damaged file found on
 // loading gives an empty store and one warning on stderr; the file is kept beside as
 // "<file>.damaged" (or .damaged.1, ...). An unreadable file is never replaced.
 bool FlushSettings();
-// Forgets the loaded store so that the next access reads the file again (tests).
+// Forgets the loaded store, changes not flushed included, so that the next access reads the
+// file again (tests).
 void ReloadSettings();
 // The file the store lives in: <config>/Quennmark/Corvalind/settings.conf, where <config> is
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.

@@ -744,6 +744,7 @@ bool TLView::LayOutPrintJob(bool preview) {
     }
     FrameworkServices().SetPrintPageCount(&PrintLayout(), pages);
     laidOut = wanted;
+    laidOutPages = pages;
     return true;
 }
 
@@ -770,14 +771,22 @@ bool TLView::OnPreparePrinting(TPrintInfo* info) {
         return false;
     }
     OnBeginPrinting(nullptr, info);
-    return printJob != nullptr && kvTView::OnPreparePrinting(info);
+    if (printJob == nullptr || !kvTView::OnPreparePrinting(info)) {
+        return false;
+    }
+    if (info->preview) { // the preview pages through every page of the job
+        OnBeginPrinting(nullptr, info);
+        info->toPage = info->maxPage;
+    }
+    return true;
 }
 
 void TLView::OnBeginPrinting(platform::Dc* /*dc*/, TPrintInfo* info) {
     if (!LayOutPrintJob(info->preview)) {
         return;
     }
-    info->maxPage = std::max(1, static_cast<int>(PrintLayout().pageCount));
+    FrameworkServices().SetPrintPageCount(&PrintLayout(), laidOutPages);
+    info->maxPage = std::max(1, laidOutPages);
 }
 
 void TLView::OnPrint(platform::Dc* dc, TPrintInfo* info) {

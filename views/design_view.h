@@ -185,6 +185,7 @@ private:
     static constexpr int kLaidOutForPreview = 1;
     static constexpr int kLaidOutForPrinter = 2;
     int laidOut = 0; // the pages the job was last laid out for
+    int laidOutPages = 0; // and their count
     TRotationSlider pitch;
     TRotationSlider roll;
     TRotationSlider yaw;

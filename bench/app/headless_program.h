@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "design/design_lifecycle.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "foundation/file.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
+#include "platform/settings.h"
 
 namespace bench {
 
@@ -35,12 +37,25 @@ public:
         failed = !app->InitInstance(commandLine);
     }
     ~THeadlessProgram() {
+        if (!ended) {
+            app->ExitInstance();
+            app.reset();
+            WindowList().Clear();
+            ShutDownProgram();
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // The end of the run after its last window closed, as the program's main ends it: the
+    // design modules, the application and the libraries, then the settings file written.
+    void End() {
+        ShutDownDesignModules();
         app->ExitInstance();
         app.reset();
         WindowList().Clear();
         ShutDownProgram();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        platform::FlushSettings();
+        ended = true;
     }
     THeadlessProgram(const THeadlessProgram&) = delete;
     THeadlessProgram& operator=(const THeadlessProgram&) = delete;
@@ -62,6 +77,7 @@ private:
     std::unique_ptr<TOndrelApp> app;
     std::string folder = "/tmp";
     bool failed = false;
+    bool ended = false;
 };
 
 // Objects shared by the benchmarks of one benchmark program (a program with its windows): made

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -632,7 +633,8 @@ TEST_F(DesignExportToFile, LabelMarginsAndTheExtentsWithoutADesign) {
         SCOPED_TRACE(kind);
         GetExportPictureExtents(kind, &plain[kind]);
         EXPECT_NEAR(labelled[kind].right - plain[kind].right, kLength / 40.0, 1e-4);
-        EXPECT_NEAR(std::fabs(labelled[kind].bottom - plain[kind].bottom), kLength / 60.0, 1e-4);
+        // below the keel: heights run up
+        EXPECT_NEAR(plain[kind].bottom - labelled[kind].bottom, kLength / 60.0, 1e-4);
         EXPECT_EQ(labelled[kind].top, plain[kind].top);
         EXPECT_EQ(labelled[kind].left, plain[kind].left);
     }
@@ -663,6 +665,37 @@ std::string ExportPageFile(const fs::path& folder, int kind) {
     return path;
 }
 
+struct TPageBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+TPageBox BoxOf(const std::string& numbers) {
+    std::istringstream in(numbers);
+    TPageBox b;
+    in >> b.x0 >> b.y0 >> b.x1 >> b.y1;
+    return b;
+}
+
+// The exact bounding box a page file gives (in its header, or at its end when the header
+// defers it).
+TPageBox FileBox(const std::string& path) {
+    std::ifstream in(path);
+    TPageBox b;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("%%HiResBoundingBox: ", 0) == 0 && line.find("(atend)") == std::string::npos) {
+            b = BoxOf(line.substr(20));
+        }
+    }
+    return b;
+}
+
+// The ink's box as ghostscript's box device measures it.
+TPageBox InkBox(const std::string& path) {
+    const TRun run = RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + Quoted(path));
+    const std::size_t at = run.output.find("%%HiResBoundingBox: ");
+    return at == std::string::npos ? TPageBox{} : BoxOf(run.output.substr(at + 20));
+}
+
 TEST_F(DesignExportToFile, ThePageFileOfTheProfileSpansItAtTheScale) {
     ShowKind(3);
     const TUserLocaleFacts facts{",", "Nowhere", "0"};
@@ -684,12 +717,16 @@ TEST_F(DesignExportToFile, ThePageFileOfTheProfileSpansItAtTheScale) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("%%BoundingBox: ", 0), 0u) << lines[0];
     ASSERT_EQ(lines[1].rfind("%%HiResBoundingBox: ", 0), 0u) << lines[1];
-    std::istringstream box(lines[1].substr(20));
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    box >> x0 >> y0 >> x1 >> y1;
+    const TPageBox ink = BoxOf(lines[1].substr(20));
     const double pointsPerMetre = 72.0 / 0.0254;
-    EXPECT_NEAR(x1 - x0, kLength / 100.0 * pointsPerMetre, 1.0);
-    EXPECT_NEAR(y1 - y0, kDraft / 100.0 * pointsPerMetre, 1.0);
+    EXPECT_NEAR(ink.x1 - ink.x0, kLength / 100.0 * pointsPerMetre, 1.0);
+    EXPECT_NEAR(ink.y1 - ink.y0, kDraft / 100.0 * pointsPerMetre, 1.0);
+    // the file's own box is the ink's, the keel included
+    const TPageBox own = FileBox(path);
+    EXPECT_NEAR(own.x0, ink.x0, 1.0);
+    EXPECT_NEAR(own.y0, ink.y0, 1.0);
+    EXPECT_NEAR(own.x1, ink.x1, 1.0);
+    EXPECT_NEAR(own.y1, ink.y1, 1.0);
 }
 
 TEST_F(DesignExportToFile, ThePageFileCarriesEveryLabelDrawn) {
@@ -707,6 +744,14 @@ TEST_F(DesignExportToFile, ThePageFileCarriesEveryLabelDrawn) {
     for (const std::string& text : counter.textList) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text;
     }
+    // the file's box holds the labels' ink too
+    const TPageBox ink = InkBox(path);
+    const TPageBox own = FileBox(path);
+    EXPECT_LT(ink.x0, ink.x1);
+    EXPECT_LE(own.x0, ink.x0 + 0.5);
+    EXPECT_LE(own.y0, ink.y0 + 0.5);
+    EXPECT_GE(own.x1, ink.x1 - 0.5);
+    EXPECT_GE(own.y1, ink.y1 - 0.5);
 }
 
 } // namespace

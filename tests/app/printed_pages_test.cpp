@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -386,6 +388,50 @@ void PressBar(int id) {
 
 platform::ProbeImage PreviewPages() {
     return platform::GrabFrame(CurrentPreview()->Host().PageWindow());
+}
+
+// The calculated graph printed on A4 portrait and on A5 landscape: no text of the page, the
+// axis titles and the tick labels among them, overprints another.
+TEST_F(PrintedPages, TheGraphsAxisTitlesStandClearOfTheTickLabelsOnEveryPaper) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    auto* view = dynamic_cast<TOndrelGraphView*>(GetViewWindow(kGraphWindowId));
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* name;
+        int paper, orientation;
+        platform::Rect twips;
+    } papers[] = {{"A4 portrait", 9, 1, {0, 0, 11904, 16836}},
+                  {"A5 landscape", 11, 2, {0, 0, 11906, 8391}}};
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        TPrinterSettings& settings = PrinterSettings();
+        settings.stored = 1;
+        settings.pageRect = paper.twips;
+        settings.margins = {720, 720, 720, 720};
+        platform::PageDescription page;
+        page.paper = paper.paper;
+        page.orientation = paper.orientation;
+        platform::SetPageDescription(page);
+        const std::string path = testing::TempDir() + "/graph_titles.pdf";
+        platform::QueuePrintAnswer(1, 1, path);
+        ASSERT_TRUE(view->DoCommand(kCommandPrint));
+        const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+        ASSERT_GT(words.size(), 10u);
+        int numbers = 0;
+        for (std::size_t a = 0; a < words.size(); ++a) {
+            numbers += std::isdigit(static_cast<unsigned char>(words[a].text[0])) ? 1 : 0;
+            for (std::size_t b = a + 1; b < words.size(); ++b) {
+                const testsupport::PdfWord& u = words[a];
+                const testsupport::PdfWord& v = words[b];
+                const double across = std::min(u.xMax, v.xMax) - std::max(u.xMin, v.xMin);
+                const double down = std::min(u.yMax, v.yMax) - std::max(u.yMin, v.yMin);
+                EXPECT_FALSE(across > 0.5 && down > 0.5) << u.text << " over " << v.text;
+            }
+        }
+        EXPECT_GT(numbers, 4); // the tick labels are there
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(PrintedPages, TitlesChosenInTheResultsPreviewArePrintedOnEveryPage) {

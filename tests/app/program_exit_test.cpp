@@ -1,19 +1,30 @@
 // Leaving the program: File > Exit and the main frame's close box end the run with status 0,
-// the windows are freed only once their own event handling has returned.
+// the windows are freed only once their own event handling has returned, and what the run
+// changed (the recent files, the drawing scales, the frame's place) is in the settings file
+// for the next run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "design/design_state.h"
 #include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
+#include "framework/document_base.h"
 #include "framework/framework_app.h"
 #include "framework/main_frame.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
+#include "platform/frame.h"
 #include "platform/frame_probe.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "platform/settings.h"
 #include "platform/window_probe.h"
+#include "printing/scale_list.h"
 #include "tests/app/program_session.h"
 #include "tests/support/dialog_answers.h"
 
@@ -23,6 +34,13 @@ constexpr int kFileMenu = 0;
 constexpr int kWindowMenu = 6;
 constexpr int kHelpMenu = 7;
 constexpr int kAboutDialog = 5051;
+constexpr int kCommandCopy = 57634;
+constexpr int kScalesDialog = 3100;
+constexpr int kScaleNumber = 3106;
+constexpr int kScaleName = 3108;
+constexpr int kAddScale = 3109;
+constexpr int kMeasureHullDialog = 192;
+constexpr int kSectionCount = 1059;
 
 platform::Window* Frame() {
     return GetMainFrame()->GetSafeHwnd();
@@ -75,6 +93,118 @@ TEST(ProgramExit, TheWindowMenuOpenedOftenThenAModalDialogLeaveTheMenusWhole) {
                                     ChooseFromTheEventLoop(kFileMenu, kCommandAppExit);
                                 }),
               0);
+}
+
+void Command(int id) {
+    platform::SendMessageTo(Frame(), platform::kWmCommand, id);
+    platform::ProcessPendingEvents();
+}
+
+std::string SettingsFileText() {
+    std::ifstream in(platform::SettingsFilePath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text between a key's line and the next key's, empty when the file has no such key.
+std::string KeyText(const std::string& file, const std::string& key) {
+    const std::size_t start = file.find("[" + key + "]\n");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t body = start + key.size() + 3;
+    const std::size_t end = file.find("\n[", body);
+    return file.substr(body, end == std::string::npos ? std::string::npos : end - body);
+}
+
+// Each run starts from the file alone, as a new process does.
+void Restart() {
+    platform::ReloadSettings();
+}
+
+// A person's first run from an empty settings folder: the sample opened with File > Open, a
+// scale added in Customize Scales (reached from Edit > Copy in the profile), the RAOs
+// calculated, the frame placed; left by File > Exit. The next run, left by the close box, and
+// the one after find the design in File's recent list, the scale and the place.
+TEST(ProgramExit, RecentFileScaleAndPlacementSurviveExitAndTheCloseBox) {
+    std::filesystem::remove_all(std::filesystem::path(platform::SettingsFilePath()).parent_path());
+    Restart();
+    const std::string sample = testing::TempDir() + "program_exit_wigley.tld";
+    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
+                               std::filesystem::copy_options::overwrite_existing);
+    const platform::WindowRect placed{40, 30, 640, 470};
+    EXPECT_EQ(RunProgramSession(
+                  {},
+                  [&] {
+                      QueueFileAnswer("open", sample);
+                      ChooseFromTheEventLoop(kFileMenu, kCommandFileOpen);
+                      ASSERT_EQ(DesignLoaded(), 1);
+                      Command(kCommandMenuProfile);
+                      QueueDialogAnswer(
+                          kScalesDialog,
+                          [](platform::Window* w) {
+                              ASSERT_TRUE(platform::TypeIntoControl(w, kScaleName, "Plate 1:40"));
+                              ASSERT_TRUE(platform::TypeIntoControl(w, kScaleNumber, "40"));
+                              ASSERT_TRUE(platform::ClickControl(w, kAddScale));
+                          },
+                          platform::kIdOk);
+                      Command(kCommandCopy);
+                      QueueDialogAnswer(
+                          kMeasureHullDialog,
+                          [](platform::Window* w) {
+                              ASSERT_TRUE(platform::TypeIntoControl(w, kSectionCount, "21"));
+                          },
+                          platform::kIdOk);
+                      Command(kCommandMeasureHull);
+                      Command(kCommandCalculateRAOs);
+                      ASSERT_EQ(TheOndrelApp()->Document().Flags().RAOsValid, 1);
+                      platform::WindowPlacement placement;
+                      placement.normal = placed;
+                      platform::SetWindowPlacement(Frame(), placement);
+                      platform::ProcessPendingEvents();
+                      EXPECT_FALSE(std::filesystem::exists(platform::SettingsFilePath()))
+                          << "the settings were written during the run";
+                      TheOndrelApp()->Document().Flags().DataSaved = 1; // no save question
+                      ClearDesignModified();
+                      ChooseFromTheEventLoop(kFileMenu, kCommandAppExit);
+                      EXPECT_EQ(GetMainFrame(), nullptr);
+                  }),
+              0);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    const std::string file = SettingsFileText();
+    EXPECT_NE(KeyText(file, "Recent File List").find(sample), std::string::npos) << file;
+    EXPECT_NE(KeyText(file, "Scales").find("Plate 1:40"), std::string::npos) << file;
+
+    const auto findsWhatTheRunKept = [&] {
+        EXPECT_GE(GetScaleList().FindScale("Plate 1:40"), 0);
+        EXPECT_FLOAT_EQ(GetScaleList().GetRatioByName("Plate 1:40"), 1.0f / 40.0f);
+        const platform::WindowRect normal = platform::GetWindowPlacement(Frame()).normal;
+        EXPECT_EQ(normal.left, placed.left);
+        EXPECT_EQ(normal.top, placed.top);
+        EXPECT_EQ(normal.right - normal.left, placed.right - placed.left);
+        EXPECT_EQ(normal.bottom - normal.top, placed.bottom - placed.top);
+        platform::MenuHandle file = platform::SubMenu(GetMainFrame()->GetMenu(), kFileMenu);
+        bool listed = false;
+        for (int i = 0; i < platform::MenuItemCount(file); ++i) {
+            platform::MenuItemInfo info;
+            info.mask = platform::kMiimType;
+            platform::GetMenuItemInfo(file, static_cast<std::uint32_t>(i), true, &info);
+            listed = listed || info.text.find(sample) != std::string::npos;
+        }
+        EXPECT_TRUE(listed) << "the design is on File's recent list";
+    };
+    Restart();
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    findsWhatTheRunKept();
+                                    ASSERT_TRUE(platform::PressCloseBox(Frame()));
+                                    EXPECT_EQ(GetMainFrame(), nullptr);
+                                }),
+              0);
+    Restart();
+    EXPECT_EQ(RunProgramSession({}, findsWhatTheRunKept), 0);
+    std::filesystem::remove(sample);
 }
 
 } // namespace

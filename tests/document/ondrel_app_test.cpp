@@ -114,6 +114,7 @@ protected:
     }
     static void ResetSettings() {
         platform::DeleteSettingsKey("");
+        ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
         platform::ReloadSettings();
         DestroySystemInfo();
         platform::EnsureApplication(); // the screen's measures, as in the program

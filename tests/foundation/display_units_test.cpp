@@ -264,6 +264,7 @@ TEST_F(DisplayUnitSettings, WrittenUnitsComeBackAfterAFreshLoad) {
     SetAngleUnit(kAngleDegrees);
     SetFreqUnit(kFreqHertz);
     ASSERT_EQ(WriteDisplayUnits(settings), 1);
+    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
     platform::ReloadSettings();
 
     // Numbers under the value names; the mass unit belongs to the design preferences.

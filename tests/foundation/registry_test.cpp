@@ -67,6 +67,7 @@ TEST_F(TRegistryTest, EveryKindRoundTripsThroughAFreshLoad) {
     EXPECT_EQ(settings.PutFlagCount("Flags", flagCount), 1);
     EXPECT_EQ(settings.PutColour("Colour", {0xFF00, 0x8000, 0x0100, 1, 0}), 1);
     EXPECT_EQ(settings.PutBinary("Block", block, 5), 1);
+    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
     platform::ReloadSettings();
 
     EXPECT_EQ(settings.GetString("Name", ""), "Gr\u00FCn");

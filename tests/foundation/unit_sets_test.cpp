@@ -305,6 +305,7 @@ TEST_F(UnitSetSettings, SavedSetsComeBackAfterAFreshLoad) {
     GetUnitSet(3)->selected[kQuantityStress - 1] = 18;
     GetUnitSet(1)->selected[kQuantityLength - 1] = 5;
     ASSERT_EQ(SaveUnitSets(), 1);
+    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
     platform::ReloadSettings();
     EXPECT_EQ(platform::SettingNames("Units").size(), 1u + 6 * 22);
     EXPECT_EQ(units.GetInt("Index", 0), 5);

@@ -102,7 +102,8 @@ TEST_F(LayoutTest, PrintingGivesNoStrip) {
     const IntRect& strip = graph->readoutArea;
     EXPECT_EQ(strip.top, 300);
     EXPECT_EQ(strip.bottom, 300);
-    EXPECT_EQ(graph->plotRect.bottom, 300 - 21 - kBlock);
+    // on paper the label block's gap is 7 points: 9 pixels at 96 dpi
+    EXPECT_EQ(graph->plotRect.bottom, 300 - 21 - (2 * kH + 9));
 }
 
 TEST_F(LayoutTest, ATallStripMovesThePlotUp) {

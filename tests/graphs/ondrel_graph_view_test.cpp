@@ -118,6 +118,7 @@ TEST_F(OndrelGraphViewTest, OpeningBuildsTheGraphAndShowsTheRaos) {
     EXPECT_EQ(graph->curves.At(2).visible, 0);
     Close();
     EXPECT_EQ(ResultsGraph(), nullptr);
+    EXPECT_EQ(ResultCurves().Count(), 0) << "the curves' entries end with the graph";
 }
 
 TEST_F(OndrelGraphViewTest, AFrameMakesTheViewFromItsClassNameTitledGraphView) {

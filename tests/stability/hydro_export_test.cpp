@@ -206,6 +206,7 @@ protected:
         platform::DestroyWindow(frame);
         fs::remove_all(folder);
         StabilityDrawing() = StabilityDrawingSwitches{};
+        DesignDrawingSettings() = TDesignDrawingSettings{}; // a case turns the surfaces off
         ResetExportState();
         SetViewExport3D(0);
         ResetTankModel();

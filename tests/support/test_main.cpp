@@ -11,15 +11,18 @@
 
 #include "platform/answers.h"
 #include "platform/keys.h"
+#include "platform/settings.h"
 #include "platform/state_probe.h"
 
 namespace {
 
-// Each test starts with no queued answers and no pretended keys.
+// Each test starts with no queued answers, no pretended keys and an empty settings store, as
+// a person's first run has.
 class ResetPlatformState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         platform::ClearAnswers();
         platform::ClearKeysForTest();
+        platform::DeleteSettingsKey("");
     }
 };
 
