@@ -558,17 +558,39 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
         coverage.Empty()) {
         return;
     }
-    SpanSet pixels = coverage.ClippedTo(dc.DeviceRect());
-    if (dc.clip && dc.clip->BandCount() == 1) {
-        pixels = pixels.ClippedTo(dc.clip->Bounds()); // a rectangle: no set operation
+    // The coverage is cut to the device and a rectangular clip as it is painted; only another
+    // clip needs a set operation.
+    Rect box = dc.DeviceRect();
+    SpanSet combined;
+    const SpanSet* pixels = &coverage;
+    if (dc.clip && dc.clip->IsRectangle()) {
+        const Rect c = dc.clip->Bounds();
+        box = {std::max(box.left, c.left), std::max(box.top, c.top), std::min(box.right, c.right),
+               std::min(box.bottom, c.bottom)};
     } else if (dc.clip) {
-        pixels = SpanSet::Combine(pixels, *dc.clip, SetOp::kAnd);
+        combined = SpanSet::Combine(coverage.ClippedTo(box), *dc.clip, SetOp::kAnd);
+        pixels = &combined;
     }
-    for (const SpanRow& row : pixels.Rows()) {
+    // A solid paint in a mode that ignores the pixels under it writes one word along each run.
+    const bool constant = mode == kModeBlack || mode == kModeNotCopyPen ||
+                          mode == kModeCopyPen || mode == kModeWhite;
+    const std::uint32_t word = 0xFF000000u | ApplyRasterMode(mode, source.fore, 0);
+    for (const SpanRow& row : pixels->Rows()) {
+        if (row.y < box.top || row.y >= box.bottom) {
+            continue;
+        }
         auto* line = reinterpret_cast<std::uint32_t*>(dc.image->scanLine(row.y));
         const std::uint8_t bits = source.pattern[static_cast<std::size_t>(
             (static_cast<std::int64_t>(row.y) - source.origin.y) & 7)];
-        for (const Run& r : row.runs) {
+        for (const Run& run : row.runs) {
+            const Run r{std::max(run.x0, box.left), std::min(run.x1, box.right)};
+            if (r.x0 >= r.x1) {
+                continue;
+            }
+            if (source.kind == PaintSource::kSolid && constant) {
+                std::fill(line + r.x0, line + r.x1, word);
+                continue;
+            }
             for (std::int32_t x = r.x0; x < r.x1; ++x) {
                 std::uint32_t pen = source.fore;
                 if (source.kind != PaintSource::kSolid) {

@@ -169,6 +169,18 @@ std::vector<Rect> SpanSet::Rectangles() const {
     return out;
 }
 
+bool SpanSet::IsRectangle() const {
+    if (rows.empty() || rows.front().runs.size() != 1) {
+        return false;
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].y != rows[i - 1].y + 1 || rows[i].runs != rows.front().runs) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int SpanSet::BandCount() const {
     return static_cast<int>(Rectangles().size());
 }

@@ -42,6 +42,7 @@ public:
     Rect Bounds() const;             // (0, 0, 0, 0) when empty
     std::int64_t PixelCount() const; // number of pixels held
     int BandCount() const;           // rectangles of the banded form (runs of equal rows merged)
+    bool IsRectangle() const;        // BandCount() == 1, found without building the bands
     std::vector<Rect> Rectangles() const; // the banded form, top to bottom, left to right
 
     // Appends a row below every row held so far; runs in any order, overlapping allowed.
