@@ -207,7 +207,7 @@ TEST_F(DatumDrawing, PrintedToScaleTheApLabelIsCentredUnderItsLine) {
     const GridRecordingServices::TText* ap = FindText(services, "AP");
     ASSERT_NE(ap, nullptr);
     // A point is 1/2834.6 m on paper, 100 times that in the design at 1:100.
-    const double width = port.StringWidth("AP") / kPointsInAMetre * 100.0;
+    const double width = grid_fixture::WidthInPoints(port, "AP") / kPointsInAMetre * 100.0;
     const Point3D centre = ViewCentre();
     EXPECT_NEAR(ap->a + width / 2.0, -50.0 - centre.x, 0.01);
     // The AP line's lower end: the second point of the stroke drawn at the aft x.
@@ -233,7 +233,7 @@ TEST_F(DatumDrawing, ExportedTheApLabelIsBelowTheBaselineHeight) {
     const Point3D zero = GetZeroPoint();
     const double offset = 2.0 * FontSize() / kPointsInAMetre / 0.01;
     EXPECT_NEAR(ap->b, zero.z - design_fixtures::kDraft - offset, 1e-9);
-    const double width = port.StringWidth("AP") / kPointsInAMetre * 100.0;
+    const double width = grid_fixture::WidthInPoints(port, "AP") / kPointsInAMetre * 100.0;
     EXPECT_NEAR(ap->a + width / 2.0, -50.0 - zero.x, 0.01);
     EXPECT_EQ(ap->size, FontSize());
 }
