@@ -8,8 +8,10 @@
 #include "design/zero_point.h"
 #include "document/document_services.h"
 #include "drawing/view_transform.h"
+#include "foundation/alerts.h"
 #include "foundation/file_types.h"
 #include "foundation/string_list.h"
+#include "framework/status_bar.h"
 #include "framework/view_services.h"
 #include "geometry/curve_point.h"
 #include "geometry/surface_list.h"
@@ -22,6 +24,9 @@ constexpr int kFirstGraphCompanionId = 50;
 constexpr int kLastGraphCompanionId = 55;
 constexpr int kFurtherGraphCompanionId = 61;
 constexpr int kDocumentTexts = 299;
+constexpr int kDocumentMessages = 1792;
+constexpr int kDataReadMeasureItem = 14;
+constexpr int kDataReadCalculateItem = 15;
 constexpr int kSaveTitleItem = 25;
 constexpr int kUntitledItem = 24;
 
@@ -260,6 +265,12 @@ bool TOndrelDocument::DoReadOndrelData(bool ask, const std::string& title) {
         flags.SpectrumValid = 0;
     }
     flags.DataSaved = 1;
+    // The file holds the settings only: say what is left to calculate.
+    std::string next = GetIndString(
+        kDocumentMessages, flags.HullMeasured != 0 ? kDataReadCalculateItem : kDataReadMeasureItem);
+    ParamSubstitute(&next, dataFile.GetFileName(), "", "", "");
+    SetStatusText(next);
+    RefreshResults();
     return true;
 }
 

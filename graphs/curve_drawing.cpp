@@ -1,7 +1,9 @@
 #include "graphs/curve_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawing/graphics_port.h"
 #include "drawing/regions.h"
@@ -154,6 +156,64 @@ IntRect GraphLabelRect(std::int32_t w, std::int32_t ascent, std::int32_t descent
     return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
+bool LabelRectsOverlap(const IntRect& a, const IntRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+IntRect FreeLabelRect(const IntRect& wanted, const std::vector<IntRect>& placed,
+                      const IntRect& plot) {
+    const std::int32_t h = std::max<std::int32_t>(1, wanted.bottom - wanted.top);
+    const std::int32_t steps = std::max<std::int32_t>(1, (plot.bottom - plot.top) / h);
+    for (std::int32_t step = 0; step <= 2 * steps; ++step) {
+        const std::int32_t dy = (step + 1) / 2 * h * (step % 2 == 1 ? 1 : -1);
+        const IntRect r{wanted.left, wanted.top + dy, wanted.right, wanted.bottom + dy};
+        if (step > 0 && (r.top < plot.top || r.bottom > plot.bottom)) {
+            continue;
+        }
+        const bool free = std::none_of(placed.begin(), placed.end(), [&r](const IntRect& other) {
+            return LabelRectsOverlap(r, other);
+        });
+        if (free) {
+            return r;
+        }
+    }
+    return wanted;
+}
+
+namespace {
+
+// Relative luminance of a 16-bit colour (sRGB).
+double Luminance(const RGBColour16& c) {
+    const auto channel = [](std::uint16_t v) {
+        const double s = v / 65535.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+}
+
+double Contrast(const RGBColour16& a, const RGBColour16& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+RGBColour16 ReadableLabelColour(RGBColour16 colour, const RGBColour16& background) {
+    // Darkened on a light background, lightened on a dark one, in small steps of its own hue.
+    const bool lightBackground = Luminance(background) > 0.18;
+    for (int step = 0; step < 20 && Contrast(colour, background) < kLabelContrast; ++step) {
+        const auto move = [lightBackground](std::uint16_t& v) {
+            v = lightBackground ? static_cast<std::uint16_t>(v * 0.85)
+                                : static_cast<std::uint16_t>(v + (65535 - v) * 0.15);
+        };
+        move(colour.red);
+        move(colour.green);
+        move(colour.blue);
+    }
+    return colour;
+}
+
 namespace {
 
 platform::Rect PlatformRect(const IntRect& r) {
@@ -249,35 +309,69 @@ bool FillCurveArea(TGraph* graph, std::int32_t i, bool printing) {
     return going;
 }
 
+// Draws a label where no label drawn before it lies, and adds its rectangle to them.
 void DrawGraphLabel(TGraphicsPort* port, const std::string& text, std::int32_t px, std::int32_t py,
-                    std::int32_t h, std::int32_t v, const IntRect& plot) {
+                    std::int32_t h, std::int32_t v, const IntRect& plot,
+                    std::vector<IntRect>* placed) {
     platform::TextMetrics metrics;
     port->Font().GetMetrics(&metrics);
-    const IntRect r = GraphLabelRect(port->StringWidth(text), metrics.ascent, metrics.descent, px,
-                                     py, h, v, plot);
+    const IntRect r = FreeLabelRect(GraphLabelRect(port->StringWidth(text), metrics.ascent,
+                                                   metrics.descent, px, py, h, v, plot),
+                                    *placed, plot);
+    placed->push_back(r);
+    GraphPortAccess().TextDrawn(text, r);
     PortMoveTo(r.left, r.bottom - metrics.descent);
     port->DrawString(text);
 }
 
-void DrawCurveLabels(TGraphicsPort* port, std::int32_t i, TGraph* graph) {
+// A curve whose points all lie on one spot (or that has none) has nothing to label: the
+// results before any calculation.
+bool HasExtent(std::int32_t i, TGraph* graph) {
     const GraphCurve& curve = graph->curves.At(i);
+    double x0 = 0.0;
+    double y0 = 0.0;
+    bool first = true;
+    for (std::int32_t k = 1; k <= curve.pointCount; ++k) {
+        double x = 0.0;
+        double y = 0.0;
+        graph->source->GetCurvePoint(i, k, &x, &y);
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            continue;
+        }
+        if (first) {
+            x0 = x;
+            y0 = y;
+            first = false;
+        } else if (x != x0 || y != y0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawCurveLabels(TGraphicsPort* port, std::int32_t i, TGraph* graph,
+                     std::vector<IntRect>* placed) {
+    const GraphCurve& curve = graph->curves.At(i);
+    if (!HasExtent(i, graph)) {
+        return;
+    }
     RGBColour16 fore;
     RGBColour16 back;
     GetPortColours(&fore, &back);
     TTextStyle font;
     GetPortFontRecord(*port, &font);
     port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
-    SetPortForeColour(curve.colours.fore);
+    SetPortForeColour(ReadableLabelColour(curve.colours.fore, graph->background));
     const CurveLabelPlace place = CurveLabelPoint(i, graph);
     if (graph->kind != kGraphAlongY && curve.labelMode == 2) {
         DrawCurveMarker(6, place.x, place.y, graph);
     }
     DrawGraphLabel(port, curve.label, place.x, place.y, curve.labelAlignH, place.alignV,
-                   graph->plotRect);
+                   graph->plotRect, placed);
     for (std::int32_t k = 1; k <= curve.labels.Count(); ++k) {
         const GraphLabel& label = curve.labels.At(k);
         const IntPoint p = DataToPixel(i, label.x, label.y, graph);
-        DrawGraphLabel(port, label.text, p.x, p.y, curve.labelAlignH, -2, graph->plotRect);
+        DrawGraphLabel(port, label.text, p.x, p.y, curve.labelAlignH, -2, graph->plotRect, placed);
     }
     port->Font().SetTextStyle(font);
     SetPortColours(fore, back);
@@ -347,10 +441,11 @@ void DrawGraphCurves(TGraph* graph) {
         }
         SetPortColours(fore, back);
     }
+    std::vector<IntRect> placed;
     for (std::int32_t i = 1; i <= graph->curves.Count() && going; ++i) {
         const GraphCurve& curve = graph->curves.At(i);
         if (curve.visible != 0 && curve.showLabels != 0) {
-            DrawCurveLabels(port, i, graph);
+            DrawCurveLabels(port, i, graph, &placed);
         }
     }
     clip.Restore();

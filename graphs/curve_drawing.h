@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/rectangles.h" // IntPoint, IntRect
+#include "foundation/rgb_colour.h"
 
 struct TGraph;
 
@@ -35,9 +37,20 @@ CurveLabelPlace CurveLabelPoint(std::int32_t i, TGraph* graph);
 // 1 centred, 2 below, else on the point), moved inside the plot rectangle.
 IntRect GraphLabelRect(std::int32_t w, std::int32_t ascent, std::int32_t descent, std::int32_t px,
                        std::int32_t py, std::int32_t h, std::int32_t v, const IntRect& plot);
+// True when two label rectangles share pixels (touching edges do not).
+bool LabelRectsOverlap(const IntRect& a, const IntRect& b);
+// The wanted rectangle, or the nearest one moved up or down by whole label heights inside the
+// plot that overlaps none of those placed; the wanted one when there is none.
+IntRect FreeLabelRect(const IntRect& wanted, const std::vector<IntRect>& placed,
+                      const IntRect& plot);
+// A curve colour as its labels show it: darkened on a light background (lightened on a dark
+// one) until it stands out from the background by the contrast ratio kLabelContrast.
+inline constexpr double kLabelContrast = 3.0;
+RGBColour16 ReadableLabelColour(RGBColour16 colour, const RGBColour16& background);
 
 // Draws every visible curve as a polyline (type 1), markers (2..6) or stacked markers (7),
-// clipped to the plot, then the labels of curves that show them. While the port prints, each
+// clipped to the plot, then the labels of curves that show them and have points on more than
+// one spot, none over another. While the port prints, each
 // point ticks the busy state and an abort stops the drawing.
 void DrawGraphCurves(TGraph* graph);
 // Marker kind 2..6 centred on (x, y) on the current port.

@@ -21,6 +21,8 @@ public:
                                      const std::string& text);
     // Device units for a number of points horizontally.
     virtual std::int32_t PointsToPixelsX(TGraphicsPort* port, std::int32_t points);
+    // Told of each text the chart draws and the rectangle it takes; does nothing.
+    virtual void TextDrawn(const std::string& /*text*/, const IntRect& /*rect*/) {}
 };
 
 TGraphPortAccess& GraphPortAccess();

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::int16_t kResultsGraphWindow = 43;
-constexpr int kAxisSystems = 19;
+constexpr int kAxisSystems = 20;
 constexpr int kAxisTextList = 308;
 constexpr int kPointsAtStart = 21;
 constexpr double kLongestWaveShown = 500.0;  // m
@@ -32,11 +32,13 @@ struct CurvePlace {
     std::int32_t shown;
 };
 
-// The vertical axis system and first shown flag of every result column.
+// The vertical axis system and first shown flag of every result column: one axis per unit
+// (heave RAO 1, roll and pitch RAOs 20; the wave and motion densities share 4). The density
+// of the wave at the wave frequency, against another abscissa, starts hidden.
 constexpr CurvePlace kCurvePlaces[] = {
-    {2, 4, 1, 1},   {2, 5, 2, 0},   {2, 6, 1, 1},  {2, 7, 2, 0},  {2, 8, 1, 1},   {2, 9, 2, 0},
-    {2, 10, 3, 1},  {3, 3, 4, 1},   {3, 4, 4, 1},  {3, 5, 5, 1},  {3, 6, 6, 1},   {3, 7, 6, 1},
-    {3, 8, 7, 1},   {4, 2, 4, 1},   {4, 3, 5, 1},  {4, 4, 8, 1},  {4, 5, 9, 1},   {4, 6, 5, 1},
+    {2, 4, 1, 1},   {2, 5, 2, 0},   {2, 6, 20, 1}, {2, 7, 2, 0},  {2, 8, 20, 1},  {2, 9, 2, 0},
+    {2, 10, 3, 1},  {3, 3, 4, 1},   {3, 4, 4, 0},  {3, 5, 4, 1},  {3, 6, 6, 1},   {3, 7, 6, 1},
+    {3, 8, 7, 1},   {4, 2, 4, 1},   {4, 3, 4, 1},  {4, 4, 8, 1},  {4, 5, 9, 1},   {4, 6, 4, 1},
     {4, 7, 8, 1},   {4, 8, 9, 0},   {5, 2, 10, 0}, {5, 3, 11, 0}, {5, 4, 11, 0},  {5, 5, 12, 0},
     {5, 6, 13, 0},  {5, 7, 14, 0},  {5, 8, 14, 0}, {5, 9, 15, 0}, {5, 10, 16, 0}, {5, 11, 17, 0},
     {5, 12, 17, 0}, {5, 13, 18, 0}, {5, 14, 4, 1}, {5, 15, 2, 1}, {5, 16, 4, 1},  {5, 17, 2, 1},
@@ -185,17 +187,18 @@ std::vector<VerticalAxis> VerticalAxesOf(int kind) {
     const std::string angle = AngleUnitName(GetAngleUnit());
     switch (kind) {
     case kRaoSheet:
-        return {{1, 7, ""}, {2, 8, ColumnUnits(2, 5)}, {3, 9, ColumnUnits(2, 10)}};
+        return {{1, 7, ColumnUnits(2, 4)},
+                {20, 7, ColumnUnits(2, 6)},
+                {2, 8, ColumnUnits(2, 5)},
+                {3, 9, ColumnUnits(2, 10)}};
     case kCgSpectraSheet:
         return {{1, 0, ""},
-                {4, 10, ColumnUnits(3, 3)},
-                {5, 11, ColumnUnits(3, 5)},
+                {4, 36, ColumnUnits(3, 3)},
                 {6, 12, ColumnUnits(3, 6)},
                 {7, 13, ColumnUnits(3, 8)}};
     case kRemoteSpectraSheet:
         return {{1, 0, ""},
-                {4, 10, ColumnUnits(4, 2)},
-                {5, 11, ColumnUnits(4, 3)},
+                {4, 36, ColumnUnits(4, 2)},
                 {8, 15, ColumnUnits(4, 4)},
                 {9, 16, ColumnUnits(4, 5)}};
     case kGlobalCoefficientsSheet: {
@@ -228,6 +231,70 @@ std::vector<VerticalAxis> VerticalAxesOf(int kind) {
     default:
         return {};
     }
+}
+
+// Whether the kind's curves run along a frequency.
+bool FrequencyAlongAxis(int kind) {
+    switch (kind) {
+    case kCgSpectraSheet:
+    case kRemoteSpectraSheet:
+        return true;
+    case kRaoSheet:
+    case kGlobalCoefficientsSheet:
+    case kSectionalCoefficientsSheet:
+        return !SectionsAlongAxis(kind) &&
+               (GraphHorizontalQuantity() == kHorizontalEncounterFrequency ||
+                GraphHorizontalQuantity() == kHorizontalWaveFrequency);
+    default:
+        return false;
+    }
+}
+
+constexpr double kSignificantPart = 0.01; // of a curve's largest magnitude
+
+// Where the horizontal axis of the kind's shown curves ends: at the first point beyond the
+// last frequency at which any of them exceeds 1 % of its largest magnitude, so that their
+// fall shows; 0 (the data's end) when that is the last point.
+double SignificantFrequencyEnd(int kind) {
+    TGraph* graph = ResultsGraph();
+    const ResultCurveArray& curves = ResultCurves();
+    double dataEnd = 0.0;
+    double end = 0.0;
+    std::vector<double> abscissae;
+    for (std::int32_t i = 1; i <= curves.Count() && i <= GraphCurveCount(graph); ++i) {
+        const GraphCurve& curve = graph->curves.At(i);
+        if (curves.At(i).kind != kind || curve.visible == 0) {
+            continue;
+        }
+        std::vector<std::pair<double, double>> points;
+        double peak = 0.0;
+        for (std::int32_t k = 1; k <= curve.pointCount; ++k) {
+            double x = 0.0;
+            double y = 0.0;
+            ResultsGraphSource().GetCurvePoint(i, k, &x, &y);
+            if (std::isfinite(x) && std::isfinite(y)) {
+                points.emplace_back(x, y);
+                peak = std::max(peak, std::fabs(y));
+            }
+        }
+        for (const auto& [x, y] : points) {
+            dataEnd = std::max(dataEnd, x);
+            abscissae.push_back(x);
+            if (peak > 0.0 && std::fabs(y) > kSignificantPart * peak) {
+                end = std::max(end, x);
+            }
+        }
+    }
+    if (!(end > 0.0) || end >= dataEnd) {
+        return 0.0;
+    }
+    double next = dataEnd;
+    for (double x : abscissae) {
+        if (x > end) {
+            next = std::min(next, x);
+        }
+    }
+    return next;
 }
 
 } // namespace
@@ -380,7 +447,7 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
     Horizontal h = ChosenHorizontal();
     switch (shownKind) {
     case kCgSpectraSheet:
-        h = {AxisText(14), ColumnUnits(3, 1)};
+        h = {AxisText(1), ColumnUnits(3, 1)}; // the encounter frequency alone
         break;
     case kRemoteSpectraSheet:
         h = {AxisText(1), ColumnUnits(4, 1)};
@@ -402,6 +469,9 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
             SetGraphAxisNames(axis.system, h.name, axis.item ? AxisText(axis.item) : "not used",
                               graph);
             SetGraphAxisUnits(axis.system, h.units, axis.units, graph);
+        }
+        if (!(h.limit > 0.0) && FrequencyAlongAxis(shownKind)) {
+            h.limit = SignificantFrequencyEnd(shownKind);
         }
         // A limit that is not finite or not above 0 leaves the range automatic.
         const bool manual = std::isfinite(h.limit) && h.limit > 0.0;

@@ -1,7 +1,9 @@
 // The columns and cells of the per-wave and per-section results sheets.
 #include "results/result_cells.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "foundation/display_units.h"
@@ -21,7 +23,6 @@ constexpr int kMsiTitles = 312;
 constexpr int kSummaryColumnTitles = 305;
 constexpr int kSummaryRowTitles = 306;
 constexpr int kTimeUnitTitles = 303;
-constexpr int kSummaryRows = 33;
 constexpr std::int16_t kDecimals = 2;
 
 // ---- units lines ------------------------------------------------------------------------
@@ -56,6 +57,8 @@ enum Units {
     kFreq,
     kRads,
     kLen,
+    kLenPerLen,   // LEN/LEN
+    kAnglePerLen, // ANGLE/LEN
     kAngle,
     kForce,
     kMass,
@@ -92,6 +95,10 @@ std::string UnitsLine(const ColumnHeader& h) {
         return Rads();
     case kLen:
         return Len();
+    case kLenPerLen:
+        return Len() + "/" + Len();
+    case kAnglePerLen:
+        return Angle() + "/" + Len();
     case kAngle:
         return Angle();
     case kForce:
@@ -139,9 +146,9 @@ const std::vector<ColumnHeader>& Headers(int kind) {
     static const std::vector<ColumnHeader> none;
     static const std::vector<ColumnHeader> raos{
         {W({8}), "", kFreq, kNone, 0},      {W({7}), "", kFreq, kNone, 0},
-        {W({40}), "", kLen, kNone, 0},      {W({3, 9}), "", kNoUnits, kNone, 1},
-        {W({3, 10}), "", kAngle, kNone, 1}, {W({4, 9}), "", kNoUnits, kNone, 1},
-        {W({4, 10}), "", kAngle, kNone, 1}, {W({5, 9}), "", kNoUnits, kNone, 1},
+        {W({40}), "", kLen, kNone, 0},      {W({3, 9}), "", kLenPerLen, kNone, 1},
+        {W({3, 10}), "", kAngle, kNone, 1}, {W({4, 9}), "", kAnglePerLen, kNone, 1},
+        {W({4, 10}), "", kAngle, kNone, 1}, {W({5, 9}), "", kAnglePerLen, kNone, 1},
         {W({5, 10}), "", kAngle, kNone, 1}, {W({11}), "", kForcePerArea, kNone, 1},
     };
     static const std::vector<ColumnHeader> cgSpectra{
@@ -236,6 +243,25 @@ const std::vector<ColumnHeader>& Headers(int kind) {
 
 // ---- cells ------------------------------------------------------------------------------
 
+constexpr double kLargestFixed = 1e7;   // from here up in exponent form
+constexpr double kSmallestFixed = 1e-3; // and below this
+constexpr int kSignificantDigits = 4;
+
+// A shown number with at least four significant digits and never fewer than two decimals;
+// very large and very small magnitudes in exponent form, so no non-zero value reads 0.
+std::string NumberText(double shown, bool strip) {
+    const double magnitude = std::fabs(shown);
+    if (magnitude == 0.0) {
+        return NumToStr(0.0, kDecimals, strip);
+    }
+    if (magnitude >= kLargestFixed || magnitude < kSmallestFixed) {
+        return RealToExpText(shown, kSignificantDigits - 1);
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int decimals = std::max<int>(kDecimals, kSignificantDigits - 1 - exponent);
+    return NumToStr(shown, static_cast<std::int16_t>(decimals), strip);
+}
+
 // The outputs of one cell; each setter keeps "-" and 0, 0 for a value that is not finite.
 struct Cell {
     std::string* text;
@@ -254,49 +280,78 @@ struct Cell {
     }
     void Label(const std::string& shown) const { *text = shown; }
 
+    // A value already in its display unit, named by unit when the cell names its units.
+    void Number(double shown, double siValue, const std::string& unit) const {
+        std::string t = NumberText(shown, strip);
+        if (withUnits && !unit.empty()) {
+            t += " " + unit;
+        }
+        Set(t, shown, siValue);
+    }
+
     // Format U of each quantity.
     void Freq(double v) const {
         const int u = GetFreqUnit();
-        Set(FreqToString(v, u, kDecimals, strip, withUnits, false), FreqToUnit(v, u), v);
+        Number(FreqToUnit(v, u), v, FreqUnitName(u));
     }
     void Length(double v) const {
         const int u = GetLengthUnit();
-        Set(LengthToString(v, u, kDecimals, strip, withUnits, false), LengthToUnit(v, u), v);
+        if (u == kLengthFeetInches) {
+            Set(LengthToString(v, u, kDecimals, strip, withUnits, false), LengthToUnit(v, u), v);
+            return;
+        }
+        Number(LengthToUnit(v, u), v, LengthUnitName(u));
     }
     void Angle(double v) const {
         const int u = GetAngleUnit();
-        Set(AngleToString(v, u, kDecimals, strip, withUnits, false), AngleToUnit(v, u), v);
+        Number(AngleToUnit(v, u), v, AngleUnitName(u));
     }
     void Area(double v) const {
         const int u = GetLengthUnit();
-        Set(AreaToString(v, u, kDecimals, strip, withUnits, false), AreaToUnit(v, u), v);
+        Number(AreaToUnit(v, u), v, AreaUnitName(u));
+    }
+    void Volume(double v) const {
+        const int u = GetLengthUnit();
+        Number(VolumeToUnit(v, u), v, VolumeUnitName(u));
     }
     void Mass(double v) const {
         const int u = GetMassUnit();
-        Set(MassToString(v, u, kDecimals, strip, withUnits, false), MassToUnit(v, u), v);
+        Number(MassToUnit(v, u), v, MassUnitName(u, true));
+    }
+    void Speed(double v) const {
+        const int u = GetSpeedUnit();
+        Number(SpeedToUnit(v, u), v, SpeedUnitName(u));
     }
     // U force of a value derived from the SI value si.
     void Force(double v, double siValue) const {
         const int u = GetForceUnit();
-        Set(ForceToString(v, u, kDecimals, strip, withUnits, false), ForceToUnit(v, u), siValue);
+        Number(ForceToUnit(v, u), siValue, ForceUnitName(u));
     }
     // Format P: no unit, no conversion, the strip switch not consulted.
     void Plain(double displayValue, double siValue) const {
-        Set(TrimTrailingZeros(RealToText(displayValue, kDecimals, -1)), displayValue, siValue);
+        Set(NumberText(displayValue, true), displayValue, siValue);
     }
     // Format K(a, b, c).
     void Composite(double v, int a, int b, int c) const {
         const int mass = GetMassUnit();
         const int length = GetLengthUnit();
         const int time = GetTimeUnit();
-        Set(CompositeToString(v, a, mass, b, length, c, time, kDecimals, strip, withUnits, false),
-            CompositeToUnit(v, a, mass, b, length, c, time), v);
+        Number(CompositeToUnit(v, a, mass, b, length, c, time), v,
+               BuildCompositeUnitLabel(a, mass, b, length, c, time));
     }
     // Format N of a composite display value.
     void CompositeNumber(double v, int a, int b, int c) const {
         const double shown =
             CompositeToUnit(v, a, GetMassUnit(), b, GetLengthUnit(), c, GetTimeUnit());
-        Set(NumToStr(shown, kDecimals, strip), shown, v);
+        Set(NumberText(shown, strip), shown, v);
+    }
+    // A phase, left blank where the amplitude it belongs to is zero.
+    void Phase(double amplitude, double phase) const {
+        if (amplitude == 0.0) {
+            Set("", 0.0, 0.0);
+            return;
+        }
+        Angle(phase);
     }
 };
 
@@ -330,12 +385,22 @@ void RaoCell(TResultsReader& r, int column, int wave, const Cell& cell) {
     case 8:
     case 9: {
         const int dof = 3 + (column - 4) / 2;
-        if (r.MotionRao(dof, wave, &v, &phase)) {
-            if (column % 2 == 0) {
-                cell.Plain(v, v);
-            } else {
-                cell.Angle(phase);
+        if (!r.MotionRao(dof, wave, &v, &phase)) {
+            break;
+        }
+        if (column % 2 == 1) {
+            cell.Phase(v, phase);
+        } else if (dof == 3) {
+            cell.Plain(v, v); // metres per metre in every length unit
+        } else {
+            // Roll and pitch come per unit wave slope: times the wave number, per unit amplitude.
+            double lambda = 0.0;
+            if (!r.WaveLength(wave, &lambda) || !(lambda > 0.0)) {
+                break;
             }
+            const double perMetre = v * 2.0 * std::numbers::pi / lambda;
+            const double shown = AngleToUnit(perMetre, GetAngleUnit()) / OneMetre();
+            cell.Plain(shown, perMetre);
         }
         break;
     }
@@ -383,9 +448,7 @@ void SpectraCell(TResultsReader& r, int kind, int column, int wave, const Cell& 
             const double v =
                 density(column == 6 ? TResultSpectrum::roll : TResultSpectrum::pitch, encounter);
             const int u = GetAngleUnit();
-            const double once = AngleToUnit(v, u);
-            cell.Set(AngleToString(once, u, kDecimals, cell.strip, false, false),
-                     AngleToUnit(once, u), v);
+            cell.Number(AngleToUnit(AngleToUnit(v, u), u), v, "");
             break;
         }
         case 8: {
@@ -464,12 +527,14 @@ void GlobalCell(TResultsReader& r, int column, int wave, const Cell& cell) {
         } else if (column == 16) {
             cell.Force(v, v);
         } else {
-            cell.Angle(phase);
+            cell.Phase(v, phase);
         }
     }
 }
 
-void SectionalCell(TResultsReader& r, int column, int section, int wave, const Cell& cell) {
+// The mapping coefficients belong to the section, not the wave: shown on its first row only.
+void SectionalCell(TResultsReader& r, int column, int section, int wave, bool firstOfSection,
+                   const Cell& cell) {
     double v = 0.0;
     double phase = 0.0;
     std::string mapping;
@@ -483,7 +548,9 @@ void SectionalCell(TResultsReader& r, int column, int section, int wave, const C
         }
         break;
     case 3:
-        if (r.SectionMappingText(section, &mapping)) {
+        if (!firstOfSection) {
+            cell.Label("");
+        } else if (r.SectionMappingText(section, &mapping)) {
             cell.Label(mapping);
         }
         break;
@@ -515,7 +582,7 @@ void SectionalCell(TResultsReader& r, int column, int section, int wave, const C
             const double metre = OneMetre();
             cell.Force(v / metre / metre, v);
         } else {
-            cell.Angle(phase);
+            cell.Phase(v, phase);
         }
         break;
     }
@@ -542,7 +609,7 @@ void LoadsCell(TResultsReader& r, int column, int section, int wave, const Cell&
         } else if (column == 5) {
             cell.Force(v * OneMetre(), v);
         } else {
-            cell.Angle(phase);
+            cell.Phase(v, phase);
         }
     }
 }
@@ -571,73 +638,148 @@ void MsiCell(TResultsReader& r, int column, int wave, const Cell& cell) {
     }
 }
 
-// The Summary's quantity column of a sheet column: 2 m0, 3 RMS, 4 significant amplitude.
-int SummaryQuantity(int column) {
-    return (column + 1) % 3 + 2;
+// The Summary's columns: 1 the item, 2 the value of a setting or single result, 3 m0,
+// 4 RMS, 5 significant amplitude. Their title items in list 305.
+enum SummaryColumn { kItem = 1, kValue = 2, kM0 = 3, kRms = 4, kSignificant = 5 };
+constexpr int kSummaryColumns = 5;
+int SummaryTitleItem(int column) {
+    static const int items[kSummaryColumns] = {1, 5, 2, 3, 4};
+    return column >= 1 && column <= kSummaryColumns ? items[column - 1] : 1;
 }
 
-// A statistic: m0, its root (RMS) or twice the root (significant amplitude) of quantity k.
-double Statistic(double m0, int k) {
-    return k == 2 ? m0 : k == 3 ? std::sqrt(m0) : 2.0 * std::sqrt(m0);
+// A statistic: m0, its root (RMS) or twice the root (significant amplitude).
+double Statistic(double m0, int column) {
+    return column == kM0 ? m0 : column == kRms ? std::sqrt(m0) : 2.0 * std::sqrt(m0);
 }
 
-void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
-    if (row < 1 || row > kSummaryRows) {
-        cell.Label("");
+// Rows 16, 17, 19..33: the statistics of a response spectrum; the spectrum the engine gives
+// and the power of the encounter frequency that turns it into this row's density.
+struct TSpectrumRow {
+    int row;
+    TSummaryValue value;
+    int time; // time exponent of m0's root: 0 motion, -1 velocity, -2 acceleration
+    bool rotation;
+    TResultSpectrum density;
+    int omegaPower;
+};
+constexpr TSpectrumRow kSpectrumRows[] = {
+    {16, TSummaryValue::m0Wave, 0, false, TResultSpectrum::waveAtWave, 0},
+    {17, TSummaryValue::m0Encounter, 0, false, TResultSpectrum::waveAtEncounter, 0},
+    {19, TSummaryValue::m0Heave, 0, false, TResultSpectrum::heave, 0},
+    {20, TSummaryValue::m0Roll, 0, true, TResultSpectrum::roll, 0},
+    {21, TSummaryValue::m0Pitch, 0, true, TResultSpectrum::pitch, 0},
+    {22, TSummaryValue::m0HeaveVelocity, -1, false, TResultSpectrum::heave, 2},
+    {23, TSummaryValue::m0RollVelocity, -1, true, TResultSpectrum::roll, 2},
+    {24, TSummaryValue::m0PitchVelocity, -1, true, TResultSpectrum::pitch, 2},
+    {25, TSummaryValue::m0HeaveAcceleration, -2, false, TResultSpectrum::heave, 4},
+    {26, TSummaryValue::m0RollAcceleration, -2, true, TResultSpectrum::roll, 4},
+    {27, TSummaryValue::m0PitchAcceleration, -2, true, TResultSpectrum::pitch, 4},
+    {28, TSummaryValue::m0AbsVertical, 0, false, TResultSpectrum::absVertical, 0},
+    {29, TSummaryValue::m0RelVertical, 0, false, TResultSpectrum::relVertical, 0},
+    {30, TSummaryValue::m0AbsVerticalVelocity, -1, false, TResultSpectrum::absVerticalVelocity,
+     0},
+    {31, TSummaryValue::m0RelVerticalVelocity, -1, false, TResultSpectrum::relVerticalVelocity,
+     0},
+    {32, TSummaryValue::m0AbsVerticalAcceleration, -2, false,
+     TResultSpectrum::absVerticalAcceleration, 0},
+    {33, TSummaryValue::m0RelVerticalAcceleration, -2, false,
+     TResultSpectrum::relVerticalAcceleration, 0},
+};
+constexpr int kSummaryRowsAtCg = 27;
+constexpr int kFirstRelativeRow = 34; // remote location from G, x, y and z
+constexpr int kNoteItem = 37;         // list 306: the text of a note
+constexpr double kRisingTail = 0.05;  // density at the upper limit against the peak
+
+// A spectrum whose density at the highest encounter frequency of the table is more than 5 %
+// of its peak: its moments still depend on where the table ends.
+bool StillRisingAtTheUpperLimit(TResultsReader& r, const TSpectrumRow& s) {
+    int waves = 0;
+    if (!r.NumWaves(&waves) || waves < 2) {
+        return false;
+    }
+    double peak = 0.0;
+    double top = -1.0;
+    double atTop = 0.0;
+    for (int w = 0; w < waves; ++w) {
+        double omega = 0.0;
+        double wave = 0.0;
+        if (!r.EncounterFrequency(w, &omega) || !r.WaveFrequency(w, &wave)) {
+            return false;
+        }
+        const double abscissa = s.density == TResultSpectrum::waveAtWave ? wave : omega;
+        const double density = r.Spectrum(s.density, abscissa) * std::pow(omega, s.omegaPower);
+        if (!std::isfinite(density)) {
+            return false;
+        }
+        peak = std::max(peak, density);
+        if (abscissa > top) {
+            top = abscissa;
+            atTop = density;
+        }
+    }
+    return peak > 0.0 && atTop > kRisingTail * peak;
+}
+
+// The Summary rows of the spectra that are still rising, in row order.
+std::vector<int> RisingSpectrumRows(TResultsReader& r, bool remote) {
+    std::vector<int> rows;
+    for (const TSpectrumRow& s : kSpectrumRows) {
+        if ((remote || s.row <= kSummaryRowsAtCg) && StillRisingAtTheUpperLimit(r, s)) {
+            rows.push_back(s.row);
+        }
+    }
+    return rows;
+}
+
+int FixedSummaryRows(const TResultsState& state) {
+    return state.remoteCalculated != 0 ? kFirstRelativeRow + 2 : kSummaryRowsAtCg;
+}
+
+// The statistics of a response spectrum in columns 3 to 5.
+void SpectrumStatistic(TResultsReader& r, const TSpectrumRow& s, int column, const Cell& cell) {
+    const double m0 = r.SummaryValue(s.value);
+    if (m0 < 0.0) {
         return;
     }
-    if (column == 1) {
-        cell.Label(GetIndString(kSummaryRowTitles, row));
-        return;
+    const double v = Statistic(m0, column);
+    const bool squared = column == kM0;
+    if (!s.rotation) {
+        const int power = squared ? 2 : 1;
+        return cell.Composite(v, 0, power, power * s.time);
     }
-    const int k = SummaryQuantity(column);
-    const auto dashes = [&] { cell.Label("--"); };
-    const std::string freq = Freq();
+    // Rotations in the angle unit of the motion, per second for rates.
+    const int u = GetAngleUnit();
+    const std::string per = s.time == 0 ? "" : s.time == -1 ? "/s" : "/s^2";
+    const std::string unit = Angle() + per;
+    if (squared) {
+        const std::string name = per.empty() ? unit + "^2" : "(" + unit + ")^2";
+        return cell.Number(AngleToUnit(AngleToUnit(v, u), u), v, name);
+    }
+    cell.Number(AngleToUnit(v, u), v, unit);
+}
+
+// The value column of rows 1..15, 18 and 34..36.
+void SummaryValueCell(TResultsReader& r, int row, const Cell& cell) {
     double v = 0.0;
     std::string name;
     switch (row) {
-    case 1: {
-        if (k != 2) {
-            return dashes();
-        }
+    case 1:
         v = r.SummaryValue(TSummaryValue::modalPeriod);
-        std::string text = NumToStr(v, DefaultLengthDecimals(), cell.strip);
-        if (cell.withUnits) {
-            text += " " + GetIndString(kTimeUnitTitles, 1);
-        }
-        return cell.Set(text, v, v);
-    }
+        return cell.Number(v, v, GetIndString(kTimeUnitTitles, 1));
     case 2:
-        return k == 2 ? cell.Length(r.SummaryValue(TSummaryValue::waveHeight)) : dashes();
+        return cell.Length(r.SummaryValue(TSummaryValue::waveHeight));
     case 3:
-        return k == 2 ? cell.Set(r.SpectrumTypeName(), r.SpectrumType(), r.SpectrumType())
-                      : dashes();
+        return cell.Set(r.SpectrumTypeName(), r.SpectrumType(), r.SpectrumType());
     case 4:
-        return k == 2 ? cell.Angle(r.SummaryValue(TSummaryValue::heading)) : dashes();
-    case 5: {
-        if (k != 2) {
-            return dashes();
-        }
-        v = r.SummaryValue(TSummaryValue::speed);
-        const int u = GetSpeedUnit();
-        return cell.Set(SpeedToString(v, u, kDecimals, cell.strip, cell.withUnits, false),
-                        SpeedToUnit(v, u), v);
-    }
-    case 6: {
-        if (k != 2) {
-            return dashes();
-        }
+        return cell.Angle(r.SummaryValue(TSummaryValue::heading));
+    case 5:
+        return cell.Speed(r.SummaryValue(TSummaryValue::speed));
+    case 6:
         if (r.Displacement(&v)) {
-            const int u = GetLengthUnit();
-            cell.Set(VolumeToString(v, u, kDecimals, cell.strip, cell.withUnits, false),
-                     VolumeToUnit(v, u), v);
+            cell.Volume(v);
         }
         return;
-    }
     case 7:
-        if (k != 2) {
-            return dashes();
-        }
         if (r.Trim(&v)) {
             cell.Angle(v);
         }
@@ -645,9 +787,6 @@ void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
     case 8:
     case 9:
     case 10: {
-        if (k != 2) {
-            return dashes();
-        }
         const TMethodName method = row == 8   ? TMethodName::transom
                                    : row == 9 ? TMethodName::waveForce
                                               : TMethodName::addedResistance;
@@ -658,123 +797,64 @@ void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
     }
     case 11:
     case 12:
-    case 13: {
-        if (k == 4) {
-            return dashes();
-        }
+    case 13:
+    case kFirstRelativeRow:
+    case kFirstRelativeRow + 1:
+    case kFirstRelativeRow + 2: {
         double xyz[3] = {0.0, 0.0, 0.0};
-        if (k == 2) {
+        if (row <= 13) {
             r.RemoteLocation(xyz);
-        } else {
-            r.RemoteFromCentreOfGravity(xyz);
+            return cell.Length(xyz[row - 11]);
         }
-        return cell.Length(xyz[row - 11]);
+        r.RemoteFromCentreOfGravity(xyz);
+        return cell.Length(xyz[row - kFirstRelativeRow]);
     }
     case 14:
     case 15:
-        if (k != 2) {
-            return dashes();
-        }
         if (r.Gyradius(row == 14 ? 5 : 4, &v)) {
             cell.Length(v);
         }
         return;
     case 18:
-        if (k != 2) {
-            return dashes();
-        }
         v = r.SummaryValue(TSummaryValue::meanAddedResistance);
         return cell.Force(v, v);
     default:
-        break;
-    }
-    // Rows 16, 17, 19..33: the statistics of a response spectrum.
-    static const struct {
-        int row;
-        TSummaryValue value;
-        int time; // time exponent of m0's root: 0 motion, -1 velocity, -2 acceleration
-        bool rotation;
-    } spectra[] = {
-        {16, TSummaryValue::m0Wave, 0, false},
-        {17, TSummaryValue::m0Encounter, 0, false},
-        {19, TSummaryValue::m0Heave, 0, false},
-        {20, TSummaryValue::m0Roll, 0, true},
-        {21, TSummaryValue::m0Pitch, 0, true},
-        {22, TSummaryValue::m0HeaveVelocity, -1, false},
-        {23, TSummaryValue::m0RollVelocity, -1, true},
-        {24, TSummaryValue::m0PitchVelocity, -1, true},
-        {25, TSummaryValue::m0HeaveAcceleration, -2, false},
-        {26, TSummaryValue::m0RollAcceleration, -2, true},
-        {27, TSummaryValue::m0PitchAcceleration, -2, true},
-        {28, TSummaryValue::m0AbsVertical, 0, false},
-        {29, TSummaryValue::m0RelVertical, 0, false},
-        {30, TSummaryValue::m0AbsVerticalVelocity, -1, false},
-        {31, TSummaryValue::m0RelVerticalVelocity, -1, false},
-        {32, TSummaryValue::m0AbsVerticalAcceleration, -2, false},
-        {33, TSummaryValue::m0RelVerticalAcceleration, -2, false},
-    };
-    for (const auto& s : spectra) {
-        if (s.row != row) {
-            continue;
-        }
-        const double m0 = r.SummaryValue(s.value);
-        if (m0 < 0.0) {
-            return;
-        }
-        v = Statistic(m0, k);
-        if (!s.rotation) {
-            const int power = k == 2 ? 2 : 1;
-            return cell.Composite(v, 0, power, power * s.time);
-        }
-        if (s.time == 0) {
-            if (k != 2) {
-                return cell.Angle(v);
-            }
-            const int u = GetAngleUnit();
-            const double once = AngleToUnit(v, u);
-            std::string text = AngleToString(once, u, kDecimals, cell.strip, false, false);
-            if (cell.withUnits) {
-                text += " " + Angle() + "^2";
-            }
-            return cell.Set(text, AngleToUnit(once, u), v);
-        }
-        const int u = GetFreqUnit();
-        const bool velocity = s.time == -1;
-        if (k == 2) {
-            const double once = FreqToUnit(v, u);
-            std::string text = FreqToString(once, u, kDecimals, cell.strip, false, false);
-            if (cell.withUnits) {
-                text += " (" + freq + (velocity ? ")^2" : "/s)^2");
-            }
-            return cell.Set(text, FreqToUnit(once, u), v);
-        }
-        if (velocity) {
-            return cell.Freq(v);
-        }
-        std::string text = FreqToString(v, u, kDecimals, cell.strip, false, false);
-        if (cell.withUnits) {
-            text += " " + freq + "/s";
-        }
-        return cell.Set(text, FreqToUnit(v, u), v);
+        return;
     }
 }
 
-bool Valid(int kind, const TResultsState& state) {
-    switch (kind) {
-    case kRaoSheet:
-    case kGlobalCoefficientsSheet:
-    case kSectionalCoefficientsSheet:
-        return state.raosCalculated != 0;
-    case kWaveLoadsSheet:
-        return state.loadsCalculated != 0;
-    case kCgSpectraSheet:
-        return state.seakeepingCalculated != 0;
-    case kRemoteSpectraSheet:
-    case kMsiSheet:
-        return state.remoteCalculated != 0;
-    default:
-        return false;
+void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
+    const TResultsState state = r.State();
+    const int fixed = FixedSummaryRows(state);
+    if (row > fixed) {
+        // The notes: a spectrum still rising at the upper frequency limit.
+        const std::vector<int> rising = RisingSpectrumRows(r, state.remoteCalculated != 0);
+        const std::size_t note = static_cast<std::size_t>(row - fixed - 1);
+        if (note >= rising.size() || (column != kItem && column != kValue)) {
+            return cell.Label("");
+        }
+        return cell.Label(GetIndString(kSummaryRowTitles, column == kItem ? rising[note]
+                                                                           : kNoteItem));
     }
+    if (row < 1 || column < kItem || column > kSummaryColumns) {
+        return cell.Label("");
+    }
+    if (column == kItem) {
+        return cell.Label(GetIndString(kSummaryRowTitles, row));
+    }
+    const TSpectrumRow* spectrum = nullptr;
+    for (const TSpectrumRow& s : kSpectrumRows) {
+        if (s.row == row) {
+            spectrum = &s;
+        }
+    }
+    if ((spectrum != nullptr) == (column == kValue)) {
+        return cell.Label(""); // a statistic has no single value, a setting no statistics
+    }
+    if (spectrum != nullptr) {
+        return SpectrumStatistic(r, *spectrum, column, cell);
+    }
+    SummaryValueCell(r, row, cell);
 }
 
 // Section and wave of a row of kinds 6 and 9; false beyond the analysis.
@@ -808,14 +888,47 @@ bool SectionRow(TResultsReader& r, const TResultsState& state, int row, int* sec
 
 } // namespace
 
+bool ResultKindCalculated(std::int32_t kind, const TResultsState& state) {
+    switch (kind) {
+    case kRaoSheet:
+    case kGlobalCoefficientsSheet:
+    case kSectionalCoefficientsSheet:
+        return state.raosCalculated != 0;
+    case kWaveLoadsSheet:
+        return state.loadsCalculated != 0;
+    case kSummarySheet:
+    case kCgSpectraSheet:
+        return state.seakeepingCalculated != 0;
+    case kRemoteSpectraSheet:
+    case kMsiSheet:
+        return state.remoteCalculated != 0;
+    default:
+        return false;
+    }
+}
+
 int ResultColumnCount(std::int32_t kind) {
-    return kind == kSummarySheet ? 4 : static_cast<int>(Headers(kind).size());
+    return kind == kSummarySheet ? kSummaryColumns : static_cast<int>(Headers(kind).size());
+}
+
+std::int32_t SummaryRowCount() {
+    if (!ResultsReaderInstalled()) {
+        return 0;
+    }
+    TResultsReader& reader = ResultsReader();
+    const TResultsState state = reader.State();
+    if (state.seakeepingCalculated == 0) {
+        return 0;
+    }
+    const int notes =
+        static_cast<int>(RisingSpectrumRows(reader, state.remoteCalculated != 0).size());
+    return FixedSummaryRows(state) + notes;
 }
 
 std::int32_t BuildResultHeaders(std::int32_t kind, std::int16_t column, std::string* title,
                                 std::string* units) {
     if (kind == kSummarySheet) {
-        *title = GetIndString(kSummaryColumnTitles, column == 1 ? 1 : SummaryQuantity(column));
+        *title = GetIndString(kSummaryColumnTitles, SummaryTitleItem(column));
         units->clear();
         return 0;
     }
@@ -853,7 +966,7 @@ std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32
         return 1;
     }
     const TResultsState state = reader.State();
-    if (!Valid(kind, state) || column < 1 || column > ResultColumnCount(kind)) {
+    if (!ResultKindCalculated(kind, state) || column < 1 || column > ResultColumnCount(kind)) {
         return 1;
     }
     const Cell cell{text, displayValue, siValue, strip};
@@ -864,7 +977,8 @@ std::int32_t FormatResultCell(std::int32_t kind, std::int16_t column, std::int32
             return 1;
         }
         if (kind == kSectionalCoefficientsSheet) {
-            SectionalCell(reader, column, section, wave, cell);
+            const bool firstOfSection = state.sectionMode == 1 || wave == 0;
+            SectionalCell(reader, column, section, wave, firstOfSection, cell);
         } else {
             LoadsCell(reader, column, section, wave, cell);
         }

@@ -18,8 +18,18 @@ enum ResultSheetKind : std::int32_t {
     kWaveLoadsSheet = 9,
 };
 
+struct TResultsState;
+
+// Whether the results a sheet of the kind shows are calculated in the state.
+bool ResultKindCalculated(std::int32_t kind, const TResultsState& state);
+
 // The columns a sheet of the kind shows; 0 for another kind.
 int ResultColumnCount(std::int32_t kind);
+
+// The Summary's rows: none before the seakeeping data are calculated; the settings and the
+// statistics at G (27), with those at the remote location and its position from G (36), then
+// one note per spectrum still rising at the upper frequency limit (its name, the advice).
+std::int32_t SummaryRowCount();
 
 // Sets the title and units line (empty for dimensionless and label columns) of a column and
 // answers 0 for abscissa and label columns, 1 for result columns. A kind or column outside the

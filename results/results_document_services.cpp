@@ -18,6 +18,7 @@ void TResultsDocumentServices::InvalidateSheetGrid(int kind) {
             grid->RefitColumnsWhenDrawn();
         }
     }
+    UpdateResultSheetCaptions();
     BrowserInvalidate(ResultSheetGrid(kind));
 }
 

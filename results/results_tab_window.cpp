@@ -19,8 +19,6 @@ constexpr int kSheetNames = 301;
 constexpr int kSheetCaptions = 309;
 constexpr int kWindowSections = 298;
 constexpr std::int16_t kAddedColumnWidth = 60;
-constexpr int kSummaryRows = 27;
-constexpr int kSummaryRowsWithRemote = 33;
 
 // Indexed by kind 0..9.
 std::array<TBrowserWnd*, 10>& SheetGrids() {
@@ -53,6 +51,42 @@ std::int32_t SectionalRows(const TResultsState& state, int waves, int sections) 
 
 } // namespace
 
+std::string ResultSheetCaption(int kind) {
+    if (!IsSheet(kind)) {
+        return {};
+    }
+    if (ResultKindCalculated(kind, ResultsReader().State())) {
+        switch (kind) {
+        case kCgSpectraSheet:
+            return GetIndString(kSheetCaptions, 1);
+        case kRemoteSpectraSheet:
+            return GetIndString(kSheetCaptions, 2);
+        case kSectionalCoefficientsSheet:
+            return GetIndString(kSheetCaptions, 3);
+        default:
+            return {};
+        }
+    }
+    switch (kind) {
+    case kSummarySheet:
+    case kCgSpectraSheet:
+        return GetIndString(kSheetCaptions, 5);
+    case kRemoteSpectraSheet:
+    case kMsiSheet:
+        return GetIndString(kSheetCaptions, 6);
+    default:
+        return GetIndString(kSheetCaptions, 4);
+    }
+}
+
+void UpdateResultSheetCaptions() {
+    for (int sheet = 1; sheet <= kResultSheetCount; ++sheet) {
+        if (TBrowserWnd* grid = ResultSheetGrid(sheet)) {
+            grid->SetCaption(ResultSheetCaption(sheet));
+        }
+    }
+}
+
 std::int16_t ResultSheetWindowId(int sheet) {
     static constexpr std::array<std::int16_t, kResultSheetCount> ids{57, 44, 45, 46, 47, 49, 60};
     return IsSheet(sheet) ? ids[static_cast<std::size_t>(sheet - 1)] : 0;
@@ -71,10 +105,7 @@ std::int32_t ResultSheetRowCount(int kind) {
     }
     switch (kind) {
     case kSummarySheet:
-        if (state.seakeepingCalculated == 0) {
-            return 0;
-        }
-        return state.remoteCalculated != 0 ? kSummaryRowsWithRemote : kSummaryRows;
+        return SummaryRowCount();
     case kRaoSheet:
     case kGlobalCoefficientsSheet:
         return state.raosCalculated != 0 ? waves : 0;
@@ -206,9 +237,9 @@ void TOndrelResultsTabWnd::SetResultSheetHeaders(int sheet, int resize) {
 void TOndrelResultsTabWnd::CreateResultSheets() {
     const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     for (int n = 1; n <= kResultSheetCount; ++n) {
-        const int showCaption = n == kCgSpectraSheet || n == kRemoteSpectraSheet ? 1 : 0;
+        // Every sheet has a caption strip: what its numbers are, or what is left to calculate.
         SheetGrids()[static_cast<std::size_t>(n)] = AddSheetWithOptions(
-            GetIndString(kSheetNames, n), ResultSheetSourceOf(n), showCaption, false, true);
+            GetIndString(kSheetNames, n), ResultSheetSourceOf(n), 1, false, true);
     }
     for (int n = 1; n <= kResultSheetCount; ++n) {
         TBrowserWnd* grid = ResultSheetGrid(n);
@@ -217,9 +248,7 @@ void TOndrelResultsTabWnd::CreateResultSheets() {
             const std::int16_t justification = n == kSummarySheet && c == 1 ? 0 : -1;
             BrowserAddColumn({}, {}, justification, kAddedColumnWidth, 0, grid, 0);
         }
-        if (n == kCgSpectraSheet || n == kRemoteSpectraSheet) {
-            BrowserSetCaption(GetIndString(kSheetCaptions, n == kCgSpectraSheet ? 1 : 2), grid);
-        }
+        BrowserSetCaption(ResultSheetCaption(n), grid);
         SetResultSheetHeaders(n, 1);
     }
 }

@@ -19,6 +19,10 @@ inline constexpr int kResultSheetCount = 7;
 std::int16_t ResultSheetWindowId(int sheet);
 // The rows of the kind for the installed results reader's state and counts, computed anew.
 std::int32_t ResultSheetRowCount(int kind);
+// The caption of sheet 1..7: what its numbers are, or while the sheet's results are not
+// calculated the commands that calculate them. UpdateResultSheetCaptions sets every sheet's.
+std::string ResultSheetCaption(int kind);
+void UpdateResultSheetCaptions();
 
 // The rows of one results sheet kind; every cell from FormatResultCell.
 class ResultSheetSource : public TGridDataSource {

@@ -124,7 +124,8 @@ bool ProgramRuns() {
 }
 
 // Back at rest after a command: no busy period, progress display or wait cursor left over,
-// the frame taking input again and the status bar idle (or telling the hull measured).
+// the frame taking input again and the status bar idle (or telling the hull measured, or a
+// data file read and what is left to calculate).
 void ExpectAtRest() {
     EXPECT_TRUE(NotBusy());
     EXPECT_FALSE(ProgressIsOpen());
@@ -132,9 +133,13 @@ void ExpectAtRest() {
     EXPECT_TRUE(GetMainFrame()->GetSafeHwnd()->IsEnabled());
     const std::string status = GetStatusText();
     const std::string measured = " sections measured";
-    EXPECT_TRUE(status == "Ready" ||
-                (status.size() > measured.size() &&
-                 status.compare(status.size() - measured.size(), measured.size(), measured) == 0))
+    const std::string toCalculate = "Calculate RAOs and Calculate Seakeeping Data";
+    const auto endsWith = [&status](const std::string& end) {
+        return status.size() > end.size() &&
+               status.compare(status.size() - end.size(), end.size(), end) == 0;
+    };
+    EXPECT_TRUE(status == "Ready" || endsWith(measured) ||
+                (status.find("' read: ") != std::string::npos && endsWith(toCalculate)))
         << status;
 }
 

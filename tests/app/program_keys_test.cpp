@@ -580,12 +580,15 @@ std::vector<int> Margins(TBrowserWnd* grid) {
     return margins;
 }
 
-std::vector<int> WidestTexts(TBrowserWnd* grid) {
-    std::vector<int> widest;
-    for (int c = 1; c <= grid->Data().ColumnCount(); ++c) {
-        widest.push_back(WidestText(grid, c));
+std::vector<std::string> CellTexts(TBrowserWnd* grid) {
+    std::vector<std::string> texts;
+    for (int row = 1; row <= BrowserVisibleRowCount(grid); ++row) {
+        for (int c = 1; c <= grid->Data().ColumnCount(); ++c) {
+            std::string text;
+            texts.push_back(BrowserCellText(&text, row, c, grid));
+        }
     }
-    return widest;
+    return texts;
 }
 
 void SendWithoutWaiting(int id) {
@@ -612,11 +615,11 @@ TEST(ProgramKeys, SheetColumnsRefitToNewTextsWithTheRowsKept) {
             ASSERT_FALSE(margins.empty());
             ASSERT_GE(margins.front(), 0);
             ASSERT_EQ(margins, std::vector<int>(margins.size(), margins.front()));
-            const std::vector<int> widest = WidestTexts(grid);
+            const std::vector<std::string> texts = CellTexts(grid);
             act();
             platform::ProcessWindowEvents();
             ASSERT_EQ(grid->Data().DisplayedRows(), rows);
-            ASSERT_NE(WidestTexts(grid), widest); // the texts changed
+            ASSERT_NE(CellTexts(grid), texts); // the texts changed
             EXPECT_EQ(Margins(grid), margins);
         };
         // a sea of 100 m calculated again: larger amplitudes in as many rows

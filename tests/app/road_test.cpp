@@ -260,6 +260,15 @@ void Step8Reopen(const TRoad& road, const TRoadResults& recorded) {
     EXPECT_EQ(document.Flags().RAOsValid, 0);
     EXPECT_EQ(document.Flags().SpectraValid, 0);
     EXPECT_EQ(document.Flags().RemoteSpectraValid, 0);
+    // The file restores settings, not results: the status bar and the sheets say so.
+    const std::string status = GetStatusText();
+    EXPECT_EQ(status.rfind("'road.qvd' read: ", 0), 0u) << status;
+    EXPECT_NE(status.find("Calculate RAOs"), std::string::npos) << status;
+    std::string caption;
+    for (int sheet = 1; sheet <= kResultSheetCount; ++sheet) {
+        BrowserGetCaption(&caption, ResultSheetGrid(sheet));
+        EXPECT_EQ(caption.rfind("Not calculated yet", 0), 0u) << sheet << ": " << caption;
+    }
 
     ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateRAOs));
     ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateSeakeeping));

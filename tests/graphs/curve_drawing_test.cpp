@@ -1,11 +1,14 @@
 // Curves drawn on a 96-dpi offscreen port: filled areas, marker boxes, stacked markers,
-// polylines through points that are not finite, a print that stops at an abort, and the
-// cross-hair mark.
+// polylines through points that are not finite, a print that stops at an abort, the
+// cross-hair mark, and curve labels that never overlap, in colours readable on the background.
 #include "graphs/curve_drawing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "drawing/graphics_port.h"
@@ -15,6 +18,7 @@
 #include "graphs/cross_hair.h"
 #include "graphs/graph.h"
 #include "graphs/graph_plot.h"
+#include "graphs/graph_port.h"
 #include "platform/dc.h"
 #include "tests/graphs/synthetic_sources.h"
 #include "tests/support/pixels.h"
@@ -237,6 +241,102 @@ TEST_F(CurveDrawingTest, AnAbortedPageLeavesOutTheNamesAndEndsThePrintJob) {
         ASSERT_GT(pages[0].width, 0);
         EXPECT_EQ(testsupport::DifferingPixels(pages[0], pages[1]) > 0, !aborted);
     }
+}
+
+// The texts the chart draws, with their rectangles, over the real port operations.
+class TTextRecorder final : public TGraphPortAccess {
+public:
+    void TextDrawn(const std::string& text, const IntRect& rect) override {
+        texts.push_back({text, rect});
+    }
+    std::vector<std::pair<std::string, IntRect>> texts;
+};
+
+// Curves that peak at one spot label there: each label moves off the ones drawn before it,
+// stays inside the plot, and a curve with all its points on one spot gets no label.
+TEST_F(CurveDrawingTest, CurveLabelsNeverOverlap) {
+    TTextRecorder recorder;
+    SetGraphPortAccess(&recorder);
+    const TListSource::Points peak = {{0, 0}, {5, 10}, {10, 0}};
+    source = TListSource({peak, peak, peak, {{0, 0}, {0, 0}}, peak});
+    ASSERT_TRUE(port.BeginDrawing(&device, false));
+    SetCurrentPort(&port);
+    graph = NewGraph(&port, 0, 0, 400, 300, 0, &source);
+    const char* names[] = {"Heave RAO", "Roll RAO", "Pitch RAO", "Nothing yet", "Added resistance"};
+    for (int i = 1; i <= 5; ++i) {
+        AddGraphCurve(i == 4 ? 2 : 3, 1, 1, names[i - 1], graph);
+        SetGraphCurveLabel(names[i - 1], i, graph);
+        SetGraphCurveLabelMode(1, i, graph); // at the peak
+        SetGraphCurveFlag(1, i, graph);     // labels shown
+    }
+    SetGraphXRange(1, 0, 0, 10, graph);
+    SetGraphYRange(1, 0, 0, 12, graph);
+    PlotGraph(graph);
+    std::vector<std::pair<std::string, IntRect>> labels;
+    for (const auto& text : recorder.texts) {
+        if (std::find(std::begin(names), std::end(names), text.first) != std::end(names)) {
+            labels.push_back(text);
+        }
+    }
+    SetGraphPortAccess(nullptr);
+    ASSERT_EQ(labels.size(), 4u) << "no label for the curve without extent";
+    const IntRect& plot = graph->plotRect;
+    for (std::size_t a = 0; a < labels.size(); ++a) {
+        SCOPED_TRACE(labels[a].first);
+        EXPECT_NE(labels[a].first, "Nothing yet");
+        const IntRect& r = labels[a].second;
+        EXPECT_GE(r.left, plot.left);
+        EXPECT_LE(r.right, plot.right);
+        EXPECT_GE(r.top, plot.top);
+        EXPECT_LE(r.bottom, plot.bottom);
+        for (std::size_t b = a + 1; b < labels.size(); ++b) {
+            const IntRect& o = labels[b].second;
+            const bool apart = r.right <= o.left || o.right <= r.left || r.bottom <= o.top ||
+                               o.bottom <= r.top;
+            EXPECT_TRUE(apart) << "overlaps " << labels[b].first;
+        }
+    }
+}
+
+TEST(FreeLabelRect, MovesByWholeHeightsInsideThePlot) {
+    const IntRect plot{0, 0, 200, 100};
+    const IntRect wanted{50, 40, 90, 51};
+    EXPECT_EQ(FreeLabelRect(wanted, {}, plot).top, 40) << "nothing in the way";
+    EXPECT_EQ(FreeLabelRect(wanted, {{100, 40, 140, 51}}, plot).top, 40) << "beside is free";
+    EXPECT_EQ(FreeLabelRect(wanted, {{60, 45, 80, 50}}, plot).top, 51) << "one height down";
+    EXPECT_EQ(FreeLabelRect(wanted, {{60, 45, 80, 50}, {60, 52, 80, 60}}, plot).top, 29)
+        << "then up";
+    const IntRect bottom{50, 89, 90, 100};
+    EXPECT_EQ(FreeLabelRect(bottom, {{50, 89, 90, 100}}, plot).top, 78) << "the plot's edge";
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it.
+double ContrastRatio(const RGBColour16& a, const RGBColour16& b) {
+    const auto linear = [](std::uint16_t v) {
+        const double s = v / 65535.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const RGBColour16& c) {
+        return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ReadableLabelColour, LightColoursDarkenOnALightBackground) {
+    const RGBColour16 grey{0xC000, 0xC000, 0xC000, 0, 0};
+    const RGBColour16 yellow{0xFFFF, 0xFFFF, 0, 0, 0};
+    ASSERT_LT(ContrastRatio(yellow, grey), 2.0) << "unreadable as it is";
+    const RGBColour16 shown = ReadableLabelColour(yellow, grey);
+    EXPECT_GE(ContrastRatio(shown, grey), 3.0);
+    EXPECT_EQ(shown.red, shown.green) << "the same hue";
+    EXPECT_EQ(shown.blue, 0);
+    const RGBColour16 navy{0, 0, 0x8000, 0, 0};
+    const RGBColour16 kept = ReadableLabelColour(navy, grey);
+    EXPECT_EQ(kept.blue, navy.blue) << "a readable colour stays";
+    const RGBColour16 black{0, 0, 0, 0, 0};
+    const RGBColour16 blue{0, 0, 0x6000, 0, 0};
+    EXPECT_GE(ContrastRatio(ReadableLabelColour(blue, black), black), 3.0) << "lightened";
 }
 
 } // namespace

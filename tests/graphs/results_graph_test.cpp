@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(ResultsGraphTest, CurvesAndEntriesAreMadeTogether) {
-    ASSERT_EQ(GraphAxisCount(graph), 19);
+    ASSERT_EQ(GraphAxisCount(graph), 20);
     ASSERT_EQ(GraphCurveCount(graph), kCurves);
     ASSERT_EQ(ResultCurves().Count(), kCurves);
     EXPECT_EQ(Axis(1).xName, "x-axis");
@@ -86,7 +86,7 @@ TEST_F(ResultsGraphTest, CurvesAndEntriesAreMadeTogether) {
         int curve, kind, column, axis, shown;
     };
     for (const Case& c : {Case{1, 2, 4, 1, 1}, Case{2, 2, 5, 2, 0}, Case{7, 2, 10, 3, 1},
-                          Case{9, 3, 4, 4, 1}, Case{20, 4, 8, 9, 0}, Case{21, 5, 2, 10, 0},
+                          Case{9, 3, 4, 4, 0}, Case{20, 4, 8, 9, 0}, Case{21, 5, 2, 10, 0},
                           Case{33, 5, 14, 4, 1}, Case{36, 5, 17, 2, 1}, Case{43, 6, 10, 2, 1},
                           Case{44, 7, 2, 19, 1}, Case{50, 7, 8, 19, 0}, Case{51, 7, 9, 19, 1}}) {
         SCOPED_TRACE(c.curve);
@@ -98,7 +98,9 @@ TEST_F(ResultsGraphTest, CurvesAndEntriesAreMadeTogether) {
     }
 }
 
-TEST_F(ResultsGraphTest, RaoGraphTicksFourCurvesOnAxesOneAndThree) {
+// One vertical axis per unit: the heave RAO (m/m) on 1, the roll and pitch RAOs (deg/m) on 20,
+// the added resistance on 3.
+TEST_F(ResultsGraphTest, RaoGraphTicksFourCurvesOnOneAxisPerUnit) {
     std::set<int> axes;
     int ticked = 0;
     for (int i = 1; i <= kCurves; ++i) {
@@ -109,14 +111,18 @@ TEST_F(ResultsGraphTest, RaoGraphTicksFourCurvesOnAxesOneAndThree) {
         }
     }
     EXPECT_EQ(ticked, 4);
-    EXPECT_EQ(axes, (std::set<int>{1, 3}));
+    EXPECT_EQ(axes, (std::set<int>{1, 3, 20}));
+    UpdateResultGraphAxes(kRaoSheet, 1);
+    EXPECT_EQ(Axis(1).yUnits, "m/m");
+    EXPECT_EQ(Axis(20).yUnits, AngleUnitName(GetAngleUnit()) + "/m");
 }
 
 TEST_F(ResultsGraphTest, VerticalValuesAreTheCellsDisplayValues) {
     reader.values["rao3"] = 0.8;
     reader.perWave[{"rao5", 1}] = 0.6;
+    reader.perWave[{"length", 1}] = 2.0 * pi; // wave number 1/m: the pitch per metre is 0.6 rad
     EXPECT_DOUBLE_EQ(Y(1, 1), 0.8);
-    EXPECT_DOUBLE_EQ(Y(5, 2), 0.6); // row 2 is wave 1
+    EXPECT_DOUBLE_EQ(Y(5, 2), AngleToUnit(0.6, GetAngleUnit())); // row 2 is wave 1
     reader.state.raosCalculated = 0;
     EXPECT_EQ(Y(1, 1), 0.0); // not calculated yet
 }
@@ -171,7 +177,7 @@ TEST_F(ResultsGraphTest, SpectraStayInRadiansPerSecondWhenHertzIsShown) {
     EXPECT_EQ(Axis(1).xName, "Encounter Frequency");
     EXPECT_EQ(Axis(1).xUnits, "Hz");
     UpdateResultGraphAxes(kCgSpectraSheet, 1);
-    EXPECT_EQ(Axis(1).xName, "Wave, Encounter Frequency");
+    EXPECT_EQ(Axis(1).xName, "Encounter Frequency"); // one abscissa, named once
     EXPECT_EQ(Axis(1).xUnits, "rad/s");
     UpdateResultGraphAxes(kRemoteSpectraSheet, 1);
     EXPECT_EQ(Axis(1).xUnits, "rad/s");
@@ -227,6 +233,35 @@ TEST_F(ResultsGraphTest, HorizontalRangeEndsAtTheFirstWaveOrItsCap) {
         }
     }
     EXPECT_NEAR(500.0 / kFoot, 1640.42, 0.005);
+}
+
+// RAOs that die out above 3 rad/s in a table that runs to 15 rad/s: the frequency axis ends
+// a little beyond 3, where the curves still show; a curve still large at the table's end
+// keeps the whole range.
+TEST_F(ResultsGraphTest, FrequencyRangeEndsWhereTheShownCurvesDieOut) {
+    reader.waves = 21;
+    for (int w = 0; w < reader.waves; ++w) {
+        const double omega = 0.2 + 0.74 * w; // 0.2 .. 15 rad/s
+        reader.perWave[{"encounter", w}] = omega;
+        reader.perWave[{"wave", w}] = omega;
+        reader.perWave[{"length", w}] = 2.0 * pi * 9.80665 / (omega * omega);
+        reader.perWave[{"rao3", w}] = omega < 3.0 ? 1.0 / (1.0 + omega * omega) : 0.0;
+        reader.perWave[{"rao4", w}] = 0.0;
+        reader.perWave[{"rao5", w}] = omega < 3.0 ? 1.0 : 0.0;
+        reader.perWave[{"resistance", w}] = omega < 2.5 ? 1000.0 : 0.0;
+    }
+    ShowResultGraphKind(kRaoSheet);
+    // The table's points at 2.42 and 3.16 rad/s: the curves fall to zero between them.
+    EXPECT_EQ(Axis(1).xMaxAuto, 0);
+    EXPECT_GE(Axis(1).xMax, 3.0);
+    EXPECT_LE(Axis(1).xMax, 3.5);
+    EXPECT_EQ(Axis(1).xMin, 0.0);
+
+    for (int w = 0; w < reader.waves; ++w) {
+        reader.perWave[{"resistance", w}] = 1000.0; // still there at 15 rad/s
+    }
+    UpdateResultGraphAxes(kRaoSheet, 1);
+    EXPECT_EQ(Axis(1).xMaxAuto, 1);
 }
 
 TEST_F(ResultsGraphTest, ZeroShipLengthLeavesTheRangeAutomatic) {
@@ -317,7 +352,7 @@ TEST_F(ResultsGraphTest, ShownKindShowsItsTickedCurvesAndTheirAxes) {
     };
     ShowResultGraphKind(kRaoSheet);
     EXPECT_EQ(visibleCurves(), (std::set<int>{1, 3, 5, 7}));
-    EXPECT_EQ(shownAxes(), (std::set<int>{1, 3}));
+    EXPECT_EQ(shownAxes(), (std::set<int>{1, 3, 20}));
     EXPECT_EQ(graph->readoutCurve, 1);
 
     ShowResultGraphKind(kMsiSheet); // the read-out names the first ticked MSI curve

@@ -90,7 +90,27 @@ protected:
             return;
         }
         EXPECT_NEAR(display, expected, 1e-9 * std::max(1.0, std::abs(expected)));
-        EXPECT_NEAR(std::stod(text), display, 0.005 + 1e-12 * std::abs(display)) << text;
+        // Four significant digits at least, two decimals below 10^3.
+        EXPECT_NEAR(std::stod(text), display, 0.005 + 5e-4 * std::abs(display)) << text;
+    }
+    // A phase cell: blank where the amplitude is zero, else the engine's phase in degrees.
+    void CheckPhase(int kind, int column, int row,
+                    const std::function<int(double*, double*)>& read) {
+        double amplitude = 0.0, phase = 0.0;
+        const int ok = read(&amplitude, &phase);
+        if (ok != 0 && amplitude == 0.0) {
+            EXPECT_EQ(CellText(kind, column, row), "") << "column " << column << " row " << row;
+            return;
+        }
+        Check(kind, column, row, ok != 0, phase * fDeg);
+    }
+    static std::string CellText(int kind, int column, int row) {
+        std::string text;
+        double display = 0.0;
+        double si = 0.0;
+        FormatResultCell(kind, static_cast<std::int16_t>(column), row, &text, &display, &si,
+                         CellZeros::kStrip, CellUnits::kOmit);
+        return text;
     }
     // The same with the engine's value read first: expected (offset + value) * factor.
     void Check(int kind, int column, int row, const std::function<int(double*)>& read,
@@ -116,16 +136,25 @@ TEST_F(EngineResultsReaderTest, RaosAndGlobalCoefficientsShowTheEnginesValues) {
             kRaoSheet, 2, row, [&](double* v) { return engine.GetWaveFrequency(w, v); }, fHz);
         Check(
             kRaoSheet, 3, row, [&](double* v) { return engine.GetWaveLength(w, v); }, fL);
+        // Roll and pitch per unit wave slope, shown per unit wave amplitude: times 2π/λ.
+        double lambda = 0.0;
+        ASSERT_EQ(engine.GetWaveLength(w, &lambda), 1);
         for (int dof : {3, 4, 5}) {
-            double p = 0.0;
+            double p = 0.0, a = 0.0;
+            const double perAmplitude = dof == 3 ? 1.0 : 2.0 * std::numbers::pi / lambda * fDeg / fL;
             Check(
                 kRaoSheet, 4 + 2 * (dof - 3), row,
-                [&](double* v) { return engine.GetMotionRAO(dof, w, v, &p); }, 1.0);
+                [&](double* v) { return engine.GetMotionRAO(dof, w, v, &p); }, perAmplitude);
+            ASSERT_EQ(engine.GetMotionRAO(dof, w, &a, &p), 1);
+            if (a == 0.0) {
+                EXPECT_EQ(CellText(kRaoSheet, 5 + 2 * (dof - 3), row), "") << "no phase";
+                continue;
+            }
             Check(
                 kRaoSheet, 5 + 2 * (dof - 3), row,
                 [&](double* v) {
-                    double a = 0.0;
-                    return engine.GetMotionRAO(dof, w, &a, v);
+                    double amplitude = 0.0;
+                    return engine.GetMotionRAO(dof, w, &amplitude, v);
                 },
                 fDeg);
         }
@@ -195,24 +224,16 @@ TEST_F(EngineResultsReaderTest, SectionalCoefficientsShowTheEnginesValues) {
                 kSectionalCoefficientsSheet, 7, row,
                 [&](double* v) { return engine.GetSectionFroudeKrylovForce(s, 3, w, v, &p); },
                 fF / (fL * fL));
-            Check(
-                kSectionalCoefficientsSheet, 8, row,
-                [&](double* v) {
-                    double m = 0.0;
-                    return engine.GetSectionFroudeKrylovForce(s, 3, w, &m, v);
-                },
-                fDeg);
+            CheckPhase(kSectionalCoefficientsSheet, 8, row, [&](double* m, double* v) {
+                return engine.GetSectionFroudeKrylovForce(s, 3, w, m, v);
+            });
             Check(
                 kSectionalCoefficientsSheet, 9, row,
                 [&](double* v) { return engine.GetSectionDiffractionForce(s, 3, w, v, &p); },
                 fF / (fL * fL));
-            Check(
-                kSectionalCoefficientsSheet, 10, row,
-                [&](double* v) {
-                    double m = 0.0;
-                    return engine.GetSectionDiffractionForce(s, 3, w, &m, v);
-                },
-                fDeg);
+            CheckPhase(kSectionalCoefficientsSheet, 10, row, [&](double* m, double* v) {
+                return engine.GetSectionDiffractionForce(s, 3, w, m, v);
+            });
             double m = 0.0;
             shown += engine.GetSectionAddedMass(s, 3, w, &m);
         }

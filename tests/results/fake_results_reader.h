@@ -84,10 +84,15 @@ public:
     int SectionPosition(int s, double* x) override { return Get("position", s, x); }
     double Spectrum(TResultSpectrum spectrum, double omega) override {
         lastOmega = omega;
+        const auto shaped = shapes.find(spectrum);
+        if (shaped != shapes.end()) {
+            return shaped->second(omega);
+        }
         const auto found = spectra.find(spectrum);
         return found != spectra.end() ? found->second : 0.0;
     }
-    std::map<TResultSpectrum, double> spectra;
+    std::map<TResultSpectrum, double> spectra;           // densities the same at every omega
+    std::map<TResultSpectrum, double (*)(double)> shapes; // or varying with omega
     double lastOmega = -1.0;
 
     std::map<TSummaryValue, double> summary;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 
 #include "foundation/display_units.h"
 #include "results/result_cells.h"
@@ -98,12 +99,14 @@ protected:
 TEST_F(MsiSheetTest, CellsShowTheCriteriaAndTheBandAcceleration) {
     reader.values["encounter"] = Rads(0.2);
     reader.spectra[TResultSpectrum::msiBand] = 0.3;
-    const char* at02[] = {"1", "0.5", "0.25", "0.21", "0.31", "0.41", "0.73", "0.3"};
+    // The limits to their second decimal; the cells show at least four significant digits.
+    const double at02[] = {1, 0.5, 0.25, 0.21, 0.31, 0.41, 0.73, 0.3};
     for (int column = 2; column <= 9; ++column) {
-        EXPECT_EQ(Text(column), at02[column - 2]) << column;
+        EXPECT_NEAR(std::stod(Text(column)), at02[column - 2], 0.0051) << column;
     }
+    EXPECT_EQ(Text(9), "0.3");
     reader.values["encounter"] = Rads(0.47);
-    EXPECT_EQ(Text(3), "1.04");
+    EXPECT_NEAR(std::stod(Text(3)), 1.04, 0.005);
 
     reader.values["encounter"] = Rads(0.05);
     double display = 0.0;

@@ -89,7 +89,7 @@ TEST_F(ResultCellsTest, NumberCellsInTheDisplayUnits) {
          1,
          {0, 0, 0, 0, 1},
          [](auto& r) { r.values["encounter"] = 0.5; },
-         "0.08",
+         "0.07958",
          0.5 / (2 * pi),
          0.5},
         {"wavelength in feet",
@@ -102,15 +102,45 @@ TEST_F(ResultCellsTest, NumberCellsInTheDisplayUnits) {
          100.0},
         {"heave amplitude 1", kRaoSheet, 4, kMetric, [](auto& r) { r.values["rao3"] = 1.0; }, "1",
          1.0, 1.0},
-        {"heave amplitude 1.2345", kRaoSheet, 4, kMetric,
-         [](auto& r) { r.values["rao3"] = 1.2345; }, "1.23", 1.2345, 1.2345},
-        {"heave amplitude 0.001", kRaoSheet, 4, kMetric, [](auto& r) { r.values["rao3"] = 0.001; },
-         "0", 0.001, 0.001},
+        {"heave amplitude 1.23456, four significant digits", kRaoSheet, 4, kMetric,
+         [](auto& r) { r.values["rao3"] = 1.23456; }, "1.235", 1.23456, 1.23456},
+        {"heave amplitude 0.06, not 0.1", kRaoSheet, 4, kMetric,
+         [](auto& r) { r.values["rao3"] = 0.0612345; }, "0.06123", 0.0612345, 0.0612345},
+        {"heave amplitude 0.001, not 0", kRaoSheet, 4, kMetric,
+         [](auto& r) { r.values["rao3"] = 0.001; }, "0.001", 0.001, 0.001},
+        {"heave amplitude 2e-5 in exponent form", kRaoSheet, 4, kMetric,
+         [](auto& r) { r.values["rao3"] = 2.0e-5; }, "2.000e-05", 2.0e-5, 2.0e-5},
+        {"pitch RAO per metre of wave amplitude, 2 pi / 100 m in degrees",
+         kRaoSheet,
+         8,
+         {0, 0, 0, 1, 0},
+         [](auto& r) {
+             r.values["rao5"] = 1.0;
+             r.values["length"] = 100.0;
+         },
+         "3.6",
+         3.6,
+         2 * pi / 100},
+        {"roll RAO per foot of wave amplitude",
+         kRaoSheet,
+         6,
+         {3, 0, 0, 1, 0},
+         [](auto& r) {
+             r.values["rao4"] = 2.0;
+             r.values["length"] = 100.0;
+         },
+         "2.195",
+         7.2 * kFoot,
+         4 * pi / 100},
         {"pitch phase pi in degrees",
          kRaoSheet,
          9,
          {0, 0, 0, 1, 0},
-         [](auto& r) { r.values["phase5"] = pi; },
+         [](auto& r) {
+             r.values["rao5"] = 1.0;
+             r.values["length"] = 100.0;
+             r.values["phase5"] = pi;
+         },
          "180",
          180.0,
          pi},
@@ -137,7 +167,7 @@ TEST_F(ResultCellsTest, NumberCellsInTheDisplayUnits) {
          6,
          {0, 0, 0, 1, 0},
          [](auto& r) { r.spectra[TResultSpectrum::roll] = 0.001; },
-         "3.28",
+         "3.283",
          0.001 * (180 / pi) * (180 / pi),
          0.001},
         {"heave density in square feet",
@@ -166,6 +196,14 @@ TEST_F(ResultCellsTest, NumberCellsInTheDisplayUnits) {
          "7233.01",
          1000.0 / kPound / kFoot,
          1000.0},
+        {"heave mass of 2e12 kg in exponent form",
+         kGlobalCoefficientsSheet,
+         2,
+         kMetric,
+         [](auto& r) { r.values["mass33"] = 1997309370236.28; },
+         "1.997e+12",
+         1997309370236.28,
+         1997309370236.28},
         {"heave mass in tonnes",
          kGlobalCoefficientsSheet,
          2,
@@ -195,7 +233,10 @@ TEST_F(ResultCellsTest, NumberCellsInTheDisplayUnits) {
          kWaveLoadsSheet,
          4,
          {0, 0, 0, 1, 0},
-         [](auto& r) { r.values["loadPhase3"] = -pi / 2; },
+         [](auto& r) {
+             r.values["load3"] = 10.0;
+             r.values["loadPhase3"] = -pi / 2;
+         },
          "-90",
          -90.0,
          -pi / 2},
@@ -210,6 +251,33 @@ TEST_F(ResultCellsTest, NumberCellsInTheDisplayUnits) {
         EXPECT_EQ(r.text, c.text);
         EXPECT_NEAR(r.display, c.display, 1e-9 * std::max(1.0, std::abs(c.display)));
         EXPECT_DOUBLE_EQ(r.si, c.si);
+    }
+}
+
+// A phase belongs to its amplitude: where the amplitude is zero the phase cell stays blank.
+TEST_F(ResultCellsTest, PhasesOfZeroAmplitudesAreBlank) {
+    const struct {
+        int kind;
+        int column;
+        const char* amplitude;
+        const char* phase;
+    } cases[] = {
+        {kRaoSheet, 7, "rao4", "phase4"},
+        {kGlobalCoefficientsSheet, 15, "excitation3", "excitationPhase3"},
+        {kSectionalCoefficientsSheet, 8, "froudeKrylov", "froudeKrylovPhase"},
+        {kWaveLoadsSheet, 6, "load5", "loadPhase5"},
+    };
+    const Units degrees{0, 0, 0, 1, 0};
+    degrees.Apply();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        reader.values.clear();
+        reader.values["length"] = 100.0;
+        reader.values[c.phase] = 1.0;
+        reader.values[c.amplitude] = 0.0;
+        EXPECT_EQ(Cell(c.kind, c.column, 1).text, "");
+        reader.values[c.amplitude] = 1e-9;
+        EXPECT_EQ(Cell(c.kind, c.column, 1).text, "57.3") << "a small amplitude keeps it";
     }
 }
 
@@ -248,7 +316,15 @@ TEST_F(ResultCellsTest, RowsMapToWavesAndSections) {
     }
     Cell(kSectionalCoefficientsSheet, 6, 7);
     EXPECT_EQ(reader.lastWave, 6);
-    EXPECT_EQ(Cell(kSectionalCoefficientsSheet, 3, 7).text, reader.mapping);
+    // The mapping coefficients stand once per section: on its first wave's row.
+    EXPECT_EQ(Cell(kSectionalCoefficientsSheet, 3, 1).text, reader.mapping);
+    EXPECT_EQ(Cell(kSectionalCoefficientsSheet, 3, 7).text, "");
+    reader.state.sectionMode = 2;
+    EXPECT_EQ(Cell(kSectionalCoefficientsSheet, 3, 21).text, reader.mapping) << "section 2";
+    EXPECT_EQ(Cell(kSectionalCoefficientsSheet, 3, 22).text, "");
+    reader.state.sectionMode = 1;
+    EXPECT_EQ(Cell(kSectionalCoefficientsSheet, 3, 7).text, reader.mapping) << "one row each";
+    reader.state.sectionMode = 0;
     const Result label = Cell(kSectionalCoefficientsSheet, 1, 7);
     EXPECT_EQ(label.display, 0.0);
     EXPECT_EQ(label.si, 0.0);
@@ -323,7 +399,12 @@ TEST_F(ResultCellsTest, HeadersNameTheColumnsInTheCurrentUnits) {
     } cases[] = {
         {"encounter frequency", kRaoSheet, 1, {0, 0, 0, 0, 1}, "Encounter freq.", "Hz", 0},
         {"wavelength in feet", kRaoSheet, 3, {3, 0, 0, 0, 0}, "Wavelength", "ft", 0},
-        {"heave amplitude", kRaoSheet, 4, kMetric, "Heave RAO", "", 1},
+        {"heave amplitude", kRaoSheet, 4, kMetric, "Heave RAO", "m/m", 1},
+        {"heave amplitude in feet", kRaoSheet, 4, {3, 0, 0, 0, 0}, "Heave RAO", "ft/ft", 1},
+        {"pitch amplitude", kRaoSheet, 8, {0, 0, 0, 1, 0}, "Pitch RAO", "deg/m", 1},
+        {"roll amplitude in feet", kRaoSheet, 6, {3, 0, 0, 1, 0}, "Roll RAO", "deg/ft", 1},
+        {"sectional stiffness", kSectionalCoefficientsSheet, 6, kMetric, "Stiffness3",
+         "kg/(m s^2)", 1},
         {"roll phase", kRaoSheet, 7, {0, 0, 0, 1, 0}, "Roll Phase", "deg", 1},
         {"added resistance", kRaoSheet, 10, kKiloNewtonsFeet, "Added resistance", "kN/ft^2", 1},
         {"spectra frequency", kCgSpectraSheet, 2, {0, 0, 0, 0, 1}, "Wave freq.", "rad/s", 0},
@@ -432,18 +513,30 @@ TEST_F(SummarySheetTest, StatisticsCarryTheirUnits) {
          0.04,
          kMetric,
          {"0.04 (rad/s)^2", "0.2 rad/s", "0.4 rad/s"}},
-        {"roll acceleration in Hz",
+        {"pitch velocity in degrees per second, whatever the frequency unit",
+         24,
+         TSummaryValue::m0PitchVelocity,
+         0.04,
+         {0, 0, 0, 1, 1},
+         {"131.31 (deg/s)^2", "11.46 deg/s", "22.92 deg/s"}},
+        {"roll acceleration in degrees",
          26,
          TSummaryValue::m0RollAcceleration,
          1.0,
-         {0, 0, 0, 0, 1},
-         {"0.03 (Hz/s)^2", "0.16 Hz/s", "0.32 Hz/s"}},
+         {0, 0, 0, 1, 1},
+         {"3282.81 (deg/s^2)^2", "57.3 deg/s^2", "114.59 deg/s^2"}},
         {"heave velocity in feet",
          22,
          TSummaryValue::m0HeaveVelocity,
          1.0,
          {3, 0, 0, 0, 0},
-         {"10.76 ft^2/s^2", "3.28 ft/s", "6.56 ft/s"}},
+         {"10.76 ft^2/s^2", "3.281 ft/s", "6.562 ft/s"}},
+        {"a small m0 is not 0",
+         19,
+         TSummaryValue::m0Heave,
+         0.0036,
+         kMetric,
+         {"0.0036 m^2", "0.06 m", "0.12 m"}},
         {"relative acceleration at the remote location",
          33,
          TSummaryValue::m0RelVerticalAcceleration,
@@ -455,17 +548,18 @@ TEST_F(SummarySheetTest, StatisticsCarryTheirUnits) {
         SCOPED_TRACE(c.name);
         c.units.Apply();
         reader.summary[c.value] = c.m0;
-        for (int column = 2; column <= 4; ++column) {
-            EXPECT_EQ(Text(column, c.row), c.texts[column - 2]);
+        EXPECT_EQ(Text(2, c.row), "") << "a statistic in the value column";
+        for (int column = 3; column <= 5; ++column) {
+            EXPECT_EQ(Text(column, c.row), c.texts[column - 3]);
         }
-        EXPECT_EQ(Text(5, c.row), c.texts[0]) << "column 5 repeats column 2";
+        EXPECT_EQ(Text(6, c.row), "");
     }
     double display = 0.0, si = 0.0;
     SetAngleUnit(1);
-    Text(2, 20, &display, &si);
+    Text(3, 20, &display, &si);
     EXPECT_NEAR(display, 0.01 * (180 / pi) * (180 / pi), 1e-9);
     EXPECT_EQ(si, 0.01);
-    Text(4, 20, &display, &si);
+    Text(5, 20, &display, &si);
     EXPECT_NEAR(display, 0.2 * 180 / pi, 1e-9);
     EXPECT_NEAR(si, 0.2, 1e-15);
 }
@@ -483,22 +577,24 @@ TEST_F(SummarySheetTest, SettingsLabelsAndDashes) {
     EXPECT_EQ(Text(1, 1), "Modal period");
     EXPECT_EQ(Text(2, 1, &display), "8 s");
     EXPECT_EQ(display, 8.0);
-    EXPECT_EQ(Text(3, 1, &display, &si), "--");
+    EXPECT_EQ(Text(3, 1, &display, &si), "") << "a setting has no m0";
     EXPECT_EQ(display, 0.0);
     EXPECT_EQ(si, 0.0);
     EXPECT_EQ(Text(2, 2), "4 m");
     EXPECT_EQ(Text(2, 3, &display), "ITTC");
     EXPECT_EQ(display, 3.0) << "the type number";
     EXPECT_EQ(Text(2, 8), "Transom");
-    EXPECT_EQ(Text(4, 8), "--");
+    EXPECT_EQ(Text(5, 8), "");
     EXPECT_EQ(Text(2, 11), "40 m");
-    EXPECT_EQ(Text(3, 11), "-10 m") << "relative to the centre of gravity";
-    EXPECT_EQ(Text(4, 11), "--");
+    EXPECT_EQ(Text(3, 11), "") << "a position in the value column only";
+    EXPECT_EQ(Text(1, 34), "Remote location from CG, x");
+    EXPECT_EQ(Text(2, 34), "-10 m");
+    EXPECT_EQ(Text(4, 34), "");
     EXPECT_EQ(Text(2, 14), "25 m");
     EXPECT_EQ(Text(2, 18), "3 kN");
     EXPECT_EQ(Text(1, 33), "Relative vertical acceleration at specified point");
-    for (int column = 1; column <= 4; ++column) {
-        EXPECT_EQ(Text(column, 34), "") << column;
+    for (int column = 1; column <= 5; ++column) {
+        EXPECT_EQ(Text(column, 37), "") << column;
         EXPECT_EQ(Text(column, 0), "") << column;
     }
 
@@ -506,7 +602,8 @@ TEST_F(SummarySheetTest, SettingsLabelsAndDashes) {
     EXPECT_EQ(Text(2, 2), "4 m") << "no flag is tested";
 
     std::string title, unitsLine = "kept";
-    const char* titles[] = {"Item", "m0", "RMS", "Significant amplitude", "m0"};
+    const char* titles[] = {"Item", "Value", "m0", "RMS", "Significant amplitude"};
+    EXPECT_EQ(ResultColumnCount(kSummarySheet), 5);
     for (int column = 1; column <= 5; ++column) {
         EXPECT_EQ(BuildResultHeaders(kSummarySheet, static_cast<std::int16_t>(column), &title,
                                      &unitsLine),
@@ -514,6 +611,40 @@ TEST_F(SummarySheetTest, SettingsLabelsAndDashes) {
         EXPECT_EQ(title, titles[column - 1]);
         EXPECT_EQ(unitsLine, "");
     }
+}
+
+// A spectrum whose density at the highest frequency of the table is more than 5 % of its
+// peak gets a note after the Summary's rows; one that has fallen below that gets none.
+TEST_F(SummarySheetTest, SpectraStillRisingAtTheUpperLimitGetANote) {
+    reader.summary[TSummaryValue::m0AbsVertical] = 1.0;
+    for (int w = 0; w < reader.waves; ++w) {
+        reader.perWave[{"encounter", w}] = 0.2 + 0.1 * w; // 0.2 .. 2.1 rad/s
+        reader.perWave[{"wave", w}] = 0.2 + 0.1 * w;
+    }
+    // Peak 1 at 1 rad/s, falling linearly to 6 % (relative) or 4 % (absolute) at 2.1 rad/s.
+    const auto falling = [](double omega, double end) {
+        return omega <= 1.0 ? omega : 1.0 - (1.0 - end) * (omega - 1.0) / 1.1;
+    };
+    static double (*fall)(double, double) = falling;
+    reader.shapes[TResultSpectrum::relVertical] = [](double w) { return fall(w, 0.06); };
+    reader.shapes[TResultSpectrum::absVertical] = [](double w) { return fall(w, 0.04); };
+    reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-8 * (w - 0.6) * (w - 0.6)); };
+    EXPECT_EQ(SummaryRowCount(), 37) << "36 rows and one note";
+    EXPECT_EQ(Text(1, 37), "Relative vertical motion at specified point");
+    EXPECT_EQ(Text(2, 37), "Still rising at the upper frequency limit; raise the limit");
+    EXPECT_EQ(Text(3, 37), "");
+
+    // The heave acceleration, ω⁴ times the heave density, still rises where the heave does not.
+    reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-2.5 * (w - 0.6) * (w - 0.6)); };
+    EXPECT_EQ(SummaryRowCount(), 38);
+    EXPECT_EQ(Text(1, 37), "Heave acceleration");
+    EXPECT_EQ(Text(1, 38), "Relative vertical motion at specified point");
+
+    reader.state.remoteCalculated = 0;
+    EXPECT_EQ(SummaryRowCount(), 28) << "the remote location's spectra are not shown";
+    EXPECT_EQ(Text(1, 28), "Heave acceleration");
+    reader.state.seakeepingCalculated = 0;
+    EXPECT_EQ(SummaryRowCount(), 0);
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(ResultsTabWindow, OpensWithSevenSheetsTheSummaryInFrontUnderId57) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(frame->GetWindowRecord(), window);
     ASSERT_EQ(window->SheetCount(), 7);
-    const int columns[] = {4, 10, 8, 8, 17, 10, 9};
+    const int columns[] = {5, 10, 8, 8, 17, 10, 9};
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(window->SheetName(n), GetIndString(301, n));
@@ -123,8 +123,45 @@ TEST_F(ResultsTabWindow, OpensWithSevenSheetsTheSummaryInFrontUnderId57) {
     EXPECT_EQ(window->CurrentResultSheet(), 1);
     EXPECT_EQ(WindowList().FindById(57), window);
     EXPECT_EQ(window->Key(), "Settings\\OD Graph INT");
+    reader.MarkAllCalculated();
+    services.InvalidateSheetGrid(1);
     std::string caption;
     EXPECT_EQ(BrowserGetCaption(&caption, ResultSheetGrid(3)), GetIndString(309, 1));
+    // The sectional sheet states the basis of its coefficients.
+    EXPECT_EQ(BrowserGetCaption(&caption, ResultSheetGrid(6)), GetIndString(309, 3));
+    EXPECT_NE(caption.find("whole section"), std::string::npos) << caption;
+}
+
+// Before its results are calculated each sheet's caption names the commands that calculate
+// them; the refresh after a calculation puts the sheet's own caption back.
+TEST_F(ResultsTabWindow, CaptionsSayWhatIsLeftToCalculate) {
+    Open();
+    std::string caption;
+    const struct {
+        int sheet;
+        const char* command;
+    } cases[] = {{1, "Calculate Seakeeping Data"}, {2, "Calculate RAOs"},
+                 {3, "Calculate Seakeeping Data"}, {4, "Remote Location"},
+                 {5, "Calculate RAOs"},            {6, "Calculate RAOs"},
+                 {7, "Remote Location"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        BrowserGetCaption(&caption, ResultSheetGrid(c.sheet));
+        EXPECT_EQ(caption.rfind("Not calculated yet", 0), 0u) << caption;
+        EXPECT_NE(caption.find(c.command), std::string::npos) << caption;
+    }
+    reader.state.raosCalculated = 1;
+    services.InvalidateSheetGrid(2);
+    BrowserGetCaption(&caption, ResultSheetGrid(2));
+    EXPECT_EQ(caption, "");
+    BrowserGetCaption(&caption, ResultSheetGrid(6));
+    EXPECT_EQ(caption, GetIndString(309, 3));
+    BrowserGetCaption(&caption, ResultSheetGrid(3));
+    EXPECT_NE(caption.find("Calculate Seakeeping Data"), std::string::npos) << caption;
+    reader.MarkAllCalculated();
+    services.InvalidateSheetGrid(2);
+    BrowserGetCaption(&caption, ResultSheetGrid(4));
+    EXPECT_EQ(caption, GetIndString(309, 2));
 }
 
 TEST_F(ResultsTabWindow, RowCountsFollowTheAnalysisState) {
@@ -147,7 +184,7 @@ TEST_F(ResultsTabWindow, RowCountsFollowTheAnalysisState) {
         {"nothing calculated", {}, {0, 0, 0, 0, 0, 0, 0, 0}},
         {"RAOs alone", raos, {0, 10, 0, 0, 10, 10, 0, 0}},
         {"seakeeping without remote", seakeeping, {27, 10, 10, 0, 10, 10, 0, 0}},
-        {"seakeeping with remote", remote, {33, 10, 10, 10, 10, 10, 10, 0}},
+        {"seakeeping with remote", remote, {36, 10, 10, 10, 10, 10, 10, 0}},
         {"loads by section", loads, {0, 10, 0, 0, 10, 20, 0, 20}},
     };
     for (const Case& c : cases) {
@@ -334,6 +371,7 @@ TEST_F(ResultsTabWindow, ClosedSheetsLeaveTheGridTableEmpty) {
 TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell) {
     TOndrelResultsTabWnd* window = Open();
     reader.MarkAllCalculated();
+    reader.values["length"] = 100.0;
     for (int w = 0; w < reader.waves; ++w) {
         reader.perWave[{"rao3", w}] = 0.1 * (w + 1);
         reader.perWave[{"encounter", w}] = 0.3 + 0.05 * w;
@@ -352,7 +390,9 @@ TEST_F(ResultsTabWindow, CopyWithShiftFromTheCornerGivesTitlesThenANumberPerCell
         ASSERT_EQ(lines[std::size_t(row)].size(), 10u);
         for (int c = 1; c <= 10; ++c) {
             const std::string& field = lines[std::size_t(row)][std::size_t(c - 1)];
-            EXPECT_TRUE(sheet_copy::PlainNumber(field)) << field;
+            // the phases of the motions the reader gives no amplitude stay blank
+            const bool blankPhase = field.empty() && c >= 5 && c <= 9 && c % 2 == 1;
+            EXPECT_TRUE(sheet_copy::PlainNumber(field) || blankPhase) << c << " " << field;
         }
     }
     // heave RAO column: the wave's value as the cell shows it
