@@ -144,7 +144,7 @@ void TOndrelDocument::CalculateMappedSectionsCommand() {
         return;
     }
     CalcMappedContours();
-    InvalidateView(-1);
+    InvalidateAllViews(); // the mapped sections are drawn in every hull view
     flags.MappedSectionsValid = 1;
     ShowSectionsMeasured();
 }
@@ -165,7 +165,7 @@ void TOndrelDocument::CalculateRAOsCommand() {
     const int status = engine.GetEngineStatus(); // 201: computed without roll
     const std::string partial = EngineStatusText();
     CalcMappedContours();
-    InvalidateView(-1);
+    InvalidateAllViews(); // the mapped sections are drawn in every hull view
     flags.MappedSectionsValid = 1;
     flags.RAOsValid = 1;
     int loads = 1;

@@ -269,6 +269,7 @@ bool TOndrelDocument::DoCommand(int id) {
         dataFile.Assign(chosen);
         if (DoReadOndrelData(false, title)) {
             UpdateRemoteMarkers();
+            InvalidateAllViews(); // the marks and sections the file moved
         } else {
             ForgetFailedFile(dataFile);
         }

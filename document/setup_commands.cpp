@@ -129,6 +129,7 @@ void RemoteLocationCommand(TOndrelDocument& document) {
     environment.SetRemoteLocation(kRemoteMarker, dialog.remote[0], dialog.remote[1],
                                   dialog.remote[2]);
     document.UpdateRemoteMarker(kRemoteMarker);
+    InvalidateAllViews(); // the mark moves in the hull views, in front or not
     TAnalysisFlags& flags = document.Flags();
     flags.DataSaved = 0;
     flags.RemoteLocationSet = 1;
@@ -148,6 +149,7 @@ void MassDistributionCommand(TOndrelDocument& document) {
     document.SetGyradiusPercentages(dialog.pitchPercent, dialog.rollPercent);
     environment.SetCentreOfGravity(dialog.cgLongitudinal, dialog.cgTransverse, dialog.vcg);
     document.UpdateReferenceMarks();
+    InvalidateAllViews(); // the cg mark moves in the hull views
     TAnalysisFlags& flags = document.Flags();
     if (flags.GeometryDefined != 0) {
         document.PassCentreOfGravityToEngine();

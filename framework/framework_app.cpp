@@ -23,6 +23,7 @@
 #include "framework/window_record.h"
 #include "platform/desktop_link.h"
 #include "platform/frame.h"
+#include "platform/help_window.h"
 #include "platform/keys.h"
 #include "platform/resources.h"
 
@@ -399,7 +400,9 @@ bool TFrameworkApp::OnIdle(int /*count*/) {
 }
 
 void TFrameworkApp::ShowHelp(unsigned /*command*/) {
-    if (helpPath.empty() || !platform::OpenFileWithDesktop(helpPath)) {
+    // the manual in the resources; the help file named in the strings where it lacks one
+    if (!platform::ShowHelpTopic("") &&
+        (helpPath.empty() || !platform::OpenFileWithDesktop(helpPath))) {
         WarnFromListWithParams(kAppAlertList, 3, helpPath, "", "", "");
     }
 }

@@ -86,8 +86,9 @@ public:
     // Exit, the recent-file entries and the help commands.
     TCmdTarget* CommandTarget() override { return &appCommands; }
     bool OnIdle(int count) override; // the floating-point reset; no further passes
-    // The help file in the program folder opened with the desktop's viewer; a missing one
-    // gives the alert of list 1001 item 3 with its path.
+    // The manual in the resources in the help window at its beginning; without one, the help
+    // file in the program folder with the desktop's viewer, a missing one giving the alert of
+    // list 1001 item 3 with its path.
     void ShowHelp(unsigned command) override;
     // A system command resets the floating-point state and reaches the current window. The
     // message is never consumed: false.

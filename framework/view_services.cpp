@@ -46,6 +46,10 @@ void SetViewTitle(std::int16_t view, const std::string& title) {
     }
 }
 
+void InvalidateAllViews() {
+    InvalidateListedWindows();
+}
+
 void InvalidateView(std::int16_t view) {
     const std::int32_t refreshType = DesignPrefValues().refreshType;
     if (refreshType == 1 || refreshType == 2) {

@@ -19,6 +19,9 @@ void SetViewTitle(std::int16_t view, const std::string& title);
 // View n (-1: the current view number) redrawn whole; while the design preference "Refresh
 // Type" is 1 or 2 every window of the list is redrawn instead, whatever n is.
 void InvalidateView(std::int16_t view);
+// Every window of the list redrawn whole: after a change of data that windows behind the
+// current one show too.
+void InvalidateAllViews();
 // The view's content area (its port rectangle less 15 pixels at the bottom, and 15 at each
 // side unless the window answers FullWidthContent) invalidated.
 void InvalidateViewContent(std::int16_t view, bool erase);

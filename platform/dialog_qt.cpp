@@ -29,6 +29,7 @@
 #include "platform/answers.h"
 #include "platform/ascii_case.h"
 #include "platform/font.h" // MulDiv
+#include "platform/help_window.h"
 #include "platform/keys.h"
 #include "platform/list_control.h"
 #include "platform/qt_application.h"
@@ -247,8 +248,13 @@ protected:
 };
 
 // Escape gives the kIdCancel command; Enter presses the focused push button, else the
-// default button (kIdOk when there is none). False for other keys.
+// default button (kIdOk when there is none); F1 opens the manual at the dialog's topic. False
+// for other keys.
 bool DialogKey(Window* dialog, int keyCode) {
+    if (keyCode == kKeyF1) { // the manual's topic of the dialog
+        ShowHelpTopic("dialog-" + std::to_string(DialogTemplateId(dialog)));
+        return true;
+    }
     if (keyCode == kKeyEscape) {
         Window* cancel = DialogItem(dialog, kIdCancel);
         SendMessageTo(dialog, kWmCommand, MakeWParam(kIdCancel, kBnClicked),

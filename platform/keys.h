@@ -13,6 +13,7 @@ enum KeyCode {
     kKeyControl = 0x11,
     kKeyAlt = 0x12,
     kKeyEscape = 0x1B,
+    kKeyF1 = 0x70,
     kKeyF9 = 0x78,
     kKeyF12 = 0x7B
 };

@@ -35,6 +35,11 @@ ModalWindowView ActiveModalWindow();
 // settings would; an index not listed changes nothing.
 void SetDesktopColour(std::int32_t index, Colour colour);
 
+// Whether the help window is open, and the manual's anchor it was opened at ("" its
+// beginning); and closing it as its close box does.
+bool HelpWindowOpen(std::string* topic);
+void CloseHelp();
+
 // Clicks the button of the active message box that gives this answer code (kAnswerOk, ...).
 // False when no message box is open or it has no such button.
 bool PressModalButton(int answer);

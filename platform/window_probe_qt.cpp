@@ -24,6 +24,7 @@
 #include "platform/qt_application.h"
 #include "platform/qt_cursor.h"
 #include "platform/qt_dc.h"
+#include "platform/qt_help.h"
 #include "platform/qt_probe.h"
 #include "platform/qt_window.h"
 #include "platform/qt_window_surface.h"
@@ -138,6 +139,14 @@ ModalWindowView ActiveModalWindow() {
         view.defaultButton = AnswerCodeOf(box->standardButton(box->defaultButton()));
     }
     return view;
+}
+
+bool HelpWindowOpen(std::string* topic) {
+    return HelpWindowShown(topic);
+}
+
+void CloseHelp() {
+    CloseHelpWindow();
 }
 
 bool PressModalButton(int answer) {

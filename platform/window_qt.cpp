@@ -27,6 +27,7 @@
 #include "platform/draw_objects.h"
 #include "platform/keys.h"
 #include "platform/qt_application.h"
+#include "platform/qt_help.h"
 #include "platform/qt_window.h"
 #include "platform/qt_window_surface.h"
 #include "platform/window_surface.h"
@@ -601,6 +602,7 @@ void DestroyWindow(Window* window) {
     }
     if (TheMainWindow() == window) {
         TheMainWindow() = nullptr;
+        CloseHelpWindow(); // the program's manual goes with its main window
     }
     LiveWindows().erase(window);
     if (QWidget* widget = impl->widget.data()) {

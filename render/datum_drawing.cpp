@@ -2,6 +2,8 @@
 #include "render/datum_drawing.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "design/design_grid.h" // FrameOfReference
 #include "design/design_state.h"
@@ -259,21 +261,68 @@ void DrawLabelScaled(const Point3D& point, int kind, int placement, const std::s
     }
 }
 
+// The label texts placed on screen in the drawing under way.
+struct TPlacedLabel {
+    const TGraphicsPort* port = nullptr;
+    platform::Point anchor;
+    std::string text;
+    platform::Rect box; // the text's cell
+};
+
+constexpr std::size_t kMostPlacedLabels = 256;
+
+std::vector<TPlacedLabel>& PlacedLabels() {
+    static std::vector<TPlacedLabel> placed;
+    return placed;
+}
+
+bool BoxesMeet(const platform::Rect& a, const platform::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The baseline of a label's text at (x, y): y, or below every label placed before it whose
+// text cell it would meet. The label joins the placed ones.
+int StackedBaseline(const TGraphicsPort& port, const platform::Point& anchor,
+                    const std::string& text, int x, int y, const platform::TextMetrics& metrics) {
+    std::vector<TPlacedLabel>& placed = PlacedLabels();
+    const bool newDrawing =
+        placed.size() >= kMostPlacedLabels ||
+        std::any_of(placed.begin(), placed.end(), [&](const TPlacedLabel& p) {
+            return p.port != &port ||
+                   (p.text == text && p.anchor.x == anchor.x && p.anchor.y == anchor.y);
+        });
+    if (newDrawing) {
+        placed.clear();
+    }
+    platform::Rect box{x, y - metrics.ascent, x + std::max(1, port.StringWidth(text)),
+                       y + metrics.descent + 1};
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TPlacedLabel& p : placed) {
+            if (BoxesMeet(box, p.box)) {
+                const int down = p.box.bottom - box.top;
+                box.top += down;
+                box.bottom += down;
+                moved = true;
+            }
+        }
+    }
+    placed.push_back({&port, anchor, text, box});
+    return box.top + metrics.ascent;
+}
+
 void DrawLabelOnScreen(const Point3D& point, const TViewScale& scale, int kind, int placement,
                        const std::string& text, int shape, int markKind, int textKind) {
     TGraphicsPort& port = DrawingPort();
     platform::TextMetrics metrics;
     GetPortFontMetrics(&metrics);
-    const int textHeight = metrics.ascent + metrics.descent + 1;
     const platform::Point c = PenAt(point, kind, scale);
     const platform::Rect r{c.x - 2, c.y - 2, c.x + 2, c.y + 2};
     static constexpr int kTextOffsets[4][2] = {{-4, -3}, {-6, 0}, {-6, 10}, {4, 0}};
     const bool placed = placement >= 0 && placement <= 3;
     const int tx = c.x + (placed ? kTextOffsets[placement][0] : 0);
-    const int ty = c.y + (placed ? kTextOffsets[placement][1] : 0);
-    PortMoveTo(tx, ty);
-    SetElementPen(0, element_kind::background, 0, 0);
-    port.EraseRect({tx - 1, ty - textHeight, r.left + port.StringWidth(text) - 1, ty + 2});
+    const int ty = StackedBaseline(port, c, text, tx,
+                                   c.y + (placed ? kTextOffsets[placement][1] : 0), metrics);
     SetElementPen(0, textKind, 1, 0);
     PortMoveTo(tx, ty);
     port.DrawString(text);
@@ -376,6 +425,10 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind) {
         DrawHullViewLabel(p, scale, kind, 0, record.name, 1, markKind, element_kind::labels);
     }
     port.SetPenState(pen);
+}
+
+void ForgetPlacedLabels() {
+    PlacedLabels().clear();
 }
 
 void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind, int placement,

@@ -20,9 +20,13 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind);
 
 // One labelled mark at a design point. placement: 0 text above, 1 left, 2 below, 3 right,
 // other at the mark; shape: 0 a diagonal cross, 1 a plus, 2 a square, other none. The marks
-// and texts take the element kinds given.
+// and texts take the element kinds given. On screen the text is drawn without a background,
+// over the lines, and below any label of the same drawing whose text it would meet (a label
+// drawn again at its point begins a new drawing).
 void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind, int placement,
                        const std::string& text, int shape, int markKind, int textKind);
+// Forgets the labels placed on screen: the next one begins a new drawing.
+void ForgetPlacedLabels();
 
 // A label text at a point of the scaled target's frame: the world's (h, v) up, or the export
 // frame (along, up, across) from the zero point; nothing on screen or for a kind outside 1..4.

@@ -297,6 +297,12 @@ TEST_F(DesignSurfacesExport, VrmlFacesAndMeshesOfTheSample) {
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
     EXPECT_FALSE(fs::exists(path));
+    // over a file that is there, the file stays byte for byte
+    const std::string kept = Path("kept.wrl");
+    std::ofstream(kept, std::ios::binary) << "an earlier export\r\n";
+    EXPECT_EQ(ExportThroughDialog(kVrmlRadio, kMeshesRadio, kept, true), 1);
+    EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
+    EXPECT_EQ(ReadText(kept), "an earlier export\r\n");
 }
 
 class TrimmedSurfacesExport : public testing::Test {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designdialogs/save_question_dialog.h"
@@ -42,6 +43,12 @@ constexpr int kSaveQuestionDialog = 5000;
 constexpr int kSaveQuestionNo = 7;
 constexpr std::int16_t kSaveDesignChanges = 2;
 constexpr int kCommandCascade = 57650;
+constexpr int kCommandGraphWindow = 33724;
+constexpr int kCommandResultsWindow = 33725;
+constexpr int kRemoteLocationDialog = 189;
+constexpr int kCommandGraphOptions = 33876;
+constexpr int kFrequencyRangeDialog = 201;
+constexpr int kGraphOptionsDialog = 205;
 constexpr int kSizeSurfacesDialog = 5050; // "&Length", "&Beam", "&Depth" before their fields
 
 platform::Window* MainFrameWindow() {
@@ -74,6 +81,18 @@ void ExpectInFrontOfTheMainFrame(const platform::ModalWindowView& modal) {
         << modal.caption;
     EXPECT_NEAR((modal.rect.top + modal.rect.bottom) / 2, (frame.top + frame.bottom) / 2, 2)
         << modal.caption;
+}
+
+// Queues OK for the next dialog of the template after typing each text into its field.
+void QueueTypedOk(int templateId, std::vector<std::pair<int, std::string>> fields) {
+    QueueDialogAnswer(
+        templateId,
+        [fields](platform::Window* w) {
+            for (const auto& [id, text] : fields) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, id, text)) << id;
+            }
+        },
+        platform::kIdOk);
 }
 
 // The mnemonics of the menu bar's menus in their order.
@@ -251,9 +270,11 @@ TEST(DesktopConventions, EveryKeyOfTheMenuHasOneCommand) {
                     EXPECT_EQ(bound.count(shown), 1u);
                     bool found = false;
                     for (const platform::Accelerator& a : table->entries) {
-                        const std::string keys = std::string(a.control ? "Ctrl+" : "") +
-                                                 (a.shift ? "Shift+" : "") +
-                                                 static_cast<char>(a.key);
+                        const bool function = a.virtKey && a.key >= 0x70 && a.key <= 0x87;
+                        const std::string key = function ? "F" + std::to_string(a.key - 0x6F)
+                                                         : std::string(1, static_cast<char>(a.key));
+                        const std::string keys =
+                            std::string(a.control ? "Ctrl+" : "") + (a.shift ? "Shift+" : "") + key;
                         found = found || (keys == shown && a.command == item.id);
                     }
                     EXPECT_TRUE(found);
@@ -282,13 +303,7 @@ TEST(DesktopConventions, ATypedUnitIsConvertedAndLettersAreNotANumber) {
     const DisplayUnitsScope units;
     SetAngleUnit(0); // radians
     InProgram([] {
-        QueueDialogAnswer(
-            kEnvironmentDialog,
-            [](platform::Window* w) {
-                ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "150 deg"));
-                ASSERT_TRUE(platform::TypeIntoControl(w, 1040, "10 kn"));
-            },
-            platform::kIdOk);
+        QueueTypedOk(kEnvironmentDialog, {{1044, "150 deg"}, {1040, "10 kn"}});
         Send(kCommandEnvironment);
         const TEnvironmentData& environment = TheOndrelApp()->Document().Environment();
         EXPECT_NEAR(environment.heading, 150.0 * std::acos(-1.0) / 180.0, 1e-9);
@@ -375,6 +390,77 @@ TEST(DesktopConventions, TheTitleNamesTheDesignAndTheDataFileAndSaveProposesThei
         Send(kCommandFileSaveAs);
         EXPECT_EQ(proposed, "titled_run.qvd"); // the data file's name
         EXPECT_EQ(title(), "Corvalind - titled_hull.tld [titled_run.qvd]");
+    });
+}
+
+TEST(DesktopConventions, DialogsLeaveTheWindowInFrontWhereItWas) {
+    InProgram([] {
+        Send(kCommandGraphWindow);
+        platform::Window* graph = platform::ActiveChildFrame(MainFrameWindow());
+        ASSERT_NE(graph, nullptr);
+        const std::string shown = platform::ShownCaption(graph);
+        for (const auto& [command, dialog] :
+             {std::pair<int, int>{kCommandFrequencyRange, kFrequencyRangeDialog},
+              std::pair<int, int>{kCommandGraphOptions, kGraphOptionsDialog}}) {
+            SCOPED_TRACE(command);
+            QueueDialogAnswer(
+                dialog, [](platform::Window*) {}, platform::kIdOk);
+            Send(command);
+            platform::RunIdlePasses();
+            EXPECT_EQ(platform::ActiveChildFrame(MainFrameWindow()), graph)
+                << platform::ShownCaption(platform::ActiveChildFrame(MainFrameWindow()))
+                << " instead of " << shown;
+        }
+        TheOndrelApp()->Document().Flags().DataSaved = 1;
+    });
+}
+
+TEST(DesktopConventions, TheHullViewBehindFollowsTheRemoteLocation) {
+    const std::string design = testing::TempDir() + "remote_hull.tld";
+    ASSERT_EQ(WriteWigleySample(design), 1);
+    InProgram([&] {
+        QueueFileAnswer("open", design);
+        Send(kCommandFileOpen);
+        Send(kCommandGraphWindow);
+        platform::Window* graph = platform::ActiveChildFrame(MainFrameWindow());
+        Send(kCommandResultsWindow);
+        platform::Window* results = platform::ActiveChildFrame(MainFrameWindow());
+        platform::Window* hull = nullptr;
+        for (platform::Window* child : platform::ChildFrames(MainFrameWindow())) {
+            hull = child != graph && child != results ? child : hull;
+        }
+        ASSERT_NE(hull, nullptr);
+        platform::RunIdlePasses();
+        const platform::ProbeImage before = platform::GrabFrame(hull);
+        QueueTypedOk(kRemoteLocationDialog, {{1029, "90"}, {1037, "6.25"}});
+        Send(kCommandRemoteLocation);
+        platform::RunIdlePasses();
+        EXPECT_EQ(platform::ActiveChildFrame(MainFrameWindow()), results); // still in front
+        const platform::ProbeImage after = platform::GrabFrame(hull);
+        ASSERT_EQ(after.width, before.width);
+        EXPECT_NE(after.pixels, before.pixels) << "the hull view behind was not redrawn";
+        TheOndrelApp()->Document().Flags().DataSaved = 1;
+    });
+}
+
+TEST(DesktopConventions, F1OpensTheManualAndInADialogItsTopic) {
+    InProgram([] {
+        std::string topic = "none";
+        ASSERT_TRUE(platform::PressFrameKey(MainFrameWindow(), 0x70, false, false, false));
+        platform::ProcessPendingEvents();
+        EXPECT_EQ(platform::PendingAnswerCount(), 0); // no message about a missing file
+        ASSERT_TRUE(platform::HelpWindowOpen(&topic));
+        EXPECT_EQ(topic, "");
+        platform::CloseHelp();
+
+        QueueDialogAnswer(
+            kEnvironmentDialog,
+            [](platform::Window* w) { EXPECT_TRUE(platform::PressKeyIn(w, 0x70)); },
+            platform::kIdCancel);
+        Send(kCommandEnvironment);
+        ASSERT_TRUE(platform::HelpWindowOpen(&topic));
+        EXPECT_EQ(topic, "dialog-188");
+        platform::CloseHelp();
     });
 }
 

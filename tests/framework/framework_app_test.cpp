@@ -36,9 +36,10 @@
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "platform/state_probe.h"
+#include "platform/window_probe.h"
 #include "tests/framework/plain_pane.h"
 #include "tests/support/scoped_services.h"
-#include "platform/state_probe.h"
 
 namespace {
 
@@ -510,24 +511,16 @@ TEST_F(AppBase, IdlePassesAndSystemCommandsResetTheFloatingPointState) {
     app.ExitInstance();
 }
 
-TEST_F(AppBase, HelpOpensTheProgramFoldersHelpFileOrNamesItsPath) {
+TEST_F(AppBase, HelpOpensTheManualAtItsBeginning) {
     TTestApp app;
     ASSERT_TRUE(app.InitInstance({}));
-    EXPECT_EQ(app.GetHelpPath(), GetProgramFolder() + "Corvalind.hlp");
-    ASSERT_FALSE(fs::exists(app.GetHelpPath()));
-    platform::QueueMessageAnswer(kAlertAnswerOk);
     EXPECT_TRUE(app.CommandTarget()->DoCommand(kCommandHelpContents));
-    EXPECT_EQ(platform::LastModalText(), "Unable to find file '" + app.GetHelpPath() + "'.");
-
-    std::ofstream(app.GetHelpPath()) << "help";
-    platform::ModalAnswer opened;
-    opened.kind = "open-file";
-    opened.button = 1;
-    opened.text = app.GetHelpPath();
-    platform::QueueAnswer(opened);
-    app.ShowHelp(kHelpFinderCall);
-    EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    fs::remove(app.GetHelpPath());
+    EXPECT_EQ(platform::PendingAnswerCount(), 0); // no message: the manual is there
+    std::string topic = "none";
+    EXPECT_TRUE(platform::HelpWindowOpen(&topic));
+    EXPECT_EQ(topic, "");
+    platform::CloseHelp();
+    EXPECT_FALSE(platform::HelpWindowOpen(&topic));
     app.ExitInstance();
 }
 

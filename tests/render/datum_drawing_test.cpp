@@ -125,7 +125,9 @@ TEST_F(DatumDrawing, LabelsTakeTheirPlacementAndShape) {
                 SameInk(TextAlone("cb", tx, ty, Colour16(255, 255, 255)), kWhite, true, mark));
             if (shape == 3) {
                 EXPECT_EQ(Count(kCyan), 0);
-                EXPECT_TRUE(InkAt(tx - 1, ty + 2, kBackground)); // cleared behind the text
+                // nothing painted behind the text: the port as it was erased
+                const platform::PixelImage drawn = testsupport::PixelsOf(device);
+                EXPECT_EQ(drawn.At(tx - 1, ty + 2), drawn.At(0, 0));
                 continue;
             }
             for (const auto& on : shapes[shape].on) {
@@ -205,7 +207,7 @@ TEST_F(DatumDrawing, PrintedToScaleTheApLabelIsCentredUnderItsLine) {
     const GridRecordingServices::TText* ap = FindText(services, "AP");
     ASSERT_NE(ap, nullptr);
     // A point is 1/2834.6 m on paper, 100 times that in the design at 1:100.
-    const double width = port.StringWidth("AP") / kPointsInAMetre * 100.0;
+    const double width = grid_fixture::WidthInPoints(port, "AP") / kPointsInAMetre * 100.0;
     const Point3D centre = ViewCentre();
     EXPECT_NEAR(ap->a + width / 2.0, -50.0 - centre.x, 0.01);
     // The AP line's lower end: the second point of the stroke drawn at the aft x.
@@ -231,9 +233,52 @@ TEST_F(DatumDrawing, ExportedTheApLabelIsBelowTheBaselineHeight) {
     const Point3D zero = GetZeroPoint();
     const double offset = 2.0 * FontSize() / kPointsInAMetre / 0.01;
     EXPECT_NEAR(ap->b, zero.z - design_fixtures::kDraft - offset, 1e-9);
-    const double width = port.StringWidth("AP") / kPointsInAMetre * 100.0;
+    const double width = grid_fixture::WidthInPoints(port, "AP") / kPointsInAMetre * 100.0;
     EXPECT_NEAR(ap->a + width / 2.0, -50.0 - zero.x, 0.01);
     EXPECT_EQ(ap->size, FontSize());
+}
+
+TEST_F(DatumDrawing, LabelsAtOnePointStackAndLeaveTheLinesUnder) {
+    const Point3D point{10.0, 0.0, 3.0};
+    const IntPoint c = Pixel(point.x, point.y, point.z);
+    // a line through the labels' place, drawn before them as the datum lines are
+    SetPortColours(RGBColour16{0, 0xFFFF, 0xFFFF, 0, 0}, RGBColour16{});
+    PortMoveTo(c.x - 40, c.y - 6);
+    PortLineTo(c.x + 60, c.y - 6);
+    ASSERT_GT(Count(kCyan), 50);
+    std::vector<platform::Rect> boxes;
+    for (const char* text : {"cg", "remote location", "zero pt."}) {
+        const platform::PixelImage before = testsupport::PixelsOf(device);
+        DrawHullViewLabel(point, Scale(3), 3, 0, text, 3, 11, 14);
+        // the new text's ink: the pixels this label changed
+        const platform::PixelImage after = testsupport::PixelsOf(device);
+        platform::Rect box{1 << 20, 1 << 20, -1, -1};
+        for (std::size_t i = 0; i < after.pixels.size(); ++i) {
+            if (after.pixels[i] != before.pixels[i]) {
+                const int x = static_cast<int>(i % std::size_t(after.width));
+                const int y = static_cast<int>(i / std::size_t(after.width));
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+        ASSERT_GT(box.right, box.left) << text;
+        for (const platform::Rect& other : boxes) {
+            const bool meet = box.left < other.right && other.left < box.right &&
+                              box.top < other.bottom && other.top < box.bottom;
+            EXPECT_FALSE(meet) << text << " is drawn over an earlier label";
+        }
+        boxes.push_back(box);
+    }
+    // the texts drew over the line only where their glyphs are: no background erased it
+    int covered = 0;
+    for (int x = c.x - 40; x < c.x + 60; ++x) {
+        covered += InkAt(x, c.y - 6, kCyan) ? 0 : 1;
+    }
+    EXPECT_LT(covered, 40) << "the labels blanked the line";
+    // drawn again, as the next paint does, the first label stands where it stood
+    Erase();
+    DrawHullViewLabel(point, Scale(3), 3, 0, "cg", 3, 11, 14);
+    EXPECT_TRUE(SameInk(TextAlone("cg", c.x - 4, c.y - 3, Colour16(255, 255, 255)), kWhite));
 }
 
 TEST_F(DatumDrawing, AScaledLabelMarkIsDrawnInTheFrameOfItsPoint) {

@@ -32,6 +32,13 @@ constexpr std::uint32_t kGridColour = testsupport::Rgb(63, 127, 140);
 constexpr std::uint32_t kDatumColour = testsupport::Rgb(255, 255, 0);
 constexpr std::uint32_t kLabelColour = testsupport::Rgb(255, 255, 255);
 
+// A text's width on the port in points of its device, 72 to the inch: what a label of a
+// drawing to scale is offset by on paper.
+inline double WidthInPoints(TGraphicsPort& port, const char* text) {
+    const int ppi = port.Context()->PixelsPerInchX();
+    return port.StringWidth(text) * 72.0 / ppi;
+}
+
 class GridFixture : public testing::Test {
 protected:
     void SetUp() override {

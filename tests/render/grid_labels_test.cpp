@@ -172,7 +172,7 @@ TEST_F(GridLabels, PrintedToScaleTheOffsetsArePointsOnPaper) {
     EXPECT_NEAR(services.texts[0].b, -(2.0 - centre.z) - b, 1e-9);
     // Below in the body plan: centred by half the text's width, three times b down; y is
     // negated on side 1 and drawn negated again, so the text lies at +y.
-    const double c = port.StringWidth("B1") / 2.0 / kMetrePoints / r;
+    const double c = grid_fixture::WidthInPoints(port, "B1") / 2.0 / kMetrePoints / r;
     DrawGridLineLabel(rect, 2, 1, grid_family::buttocks, 1, 0.0, 3.0, 2.0, 1);
     ASSERT_EQ(services.texts.size(), 2u);
     EXPECT_NEAR(services.texts[1].a, (3.0 - centre.y) - c, 1e-9);
@@ -205,7 +205,7 @@ TEST_F(GridLabels, ExportedTheOffsetsFollowEachKindsAxes) {
         {"plan beside: across the ship", 4, 2, 9.0 + a, -2.0, -3.5 + b, 0.0, 0.0},
         {"plan below", 4, 0, 9.0, -2.0, -3.5 + 3.0 * b, -1.0, 0.0},
     };
-    const double c = port.StringWidth("B1") / 2.0 / kMetrePoints / s;
+    const double c = grid_fixture::WidthInPoints(port, "B1") / 2.0 / kMetrePoints / s;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         services.Clear();

@@ -10,6 +10,7 @@
 #include "design/design_state.h"
 #include "design/view_mapping.h"
 #include "drawing/graphics_port.h"
+#include "render/datum_drawing.h" // ForgetPlacedLabels
 #include "sections/down_flooding.h"
 #include "sections/section_modules.h"
 #include "sections/stage_records.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         GridFixture::SetUp();
         ResetSectionModules();
+        ForgetPlacedLabels();
         SetStageDatumPoints();
     }
     void TearDown() override {

@@ -1,0 +1,13 @@
+// For the layer's own *_qt.cpp files only: the help window's state.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Whether the help window is shown, and the anchor it was opened at ("" its beginning).
+bool HelpWindowShown(std::string* topic);
+// Closes the help window when it is open.
+void CloseHelpWindow();
+
+} // namespace platform
