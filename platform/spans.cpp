@@ -130,9 +130,12 @@ bool SpanSet::Intersects(const Rect& rect) const {
     return false;
 }
 
-Rect SpanSet::Bounds() const {
+void SpanSet::LearnShape() const {
+    shapeKnown = true;
+    rectangle = false;
+    bounds = {};
     if (rows.empty()) {
-        return {};
+        return;
     }
     Rect box{std::numeric_limits<std::int32_t>::max(), rows.front().y,
              std::numeric_limits<std::int32_t>::min(), rows.back().y + 1};
@@ -140,7 +143,18 @@ Rect SpanSet::Bounds() const {
         box.left = std::min(box.left, row.runs.front().x0);
         box.right = std::max(box.right, row.runs.back().x1);
     }
-    return box;
+    bounds = box;
+    rectangle = rows.front().runs.size() == 1;
+    for (std::size_t i = 1; rectangle && i < rows.size(); ++i) {
+        rectangle = rows[i].y == rows[i - 1].y + 1 && rows[i].runs == rows.front().runs;
+    }
+}
+
+Rect SpanSet::Bounds() const {
+    if (!shapeKnown) {
+        LearnShape();
+    }
+    return bounds;
 }
 
 std::int64_t SpanSet::PixelCount() const {
@@ -170,15 +184,10 @@ std::vector<Rect> SpanSet::Rectangles() const {
 }
 
 bool SpanSet::IsRectangle() const {
-    if (rows.empty() || rows.front().runs.size() != 1) {
-        return false;
+    if (!shapeKnown) {
+        LearnShape();
     }
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i].y != rows[i - 1].y + 1 || rows[i].runs != rows.front().runs) {
-            return false;
-        }
-    }
-    return true;
+    return rectangle;
 }
 
 int SpanSet::BandCount() const {
@@ -197,6 +206,7 @@ void SpanSet::AppendRow(std::int32_t y, std::vector<Run> runs) {
         return;
     }
     rows.push_back({y, std::move(normal)});
+    shapeKnown = false;
 }
 
 void SpanSet::Offset(std::int32_t dx, std::int32_t dy) {

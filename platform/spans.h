@@ -54,10 +54,16 @@ public:
     // The pixels whose box of (2 w + 1) by (2 h + 1) pixels lies wholly in the set.
     SpanSet Eroded(int w, int h) const;
 
-    friend bool operator==(const SpanSet&, const SpanSet&) = default;
+    friend bool operator==(const SpanSet& a, const SpanSet& b) { return a.rows == b.rows; }
 
 private:
+    void LearnShape() const;
     std::vector<SpanRow> rows; // sorted by y, no empty row
+    // Bounds and IsRectangle, worked out once for the rows held (a clip is asked for every
+    // shape drawn through it); rows change only in AppendRow, which forgets them.
+    mutable bool shapeKnown = false;
+    mutable bool rectangle = false;
+    mutable Rect bounds;
 };
 
 // Points in continuous device coordinates (pixel corners at integers).

@@ -17,6 +17,30 @@ constexpr std::int32_t kLineAboveBottom = 2;
 constexpr std::int32_t kTextLeft = 10;
 constexpr std::int32_t kCaptionPoints = 10;
 
+// The caption's font: the grid's standard face, bold, at 10 points.
+TTextStyle CaptionStyle(const platform::GridWindow& grid) {
+    TTextStyle style(grid.StandardFont());
+    style.SetBold(true);
+    style.logFont.height = 0;
+    style.pointSize = kCaptionPoints;
+    return style;
+}
+
+// The height of a caption line in its own font on the window; 0 when nothing draws there.
+std::int32_t CaptionTextHeight(platform::Window* window, const platform::GridWindow& grid) {
+    TGraphicsPort port(&window->Surface());
+    port.BeginDrawing(nullptr, false);
+    std::int32_t height = 0;
+    if (port.Context() != nullptr) {
+        port.Font().SetTextStyle(CaptionStyle(grid));
+        platform::TextMetrics metrics;
+        port.GetFontMetrics(&metrics);
+        height = metrics.height + metrics.externalLeading;
+    }
+    port.EndDrawing();
+    return height;
+}
+
 } // namespace
 
 bool TBrowserWnd::MeasureCaption() {
@@ -30,7 +54,11 @@ bool TBrowserWnd::MeasureCaption() {
     caption.left = client.left;
     caption.top = client.top;
     caption.right = client.right;
-    caption.bottom = client.top + metrics.height + metrics.externalLeading + kCaptionPadding;
+    // Tall enough for the window's text and for the caption's own larger bold font.
+    const std::int32_t text = std::max<std::int32_t>(
+        metrics.height + metrics.externalLeading,
+        grid != nullptr ? CaptionTextHeight(window, *grid) : 0);
+    caption.bottom = client.top + text + kCaptionPadding;
     caption.shown = 1;
     LayoutCaption(client.Width(), client.Height());
     return true;
@@ -85,11 +113,7 @@ void TBrowserWnd::PaintCaption() {
     const RGBColour16 black = RGBColour16Of(0);
     port.FillRectColour({caption.left, lineY, caption.right, lineY + 1}, black);
 
-    TTextStyle style(grid->StandardFont());
-    style.SetBold(true);
-    style.logFont.height = 0;
-    style.pointSize = kCaptionPoints;
-    port.Font().SetTextStyle(style);
+    port.Font().SetTextStyle(CaptionStyle(*grid));
     platform::TextMetrics metrics;
     port.GetFontMetrics(&metrics);
     port.SetForeColour(black);

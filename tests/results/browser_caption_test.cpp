@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
 #include "platform/dc.h"
 #include "platform/font.h"
 #include "platform/window.h"
@@ -35,6 +37,20 @@ protected:
     }
 
     platform::Dc& Device() { return browser->GetSafeHwnd()->Surface().Device(); }
+    // The caption's bold 10 pt line on this window, measured here.
+    int CaptionLineHeight() {
+        TGraphicsPort port(&browser->GetSafeHwnd()->Surface());
+        port.BeginDrawing(nullptr, false);
+        TTextStyle style(browser->Grid().StandardFont());
+        style.SetBold(true);
+        style.logFont.height = 0;
+        style.pointSize = 10;
+        port.Font().SetTextStyle(style);
+        platform::TextMetrics metrics;
+        port.GetFontMetrics(&metrics);
+        port.EndDrawing();
+        return metrics.height;
+    }
     platform::Colour Pixel(int x, int y) { return Device().GetPixel({x, y}) & 0xFFFFFFu; }
     // Whether any pixel of the strip's text band left of (or from) x = 10 is black.
     bool Ink(int fromX, int toX) {
@@ -64,7 +80,9 @@ TEST_F(CaptionTest, StripIsMeasuredLaidOutAndPainted) {
     const BrowserCaption& strip = browser->CaptionStrip();
     EXPECT_EQ(strip.shown, 1);
     EXPECT_EQ(strip.top, 0);
-    EXPECT_EQ(strip.bottom, metrics.height + metrics.externalLeading + 6);
+    // Tall enough for the window's text and the caption's bold 10 pt line, with its padding.
+    EXPECT_GE(strip.bottom, metrics.height + metrics.externalLeading + 6);
+    EXPECT_GE(strip.bottom - 2 - strip.top, CaptionLineHeight()) << "the text is not cut";
     EXPECT_EQ(strip.right, 400);
 
     browser->SetCaption("Heave RAO");
