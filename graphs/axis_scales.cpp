@@ -197,8 +197,13 @@ void NiceAxisScale(double& max, double& min, std::int32_t& count, double& step, 
         }
     }
     step = f / std::pow(10.0, -e);
-    double b = lo >= 0.0 ? step * std::trunc(lo / step) : step * (std::trunc(lo / step) - 1.0);
-    double c = hi >= 0.0 ? step * (std::trunc(hi / step) + 1.0) : step * std::trunc(hi / step);
+    // The ticks at or just beyond the data: a bound on a tick (within rounding) stays there.
+    const auto onTick = [step](double v) {
+        const double t = std::round(v / step);
+        return std::abs(v / step - t) < 1e-9 ? t : v / step;
+    };
+    double b = std::min(lo, step * std::floor(onTick(lo)));
+    double c = std::max(hi, step * std::ceil(onTick(hi)));
     ApplyZeroRule(zeroRule, b, c);
     first = b;
     if (minAuto != 0) {

@@ -27,20 +27,20 @@ struct NiceCase {
 TEST(NiceAxisScale, TableOfRanges) {
     const NiceCase cases[] = {
         {"0..7.3", 0, 7.3, 1, 1, 0, 1, 0, 0, 8, 9},
-        {"0..100 gains a step at the top", 0, 100, 1, 1, 0, 20, 0, 0, 120, 7},
-        {"-2.5..12.7", -2.5, 12.7, 1, 1, 0, 2.5, -5, -5, 15, 9},
+        {"0..100 ends on the tick at its top", 0, 100, 1, 1, 0, 20, 0, 0, 100, 6},
+        {"-2.5..12.7 starts on the tick at its bottom", -2.5, 12.7, 1, 1, 0, 2.5, -2.5, -2.5, 15, 8},
         {"-17..-3", -17, -3, 1, 1, 0, 2.5, -17.5, -17.5, -2.5, 7},
         {"narrow range far above zero starts at 0", 1000, 1000.5, 1, 1, 0, 200, 0, 0, 1400, 8},
-        {"one value 3 widens to 2..4", 3, 3, 1, 1, 0, 0.4, 2, 2, 4.4, 7},
-        {"two zeros widen to 0..1", 0, 0, 1, 1, 0, 0.2, 0, 0, 1.2, 7},
+        {"one value 3 widens to 2..4", 3, 3, 1, 1, 0, 0.4, 2, 2, 4, 6},
+        {"two zeros widen to 0..1", 0, 0, 1, 1, 0, 0.2, 0, 0, 1, 6},
         {"fixed minimum 2.3", 2.3, 7.3, 0, 1, 0, 1, 3, 2.3, 8, 6},
         {"zero rule 1 symmetric", -2, 7.3, 1, 1, 1, 1, -8, -8, 8, 17},
         {"zero rule 2 lifts a negative bound", -2, 7.3, 1, 1, 2, 1, 0, 0, 8, 9},
         {"zero rule 3 lowers a positive bound", 2, 7.3, 1, 1, 3, 1, 0, 0, 8, 9},
         {"zero rule 4 moves the nearer bound", -2, 7.3, 1, 1, 4, 1, 0, 0, 8, 9},
         {"swapped limits", 7.3, 0, 1, 1, 0, 1, 0, 0, 8, 9},
-        {"limits that are not finite use 0..1", kNaN, 5, 1, 1, 0, 0.2, 0, 0, 1.2, 7},
-        {"infinite limit uses 0..1", 0, kInf, 1, 1, 0, 0.2, 0, 0, 1.2, 7},
+        {"limits that are not finite use 0..1", kNaN, 5, 1, 1, 0, 0.2, 0, 0, 1, 6},
+        {"infinite limit uses 0..1", 0, kInf, 1, 1, 0, 0.2, 0, 0, 1, 6},
     };
     for (const NiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +135,7 @@ TEST_F(AxisRangeTest, AutomaticRangesFromVisibleCurves) {
     EXPECT_EQ(Axis().xMin, 0.0);
     EXPECT_EQ(Axis().xMax, 8.0);
     EXPECT_EQ(Axis().xTickCount, 9);
-    EXPECT_EQ(Axis().yMin, -5.0);
+    EXPECT_EQ(Axis().yMin, -2.5);
     EXPECT_EQ(Axis().yMax, 15.0);
     EXPECT_EQ(Axis().xUsed + Axis().yUsed, 2);
     // A hidden curve takes no part; the used flags stay and the ticks keep their values.

@@ -74,7 +74,7 @@ TEST_F(LayoutTest, FrameOffsetMovesEverything) {
 }
 
 TEST_F(LayoutTest, LastTickLabelGivesTheRightMargin) {
-    source = TListSource({{{0, 0}, {100, 1}}}); // ticks 0..120 by 20
+    source = TListSource({{{0, 0}, {110, 1}}}); // ticks 0..120 by 20
     port.widths["120"] = 40;
     Make(0, 0, 0, 400, 300);
     SetGraphRect(0, 0, 400, 300, graph);

@@ -84,7 +84,7 @@ TEST_F(PlotTest, GridLinesAreHalfDark) {
     Plot({{0, -4}, {10, 6}});
     const GraphAxis& axis = graph->axes.At(1);
     const IntRect& plot = graph->plotRect;
-    const int row = YToPixel(axis.yFirstTick + 2 * axis.yTickStep, 1, graph);
+    const int row = YToPixel(axis.yFirstTick + axis.yTickStep, 1, graph);
     ASSERT_NE(row, YToPixel(0.0, 1, graph));
     int dark = 0;
     const int n = 100;
