@@ -29,7 +29,7 @@ SANITIZE_DIR="$BUILD_DIR-sanitize"
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev
           fonts-urw-base35 fonts-noto-mono fonts-droid-fallback poppler-utils libxml2-utils
-          libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
+          libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg zlib1g-dev
           python3-ezdxf libocct-data-exchange-dev ghostscript view3dscene assimp-utils
           valgrind)
 
