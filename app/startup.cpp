@@ -992,7 +992,7 @@ public:
     std::string CriterionCellText(int criterion, int column) override {
         return ::CriterionCellText(criterion, column);
     }
-    void SetUpKNColumns() override { SetupKNColumns(); }
+    void SetupKNColumns() override { ::SetupKNColumns(); }
     void SetUpLimitKGColumns() override { SetupLimitingKGColumns(); }
     void SetUpStrengthColumns() override { SetupStrengthColumns(); }
     void RebuildResultTable() override { ::RebuildResultTable(); }

@@ -965,7 +965,7 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.CollectSurfaceEdges",
          AtFallback(TankServices(), &TTankServices::CollectSurfaceEdges)},
         {"Tanks.ClearSurfaceEdges", AtFallback(TankServices(), &TTankServices::ClearSurfaceEdges)},
-        {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
+        {"Tanks.SetupKNColumns", AtFallback(TankServices(), &TTankServices::SetupKNColumns)},
         {"Tanks.SetUpLimitKGColumns",
          AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
         {"Tanks.RebuildResultTable",
