@@ -29,7 +29,7 @@ SANITIZE_DIR="$BUILD_DIR-sanitize"
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev
           fonts-urw-base35 fonts-noto-mono fonts-droid-fallback poppler-utils libxml2-utils
-          libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
+          libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg zlib1g-dev
           python3-ezdxf libocct-data-exchange-dev ghostscript view3dscene assimp-utils
           valgrind)
 
@@ -74,12 +74,13 @@ run_memcheck() {
                  'EveryState/MenuWalk.*/RAOs')
     local logs="$BUILD_DIR/memcheck" pids=() failed=0
     rm -rf "$logs" && mkdir -p "$logs"
+    local binary
+    binary="$(cd "$BUILD_DIR/tests/app" && pwd)/app_tests"
     for i in "${!cases[@]}"; do
         # PCRE2's generated code reads bytes valgrind cannot follow
-        QT_QPA_PLATFORM=offscreen QT_ENABLE_REGEXP_JIT=0 \
+        (cd "$logs" && QT_QPA_PLATFORM=offscreen QT_ENABLE_REGEXP_JIT=0 \
             valgrind --error-exitcode=99 --leak-check=no --track-origins=no -q \
-            "$BUILD_DIR/tests/app/app_tests" --gtest_filter="${cases[$i]}" \
-            >"$logs/$i.log" 2>&1 &
+            "$binary" --gtest_filter="${cases[$i]}" >"$i.log" 2>&1) &
         pids+=($!)
     done
     for i in "${!pids[@]}"; do
@@ -97,10 +98,12 @@ run_memcheck() {
 run_whole_with_heap_checks() {
     local logs="$BUILD_DIR/whole-runs" pids=() binaries=() failed=0
     rm -rf "$logs" && mkdir -p "$logs"
-    mapfile -t binaries < <(find "$BUILD_DIR/tests" -name '*_tests' -type f -perm -u+x | sort)
+    mapfile -t binaries < <(find "$(cd "$BUILD_DIR/tests" && pwd)" -name '*_tests' -type f \
+                                 -perm -u+x | sort)
     for binary in "${binaries[@]}"; do
-        MALLOC_CHECK_=3 MALLOC_PERTURB_=165 QT_QPA_PLATFORM=offscreen \
-            "$binary" >"$logs/$(basename "$binary").log" 2>&1 &
+        # in the log folder: what a test writes beside it stays out of the sources
+        (cd "$logs" && MALLOC_CHECK_=3 MALLOC_PERTURB_=165 QT_QPA_PLATFORM=offscreen \
+            "$binary" >"$(basename "$binary").log" 2>&1) &
         pids+=($!)
         # at most nproc at once
         while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done

@@ -16,9 +16,11 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "designdialogs/calc_limits_dialog.h"
 #include "designdialogs/design_dialog_modules.h"
 #include "designdialogs/design_dialog_services.h"
 #include "designdialogs/grid_space_dialog.h"
+#include "designdialogs/selection_messages.h"
 #include "stability/analysis_drivers.h"
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
@@ -854,6 +856,10 @@ public:
     std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
         return std::make_unique<TMovieRecorder>();
     }
+    void ShowSelectionMessage(int templateId) override { ::ShowSelectionMessage(templateId); }
+    bool RunCalculationLimitsDialog(double* aft, double* forward) override {
+        return RunCalcLimitsDialog(aft, forward) == 1;
+    }
 };
 
 void InstallViews(const TStartOptions& options) {
@@ -986,7 +992,7 @@ public:
     std::string CriterionCellText(int criterion, int column) override {
         return ::CriterionCellText(criterion, column);
     }
-    void SetUpKNColumns() override { SetupKNColumns(); }
+    void SetupKNColumns() override { ::SetupKNColumns(); }
     void SetUpLimitKGColumns() override { SetupLimitingKGColumns(); }
     void SetUpStrengthColumns() override { SetupStrengthColumns(); }
     void RebuildResultTable() override { ::RebuildResultTable(); }
@@ -1147,12 +1153,12 @@ const std::vector<TPendingService>& ServicesAtDefault() {
         {"Drawing.SendToDescendants", "framework"},
         {"Drawing.BringToForeground", "framework"},
         {"Framework.GridDropDownOpen", "results"},
-        {"Views.ShowSelectionMessage", "designdialogs"},
+        // The views keep no current view's drawing rectangle; an arrow clips to its port.
         {"Framework.CurrentViewDrawRect", "views"},
         {"Framework.StartGridComponent", "results"},
         {"Framework.EndGridComponent", "results"},
+        // Its one query (the re-measure's) comes from no command; the views hold no answer.
         {"Document.DesignQuery", "views"},
-        {"Views.RunCalculationLimitsDialog", "designdialogs"},
         {"Tanks.PrepareStabilityDrawing", "stability"},
         {"Tanks.ClearStabilityDrawing", "stability"},
         {"Tanks.SetStabilityDesignOpen", "stability"},

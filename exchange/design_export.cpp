@@ -9,6 +9,7 @@
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
+#include "drawing/view_transform.h"
 #include "exchange/data_export_dialog.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
@@ -82,7 +83,14 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
             const bool surfaces = file != nullptr && file->geometry == kNurbsSurfaces &&
                                   (file->format == kIges3DFormat || file->format == kRibFormat);
             if (surfaces) {
+                const bool rib = file->format == kRibFormat;
+                if (rib) {
+                    SetZeroRelativeViewMatrix(); // the camera sees what the perspective shows
+                }
                 ExportDesignSurfaces();
+                if (rib) {
+                    ResetTransform();
+                }
             } else {
                 DrawDesignView(rect, kind);
             }

@@ -248,11 +248,14 @@ void AddNurbsPoint(double x, double y, double z, double weight, bool raw) {
     n.w.At(count) = weight;
     if (s.formatCode == kRenderMan) {
         const double k = weight * s.scale * s.unitFactor;
+        // (x, y, height) in the view axes (y, -height, x) through the viewing matrix (x right,
+        // y down, z toward the eye), then in the camera's axes: x right, y up, z ahead
+        const Point3D view = TransformPoint3D(p.y, -p.z, p.x);
         // 0 - v: a zero is written as 0, not -0
-        WriteExportText(ExportRealToExpText(0.0 - p.y * k) + " " +
-                            ExportRealToExpText(0.0 - p.z * k) + " " +
-                            ExportRealToExpText(0.0 - p.x * k) + " " + ExportRealToExpText(weight) +
-                            " ",
+        WriteExportText(ExportRealToExpText(view.x * k) + " " +
+                            ExportRealToExpText(0.0 - view.y * k) + " " +
+                            ExportRealToExpText(0.0 - view.z * k) + " " +
+                            ExportRealToExpText(weight) + " ",
                         0);
         CheckExportError();
     }

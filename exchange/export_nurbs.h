@@ -21,7 +21,9 @@ void EndTrimmedSurface();
 // The net's last indices and orders (an order above last index + 1 is reduced to it); points
 // follow with the first index varying fastest.
 void BeginNurbsSurface(int lastU, int lastV, int orderU, int orderV, const std::string& name);
-// One control point; unless raw, (x, y, z) is mapped by the export's projection. When the
+// One control point; unless raw, (x, y, z) is mapped by the export's projection. RenderMan
+// takes z as the height and turns the point by the current viewing matrix into the camera's
+// axes. When the
 // point arrays cannot grow: the alert "There is not enough memory to save the surface
 // information", the error 2 and the file abandoned.
 void AddNurbsPoint(double x, double y, double z, double weight, bool raw);

@@ -309,12 +309,34 @@ bool FillCurveArea(TGraph* graph, std::int32_t i, bool printing) {
     return going;
 }
 
-// Draws a label where no label drawn before it lies, and adds its rectangle to them.
-void DrawGraphLabel(TGraphicsPort* port, const std::string& text, std::int32_t px, std::int32_t py,
-                    std::int32_t h, std::int32_t v, const IntRect& plot,
+// The text cut at its end, with "..." after it, until it fits the width (the whole text when
+// it fits, only the dots when nothing more does).
+std::string FittedLabel(TGraphicsPort* port, const std::string& text, std::int32_t width) {
+    if (port->StringWidth(text) <= width) {
+        return text;
+    }
+    std::string kept = text;
+    while (!kept.empty()) {
+        unsigned char last = 0;
+        do { // a whole UTF-8 character: its continuation bytes, then its first
+            last = static_cast<unsigned char>(kept.back());
+            kept.pop_back();
+        } while (!kept.empty() && (last & 0xC0) == 0x80);
+        if (port->StringWidth(kept + "...") <= width) {
+            return kept + "...";
+        }
+    }
+    return "...";
+}
+
+// Draws a label where no label drawn before it lies, and adds its rectangle to them; a label
+// wider than the plot is shortened to its width.
+void DrawGraphLabel(TGraphicsPort* port, const std::string& whole, std::int32_t px,
+                    std::int32_t py, std::int32_t h, std::int32_t v, const IntRect& plot,
                     std::vector<IntRect>* placed) {
     platform::TextMetrics metrics;
     port->Font().GetMetrics(&metrics);
+    const std::string text = FittedLabel(port, whole, plot.right - plot.left);
     const IntRect r = FreeLabelRect(GraphLabelRect(port->StringWidth(text), metrics.ascent,
                                                    metrics.descent, px, py, h, v, plot),
                                     *placed, plot);

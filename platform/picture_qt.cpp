@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -1233,6 +1234,103 @@ bool EnumeratePicture(const Picture& picture, Dc& device, const Rect& rect,
     return PlayInto(picture, device, rect, PlayOptions{}, &callback);
 }
 
+namespace {
+
+void PutBigEndian(std::vector<std::uint8_t>* out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out->push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+// One chunk: its length, its type and data, and the check over type and data.
+void PutChunk(std::vector<std::uint8_t>* out, const char* type, const std::uint8_t* data,
+              std::size_t size) {
+    PutBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t start = out->size();
+    out->insert(out->end(), type, type + 4);
+    out->insert(out->end(), data, data + size);
+    PutBigEndian(out, static_cast<std::uint32_t>(
+                          crc32(0, out->data() + start, static_cast<uInt>(out->size() - start))));
+}
+
+// An opaque image as an 8-bit RGB PNG of unfiltered rows in stored deflate blocks: a drawing of
+// millions of pixels is copied while the user waits, so it is written at memory speed rather
+// than searched for the smallest form.
+std::vector<std::uint8_t> UncompressedPng(const QImage& source) {
+    const QImage image = source.format() == QImage::Format_RGB32
+                             ? source
+                             : source.convertToFormat(QImage::Format_RGB32);
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    const std::size_t h = static_cast<std::size_t>(image.height());
+    const std::size_t rowBytes = 1 + 3 * w;
+    const std::size_t rawBytes = rowBytes * h;
+    constexpr std::size_t kStoredMax = 65535;
+    const std::size_t blocks = std::max<std::size_t>(1, (rawBytes + kStoredMax - 1) / kStoredMax);
+    const std::size_t streamBytes = 2 + 5 * blocks + rawBytes + 4;
+
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.reserve(streamBytes + 80);
+    std::vector<std::uint8_t> header;
+    PutBigEndian(&header, static_cast<std::uint32_t>(w));
+    PutBigEndian(&header, static_cast<std::uint32_t>(h));
+    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no filter, no interlace
+    PutChunk(&out, "IHDR", header.data(), header.size());
+    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+        std::vector<std::uint8_t> density;
+        PutBigEndian(&density, static_cast<std::uint32_t>(image.dotsPerMeterX()));
+        PutBigEndian(&density, static_cast<std::uint32_t>(image.dotsPerMeterY()));
+        density.push_back(1); // per metre
+        PutChunk(&out, "pHYs", density.data(), density.size());
+    }
+
+    // The image data written in place: rows go straight into the stored blocks.
+    PutBigEndian(&out, static_cast<std::uint32_t>(streamBytes));
+    const std::size_t chunkStart = out.size();
+    out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x01}); // deflate, 32 KiB window
+    std::size_t blockLeft = 0;
+    std::size_t written = 0;
+    auto put = [&](const std::uint8_t* data, std::size_t size) {
+        while (size > 0) {
+            if (blockLeft == 0) {
+                blockLeft = std::min(kStoredMax, rawBytes - written);
+                const bool last = written + blockLeft == rawBytes;
+                out.insert(out.end(), {static_cast<std::uint8_t>(last ? 1 : 0),
+                                       static_cast<std::uint8_t>(blockLeft),
+                                       static_cast<std::uint8_t>(blockLeft >> 8),
+                                       static_cast<std::uint8_t>(~blockLeft),
+                                       static_cast<std::uint8_t>(~blockLeft >> 8)});
+            }
+            const std::size_t n = std::min(size, blockLeft);
+            out.insert(out.end(), data, data + n);
+            data += n;
+            size -= n;
+            blockLeft -= n;
+            written += n;
+        }
+    };
+    std::vector<std::uint8_t> row(rowBytes);
+    uLong adler = adler32_z(0, nullptr, 0);
+    for (std::size_t y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
+        std::uint8_t* p = row.data();
+        *p++ = 0; // no filter
+        for (std::size_t x = 0; x < w; ++x) {
+            *p++ = static_cast<std::uint8_t>(qRed(in[x]));
+            *p++ = static_cast<std::uint8_t>(qGreen(in[x]));
+            *p++ = static_cast<std::uint8_t>(qBlue(in[x]));
+        }
+        adler = adler32_z(adler, row.data(), rowBytes);
+        put(row.data(), rowBytes);
+    }
+    PutBigEndian(&out, static_cast<std::uint32_t>(adler));
+    PutBigEndian(&out, static_cast<std::uint32_t>(crc32_z(0, out.data() + chunkStart,
+                                                          out.size() - chunkStart)));
+    PutChunk(&out, "IEND", nullptr, 0);
+    return out;
+}
+
+} // namespace
+
 std::vector<std::uint8_t> PictureAsPng(const Picture& picture) {
     const Rect b = picture.Bounds();
     const std::int64_t w = static_cast<std::int64_t>(b.right) - b.left;
@@ -1245,14 +1343,7 @@ std::vector<std::uint8_t> PictureAsPng(const Picture& picture) {
     options.copyOnly = true;
     PlayInto(picture, image, {0, 0, static_cast<std::int32_t>(w), static_cast<std::int32_t>(h)},
              options, nullptr);
-    const QImage* out = StateOf(image).image;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // the device's own image, lightly compressed: a drawing of millions of pixels is copied
-    // while the user waits
-    out->save(&buffer, "PNG", 90);
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    return UncompressedPng(*StateOf(image).image);
 }
 
 } // namespace platform

@@ -561,6 +561,30 @@ void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
     }
 }
 
+namespace {
+
+// The viewing matrix after the current one: the centre to the origin, then roll, pitch, yaw.
+void ApplyViewRotation(const Point3D& centre, int roll, int pitch, int yaw) {
+    TranslateTransform(-centre.x, -centre.y, -centre.z);
+    RotateTransformZ(roll);
+    RotateTransformX(-pitch);
+    RotateTransformY(-yaw);
+}
+
+} // namespace
+
+void SetZeroRelativeViewMatrix() {
+    if (CurrentTransform() == nullptr) {
+        SetCurrentTransform(&DesignViewTransform());
+    }
+    const Point3D centre = ViewAxes(ViewCentre());
+    const Point3D zero = ViewAxes(GetZeroPoint());
+    const TViewTables& views = ViewTables();
+    ResetTransform();
+    ApplyViewRotation(Point3D{centre.x - zero.x, centre.y - zero.y, centre.z - zero.z}, views.roll,
+                      views.pitch, views.yaw);
+}
+
 void DrawPerspectiveView(const IntRect& rect, int kind) {
     SetPerspectiveViewport(rect, kind);
     const TViewTables& views = ViewTables();
@@ -601,10 +625,7 @@ void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, in
     TranslateTransform(centre.x, centre.y, centre.z);
     GetTransformMatrix(&inverseViewMatrix.m[0][0]);
     ResetTransform();
-    TranslateTransform(-centre.x, -centre.y, -centre.z);
-    RotateTransformZ(roll);
-    RotateTransformX(-pitch);
-    RotateTransformY(-yaw);
+    ApplyViewRotation(centre, roll, pitch, yaw);
 
     const TDesignDrawingSettings& settings = DesignDrawingSettings();
     const bool rendered =

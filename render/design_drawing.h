@@ -37,6 +37,9 @@ void ToggleTrimRegionAtPoint(int x, int y);
 void DrawPerspectiveView(const IntRect& rect, int kind);
 // That pass's set-up of the transform alone: the window about the design and the viewport.
 void SetPerspectiveViewport(const IntRect& rect, int kind);
+// The perspective's viewing matrix over points in view axes (y, z, x) taken from the zero
+// point: the centre of the view to the origin, x right, y down, z toward the eye.
+void SetZeroRelativeViewMatrix();
 // The wireframe (or, with hidden-surface elimination, the rendered picture) and the tail of
 // control nets, marks and orientation indicator; angles in whole degrees.
 void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, int yaw);

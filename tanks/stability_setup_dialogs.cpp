@@ -542,7 +542,7 @@ int RunDisplacementRange() {
         if (kind == kKindKN) {
             AnalysisSettingsOf(kKNDisplacementRecord).stageCount = n;
             ResetStageResultLists();
-            TankServices().SetUpKNColumns();
+            TankServices().SetupKNColumns();
         } else {
             module.limitKGDisplacementCount = static_cast<std::int16_t>(n);
             ResetLimitKGStages();

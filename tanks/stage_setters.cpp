@@ -46,7 +46,7 @@ void SetStabstages() {
 void SetKNstages() {
     ApplySet(KNHeelStages(), kKindKN, "SetKNstages");
     ResetStageResultLists();
-    TankServices().SetUpKNColumns();
+    TankServices().SetupKNColumns();
 }
 
 void SetLimitKGstages() {

@@ -64,7 +64,7 @@ public:
     virtual void ClearSurfaceEdges(int /*use*/) {}
     // The KN and the limiting-KG tables' columns set up again for their new heel stages.
     // Fallback: nothing.
-    virtual void SetUpKNColumns() {}
+    virtual void SetupKNColumns() {}
     virtual void SetUpLimitKGColumns() {}
     // The hydrostatics data table's columns rebuilt for its layout and shown columns; a new
     // current damage case told to the stability analyses. Fallback: nothing.

@@ -99,9 +99,8 @@ public:
     virtual IntPoint RotationPointPixel() { return IntPoint{32000, 32000}; }
 
     // The message dialog of a template (5017 no bonded edge points, 5018 no picks, 5019 one
-    // pick, 5020 picks on no common row or column). Fallback: the template's caption and text
-    // in an OK message box.
-    virtual void ShowSelectionMessage(int templateId);
+    // pick, 5020 picks on no common row or column). Fallback: nothing shown.
+    virtual void ShowSelectionMessage(int /*templateId*/) {}
 
     // Hull measurement: the Set Calculation Limits dialog (template 5080) with the aft and
     // forward limits in design x, true on OK; a new movie recorder. Fallback: Cancel, none.

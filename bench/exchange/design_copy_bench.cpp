@@ -1,6 +1,6 @@
 // Edit > Copy of the sample hull's perspective view at 1:100: the Customize Scales dialog answered
 // with OK on "1:100", the view drawn once more into the picture and put on the clipboard.
-// Budget: 100 ms on one core. Then a 3-D DXF file of the perspective with its edges and its
+// Budget: 50 ms on one core. Then a 3-D DXF file of the perspective with its edges and its
 // station, waterline and buttock contours, from BeginExport to the closed file. Budget:
 // 200 ms on one core. The sample's surfaces as exact NURBS surfaces in a 3D IGES file, from
 // BeginExport to the closed file. Budget: 20 ms on one core. Headless, with the settings and the file in a temporary folder of

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "design/view_tables.h"
 #include "design/zero_point.h"
+#include "drawing/view_transform.h"
 #include "exchange/design_export.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
@@ -25,6 +28,7 @@
 #include "platform/answers.h"
 #include "platform/dialog.h"
 #include "platform/window_probe.h"
+#include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "render/export_surfaces.h"
 #include "tests/app/export_readers.h"
@@ -153,37 +157,134 @@ TEST_F(DesignSurfacesExport, IgesSurfacesOfTheSampleLieOnTheWigleyForm) {
     EXPECT_EQ(ReadIges(path).Count(128), 1);
 }
 
-TEST_F(DesignSurfacesExport, RibSurfacesOfTheSampleLieInTheFieldOfView) {
-    const std::string path = Path("surfaces.rib");
-    ExportState().formatCode = 8; // the dialog opens on RIB with NURBS surfaces
-    ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
-    std::string error;
-    const std::vector<TRibRequest> requests = RibRequests(RibTokens(ReadText(path), &error), &error);
-    ASSERT_EQ(error, "");
-    EXPECT_EQ(CheckRibRequests(requests), "");
+// The control points of a RIB file's patches in camera space (moved by its Translate), one
+// list a patch; `error` holds what the grammar or the file refused.
+std::vector<std::vector<std::array<double, 3>>> RibCameraPatches(const std::string& path,
+                                                                 std::string* error) {
+    std::vector<std::vector<std::array<double, 3>>> patches;
+    const std::vector<TRibRequest> requests = RibRequests(RibTokens(ReadText(path), error), error);
+    if (!error->empty()) {
+        return patches;
+    }
+    *error = CheckRibRequests(requests);
     std::vector<double> translate;
-    int patches = 0;
-    const double limit = std::tan(10.0 * M_PI / 180.0);
     for (const TRibRequest& r : requests) {
         if (r.name == "Translate") {
             for (const TRibToken& t : r.arguments) {
                 translate.push_back(t.value);
             }
         } else if (r.name == "NuPatch") {
-            ++patches;
-            ASSERT_EQ(translate.size(), 3u);
+            if (translate.size() != 3u) {
+                *error = "a patch before the camera's Translate";
+                return patches;
+            }
             const std::vector<double>& pw = r.arrays[2];
+            patches.emplace_back();
             for (std::size_t i = 0; i + 3 < pw.size(); i += 4) {
-                const double x = pw[i] / pw[i + 3] + translate[0];
-                const double y = pw[i + 1] / pw[i + 3] + translate[1];
-                const double z = pw[i + 2] / pw[i + 3] + translate[2];
-                ASSERT_GT(z, 0.0);
-                EXPECT_LE(std::fabs(x) / z, limit) << x << ", " << y << ", " << z;
-                EXPECT_LE(std::fabs(y) / z, limit) << x << ", " << y << ", " << z;
+                patches.back().push_back({pw[i] / pw[i + 3] + translate[0],
+                                          pw[i + 1] / pw[i + 3] + translate[1],
+                                          pw[i + 2] / pw[i + 3] + translate[2]});
             }
         }
     }
-    EXPECT_EQ(patches, 2);
+    return patches;
+}
+
+TEST_F(DesignSurfacesExport, RibSurfacesOfTheSampleLieInTheFieldOfView) {
+    const std::string path = Path("surfaces.rib");
+    ExportState().formatCode = 8; // the dialog opens on RIB with NURBS surfaces
+    ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
+    std::string error;
+    const auto patches = RibCameraPatches(path, &error);
+    ASSERT_EQ(error, "");
+    const double limit = std::tan(10.0 * M_PI / 180.0);
+    for (const auto& patch : patches) {
+        for (const auto& [x, y, z] : patch) {
+            ASSERT_GT(z, 0.0);
+            EXPECT_LE(std::fabs(x) / z, limit) << x << ", " << y << ", " << z;
+            EXPECT_LE(std::fabs(y) / z, limit) << x << ", " << y << ", " << z;
+        }
+    }
+    EXPECT_EQ(patches.size(), 2u);
+}
+
+// The RIB camera sees the hull as the perspective view does: every control point, moved by the
+// file's Translate and seen through a pinhole, lands where the perspective projects it, up to
+// one positive scale and a shift (the two eyes stand at different distances).
+TEST_F(DesignSurfacesExport, RibCameraFramesTheHullAsThePerspectiveShowsIt) {
+    const struct { int roll, pitch, yaw; } views[] = {{30, -10, 40}, {0, 0, 90}, {-20, 25, -120}};
+    for (const auto& a : views) {
+        SCOPED_TRACE(testing::Message() << a.roll << " " << a.pitch << " " << a.yaw);
+        ViewTables().roll = a.roll;
+        ViewTables().pitch = a.pitch;
+        ViewTables().yaw = a.yaw;
+        const std::string path = Path("camera.rib");
+        ExportState().formatCode = 8;
+        ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
+        std::string error;
+        std::vector<std::array<double, 2>> seen; // the pinhole's x right, y down
+        for (const auto& patch : RibCameraPatches(path, &error)) {
+            for (const auto& [x, y, z] : patch) {
+                ASSERT_GT(z, 0.0);
+                seen.push_back({x / z, -y / z});
+            }
+        }
+        ASSERT_EQ(error, "");
+        // the perspective's own projection of the same nets, in the order they are written
+        const IntRect area = ViewTables().viewRect[1];
+        SetPerspectiveViewport(area, 1);
+        DrawPerspectiveScene(area, 1, a.roll, a.pitch, a.yaw);
+        std::vector<std::array<double, 2>> shown;
+        for (int i = 1; i <= SurfaceCount(); ++i) {
+            const TSurface& s = *GetSurface(i);
+            for (const double sign : {1.0, -1.0}) {
+                if (sign < 0.0 && s.symmetrical == 0) {
+                    continue;
+                }
+                for (int j = 0; j <= s.maxCol; ++j) {
+                    for (int k = 0; k <= s.maxRow; ++k) {
+                        const TControlPoint& p = SurfaceNetPoint(s, k, j);
+                        double h = 0.0;
+                        double v = 0.0;
+                        ProjectPoint3DExact(sign * p.y, p.z, p.x, &h, &v);
+                        shown.push_back({h, v});
+                    }
+                }
+            }
+        }
+        ASSERT_EQ(seen.size(), shown.size());
+        ASSERT_GT(seen.size(), 3u);
+        const auto mean = [](const std::vector<std::array<double, 2>>& points) {
+            std::array<double, 2> m{0.0, 0.0};
+            for (const auto& q : points) {
+                m[0] += q[0] / static_cast<double>(points.size());
+                m[1] += q[1] / static_cast<double>(points.size());
+            }
+            return m;
+        };
+        const std::array<double, 2> ms = mean(seen);
+        const std::array<double, 2> mv = mean(shown);
+        double cross = 0.0;
+        double spread = 0.0;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            for (int c = 0; c < 2; ++c) {
+                cross += (seen[i][c] - ms[c]) * (shown[i][c] - mv[c]);
+                spread += (shown[i][c] - mv[c]) * (shown[i][c] - mv[c]);
+            }
+        }
+        const double scale = cross / spread;
+        ASSERT_GT(scale, 0.0); // neither mirrored nor upside down
+        double misfit = 0.0;
+        double extent = 0.0;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            for (int c = 0; c < 2; ++c) {
+                const double d = seen[i][c] - ms[c] - scale * (shown[i][c] - mv[c]);
+                misfit += d * d;
+                extent += (seen[i][c] - ms[c]) * (seen[i][c] - ms[c]);
+            }
+        }
+        EXPECT_LT(std::sqrt(misfit / extent), 0.05);
+    }
 }
 
 // What view3dscene's converter made of a VRML file, and assimp's reading of it.

@@ -28,6 +28,7 @@
 #include "graphs/graph.h"
 #include "graphs/graph_document_services.h"
 #include "graphs/graph_layout.h"
+#include "graphs/graph_port.h"
 #include "graphs/graph_records.h"
 #include "graphs/ondrel_graph_view.h"
 #include "graphs/results_graph.h"
@@ -364,6 +365,77 @@ bool ReadLabel(std::string text, double* value, double* halfUnit) {
 // Every graph kind of the sample, against every horizontal quantity: on each axis drawn, the
 // tick labels differ from one another and each reads back to its tick within half a unit of
 // its last decimal.
+// The texts the graph draws, with their rectangles, over the real port operations.
+class TDrawnTexts final : public TGraphPortAccess {
+public:
+    void TextDrawn(const std::string& text, const IntRect& rect) override {
+        texts.push_back({text, rect});
+    }
+    std::vector<std::pair<std::string, IntRect>> texts;
+};
+
+// The graph drawn again: the rectangles of the labels of its visible curves.
+std::vector<std::pair<std::string, IntRect>> DrawnCurveLabels(TOndrelGraphView* view,
+                                                              TDrawnTexts* drawn) {
+    drawn->texts.clear();
+    view->GetSafeHwnd()->Invalidate(true);
+    platform::ProcessWindowEvents();
+    const TGraph* graph = ResultsGraph();
+    std::vector<std::pair<std::string, IntRect>> labels;
+    for (const auto& text : drawn->texts) {
+        for (int i = 1; i <= graph->curves.Count(); ++i) {
+            const GraphCurve& curve = graph->curves.At(i);
+            const std::string& t = text.first;
+            const bool shortened = t.size() > 3 && t.ends_with("...") &&
+                                   curve.label.starts_with(t.substr(0, t.size() - 3));
+            if (curve.visible != 0 && !curve.label.empty() && (curve.label == t || shortened)) {
+                labels.push_back(text);
+                break;
+            }
+        }
+    }
+    return labels;
+}
+
+// Before any calculation no curve is labelled; after it, every graph at two window sizes
+// labels its curves inside the plot with no label over another.
+TEST_F(GraphWindow, CurveLabelsStayApartAtTwoWindowSizes) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    TDrawnTexts drawn;
+    SetGraphPortAccess(&drawn);
+    EXPECT_TRUE(DrawnCurveLabels(view, &drawn).empty()) << "no legend without results";
+    CalculateSample();
+    const int commands[] = {kCommandGraphRAOs,         kCommandGraphCGSpectra,
+                            kCommandGraphRemoteSpectra, kCommandGraphGlobalHydro,
+                            kCommandGraphSectionHydro,  kCommandGraphMSI};
+    for (const platform::WindowRect& size :
+         {platform::WindowRect{0, 0, 640, 480}, platform::WindowRect{0, 0, 420, 300}}) {
+        view->GetFrameWindow()->Move(size);
+        for (const int command : commands) {
+            SCOPED_TRACE("window " + std::to_string(size.right) + ", command " +
+                         std::to_string(command));
+            Choose(command);
+            const auto labels = DrawnCurveLabels(view, &drawn);
+            EXPECT_FALSE(labels.empty());
+            const IntRect& plot = ResultsGraph()->plotRect;
+            for (std::size_t a = 0; a < labels.size(); ++a) {
+                const IntRect& r = labels[a].second;
+                EXPECT_TRUE(r.left >= plot.left && r.right <= plot.right && r.top >= plot.top &&
+                            r.bottom <= plot.bottom)
+                    << labels[a].first;
+                for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                    const IntRect& o = labels[b].second;
+                    EXPECT_TRUE(r.right <= o.left || o.right <= r.left || r.bottom <= o.top ||
+                                o.bottom <= r.top)
+                        << labels[a].first << " over " << labels[b].first;
+                }
+            }
+        }
+    }
+    SetGraphPortAccess(nullptr);
+}
+
 TEST_F(GraphWindow, TickLabelsOfEveryAxisTellTheTicksApart) {
     TOndrelGraphView* view = Start();
     ASSERT_NE(view, nullptr);

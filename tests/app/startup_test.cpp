@@ -132,6 +132,22 @@ TEST_F(Startup, InstallsEveryLibrarysServices) {
     EXPECT_EQ(platform::CursorIdOf(GetToolCursor()), 132);
 }
 
+// The views' selection messages and Set Calculation Limits are the design dialogs' own.
+TEST_F(Startup, TheViewsMessagesAndLimitsAreTheDesignDialogs) {
+    StartProgram();
+    std::string caption;
+    QueueDialogAnswer(5020, [&](platform::Window* w) { caption = w->Text(); }, platform::kIdOk);
+    ViewsServices().ShowSelectionMessage(5020);
+    EXPECT_EQ(caption, "Row Column Message");
+    bool opened = false;
+    double aft = -1.0, forward = -1.0;
+    QueueDialogAnswer(5080, [&](platform::Window* /*w*/) { opened = true; }, platform::kIdCancel);
+    EXPECT_FALSE(ViewsServices().RunCalculationLimitsDialog(&aft, &forward));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(aft, -1.0);
+    EXPECT_EQ(forward, -1.0);
+}
+
 // The stage resets of the hull sections and the tanks' totals reach the stability criteria's
 // dirty mark through the seams the start-up installs.
 // A start-up leaves no stability graph from an earlier run.
@@ -949,7 +965,7 @@ std::vector<TOperationState> OperationStates() {
         {"Tanks.CollectSurfaceEdges",
          AtFallback(TankServices(), &TTankServices::CollectSurfaceEdges)},
         {"Tanks.ClearSurfaceEdges", AtFallback(TankServices(), &TTankServices::ClearSurfaceEdges)},
-        {"Tanks.SetUpKNColumns", AtFallback(TankServices(), &TTankServices::SetUpKNColumns)},
+        {"Tanks.SetupKNColumns", AtFallback(TankServices(), &TTankServices::SetupKNColumns)},
         {"Tanks.SetUpLimitKGColumns",
          AtFallback(TankServices(), &TTankServices::SetUpLimitKGColumns)},
         {"Tanks.RebuildResultTable",

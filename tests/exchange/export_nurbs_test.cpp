@@ -155,7 +155,7 @@ TEST_F(ExportNurbs, RenderManPatchOfAFourByFourNet) {
     std::string expected = "NuPatch " + RibKnots(4, 4, knots) + RibKnots(4, 4, knots) + " \"Pw\" [ ";
     for (int j = 0; j <= 3; ++j) {
         for (int k = 0; k <= 3; ++k) {
-            expected += Exp(-j) + " " + Exp(-0.5) + " " + Exp(-k) + " " + Exp(1.0) + " ";
+            expected += Exp(j) + " " + Exp(0.5) + " " + Exp(-k) + " " + Exp(1.0) + " ";
         }
     }
     EXPECT_EQ(lines[at], expected);
@@ -166,12 +166,13 @@ TEST_F(ExportNurbs, RenderManPatchOfAFourByFourNet) {
     EXPECT_EQ(lines[at + 2], "");
     EXPECT_EQ(lines[at + 3], "AttributeEnd");
 
-    // a raw point keeps its coordinates: (2, 4, 6) of weight 0.5 is -y w, -z w, -x w, w
+    // without a viewing matrix the camera looks along -x, heights up: (2, 4, 6) of weight 0.5
+    // is y w, height w, -x w, w
     ASSERT_TRUE(Begin(8, 3.0));
     BeginNurbsSurface(0, 0, 1, 1, "p");
     AddNurbsPoint(2, 4, 6, 0.5, true);
     EndNurbsSurface();
-    EXPECT_NE(End().find("\"Pw\" [ " + Exp(-2 * 3.0) + " " + Exp(-3 * 3.0) + " " + Exp(-1 * 3.0) +
+    EXPECT_NE(End().find("\"Pw\" [ " + Exp(2 * 3.0) + " " + Exp(3 * 3.0) + " " + Exp(-1 * 3.0) +
                          " " + Exp(0.5) + " \n]\n"),
               std::string::npos);
 }

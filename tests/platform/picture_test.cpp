@@ -367,9 +367,36 @@ TEST(Picture, PngAndSvgForms) {
     int w = 0;
     int h = 0;
     ASSERT_TRUE(platform::ReadPngSize(path, &w, &h));
-    std::remove(path.c_str());
     EXPECT_EQ(w, picture.Bounds().right - picture.Bounds().left);
     EXPECT_EQ(h, picture.Bounds().bottom - picture.Bounds().top);
+    // Decoded by an outside reader, every pixel is the one the picture plays.
+    const std::string command =
+        "ffmpeg -v error -i '" + path + "' -f rawvideo -pix_fmt rgb24 - 2>/dev/null";
+    std::string decoded;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) {
+            decoded.append(chunk, n);
+        }
+        pclose(pipe);
+    }
+    std::remove(path.c_str());
+    ASSERT_EQ(decoded.size(), static_cast<std::size_t>(w) * h * 3);
+    platform::ImageDevice played(w, h);
+    ASSERT_TRUE(platform::PlayPicture(picture, played, {0, 0, w, h}));
+    int differing = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const auto* rgb = reinterpret_cast<const unsigned char*>(decoded.data()) +
+                              (static_cast<std::size_t>(y) * w + x) * 3;
+            differing += platform::MakeColour(rgb[0], rgb[1], rgb[2]) ==
+                                 played.GetPixel({x, y})
+                             ? 0
+                             : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 
     const std::vector<std::uint8_t> svg = platform::PictureAsSvg(picture);
     std::vector<platform::XmlElement> elements;

@@ -32,11 +32,6 @@
 
 namespace {
 
-constexpr const char* kNoPicksText =
-    "No Control Points have been selected.   Depress the Shift key and select two points.";
-constexpr const char* kOnePickText =
-    "Only one Control Point has been selected.  Please select another point.";
-
 class TMessageViews final : public TViewsServices {
 public:
     void ShowSelectionMessage(int templateId) override { messages.push_back(templateId); }
@@ -268,35 +263,27 @@ TEST_F(PointOperations, StraighteningRangesInThePerspectiveUsesTheDragAxisPlane)
     EXPECT_TRUE(Same(AllPoints(), before));
 }
 
-TEST_F(PointOperations, SnapRefusalsShowTheDefaultMessageBox) {
-    SetViewsServices(nullptr);
+TEST_F(PointOperations, SnapRefusalsShowTheirMessagesAndChangeNothing) {
     const int s = AddFlatNet(1, 1);
-    platform::QueueMessageAnswer(platform::kAnswerOk);
+    const std::vector<Point3D> before = AllPoints();
     SnapPicksToFirst();
-    EXPECT_EQ(platform::LastModalText(), kNoPicksText);
     Pick(s, 0, 0);
-    platform::QueueMessageAnswer(platform::kAnswerOk);
     SnapPicksToFirst();
-    EXPECT_EQ(platform::LastModalText(), kOnePickText);
-    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(views.messages, (std::vector<int>{5018, 5019}));
+    EXPECT_TRUE(Same(AllPoints(), before));
     EXPECT_EQ(ModifiedLevel(), 0);
 }
 
-TEST_F(PointOperations, TheDefaultMessageBoxOnScreenHasTheTemplatesCaption) {
+// The messages are the design dialogs' to show: without them no window opens.
+TEST_F(PointOperations, TheFallbackOpensNoWindow) {
     SetViewsServices(nullptr);
-    platform::SetUnexpectedModalHandler(nullptr); // the real box
-    bool seen = false;
-    platform::RunOnEventLoop([&] {
-        const platform::ModalWindowView box = platform::ActiveModalWindow();
-        ASSERT_EQ(box.kind, "message");
-        seen = true;
-        EXPECT_EQ(box.caption, "Row Column Message");
-        EXPECT_EQ(box.text, "The points selected do not lie on the same Row or Column.");
-        EXPECT_EQ(box.buttons, std::vector<int>{platform::kAnswerOk});
-        EXPECT_TRUE(platform::PressModalButton(platform::kAnswerOk));
-    });
-    ViewsServices().ShowSelectionMessage(5020);
-    EXPECT_TRUE(seen);
+    int opened = 0;
+    platform::SetUnexpectedModalHandler(
+        [&](const std::string& /*kind*/, const std::string& /*text*/) { ++opened; });
+    for (int templateId : {5017, 5018, 5019, 5020}) {
+        ViewsServices().ShowSelectionMessage(templateId);
+    }
+    EXPECT_EQ(opened, 0);
     platform::SetUnexpectedModalHandler([](const std::string& kind, const std::string& text) {
         ADD_FAILURE() << "unexpected modal " << kind << ": " << text;
     });

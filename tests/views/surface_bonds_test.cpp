@@ -23,12 +23,10 @@
 
 namespace {
 
-constexpr const char* kNoPicksText =
-    "No Control Points have been selected.   Depress the Shift key and select two points.";
-constexpr const char* kOnePickText =
-    "Only one Control Point has been selected.  Please select another point.";
-constexpr const char* kNoBondedPointsText =
-    "No bonded edge points have been selected. Please select one point from a bonded edge.";
+// The selection messages' templates, which the design dialogs show.
+constexpr int kNoPicks = 5018;
+constexpr int kOnePick = 5019;
+constexpr int kNoBondedPoints = 5017;
 constexpr const char* kAdjacentText =
     "The edges you have chosen are on the same surface and share a common corner point. It is "
     "not yet possible to bond adjacent edges of a surface";
@@ -86,18 +84,26 @@ std::vector<std::pair<int, int>> PickedEntries() {
     return picks;
 }
 
+class TMessageViews final : public TViewsServices {
+public:
+    void ShowSelectionMessage(int templateId) override { messages.push_back(templateId); }
+    std::vector<int> messages;
+};
+
 class SurfaceBonds : public testing::Test {
 protected:
     void SetUp() override {
         ResetPickedDesign();
-        SetViewsServices(nullptr); // the default message boxes, answered through the queue
+        SetViewsServices(&views); // the other refusals are message boxes, answered from the queue
         WindowList().SetCurrent(3);
     }
     void TearDown() override {
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         WindowList().SetCurrent(0);
+        SetViewsServices(nullptr);
         ResetPickedDesign();
     }
+    TMessageViews views;
     // A message that is not queued fails the test.
     static void Pick(int s, int i, int j) { ASSERT_NE(PickWithPartners(s, i, j), 0); }
 };
@@ -114,17 +120,18 @@ struct RefusalCase {
     std::vector<NetSpec> nets;
     std::vector<PickSpec> picks;
     bool bondFirstTwo; // A's last column to B's first column, before the picks
-    const char* text;
+    const char* text;   // the message box's, or
+    int templateId = 0; // the selection message's
 };
 
 TEST_F(SurfaceBonds, RefusalsShowTheirMessageAndChangeNothing) {
     const NetSpec plain{4, 3, 4, 0.0};
     const NetSpec beside{4, 3, 4, 5.0};
     const RefusalCase cases[] = {
-        {"no pick", {plain}, {}, false, kNoPicksText},
-        {"one pick", {plain}, {{1, 2, 3}}, false, kOnePickText},
+        {"no pick", {plain}, {}, false, "", kNoPicks},
+        {"one pick", {plain}, {{1, 2, 3}}, false, "", kOnePick},
         {"one pick on a bonded edge, its partner second", {plain, {4, 3, 4, 3.0}}, {{1, 2, 3}},
-         true, kOnePickText},
+         true, "", kOnePick},
         {"three picks", {plain, beside}, {{1, 2, 3}, {2, 2, 0}, {2, 3, 0}}, false, kTooManyText},
         {"edges of 7 and 8 points", {{6, 3, 4, 0.0}, {7, 3, 4, 5.0}}, {{1, 2, 3}, {2, 2, 0}},
          false, kCountsText},
@@ -156,9 +163,17 @@ TEST_F(SurfaceBonds, RefusalsShowTheirMessageAndChangeNothing) {
         const std::vector<Point3D> points = AllPoints();
         const auto bonds = AllBonds();
         const auto picks = PickedEntries();
-        platform::QueueMessageAnswer(platform::kAnswerOk);
+        views.messages.clear();
+        if (c.templateId == 0) {
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+        }
         BondPickedEdges();
-        EXPECT_EQ(platform::LastModalText(), c.text);
+        if (c.templateId == 0) {
+            EXPECT_EQ(platform::LastModalText(), c.text);
+            EXPECT_TRUE(views.messages.empty());
+        } else {
+            EXPECT_EQ(views.messages, std::vector<int>{c.templateId});
+        }
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         EXPECT_TRUE(Same(AllPoints(), points));
         EXPECT_EQ(AllBonds(), bonds);
@@ -244,9 +259,8 @@ TEST_F(SurfaceBonds, UnbondingClearsTheBondsThroughThePickOnBothSides) {
     BondSurfaceEdges(a, b, edge_code::top, edge_code::bottom, 0);
     BondSurfaceEdges(a, c, edge_code::left, edge_code::right, 0);
 
-    platform::QueueMessageAnswer(platform::kAnswerOk);
     UnbondPickedEdges();
-    EXPECT_EQ(platform::LastModalText(), kNoBondedPointsText);
+    EXPECT_EQ(views.messages, std::vector<int>{kNoBondedPoints});
     EXPECT_EQ(Bond(a, edge_code::top), std::make_pair(b, int(edge_code::bottom)));
     EXPECT_FALSE(CanUndo());
 
