@@ -46,6 +46,8 @@ void ClearDesign() {
     z.zero = Point3D{};
     z.rotationPoint = Point3D{};
     z.viewCentre = Point3D{};
+    z.sectionWidth = 0.0;
+    z.sectionDepth = 0.0;
     z.furtherPoint = Point3D{};
     z.xMode = zero_x_mode::midships;
     z.thirdMode = 0;

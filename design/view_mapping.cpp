@@ -75,10 +75,21 @@ TViewScale ViewScale(const IntRect& rect, int view) {
     if (w == 0) {
         w = 100;
     }
-    const double d = std::clamp(static_cast<double>(w) * (known ? t.zoom[view] : 1.0), 1e-9, 1e9);
+    const double zoom = known ? t.zoom[view] : 1.0;
+    const double d = std::clamp(static_cast<double>(w) * zoom, 1e-9, 1e9);
     double s = DesignSize() / d;
     if (!DesignServices().drawing->PortPrinting()) {
         s /= 0.98;
+    }
+    const std::int64_t h = static_cast<std::int64_t>(rect.bottom) - rect.top;
+    const TZeroPointState& z = ZeroPointState();
+    if (BodyPlanKind(view) && h > 0 && z.sectionWidth > 0.0 && z.sectionDepth > 0.0) {
+        // The sections fill the window, both sides across and the depth, with a margin.
+        constexpr double kSectionFill = 0.85;
+        const double across = z.sectionWidth / (static_cast<double>(w) * kSectionFill);
+        const double down =
+            z.sectionDepth * t.aspect[view] / (static_cast<double>(h) * kSectionFill);
+        s = std::max(across, down) / std::clamp(zoom, 1e-9, 1e9);
     }
     return TViewScale{s, s / (known ? t.aspect[view] : 1.0)};
 }

@@ -200,6 +200,8 @@ double DesignSize() {
 void SetDesignSize(double size) {
     ZeroPointState().designSize =
         std::isfinite(size) ? std::max(size, kMinDesignSize) : kClearedDesignSize;
+    ZeroPointState().sectionWidth = 0.0; // the body plan follows the size until re-centred
+    ZeroPointState().sectionDepth = 0.0;
 }
 
 Point3D ViewCentre() {
@@ -380,6 +382,9 @@ void CentreViewOnDesign() {
     ComputeDesignExtents(&max, &min);
     ZeroPointState().viewCentre = Point3D{(static_cast<double>(max.x) + min.x) / 2.0, 0.0,
                                           (static_cast<double>(max.z) + min.z) / 2.0};
+    ZeroPointState().sectionWidth =
+        2.0 * std::max(std::abs(static_cast<double>(max.y)), std::abs(static_cast<double>(min.y)));
+    ZeroPointState().sectionDepth = static_cast<double>(max.z) - min.z;
 }
 
 void DWLLengthExtents(double* minX, double* maxX) {

@@ -34,6 +34,8 @@ struct TZeroPointState {
     std::int32_t zMode = zero_z_mode::dwl;
     double designSize = kClearedDesignSize;
     Point3D viewCentre;
+    double sectionWidth = 0.0; // both sides' breadth and the depth the body plan fits
+    double sectionDepth = 0.0;
     Point3D rotationPoint;
     Point3D furtherPoint; // kept for the design file only
     std::int32_t SectionalAreaStale = 1;

@@ -34,6 +34,7 @@
 #include "tests/app/program_session.h"
 #include "tests/foundation/display_units_scope.h"
 #include "tests/support/dialog_answers.h"
+#include "views/design_view.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ constexpr int kRemoteLocationDialog = 189;
 constexpr int kCommandGraphOptions = 33876;
 constexpr int kFrequencyRangeDialog = 201;
 constexpr int kGraphOptionsDialog = 205;
+constexpr int kCommandBodyPlanView = 33077;
 constexpr int kSizeSurfacesDialog = 5050; // "&Length", "&Beam", "&Depth" before their fields
 
 platform::Window* MainFrameWindow() {
@@ -465,3 +467,47 @@ TEST(DesktopConventions, F1OpensTheManualAndInADialogItsTopic) {
 }
 
 } // namespace
+
+TEST(DesktopConventions, TheBodyPlansHomeViewFitsTheHullToTheWindow) {
+    const std::string design = testing::TempDir() + "body_plan_home.tld";
+    ASSERT_EQ(WriteWigleySample(design), 1);
+    InProgram([&] {
+        QueueFileAnswer("open", design);
+        Send(kCommandFileOpen);
+        Send(kCommandBodyPlanView);
+        Send(kCommandHomeView);
+        platform::RunIdlePasses();
+        platform::Window* view = platform::ActiveChildFrame(MainFrameWindow());
+        ASSERT_NE(view, nullptr);
+        const platform::ProbeImage image = platform::GrabFrame(view);
+        ASSERT_GT(image.width, 0);
+        // The drawing's ink in the window's middle band, inside the client area's background
+        // (the frame's border and title bar lie outside it).
+        const std::uint32_t background = image.Pixel(image.width / 8, image.height / 2);
+        int clientLeft = image.width, clientRight = -1, left = image.width, right = -1;
+        for (int y = image.height / 3; y < image.height * 2 / 3; ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < image.width; ++x) {
+                if (image.Pixel(x, y) == background) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+            clientLeft = std::min(clientLeft, first);
+            clientRight = std::max(clientRight, last);
+            for (int x = first + 1; x < last; ++x) {
+                if (image.Pixel(x, y) != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GT(right, left) << "nothing drawn";
+        const int client = clientRight - clientLeft;
+        EXPECT_GT(right - left, client * 2 / 3)
+            << "the sections fill " << right - left << " of " << client << " pixels";
+        EXPECT_GT(left - clientLeft, client / 50) << "no margin on the left";
+        EXPECT_GT(clientRight - right, client / 50) << "no margin on the right";
+        TheOndrelApp()->Document().Flags().DataSaved = 1;
+    });
+}

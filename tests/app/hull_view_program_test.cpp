@@ -16,6 +16,8 @@
 #include "design/zero_point.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
+#include "drawing/graphics_port.h"
+#include "drawing/view_transform.h"
 #include "foundation/rgb_colour.h"
 #include "framework/command_target.h"
 #include "framework/main_frame.h"
@@ -28,8 +30,6 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
-#include "drawing/graphics_port.h"
-#include "drawing/view_transform.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
 #include "sections/hull_section_set.h"
@@ -64,11 +64,13 @@ double HalfBreadth(double x, double z) {
 // area's width, the view centre (the middle of the extents, x 0 and z T/2) at the port's
 // middle.
 constexpr double kPixelsPerMetre = kWidth * 0.98 / kLength;
-int Across(double h) {
-    return static_cast<int>(std::lround(kWidth * 0.5 + h * kPixelsPerMetre));
+// The body plan fills 85 % of the view with both sides' breadth (the depth fits in its height).
+constexpr double kBodyPlanPixelsPerMetre = kWidth * 0.85 / (2.0 * kHalfBreadth);
+int Across(double h, double perMetre = kPixelsPerMetre) {
+    return static_cast<int>(std::lround(kWidth * 0.5 + h * perMetre));
 }
-int Down(double v) {
-    return static_cast<int>(std::lround(kHeight * 0.5 + v * kPixelsPerMetre));
+int Down(double v, double perMetre = kPixelsPerMetre) {
+    return static_cast<int>(std::lround(kHeight * 0.5 + v * perMetre));
 }
 
 // A menu command as the menu sends it.
@@ -182,14 +184,19 @@ TEST_F(HullViewProgram, TheFourKindsDrawTheHullWhereTheMappingPutsIt) {
         image = Grab(view);
         for (const double y : {-4.5, -2.0, 2.0, 4.5}) {
             SCOPED_TRACE(y);
-            EXPECT_TRUE(InkNear(image, Across(y), Down(-kDraught / 2.0), kEdgeInk));
+            EXPECT_TRUE(InkNear(image, Across(y, kBodyPlanPixelsPerMetre),
+                                Down(-kDraught / 2.0, kBodyPlanPixelsPerMetre), kEdgeInk));
         }
-        EXPECT_FALSE(InkNear(image, Across(kHalfBreadth + 1.0), Down(-kDraught / 2.0), kEdgeInk));
+        EXPECT_FALSE(InkNear(image, Across(kHalfBreadth + 1.0, kBodyPlanPixelsPerMetre),
+                             Down(-kDraught / 2.0, kBodyPlanPixelsPerMetre), kEdgeInk));
         const double y = HalfBreadth(0.0, kDraught / 2.0);
         EXPECT_NEAR(y, 3.75, 1e-12);
-        EXPECT_TRUE(InkNear(image, Across(y), Down(0.0), kSectionInk));
-        EXPECT_TRUE(InkNear(image, Across(-y), Down(0.0), kSectionInk));
-        EXPECT_FALSE(InkNear(image, Across(y + 1.0), Down(0.0), kSectionInk));
+        EXPECT_TRUE(InkNear(image, Across(y, kBodyPlanPixelsPerMetre),
+                            Down(0.0, kBodyPlanPixelsPerMetre), kSectionInk));
+        EXPECT_TRUE(InkNear(image, Across(-y, kBodyPlanPixelsPerMetre),
+                            Down(0.0, kBodyPlanPixelsPerMetre), kSectionInk));
+        EXPECT_FALSE(InkNear(image, Across(y + 1.0, kBodyPlanPixelsPerMetre),
+                             Down(0.0, kBodyPlanPixelsPerMetre), kSectionInk));
     });
 }
 
@@ -199,7 +206,8 @@ int InkOutside(const platform::PixelImage& image, const platform::Rect& area) {
     int n = 0;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+            const bool inside =
+                x >= area.left && x < area.right && y >= area.top && y < area.bottom;
             n += !inside && image.At(x, y) != back ? 1 : 0;
         }
     }
@@ -227,7 +235,8 @@ TEST_F(HullViewProgram, ThePerspectiveInksOnlyItsDrawingAreaAndFollowsTheYawSlid
         platform::Window* thumb = yaw.ThumbButton().GetSafeHwnd();
         ASSERT_NE(thumb, nullptr);
         const int was = yaw.GetPos();
-        platform::PostMouseEvent(thumb, platform::ProbeMouse::kPress, platform::ProbeButton::kLeft, 3, 3);
+        platform::PostMouseEvent(thumb, platform::ProbeMouse::kPress, platform::ProbeButton::kLeft,
+                                 3, 3);
         platform::ProcessWindowEvents();
         for (const int x : {300, 340, 380}) {
             platform::PostMouseEvent(yaw.GetSafeHwnd(), platform::ProbeMouse::kMove,
@@ -259,7 +268,7 @@ TEST_F(HullViewProgram, ThePerspectiveTurnsTheHullRigidlyAboutTheViewCentre) {
         std::vector<platform::Point> centres;
         const struct {
             int roll, pitch, yaw;
-        } angles[] = {{0, 0, 0}, {30, -10, 40}, {-180, 30, 180}, {180, -30, -180},
+        } angles[] = {{0, 0, 0},      {30, -10, 40},  {-180, 30, 180}, {180, -30, -180},
                       {45, 15, -135}, {-90, -25, 90}, {7, 3, 11}};
         for (const auto& a : angles) {
             SCOPED_TRACE(testing::Message() << a.roll << " " << a.pitch << " " << a.yaw);
@@ -309,8 +318,8 @@ TEST_F(HullViewProgram, TheContoursBarTogglesTheSwitchesWithTheirChecks) {
                 return view->MappedSectionsShown();
             }
         };
-        for (const int id : {kCommandToggleSections, kCommandToggleWaterlines,
-                             kCommandToggleMappedSections}) {
+        for (const int id :
+             {kCommandToggleSections, kCommandToggleWaterlines, kCommandToggleMappedSections}) {
             SCOPED_TRACE(id);
             const int index = bar.CommandToPosition(id) - 1;
             ASSERT_GE(index, 0);

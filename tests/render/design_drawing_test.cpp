@@ -175,7 +175,7 @@ TEST_F(DesignDrawing, KindsOutsideTheViewsDrawNothing) {
 TEST_F(DesignDrawing, BodyPlanSectionLiesOnTheClosedForm) {
     BuildSample();
     DisplaySwitches().ShowSections = 1;
-    ViewTables().zoom[2] = 8.0;
+    ViewTables().zoom[2] = 1.0;
     ASSERT_EQ(Draw(2), 1);
     const TViewScale s = ViewScale(rect, 2);
     const double ox = kWidth / 2.0, oy = kHeight / 2.0, zc = design_fixtures::kDraft / 2.0;
@@ -395,7 +395,7 @@ TEST_F(DesignDrawing, TheSplitBodyPlanDrawsAftSectionsLeftAndForwardOnesRight) {
         AddStationIfRoom(c.x);
         DisplaySwitches().ShowSections = 1;
         DisplaySwitches().SplitDisplaySwitch = 1;
-        ViewTables().zoom[2] = 8.0;
+        ViewTables().zoom[2] = 1.0;
         GetSurface(1)->splitDisplay = 1;
         GetSurface(1)->sectionsDirty = 1;
         ZeroPointState().splitPosition = 0.0;

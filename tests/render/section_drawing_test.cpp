@@ -68,7 +68,7 @@ protected:
         for (int kind : {2, 3, 4}) {
             ViewTables().viewOrigin[kind] = IntPoint{kWidth / 2, kHeight / 2};
         }
-        ViewTables().zoom[kBodyPlan] = 8.0;
+        ViewTables().zoom[kBodyPlan] = 1.0;
         port.BeginDrawing(&device, false);
         SetCurrentPort(&port);
         SetPortColours(RGBColour16{}, RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0});

@@ -413,6 +413,7 @@ TEST_F(HydroView, TheViewIsItsLayersDrawnInOrder) {
     other.EndDrawing();
     EXPECT_TRUE(whole.pixels == layers.pixels);
     WindowList().SetCurrent(5); // not a hull view: nothing drawn
+    port.SetBackColour(RGBColour16{}); // erased in black, not the sections' white
     Erase();
     DrawHydroView();
     EXPECT_EQ(Count(Rgb(element_kind::immersedSections)), 0);
