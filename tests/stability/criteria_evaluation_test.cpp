@@ -33,6 +33,7 @@ constexpr int kLargeAngle = analysis_kind::largeAngle;
 class CriteriaEvaluation : public testing::Test {
 protected:
     void SetUp() override {
+        SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0); // the baseline an earlier fixture moved
         ResetSectionModules();
         ResetCriteriaModule();
         ResetAnalysisState();
