@@ -250,6 +250,9 @@ constexpr int kSignificantDigits = 4;
 // A shown number with at least four significant digits and never fewer than two decimals;
 // very large and very small magnitudes in exponent form, so no non-zero value reads 0.
 std::string NumberText(double shown, bool strip) {
+    if (!std::isfinite(shown)) {
+        return "-"; // the cells keep their dash for it
+    }
     const double magnitude = std::fabs(shown);
     if (magnitude == 0.0) {
         return NumToStr(0.0, kDecimals, strip);
