@@ -1,4 +1,4 @@
-// The settings-file loader on any file: load, save, reload. Property: a file that loads keeps
+// The settings-file loader on any file: load, save (flushed to the file), reload. Property: a file that loads keeps
 // every key and value through a save and a reload, with the one value the save added.
 #include <cstddef>
 #include <cstdint>
@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     platform::SettingValue probe;
     probe.dword = 7;
-    if (!platform::WriteSetting("Fuzz Probe", "Probe", probe)) {
-        return 0;
+    if (!platform::WriteSetting("Fuzz Probe", "Probe", probe) || !platform::FlushSettings()) {
+        return 0; // a path or file the store never replaces
     }
     platform::ReloadSettings();
     std::vector<std::string> after;
