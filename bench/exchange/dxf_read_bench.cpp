@@ -98,18 +98,23 @@ std::string LinesFile() {
     return path;
 }
 
-void BM_ReadDxfLines(benchmark::State& state) {
-    const std::string path = LinesFile();
-    if (path.empty()) {
-        state.SkipWithError("the DXF file could not be written");
-        return;
-    }
+// The file read once per iteration with the import configuration the benchmarks use.
+void ReadTimed(benchmark::State& state, const std::string& path) {
     LoadImportConfigurations();
     ImportOptions().SetCurrentConfigurationNumber(2);
     for (auto _ : state) {
         TFile file(path);
         ReadDxfGeometry(file);
     }
+}
+
+void BM_ReadDxfLines(benchmark::State& state) {
+    const std::string path = LinesFile();
+    if (path.empty()) {
+        state.SkipWithError("the DXF file could not be written");
+        return;
+    }
+    ReadTimed(state, path);
     int lines = 0, circles = 0, polylines = 0, points = 0, segments = 0;
     GetImportedCounts(&lines, &circles, &polylines, &points, &segments);
     if (lines != kLines) {
@@ -126,12 +131,7 @@ void BM_ReadLargeDxf(benchmark::State& state) {
         state.SkipWithError("the DXF file could not be written");
         return;
     }
-    LoadImportConfigurations();
-    ImportOptions().SetCurrentConfigurationNumber(2);
-    for (auto _ : state) {
-        TFile file(path);
-        ReadDxfGeometry(file);
-    }
+    ReadTimed(state, path);
     int lines = 0, circles = 0, polylines = 0, points = 0, segments = 0;
     GetImportedCounts(&lines, &circles, &polylines, &points, &segments);
     if (lines != expected || polylines != 1) {
