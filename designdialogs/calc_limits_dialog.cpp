@@ -134,8 +134,8 @@ void TLimitsPreview::Redraw() {
 
 // TCalcLimitsDialog ---------------------------------------------------------------------------
 
-TCalcLimitsDialog::TCalcLimitsDialog(platform::Window* parent)
-    : TSetupDialog(kTemplate, parent) {
+TCalcLimitsDialog::TCalcLimitsDialog(platform::Window* parentWindow)
+    : TSetupDialog(kTemplate, parentWindow) {
     RegisterUserControlClass();
 }
 

@@ -281,10 +281,10 @@ int Ceiling(double v) {
 
 class TRasteriser {
 public:
-    explicit TRasteriser(TShadeRenderer& r, bool perspective)
+    explicit TRasteriser(TShadeRenderer& r, bool perspectiveView)
         : width(r.colourBuffer.width), height(r.colourBuffer.height),
           colour(r.colourBuffer.pixels.data()), depth(r.depthBuffer.data()),
-          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step), perspective(perspective) {}
+          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step), perspective(perspectiveView) {}
 
     TCellPoint Cell(double deviceX, double deviceY, double viewDepth) const {
         const double offset = (step - 1) * 0.5;

@@ -440,8 +440,8 @@ void TLView::TrackInsetCrossHair(const IntPoint& p) {
     }
 }
 
-void TLView::KeyDown(int key, int /*shift*/) {
-    const int code = key & 0xFF;
+void TLView::KeyDown(int keyCode, int /*shift*/) {
+    const int code = keyCode & 0xFF;
     if (DesignLoaded() != 0 && IsDesignKind(GetId()) && code >= 37 && code <= 40) {
         NudgePickedPoints(code);
     }

@@ -153,8 +153,8 @@ void DrawFrameOfReferencePreview(const IntRect& rect, const TFrameOfReference& f
 
 // TFrameOfReferenceDialog --------------------------------------------------------------------
 
-TFrameOfReferenceDialog::TFrameOfReferenceDialog(platform::Window* parent)
-    : TSetupDialog(5103, parent) {
+TFrameOfReferenceDialog::TFrameOfReferenceDialog(platform::Window* parentWindow)
+    : TSetupDialog(5103, parentWindow) {
     RegisterUserControlClass();
 }
 

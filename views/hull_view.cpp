@@ -235,9 +235,9 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
     if (document == nullptr) {
         return;
     }
-    TGraphicsPort* port = CurrentPort();
+    TGraphicsPort* viewPort = CurrentPort();
     PenState pen;
-    port->GetPenState(&pen);
+    viewPort->GetPenState(&pen);
     const TViewScale scale = ViewScale(rect, kind);
     const bool hullMarks = document->HullCentreMarksKnown();
     const struct {
@@ -258,7 +258,7 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
                                                   GetIndString(kCentreMarkTexts, mark.item),
                                                   mark.shape, kLabelElement, kLabelElement);
     }
-    port->SetPenState(pen);
+    viewPort->SetPenState(pen);
 }
 
 bool OndrelView::GetDefaultPlacement(bool minimise, const IntRect& a,
