@@ -31,6 +31,7 @@
 #include "stability/longitudinal_strength.h"
 #include "stability/result_columns.h"
 #include "stability/stability_graph.h"
+#include "stability/stability_modules.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
 #include "stability/strength_results.h"
@@ -1044,15 +1045,7 @@ void InstallStability(const TStartOptions& options) {
 }
 
 void StartStability() {
-    ResetAnalysisState();
-    ResetCriteriaModule();
-    ClearStrengthLimits();
-    ResetStrengthResults();
-    ResetResultColumns();
-    ResetStabilityGraph();
-    InternalEdges() = 0;
-    ClearSurfaceEdges(0);
-    ClearSurfaceEdges(1);
+    ResetStabilityModules();
 }
 
 void ShutDownStability() {
