@@ -124,6 +124,7 @@
 #include "tanks/heel_stages.h"
 #include "tanks/stability_routines.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_modules.h"
 #include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
@@ -1008,10 +1009,7 @@ void InstallTanks(const TStartOptions& options) {
 
 // The design modules' start-up resets the model again in its order.
 void StartTanks() {
-    ResetTankModel();
-    ClearFluidSimulationOptions();
-    SetHeelToPort(0);
-    SetUprightStageIndex(0);
+    ResetTankModules();
 }
 
 void ShutDownTanks() {
