@@ -21,6 +21,7 @@ namespace {
 constexpr int kFieldTextList = 1791;
 constexpr int kBoundDecimals = 4;
 constexpr int kNotANumberMessage = 57; // "^0 is not a number."; ^0 the field's name
+constexpr int kNotWholeMessage = 58;   // "^0 must be a whole number."
 
 bool gRejecting = false;
 bool gLeavingField = false;
@@ -220,12 +221,16 @@ bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
     double v = 0.0;
     const std::string text = ItemText(check.id);
     if (!ReadFieldText(check.kind, text, &v)) {
-        // a number this field cannot take (a fraction in a whole-number field, a length
-        // beyond any) is out of its range
+        // a text that is no number, or a fraction in a whole-number field, has its own
+        // message; another number this field cannot take (a length beyond any, a whole
+        // number beyond 32 bits) is out of its range
         const bool number = ReadFieldText(TFieldKind::kExpression, text, &v);
-        if (!number) {
+        const bool fraction =
+            number && check.kind == TFieldKind::kInteger && v != std::floor(v);
+        if (!number || fraction) {
             const TScopedValue<bool> rejecting(gRejecting, true);
-            std::string message = GetIndString(kFieldTextList, kNotANumberMessage);
+            std::string message =
+                GetIndString(kFieldTextList, number ? kNotWholeMessage : kNotANumberMessage);
             ParamSubstitute(&message, GetIndString(kFieldTextList, check.nameItem), "", "", "");
             ShowMessageBox(message, kAlertOk, kAlertExclamation);
             GetDialogItem(Ref(), check.id).SelectAll();
