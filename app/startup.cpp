@@ -31,6 +31,7 @@
 #include "stability/longitudinal_strength.h"
 #include "stability/result_columns.h"
 #include "stability/stability_graph.h"
+#include "stability/stability_modules.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
 #include "stability/strength_results.h"
@@ -115,6 +116,7 @@
 #include "results/results_services.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
+#include "sections/down_flooding.h" // kNoDownFloodingAngle
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_modules.h"
@@ -123,6 +125,7 @@
 #include "tanks/heel_stages.h"
 #include "tanks/stability_routines.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_modules.h"
 #include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
@@ -988,7 +991,7 @@ public:
     }
     double StoredUprightGMT() override { return CriteriaResults(6).actual; }
     double MinDownFloodingAngle() override {
-        double angle = 200.0;
+        double angle = kNoDownFloodingAngle;
         std::string name;
         ::MinDownFloodingAngle(&angle, &name);
         return angle;
@@ -1037,10 +1040,7 @@ void InstallTanks(const TStartOptions& options) {
 
 // The design modules' start-up resets the model again in its order.
 void StartTanks() {
-    ResetTankModel();
-    ClearFluidSimulationOptions();
-    SetHeelToPort(0);
-    SetUprightStageIndex(0);
+    ResetTankModules();
 }
 
 void ShutDownTanks() {
@@ -1074,15 +1074,7 @@ void InstallStability(const TStartOptions& options) {
 }
 
 void StartStability() {
-    ResetAnalysisState();
-    ResetCriteriaModule();
-    ClearStrengthLimits();
-    ResetStrengthResults();
-    ResetResultColumns();
-    ResetStabilityGraph();
-    InternalEdges() = 0;
-    ClearSurfaceEdges(0);
-    ClearSurfaceEdges(1);
+    ResetStabilityModules();
 }
 
 void ShutDownStability() {

@@ -8,6 +8,7 @@
 #include "foundation/value_text.h"
 #include "stability/analysis_drivers.h"
 #include "stability/criteria_catalogue.h"
+#include "stability/stability_modules.h"
 #include "tanks/result_tables.h"
 #include "tests/stability/equilibrium_fixture.h"
 
@@ -21,17 +22,16 @@ protected:
         StartProgram();
         SetDesignSize(kL);
         ResetSectionModules();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetWaterSurface();
         ClearDownFloodingPoints();
         SetFrameOfReference(-kL / 2.0, 0.0, 0.0, kL / 2.0, kKeelZ);
         BuildBox();
     }
     void TearDown() override {
-        ResetCriteriaModule();
+        ResetStabilityModules();
         ResetLimitKGAnalysis();
         SetUprightStageIndex(0);
-        ResetAnalysisState();
         ResetSectionModules();
         SetDesignSize(kClearedDesignSize);
         ShutDownProgram();
@@ -60,10 +60,12 @@ TEST_F(LimitingKGProgram, TheTablesShowTheLimitingCriterionOfEachDisplacement) {
     StageRunStateOf(analysis_kind::limitingKG).stageCount = 1;
     SetUprightStageIndex(1);
     const StageRunState& run = StageRunStateOf(analysis_kind::limitingKG);
-    for (int calls = 0; calls < 5000 && run.status != 1 && run.status != 3; ++calls) {
+    for (int calls = 0;
+         calls < 5000 && run.status != run_status::failed && run.status != run_status::finished;
+         ++calls) {
         StepLimitingKGAnalysis();
     }
-    ASSERT_EQ(run.status, 3);
+    ASSERT_EQ(run.status, run_status::finished);
 
     LimitingKGTableSource table;
     ASSERT_EQ(table.RowCount(), 1);
