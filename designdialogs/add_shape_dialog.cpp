@@ -73,7 +73,8 @@ TAddShapeDialog::TAddShapeDialog(ShapeParams* shapeParams, platform::Window* par
         const bool box = shapeParams->kind == 1;
         fields = {
             {1074, kNameShapeLength, 0.0, maxLength, true, shapeParams->length, {}},
-            {1075, box ? kNameShapeWidth : kNameShapeR1, 0.0, maxLength, true, shapeParams->width, {}},
+            {1075, box ? kNameShapeWidth : kNameShapeR1, 0.0, maxLength, true, shapeParams->width,
+             {}},
             {1076, box ? kNameShapeHeight : kNameShapeR2, 0.0, maxLength, true, shapeParams->height,
              {}},
         };

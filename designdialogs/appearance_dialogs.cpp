@@ -33,7 +33,8 @@ bool InSurfaceRange(int i) {
 
 } // namespace
 
-TAppearancesDialog::TAppearancesDialog(platform::Window* parentWindow) : TDialog(5012, parentWindow) {
+TAppearancesDialog::TAppearancesDialog(platform::Window* parentWindow)
+    : TDialog(5012, parentWindow) {
     RegisterUserControlClass();
 }
 

@@ -3,7 +3,8 @@
 #include "platform/window.h"
 #include "results/dialog_browser_wnd.h"
 
-TGridDialog::TGridDialog(int dialogTemplate, platform::Window* parentWindow) : TDialog(dialogTemplate, parentWindow) {}
+TGridDialog::TGridDialog(int dialogTemplate, platform::Window* parentWindow)
+    : TDialog(dialogTemplate, parentWindow) {}
 
 TGridDialog::~TGridDialog() = default;
 

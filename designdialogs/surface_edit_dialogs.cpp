@@ -89,7 +89,8 @@ Point3D CurrentSurfaceCentre() {
 
 // ---- the choice list ----
 
-TSurfaceChoiceDialog::TSurfaceChoiceDialog(int dialogTemplate, int surfaceListId, platform::Window* parentWindow)
+TSurfaceChoiceDialog::TSurfaceChoiceDialog(int dialogTemplate, int surfaceListId,
+                                           platform::Window* parentWindow)
     : TSetupDialog(dialogTemplate, parentWindow), listId(surfaceListId) {}
 
 bool TSurfaceChoiceDialog::Chosen(int i) const {

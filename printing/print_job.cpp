@@ -290,7 +290,9 @@ void TPicturePageComposer::Reset() {
     pages.Clear();
 }
 
-void TPicturePageComposer::PlayPage(TPrintContext* printContext) { pages.PlayPage(printContext); }
+void TPicturePageComposer::PlayPage(TPrintContext* printContext) {
+    pages.PlayPage(printContext);
+}
 
 void TPicturePageComposer::BeginPage() {
     pages.AddPage(GetContextDC());

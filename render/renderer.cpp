@@ -283,7 +283,8 @@ public:
     explicit TRasteriser(TShadeRenderer& r, bool perspectiveView)
         : width(r.colourBuffer.width), height(r.colourBuffer.height),
           colour(r.colourBuffer.pixels.data()), depth(r.depthBuffer.data()),
-          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step), perspective(perspectiveView) {}
+          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step),
+          perspective(perspectiveView) {}
 
     TCellPoint Cell(double deviceX, double deviceY, double viewDepth) const {
         const double offset = (step - 1) * 0.5;

@@ -47,8 +47,8 @@ void RefreshResultTables() {
 TColumnChoiceDialog::TColumnChoiceDialog(int dialogTemplate, int windowKind, int boxTotal,
                                          int firstBoxId, int horizontalId,
                                          platform::Window* parentWindow)
-    : TDialog(dialogTemplate, parentWindow), kind(windowKind), boxCount(boxTotal), firstBox(firstBoxId),
-      horizontalRadio(horizontalId) {
+    : TDialog(dialogTemplate, parentWindow), kind(windowKind), boxCount(boxTotal),
+      firstBox(firstBoxId), horizontalRadio(horizontalId) {
     CORVALIND_CHECK(boxTotal >= 0 && boxTotal <= kMaxBoxes, "a column dialog has 0..25 boxes");
 }
 

@@ -32,8 +32,9 @@ TSectionCalcOptionsDialog::TSectionCalcOptionsDialog(std::int32_t initialSection
                                                      std::int32_t initialIncludePlating,
                                                      std::int32_t initialUseTrimmed,
                                                      platform::Window* parentWindow)
-    : TSetupDialog(5061, parentWindow), includePlating(initialIncludePlating), deleteRedundant(initialDeleteRedundant),
-      useTrimmed(initialUseTrimmed), sectionsInFile(initialSectionsInFile) {}
+    : TSetupDialog(5061, parentWindow), includePlating(initialIncludePlating),
+      deleteRedundant(initialDeleteRedundant), useTrimmed(initialUseTrimmed),
+      sectionsInFile(initialSectionsInFile) {}
 
 bool TSectionCalcOptionsDialog::OnInitDialog() {
     TDialog::OnInitDialog();

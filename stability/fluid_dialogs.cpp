@@ -224,7 +224,8 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
 
 // The Density dialog ---------------------------------------------------------------------------
 
-TDensityDialog::TDensityDialog(platform::Window* parentWindow) : TGridDialog(kTemplate, parentWindow) {}
+TDensityDialog::TDensityDialog(platform::Window* parentWindow)
+    : TGridDialog(kTemplate, parentWindow) {}
 
 bool TDensityDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -304,7 +305,8 @@ int RunDensityDialog() {
 
 // The Fluid Analysis dialog --------------------------------------------------------------------
 
-TFluidAnalysisDialog::TFluidAnalysisDialog(std::int32_t initialSimulate, platform::Window* parentWindow)
+TFluidAnalysisDialog::TFluidAnalysisDialog(std::int32_t initialSimulate,
+                                           platform::Window* parentWindow)
     : TStabilityDialog(5120, parentWindow), simulate(initialSimulate) {}
 
 bool TFluidAnalysisDialog::OnInitDialog() {

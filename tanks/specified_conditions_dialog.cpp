@@ -64,7 +64,8 @@ bool ReadLength(const std::string& text, double* value) {
 
 TSpecifiedConditionsDialog::TSpecifiedConditionsDialog(const TSpecifiedCondition& initialCondition,
                                                        const AnalysisSettings& initialSettings,
-                                                       bool initialHeelLocked, platform::Window* parentWindow)
+                                                       bool initialHeelLocked,
+                                                       platform::Window* parentWindow)
     : TStabilityDialog(5121, parentWindow), condition(initialCondition), settings(initialSettings),
       heelLocked(initialHeelLocked) {
     const Point3D zero = GetZeroPoint();

@@ -25,7 +25,8 @@ std::string HeightText(double stored); // FormatLengthText of stored + HeightDat
 // takes the focus back and shows its previous value.
 class TStabilityDialog : public TSetupDialog {
 public:
-    TStabilityDialog(int dialogTemplate, platform::Window* parentWindow) : TSetupDialog(dialogTemplate, parentWindow) {}
+    TStabilityDialog(int dialogTemplate, platform::Window* parentWindow)
+        : TSetupDialog(dialogTemplate, parentWindow) {}
 
 protected:
     void RefuseTyped(int id, const std::string& previous);

@@ -37,9 +37,11 @@ int DrawingIndex(ContourFamily family, int k) {
 
 } // namespace
 
-TContourElements::TContourElements(ContourFamily contourFamily, TSurface& surfaceRecord, int perSurface)
+TContourElements::TContourElements(ContourFamily contourFamily, TSurface& surfaceRecord,
+                                   int perSurface)
     : family(contourFamily), surface(surfaceRecord) {
-    const bool parametric = contourFamily == ContourFamily::wLines || contourFamily == ContourFamily::uLines;
+    const bool parametric =
+        contourFamily == ContourFamily::wLines || contourFamily == ContourFamily::uLines;
     first = parametric ? 2 : 1;
     last = std::min(LastElement(contourFamily, surfaceRecord), perSurface);
     firstSide = contourFamily == ContourFamily::intersections ? 1 : 0;

@@ -81,7 +81,8 @@ bool SetControlPointValue(int surface, int row, int column, int code, double val
     return true;
 }
 
-TControlPointInfoDialog::TControlPointInfoDialog(const TCPRef& point, platform::Window* parentWindow)
+TControlPointInfoDialog::TControlPointInfoDialog(const TCPRef& point,
+                                                 platform::Window* parentWindow)
     : TPointFieldsDialog(5034, parentWindow), reference(point) {}
 
 void TControlPointInfoDialog::DoDataExchange(TDataExchange* dx) {

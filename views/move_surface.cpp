@@ -58,9 +58,10 @@ int MovedSurfaceCount() {
 
 } // namespace
 
-TMoveSurfaceTracker::TMoveSurfaceTracker(int surfaceIndex, int netRow, int netColumn, const Point3D& startPoint)
-    : surface(surfaceIndex), row(netRow), column(netColumn), startPosition(startPoint), newPosition(startPoint),
-      previousPosition(startPoint) {}
+TMoveSurfaceTracker::TMoveSurfaceTracker(int surfaceIndex, int netRow, int netColumn,
+                                         const Point3D& startPoint)
+    : surface(surfaceIndex), row(netRow), column(netColumn), startPosition(startPoint),
+      newPosition(startPoint), previousPosition(startPoint) {}
 
 void TMoveSurfaceTracker::SetClickPoint(int x, int y) {
     click = {x, y};
@@ -188,8 +189,8 @@ IntPoint TMoveSurfaceTracker::TrackPosition(IntPoint m) {
     if (ShiftKeyDown()) {
         const Point3D s = Difference(next, startPosition);
         static constexpr int kAxisOfKind[5] = {0, 0, 0, 1, 2};
-        const int dragAxis = kind == kPerspective ? PerspectiveDragAxis()
-                                              : kAxisOfKind[std::clamp(kind, 0, 4)];
+        const int dragAxis =
+            kind == kPerspective ? PerspectiveDragAxis() : kAxisOfKind[std::clamp(kind, 0, 4)];
         const int cancel = ViewsServices().render->ChooseConstrainedAxis(s, dragAxis);
         Component(step, cancel) -= ComponentOf(s, cancel);
     }

@@ -24,7 +24,8 @@ constexpr std::int32_t kAskAbove = 100;
 
 } // namespace
 
-TRowCountDialog::TRowCountDialog(std::int32_t count, int act, int kind, platform::Window* parentWindow)
+TRowCountDialog::TRowCountDialog(std::int32_t count, int act, int kind,
+                                 platform::Window* parentWindow)
     : TDialog(5004, parentWindow), initialCount(count), action(act), rowKind(kind) {}
 
 TRowCountDialog::TRowCountDialog(std::int32_t count, int act, const std::string& name,
