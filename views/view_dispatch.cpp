@@ -212,7 +212,7 @@ void TViewToolActions::DoReferencePointDialog() {
 }
 
 void TViewToolActions::TrimRegionAtClick(int x, int y) {
-    ViewsServices().TrimRegionAtClick(x, y);
+    ViewsServices().render->ToggleTrimRegionAtPoint(x, y);
 }
 
 TViewToolActions& ViewToolActions() {
