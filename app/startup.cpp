@@ -31,6 +31,7 @@
 #include "stability/longitudinal_strength.h"
 #include "stability/result_columns.h"
 #include "stability/stability_graph.h"
+#include "stability/stability_modules.h"
 #include "stability/stability_services.h"
 #include "stability/strength_limits.h"
 #include "stability/strength_results.h"
@@ -123,6 +124,7 @@
 #include "tanks/heel_stages.h"
 #include "tanks/stability_routines.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_modules.h"
 #include "tanks/tank_section_services.h"
 #include "tanks/tank_services.h"
 #include "trimming/surface_intersection.h"
@@ -772,53 +774,53 @@ void ShutDownGraphs() {
 }
 
 // views --------------------------------------------------------------------------------------
-class TProgramViewsServices final : public TViewsServices {
+class TProgramViewsRender final : public TViewsRenderServices {
 public:
     int DrawDesignView(const IntRect& rect, int kind) override {
         return ::DrawDesignView(rect, kind);
     }
-    void TrimRegionAtClick(int x, int y) override { ToggleTrimRegionAtPoint(x, y); }
+    void ToggleTrimRegionAtPoint(int x, int y) override { ::ToggleTrimRegionAtPoint(x, y); }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
-    void DrawViewFrame(int kind) override { DrawViewFrameOverlay(kind); }
-    void DrawRowSelector(const IntRect& rect) override { DrawSurfaceColumnPanel(rect); }
-    void DrawInsetView(const IntRect& rect) override { DrawStationPanel(rect); }
-    int RowTickX(const IntRect& rect, int i) override { return ColumnMarkerX(rect, i); }
+    void DrawViewFrameOverlay(int kind) override { ::DrawViewFrameOverlay(kind); }
+    void DrawSurfaceColumnPanel(const IntRect& rect) override { ::DrawSurfaceColumnPanel(rect); }
+    void DrawStationPanel(const IntRect& rect) override { ::DrawStationPanel(rect); }
+    int ColumnMarkerX(const IntRect& rect, int i) override { return ::ColumnMarkerX(rect, i); }
     void DrawDatumLines(const IntRect& rect, int kind) override { ::DrawDatumLines(rect, kind); }
     void DrawZeroPointMark(const IntRect& rect, int kind) override {
         ::DrawZeroPointMark(rect, kind);
     }
-    void DrawWaterSurface(const IntRect& rect, int kind) override {
-        DrawDownFloodingPoints(rect, kind);
+    void DrawDownFloodingPoints(const IntRect& rect, int kind) override {
+        ::DrawDownFloodingPoints(rect, kind);
     }
     void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind,
                            int placement, const std::string& text, int shape, int markKind,
                            int textKind) override {
         ::DrawHullViewLabel(point, scale, kind, placement, text, shape, markKind, textKind);
     }
-    void DrawDatumMarks(const IntRect& rect, int kind) override {
-        DrawFrameOfReferenceMarks(rect, kind);
+    void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) override {
+        ::DrawFrameOfReferenceMarks(rect, kind);
     }
-    void DrawPickHighlight(const TCPRefList& list, int n, int flag) override {
-        HighlightPickedPoint(list, n, flag);
+    void HighlightPickedPoint(const TCPRefList& list, int n, int flag) override {
+        ::HighlightPickedPoint(list, n, flag);
     }
     void DragPickedPoints(const TCPRefList& list, const IntPoint& click, int index, int kind,
                           bool locked, IntPoint* start, IntPoint* end) override {
         ::DragPickedPoints(list, click, index, kind, locked, start, end);
     }
-    int DominantAxisToCancel(const Point3D& d, int axis) override {
-        return ChooseConstrainedAxis(d, axis);
+    int ChooseConstrainedAxis(const Point3D& d, int axis) override {
+        return ::ChooseConstrainedAxis(d, axis);
     }
-    Point3D PointOnDragAxis(const IntPoint& mouse, const Point3D& through) override {
-        return DragPointOnAxis(mouse.x, mouse.y, through);
+    Point3D DragPointOnAxis(const IntPoint& mouse, const Point3D& through) override {
+        return ::DragPointOnAxis(mouse.x, mouse.y, through);
     }
-    IntPoint DrawToViewPoint(const Point3D& p, const TViewScale& scale, int kind,
+    IntPoint DrawToViewPixel(const Point3D& p, int kind, const TViewScale& scale,
                              bool line) override {
-        return DrawToViewPixel(p, kind, scale, line);
+        return ::DrawToViewPixel(p, kind, scale, line);
     }
-    void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
-        ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
+    void DrawSurfaceOutlines(const IntRect& rect, int kind, const TViewScale& scale) override {
+        ::DrawSurfaceOutlines(rect, kind, scale);
     }
     IntPoint RotationPointPixel() override { return ::RotationPointPixel(); }
     int IsSurfaceShown(int surface, int kind, int pass) override {
@@ -827,6 +829,7 @@ public:
     int IsSurfaceShownInMode(int kind, int surface) override {
         return ::IsSurfaceShownInMode(kind, surface);
     }
+    // One rule per family of the drawing.
     int IsContourDrawn(ContourFamily family, int j, int surface, int kind, int pass) override {
         switch (family) {
         case ContourFamily::sections:
@@ -843,28 +846,57 @@ public:
             return 1;
         }
     }
-    void DrawHullViewCurve(const IntRect& rect, int kind, const TViewScale& scale, int side,
-                           TCurve& curve, int element) override {
-        DrawCurveInView(rect, kind, scale, side, curve, element);
-    }
-    bool CanExportDesignView() override { return true; }
-    int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+};
+
+class TProgramViewsPrinting final : public TViewsPrintingServices {
+public:
     bool CanMakeDesignPrintJob() override { return true; }
-    std::unique_ptr<TPageJob> MakeDesignPrintJob(int kind, int /*flags*/) override {
-        return NewDesignViewPrintJob(kind, &PrinterSettings());
+    std::unique_ptr<TPageJob> NewDesignViewPrintJob(int kind, int /*flags*/) override {
+        return ::NewDesignViewPrintJob(kind, &PrinterSettings());
     }
     std::unique_ptr<TFrameRecorder> NewMovieRecorder() override {
         return std::make_unique<TMovieRecorder>();
     }
+};
+
+class TProgramViewsExchange final : public TViewsExchangeServices {
+public:
+    bool CanExportDesignView() override { return true; }
+    int ExportDesignView(bool toClipboard) override { return ::ExportDesignView(toClipboard); }
+};
+
+class TProgramViewsDesignDialogs final : public TViewsDesignDialogServices {
+public:
     void ShowSelectionMessage(int templateId) override { ::ShowSelectionMessage(templateId); }
-    bool RunCalculationLimitsDialog(double* aft, double* forward) override {
-        return RunCalcLimitsDialog(aft, forward) == 1;
+    bool RunCalcLimitsDialog(double* aft, double* forward) override {
+        return ::RunCalcLimitsDialog(aft, forward) == 1;
+    }
+};
+
+class TProgramViewsStability final : public TViewsStabilityServices {
+public:
+    void DrawCurveInView(const IntRect& rect, int kind, const TViewScale& scale, int side,
+                         TCurve& curve, int element) override {
+        ::DrawCurveInView(rect, kind, scale, side, curve, element);
     }
 };
 
 void InstallViews(const TStartOptions& options) {
-    static TProgramViewsServices own;
-    SetViewsServices(options.views != nullptr ? options.views : &own);
+    static TProgramViewsRender render;
+    static TProgramViewsPrinting printing;
+    static TProgramViewsExchange exchange;
+    static TProgramViewsDesignDialogs designDialogs;
+    static TProgramViewsStability stability;
+    if (options.views != nullptr) {
+        SetViewsServices(options.views);
+    } else {
+        TViewsSeams& seams = ViewsServices();
+        seams.render.Install(&render);
+        seams.printing.Install(&printing);
+        seams.exchange.Install(&exchange);
+        seams.designDialogs.Install(&designDialogs);
+        seams.stability.Install(&stability);
+    }
     // the views' dialogs, the sectional area's stale mark and the hull view
     static TViewsDocumentServices document;
     DocumentServices().views.Install(&document);
@@ -1007,10 +1039,7 @@ void InstallTanks(const TStartOptions& options) {
 
 // The design modules' start-up resets the model again in its order.
 void StartTanks() {
-    ResetTankModel();
-    ClearFluidSimulationOptions();
-    SetHeelToPort(0);
-    SetUprightStageIndex(0);
+    ResetTankModules();
 }
 
 void ShutDownTanks() {
@@ -1044,15 +1073,7 @@ void InstallStability(const TStartOptions& options) {
 }
 
 void StartStability() {
-    ResetAnalysisState();
-    ResetCriteriaModule();
-    ClearStrengthLimits();
-    ResetStrengthResults();
-    ResetResultColumns();
-    ResetStabilityGraph();
-    InternalEdges() = 0;
-    ClearSurfaceEdges(0);
-    ClearSurfaceEdges(1);
+    ResetStabilityModules();
 }
 
 void ShutDownStability() {

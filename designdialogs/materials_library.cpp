@@ -479,6 +479,14 @@ void CreateMaterialsLibrary() {
     MaterialsLibraryReady() = 1;
 }
 
+void ResetMaterialsLibraryModule() {
+    LibraryObject().reset();
+    MaterialsLibraryVersion() = 2;
+    GroupCounter() = 0;
+    ShapeCounter() = 0;
+    MaterialsLibraryReady() = 0;
+}
+
 void CloseMaterialsLibrary() {
     if (!MaterialsLibraryExists()) {
         return;

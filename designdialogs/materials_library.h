@@ -15,6 +15,8 @@ std::int32_t& GroupCounter();
 std::int32_t& MaterialsLibraryVersion();
 // 1 once the library has been created and opened.
 std::int32_t& MaterialsLibraryReady();
+// No library (dropped unsaved), version 2, both counters 0, not ready.
+void ResetMaterialsLibraryModule();
 
 using ShapeArray = TDynArray<Shape>;
 

@@ -91,6 +91,10 @@ void NoteStructureId(std::uint32_t id) {
     LastStructureId() = std::max(LastStructureId(), id);
 }
 
+void ResetStructureIds() {
+    LastStructureId() = 0;
+}
+
 bool ReadStructureName(TFile& file, std::string* text, int* status) {
     std::uint8_t length = 0;
     Note(status, file.ReadByte(&length));

@@ -19,6 +19,8 @@ std::int32_t& ShapeCounter();
 std::uint32_t NewStructureId();
 // Makes later new ids exceed this one (an id read from a file).
 void NoteStructureId(std::uint32_t id);
+// No id handed out or noted yet.
+void ResetStructureIds();
 
 // The most points a shape or cutout curve of the library file holds.
 constexpr std::int32_t kMaxShapePoints = 9999;

@@ -47,7 +47,7 @@ void AnimateDesignView() {
     if (window == nullptr) {
         return;
     }
-    const std::unique_ptr<TFrameRecorder> recorder = ViewsServices().NewMovieRecorder();
+    const std::unique_ptr<TFrameRecorder> recorder = ViewsServices().printing->NewMovieRecorder();
     if (!recorder) {
         return;
     }

@@ -177,7 +177,7 @@ void DrawHydroView() {
 }
 
 void RecordStageAnimation() {
-    const std::unique_ptr<TFrameRecorder> recorder = ViewsServices().NewMovieRecorder();
+    const std::unique_ptr<TFrameRecorder> recorder = ViewsServices().printing->NewMovieRecorder();
     if (!recorder) {
         return;
     }

@@ -69,6 +69,16 @@ TDamageCaseList::TDamageCaseList() {
     cases.InsertAt(1, first);
 }
 
+void TDamageCaseList::Restart() {
+    damageFile.Close(0);
+    damageFile.Reset();
+    anyDamage = 0;
+    saved = 1;
+    casesDefined = 0;
+    cases = TDamageCaseList().cases;
+    currentCase = 1;
+}
+
 int TDamageCaseList::TanksPerCase() {
     if (cases.Count() == 0) {
         DebugTrace("there are no damage cases yet");

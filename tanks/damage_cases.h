@@ -38,6 +38,8 @@ private:
 class TDamageCaseList {
 public:
     TDamageCaseList(); // one case "A case" without flags, current
+    // Back to the list as constructed, the file closed and unnamed.
+    void Restart();
 
     // Case i, not validated (outside 1..CaseCount a scratch case).
     TDamageCase& CaseAt(int i) { return cases.At(i); }

@@ -343,6 +343,10 @@ void LoadCondition::RedrawRow(int r) {
 
 // ---- The set ----
 
+void ResetLoadConditionSet() {
+    Set() = TLoadConditionSet{};
+}
+
 void SetupLoadConditions() {
     TLoadConditionSet& set = Set();
     set.conditions.clear();

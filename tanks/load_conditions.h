@@ -175,6 +175,8 @@ int ReadLoadingRecords(TFile& in, const Point3D& reference, std::vector<LoadItem
 
 // The set: built by SetupLoadConditions (four conditions numbered 1..4), current 1.
 void SetupLoadConditions();
+// No conditions, no titles or words, the up-to-date word 0: the set before SetupLoadConditions.
+void ResetLoadConditionSet();
 LoadCondition& LoadConditionAt(int n); // n must be valid (checked)
 int CurrentLoadConditionIndex();
 // The loading data file's up-to-date word: 1 once its reader has read it, 0 after an edit of

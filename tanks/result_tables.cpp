@@ -240,6 +240,10 @@ void RetitleLimitingKGColumns() {
 
 // Criteria ----------------------------------------------------------------------------------
 
+void ResetCriteriaRowCount() {
+    criteriaRows = 0;
+}
+
 void RecountActiveCriteria() {
     criteriaRows = 0;
     for (int s = 1; s <= kCriteria; ++s) {

@@ -50,6 +50,8 @@ public:
 // Counts criteria 1..40 switched on and updates the criteria grid's rows; call it after every
 // change of the switches.
 void RecountActiveCriteria();
+// No criteria rows counted.
+void ResetCriteriaRowCount();
 
 // The calibration rows of every tank (kind 0) in model order.
 class TankCalibrationTableSource final : public TGridDataSource {

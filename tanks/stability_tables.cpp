@@ -520,6 +520,11 @@ void RestoreDisplaySwitches() {
     SetDisplaySwitches(TableState().snapshot);
 }
 
+void ResetStabilityTableState() {
+    TableState() = TTableState{};
+    ColourDraws() = std::mt19937{};
+}
+
 void InitStabilityTableDefaults() {
     for (StageTableLayout& layout : TableState().layouts) {
         layout.transposed = 1;

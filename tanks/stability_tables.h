@@ -151,3 +151,7 @@ void RestoreDisplaySwitches();
 // Start-up: all four layouts transposed, the set-up drafts 0, graph kind 0, calibration graph
 // tank 1, the snapshot taken, colour 0 light grey and 1..50 drawn, show-to-amidships on.
 void InitStabilityTableDefaults();
+// The table state as the program starts, before InitStabilityTableDefaults: the layouts, the
+// remembered widths, the drafts, the colours and switches at their starting values, no grid in
+// any slot, the colour generator at its first draw.
+void ResetStabilityTableState();

@@ -189,6 +189,10 @@ void RestoreStandardFluids() {
     }
 }
 
+void ResetTankIdSource() {
+    IdSource() = std::minstd_rand{};
+}
+
 void ResetTankModel() {
     TTankList& model = TankModel();
     model.count = 0;

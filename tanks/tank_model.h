@@ -145,6 +145,8 @@ void NewTankDefaults(const TTankList& model, TTank* tank);
 // Empties the model (saved 1, the file's default name "Compartment"), resets the fluid table
 // and the display switches.
 void ResetTankModel();
+// The new tanks' ids drawn from the start of their sequence again.
+void ResetTankIdSource();
 // Slots 1..12 and 18 back to the standard fluids; a custom slot (13..16, 20) whose code clashes
 // with another slot's takes its own code back, keeping its name and density.
 void RestoreStandardFluids();

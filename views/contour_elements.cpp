@@ -72,7 +72,7 @@ TCurve& TContourElements::Curve(int k, int kind) const {
 }
 
 bool TContourElements::SideDrawn(int s, int k, int kind, int side) const {
-    TViewsServices& rules = ViewsServices();
+    TViewsRenderServices& rules = ViewsServices().render.Get();
     const bool byRuleAlone =
         family == ContourFamily::sections || family == ContourFamily::waterlines;
     if (!byRuleAlone && rules.IsSurfaceShown(s, kind, side) == 0) {
@@ -83,12 +83,13 @@ bool TContourElements::SideDrawn(int s, int k, int kind, int side) const {
 }
 
 bool TContourElements::SideTried(int s, int k, int kind, int side) const {
-    return ViewsServices().IsSurfaceShown(s, kind, side) != 0 && SideDrawn(s, k, kind, side);
+    return ViewsServices().render->IsSurfaceShown(s, kind, side) != 0 &&
+           SideDrawn(s, k, kind, side);
 }
 
 bool TContourElements::Split(int s, int kind) const {
     const bool splits = family != ContourFamily::sections &&
                         family != ContourFamily::waterlines &&
                         family != ContourFamily::diagonals && family != ContourFamily::buttocks;
-    return splits && ViewsServices().IsSurfaceShownInMode(kind, s) != 0;
+    return splits && ViewsServices().render->IsSurfaceShownInMode(kind, s) != 0;
 }

@@ -169,7 +169,7 @@ bool SectionSideTried(const TSurface& surface, int s, int k, int kind, int side)
         return false;
     }
     const bool splitOn = DisplaySwitches().SplitDisplaySwitch != 0;
-    if (kind == 2 && splitOn && ViewsServices().IsSurfaceShownInMode(2, s) != 0) {
+    if (kind == 2 && splitOn && ViewsServices().render->IsSurfaceShownInMode(2, s) != 0) {
         const double x = CurvePointAt(surface.sections.At(k), 1).x;
         const double at = BodyPlanSplitPosition();
         return side == 1 ? x >= at : x < at;

@@ -340,7 +340,7 @@ void DeleteLineAtClick(int x, int y, bool rows) {
         if (surface != GetCurrentSurface()) {
             SetCurrentSurface(surface);
             if (CurrentViewNumber() == kBodyPlan && BodyPlanPanelsSwitch() != 0) {
-                ViewsServices().DrawRowSelector(ViewTables().keyPlanBar);
+                ViewsServices().render->DrawSurfaceColumnPanel(ViewTables().keyPlanBar);
             }
         }
         const TSurface& s = *GetSurface(surface);

@@ -358,7 +358,7 @@ void TLView::Draw() {
             LayoutView(kind);
             CheckDrawingScope();
             if (IsDesignKind(kind)) {
-                ViewsServices().SetElementPen(0, kBackgroundElement, false, 0);
+                ViewsServices().render->SetElementPen(0, kBackgroundElement, false, 0);
             } else {
                 GetPort()->SetBackPaletteIndex(kBackgroundPaletteEntry);
             }
@@ -369,7 +369,7 @@ void TLView::Draw() {
                 DrawDesign(ViewTables().viewRect[kind], kind);
             }
             if (current && DesignLoaded() != 0) {
-                ViewsServices().DrawViewFrame(kind);
+                ViewsServices().render->DrawViewFrameOverlay(kind);
             }
             ShowSliders(!FullWidthContent());
         }
@@ -378,11 +378,11 @@ void TLView::Draw() {
 }
 
 bool TLView::DrawOnPaper(const IntRect& rect, int kind) {
-    return ViewsServices().DrawDesignView(rect, kind) != 0;
+    return ViewsServices().render->DrawDesignView(rect, kind) != 0;
 }
 
 void TLView::DrawDesign(const IntRect& rect, int kind) {
-    ViewsServices().DrawDesignView(rect, kind);
+    ViewsServices().render->DrawDesignView(rect, kind);
     if (CurrentViewId() == kind) {
         HighlightSelections(kind);
     }
@@ -576,7 +576,7 @@ bool TLView::OnUpdateCommand(TCmdUI* ui) {
         ui->SetText(RedoMenuText());
         return true;
     case kCommandViewCopy:
-        ui->Enable(Loaded() && ViewsServices().CanExportDesignView());
+        ui->Enable(Loaded() && ViewsServices().exchange->CanExportDesignView());
         return true;
     case kCommandAddRowTool:
         UpdateRowTool(ui, 1, 1);
@@ -613,7 +613,7 @@ void TLView::UpdateRowTool(TCmdUI* ui, int tool, int bodyPlanItem) const {
 }
 
 void TLView::UpdatePrintCommand(TCmdUI* ui) {
-    ui->Enable(Loaded() && ViewsServices().CanMakeDesignPrintJob());
+    ui->Enable(Loaded() && ViewsServices().printing->CanMakeDesignPrintJob());
 }
 
 bool TLView::DoCommand(int id) {
@@ -711,13 +711,13 @@ void TLView::ChooseFont() {
 void TLView::CopyView() {
     const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     const TTransformGuard transform(&DesignViewTransform());
-    ViewsServices().ExportDesignView(true);
+    ViewsServices().exchange->ExportDesignView(true);
 }
 
 bool TLView::MakePrintJob() {
     printJob.reset();
     laidOut = 0;
-    printJob = ViewsServices().MakeDesignPrintJob(CurrentViewId(), 0);
+    printJob = ViewsServices().printing->NewDesignViewPrintJob(CurrentViewId(), 0);
     if (printJob == nullptr) {
         return false;
     }

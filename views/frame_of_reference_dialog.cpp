@@ -137,11 +137,11 @@ void DrawFrameOfReferencePreview(const IntRect& rect, const TFrameOfReference& f
         clip.ClipTo(r);
         views.viewOrigin[kProfile] = {rect.left + (rect.right - rect.left) / 2,
                                       rect.top + (rect.bottom - rect.top) / 2};
-        TViewsServices& services = ViewsServices();
+        TViewsRenderServices& services = ViewsServices().render.Get();
         services.SetElementPen(0, kBackgroundElement, false, 0);
         port->EraseRect(r);
         services.SetElementPen(0, kBackgroundElement, true, 0);
-        services.DrawDatumMarks(rect, kProfile);
+        services.DrawFrameOfReferenceMarks(rect, kProfile);
         services.DrawDesignView(rect, kProfile);
         views.zoom[kProfile] = zoom;
         services.SetElementPen(0, kBackgroundElement, true, 0);

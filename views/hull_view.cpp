@@ -157,7 +157,7 @@ void OndrelView::DrawDesign(const IntRect& rect, int kind) {
         return;
     }
     DisplaySwitches().ShowEdges = 1;
-    if (ViewsServices().DrawDesignView(rect, kind) == 0) {
+    if (ViewsServices().render->DrawDesignView(rect, kind) == 0) {
         return;
     }
     GetPort()->ResetPen();
@@ -171,7 +171,7 @@ bool OndrelView::DrawOnPaper(const IntRect& rect, int kind) {
         return true;
     }
     DisplaySwitches().ShowEdges = 1;
-    if (ViewsServices().DrawDesignView(rect, kind) == 0) {
+    if (ViewsServices().render->DrawDesignView(rect, kind) == 0) {
         return false;
     }
     CurrentPort()->ResetPen();
@@ -185,10 +185,10 @@ void OndrelView::DrawOverlays(const IntRect& rect, int kind) const {
     if (motionDisplay != 0) {
         return;
     }
-    TViewsServices& services = ViewsServices();
+    TViewsRenderServices& services = ViewsServices().render.Get();
     services.DrawDatumLines(rect, kind);
     DrawHullSections(rect, kind);
-    services.DrawWaterSurface(rect, kind);
+    services.DrawDownFloodingPoints(rect, kind);
     DrawCentreMarks(rect, kind);
     services.DrawZeroPointMark(rect, kind);
     DrawMappedSections(rect, kind);
@@ -199,10 +199,10 @@ void OndrelView::DrawBySideRule(const IntRect& rect, int kind, const TViewScale&
     const bool split = DisplaySwitches().SplitDisplaySwitch != 0;
     const double x = curve.count >= 1 ? CurvePointAt(curve, 1).x : 0.0;
     const int side = kind == 2 && split && BodyPlanSplitPosition() > x ? 0 : 1;
-    TViewsServices& services = ViewsServices();
-    services.DrawHullViewCurve(rect, kind, scale, side, curve, element);
+    TViewsStabilityServices& layers = ViewsServices().stability.Get();
+    layers.DrawCurveInView(rect, kind, scale, side, curve, element);
     if (!split && kind != 3) {
-        services.DrawHullViewCurve(rect, kind, scale, 0, curve, element);
+        layers.DrawCurveInView(rect, kind, scale, 0, curve, element);
     }
 }
 
@@ -254,9 +254,9 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
         if (!mark.shown) {
             continue;
         }
-        ViewsServices().DrawHullViewLabel(mark.point, scale, kind, kLabelAbove,
-                                          GetIndString(kCentreMarkTexts, mark.item), mark.shape,
-                                          kLabelElement, kLabelElement);
+        ViewsServices().render->DrawHullViewLabel(mark.point, scale, kind, kLabelAbove,
+                                                  GetIndString(kCentreMarkTexts, mark.item),
+                                                  mark.shape, kLabelElement, kLabelElement);
     }
     port->SetPenState(pen);
 }

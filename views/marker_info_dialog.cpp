@@ -38,7 +38,7 @@ void AnimateFromMarker(int index) {
     const platform::Rect square{x - s, y - s, x + s, y + s};
     platform::Rect client{};
     port->GetWindowClientRect(&client);
-    ViewsServices().SetElementPen(0, 0, true, 0);
+    ViewsServices().render->SetElementPen(0, 0, true, 0);
     ZoomRectAnimation(square, client, true);
 }
 

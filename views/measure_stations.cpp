@@ -115,7 +115,7 @@ int MeasureStationsCommand() {
     ResetFloatingPoint();
     double aft = 0.0, forward = 0.0;
     if (DesignLoaded() == 0 || UnitsModuleFlag() == 0 ||
-        !ViewsServices().RunCalculationLimitsDialog(&aft, &forward)) {
+        !ViewsServices().designDialogs->RunCalcLimitsDialog(&aft, &forward)) {
         return 0;
     }
     BeginBusy(0);

@@ -104,7 +104,7 @@ void TMoveSurfaceTracker::BeginFeedback() {
         }
     }
     OpenPolygon(outline);
-    ViewsServices().DrawSurfaceOutlines(ViewTables().viewRect[kind], kind, scale.sx, scale.sy);
+    ViewsServices().render->DrawSurfaceOutlines(ViewTables().viewRect[kind], kind, scale);
     ClosePolygon(outline);
     lastDrawn = click;
     const platform::Point s = StartPoint();
@@ -151,7 +151,7 @@ IntPoint TMoveSurfaceTracker::TrackPosition(IntPoint m) {
     // the other way round with the transverse mirror on.
     const double across = ViewTables().MirrorTransverse != 0 ? -1.0 : 1.0;
     if (kind == kPerspective) {
-        next = ViewsServices().PointOnDragAxis(m, previousPosition);
+        next = ViewsServices().render->DragPointOnAxis(m, previousPosition);
     } else {
         // Without the snap the point follows the mouse from the press, so that a drag back to
         // the press gives the start position exactly; with it the point lies on the snap grid.
@@ -190,13 +190,13 @@ IntPoint TMoveSurfaceTracker::TrackPosition(IntPoint m) {
         static constexpr int kAxisOfKind[5] = {0, 0, 0, 1, 2};
         const int axis = kind == kPerspective ? PerspectiveDragAxis()
                                               : kAxisOfKind[std::clamp(kind, 0, 4)];
-        const int cancel = ViewsServices().DominantAxisToCancel(s, axis);
+        const int cancel = ViewsServices().render->ChooseConstrainedAxis(s, axis);
         Component(step, cancel) -= ComponentOf(s, cancel);
     }
     previousPosition = {previousPosition.x + step.x, previousPosition.y + step.y,
                         previousPosition.z + step.z};
     newPosition = previousPosition;
-    return ViewsServices().DrawToViewPoint(previousPosition, scale, kind, false);
+    return ViewsServices().render->DrawToViewPixel(previousPosition, kind, scale, false);
 }
 
 void TMoveSurfaceTracker::RestoreSurfaceFlags() {
@@ -258,13 +258,13 @@ void MoveSurfaceAtClick(int x, int y) {
         if (s != GetCurrentSurface()) {
             SetCurrentSurface(s);
             if (kind == kBodyPlan) {
-                ViewsServices().DrawRowSelector(ViewTables().keyPlanBar);
+                ViewsServices().render->DrawSurfaceColumnPanel(ViewTables().keyPlanBar);
             }
         }
         const TControlPoint& p = SurfaceNetPoint(*GetSurface(s), r, c);
         const Point3D start{p.x, p.y, p.z};
-        const IntPoint p0 = ViewsServices().DrawToViewPoint(
-            start, ViewScale(ViewTables().viewRect[kind], kind), kind, false);
+        const IntPoint p0 = ViewsServices().render->DrawToViewPixel(
+            start, kind, ViewScale(ViewTables().viewRect[kind], kind), false);
         ShowCursorKind(kDragCursor);
         PropagateToBondedSurfaces(s, 1, 1);
         bool locked = false;

@@ -219,7 +219,7 @@ void InvertPickHighlights(bool lastFirst) {
     for (int k = 1; k <= list.count; ++k) {
         const int n = lastFirst ? list.count + 1 - k : k;
         if (PickedEntryExists(list.entries.At(n))) {
-            ViewsServices().DrawPickHighlight(list, n, 0);
+            ViewsServices().render->HighlightPickedPoint(list, n, 0);
         }
     }
 }
@@ -400,7 +400,7 @@ void MakePickedSurfaceCurrent(int surface, int row, int column) {
             }
         }
         if (kind == kBodyPlan && BodyPlanPanelsSwitch() != 0) {
-            ViewsServices().DrawRowSelector(ViewTables().keyPlanBar);
+            ViewsServices().render->DrawSurfaceColumnPanel(ViewTables().keyPlanBar);
         }
     }
     LastPickedPoint() = TCPRef{static_cast<std::int16_t>(surface), row, column, 0, 0};
@@ -437,8 +437,8 @@ int PickControlPoint(int x, int y, bool extend, bool* doubleClick) {
     ShowCursorKind(kPickCursor);
     IntPoint start{x, y};
     IntPoint end{x, y};
-    ViewsServices().DragPickedPoints(list, IntPoint{x, y}, clicked, kind,
-                                     AnyOnLockedSurface(list), &start, &end);
+    ViewsServices().render->DragPickedPoints(list, IntPoint{x, y}, clicked, kind,
+                                             AnyOnLockedSurface(list), &start, &end);
     if (start.x == end.x && start.y == end.y) {
         if (extend && !added) {
             DeselectPointGroup(surface, row, column, list);

@@ -177,7 +177,8 @@ void ReshapeRange(int surface, const TPickedIndexRange& range,
 void SnapPicksToFirst() {
     const TCPRefList& list = PickedPointList();
     if (list.count < 2) {
-        ViewsServices().ShowSelectionMessage(list.count == 0 ? kNoPicksMessage : kOnePickMessage);
+        ViewsServices().designDialogs->ShowSelectionMessage(list.count == 0 ? kNoPicksMessage
+                                                                            : kOnePickMessage);
         return;
     }
     BeginUndoableChange(kUndoNameList, kSnapItem);
@@ -366,14 +367,14 @@ void StraightenBetweenPicks() {
     const TCPRefList& list = PickedPointList();
     const int second = SecondPickIndex(list);
     if (second == 0) {
-        ViewsServices().ShowSelectionMessage(kNoPicksMessage);
+        ViewsServices().designDialogs->ShowSelectionMessage(kNoPicksMessage);
         return;
     }
     BeginBusy(0);
     const TCPRef a = list.entries.At(1);
     const TCPRef b = list.entries.At(second);
     if (a.row != b.row && a.column != b.column) {
-        ViewsServices().ShowSelectionMessage(kNoCommonLineMessage);
+        ViewsServices().designDialogs->ShowSelectionMessage(kNoCommonLineMessage);
     } else {
         BeginUndoableChange(kUndoNameList, kStraightenBetweenItem);
         if (a.surface != b.surface || !PickedEntryExists(a) || !PickedEntryExists(b)) {

@@ -28,7 +28,7 @@ bool IsOnReferencePoint(int x, int y) {
     const int kind = CurrentViewNumber();
     IntPoint mark{};
     if (kind == kPerspective) {
-        mark = ViewsServices().RotationPointPixel();
+        mark = ViewsServices().render->RotationPointPixel();
     } else if (kind >= 2 && kind <= 4) {
         const Point3D p = ZeroPointState().rotationPoint;
         mark = ProjectToView(p.x, p.y, p.z, kind, ViewScale(ViewTables().viewRect[kind], kind),

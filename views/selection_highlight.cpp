@@ -74,7 +74,7 @@ void TSelectionSet::Highlight(std::int32_t i) {
     const THighlightScope scope(CurrentViewNumber());
     TGraphicsPort& port = *CurrentPort();
     if (CurrentPortIsColour()) {
-        ViewsServices().SetElementPen(0, kHighlightingElement, true, 0);
+        ViewsServices().render->SetElementPen(0, kHighlightingElement, true, 0);
     } else {
         port.SetForeColour(RGBColour16{});
     }
@@ -90,7 +90,7 @@ void TSelectionSet::Unhighlight(std::int32_t i) {
     TGraphicsPort& port = *CurrentPort();
     const bool colour = CurrentPortIsColour();
     if (colour) {
-        ViewsServices().SetElementPen(0, kBackgroundElement, true, 0);
+        ViewsServices().render->SetElementPen(0, kBackgroundElement, true, 0);
     } else {
         port.SetPenPattern(2);
     }
@@ -109,7 +109,7 @@ void TSelectionSet::Unhighlight(std::int32_t i) {
             element = GetSurface(s)->bonds[code].bondValue < 1 ? kEdgesElement
                                                                : kBondedEdgesElement;
         }
-        ViewsServices().SetElementPen(0, element, true, penSurface);
+        ViewsServices().render->SetElementPen(0, element, true, penSurface);
     } else {
         port.SetPenPattern(1);
     }
@@ -167,7 +167,7 @@ void HoverAt(int x, int y) {
     if (!contour_pick_detail::PickInCurrentMode(x, y)) {
         if (TGraphicsPort* port = CurrentPort()) {
             if (HoverViewKind() == 1) {
-                ViewsServices().SetElementPen(0, kBackgroundElement, false, 0);
+                ViewsServices().render->SetElementPen(0, kBackgroundElement, false, 0);
             } else {
                 port->SetForeColour(RGBColour16{});
                 port->SetBackColour(RGBColour16{0xFFFF, 0xFFFF, 0xFFFF});

@@ -79,7 +79,7 @@ int PickStationOrRow(int x, int y) {
     const TSurface& surface = *GetSurface(s);
     int row = -1;
     for (int i = 0; i <= surface.maxRow && row < 0; ++i) {
-        const int p = ViewsServices().RowTickX(strip, i);
+        const int p = ViewsServices().render->ColumnMarkerX(strip, i);
         if (x - kRowHitWidth <= p && p <= x) {
             row = i;
         }
@@ -96,7 +96,7 @@ int PickStationOrRow(int x, int y) {
             SetBodyPlanRow(kind, j, row);
         }
     }
-    ViewsServices().DrawRowSelector(strip);
+    ViewsServices().render->DrawSurfaceColumnPanel(strip);
     const double rowX = SurfaceNetPoint(*GetSurface(s), row, 0).x;
     double bestDistance = DesignSize();
     for (int k = 1; k <= StationCount(); ++k) {
@@ -109,7 +109,7 @@ int PickStationOrRow(int x, int y) {
     if (DisplaySwitches().ShowContours != 0) {
         InvalidateView(kCurrentView);
     } else {
-        ViewsServices().DrawInsetView(ViewTables().keyPlanRect);
+        ViewsServices().render->DrawStationPanel(ViewTables().keyPlanRect);
     }
     RestoreDefaultTool(true);
     return 1;

@@ -180,7 +180,7 @@ void BondPickedEdges() {
     const TCPRefList& list = PickedPointList();
     const int second = SecondPickIndex(list);
     if (list.count == 0) {
-        ViewsServices().ShowSelectionMessage(kNoPicksMessage);
+        ViewsServices().designDialogs->ShowSelectionMessage(kNoPicksMessage);
         return;
     }
     if (list.count > 2) {
@@ -188,7 +188,7 @@ void BondPickedEdges() {
         return;
     }
     if (second == 0) {
-        ViewsServices().ShowSelectionMessage(kOnePickMessage);
+        ViewsServices().designDialogs->ShowSelectionMessage(kOnePickMessage);
         return;
     }
     const TCPRef p1 = list.entries.At(1);
@@ -206,7 +206,7 @@ void BondPickedEdges() {
 void UnbondPickedEdges() {
     const TCPRefList& list = PickedPointList();
     if (list.count == 0) {
-        ViewsServices().ShowSelectionMessage(kNoBondedPointsMessage);
+        ViewsServices().designDialogs->ShowSelectionMessage(kNoBondedPointsMessage);
         return;
     }
     BeginUndoableChange(kUndoNameList, kUnbondItem);

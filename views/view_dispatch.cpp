@@ -210,7 +210,7 @@ void TViewToolActions::DoReferencePointDialog() {
 }
 
 void TViewToolActions::TrimRegionAtClick(int x, int y) {
-    ViewsServices().TrimRegionAtClick(x, y);
+    ViewsServices().render->ToggleTrimRegionAtPoint(x, y);
 }
 
 TViewToolActions& ViewToolActions() {

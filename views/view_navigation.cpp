@@ -150,7 +150,7 @@ void PanViewTo(const TLView& view, int x, int y) {
     IntRect c;
     view.GetDrawingArea(&c);
     c.bottom -= 1;
-    ViewsServices().SetElementPen(0, kBackgroundElement, true, 0);
+    ViewsServices().render->SetElementPen(0, kBackgroundElement, true, 0);
     IntPoint offset{x, y};
     const int kind = CurrentViewId();
     if (DragViewImage(c.left, c.top, c.right, c.bottom, &offset) != 0 &&

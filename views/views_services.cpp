@@ -1,32 +1,28 @@
-// The installed design-view services.
+// The views' installed services.
 #include "views/views_services.h"
 
 #include "drawing/graphics_port.h" // GetPenPosition
 
-namespace {
-
-TServiceSeam<TViewsServices>& Seam() {
-    static TServiceSeam<TViewsServices> seam;
-    return seam;
-}
-
-} // namespace
-
-IntPoint TViewsServices::DrawToViewPoint(const Point3D& /*point*/, const TViewScale& /*scale*/,
-                                        int /*kind*/, bool /*line*/) {
+IntPoint TViewsRenderServices::DrawToViewPixel(const Point3D& /*point*/, int /*kind*/,
+                                               const TViewScale& /*scale*/, bool /*line*/) {
     platform::Point pen;
     GetPenPosition(&pen);
     return {pen.x, pen.y};
 }
 
-TViewsServices& ViewsServices() {
-    return Seam().Get();
+TViewsSeams& ViewsServices() {
+    static TViewsSeams seams;
+    return seams;
 }
 
 void SetViewsServices(TViewsServices* services) {
-    Seam().Install(services);
+    TViewsSeams& seams = ViewsServices();
+    InstallInEvery(services, seams.render, seams.printing, seams.exchange, seams.designDialogs,
+                   seams.stability);
 }
 
 bool ViewsServicesInstalled() {
-    return Seam().IsInstalled();
+    TViewsSeams& seams = ViewsServices();
+    return AnyInstalled(seams.render, seams.printing, seams.exchange, seams.designDialogs,
+                        seams.stability);
 }

@@ -127,7 +127,7 @@ protected:
         if (message) {
             platform::QueueMessageAnswer(1);
         }
-        const int result = ViewsServices().ExportDesignView(true);
+        const int result = ViewsServices().exchange->ExportDesignView(true);
         TViewState::Now(kind).ExpectSame(before);
         return result;
     }
@@ -300,7 +300,7 @@ TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {
     QueueDialogAnswer(kScalesDialog, [](platform::Window*) {}, platform::kIdOk);
     platform::QueueMessageAnswer(1);
     WindowList().SetCurrent(3);
-    EXPECT_EQ(ViewsServices().ExportDesignView(true), 1);
+    EXPECT_EQ(ViewsServices().exchange->ExportDesignView(true), 1);
     EXPECT_EQ(platform::LastModalText(), "The scale entered does not make sense");
     EXPECT_EQ(ClipboardText(), "before the copy");
     std::int16_t format = 0;
@@ -316,7 +316,7 @@ TEST_F(DesignCopy, WithoutADesignNothingIsAsked) {
     ClearDesign();
     ASSERT_EQ(DesignLoaded(), 0);
     WindowList().SetCurrent(3);
-    EXPECT_EQ(ViewsServices().ExportDesignView(true), 1); // no dialog was answered
+    EXPECT_EQ(ViewsServices().exchange->ExportDesignView(true), 1); // no dialog was answered
     EXPECT_EQ(ClipboardText(), "before the copy");
 }
 

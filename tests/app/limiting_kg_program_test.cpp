@@ -8,6 +8,7 @@
 #include "foundation/value_text.h"
 #include "stability/analysis_drivers.h"
 #include "stability/criteria_catalogue.h"
+#include "stability/stability_modules.h"
 #include "tanks/result_tables.h"
 #include "tests/stability/equilibrium_fixture.h"
 
@@ -21,17 +22,16 @@ protected:
         StartProgram();
         SetDesignSize(kL);
         ResetSectionModules();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetWaterSurface();
         ClearDownFloodingPoints();
         SetFrameOfReference(-kL / 2.0, 0.0, 0.0, kL / 2.0, kKeelZ);
         BuildBox();
     }
     void TearDown() override {
-        ResetCriteriaModule();
+        ResetStabilityModules();
         ResetLimitKGAnalysis();
         SetUprightStageIndex(0);
-        ResetAnalysisState();
         ResetSectionModules();
         SetDesignSize(kClearedDesignSize);
         ShutDownProgram();

@@ -2,14 +2,18 @@
 // client, with the seven sheets in front of no results, and filled by the Wigley run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "design/design_state.h"
 #include "document/document_services.h"
+#include "drawing/text_style.h"
+#include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
@@ -19,11 +23,15 @@
 #include "platform/answers.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
+#include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/draw_objects.h"
+#include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/tab_window.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "platform/window_surface.h"
 #include "resources/resource_ids.h"
 #include "results/browser_functions.h"
 #include "results/browser_wnd.h"
@@ -33,6 +41,7 @@
 #include "tests/app/program_session.h"
 #include "tests/results/sheet_copy.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -195,6 +204,169 @@ TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText
             EXPECT_TRUE(sheet_copy::PlainNumber(field)) << field;
         }
     }
+}
+
+// ---- the sheets' captions as they reach the screen ----
+
+// Dark enough to be the caption's black text rather than its anti-aliased fringe.
+bool Dark(std::uint32_t pixel) {
+    return ((pixel >> 16) & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 && (pixel & 0xFF) < 96;
+}
+
+// The dark pixels of the caption's words, each drawn alone in black on white in the font on an
+// image at the window's resolution: what the text shows when nothing of it is cut.
+int DarkPixelsOfWords(const std::string& text, const platform::LogicalFont& font, int dpi) {
+    platform::ImageDevice device(1200, 120, dpi);
+    const platform::OwnedObject face(platform::CreateFontObject(font));
+    const platform::ObjectHandle before = device.SelectObject(face.Get());
+    device.SetBackgroundMode(platform::kBackTransparent);
+    device.SetTextColour(0);
+    int dark = 0;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        const platform::Brush white(0xFFFFFFu);
+        device.FillRect({0, 0, 1200, 120}, white.Get());
+        device.TextOut({20, 20}, word);
+        const platform::PixelImage image = testsupport::PixelsOf(device);
+        dark += int(std::count_if(image.pixels.begin(), image.pixels.end(), Dark));
+    }
+    device.SelectObject(before);
+    return dark;
+}
+
+// What the sheet's caption strip shows on the screen: the strip whole below the tab bar (its
+// line across the grid window's width with button face over the strip's full height above it),
+// every pixel of the text inside the strip with clear rows above and below it and a clear column
+// at the right, and as many dark pixels as the caption's words drawn alone have (within
+// anti-aliasing). The grab may hold a frame around the window: the strip is found by its line.
+void ExpectCaptionShownWhole(int sheet) {
+    TBrowserWnd* grid = ResultSheetGrid(sheet);
+    ASSERT_NE(grid, nullptr);
+    const std::string caption = ResultSheetCaption(sheet);
+    EXPECT_EQ(grid->Caption(), caption);
+    platform::PixelImage image;
+    ASSERT_TRUE(platform::GrabShownPixels(grid->GetSafeHwnd()->Surface(), &image));
+    const BrowserCaption& strip = grid->CaptionStrip();
+    ASSERT_EQ(strip.shown, 1);
+    ASSERT_EQ(strip.top, 0);
+    const int width = strip.right - strip.left;
+    const int line = strip.bottom - 2;
+    ASSERT_GT(width, 100);
+    // the strip's line: the first row of the grab black over most of the window's width
+    int dy = -1;
+    int dx = 0;
+    for (int y = 0; y < image.height && dy < 0; ++y) {
+        int black = 0;
+        int first = -1;
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y) == 0) {
+                first = first < 0 ? x : first;
+                ++black;
+            }
+        }
+        if (black >= width * 9 / 10) {
+            dy = y - line;
+            dx = first;
+        }
+    }
+    ASSERT_GE(dy, 0) << "no line below the caption, or the strip's top is hidden";
+    ASSERT_LE(dx + width, image.width + 2) << "the strip runs past the grab";
+    const int right = std::min(image.width, dx + width);
+    const std::uint32_t face =
+        platform::SystemColour(platform::kColourButtonFace) & 0xFFFFFFu;
+    for (int y = 0; y < line; ++y) {
+        ASSERT_EQ(image.At(dx + 1, dy + y), face) << "strip row " << y << " hidden";
+    }
+    platform::Rect ink{width, line, -1, -1};
+    int dark = 0;
+    for (int y = 0; y < line; ++y) {
+        for (int x = 0; x < right - dx; ++x) {
+            const std::uint32_t pixel = image.At(dx + x, dy + y);
+            if (pixel != face) {
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                       std::max(ink.bottom, y)};
+            }
+            dark += Dark(pixel) ? 1 : 0;
+        }
+    }
+    if (caption.empty()) {
+        EXPECT_LT(ink.right, 0) << "a text without a caption";
+        return;
+    }
+    EXPECT_GE(ink.left, 10);
+    EXPECT_GE(ink.top, 1) << "cut at the strip's top";
+    EXPECT_LE(ink.bottom, line - 2) << "cut at the strip's line";
+    EXPECT_LE(ink.right, right - dx - 2) << "cut at the window's right edge";
+    platform::LogicalFont font = grid->Grid().StandardFont();
+    font.weight = 700;
+    const int dpi = grid->GetSafeHwnd()->Surface().Device().PixelsPerInchY();
+    font.height = -((10 * dpi + 36) / 72); // 10 points
+    const int whole = DarkPixelsOfWords(caption, font, dpi);
+    ASSERT_GT(whole, 0);
+    EXPECT_NEAR(dark, whole, 0.08 * whole) << "a part of the text missing";
+}
+
+// Each sheet's tab clicked at two sizes of the results window: every caption shown whole.
+void ExpectEveryCaptionShownWhole() {
+    TOndrelResultsTabWnd* results = ResultsTabWindow();
+    ASSERT_NE(results, nullptr);
+    for (const platform::WindowRect size :
+         {platform::WindowRect{0, 0, 760, 320}, platform::WindowRect{0, 0, 420, 260}}) {
+        results->GetFrameWindow()->Move(size);
+        for (int sheet = 1; sheet <= kResultSheetCount; ++sheet) {
+            SCOPED_TRACE("window " + std::to_string(size.right) + ", sheet " +
+                         std::to_string(sheet));
+            platform::ClickTab(*results->Tabs(), sheet - 1);
+            platform::ProcessWindowEvents();
+            ExpectCaptionShownWhole(sheet);
+        }
+    }
+}
+
+// The captions before the calculations (what is left to calculate) and after them, with the
+// sheets' font the program starts with and with the one given.
+void CheckCaptionsAroundTheWigleyRun(const platform::LogicalFont* font) {
+    ASSERT_NE(GetMainFrame(), nullptr);
+    GetMainFrame()->GetSafeHwnd()->Move({0, 0, 1000, 800});
+    auto* document = dynamic_cast<TOndrelDocument*>(TheFrameworkApp()->GetDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(GetMainFrame()->DoCommand(kCommandShowResults));
+    if (font != nullptr) {
+        platform::ModalAnswer answer;
+        answer.kind = "font";
+        answer.button = 1;
+        answer.fill = [font](void* record) {
+            *static_cast<platform::LogicalFont*>(record) = *font;
+        };
+        platform::QueueAnswer(answer);
+        ASSERT_NE(ResultsTabWindow()->GetFrame(), nullptr);
+        EXPECT_TRUE(ResultsTabWindow()->GetFrame()->GetActiveView()->DoCommand(kCommandSheetFont));
+        EXPECT_EQ(TSheetRecord::GetGridLogFont(*ResultSheetGrid(3)).height, font->height);
+    }
+    ExpectEveryCaptionShownWhole();
+    std::string copied;
+    CalculateTheWigleyRun(&copied);
+    ExpectEveryCaptionShownWhole();
+    document->Flags().DataSaved = 1;
+    ClearDesignModified();
+}
+
+TEST(ProgramResultsWindow, SheetCaptionsShowWholeAtTwoWindowSizes) {
+    EXPECT_EQ(RunProgramSession({}, [] { CheckCaptionsAroundTheWigleyRun(nullptr); }), 0);
+    platform::ClearAnswers();
+}
+
+TEST(ProgramResultsWindow, SheetCaptionsShowWholeInDejaVuSansAtTenPoints) {
+    platform::LogicalFont font;
+    const std::string name = "DejaVu Sans";
+    std::copy(name.begin(), name.end(), font.faceName.begin());
+    font.weight = 400;
+    if (platform::RealisedFamily(font) != name) {
+        GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    }
+    font.height = -((10 * ScreenContext().PixelsPerInchY() + 36) / 72);
+    EXPECT_EQ(RunProgramSession({}, [&] { CheckCaptionsAroundTheWigleyRun(&font); }), 0);
+    platform::ClearAnswers();
 }
 
 } // namespace

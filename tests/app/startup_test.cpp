@@ -74,6 +74,7 @@
 #include "tanks/tank_model.h"
 #include "tanks/tank_services.h"
 #include "tests/app/fallback_probe.h"
+#include "tests/app/services_headers.h"
 #include "tests/app/program_session.h"
 #include "tests/foundation/pretended_locale.h"
 #include "tests/support/dialog_answers.h"
@@ -137,12 +138,12 @@ TEST_F(Startup, TheViewsMessagesAndLimitsAreTheDesignDialogs) {
     StartProgram();
     std::string caption;
     QueueDialogAnswer(5020, [&](platform::Window* w) { caption = w->Text(); }, platform::kIdOk);
-    ViewsServices().ShowSelectionMessage(5020);
+    ViewsServices().designDialogs->ShowSelectionMessage(5020);
     EXPECT_EQ(caption, "Row Column Message");
     bool opened = false;
     double aft = -1.0, forward = -1.0;
     QueueDialogAnswer(5080, [&](platform::Window* /*w*/) { opened = true; }, platform::kIdCancel);
-    EXPECT_FALSE(ViewsServices().RunCalculationLimitsDialog(&aft, &forward));
+    EXPECT_FALSE(ViewsServices().designDialogs->RunCalcLimitsDialog(&aft, &forward));
     EXPECT_TRUE(opened);
     EXPECT_EQ(aft, -1.0);
     EXPECT_EQ(forward, -1.0);
@@ -835,51 +836,71 @@ std::vector<TOperationState> OperationStates() {
                                                  &TDocumentDesignDialogServices::RunSurfaceDialog)},
         {"Results.AskRowCount", AtFallback(ResultsServices(), &TResultsServices::AskRowCount)},
         {"Results.GetViewTool", AtFallback(ResultsServices(), &TResultsServices::GetViewTool)},
-        {"Views.DrawDesignView", AtFallback(ViewsServices(), &TViewsServices::DrawDesignView)},
-        {"Views.TrimRegionAtClick",
-         AtFallback(ViewsServices(), &TViewsServices::TrimRegionAtClick)},
-        {"Views.DrawViewFrame", AtFallback(ViewsServices(), &TViewsServices::DrawViewFrame)},
-        {"Views.DrawRowSelector", AtFallback(ViewsServices(), &TViewsServices::DrawRowSelector)},
-        {"Views.DrawInsetView", AtFallback(ViewsServices(), &TViewsServices::DrawInsetView)},
-        {"Views.RowTickX", AtFallback(ViewsServices(), &TViewsServices::RowTickX)},
-        {"Views.SetElementPen", AtFallback(ViewsServices(), &TViewsServices::SetElementPen)},
-        {"Views.DrawDatumLines", AtFallback(ViewsServices(), &TViewsServices::DrawDatumLines)},
+        {"Views.DrawDesignView",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawDesignView)},
+        {"Views.ToggleTrimRegionAtPoint",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::ToggleTrimRegionAtPoint)},
+        {"Views.DrawViewFrameOverlay",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawViewFrameOverlay)},
+        {"Views.DrawSurfaceColumnPanel",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawSurfaceColumnPanel)},
+        {"Views.DrawStationPanel",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawStationPanel)},
+        {"Views.ColumnMarkerX",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::ColumnMarkerX)},
+        {"Views.DrawDatumLines",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawDatumLines)},
         {"Views.DrawZeroPointMark",
-         AtFallback(ViewsServices(), &TViewsServices::DrawZeroPointMark)},
-        {"Views.DrawWaterSurface", AtFallback(ViewsServices(), &TViewsServices::DrawWaterSurface)},
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawZeroPointMark)},
+        {"Views.DrawDownFloodingPoints",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawDownFloodingPoints)},
         {"Views.DrawHullViewLabel",
-         AtFallback(ViewsServices(), &TViewsServices::DrawHullViewLabel)},
-        {"Views.DrawDatumMarks", AtFallback(ViewsServices(), &TViewsServices::DrawDatumMarks)},
-        {"Views.DrawPickHighlight",
-         AtFallback(ViewsServices(), &TViewsServices::DrawPickHighlight)},
-        {"Views.DrawSurfaceOutlines",
-         AtFallback(ViewsServices(), &TViewsServices::DrawSurfaceOutlines)},
-        {"Views.DrawHullViewCurve",
-         AtFallback(ViewsServices(), &TViewsServices::DrawHullViewCurve)},
-        {"Views.CanExportDesignView",
-         AtFallback(ViewsServices(), &TViewsServices::CanExportDesignView)},
-        {"Views.ExportDesignView", AtFallback(ViewsServices(), &TViewsServices::ExportDesignView)},
-        {"Views.CanMakeDesignPrintJob",
-         AtFallback(ViewsServices(), &TViewsServices::CanMakeDesignPrintJob)},
-        {"Views.MakeDesignPrintJob",
-         AtFallback(ViewsServices(), &TViewsServices::MakeDesignPrintJob)},
-        {"Views.RunCalculationLimitsDialog",
-         AtFallback(ViewsServices(), &TViewsServices::RunCalculationLimitsDialog)},
-        {"Views.NewMovieRecorder", AtFallback(ViewsServices(), &TViewsServices::NewMovieRecorder)},
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawHullViewLabel)},
+        {"Views.DrawFrameOfReferenceMarks",
+         AtFallback(ViewsServices().render.Get(),
+                    &TViewsRenderServices::DrawFrameOfReferenceMarks)},
+        {"Views.HighlightPickedPoint",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::HighlightPickedPoint)},
         {"Views.DragPickedPoints",
-         AtFallback(ViewsServices(), &TViewsServices::DragPickedPoints)},
-        {"Views.DominantAxisToCancel",
-         AtFallback(ViewsServices(), &TViewsServices::DominantAxisToCancel)},
-        {"Views.PointOnDragAxis", AtFallback(ViewsServices(), &TViewsServices::PointOnDragAxis)},
-        {"Views.DrawToViewPoint", AtFallback(ViewsServices(), &TViewsServices::DrawToViewPoint)},
-        {"Views.RotationPointPixel",
-         AtFallback(ViewsServices(), &TViewsServices::RotationPointPixel)},
-        {"Views.IsSurfaceShown", AtFallback(ViewsServices(), &TViewsServices::IsSurfaceShown)},
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DragPickedPoints)},
+        {"Views.ChooseConstrainedAxis",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::ChooseConstrainedAxis)},
+        {"Views.DragPointOnAxis",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DragPointOnAxis)},
+        {"Views.DrawToViewPixel",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawToViewPixel)},
+        {"Views.SetElementPen",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::SetElementPen)},
+        {"Views.DrawSurfaceOutlines",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawSurfaceOutlines)},
+        {"Views.IsSurfaceShown",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::IsSurfaceShown)},
         {"Views.IsSurfaceShownInMode",
-         AtFallback(ViewsServices(), &TViewsServices::IsSurfaceShownInMode)},
-        {"Views.IsContourDrawn", AtFallback(ViewsServices(), &TViewsServices::IsContourDrawn)},
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::IsSurfaceShownInMode)},
+        {"Views.IsContourDrawn",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::IsContourDrawn)},
+        {"Views.RotationPointPixel",
+         AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::RotationPointPixel)},
+        {"Views.CanMakeDesignPrintJob",
+         AtFallback(ViewsServices().printing.Get(),
+                    &TViewsPrintingServices::CanMakeDesignPrintJob)},
+        {"Views.NewDesignViewPrintJob",
+         AtFallback(ViewsServices().printing.Get(),
+                    &TViewsPrintingServices::NewDesignViewPrintJob)},
+        {"Views.NewMovieRecorder",
+         AtFallback(ViewsServices().printing.Get(), &TViewsPrintingServices::NewMovieRecorder)},
+        {"Views.CanExportDesignView",
+         AtFallback(ViewsServices().exchange.Get(), &TViewsExchangeServices::CanExportDesignView)},
+        {"Views.ExportDesignView",
+         AtFallback(ViewsServices().exchange.Get(), &TViewsExchangeServices::ExportDesignView)},
         {"Views.ShowSelectionMessage",
-         AtFallback(ViewsServices(), &TViewsServices::ShowSelectionMessage)},
+         AtFallback(ViewsServices().designDialogs.Get(),
+                    &TViewsDesignDialogServices::ShowSelectionMessage)},
+        {"Views.RunCalcLimitsDialog",
+         AtFallback(ViewsServices().designDialogs.Get(),
+                    &TViewsDesignDialogServices::RunCalcLimitsDialog)},
+        {"Views.DrawCurveInView",
+         AtFallback(ViewsServices().stability.Get(), &TViewsStabilityServices::DrawCurveInView)},
         {"Render.WorldDrawingActive",
          AtFallback(RenderServices().printing.Get(), &TRenderPrintingServices::WorldDrawingActive)},
         {"Render.WorldMoveTo",
@@ -1018,33 +1039,13 @@ TEST_F(Startup, ListsEveryOperationAtItsFallbackAndNothingElse) {
 
 // The table above holds every virtual operation the services headers declare.
 TEST_F(Startup, ProbesEveryOperationOfTheServicesHeaders) {
-    const struct {
-        const char* library;
-        const char* header;
-    } headers[] = {
-        {"Foundation", "foundation/foundation_services.h"},
-        {"Engine", "engine/engine_services.h"},
-        {"Geometry", "geometry/geometry_services.h"},
-        {"Design", "design/design_services.h"},
-        {"Trimming", "trimming/trimming_services.h"},
-        {"Sections", "sections/section_services.h"},
-        {"Drawing", "drawing/drawing_services.h"},
-        {"Framework", "framework/framework_services.h"},
-        {"Document", "document/document_services.h"},
-        {"Results", "results/results_services.h"},
-        {"Views", "views/views_services.h"},
-        {"Render", "render/render_services.h"},
-        {"Tanks", "tanks/tank_services.h"},
-        {"DesignDialogs", "designdialogs/design_dialog_services.h"},
-        {"Stability", "stability/stability_services.h"},
-    };
     std::set<std::string> probed;
     for (const TOperationState& state : OperationStates()) {
         probed.insert(state.operation);
     }
     std::set<std::string> declared;
     const std::regex operation(R"(virtual\s+[\w:<>&*,\s]+?\b(\w+)\s*\()");
-    for (const auto& h : headers) {
+    for (const testsupport::TServicesHeader& h : testsupport::ServicesHeaders()) {
         std::ifstream in(std::filesystem::path(CORVALIND_SOURCE_DIR) / h.header);
         ASSERT_TRUE(in) << h.header;
         std::stringstream text;

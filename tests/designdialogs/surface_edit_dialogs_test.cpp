@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "design/zero_point.h"
+#include "designdialogs/area_dialog.h"
+#include "designdialogs/design_dialog_modules.h"
+#include "designdialogs/grid_space_dialog.h"
+#include "designdialogs/materials_library.h"
+#include "designdialogs/size_surfaces_dialog.h"
+#include "designdialogs/structure_shapes.h"
 #include "designdialogs/rotate_surfaces_dialog.h"
 #include "foundation/alerts.h"
 #include "foundation/string_list.h"
@@ -24,10 +30,10 @@ class SurfaceEditDialogs : public ChoiceSurfacesFixture {
 protected:
     void SetUp() override {
         ChoiceSurfacesFixture::SetUp();
-        ResetSurfaceEditDialogs();
+        ResetDesignDialogModules();
     }
     void TearDown() override {
-        ResetSurfaceEditDialogs();
+        ResetDesignDialogModules();
         ChoiceSurfacesFixture::TearDown();
     }
 
@@ -245,6 +251,55 @@ TEST_F(SurfaceEditDialogs, MoveOffsetsTheChosenSurfacesWithHeightsUpward) {
     EXPECT_TRUE(Same(AllPoints(), before.points));
     EXPECT_EQ(GetSurface(1)->sectionsDirty, 1);
     EXPECT_EQ(GetSurface(3)->sectionsDirty, 0);
+}
+
+
+// The library's reset puts every piece of its state back: the dialogs' remembered values, the
+// Area and Size Surfaces tables, the Grid Space lists and clicked cell, the materials library
+// with its counters, and the structure ids.
+TEST_F(SurfaceEditDialogs, TheLibraryResetPutsEveryPieceBackToItsStart) {
+    QueueDialogAnswer(163, Click(1029, {0}, [](platform::Window* w) {
+                          platform::TypeIntoControl(w, 1019, "3");
+                      }),
+                      platform::kIdOk);
+    ASSERT_TRUE(RunDuplicateSurfaceDialog());
+    AreaTable().count = 2;
+    AreaTable().rows.SetCount(3);
+    GridSpaceLists().stations.SetCount(4);
+    GridSpaceLists().split.SetCount(4);
+    GridSpaceLists().kind = grid_kind::waterlines;
+    GridSpaceSource().CellClicked(2, 3);
+    SurfaceSizeTable().resize(3);
+    QueueFileAnswer("open", "");
+    CreateMaterialsLibrary();
+    MaterialsLibraryVersion() = 7;
+    GroupCounter() = 5;
+    ShapeCounter() = 6;
+    NoteStructureId(0xFFFFFFFEu);
+
+    ResetDesignDialogModules();
+
+    EXPECT_EQ(AreaTable().count, 0);
+    EXPECT_EQ(AreaTable().rows.Count(), 0);
+    EXPECT_EQ(GridSpaceLists().stations.Count(), 0);
+    EXPECT_EQ(GridSpaceLists().split.Count(), 0);
+    EXPECT_EQ(GridSpaceLists().kind, grid_kind::sections);
+    int row = -1;
+    int column = -1;
+    EXPECT_FALSE(GridSpaceSource().TakeClickedCell(&row, &column));
+    EXPECT_TRUE(SurfaceSizeTable().empty());
+    EXPECT_FALSE(MaterialsLibraryExists());
+    EXPECT_EQ(MaterialsLibraryReady(), 0);
+    EXPECT_EQ(MaterialsLibraryVersion(), 2);
+    EXPECT_EQ(GroupCounter(), 0);
+    EXPECT_EQ(ShapeCounter(), 0);
+    EXPECT_LT(NewStructureId(), 0xFFFFFFF0u); // milliseconds again, not one above the noted id
+    // The count field opens at 1 again, not the remembered 3.
+    QueueDialogAnswer(163, [](platform::Window* w) {
+        EXPECT_EQ(platform::ProbeControl(w, 1019).text, "1");
+    },
+                      platform::kIdCancel);
+    EXPECT_FALSE(RunDuplicateSurfaceDialog());
 }
 
 } // namespace

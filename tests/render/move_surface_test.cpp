@@ -58,18 +58,18 @@ struct TDrawingViews : TRecordingViews {
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         ::SetElementPen(mode, element, foreground ? 1 : 0, surface);
     }
-    void DrawSurfaceOutlines(const IntRect& rect, int kind, double sx, double sy) override {
-        ::DrawSurfaceOutlines(rect, kind, TViewScale{sx, sy});
+    void DrawSurfaceOutlines(const IntRect& rect, int kind, const TViewScale& scale) override {
+        ::DrawSurfaceOutlines(rect, kind, scale);
     }
-    int DominantAxisToCancel(const Point3D& d, int axis) override {
-        return ChooseConstrainedAxis(d, axis);
+    int ChooseConstrainedAxis(const Point3D& d, int axis) override {
+        return ::ChooseConstrainedAxis(d, axis);
     }
-    Point3D PointOnDragAxis(const IntPoint& mouse, const Point3D& through) override {
-        return DragPointOnAxis(mouse.x, mouse.y, through);
+    Point3D DragPointOnAxis(const IntPoint& mouse, const Point3D& through) override {
+        return ::DragPointOnAxis(mouse.x, mouse.y, through);
     }
-    IntPoint DrawToViewPoint(const Point3D& p, const TViewScale& scale, int kind,
+    IntPoint DrawToViewPixel(const Point3D& p, int kind, const TViewScale& scale,
                              bool line) override {
-        return DrawToViewPixel(p, kind, scale, line);
+        return ::DrawToViewPixel(p, kind, scale, line);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "stability/criteria_evaluation.h"
 #include "stability/criteria_texts.h"
 #include "stability/gz_curve.h"
+#include "stability/stability_modules.h"
 #include "tanks/damage_cases.h"
 #include "tests/stability/equilibrium_fixture.h"
 
@@ -38,12 +39,12 @@ class AnalysisDrivers : public EquilibriumFixture {
 protected:
     void SetUp() override {
         EquilibriumFixture::SetUp();
-        ResetCriteriaModule();
+        ResetStabilityModules();
         DamageCases().ResetToIntact();
         BuildBox();
     }
     void TearDown() override {
-        ResetCriteriaModule();
+        ResetStabilityModules();
         ResetLimitKGAnalysis();
         ResetStageResultLists();
         SetUprightStageIndex(0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "sections/stage_records.h"
+#include "stability/stability_modules.h"
 #include "tanks/stability_tables.h"
 #include "tanks/tank_services.h"
 
@@ -14,13 +15,13 @@ namespace {
 class AnalysisState : public testing::Test {
 protected:
     void SetUp() override {
-        ResetAnalysisState();
+        ResetStabilityModules();
         SetUpStageHydrostatics();
     }
     void TearDown() override {
         StageModule().grounding.mode = 0;
         SetUpStageHydrostatics();
-        ResetAnalysisState();
+        ResetStabilityModules();
     }
 };
 

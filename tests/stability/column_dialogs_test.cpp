@@ -19,6 +19,7 @@
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
 #include "stability/result_columns.h"
+#include "stability/stability_modules.h"
 #include "tanks/stability_settings.h"
 #include "tanks/stability_tables.h"
 #include "tanks/stage_tables.h"
@@ -76,8 +77,7 @@ class ColumnDialogs : public testing::Test {
 protected:
     void SetUp() override {
         ResetSectionModules();
-        ResetAnalysisState();
-        ResetResultColumns();
+        ResetStabilityModules();
         for (int kind : kKinds) {
             VerticalLayout(kind) = 0;
             for (int k = 0; k < 28; ++k) {
@@ -116,8 +116,7 @@ protected:
                 ResultColumnShown(kind, k) = 0;
             }
         }
-        ResetResultColumns();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetSectionModules();
     }
     TBrowserWnd* Grid(int kind) const {

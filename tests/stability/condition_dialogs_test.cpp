@@ -23,6 +23,7 @@
 #include "sections/stage_records.h"
 #include "sections/water_surface.h"
 #include "stability/analysis_state.h"
+#include "stability/stability_modules.h"
 #include "tanks/stability_settings.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/document/dialog_fixture.h"
@@ -68,7 +69,7 @@ protected:
         DialogFixture::SetUp();
         SetEqualityTolerance(1e-6);
         ResetSectionModules();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetWaterSurface();
         InitViewTables();
         StageModule().grounding = TGroundingState();
@@ -86,7 +87,7 @@ protected:
         StageModule().grounding = TGroundingState();
         AnalysisSettingsOf(2).status = 0;
         ResetWaterSurface();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetSectionModules();
         InitViewTables();
         SetEqualityTolerance(0.0);

@@ -10,6 +10,7 @@
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
 #include "stability/gz_curve.h"
+#include "stability/stability_modules.h"
 #include "tanks/heel_stages.h"
 
 namespace {
@@ -17,13 +18,11 @@ namespace {
 class CriteriaCatalogue : public testing::Test {
 protected:
     void SetUp() override {
-        ResetCriteriaModule();
-        ResetAnalysisState();
+        ResetStabilityModules();
         SetUpStageHydrostatics();
     }
     void TearDown() override {
-        ResetCriteriaModule();
-        ResetAnalysisState();
+        ResetStabilityModules();
         SetUpStageHydrostatics();
         SetUprightStageIndex(0);
     }

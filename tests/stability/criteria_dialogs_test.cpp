@@ -18,6 +18,7 @@
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
+#include "stability/stability_modules.h"
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h"
 #include "tanks/result_tables.h"
@@ -76,15 +77,13 @@ protected:
         ResetSectionModules();
         InitStabilitySettings();
         SetupLoadConditions();
-        ResetAnalysisState();
-        ResetCriteriaModule();
+        ResetStabilityModules();
         SetUseRadians(0);
         SetTankServices(&switches);
     }
     void TearDown() override {
         SetTankServices(nullptr);
-        ResetCriteriaModule();
-        ResetAnalysisState();
+        ResetStabilityModules();
         InitStabilitySettings();
         ResetSectionModules();
         DialogFixture::TearDown();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/design_grid.h"
+#include "design/design_lifecycle.h"
 #include "geometry/curve.h"
 #include "geometry/curve_point.h"
 #include "sections/down_flooding.h"
@@ -20,6 +21,7 @@
 #include "sections/section_modules.h"
 #include "stability/criteria_catalogue.h"
 #include "stability/gz_curve.h"
+#include "stability/stability_modules.h"
 #include "tanks/damage_cases.h"
 #include "tanks/heel_stages.h"
 #include "tests/stability/gz_stages.h"
@@ -33,21 +35,19 @@ constexpr int kLargeAngle = analysis_kind::largeAngle;
 class CriteriaEvaluation : public testing::Test {
 protected:
     void SetUp() override {
-        SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0); // the baseline an earlier fixture moved
+        ResetDesignModules();
         ResetSectionModules();
-        ResetCriteriaModule();
-        ResetAnalysisState();
+        ResetStabilityModules();
         DamageCases().ResetToIntact();
         SetHeelToPort(0);
         InitCriteria();
     }
     void TearDown() override {
-        SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
+        ResetDesignModules();
         DamageCases().ResetToIntact();
         SetHeelToPort(0);
         SetUprightStageIndex(0);
-        ResetCriteriaModule();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetSectionModules();
     }
     // Heels 0..80 every 10 degrees; upright GMt 0.65 m, displacement 1000 t, draft 5 m.

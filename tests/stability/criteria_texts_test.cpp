@@ -10,6 +10,7 @@
 #include "foundation/string_list.h"
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
+#include "stability/stability_modules.h"
 #include "tanks/damage_cases.h"
 
 namespace {
@@ -17,8 +18,7 @@ namespace {
 class CriteriaTexts : public testing::Test {
 protected:
     void SetUp() override {
-        ResetCriteriaModule();
-        ResetAnalysisState();
+        ResetStabilityModules();
         InitCriteria();
         SetLengthUnit(kLengthMetres);
         SetUseRadians(0);
@@ -26,8 +26,7 @@ protected:
     void TearDown() override {
         SetLengthUnit(kLengthMetres);
         DamageCases().ResetToIntact();
-        ResetCriteriaModule();
-        ResetAnalysisState();
+        ResetStabilityModules();
     }
 
     // Criterion n judged: its result's status, actual and side.

@@ -23,6 +23,7 @@
 #include "sections/section_services.h"
 #include "stability/analysis_state.h"
 #include "stability/hull_view_curves.h"
+#include "stability/stability_modules.h"
 #include "tanks/stability_tables.h"
 #include "tanks/tank_model.h"
 #include "tests/designdialogs/design_dialog_fixture.h" // ItemChecked
@@ -64,14 +65,14 @@ protected:
     void SetUp() override {
         DialogFixture::SetUp();
         ResetSectionModules();
-        ResetAnalysisState();
+        ResetStabilityModules();
         SetDesignTrimmingInUse(0);
         SectionServices().stability.Install(&marks);
     }
     void TearDown() override {
         SectionServices().stability.Install(nullptr);
         SetDesignTrimmingInUse(0);
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetSectionModules();
         DialogFixture::TearDown();
     }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "design/design_grid.h"
+#include "design/design_lifecycle.h"
 #include "design/zero_point.h"
 #include "foundation/tolerance.h"
 #include "geometry/curve_ops.h"
@@ -18,6 +19,7 @@
 #include "sections/water_surface.h"
 #include "stability/analysis_state.h"
 #include "stability/equilibrium.h"
+#include "stability/stability_modules.h"
 #include "tanks/heel_stages.h"
 #include "tests/document/dialog_fixture.h"
 
@@ -89,7 +91,7 @@ protected:
         SetEqualityTolerance(1e-6);
         SetDesignSize(kL);
         ResetSectionModules();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetWaterSurface();
         ClearDownFloodingPoints();
         SetHeelToPort(0);
@@ -98,9 +100,10 @@ protected:
     void TearDown() override {
         ClearDownFloodingPoints();
         ResetWaterSurface();
-        ResetAnalysisState();
+        ResetStabilityModules();
         StageModule().grounding = TGroundingState();
         ResetSectionModules();
+        ResetDesignModules(); // the frame of reference moved in SetUp
         SetDesignSize(kClearedDesignSize);
         DialogFixture::TearDown();
     }

@@ -19,6 +19,7 @@
 #include "sections/section_modules.h"
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
+#include "stability/stability_modules.h"
 #include "tanks/load_conditions.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
@@ -98,7 +99,7 @@ protected:
     void SetUp() override {
         DialogFixture::SetUp();
         ResetSectionModules();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetTankModel();
         SetupLoadConditions();
         for (int n = 1; n <= kLoadConditionCount; ++n) {
@@ -121,7 +122,7 @@ protected:
     void TearDown() override {
         SetupLoadConditions();
         ResetTankModel();
-        ResetAnalysisState();
+        ResetStabilityModules();
         ResetSectionModules();
         DialogFixture::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "stability/criteria_catalogue.h"
 #include "stability/criteria_evaluation.h"
 #include "stability/gz_curve.h"
+#include "stability/stability_modules.h"
 #include "tests/stability/equilibrium_fixture.h"
 
 namespace {
@@ -30,12 +31,12 @@ class BoxRunCriteria : public EquilibriumFixture {
 protected:
     void SetUp() override {
         EquilibriumFixture::SetUp();
-        ResetCriteriaModule();
+        ResetStabilityModules();
         InitCriteria();
         BuildBox();
     }
     void TearDown() override {
-        ResetCriteriaModule();
+        ResetStabilityModules();
         SetUprightStageIndex(0);
         EquilibriumFixture::TearDown();
     }

@@ -11,12 +11,14 @@
 #include <string>
 
 #include "design/design_grid.h"
+#include "design/design_lifecycle.h"
 #include "geometry/curve.h"
 #include "geometry/curve_point.h"
 #include "sections/down_flooding.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_modules.h"
 #include "stability/criteria_catalogue.h"
+#include "stability/stability_modules.h"
 #include "tanks/heel_stages.h"
 #include "tests/stability/gz_stages.h"
 
@@ -29,12 +31,12 @@ class GZCurve : public testing::Test {
 protected:
     void SetUp() override {
         ResetSectionModules();
-        ResetCriteriaModule();
+        ResetStabilityModules();
     }
     void TearDown() override {
-        SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
+        ResetDesignModules();
         SetUprightStageIndex(0);
-        ResetCriteriaModule();
+        ResetStabilityModules();
         ResetSectionModules();
     }
     // The stage points as the curve, unsmoothed.

@@ -22,6 +22,7 @@
 #include "platform/window_probe.h"
 #include "sections/hull_section_set.h"
 #include "stability/analysis_state.h"
+#include "stability/stability_modules.h"
 #include "tanks/stability_tables.h"
 #include "tests/foundation/function_clock.h"
 #include "tests/render/view_fixture.h"
@@ -140,12 +141,10 @@ class SurfaceEdgeLists : public testing::Test {
 protected:
     void SetUp() override {
         ResetPickedDesign();
-        ClearSurfaceEdges(0);
-        ClearSurfaceEdges(1);
+        ResetStabilityModules();
     }
     void TearDown() override {
-        ClearSurfaceEdges(0);
-        ClearSurfaceEdges(1);
+        ResetStabilityModules();
         ResetPickedDesign();
     }
     static int Plate(double x0) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sections/stage_refresh.h"
+#include "stability/stability_modules.h"
 #include "stability/strength_limits.h"
 #include "tanks/damage_cases.h"
 #include "tanks/load_conditions.h"
@@ -37,8 +38,7 @@ protected:
         CurrentLoadCondition().Activate();
         ResetTankModel();
         DamageCases().ResetToIntact();
-        ClearStrengthLimits();
-        ResetStrengthResults();
+        ResetStabilityModules();
         RemoveAllGridLines();
         for (int i = 0; i <= 10; ++i) {
             AddStationIfRoom(-50.0 + 10.0 * i);
@@ -47,8 +47,7 @@ protected:
     }
     void TearDown() override {
         RemoveAllGridLines();
-        ResetStrengthResults();
-        ClearStrengthLimits();
+        ResetStabilityModules();
         ResetTankModel();
         DamageCases().ResetToIntact();
         SetupLoadConditions();

@@ -19,6 +19,7 @@
 #include "sections/stage_hydrostatics.h" // stage_result
 #include "sections/stage_records.h"
 #include "stability/analysis_state.h"
+#include "stability/stability_modules.h"
 #include "tanks/damage_cases.h"
 #include "tanks/load_conditions.h"
 #include "tanks/stability_tables.h"
@@ -40,8 +41,7 @@ protected:
         ResetSectionModules();
         ResetTankModel();
         DamageCases().ResetToIntact();
-        ResetAnalysisState();
-        ResetResultColumns();
+        ResetStabilityModules();
         StageLayout(stage_table::hydrostatics).wasTransposed = 0;
         platform::WindowCreation creation;
         creation.style = platform::kWsVisible;
@@ -63,8 +63,7 @@ protected:
         SetupLoadConditions();
         DamageCases().ResetToIntact();
         ResetTankModel();
-        ResetAnalysisState();
-        ResetResultColumns();
+        ResetStabilityModules();
         ResetSectionModules();
     }
     // A grid of the source in the window's slot with `columns` columns 70 wide.

@@ -21,6 +21,10 @@
 #include "stability/analysis_state.h"
 #include "stability/criteria_catalogue.h"
 #include "stability/gz_curve.h"
+#include "stability/hull_view_curves.h"
+#include "stability/longitudinal_strength.h"
+#include "stability/stability_modules.h"
+#include "stability/strength_limits.h"
 #include "tanks/damage_cases.h"
 #include "tanks/heel_stages.h"
 #include "tanks/stability_settings.h"
@@ -56,9 +60,7 @@ class StabilityGraphTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetSectionModules();
-        ResetCriteriaModule();
-        ResetAnalysisState();
-        ResetStabilityGraph();
+        ResetStabilityModules();
         DamageCases().ResetToIntact();
         SetHeelToPort(0);
         InitCriteria();
@@ -69,14 +71,12 @@ protected:
         graph = StabilityGraph();
     }
     void TearDown() override {
-        ResetStabilityGraph();
+        ResetStabilityModules();
         port.EndDrawing();
         SetCurrentPort(nullptr);
         DamageCases().ResetToIntact();
         SetHeelToPort(0);
         SetUprightStageIndex(0);
-        ResetCriteriaModule();
-        ResetAnalysisState();
         ResetSectionModules();
     }
     // The large-angle run over the table, all nine stages reached; status 1 keeps the curve
@@ -383,6 +383,57 @@ TEST_F(StabilityGraphTest, OnlyTheCriteriaFlagRebuilds) {
     RebuildStabilityGraph(1);
     EXPECT_EQ(IsCriteriaDirty(), 0);
     EXPECT_EQ(StabilityGraph(), nullptr);
+}
+
+// The library's reset puts every piece of its state back: the analysis state, the criteria
+// module with its GZ curve, the strength limits and results, the graph and the hull views'
+// edge lists.
+TEST_F(StabilityGraphTest, TheLibraryResetPutsEveryPieceBackToItsStart) {
+    UseTable();
+    StabilityCriteria(6).enabled = 1;
+    Rebuild(stability_graph_kind::gz);
+    ASSERT_NE(GZGraphCurveSlots().metacentricHeight, kCurveNotDrawn);
+    MarkCriteriaDirty();
+    SetUseRadians(0);
+    PrecisionSettings().heel = 5.0;
+    PrecisionSettings().worstTrim = 5.0;
+    MatchGraphGridlines() = 0;
+    CurrentResultWindowKind() = result_window::stability;
+    StabilityCriteria(3).enabled = 1;
+    CriteriaResults(3).actual = 1.0;
+    GZCurveSmoothed() = 1;
+    AddStrengthLimit();
+    StrengthResults().maxShear = 9.0;
+    InsertStrengthPoint(0.5, "Mid");
+    InternalEdges() = 1;
+    for (TSurfaceEdgeList* list : {&HullEdges(), &StructureEdges()}) {
+        list->design.SetSize(2);
+        list->count = 2;
+    }
+
+    ResetStabilityModules();
+
+    EXPECT_EQ(IsCriteriaDirty(), 0);
+    EXPECT_EQ(UseRadians(), 1);
+    EXPECT_EQ(PrecisionSettings().heel, 10000.0);
+    EXPECT_EQ(PrecisionSettings().worstTrim, 1000.0);
+    EXPECT_EQ(MatchGraphGridlines(), 1);
+    EXPECT_EQ(CurrentResultWindowKind(), 0);
+    EXPECT_EQ(StabilityCriteria(3).enabled, 0);
+    EXPECT_EQ(CriteriaResults(3).actual, 0.0);
+    EXPECT_EQ(GZCurveSmoothed(), 0);
+    EXPECT_EQ(StrengthLimitCount(), 0);
+    EXPECT_EQ(StrengthResults().maxShear, 1.0);
+    EXPECT_EQ(StrengthResults().pointCount, 2);
+    EXPECT_EQ(StrengthResults().names.At(2), "");
+    EXPECT_EQ(StabilityGraph(), nullptr);
+    EXPECT_EQ(GZGraphCurveSlots().metacentricHeight, kCurveNotDrawn);
+    EXPECT_EQ(InternalEdges(), 0);
+    for (TSurfaceEdgeList* list : {&HullEdges(), &StructureEdges()}) {
+        EXPECT_EQ(list->count, 0);
+        EXPECT_EQ(list->design.Count(), 0);
+    }
+    graph = nullptr; // disposed by the reset
 }
 
 } // namespace

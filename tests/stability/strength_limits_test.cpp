@@ -10,6 +10,7 @@
 #include "foundation/file.h"
 #include "platform/answers.h"
 #include "sections/stage_records.h"
+#include "stability/stability_modules.h"
 #include "tanks/load_conditions.h"
 #include "tests/document/dialog_fixture.h"
 #include "tests/support/dialog_answers.h"
@@ -37,14 +38,14 @@ class StrengthLimits : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        ClearStrengthLimits();
+        ResetStabilityModules();
         SetupLoadConditions();
         StageModule().referenceZeroPoint = Point3D{0.0, 0.0, 0.0};
         SetLengthUnit(kLengthMetres);
         SetMassUnit(kMassKilograms);
     }
     void TearDown() override {
-        ClearStrengthLimits();
+        ResetStabilityModules();
         platform::ClearAnswers();
         SetAnalysisKind(2);
         AnalysisSettingsOf(2).status = 0;

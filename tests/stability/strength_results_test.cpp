@@ -12,6 +12,7 @@
 #include "graphs/graph_data_source.h"
 #include "sections/stage_records.h"
 #include "stability/longitudinal_strength.h"
+#include "stability/stability_modules.h"
 #include "stability/strength_limits.h"
 
 namespace {
@@ -50,15 +51,14 @@ double Value(const std::string& text) {
 class StrengthResultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearStrengthLimits();
+        ResetStabilityModules();
         StageModule().referenceZeroPoint = Point3D{0.0, 0.0, 0.0};
         SetLengthUnit(kLengthMetres);
         SetMassUnit(kMassTonnes);
     }
     void TearDown() override {
         DisposeGraph(&graph);
-        ClearStrengthLimits();
-        ResetStrengthResults();
+        ResetStabilityModules();
         SetMassUnit(kMassKilograms);
     }
     static void AddLimit(double x, int value, int flag, double v) {

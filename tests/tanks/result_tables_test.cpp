@@ -24,12 +24,17 @@
 #include "sections/hull_section_set.h"
 #include "sections/section_modules.h"
 #include "sections/stage_records.h"
+#include "tanks/damage_cases.h"
 #include "tanks/heel_stages.h"
+#include "tanks/load_conditions.h"
+#include "tanks/stability_routines.h"
+#include "tanks/stability_settings.h"
 #include "tanks/stability_tables.h"
 #include "tanks/stage_setters.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_modules.h"
 #include "tanks/tank_services.h"
 #include "tests/tanks/counting_source.h"
 #include "tests/tanks/grid_typing.h"
@@ -70,7 +75,7 @@ class ResultTables : public testing::Test {
 protected:
     void SetUp() override {
         ResetSectionModules();
-        ResetTankModel();
+        ResetTankModules();
         ResetHeelStageDefaults();
         SetZeroPoint(kX0, kY0, kZ0);
         SetTankServices(&services);
@@ -90,7 +95,7 @@ protected:
         }
         InitZeroPointModule();
         ResetHeelStageDefaults();
-        ResetTankModel();
+        ResetTankModules();
         ResetSectionModules();
     }
     // A grid of the source in the window kind's slot with `columns` titled columns.
@@ -300,6 +305,84 @@ TEST_F(ResultTables, DownFloodingResultsShowTheImmersionAngles) {
     EXPECT_EQ(Cell(source, 1, 3), "");
     EXPECT_EQ(Cell(source, 2, 2), "None");
     EXPECT_EQ(Cell(source, 2, 3), "");
+}
+
+// The library's reset puts every piece of its state back to the start: the model, its fluids
+// and the ids' sequence, the fluid options, the heel side and stages, the damage cases, the
+// loading conditions and widths, the settings, data file and visibility, the table state with
+// its colour draws and grid slots, and the criteria rows.
+TEST_F(ResultTables, TheLibraryResetPutsEveryPieceBackToItsStart) {
+    ResetTankModules();
+    InsertNewTank(0);
+    const std::int32_t firstId = TankAt(1).id;
+    InitStabilityTableDefaults();
+    const GraphColour firstDrawn = GraphColourAt(7);
+
+    TankModel().showTankNames = 1;
+    Fluid(13).density = 5.0;
+    SetFluidSimulationWord(1, 1);
+    SetFluidSimulationWord(11, 1);
+    SetHeelToPort(1);
+    SetUprightStageIndex(3);
+    const HeelStageSet fresh;
+    for (HeelStageSet* set : {&StabilityHeelStages(), &KNHeelStages(), &LimitKGHeelStages()}) {
+        set->SetStart(12.0);
+        set->SetDirection(heel_direction::port);
+    }
+    DamageCases().AddCase();
+    DamageCases().SetSaved(0);
+    DamageCases().DamageFile().SetFullPath("/tmp/cases.dam");
+    SetupLoadConditions();
+    LoadingDataUpToDate() = 1;
+    SetLoadingColumnWidth(2, 50);
+    StabilitySettingsRecord().graphKind = 3;
+    StabilityDataFile().saved = 1;
+    StabilityDataFile().file.SetFullPath("/tmp/data.stb");
+    StabilitySwitchSet switches = GenAnalysisVisibility().Flags();
+    switches[0] = switches[0] == 0 ? 1 : 0;
+    GenAnalysisVisibility().SetFlags(switches);
+    CalibrationGraphTank() = 5;
+    CriteriaTableSource source;
+    Grid(stability_window::criteria, &source, 2);
+    services.on = {{4, true}};
+    RecountActiveCriteria();
+    ASSERT_EQ(source.RowCount(), 1);
+
+    ResetTankModules();
+
+    EXPECT_EQ(TankCount(), 0);
+    EXPECT_EQ(TankModel().showTankNames, 0);
+    EXPECT_NE(Fluid(13).density, 5.0);
+    for (int i : {1, 11}) {
+        EXPECT_EQ(FluidSimulationWord(i), 0) << i;
+    }
+    EXPECT_EQ(HeelToPort(), 0);
+    EXPECT_EQ(UprightStageIndex(), 0);
+    for (HeelStageSet* set : {&StabilityHeelStages(), &KNHeelStages(), &LimitKGHeelStages()}) {
+        EXPECT_EQ(set->Start(), fresh.Start());
+        EXPECT_EQ(set->Direction(), fresh.Direction());
+    }
+    EXPECT_EQ(DamageCases().CaseCount(), 1);
+    EXPECT_EQ(DamageCases().CaseAt(1).Name(), "A case");
+    EXPECT_EQ(DamageCases().Saved(), 1);
+    EXPECT_EQ(DamageCases().DamageFile().GetFullPath(), "");
+    EXPECT_FALSE(IsValidLoadConditionNumber(1));
+    EXPECT_EQ(LoadingDataUpToDate(), 0);
+    EXPECT_EQ(SaveLoadingTitle(), "");
+    EXPECT_EQ(GetLoadingColumnWidth(2), 0);
+    EXPECT_EQ(StabilitySettingsRecord().graphKind, 0);
+    EXPECT_EQ(StabilityDataFile().saved, 0);
+    EXPECT_EQ(StabilityDataFile().file.GetFullPath(), "");
+    EXPECT_EQ(GenAnalysisVisibility().Flags(), VisibilitySettings("GenAnalysis", 0).Flags());
+    EXPECT_EQ(CalibrationGraphTank(), 0);
+    EXPECT_EQ(StabilityGridSlot(stability_window::criteria), nullptr);
+    EXPECT_EQ(source.RowCount(), 0);
+    InitStabilityTableDefaults(); // the colours drawn from the generator's start again
+    EXPECT_EQ(GraphColourAt(7).red, firstDrawn.red);
+    EXPECT_EQ(GraphColourAt(7).green, firstDrawn.green);
+    EXPECT_EQ(GraphColourAt(7).blue, firstDrawn.blue);
+    InsertNewTank(0); // the ids drawn from the sequence's start again
+    EXPECT_EQ(TankAt(1).id, firstId);
 }
 
 class PointTables : public ResultTables {

@@ -12,16 +12,17 @@
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_modules.h"
 
 class TankModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetFrameOfReference(0.0, 0.0, 0.0, 0.0, 0.0);
-        ResetTankModel();
+        ResetTankModules();
         DamageCases().ResetToIntact();
     }
     void TearDown() override {
-        ResetTankModel();
+        ResetTankModules();
         DamageCases().ResetToIntact();
     }
 

@@ -61,7 +61,9 @@ struct TRecordingViews : ScopedServices<TViewsServices, SetViewsServices> {
         }
         return 1;
     }
-    void DrawViewFrame(int kind) override { calls.push_back("frame " + std::to_string(kind)); }
+    void DrawViewFrameOverlay(int kind) override {
+        calls.push_back("frame " + std::to_string(kind));
+    }
     void SetElementPen(int mode, int element, bool foreground, int surface) override {
         calls.push_back("pen " + std::to_string(mode) + " " + std::to_string(element) + " " +
                         std::to_string(foreground) + " " + std::to_string(surface));

@@ -78,17 +78,17 @@ struct TRecordingViews : ScopedServices<TViewsServices, SetViewsServices> {
         return designAnswer;
     }
     void DrawDatumLines(const IntRect&, int) override { calls.push_back("datum"); }
-    void DrawWaterSurface(const IntRect&, int) override { calls.push_back("water"); }
+    void DrawDownFloodingPoints(const IntRect&, int) override { calls.push_back("water"); }
     void DrawZeroPointMark(const IntRect&, int) override { calls.push_back("zero"); }
-    void DrawViewFrame(int) override { calls.push_back("frame"); }
+    void DrawViewFrameOverlay(int) override { calls.push_back("frame"); }
     void DrawHullViewLabel(const Point3D& point, const TViewScale&, int, int placement,
                            const std::string& text, int shape, int markKind,
                            int textKind) override {
         calls.push_back("label");
         labels.push_back({point, text, shape, markKind, textKind, placement});
     }
-    void DrawHullViewCurve(const IntRect&, int kind, const TViewScale&, int side, TCurve& curve,
-                           int element) override {
+    void DrawCurveInView(const IntRect&, int kind, const TViewScale&, int side, TCurve& curve,
+                         int element) override {
         calls.push_back(element == 28 ? "section" : "mapped");
         curves.push_back({kind, side, CurvePointAt(curve, 1).x, element});
     }

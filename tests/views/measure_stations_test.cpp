@@ -149,7 +149,7 @@ TEST_F(MeasureStationsTest, OnlyItsOwnNamesAreReplaced) {
 }
 
 struct TLimitsDialog : ScopedServices<TViewsServices, SetViewsServices> {
-    bool RunCalculationLimitsDialog(double* aft, double* forward) override {
+    bool RunCalcLimitsDialog(double* aft, double* forward) override {
         ++asked;
         *aft = -50.0;
         *forward = 50.0;

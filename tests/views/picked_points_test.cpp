@@ -28,7 +28,7 @@ using Point = std::tuple<int, int, int>; // surface, row, column
 // Records the drags; a drag moves the mouse by `move` pixels.
 class TRecordingViews final : public TViewsServices {
 public:
-    void DrawPickHighlight(const TCPRefList& /*list*/, int /*n*/, int /*flag*/) override {
+    void HighlightPickedPoint(const TCPRefList& /*list*/, int /*n*/, int /*flag*/) override {
         ++highlights;
     }
     void DragPickedPoints(const TCPRefList& list, const IntPoint& click, int index, int /*kind*/,

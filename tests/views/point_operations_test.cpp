@@ -281,7 +281,7 @@ TEST_F(PointOperations, TheFallbackOpensNoWindow) {
     platform::SetUnexpectedModalHandler(
         [&](const std::string& /*kind*/, const std::string& /*text*/) { ++opened; });
     for (int templateId : {5017, 5018, 5019, 5020}) {
-        ViewsServices().ShowSelectionMessage(templateId);
+        ViewsServices().designDialogs->ShowSelectionMessage(templateId);
     }
     EXPECT_EQ(opened, 0);
     platform::SetUnexpectedModalHandler([](const std::string& kind, const std::string& text) {

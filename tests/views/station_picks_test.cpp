@@ -23,8 +23,8 @@ namespace {
 // Row marks 20 pixels apart from the strip's left + 10.
 class TRowMarks final : public TViewsServices {
 public:
-    int RowTickX(const IntRect& rect, int i) override { return rect.left + 10 + 20 * i; }
-    void DrawRowSelector(const IntRect& /*rect*/) override { ++rowSelectorDraws; }
+    int ColumnMarkerX(const IntRect& rect, int i) override { return rect.left + 10 + 20 * i; }
+    void DrawSurfaceColumnPanel(const IntRect& /*rect*/) override { ++rowSelectorDraws; }
     int rowSelectorDraws = 0;
 };
 

@@ -323,7 +323,7 @@ struct TJobMaker : ScopedServices<TViewsServices, SetViewsServices> {
         return 0;
     }
     bool CanMakeDesignPrintJob() override { return true; }
-    std::unique_ptr<TPageJob> MakeDesignPrintJob(int kind, int flags) override {
+    std::unique_ptr<TPageJob> NewDesignViewPrintJob(int kind, int flags) override {
         asked.push_back(kind * 10 + flags);
         return cancel ? nullptr : std::make_unique<TCountingJob>(&drawn);
     }
