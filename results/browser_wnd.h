@@ -164,17 +164,20 @@ public:
     void OnCellDoubleClick(int row, int column);
     void OnRightPress(int row, int column);
     // The popup menu for a right-button release at the recorded cell (1521..1527), and
-    // whether the Fill popup (1528) is appended.
+    // whether the Fill popup (1528) is appended: never on a read-only sheet.
     int PopupMenuFor(bool* withFill) const;
+    // A sheet whose displayed data cells are all read-only: its popup offers no Paste or Fill.
+    bool SheetReadOnly() const;
     // A release in a grid that lies in a grid sheet view opens the popup at the pointer.
     void OnRightRelease(int row, int column);
     // The grid sheet view that hosts the grid says so.
     void SetInSheetView(bool on) { inSheetView = on ? 1 : 0; }
     void SetPaintGate(TGridPaintGate* gate) { paintGate = gate; } // not owned; none: always
     bool InSheetView() const { return inSheetView != 0; }
-    // Opens the popup menu at a screen point (popup 1 of the menu PopupMenuFor names, the
-    // items of popup 1 of menu 1528 appended when it says so) for the grid's frame, which gets
-    // the chosen command; answers that command, 0 when none was chosen or the menu is missing.
+    // Opens the popup menu at a screen point (popup 1 of the menu PopupMenuFor names, without
+    // Paste on a read-only sheet, the items of popup 1 of menu 1528 appended when it says so)
+    // for the grid's frame, which gets the chosen command; answers that command, 0 when none
+    // was chosen or the menu is missing.
     std::uint32_t OpenPopupMenu(platform::WindowPoint screenPoint);
 
     // Caption strip (browser_caption.cpp). A changed text is stored and painted at once.
@@ -185,10 +188,15 @@ public:
     // Printing into the area the framework lays out for the grid on the current page
     // (LayoutGridPrintArea with the page titles, from the print info's page rectangle), stored
     // as the print info's drawing rectangle, an output only: calls for the same page give the
-    // same area and pixels. The pages that area holds, 0 without print info or device;
-    // printing the info's current page, false when it has none.
+    // same area and pixels. The pages that area holds, every further band of columns led by
+    // the rows' item column (the first shown), none without print info or device; printing
+    // the info's current page of them, or of pages laid out on another context of the job
+    // (a preview's pages are the printer's), false when it has none.
+    platform::GridPrintPages PrintPages(TPrintLayout* titles, TPrintContext* context);
     int PrintPageCount(TPrintLayout* titles, TPrintContext* context);
     bool PrintPage(TPrintLayout* titles, TPrintContext* context);
+    bool PrintPage(const platform::GridPrintPages& pages, TPrintLayout* titles,
+                   TPrintContext* context);
 
     // Cancelling the mode (and a lost mouse capture) ends the grid's mouse mode.
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
@@ -225,7 +233,11 @@ private:
     platform::GridCellStyle RowHeaderStyle(int row);
 
     bool Fill(bool down);
-    bool HasReadOnlyCell(int top, int left, int bottom, int right) const; // displayed cells
+    // Of the displayed cells top..bottom, left..right.
+    bool HasCellWhoseReadOnlyIs(bool readOnly, int top, int left, int bottom, int right) const;
+    bool HasReadOnlyCell(int top, int left, int bottom, int right) const {
+        return HasCellWhoseReadOnlyIs(true, top, left, bottom, right);
+    }
     // Whether undo can record a bulk change: unsorted, every row shown, rows complete.
     bool BulkChangeUndoable() const;
     // The selected columns (displayed) of a whole-column or table selection; false otherwise.
