@@ -339,8 +339,8 @@ void TLView::Deselect() {
 }
 
 void TLView::TakeKeyboard() {
-    if (platform::Window* window = GetSafeHwnd(); window != nullptr && !window->HasFocus()) {
-        window->SetFocus(); // Escape and the arrows reach the view in front
+    if (platform::Window* own = GetSafeHwnd(); own != nullptr && !own->HasFocus()) {
+        own->SetFocus(); // Escape and the arrows reach the view in front
     }
 }
 

@@ -279,8 +279,8 @@ void OndrelView::GetTitle(std::string* out) const {
     kvTView::GetTitle(out);
 }
 
-void OndrelView::KeyDown(int key, int /*shift*/) {
-    if ((key & 0xFF) == kEscapeKey) {
+void OndrelView::KeyDown(int keyCode, int /*shift*/) {
+    if ((keyCode & 0xFF) == kEscapeKey) {
         DisarmViewTool();
     }
 }
