@@ -141,6 +141,7 @@
 #include "views/selection_sets.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
+#include "views/views_modules.h"
 #include "views/views_services.h"
 
 namespace {
@@ -903,8 +904,7 @@ void InstallViews(const TStartOptions& options) {
 }
 
 void StartViews() {
-    InitMouseTools();
-    ResetHullViewState();
+    ResetViewsModules();
     RegisterDesignViewClasses();
     RegisterHullViewClasses();
 }

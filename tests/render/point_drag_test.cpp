@@ -49,6 +49,7 @@
 #include "tests/support/press_view.h"
 #include "trimming/trim_operations.h"
 #include "views/picked_points.h"
+#include "views/views_modules.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
         ResetGeometryModules();
         ResetDesignModules();
         ResetElementColours();
-        ResetPickState();
+        ResetViewsModules();
         ClearUndoHistory();
         frame = testsupport::CreatePressViewFrame("Drag", {0, 0, kWidth + 200, kHeight + 100},
                                                   {0, 0, kWidth, kHeight}, &view);
@@ -98,7 +99,7 @@ protected:
         port.reset();
         platform::DestroyWindow(frame);
         WindowList().SetCurrent(0);
-        ResetPickState();
+        ResetViewsModules();
         ResetGeometryModules();
         ResetDesignModules();
     }

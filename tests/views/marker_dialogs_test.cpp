@@ -37,6 +37,7 @@
 #include "views/picked_points.h"
 #include "views/reference_point_dialog.h"
 #include "views/row_count_dialog.h"
+#include "views/views_modules.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
     }
     void TearDown() override {
         testsupport::UseClock(nullptr);
-        ResetPickState();
+        ResetViewsModules();
         WindowList().SetCurrent(0);
         design_fixtures::ResetDesignModel();
         DialogFixture::TearDown();
