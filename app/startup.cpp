@@ -104,6 +104,7 @@
 #include "render/element_pens.h"
 #include "render/point_drag.h"
 #include "render/reference_marks.h"
+#include "render/render_modules.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
 #include "render/view_point.h"
@@ -947,7 +948,9 @@ void InstallRender(const TStartOptions& options) {
     RenderServices().exchange.Install(&exchange);
 }
 
-void StartRender() {}
+void StartRender() {
+    ResetRenderModules();
+}
 
 void ShutDownRender() {
     SetRenderServices(nullptr);

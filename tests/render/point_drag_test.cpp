@@ -47,6 +47,7 @@
 #include "tests/foundation/function_clock.h"
 #include "tests/render/render_doubles.h"
 #include "tests/support/press_view.h"
+#include "render/render_modules.h"
 #include "trimming/trim_operations.h"
 #include "views/picked_points.h"
 #include "views/views_modules.h"
@@ -70,7 +71,7 @@ protected:
     void SetUp() override {
         ResetGeometryModules();
         ResetDesignModules();
-        ResetElementColours();
+        ResetRenderModules();
         ResetViewsModules();
         ClearUndoHistory();
         frame = testsupport::CreatePressViewFrame("Drag", {0, 0, kWidth + 200, kHeight + 100},
