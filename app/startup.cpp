@@ -117,6 +117,7 @@
 #include "results/results_services.h"
 #include "results/results_tab_window.h"
 #include "results/table_grids.h"
+#include "sections/down_flooding.h" // kNoDownFloodingAngle
 #include "sections/hull_section_cut.h"
 #include "sections/hull_section_set.h"
 #include "sections/section_modules.h"
@@ -993,7 +994,7 @@ public:
     }
     double StoredUprightGMT() override { return CriteriaResults(6).actual; }
     double MinDownFloodingAngle() override {
-        double angle = 200.0;
+        double angle = kNoDownFloodingAngle;
         std::string name;
         ::MinDownFloodingAngle(&angle, &name);
         return angle;

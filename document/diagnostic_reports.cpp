@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kMetresPerSecondPerKnot = 0.5144;
+constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600.0; // the international knot
 constexpr double kTwoPi = 6.2831853072;
 constexpr double kDegreesPerRadian = 57.29577951289617;
 constexpr int kLinearCode = 0; // GetNonLinearChoice of the linear method

@@ -21,6 +21,7 @@ namespace {
 constexpr int kFieldTextList = 1791;
 constexpr int kBoundDecimals = 4;
 constexpr int kNotANumberMessage = 57; // "^0 is not a number."; ^0 the field's name
+constexpr int kNotWholeMessage = 58;   // "^0 must be a whole number."
 
 bool gRejecting = false;
 bool gLeavingField = false;
@@ -220,23 +221,32 @@ bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
     double v = 0.0;
     const std::string text = ItemText(check.id);
     if (!ReadFieldText(check.kind, text, &v)) {
-        // a number this field cannot take (a fraction in a whole-number field, a length
-        // beyond any) is out of its range
-        const bool number = ReadFieldText(TFieldKind::kExpression, text, &v);
-        if (!number) {
-            const TScopedValue<bool> rejecting(gRejecting, true);
-            std::string message = GetIndString(kFieldTextList, kNotANumberMessage);
-            ParamSubstitute(&message, GetIndString(kFieldTextList, check.nameItem), "", "", "");
-            ShowMessageBox(message, kAlertOk, kAlertExclamation);
-            GetDialogItem(Ref(), check.id).SelectAll();
-            return false;
-        }
-    } else if (v >= check.lo && v <= check.hi) {
+        RefuseUnreadField(check);
+        return false;
+    }
+    if (v >= check.lo && v <= check.hi) {
         *value = v;
         return true;
     }
     RefuseField(check);
     return false;
+}
+
+void TSetupDialog::RefuseUnreadField(const TFieldCheck& check) {
+    // a text that is no number, or a fraction in a whole-number field, has its own message;
+    // another number this field cannot take (a length beyond any, a whole number beyond 32
+    // bits) is out of its range
+    double v = 0.0;
+    const bool number = ReadFieldText(TFieldKind::kExpression, ItemText(check.id), &v);
+    const bool fraction = number && check.kind == TFieldKind::kInteger && v != std::floor(v);
+    if (number && !fraction) {
+        RefuseField(check);
+        return;
+    }
+    std::string message =
+        GetIndString(kFieldTextList, number ? kNotWholeMessage : kNotANumberMessage);
+    ParamSubstitute(&message, GetIndString(kFieldTextList, check.nameItem), "", "", "");
+    RefuseWithMessage(check.id, message);
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {
@@ -253,9 +263,13 @@ void TSetupDialog::RefuseField(const TFieldCheck& check) {
 }
 
 void TSetupDialog::RefuseField(const TFieldCheck& check, const std::string& name) {
+    RefuseWithMessage(check.id, FieldRangeText(check, name));
+}
+
+void TSetupDialog::RefuseWithMessage(int id, const std::string& message) {
     const TScopedValue<bool> rejecting(gRejecting, true);
-    ShowMessageBox(FieldRangeText(check, name), kAlertOk, kAlertExclamation);
-    GetDialogItem(Ref(), check.id).SelectAll();
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+    GetDialogItem(Ref(), id).SelectAll();
 }
 
 std::string TSetupDialog::ItemText(int id) {

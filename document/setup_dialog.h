@@ -116,6 +116,11 @@ protected:
     // Shows the field's range message and gives it the focus with its text selected.
     void RefuseField(const TFieldCheck& check);
     void RefuseField(const TFieldCheck& check, const std::string& name);
+    // Refuses a field whose text did not read as its kind: "<name> is not a number.", "<name>
+    // must be a whole number." for a fraction in a whole-number field, else the range message.
+    void RefuseUnreadField(const TFieldCheck& check);
+    // Shows the message and gives the field the focus with its text selected; the text stays.
+    void RefuseWithMessage(int id, const std::string& message);
 
     // UpdateDialogData: the controls into the members (false when the exchange refused a
     // field, whose message has then been shown), and the members into the controls.

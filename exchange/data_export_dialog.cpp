@@ -34,7 +34,7 @@ constexpr int kSaveCaptions = 3901;
 
 struct FormatChoice {
     int radio;
-    std::int16_t formatCode;
+    TExportFormat format;
     std::int32_t threeD;
     int fileTypeRow;
     int captionItem;
@@ -44,16 +44,16 @@ struct FormatChoice {
 
 // The format choices 5..14 in order.
 constexpr FormatChoice kChoices[kExportChoiceCount] = {
-    {3905, 2, 0, 6, 1, {1, 0, 0, 0, 0}, false},  // clipboard, written as a picture file
-    {3906, 2, 0, 6, 1, {1, 0, 0, 0, 0}, false},  // picture file
-    {3908, 3, 0, 7, 2, {1, 0, 0, 0, 0}, true},   // 2D IGES
-    {3909, 4, 1, 7, 2, {1, 0, 0, 0, 1}, true},   // 3D IGES
-    {3910, 5, 0, 3, 3, {1, 0, 0, 0, 0}, true},   // 2D DXF
-    {3911, 6, 1, 3, 3, {1, 0, 1, 1, 0}, true},   // 3D DXF
-    {3912, 8, 1, 9, 4, {0, 0, 0, 0, 1}, false},  // RIB
-    {3907, 7, 0, 8, 5, {1, 0, 0, 0, 0}, false},  // page file
-    {3913, 9, 1, 4, 6, {0, 0, 0, 1, 0}, false},  // 3-D metafile
-    {3914, 10, 1, 31, 7, {0, 0, 1, 1, 0}, true}, // VRML
+    {3905, TExportFormat::pict, 0, 6, 1, {1, 0, 0, 0, 0}, false},  // clipboard, as a picture file
+    {3906, TExportFormat::pict, 0, 6, 1, {1, 0, 0, 0, 0}, false},  // picture file
+    {3908, TExportFormat::iges2D, 0, 7, 2, {1, 0, 0, 0, 0}, true}, // 2D IGES
+    {3909, TExportFormat::iges3D, 1, 7, 2, {1, 0, 0, 0, 1}, true}, // 3D IGES
+    {3910, TExportFormat::dxf2D, 0, 3, 3, {1, 0, 0, 0, 0}, true},  // 2D DXF
+    {3911, TExportFormat::dxf3D, 1, 3, 3, {1, 0, 1, 1, 0}, true},  // 3D DXF
+    {3912, TExportFormat::renderMan, 1, 9, 4, {0, 0, 0, 0, 1}, false},  // RIB
+    {3907, TExportFormat::postScript, 0, 8, 5, {1, 0, 0, 0, 0}, false}, // page file
+    {3913, TExportFormat::metafile3D, 1, 4, 6, {0, 0, 0, 1, 0}, false}, // 3-D metafile
+    {3914, TExportFormat::vrml, 1, 31, 7, {0, 0, 1, 1, 0}, true},       // VRML
 };
 
 constexpr int kFirstChoice = 5;
@@ -66,13 +66,13 @@ const FormatChoice& ChoiceOf(int choice) {
     return kChoices[choice - kFirstChoice];
 }
 
-// The format choice that shows a format code; 0 for a code outside 1..10.
-int ChoiceOfFormatCode(std::int16_t code) {
-    if (code == 1) {
+// The format choice that shows a format; 0 for none.
+int ChoiceOfFormat(TExportFormat format) {
+    if (format == TExportFormat::clipboard) {
         return 6;
     }
     for (int c = kFirstChoice; c < kFirstChoice + kExportChoiceCount; ++c) {
-        if (c != 5 && ChoiceOf(c).formatCode == code) {
+        if (c != 5 && ChoiceOf(c).format == format) {
             return c;
         }
     }
@@ -153,10 +153,12 @@ bool TDataExportDialog::OnInitDialog() {
         OnScaleSelChange();
     }
     const TExportState& state = ExportState();
-    formatChoice = static_cast<std::int16_t>(ChoiceOfFormatCode(state.formatCode));
+    formatChoice = static_cast<std::int16_t>(ChoiceOfFormat(state.format));
     if (formatChoice != 0) {
         CheckOnly(formatRadios, kExportChoiceCount, ChoiceOf(formatChoice).radio - kFirstFormatRadio);
-        const int code = state.formatCode == 1 ? 2 : state.formatCode;
+        const int code = state.format == TExportFormat::clipboard
+                             ? ExportFormatCode(TExportFormat::pict)
+                             : ExportFormatCode(state.format);
         geometryType = state.geometryTypes[code - 1];
     }
     if (geometryType >= 1 && geometryType <= kExportGeometryTypeCount) {
@@ -294,9 +296,9 @@ void TDataExportDialog::OnOK() {
     }
     const FormatChoice& choice = ChoiceOf(formatChoice);
     TExportState& state = ExportState();
-    state.formatCode = choice.formatCode;
+    state.format = choice.format;
     state.threeD = choice.threeD;
-    state.geometryTypes[choice.formatCode - 1] = geometryType;
+    state.geometryTypes[ExportFormatCode(choice.format) - 1] = geometryType;
     float ratio = 0.0f;
     if (!ScaleRatioFromText(scaleText, &ratio)) {
         ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);

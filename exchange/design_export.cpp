@@ -29,10 +29,6 @@ namespace {
 
 constexpr int kExportMessages = 3900;
 constexpr int kScaleMakesNoSense = 3;
-constexpr std::int16_t kClipboardFormat = 1;
-constexpr std::int16_t kMetafileFormat = 9;
-constexpr std::int16_t kIges3DFormat = 4;
-constexpr std::int16_t kRibFormat = 8;
 constexpr std::int32_t kNurbsSurfaces = 5;
 constexpr int kDesignTexts = 143;
 constexpr int kExportToFileItem = 14;
@@ -42,7 +38,7 @@ int SetSwitchesForExport(const TExportFileChoice& file, int kind) {
     kind = SetExportGeometrySwitches(file.geometry, kind);
     TDisplaySwitches& d = DisplaySwitches();
     TDesignDrawingSettings& drawing = DesignDrawingSettings();
-    if (file.format == kMetafileFormat) {
+    if (file.format == TExportFormat::metafile3D) {
         kind = 1;
         ClearDisplayFlags();
         drawing.ShowSurfaces = 1;
@@ -80,10 +76,11 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
             if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
                 rect = RenderedPerspectiveRect(extents, scale);
             }
-            const bool surfaces = file != nullptr && file->geometry == kNurbsSurfaces &&
-                                  (file->format == kIges3DFormat || file->format == kRibFormat);
+            const bool surfaces =
+                file != nullptr && file->geometry == kNurbsSurfaces &&
+                (file->format == TExportFormat::iges3D || file->format == TExportFormat::renderMan);
             if (surfaces) {
-                const bool rib = file->format == kRibFormat;
+                const bool rib = file->format == TExportFormat::renderMan;
                 if (rib) {
                     SetZeroRelativeViewMatrix(); // the camera sees what the perspective shows
                 }
@@ -113,7 +110,7 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
 } // namespace
 
 bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw) {
-    std::int16_t format = 0;
+    TExportFormat format = TExportFormat::none;
     std::int32_t threeD = 0;
     double scale = 1.0;
     GetExportState(&format, &threeD, &scale);
@@ -121,7 +118,7 @@ bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw) {
     if (RunScalesDialog()) {
         const double ratio = GetCurrentDrawingScale();
         if (std::isfinite(ratio) && ratio > 0.0) {
-            SetExportState(kClipboardFormat, 0, ratio);
+            SetExportState(TExportFormat::clipboard, 0, ratio);
             made = draw(ratio);
         } else {
             ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/rectangles.h" // DoubleRect, IntRect
+#include "render/export_format.h"
 
 // The clipboard branch (toClipboard set): the Customize Scales dialog, then the current view
 // kind drawn once more at zoom and aspect 1.0 into the picture at the current drawing scale.
@@ -25,7 +26,7 @@ int ExportDesignView(bool toClipboard);
 
 // What the Data Export dialog chose for a file export.
 struct TExportFileChoice {
-    std::int16_t format = 0;
+    TExportFormat format = TExportFormat::none;
     std::int32_t geometry = 0;
 };
 

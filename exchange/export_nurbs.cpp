@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "drawing/view_transform.h"
+#include "exchange/export_format_writer.h"
 #include "exchange/export_iges.h"
 #include "exchange/export_output.h"
 #include "exchange/export_state.h"
@@ -19,7 +20,6 @@ constexpr int kExportMessages = 3900;
 constexpr int kNoMemoryItem = 2;
 constexpr int kNoMemoryError = 2;
 constexpr std::size_t kRecordColumns = 63; // a P line's items before the final delimiter
-constexpr std::int16_t kRenderMan = 8;
 
 struct TNurbsWriters {
     RealArray x, y, z, w;
@@ -33,8 +33,6 @@ TNurbsWriters& Writers() {
     static TNurbsWriters writers;
     return writers;
 }
-
-bool IsIges(int code) { return code == 3 || code == 4; }
 
 bool Writing() { return ExportActive() != 0 && ExportState().error == 0; }
 
@@ -175,45 +173,50 @@ void EndTrimmedSurface() {
 
 void BeginNurbsSurface(int lastU, int lastV, int orderU, int orderV, const std::string& name) {
     TExportState& s = ExportState();
-    TNurbsWriters& n = Writers();
     if (!Writing() || s.surfaceOpen != 0) {
         return;
     }
-    orderU = ClampedOrder(lastU, orderU);
-    orderV = ClampedOrder(lastV, orderV);
     s.surfaceOpen = 1;
-    ++n.surfaceCounter;
-    if (s.formatCode == kRenderMan) {
-        WriteRibLine("AttributeBegin");
-        WriteExportChar(kExportLineEnd);
-        FreePoints();
-        WriteRibLine("Attribute \"identifier\" \"name\" " + RibString(name));
-        std::string patch = "NuPatch ";
-        WriteRibKnots(&patch, lastU, orderU);
-        WriteRibKnots(&patch, lastV, orderV);
-        WriteExportText(patch + " \"Pw\" [ ", 0);
-        CheckExportError();
-    } else if (IsIges(s.formatCode)) {
-        WriteIgesCopiousData();
-        if (IgesState().subordinateMode != 0) {
-            n.trimBase = IgesState().counters[kIgesDirectory] + 1;
-            BeginRecord("144," + IntToText(n.trimBase + 2) + ",0," + IntToText(n.boundaryCount) +
-                        ",0");
-            for (int i = 1; i <= n.boundaryCount; ++i) {
-                AppendItem("," + IntToText(n.trimBase + 6 * i - 2));
-            }
-            AppendItem(";");
-            WriteIgesLine(n.line, kIgesParameter, IgesState().counters[kIgesParameter] + 1);
-            n.line.clear();
-            WriteIgesDirectoryLines(144, s.entityLineCount, "0", IgesStatusNumber(144),
-                                    "TrimSurf", n.surfaceCounter);
+    ++Writers().surfaceCounter;
+    CurrentExportWriter().BeginSplineSurface(lastU, lastV, ClampedOrder(lastU, orderU),
+                                             ClampedOrder(lastV, orderV), name);
+}
+
+void TRibWriter::BeginSplineSurface(int lastU, int lastV, int orderU, int orderV,
+                                    const std::string& name) {
+    WriteRibLine("AttributeBegin");
+    WriteExportChar(kExportLineEnd);
+    FreePoints();
+    WriteRibLine("Attribute \"identifier\" \"name\" " + RibString(name));
+    std::string patch = "NuPatch ";
+    WriteRibKnots(&patch, lastU, orderU);
+    WriteRibKnots(&patch, lastV, orderV);
+    WriteExportText(patch + " \"Pw\" [ ", 0);
+    CheckExportError();
+}
+
+void TIgesWriter::BeginSplineSurface(int lastU, int lastV, int orderU, int orderV,
+                                     const std::string& /*name*/) {
+    const TExportState& s = ExportState();
+    TNurbsWriters& n = Writers();
+    WriteIgesCopiousData();
+    if (IgesState().subordinateMode != 0) {
+        n.trimBase = IgesState().counters[kIgesDirectory] + 1;
+        BeginRecord("144," + IntToText(n.trimBase + 2) + ",0," + IntToText(n.boundaryCount) + ",0");
+        for (int i = 1; i <= n.boundaryCount; ++i) {
+            AppendItem("," + IntToText(n.trimBase + 6 * i - 2));
         }
-        FreePoints();
-        BeginRecord("128," + IntToText(lastU) + "," + IntToText(lastV) + "," +
-                    IntToText(orderU - 1) + "," + IntToText(orderV - 1) + ",0,0,0,0,0,");
-        AppendKnots(lastU, orderU);
-        AppendKnots(lastV, orderV);
+        AppendItem(";");
+        WriteIgesLine(n.line, kIgesParameter, IgesState().counters[kIgesParameter] + 1);
+        n.line.clear();
+        WriteIgesDirectoryLines(144, s.entityLineCount, "0", IgesStatusNumber(144), "TrimSurf",
+                                n.surfaceCounter);
     }
+    FreePoints();
+    BeginRecord("128," + IntToText(lastU) + "," + IntToText(lastV) + "," + IntToText(orderU - 1) +
+                "," + IntToText(orderV - 1) + ",0,0,0,0,0,");
+    AppendKnots(lastU, orderU);
+    AppendKnots(lastV, orderV);
 }
 
 void AddNurbsPoint(double x, double y, double z, double weight, bool raw) {
@@ -222,13 +225,14 @@ void AddNurbsPoint(double x, double y, double z, double weight, bool raw) {
     if (!Writing() || (s.surfaceOpen == 0 && s.curveMode == 0)) {
         return;
     }
+    TExportFormatWriter& writer = CurrentExportWriter();
+    if (!writer.TakesSplines()) {
+        return;
+    }
     Point3D p{x, y, z};
     if (!raw) {
         Point3D from;
         ProjectExportSegment(Point3D{x, y, z}, &from, &p);
-    }
-    if (!IsIges(s.formatCode) && s.formatCode != kRenderMan) {
-        return;
     }
     const int count = n.w.Count() + 1;
     bool grown = true;
@@ -246,19 +250,21 @@ void AddNurbsPoint(double x, double y, double z, double weight, bool raw) {
     n.y.At(count) = p.y;
     n.z.At(count) = p.z;
     n.w.At(count) = weight;
-    if (s.formatCode == kRenderMan) {
-        const double k = weight * s.scale * s.unitFactor;
-        // (x, y, height) in the view axes (y, -height, x) through the viewing matrix (x right,
-        // y down, z toward the eye), then in the camera's axes: x right, y up, z ahead
-        const Point3D view = TransformPoint3D(p.y, -p.z, p.x);
-        // 0 - v: a zero is written as 0, not -0
-        WriteExportText(ExportRealToExpText(view.x * k) + " " +
-                            ExportRealToExpText(0.0 - view.y * k) + " " +
-                            ExportRealToExpText(0.0 - view.z * k) + " " +
-                            ExportRealToExpText(weight) + " ",
-                        0);
-        CheckExportError();
-    }
+    writer.SplinePoint(p, weight);
+}
+
+void TRibWriter::SplinePoint(const Point3D& p, double weight) {
+    const TExportState& s = ExportState();
+    const double k = weight * s.scale * s.unitFactor;
+    // (x, y, height) in the view axes (y, -height, x) through the viewing matrix (x right,
+    // y down, z toward the eye), then in the camera's axes: x right, y up, z ahead
+    const Point3D view = TransformPoint3D(p.y, -p.z, p.x);
+    // 0 - v: a zero is written as 0, not -0
+    WriteExportText(ExportRealToExpText(view.x * k) + " " + ExportRealToExpText(0.0 - view.y * k) +
+                        " " + ExportRealToExpText(0.0 - view.z * k) + " " +
+                        ExportRealToExpText(weight) + " ",
+                    0);
+    CheckExportError();
 }
 
 void EndNurbsSurface() {
@@ -267,15 +273,19 @@ void EndNurbsSurface() {
         return;
     }
     s.surfaceOpen = 0;
-    if (s.formatCode == kRenderMan) {
-        WriteExportChar(kExportLineEnd);
-        WriteRibLine("]");
-        FreePoints();
-        WriteExportChar(kExportLineEnd);
-        WriteRibLine("AttributeEnd");
-    } else if (IsIges(s.formatCode)) {
-        EndRecord(false, "0.0,1.0,0.0,1.0;", 128, "BS SURF");
-    }
+    CurrentExportWriter().EndSplineSurface();
+}
+
+void TRibWriter::EndSplineSurface() {
+    WriteExportChar(kExportLineEnd);
+    WriteRibLine("]");
+    FreePoints();
+    WriteExportChar(kExportLineEnd);
+    WriteRibLine("AttributeEnd");
+}
+
+void TIgesWriter::EndSplineSurface() {
+    EndRecord(false, "0.0,1.0,0.0,1.0;", 128, "BS SURF");
 }
 
 void WriteIgesCurveOnSurface(int boundary) {
@@ -294,14 +304,15 @@ void BeginNurbsCurve(int last, int order) {
     if (!Writing() || s.curveMode != 0) {
         return;
     }
-    order = ClampedOrder(last, order);
     s.curveMode = 1;
-    if (IsIges(s.formatCode)) {
-        WriteIgesCopiousData();
-        FreePoints();
-        BeginRecord("126," + IntToText(last) + "," + IntToText(order - 1) + ",0,0,0,0,");
-        AppendKnots(last, order);
-    }
+    CurrentExportWriter().BeginSplineCurve(last, ClampedOrder(last, order));
+}
+
+void TIgesWriter::BeginSplineCurve(int last, int order) {
+    WriteIgesCopiousData();
+    FreePoints();
+    BeginRecord("126," + IntToText(last) + "," + IntToText(order - 1) + ",0,0,0,0,");
+    AppendKnots(last, order);
 }
 
 void EndNurbsCurve(bool raw) {
@@ -310,15 +321,20 @@ void EndNurbsCurve(bool raw) {
         return;
     }
     s.curveMode = 0;
-    if (IsIges(s.formatCode)) {
-        EndRecord(raw, "0.0,1.0,0.0,0.0,0.0;", 126, "BS Crv");
-    }
+    CurrentExportWriter().EndSplineCurve(raw);
+}
+
+void TIgesWriter::EndSplineCurve(bool raw) {
+    EndRecord(raw, "0.0,1.0,0.0,0.0,0.0;", 126, "BS Crv");
 }
 
 void WriteRibRotation(double aboutZ, double aboutX, double aboutY) {
-    if (ExportActive() == 0 || ExportState().formatCode != kRenderMan) {
-        return;
+    if (ExportActive() != 0) {
+        CurrentExportWriter().Rotation(aboutZ, aboutX, aboutY);
     }
+}
+
+void TRibWriter::Rotation(double aboutZ, double aboutX, double aboutY) {
     const auto rotate = [](double angle, const char* axis) {
         WriteRibLine("Rotate " + ExportRealToExpText(angle) + axis);
     };

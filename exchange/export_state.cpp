@@ -31,7 +31,7 @@ void SetExportActive(int active) { ActiveFlag() = active != 0 ? 1 : 0; }
 void ResetExportState() {
     ActiveFlag() = 0;
     TExportState& s = ExportState();
-    s.formatCode = 5;
+    s.format = TExportFormat::dxf2D;
     s.scale = 1.0;
     s.threeD = 0;
     s.parameterFile.Reset();
@@ -61,16 +61,16 @@ void ResetExportState() {
     }
 }
 
-void GetExportState(std::int16_t* formatCode, std::int32_t* threeD, double* scale) {
+void GetExportState(TExportFormat* format, std::int32_t* threeD, double* scale) {
     const TExportState& s = ExportState();
-    *formatCode = s.formatCode;
+    *format = s.format;
     *threeD = s.threeD;
     *scale = s.scale;
 }
 
-void SetExportState(std::int16_t formatCode, std::int32_t threeD, double scale) {
+void SetExportState(TExportFormat format, std::int32_t threeD, double scale) {
     TExportState& s = ExportState();
-    s.formatCode = formatCode;
+    s.format = format;
     s.threeD = threeD;
     s.scale = scale;
 }
@@ -82,14 +82,14 @@ double GetExportScale(double* scale) {
 
 void GetExportGeometryType(std::int32_t* geometryType) {
     const TExportState& s = ExportState();
-    if (s.formatCode >= 1 && s.formatCode <= kExportFormatCount) {
-        *geometryType = s.geometryTypes[s.formatCode - 1];
+    const int code = ExportFormatCode(s.format);
+    if (code >= 1 && code <= kExportFormatCount) {
+        *geometryType = s.geometryTypes[code - 1];
     }
 }
 
 bool IsExportWriting() {
-    const std::int16_t code = ExportState().formatCode;
-    return ExportActive() == 1 && code != 1 && code != 2 && code != 7;
+    return ExportActive() == 1 && !IsPictureFormat(ExportState().format);
 }
 
 void SetExportLayerName(std::string text) {

@@ -1,10 +1,9 @@
 // The one export record: while ExportActive is 1 the design drawing hands what it draws to the
 // export writers in the record's format.
 //
-// Format codes: 1 Clipboard, 2 PICT, 3 2D IGES, 4 3D IGES, 5 2D DXF, 6 3D DXF, 7 PostScript,
-// 8 RenderMan, 9 3DMF, 10 VRML. Codes 1, 2 and 7 draw into a picture; the rest write a file
-// (IsExportWriting). Geometry types: 1 Polylines, 2 NURBS curves, 3 3D Faces, 4 3D Meshes,
-// 5 NURBS surfaces. Length unit codes: 0 m, 1 cm, 2 mm, 3 ft, 4 in.
+// Formats (render/export_format.h): Clipboard, PICT and PostScript draw into a picture; the
+// rest write a file (IsExportWriting). Geometry types: 1 Polylines, 2 NURBS curves, 3 3D Faces, 4
+// 3D Meshes, 5 NURBS surfaces. Length unit codes: 0 m, 1 cm, 2 mm, 3 ft, 4 in.
 #pragma once
 
 #include <cstdint>
@@ -14,18 +13,18 @@
 #include "foundation/file.h"
 #include "foundation/rectangles.h" // DoubleRect
 #include "foundation/vectors.h"    // Point3D
+#include "render/export_format.h"
 
-constexpr int kExportFormatCount = 10;
-// The geometry type of each format code 1..10 until the Data Export dialog chooses another.
+// The geometry type of each format 1..10 until the Data Export dialog chooses another.
 constexpr std::int32_t kDefaultGeometryTypes[kExportFormatCount] = {1, 1, 1, 1, 1, 1, 1, 5, 4, 4};
 
 struct TExportState {
-    std::int16_t formatCode = 5;
+    TExportFormat format = TExportFormat::dxf2D;
     double scale = 1.0; // factor on every exported coordinate
     std::int32_t threeD = 0; // 0: the writers set z to 0
     Point3D previousPoint; // where the last written segment ended
     std::int16_t projectionCode = 1; // 1..7, set by BeginExport
-    TkvPicture picture; // codes 1 and 2
+    TkvPicture picture;              // clipboard and PICT
     std::int32_t error = 0; // last file error; while non-zero every writer returns at once
     std::int32_t fileCreated = 0;
     std::int32_t polylineOpen = 0;
@@ -61,10 +60,10 @@ void SetExportActive(int active); // BeginExport and EndExport only
 // recorded is left to EndExport.
 void ResetExportState();
 
-void GetExportState(std::int16_t* formatCode, std::int32_t* threeD, double* scale);
-void SetExportState(std::int16_t formatCode, std::int32_t threeD, double scale);
+void GetExportState(TExportFormat* format, std::int32_t* threeD, double* scale);
+void SetExportState(TExportFormat format, std::int32_t threeD, double scale);
 double GetExportScale(double* scale);
-// The geometry type stored for the current format; unchanged for a code outside 1..10.
+// The geometry type stored for the current format; unchanged without a format.
 void GetExportGeometryType(std::int32_t* geometryType);
 bool IsExportWriting(); // active and not a picture format
 

@@ -9,6 +9,7 @@
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "exchange/export_dxf.h"
+#include "exchange/export_format_writer.h"
 #include "exchange/export_iges.h"
 #include "exchange/export_nurbs.h"
 #include "exchange/export_output.h"
@@ -33,9 +34,6 @@ constexpr std::int32_t kBeginGroupComment = 140;
 constexpr std::int32_t kEndGroupComment = 141;
 constexpr int kExportBusyKind = 1;
 
-enum Format : int { kClipboard = 1, kPict = 2, kPostScript = 7, kRenderMan = 8, kMetafile = 9,
-                    kVrml = 10 };
-
 struct TFramingState {
     bool savedComma = false; // the decimal-comma mode BeginExport found
     bool busy = false;       // BeginExport began the busy period
@@ -48,18 +46,6 @@ TFramingState& Framing() {
     static TFramingState state;
     return state;
 }
-
-bool IsPictureFormat(int code) {
-    return code == kClipboard || code == kPict || code == kPostScript;
-}
-
-bool DrawsIntoPicture(int code) {
-    return code == kClipboard || code == kPict;
-}
-
-bool IsIges(int code) { return code == 3 || code == 4; }
-bool IsDxf(int code) { return code == 5 || code == 6; }
-bool HasMeshes(int code) { return IsDxf(code) || code == kVrml; }
 
 // The reference every picture records against: 72 pixels per inch, 720 pixels = 254 mm, so
 // the frame's hundredths of a millimetre come out exact.
@@ -135,32 +121,6 @@ void AddDxfPoint(const Point3D& p) {
     points.InsertAt(points.Count() + 1, p);
 }
 
-// Closes the group whatever the active flag (EndExport has cleared it by then).
-void CloseGroup() {
-    TExportState& s = ExportState();
-    s.polylineOpen = 0;
-    if (DrawsIntoPicture(s.formatCode)) {
-        AddPictureComment(kEndGroupComment);
-    } else if (IsDxf(s.formatCode)) {
-        WriteDxfPolyline();
-    } else if (s.formatCode == kPostScript) {
-        WritePageStroke();
-    }
-}
-
-// The open mesh written and closed whatever the active flag.
-void CloseMesh() {
-    TExportState& s = ExportState();
-    TFramingState& f = Framing();
-    if (IsDxf(s.formatCode)) {
-        WriteDxfMesh(s.meshRows, s.meshRowLength, f.meshVertices);
-    } else if (s.formatCode == kVrml) {
-        WriteVrmlMeshEnd(s.meshRowLength, f.meshVertices.Count());
-    }
-    f.meshVertices.SetCount(0);
-    s.meshOpen = 0;
-}
-
 // Creates the output file; false, after the file alert and with the error set, when it
 // cannot be made.
 bool CreateOutputFile() {
@@ -193,7 +153,267 @@ platform::Point PicturePointOf(const Point3D& p) {
     return ToPicturePoint(to.x, to.y);
 }
 
+// The picture formats: drawn through the current port into the record's picture.
+class TPictureWriter : public TExportFormatWriter {
+public:
+    bool FramedAsPicture() const override { return true; }
+    void Begin(const DoubleRect& /*extents*/) override {
+        TExportState& s = ExportState();
+        CORVALIND_CHECK(CurrentPort() != nullptr && CurrentPort()->Window() != nullptr,
+                        "a picture is recorded through the current port of a window");
+        const platform::Rect frame{s.pictureFrame[0], s.pictureFrame[1], s.pictureFrame[2],
+                                   s.pictureFrame[3]};
+        s.picture.BeginRecording(frame, &PointReference());
+        AddPictureComment(kBeginDrawingComment);
+    }
+    bool End() override {
+        TExportState& s = ExportState();
+        AddPictureComment(kEndDrawingComment);
+        s.picture.EndRecording();
+        const bool done = Deliver(s.picture);
+        s.picture.Discard();
+        return done;
+    }
+    void StartPath(const Point3D& p) override {
+        const platform::Point q = PicturePointOf(p);
+        PortMoveTo(q.x, q.y);
+    }
+    void LineTo(const Point3D& p) override {
+        const platform::Point q = PicturePointOf(p);
+        PortLineTo(q.x, q.y);
+    }
+    void BeginGroup() override { AddPictureComment(kBeginGroupComment); }
+    void CloseGroup() override { AddPictureComment(kEndGroupComment); }
+    void Text(const Point3D& p, const std::string& text, int pointSize) override {
+        ExportStartPath(p.x, p.y, p.z);
+        TGraphicsPort* port = CurrentPort();
+        if (port != nullptr) {
+            TTextStyle saved;
+            GetCurrentFontRecord(&saved);
+            DefaultTextStyle();
+            port->Font().SetPointSize(pointSize);
+            port->DrawString(text);
+            SetCurrentFontRecord(saved);
+        }
+    }
+
+protected:
+    // Where the recorded picture goes: true when it got there.
+    virtual bool Deliver(TkvPicture& /*picture*/) { return true; }
+};
+
+class TClipboardWriter : public TPictureWriter {
+public:
+    bool WritesFile() const override { return false; }
+
+protected:
+    bool Deliver(TkvPicture& picture) override { return picture.CopyToClipboard(); }
+};
+
+// The picture file has no writer.
+class TPictFileWriter : public TPictureWriter {
+public:
+    bool Available() const override { return false; }
+};
+
+// The 3-D metafile has no writer.
+class TUnavailableWriter : public TExportFormatWriter {
+public:
+    bool Available() const override { return false; }
+};
+
+class TDxfWriter : public TExportFormatWriter {
+public:
+    void Begin(const DoubleRect& /*extents*/) override { WriteDxfHeader(); }
+    bool End() override {
+        WriteDxfTrailer();
+        return true;
+    }
+    void StartPath(const Point3D& p) override {
+        if (ExportState().polylineOpen == 0) {
+            return;
+        }
+        if (Framing().dxfPolyline.Count() > 0) {
+            ExportEndPolyline();
+            ExportBeginPolyline();
+        }
+        Point3D from, to;
+        ProjectExportSegment(p, &from, &to);
+        AddDxfPoint(to);
+    }
+    void LineTo(const Point3D& p) override {
+        const TExportState& s = ExportState();
+        Point3D from, to;
+        ProjectExportSegment(p, &from, &to);
+        if (s.polylineOpen != 0) {
+            if (Framing().dxfPolyline.Count() == 0) { // a group opened inside a path
+                AddDxfPoint(from);
+            }
+            AddDxfPoint(to);
+        } else if (!OnePoint(from, to, s.threeD != 0, s.precision)) { // else seen end-on
+            WriteDxfLine(from, to);
+        }
+    }
+    void CloseGroup() override { WriteDxfPolyline(); }
+    bool TakesFaces() const override { return true; }
+    void Face(const Point3D corners[4]) override { WriteDxfFace(corners); }
+    bool TakesMeshes() const override { return true; }
+    void EndMesh(int rows, int rowLength, const Point3DArray& vertices) override {
+        WriteDxfMesh(rows, rowLength, vertices);
+    }
+    void Text(const Point3D& p, const std::string& text, int pointSize) override {
+        Point3D from, to;
+        ProjectExportSegment(p, &from, &to);
+        WriteDxfText(to, text, pointSize);
+    }
+};
+
+// The PostScript page: framed as a picture in quarter points, written as text.
+class TPageWriter : public TExportFormatWriter {
+public:
+    bool FramedAsPicture() const override { return true; }
+    double PictureUnitsPerPoint() const override { return 4.0; }
+    void Begin(const DoubleRect& /*extents*/) override {
+        TExportState& s = ExportState();
+        WritePageHeader(s.pictureFrame, s.outputFile.GetDisplayName());
+    }
+    bool End() override {
+        WritePageTrailer();
+        return true;
+    }
+    void StartPath(const Point3D& p) override {
+        WritePageMove(PicturePointOf(p), ExportState().polylineOpen != 0);
+    }
+    void LineTo(const Point3D& p) override { WritePageLine(PicturePointOf(p)); }
+    void CloseGroup() override { WritePageStroke(); }
+    void Text(const Point3D& p, const std::string& text, int pointSize) override {
+        WritePageText(PicturePointOf(p), text, pointSize);
+    }
+};
+
+class TVrmlWriter : public TExportFormatWriter {
+public:
+    void Begin(const DoubleRect& /*extents*/) override { WriteVrmlHeader(); }
+    bool End() override {
+        if (VrmlShapeCount() == 0) {
+            // a file without a shape is no export: alerted, and the target left as it was
+            ErrorAlertFromList(0, kExportMessages, kNothingToWriteItem);
+            ExportState().error = 1;
+        }
+        return true;
+    }
+    bool TakesFaces() const override { return true; }
+    void Face(const Point3D corners[4]) override { WriteVrmlFace(corners); }
+    bool TakesMeshes() const override { return true; }
+    void BeginMesh() override { WriteVrmlMeshBegin(); }
+    void MeshVertex(const Point3D& p) override { WriteVrmlMeshVertex(p); }
+    void EndMesh(int /*rows*/, int rowLength, const Point3DArray& vertices) override {
+        WriteVrmlMeshEnd(rowLength, vertices.Count());
+    }
+};
+
+// Closes the group whatever the active flag (EndExport has cleared it by then).
+void CloseGroup() {
+    ExportState().polylineOpen = 0;
+    CurrentExportWriter().CloseGroup();
+}
+
+// The open mesh written and closed whatever the active flag.
+void CloseMesh() {
+    TExportState& s = ExportState();
+    TFramingState& f = Framing();
+    CurrentExportWriter().EndMesh(s.meshRows, s.meshRowLength, f.meshVertices);
+    f.meshVertices.SetCount(0);
+    s.meshOpen = 0;
+}
+
 } // namespace
+
+// IGES: the header and trailer sections, copious data for paths and notes for texts.
+void TIgesWriter::Begin(const DoubleRect& extents) {
+    if (!BeginIgesFile(extents)) {
+        ExportState().error = kAccessDenied;
+        AbandonExportFile();
+    }
+}
+
+bool TIgesWriter::End() {
+    EndIgesFile();
+    return true;
+}
+
+void TIgesWriter::StartPath(const Point3D& /*p*/) {
+    WriteIgesCopiousData();
+}
+
+void TIgesWriter::LineTo(const Point3D& p) {
+    const TExportState& s = ExportState();
+    Point3D from, to;
+    ProjectExportSegment(p, &from, &to);
+    const double k = s.scale * s.unitFactor;
+    Point3DArray& points = IgesState().pointBuffer;
+    if (points.Count() == 0) {
+        points.InsertAt(1, Point3D{from.x * k, from.y * k, from.z * k});
+    }
+    points.InsertAt(points.Count() + 1, Point3D{to.x * k, to.y * k, to.z * k});
+}
+
+void TIgesWriter::Text(const Point3D& p, const std::string& text, int pointSize) {
+    Point3D from, to;
+    ProjectExportSegment(p, &from, &to);
+    WriteIgesCopiousData();
+    WriteIgesNote(to, text, pointSize);
+}
+
+void TRibWriter::Begin(const DoubleRect& extents) {
+    WriteRibHeader(extents);
+}
+
+bool TRibWriter::End() {
+    WriteRibTrailer();
+    return true;
+}
+
+void TRibWriter::Face(const Point3D corners[4]) {
+    WriteRibPolygon(corners);
+}
+
+TExportFormatWriter& ForFormat(TExportFormat format) {
+    static TClipboardWriter clipboard;
+    static TPictFileWriter pict;
+    static TIgesWriter iges;
+    static TDxfWriter dxf;
+    static TPageWriter page;
+    static TRibWriter rib;
+    static TVrmlWriter vrml;
+    static TUnavailableWriter unavailable;
+    switch (format) {
+    case TExportFormat::clipboard:
+        return clipboard;
+    case TExportFormat::pict:
+        return pict;
+    case TExportFormat::iges2D:
+    case TExportFormat::iges3D:
+        return iges;
+    case TExportFormat::dxf2D:
+    case TExportFormat::dxf3D:
+        return dxf;
+    case TExportFormat::postScript:
+        return page;
+    case TExportFormat::renderMan:
+        return rib;
+    case TExportFormat::vrml:
+        return vrml;
+    case TExportFormat::none:
+    case TExportFormat::metafile3D:
+        break;
+    }
+    return unavailable;
+}
+
+TExportFormatWriter& CurrentExportWriter() {
+    return ForFormat(ExportState().format);
+}
 
 std::int32_t RoundHalfAway(double value) {
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
@@ -213,7 +433,7 @@ std::int32_t RoundHalfAway(double value) {
 
 platform::Point ToPicturePoint(double x, double y) {
     const TExportState& s = ExportState();
-    const double factor = s.scale * kPointsPerMetre * (s.formatCode == kPostScript ? 4.0 : 1.0);
+    const double factor = s.scale * kPointsPerMetre * CurrentExportWriter().PictureUnitsPerPoint();
     return {RoundHalfAway(x * factor), RoundHalfAway(-y * factor)};
 }
 
@@ -241,6 +461,7 @@ void ProjectExportSegment(const Point3D& p, Point3D* from, Point3D* to) {
 bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
     TExportState& s = ExportState();
     TFramingState& f = Framing();
+    TExportFormatWriter& writer = CurrentExportWriter();
     IgesState().pointBuffer.SetCount(0);
     ResetNurbsWriters();
     f.dxfPolyline.SetCount(0);
@@ -249,60 +470,37 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
     s.polylineOpen = 0;
     f.savedComma = DecimalCommaAccepted();
     s.error = 0;
-    if (s.formatCode == kPict || s.formatCode == kMetafile) { // formats without a writer
+    if (!writer.Available()) {
         ErrorAlertFromList(0, kExportMessages, kNotAvailableItem);
         s.error = 1;
         return false;
     }
-    const bool picture = IsPictureFormat(s.formatCode);
+    const bool picture = writer.FramedAsPicture();
     if (picture && !CheckPictureFits(extents)) {
         return false;
     }
-    if (s.formatCode != kClipboard && !CreateOutputFile()) {
+    if (writer.WritesFile() && !CreateOutputFile()) {
         return false;
     }
     SetExportActive(1);
-    s.layerName = "0";
+    s.layerName.assign(1, '0'); // not = "0": gcc 12 warns falsely (-Wrestrict) there
     s.colour = 0;
     if (picture) {
         s.threeD = 0;
         s.pictureExtents = extents;
         const platform::Point topLeft = ToPicturePoint(extents.left, extents.top);
         const platform::Point bottomRight = ToPicturePoint(extents.right, extents.bottom);
-        std::int32_t frame[4] = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+        const std::int32_t frame[4] = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+        const auto unitsPerPoint = static_cast<std::int32_t>(writer.PictureUnitsPerPoint());
         for (int k = 0; k < 4; ++k) {
-            if (s.formatCode == kPostScript) {
-                frame[k] /= 4;
-            }
-            frame[k] += k < 2 ? -2 : 2;
-            s.pictureFrame[k] = frame[k];
+            s.pictureFrame[k] = frame[k] / unitsPerPoint + (k < 2 ? -2 : 2);
         }
     }
     BeginBusy(kExportBusyKind);
     f.busy = true;
     SetDecimalCommaAccepted(false);
     s.projectionCode = projectionCode;
-    if (DrawsIntoPicture(s.formatCode)) {
-        CORVALIND_CHECK(CurrentPort() != nullptr && CurrentPort()->Window() != nullptr,
-                        "a picture is recorded through the current port of a window");
-        const platform::Rect frame{s.pictureFrame[0], s.pictureFrame[1], s.pictureFrame[2],
-                                   s.pictureFrame[3]};
-        s.picture.BeginRecording(frame, &PointReference());
-        AddPictureComment(kBeginDrawingComment);
-    } else if (IsIges(s.formatCode)) {
-        if (!BeginIgesFile(extents)) {
-            s.error = kAccessDenied;
-            AbandonExportFile();
-        }
-    } else if (IsDxf(s.formatCode)) {
-        WriteDxfHeader();
-    } else if (s.formatCode == kPostScript) {
-        WritePageHeader(s.pictureFrame, s.outputFile.GetDisplayName());
-    } else if (s.formatCode == kRenderMan) {
-        WriteRibHeader(extents);
-    } else if (s.formatCode == kVrml) {
-        WriteVrmlHeader();
-    }
+    writer.Begin(extents);
     if (s.error != 0) { // the header failed: the alert is shown, the file gone
         SetExportActive(0);
         EndFraming();
@@ -319,33 +517,13 @@ bool EndExport() {
         EndFraming();
         return false;
     }
-    bool done = true;
     if (s.polylineOpen != 0) {
         CloseGroup();
     }
     if (s.meshOpen != 0) {
         CloseMesh();
     }
-    if (DrawsIntoPicture(s.formatCode)) {
-        AddPictureComment(kEndDrawingComment);
-        s.picture.EndRecording();
-        if (s.formatCode == kClipboard) {
-            done = s.picture.CopyToClipboard();
-        }
-        s.picture.Discard();
-    } else if (IsIges(s.formatCode)) {
-        EndIgesFile();
-    } else if (IsDxf(s.formatCode)) {
-        WriteDxfTrailer();
-    } else if (s.formatCode == kPostScript) {
-        WritePageTrailer();
-    } else if (s.formatCode == kRenderMan) {
-        WriteRibTrailer();
-    } else if (s.formatCode == kVrml && VrmlShapeCount() == 0) {
-        // a file without a shape is no export: alerted, and the target left as it was
-        ErrorAlertFromList(0, kExportMessages, kNothingToWriteItem);
-        s.error = 1;
-    }
+    bool done = CurrentExportWriter().End();
     ProgressTick();
     if (s.error == 0 && s.outputFile.IsOpen()) {
         // a failed close leaves no partial file: the output is written whole or not at all
@@ -383,22 +561,7 @@ void ExportStartPath(double x, double y, double z) {
     }
     ProgressTick();
     const Point3D p{x, y, z};
-    if (DrawsIntoPicture(s.formatCode)) {
-        const platform::Point q = PicturePointOf(p);
-        PortMoveTo(q.x, q.y);
-    } else if (s.formatCode == kPostScript) {
-        WritePageMove(PicturePointOf(p), s.polylineOpen != 0);
-    } else if (IsIges(s.formatCode)) {
-        WriteIgesCopiousData();
-    } else if (IsDxf(s.formatCode) && s.polylineOpen != 0) {
-        if (Framing().dxfPolyline.Count() > 0) {
-            ExportEndPolyline();
-            ExportBeginPolyline();
-        }
-        Point3D from, to;
-        ProjectExportSegment(p, &from, &to);
-        AddDxfPoint(to);
-    }
+    CurrentExportWriter().StartPath(p);
     s.previousPoint = p;
 }
 
@@ -418,32 +581,7 @@ void ExportLineTo(double x, double y, double z) {
         s.pathStarted = 1;
     }
     const Point3D p{x, y, z};
-    if (DrawsIntoPicture(s.formatCode)) {
-        const platform::Point q = PicturePointOf(p);
-        PortLineTo(q.x, q.y);
-    } else if (s.formatCode == kPostScript) {
-        WritePageLine(PicturePointOf(p));
-    } else if (IsIges(s.formatCode)) {
-        Point3D from, to;
-        ProjectExportSegment(p, &from, &to);
-        const double k = s.scale * s.unitFactor;
-        Point3DArray& points = IgesState().pointBuffer;
-        if (points.Count() == 0) {
-            points.InsertAt(1, Point3D{from.x * k, from.y * k, from.z * k});
-        }
-        points.InsertAt(points.Count() + 1, Point3D{to.x * k, to.y * k, to.z * k});
-    } else if (IsDxf(s.formatCode)) {
-        Point3D from, to;
-        ProjectExportSegment(p, &from, &to);
-        if (s.polylineOpen != 0) {
-            if (Framing().dxfPolyline.Count() == 0) { // a group opened inside a path
-                AddDxfPoint(from);
-            }
-            AddDxfPoint(to);
-        } else if (!OnePoint(from, to, s.threeD != 0, s.precision)) { // else seen end-on
-            WriteDxfLine(from, to);
-        }
-    }
+    CurrentExportWriter().LineTo(p);
     s.previousPoint = p;
 }
 
@@ -453,9 +591,7 @@ void ExportBeginPolyline() {
         return;
     }
     s.polylineOpen = 1;
-    if (DrawsIntoPicture(s.formatCode)) {
-        AddPictureComment(kBeginGroupComment);
-    }
+    CurrentExportWriter().BeginGroup();
     Framing().dxfPolyline.SetCount(0);
 }
 
@@ -468,12 +604,13 @@ void ExportEndPolyline() {
 }
 
 void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3, const Point3D& c4) {
-    TExportState& s = ExportState();
+    const TExportState& s = ExportState();
     if (s.error != 0) {
         return;
     }
     ProgressTick();
-    if (!IsDxf(s.formatCode) && s.formatCode != kRenderMan && s.formatCode != kVrml) {
+    TExportFormatWriter& writer = CurrentExportWriter();
+    if (!writer.TakesFaces()) {
         return;
     }
     Point3D corners[4];
@@ -482,32 +619,25 @@ void ExportFace(const Point3D& c1, const Point3D& c2, const Point3D& c3, const P
         Point3D from;
         ProjectExportSegment(*given[k], &from, &corners[k]);
     }
-    if (IsDxf(s.formatCode)) {
-        WriteDxfFace(corners);
-    } else if (s.formatCode == kRenderMan) {
-        WriteRibPolygon(corners);
-    } else {
-        WriteVrmlFace(corners);
-    }
+    writer.Face(corners);
 }
 
 void ExportBeginMesh(int rowLength, int rows) {
     TExportState& s = ExportState();
+    TExportFormatWriter& writer = CurrentExportWriter();
     if (ExportActive() == 0 || s.meshOpen != 0 || s.error != 0 || s.threeD == 0 ||
-        !HasMeshes(s.formatCode)) {
+        !writer.TakesMeshes()) {
         return;
     }
     s.meshOpen = 1;
     s.meshRowLength = rowLength;
     s.meshRows = rows;
     Framing().meshVertices.SetCount(0);
-    if (s.formatCode == kVrml) {
-        WriteVrmlMeshBegin();
-    }
+    writer.BeginMesh();
 }
 
 void ExportMeshVertex(double x, double y, double z) {
-    TExportState& s = ExportState();
+    const TExportState& s = ExportState();
     if (ExportActive() == 0 || s.meshOpen == 0 || s.error != 0 || s.threeD == 0) {
         return;
     }
@@ -516,9 +646,7 @@ void ExportMeshVertex(double x, double y, double z) {
     ProjectExportSegment(Point3D{x, y, z}, &from, &to);
     Point3DArray& vertices = Framing().meshVertices;
     vertices.InsertAt(vertices.Count() + 1, to);
-    if (s.formatCode == kVrml) {
-        WriteVrmlMeshVertex(Point3D{x, y, z});
-    }
+    CurrentExportWriter().MeshVertex(Point3D{x, y, z});
 }
 
 void ExportEndMesh() {
@@ -536,29 +664,7 @@ void ExportText(double x, double y, double z, const std::string& text, int point
     }
     ProgressTick();
     const Point3D p{x, y, z};
-    if (s.formatCode == kPostScript) {
-        WritePageText(PicturePointOf(p), text, pointSize);
-    } else if (DrawsIntoPicture(s.formatCode)) {
-        ExportStartPath(x, y, z);
-        TGraphicsPort* port = CurrentPort();
-        if (port != nullptr) {
-            TTextStyle saved;
-            GetCurrentFontRecord(&saved);
-            DefaultTextStyle();
-            port->Font().SetPointSize(pointSize);
-            port->DrawString(text);
-            SetCurrentFontRecord(saved);
-        }
-    } else if (IsIges(s.formatCode) || IsDxf(s.formatCode)) {
-        Point3D from, to;
-        ProjectExportSegment(p, &from, &to);
-        if (IsIges(s.formatCode)) {
-            WriteIgesCopiousData();
-            WriteIgesNote(to, text, pointSize);
-        } else {
-            WriteDxfText(to, text, pointSize);
-        }
-    }
+    CurrentExportWriter().Text(p, text, pointSize);
     s.previousPoint = p;
 }
 

@@ -7,7 +7,9 @@
 #include "exchange/imported_geometry.h"
 
 int TExchangeRenderServices::ExportActive() { return ::ExportActive(); }
-int TExchangeRenderServices::ExportFormat() { return ExportState().formatCode; }
+TExportFormat TExchangeRenderServices::ExportFormat() {
+    return ExportState().format;
+}
 int TExchangeRenderServices::IsExportWriting() { return ::IsExportWriting() ? 1 : 0; }
 double TExchangeRenderServices::ExportScale() { return ExportState().scale; }
 

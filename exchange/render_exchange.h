@@ -9,7 +9,7 @@
 class TExchangeRenderServices final : public TRenderExchangeServices {
 public:
     int ExportActive() override;
-    int ExportFormat() override;
+    TExportFormat ExportFormat() override;
     int IsExportWriting() override;
     double ExportScale() override;
     void SetExportLayerName(const std::string& name) override;

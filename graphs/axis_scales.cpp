@@ -170,19 +170,21 @@ void NiceAxisScale(double& max, double& min, std::int32_t& count, double& step, 
     if (max < min) {
         std::swap(max, min);
     }
+    // One value spans from zero to it (0..1 for zero itself), so that its ticks end just past
+    // it as those of any range do.
     if (max == min) {
         if (min == 0.0) {
             max = 1.0;
+        } else if (min > 0.0) {
+            min = 0.0;
         } else {
-            max += 1.0;
-            min -= 1.0;
+            max = 0.0;
         }
     }
     double lo = min;
     double hi = max;
     if (lo / (hi - lo) > 1000.0) {
-        lo = 0.0;
-        hi = 1.2 * hi;
+        lo = 0.0; // a narrow range far above zero: from zero to the tick just above it
     }
     const double raw = (hi - lo) / 5.0;
     const double e = std::round(std::log10(raw));
@@ -221,24 +223,39 @@ void AlignAxisTickCounts(TGraph* graph) {
     if (graph->alignXTicks == 0 && graph->alignYTicks == 0) {
         return;
     }
+    // Only the axes drawn now take part: an axis hidden since another graph used it keeps the
+    // tick count of that graph, which must not stretch the axes of this one.
+    const auto drawn = [graph](std::int32_t i, bool vertical) {
+        const GraphAxis& axis = graph->axes.At(i);
+        if ((vertical ? axis.yAxisShown : axis.xAxisShown) == 0) {
+            return false;
+        }
+        for (std::int32_t k = 1; k <= graph->curves.Count(); ++k) {
+            const GraphCurve& curve = graph->curves.At(k);
+            if (curve.visible != 0 && (vertical ? curve.yAxis : curve.xAxis) == i) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::int32_t a = 0;
     std::int32_t b = 0;
     for (std::int32_t i = 1; i <= graph->axes.Count(); ++i) {
         const GraphAxis& axis = graph->axes.At(i);
-        if (axis.xTickAuto != 0) {
+        if (axis.xTickAuto != 0 && drawn(i, false)) {
             a = std::max(a, axis.xTickCount);
         }
-        if (axis.yTickAuto != 0) {
+        if (axis.yTickAuto != 0 && drawn(i, true)) {
             b = std::max(b, axis.yTickCount);
         }
     }
     for (std::int32_t i = 1; i <= graph->axes.Count(); ++i) {
         GraphAxis& g = graph->axes.At(i);
-        if (graph->alignXTicks != 0 && g.xTickAuto != 0 && g.xTickCount < a) {
+        if (graph->alignXTicks != 0 && g.xTickAuto != 0 && g.xTickCount < a && drawn(i, false)) {
             ExtendAxisToCount(g.xMax, g.xMin, g.xTickCount, g.xFirstTick, g.xTickStep, g.xZeroRule,
                               a);
         }
-        if (graph->alignYTicks != 0 && g.yTickAuto != 0 && g.yTickCount < b) {
+        if (graph->alignYTicks != 0 && g.yTickAuto != 0 && g.yTickCount < b && drawn(i, true)) {
             ExtendAxisToCount(g.yMax, g.yMin, g.yTickCount, g.yFirstTick, g.yTickStep, g.yZeroRule,
                               b);
         }

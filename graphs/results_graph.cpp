@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::int16_t kResultsGraphWindow = 43;
-constexpr int kAxisSystems = 20;
+constexpr int kAxisSystems = 21;
 constexpr int kAxisTextList = 308;
 constexpr int kPointsAtStart = 21;
 constexpr double kLongestWaveShown = 500.0;  // m
@@ -33,15 +33,16 @@ struct CurvePlace {
 };
 
 // The vertical axis system and first shown flag of every result column: one axis per unit
-// (heave RAO 1, roll and pitch RAOs 20; the wave and motion densities share 4). The density
-// of the wave at the wave frequency, against another abscissa, starts hidden.
+// (heave RAO 1, roll and pitch RAOs 20; the wave and motion densities share 4; the exciting
+// force 4 and moment 21). The density of the wave at the wave frequency, against another
+// abscissa, starts hidden.
 constexpr CurvePlace kCurvePlaces[] = {
     {2, 4, 1, 1},   {2, 5, 2, 0},   {2, 6, 20, 1}, {2, 7, 2, 0},  {2, 8, 20, 1},  {2, 9, 2, 0},
     {2, 10, 3, 1},  {3, 3, 4, 1},   {3, 4, 4, 0},  {3, 5, 4, 1},  {3, 6, 6, 1},   {3, 7, 6, 1},
     {3, 8, 7, 1},   {4, 2, 4, 1},   {4, 3, 4, 1},  {4, 4, 8, 1},  {4, 5, 9, 1},   {4, 6, 4, 1},
     {4, 7, 8, 1},   {4, 8, 9, 0},   {5, 2, 10, 0}, {5, 3, 11, 0}, {5, 4, 11, 0},  {5, 5, 12, 0},
     {5, 6, 13, 0},  {5, 7, 14, 0},  {5, 8, 14, 0}, {5, 9, 15, 0}, {5, 10, 16, 0}, {5, 11, 17, 0},
-    {5, 12, 17, 0}, {5, 13, 18, 0}, {5, 14, 4, 1}, {5, 15, 2, 1}, {5, 16, 4, 1},  {5, 17, 2, 1},
+    {5, 12, 17, 0}, {5, 13, 18, 0}, {5, 14, 4, 1}, {5, 15, 2, 1}, {5, 16, 21, 1}, {5, 17, 2, 1},
     {6, 4, 10, 1},  {6, 5, 13, 1},  {6, 6, 16, 1}, {6, 7, 4, 1},  {6, 8, 2, 1},   {6, 9, 4, 1},
     {6, 10, 2, 1},  {7, 2, 19, 1},  {7, 3, 19, 1}, {7, 4, 19, 1}, {7, 5, 19, 0},  {7, 6, 19, 0},
     {7, 7, 19, 0},  {7, 8, 19, 0},  {7, 9, 19, 1},
@@ -201,9 +202,7 @@ std::vector<VerticalAxis> VerticalAxesOf(int kind) {
                 {4, 36, ColumnUnits(4, 2)},
                 {8, 15, ColumnUnits(4, 4)},
                 {9, 16, ColumnUnits(4, 5)}};
-    case kGlobalCoefficientsSheet: {
-        const std::string force = ForceUnitName(GetForceUnit());
-        const std::string length = LengthUnitName(GetLengthUnit());
+    case kGlobalCoefficientsSheet:
         return {{1, 0, ""},
                 {10, 17, ColumnUnits(5, 2)},
                 {11, 18, ColumnUnits(5, 3)},
@@ -214,9 +213,9 @@ std::vector<VerticalAxis> VerticalAxesOf(int kind) {
                 {16, 23, ColumnUnits(5, 10)},
                 {17, 24, ColumnUnits(5, 11)},
                 {18, 25, ColumnUnits(5, 13)},
-                {4, 26, force + "/" + length + ", " + force + length + "/" + length},
+                {4, 37, ColumnUnits(5, 14)},
+                {21, 38, ColumnUnits(5, 16)},
                 {2, 27, angle}};
-    }
     case kSectionalCoefficientsSheet:
         return {{1, 0, ""},
                 {10, 29, ColumnUnits(6, 4)},
@@ -248,6 +247,19 @@ bool FrequencyAlongAxis(int kind) {
     default:
         return false;
     }
+}
+
+// Whether the density of the wave at the wave frequency (against its own abscissa) is shown.
+bool WaveFrequencyCurveShown() {
+    TGraph* graph = ResultsGraph();
+    const ResultCurveArray& curves = ResultCurves();
+    for (std::int32_t i = 1; i <= curves.Count() && i <= GraphCurveCount(graph); ++i) {
+        const ResultCurveEntry& entry = curves.At(i);
+        if (entry.kind == kCgSpectraSheet && entry.column == 4) {
+            return graph->curves.At(i).visible != 0;
+        }
+    }
+    return false;
 }
 
 constexpr double kSignificantPart = 0.01; // of a curve's largest magnitude
@@ -373,7 +385,8 @@ void CreateResultAxisSystems() {
     if (graph == nullptr) {
         return;
     }
-    SetGraphTickAlignment(0, 1, graph);
+    // Each vertical axis ends on the tick just above its own data: counts not aligned.
+    SetGraphTickAlignment(0, 0, graph);
     for (int i = GraphAxisCount(graph); i < kAxisSystems; ++i) {
         AddGraphAxis(graph);
     }
@@ -447,7 +460,9 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
     Horizontal h = ChosenHorizontal();
     switch (shownKind) {
     case kCgSpectraSheet:
-        h = {AxisText(1), ColumnUnits(3, 1)}; // the encounter frequency alone
+        // The encounter frequency, or the frequency when the density at the wave frequency
+        // is shown beside those at the encounter frequency.
+        h = {AxisText(WaveFrequencyCurveShown() ? 39 : 1), ColumnUnits(3, 1)};
         break;
     case kRemoteSpectraSheet:
         h = {AxisText(1), ColumnUnits(4, 1)};

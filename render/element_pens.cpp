@@ -88,11 +88,6 @@ bool IsEraseMode(int mode) {
     return mode == 1 || mode == 3 || mode == 4;
 }
 
-// Export formats that draw into a picture: the clipboard's, PICT and PostScript.
-bool ExportsPicture(int format) {
-    return format == 1 || format == 2 || format == 7;
-}
-
 constexpr double kFull = 65535.0;
 constexpr double kLightestInk = 0.6; // luminance on white paper
 constexpr double kDarkenedInk = 0.35;
@@ -105,7 +100,7 @@ bool DrawsOnPaper() {
         return true;
     }
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
-    return exchange.ExportActive() != 0 && ExportsPicture(exchange.ExportFormat());
+    return exchange.ExportActive() != 0 && IsPictureFormat(exchange.ExportFormat());
 }
 
 RGBColour16 InkOnPaper(const RGBColour16& colour) {

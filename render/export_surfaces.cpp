@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kIges3D = 4;
-
 // The surface's net, and its boundaries when trimmed, with across = sign (y - zero y).
 void WriteSurface(const TSurface& s, const std::vector<TCurve>& loops, bool trimmed,
                   double sign) {
@@ -66,7 +64,7 @@ void WriteSurface(const TSurface& s, const std::vector<TCurve>& loops, bool trim
 
 void ExportDesignSurfaces() {
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
-    const bool iges3D = exchange.ExportFormat() == kIges3D;
+    const bool iges3D = exchange.ExportFormat() == TExportFormat::iges3D;
     const bool trimmingOn = SurfaceTrimmingMode() != kTrimmingOff;
     for (int i = 1; i <= SurfaceCount(); ++i) {
         TSurface* s = GetSurface(i);

@@ -10,6 +10,7 @@
 
 #include "foundation/service_seam.h"
 #include "foundation/vectors.h" // Point3D
+#include "render/export_format.h"
 
 // Answered by printing.
 class TRenderPrintingServices {
@@ -35,9 +36,9 @@ public:
 class TRenderExchangeServices {
 public:
     virtual ~TRenderExchangeServices() = default;
-    // 1 while an export is active; its format code (1 clipboard picture, 2 PICT, ...).
+    // 1 while an export is active; its format.
     virtual int ExportActive() { return 0; }
-    virtual int ExportFormat() { return 0; }
+    virtual TExportFormat ExportFormat() { return TExportFormat::none; }
     // 1 while an export writes a file (any format but the pictures 1, 2 and 7).
     virtual int IsExportWriting() { return 0; }
     virtual double ExportScale() { return 1.0; } // factor on every exported coordinate

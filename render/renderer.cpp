@@ -27,7 +27,6 @@ namespace {
 constexpr int kGrowBy = 15;
 constexpr int kMemoryList = 800;
 constexpr int kMemoryItem = 1;
-constexpr int kPostScriptFormat = 7;
 // Edges and lines are drawn this fraction of their depth nearer the eye than their face.
 constexpr double kLineBias = 1e-4;
 constexpr std::uint32_t kWhitePixel = 0x00FFFFFFu;
@@ -59,7 +58,7 @@ bool ExportWriting() {
 }
 
 bool IsPostScriptTarget() {
-    return ExportActive() && RenderServices().exchange->ExportFormat() == kPostScriptFormat;
+    return ExportActive() && RenderServices().exchange->ExportFormat() == TExportFormat::postScript;
 }
 
 int ScreenDepth() {

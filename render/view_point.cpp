@@ -136,8 +136,8 @@ int IsGeometryExportDrawing() {
     if (exchange.ExportActive() == 0) {
         return 0;
     }
-    const int format = exchange.ExportFormat();
-    if (DisplaySwitches().HiddenSurfaceElimination != 0 && (format == 1 || format == 2)) {
+    if (DisplaySwitches().HiddenSurfaceElimination != 0 &&
+        DrawsIntoPicture(exchange.ExportFormat())) {
         return 0;
     }
     return 1;

@@ -116,8 +116,8 @@ void TBrowserWnd::LayoutCaption(int width, int height) {
         port.BeginDrawing(nullptr, false);
         const CaptionSetting setting = SetCaptionText(port, *grid, caption.text, width);
         port.EndDrawing();
-        text = std::max<std::int32_t>(
-            text, static_cast<std::int32_t>(setting.lines.size()) * setting.lineHeight);
+        text = std::max<std::int32_t>(text, static_cast<std::int32_t>(setting.lines.size()) *
+                                                setting.lineHeight);
     }
     caption.bottom = caption.top + text + kCaptionPadding;
     const int gridTop = caption.bottom - caption.top + 1;
@@ -173,8 +173,7 @@ void TBrowserWnd::PaintCaption() {
     const std::int32_t mode = dc->SetBackgroundMode(platform::kBackTransparent);
     port.SetClipRect({caption.left, caption.top, caption.right, lineY});
     // The lines centred together above the line, each drawn on its baseline.
-    const std::int32_t block = static_cast<std::int32_t>(setting.lines.size()) *
-                               setting.lineHeight;
+    const std::int32_t block = static_cast<std::int32_t>(setting.lines.size()) * setting.lineHeight;
     std::int32_t baseline =
         caption.top + (lineY - caption.top - block) / 2 + setting.metrics.ascent;
     for (const std::string& line : setting.lines) {

@@ -196,11 +196,12 @@ bool TBrowserWnd::CanFill(bool down) const {
                             range.right);
 }
 
-bool TBrowserWnd::HasReadOnlyCell(int top, int left, int bottom, int right) const {
+bool TBrowserWnd::HasCellWhoseReadOnlyIs(bool readOnly, int top, int left, int bottom,
+                                         int right) const {
     auto* self = const_cast<TBrowserWnd*>(this); // the looks come from the source
     for (int r = top; r <= bottom; ++r) {
         for (int c = left; c <= right; ++c) {
-            if (ReadOnly(self->CellStyle(r, c))) {
+            if (ReadOnly(self->CellStyle(r, c)) == readOnly) {
                 return true;
             }
         }

@@ -3,6 +3,7 @@
 #include "platform/frame.h"
 #include "platform/keys.h"
 #include "platform/menu.h"
+#include "resources/resource_ids.h"
 #include "results/browser_wnd.h"
 
 namespace {
@@ -137,9 +138,17 @@ void TBrowserWnd::OnRightPress(int row, int column) {
     data.clickedColumn = column;
 }
 
+bool TBrowserWnd::SheetReadOnly() const {
+    const int top = data.HeaderRows() + 1;
+    const int left = data.HeaderColumns() + 1;
+    return top > data.DisplayedRows() || left > data.DisplayedColumns() ||
+           !HasCellWhoseReadOnlyIs(false, top, left, data.DisplayedRows(),
+                                   data.DisplayedColumns());
+}
+
 int TBrowserWnd::PopupMenuFor(bool* withFill) const {
     const platform::GridRange range = grid->Selection();
-    *withFill = fill != 0 && range.kind != platform::GridRangeKind::kNone &&
+    *withFill = fill != 0 && range.kind != platform::GridRangeKind::kNone && !SheetReadOnly() &&
                 !(range.kind == platform::GridRangeKind::kCells && range.top == range.bottom &&
                   range.left == range.right);
     if (range.kind == platform::GridRangeKind::kTable) {
@@ -168,6 +177,10 @@ std::uint32_t TBrowserWnd::OpenPopupMenu(platform::WindowPoint screenPoint) {
     std::string title;
     if (GetSafeHwnd() == nullptr || !popup.LoadPopupFromResource(number, 1, &title)) {
         return 0;
+    }
+    int paste = 0;
+    if (SheetReadOnly() && popup.FindCommandPosition(IDM_GRID_PASTE, &paste)) {
+        popup.DeleteItem(paste);
     }
     if (withFill) {
         popup.AppendItemsFromResource(kMenuFill);

@@ -164,17 +164,20 @@ public:
     void OnCellDoubleClick(int row, int column);
     void OnRightPress(int row, int column);
     // The popup menu for a right-button release at the recorded cell (1521..1527), and
-    // whether the Fill popup (1528) is appended.
+    // whether the Fill popup (1528) is appended: never on a read-only sheet.
     int PopupMenuFor(bool* withFill) const;
+    // A sheet whose displayed data cells are all read-only: its popup offers no Paste or Fill.
+    bool SheetReadOnly() const;
     // A release in a grid that lies in a grid sheet view opens the popup at the pointer.
     void OnRightRelease(int row, int column);
     // The grid sheet view that hosts the grid says so.
     void SetInSheetView(bool on) { inSheetView = on ? 1 : 0; }
     void SetPaintGate(TGridPaintGate* gate) { paintGate = gate; } // not owned; none: always
     bool InSheetView() const { return inSheetView != 0; }
-    // Opens the popup menu at a screen point (popup 1 of the menu PopupMenuFor names, the
-    // items of popup 1 of menu 1528 appended when it says so) for the grid's frame, which gets
-    // the chosen command; answers that command, 0 when none was chosen or the menu is missing.
+    // Opens the popup menu at a screen point (popup 1 of the menu PopupMenuFor names, without
+    // Paste on a read-only sheet, the items of popup 1 of menu 1528 appended when it says so)
+    // for the grid's frame, which gets the chosen command; answers that command, 0 when none
+    // was chosen or the menu is missing.
     std::uint32_t OpenPopupMenu(platform::WindowPoint screenPoint);
 
     // Caption strip (browser_caption.cpp). A changed text is stored and painted at once.
@@ -225,7 +228,11 @@ private:
     platform::GridCellStyle RowHeaderStyle(int row);
 
     bool Fill(bool down);
-    bool HasReadOnlyCell(int top, int left, int bottom, int right) const; // displayed cells
+    // Of the displayed cells top..bottom, left..right.
+    bool HasCellWhoseReadOnlyIs(bool readOnly, int top, int left, int bottom, int right) const;
+    bool HasReadOnlyCell(int top, int left, int bottom, int right) const {
+        return HasCellWhoseReadOnlyIs(true, top, left, bottom, right);
+    }
     // Whether undo can record a bulk change: unsorted, every row shown, rows complete.
     bool BulkChangeUndoable() const;
     // The selected columns (displayed) of a whole-column or table selection; false otherwise.

@@ -9,6 +9,8 @@
 #include "foundation/vectors.h" // Point3D
 
 inline constexpr int kMaxDownFloodingPoints = 40;
+// The down-flooding angle (degrees) answered when no point immerses: beyond every heel.
+inline constexpr double kNoDownFloodingAngle = 200.0;
 
 // One crossing of the water surface; all zero after a reset. Clearance: height of the point
 // above the water surface (> 0 dry, <= 0 wet).

@@ -113,7 +113,7 @@ void ResetAnalysisSettingsRecord(AnalysisSettings& r) {
     r.shownStage = 0;
     r.iteration = 0;
     r.reachedStage = 0;
-    r.status = 0;
+    r.status = run_status::notStarted;
     r.spare = 1;
     r.newStage = 0;
 }

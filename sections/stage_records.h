@@ -42,6 +42,14 @@ struct THydroStage {
 };
 using THydroStageArray = TDynArray<THydroStage>; // 1-based, new records zero
 
+// The status of an analysis run, as its settings record stores it.
+namespace run_status {
+inline constexpr std::int32_t notStarted = 0;
+inline constexpr std::int32_t failed = 1;
+inline constexpr std::int32_t underWay = 2;
+inline constexpr std::int32_t finished = 3;
+} // namespace run_status
+
 // The run state of an analysis kind, twelve 32-bit fields in this order.
 struct AnalysisSettings {
     std::int32_t stage = 1;        // current stage, 1-based
@@ -50,7 +58,7 @@ struct AnalysisSettings {
     std::int32_t reachedStage = 0; // the last stage the solver worked on
     std::int32_t stageCount = 0;
     float fixedTrim = 0.0f; // trim over the length between perpendiculars, when not solved
-    std::int32_t status = 0; // 0 not started, 1 failed, 2 under way, 3 finished
+    std::int32_t status = run_status::notStarted;
     std::int32_t spare = 1;
     std::int32_t newStage = 0; // 1: the next call starts a new stage
     std::int32_t solveSinkage = 0;

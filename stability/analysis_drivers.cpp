@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kFailed = 1, kUnderWay = 2, kFinished = 3;
-
 void PlaceAboutOwnPivot(THydroStage& stage) {
     const double* t = stage.T;
     PlaceHullForStage(stage, t[stage_value::pivotX], t[stage_value::pivotY],
@@ -33,7 +31,7 @@ bool SolveUprightCondition(StageRunState& run, THydroStage upright, int kind, do
     copy.stage = 1;
     copy.stageCount = 1;
     copy.solveTrim = 0;
-    copy.status = kUnderWay;
+    copy.status = run_status::underWay;
     copy.newStage = 1;
     TDamageCaseList& cases = DamageCases();
     const int current = cases.CurrentCaseIndex();
@@ -44,7 +42,7 @@ bool SolveUprightCondition(StageRunState& run, THydroStage upright, int kind, do
     bool aborted = false;
     for (;;) {
         DoEquilibriumIteration(copy, upright, previous, kind);
-        if (copy.status == kFinished || copy.status == kFailed) {
+        if (copy.status == run_status::finished || copy.status == run_status::failed) {
             break;
         }
         if (ProgressAborted()) {
@@ -52,14 +50,14 @@ bool SolveUprightCondition(StageRunState& run, THydroStage upright, int kind, do
             break;
         }
         if (copy.iteration > kMaxUprightIterations) {
-            run.status = kFailed;
+            run.status = run_status::failed;
             MarkCriteriaDirty();
             ShowPrecisionMessage();
             break;
         }
     }
-    if (copy.status == kFailed) { // the iteration has told the user
-        run.status = kFailed;
+    if (copy.status == run_status::failed) { // the iteration has told the user
+        run.status = run_status::failed;
     }
     if (current != 1) {
         cases.SetCurrentCase(current);
@@ -102,7 +100,7 @@ int StepHeelRun(StageRunState& run, int kind, std::int32_t& newDisplacement, dou
 }
 
 bool Ended(const StageRunState& run) {
-    return run.status == kFailed || run.status == kFinished;
+    return run.status == run_status::failed || run.status == run_status::finished;
 }
 
 int LimitKGDisplacementCount() {
@@ -121,7 +119,7 @@ int FirstFailingCriterion() {
 }
 
 // All heel stages of the current trial KG solved: judges the trial and sets up the next one,
-// the next displacement, or ends the analysis (the run left at status 3).
+// the next displacement, or ends the analysis (the run left finished).
 void JudgeLimitKGTrial(StageRunState& run) {
     TStageModule& m = StageModule();
     TLimitKGSearch& s = m.limitKG;
@@ -172,7 +170,7 @@ void JudgeLimitKGTrial(StageRunState& run) {
     }
     ResetAllImmersionSearches();
     ResetLimitKGStages();
-    run.status = kUnderWay;
+    run.status = run_status::underWay;
     s.values[s.index] = 0;
 }
 
@@ -228,7 +226,7 @@ void StepHydrostaticsAnalysis() {
     if (run.stage < run.stageCount) {
         ++run.stage;
     } else {
-        run.status = kFinished;
+        run.status = run_status::finished;
     }
     MarkCriteriaDirty();
 }
@@ -251,17 +249,17 @@ void StepKNAnalysis() {
             values.At(s) = StageArrayOf(analysis_kind::knValues).At(s).T[stage_result::rightingLever];
         }
     }
-    if (r.status == kFailed) {
-        o.status = kFailed;
-    } else if (r.stage >= r.stageCount && r.status == kFinished) {
+    if (r.status == run_status::failed) {
+        o.status = run_status::failed;
+    } else if (r.stage >= r.stageCount && r.status == run_status::finished) {
         if (o.stage >= o.stageCount) {
-            o.status = kFinished;
+            o.status = run_status::finished;
         } else {
             ++o.stage;
             ResetKNStages();
             m.knFlag = 1;
             r.shownStage = r.stage;
-            r.status = kUnderWay;
+            r.status = run_status::underWay;
         }
     }
 }
@@ -281,7 +279,7 @@ void StepLimitingKGAnalysis() {
     if (r.stage <= r.stageCount) {
         StepHeelRun(r, analysis_kind::limitingKG, m.limitKGFlag, m.limitKGLongitudinalCentre);
     }
-    if (r.stage >= r.stageCount && r.status == kFinished) {
+    if (r.stage >= r.stageCount && r.status == run_status::finished) {
         JudgeLimitKGTrial(r);
     }
 }

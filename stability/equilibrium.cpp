@@ -35,7 +35,8 @@ int Sign(double v) {
 }
 
 bool LeverFlipsToPort(int kind) {
-    return kind == 2 || kind == 5 || kind == 6;
+    return kind == analysis_kind::largeAngle || kind == analysis_kind::knValues ||
+           kind == analysis_kind::limitingKG;
 }
 
 TEquilibriumState& Solver() {
@@ -75,7 +76,7 @@ void StoreDownFloodingMargin(THydroStage& stage) {
 }
 
 void FailRun(StageRunState& run) {
-    run.status = 1;
+    run.status = run_status::failed;
     MarkCriteriaDirty();
     ShowPrecisionMessage();
 }
@@ -87,7 +88,7 @@ void AdvanceStage(StageRunState& run) {
         run.newStage = 1;
         InvalidateAllWindows();
     } else {
-        run.status = 3;
+        run.status = run_status::finished;
     }
     MarkCriteriaDirty();
 }
@@ -116,7 +117,7 @@ void StartStage(StageRunState& run, THydroStage& stage, const THydroStage& previ
         const double* p = previous.T;
         t[stage_value::sinkage] = p[stage_value::sinkage];
         t[stage_value::trim] = p[stage_value::trim];
-        if (kind == 3 || kind == 7) {
+        if (kind == analysis_kind::equilibrium || kind == analysis_kind::freeInAll) {
             t[stage_value::heel] = p[stage_value::heel];
         }
         Solver().pivot =
@@ -213,7 +214,7 @@ void DoEquilibriumIteration(StageRunState& run, THydroStage& stage, const THydro
         StartStage(run, stage, previous, kind);
     }
     WaterSurfaceRecord& water = WaterSurface();
-    water.phaseOffset = kind == 3 && run.stageCount != 1
+    water.phaseOffset = kind == analysis_kind::equilibrium && run.stageCount != 1
                             ? double(run.stage - 1) / double(run.stageCount)
                             : water.secondPhaseOffset;
     ++run.iteration;
@@ -287,7 +288,7 @@ double ScanDownFlooding(double heel) {
         const Point3D& p = DownFloodStagePositions()[i];
         const double m = WaterSurfaceHeightAt(p.x) - p.z;
         margin = std::min(margin, m);
-        if (kind == 2 || kind == 6) {
+        if (kind == analysis_kind::largeAngle || kind == analysis_kind::limitingKG) {
             AddScanSample(DownFloodRecordAt(i), heel, m);
         }
     }
@@ -383,7 +384,8 @@ int SolveGroundedStage(double displacementTolerance, StageRunState& run, THydroS
                        int kind) {
     TStageModule& m = StageModule();
     TEquilibriumState& e = m.equilibrium;
-    if ((kind != 3 && kind != 7) || m.grounding.mode == 0 || e.freeFloating != 0) {
+    if ((kind != analysis_kind::equilibrium && kind != analysis_kind::freeInAll) ||
+        m.grounding.mode == 0 || e.freeFloating != 0) {
         return 0;
     }
     const bool dual = m.grounding.mode == 2;

@@ -130,7 +130,7 @@ void ResetGZCurve() {
 
 void BuildGZCurve(const THydroStageArray& stages, const StageRunState& run) {
     const int n = std::max(run.reachedStage, 0);
-    bool smooth = n > 2 && run.status == 3;
+    bool smooth = n > 2 && run.status == run_status::finished;
     for (int i = 2; smooth && i <= n; ++i) {
         smooth = std::fabs(StageHeel(stages.At(i)) - StageHeel(stages.At(i - 1))) <= kSmoothingGap;
     }
@@ -300,7 +300,7 @@ int ArmCrossings(const HeelingArmCurve& arm, int wanted, TArmCrossing* crossings
 }
 
 int MinDownFloodingAngle(double* angle, std::string* name) {
-    *angle = 200.0;
+    *angle = kNoDownFloodingAngle;
     int result = 0;
     for (int k = 1; k <= DownFloodingPointCount(); ++k) {
         DownFloodRecord& record = DownFloodRecordAt(k - 1);

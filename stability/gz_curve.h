@@ -68,7 +68,7 @@ struct TArmCrossing {
 int ArmCrossings(const HeelingArmCurve& arm, int wanted, TArmCrossing* crossings);
 
 // 1 when a down-flooding point immerses at a heel >= 0: *angle the smallest such heel and
-// *name its point's; else 0 with *angle 200.
+// *name its point's; else 0 with *angle kNoDownFloodingAngle.
 int MinDownFloodingAngle(double* angle, std::string* name);
 // GMt of stage UprightStageIndex().
 double UprightGM(const THydroStageArray& stages);

@@ -40,8 +40,6 @@ constexpr std::int32_t kPlayUnderMouse = 2;
 
 constexpr int kStabilityTexts = 5167;
 constexpr int kExportToFileItem = 34;
-constexpr std::int16_t kIges3DFormat = 4;
-constexpr std::int16_t kRibFormat = 8;
 constexpr std::int32_t kPolylines = 1;
 constexpr std::int32_t kMeshes = 4;
 constexpr std::int32_t kNurbsSurfaces = 5;
@@ -123,7 +121,8 @@ void DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
                 rect = RenderedPerspectiveRect(extents, scale);
             }
             if (file != nullptr && file->geometry == kNurbsSurfaces &&
-                (file->format == kIges3DFormat || file->format == kRibFormat)) {
+                (file->format == TExportFormat::iges3D ||
+                 file->format == TExportFormat::renderMan)) {
                 ExportDesignSurfaces();
             } else {
                 DrawDesignView(rect, kind);

@@ -50,7 +50,8 @@ void (*RunningAnalysisReset())() {
         return nullptr;
     }
     const std::int32_t state = AnalysisSettingsOf(kResets[kind].record).status;
-    return state == 1 || state == 2 ? kResets[kind].reset : nullptr;
+    return state == run_status::failed || state == run_status::underWay ? kResets[kind].reset
+                                                                        : nullptr;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "sections/down_flooding.h" // kNoDownFloodingAngle
+
 // The calculation settings of the stability analyses kept in the stability settings' section.
 namespace stability_setting {
 inline constexpr int useRadians = 1;
@@ -75,14 +77,14 @@ public:
     // points 0..m (heel in degrees, GZ in m); the curve numbers the graph set-up gave the
     // companion curves; heeling-arm table 1..10 (the order of TGZCurveNumbers::heelingArms),
     // points 1-based; the upright stage's gmt stored by the set-up; the smallest down-flooding
-    // angle (200 when none is found) and the GZ at a heel; limiting-KG point k (displacement in
-    // kg, KG in m), false outside the results; point k of strength curve c. Fallback: no
-    // points, no curve drawn, 0, 200, nothing.
+    // angle (kNoDownFloodingAngle when none is found) and the GZ at a heel; limiting-KG point k
+    // (displacement in kg, KG in m), false outside the results; point k of strength curve c.
+    // Fallback: no points, no curve drawn, 0, kNoDownFloodingAngle, nothing.
     virtual std::vector<TGraphPoint> GZCurvePoints() { return {}; }
     virtual TGZCurveNumbers GZGraphCurveNumbers() { return {}; }
     virtual std::vector<TGraphPoint> HeelingArmTable(int /*order*/) { return {}; }
     virtual double StoredUprightGMT() { return 0.0; }
-    virtual double MinDownFloodingAngle() { return 200.0; }
+    virtual double MinDownFloodingAngle() { return kNoDownFloodingAngle; }
     virtual double GZAtHeel(double /*degrees*/) { return 0.0; }
     virtual bool LimitKGPoint(int /*k*/, double* /*displacement*/, double* /*kg*/) { return false; }
     virtual void StrengthCurvePoint(int /*curve*/, int /*k*/, double* /*x*/, double* /*y*/) {}

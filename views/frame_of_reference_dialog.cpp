@@ -1,12 +1,15 @@
 #include "views/frame_of_reference_dialog.h"
 
 #include <cmath>
+#include <string>
 
 #include "design/design_state.h"
 #include "design/position_text.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
+#include "foundation/alerts.h"
+#include "foundation/string_list.h"
 #include "foundation/units_module.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
@@ -27,11 +30,20 @@ constexpr int kFindBaseId = 5112;
 constexpr int kProfile = 3;
 constexpr int kBackgroundElement = 2; // the element colour of a design view's background
 constexpr double kPreviewZoom = 0.98;
-constexpr int kRefusalPause = 40; // ticks of 16 ms
+// String list 1791: the fields' names in field order, and the perpendiculars' order message.
+constexpr int kFieldTextList = 1791;
+constexpr int kFirstFieldName = 59; // DWL, Baseline, Aft Perp., Fwd Perp.
+constexpr int kOrderMessage = 63;   // "^0 must be forward of ^1 (more than ^2)."
 constexpr int kFindBasePrecision = 3; // edge curves of 64 steps
 
 int FieldId(int field) {
     return kFirstField + field;
+}
+
+// Every field takes positions and heights within the engine's limit on unranged lengths.
+TFieldCheck FieldCheck(int field) {
+    return {FieldId(field), kFirstFieldName + field, TFieldKind::kLength, -kMaxFieldLength,
+            kMaxFieldLength};
 }
 
 void ApplyFrame(const TFrameOfReference& f) {
@@ -204,20 +216,22 @@ bool TFrameOfReferenceDialog::ReadField(int id) {
         return true;
     }
     double value = 0.0;
-    if (ParseLengthText(texts[i], &value) != 0 && std::isfinite(value)) {
-        shown[i] = value;
-        TakeShownValue(&working, field, value);
-        texts[i] = FormatLengthText(value);
-        saved[i] = texts[i];
-        preview.Redraw();
-        WriteFields();
-        return true;
+    const TFieldCheck check = FieldCheck(field);
+    if (ParseLengthText(texts[i], &value) == 0 || !std::isfinite(value)) {
+        RefuseUnreadField(check); // the text stays for the user to mend
+        return false;
     }
-    texts[i] = saved[i];
+    if (value < check.lo || value > check.hi) {
+        RefuseField(check);
+        return false;
+    }
+    shown[i] = value;
+    TakeShownValue(&working, field, value);
+    texts[i] = FormatLengthText(value);
+    saved[i] = texts[i];
+    preview.Redraw();
     WriteFields();
-    Reject(id);
-    DelayTicks(kRefusalPause);
-    return false;
+    return true;
 }
 
 bool TFrameOfReferenceDialog::CheckFields() {
@@ -226,7 +240,11 @@ bool TFrameOfReferenceDialog::CheckFields() {
     }
     // a length between perpendiculars of zero or less would reach the analysis
     if (!(working.forwardPerpendicular > working.aftPerpendicular)) {
-        Reject(FieldId(kFwdPerp));
+        std::string message = GetIndString(kFieldTextList, kOrderMessage);
+        ParamSubstitute(&message, GetIndString(kFieldTextList, kFirstFieldName + kFwdPerp),
+                        GetIndString(kFieldTextList, kFirstFieldName + kAftPerp),
+                        FormatLengthText(shown[kAftPerp]), "");
+        RefuseWithMessage(FieldId(kFwdPerp), message);
         return false;
     }
     ApplyFrame(working);
@@ -254,7 +272,7 @@ void TFrameOfReferenceDialog::EndButtonWork() {
 }
 
 void TFrameOfReferenceDialog::SetToDwl() {
-    if (!ReadFields()) {
+    if (!ReadFields() || !ReadField(FieldId(kDwl))) { // the height as the field shows it
         return;
     }
     BeginBusy(0);

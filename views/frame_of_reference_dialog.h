@@ -2,9 +2,10 @@
 // heights, shown and typed relative to the zero point in the current length unit, above them
 // a profile preview of the design with its datum marks (TFrameOfReferencePreview, control
 // 5106). A field is read when it loses the focus, and at OK when its text was changed; a text
-// that does not read is refused with a beep and the last accepted text. While the dialog is
-// open the design's frame of reference follows the accepted entries; Cancel puts back the
-// frame the design had when it opened. OK needs the FP forward of the AP.
+// that does not read, or a length beyond the engine's limit, is refused with a message naming
+// the field and stays for the user to mend. While the dialog is open the design's frame of
+// reference follows the accepted entries; Cancel puts back the frame the design had when it
+// opened. OK needs the FP forward of the AP.
 #pragma once
 
 #include <array>

@@ -119,7 +119,7 @@ void BM_PerspectiveAs3DDxf(benchmark::State& state) {
     GetExportPictureExtents(1, &extents);
     SetViewExport3D(1);
     for (auto _ : state) {
-        SetExportState(6, 1, 1.0);
+        SetExportState(TExportFormat::dxf3D, 1, 1.0);
         ExportState().outputFile.Reset();
         ExportState().outputFile.SetFullPath(bench.FilePath());
         if (BeginExport(extents, 1)) {
@@ -144,7 +144,7 @@ void BM_SurfacesAs3DIges(benchmark::State& state) {
     DoubleRect extents;
     GetExportPictureExtents(1, &extents);
     for (auto _ : state) {
-        SetExportState(4, 1, 1.0);
+        SetExportState(TExportFormat::iges3D, 1, 1.0);
         ExportState().outputFile.Reset();
         ExportState().outputFile.SetFullPath(bench.FilePath());
         if (BeginExport(extents, 1)) {

@@ -65,7 +65,7 @@ struct TViewState {
     IntRect rect;
     TDisplaySwitches switches;
     TDesignDrawingSettings drawing;
-    std::int16_t format = 0;
+    TExportFormat format = TExportFormat::none;
     std::int32_t threeD = 0;
     double scale = 0.0;
 
@@ -303,11 +303,11 @@ TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {
     EXPECT_EQ(ViewsServices().exchange->ExportDesignView(true), 1);
     EXPECT_EQ(platform::LastModalText(), "The scale entered does not make sense");
     EXPECT_EQ(ClipboardText(), "before the copy");
-    std::int16_t format = 0;
+    TExportFormat format = TExportFormat::none;
     std::int32_t threeD = 0;
     double scale = 0.0;
     GetExportState(&format, &threeD, &scale);
-    EXPECT_EQ(format, 5);
+    EXPECT_EQ(format, TExportFormat::dxf2D);
     EXPECT_EQ(threeD, 0);
     EXPECT_EQ(scale, 1.0);
 }

@@ -77,7 +77,7 @@ public:
     std::string parameterFile; // the IGES parameter file while the drawing ran
 
     int ExportActive() override { return real->ExportActive(); }
-    int ExportFormat() override { return real->ExportFormat(); }
+    TExportFormat ExportFormat() override { return real->ExportFormat(); }
     int IsExportWriting() override { return real->IsExportWriting(); }
     double ExportScale() override { return real->ExportScale(); }
     void SetExportLayerName(const std::string& name) override { real->SetExportLayerName(name); }
@@ -122,8 +122,9 @@ public:
         real->ExportEndPolyline();
     }
     void ExportBeginMesh(int rows, int columns) override {
-        const std::int16_t format = ExportState().formatCode;
-        mesh = ExportState().threeD != 0 && (format == 5 || format == 6);
+        const TExportFormat format = ExportState().format;
+        mesh = ExportState().threeD != 0 &&
+               (format == TExportFormat::dxf2D || format == TExportFormat::dxf3D);
         if (mesh) {
             ++dxfEntities;
         }
@@ -250,14 +251,14 @@ protected:
     }
     // The view kind exported to the file in the format, through the counting double; true
     // when the export ended without an error.
-    bool Export(int kind, std::int16_t format, const std::string& path,
+    bool Export(int kind, TExportFormat format, const std::string& path,
                 TCountingExchange* counter) {
         WindowList().SetCurrent(kind);
         ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
         ViewTables().zoom[kind] = 1.0;
         ViewTables().aspect[kind] = 1.0;
         CentreViewOnDesign();
-        const bool threeD = format == 4 || format == 6;
+        const bool threeD = format == TExportFormat::iges3D || format == TExportFormat::dxf3D;
         SetExportState(format, threeD ? 1 : 0, 1.0);
         SetViewExport3D(threeD ? 1 : 0); // as the Data Export dialog leaves it
         ExportState().lineEndCode = 2;
@@ -279,7 +280,9 @@ protected:
     // The view kind in 2-D, or the perspective in 3-D, as IGES or DXF to a file named after
     // the kind; the path, or empty when the export failed or drew no path.
     std::string ExportView(int kind, bool iges, TCountingExchange* counter) {
-        const std::int16_t format = kind == 1 ? (iges ? 4 : 6) : (iges ? 3 : 5);
+        const TExportFormat format = kind == 1
+                                         ? (iges ? TExportFormat::iges3D : TExportFormat::dxf3D)
+                                         : (iges ? TExportFormat::iges2D : TExportFormat::dxf2D);
         const std::string path =
             (folder / ("kind" + std::to_string(kind) + (iges ? ".igs" : ".dxf"))).string();
         const bool done = Export(kind, format, path, counter);
@@ -392,10 +395,11 @@ TEST_F(DesignExportFiles, IgesFilesOfTheSampleReadBackWithItsGeometry) {
 }
 
 TEST_F(DesignExportFiles, AFailedWriteLeavesNothingAndTheNextExportSucceeds) {
-    for (const std::int16_t format : {3, 6}) {
-        SCOPED_TRACE(format);
-        const std::string path = (folder / (format == 3 ? "profile.igs" : "view.dxf")).string();
-        const int kind = format == 3 ? 3 : 1;
+    for (const TExportFormat format : {TExportFormat::iges2D, TExportFormat::dxf3D}) {
+        SCOPED_TRACE(ExportFormatCode(format));
+        const std::string path =
+            (folder / (format == TExportFormat::iges2D ? "profile.igs" : "view.dxf")).string();
+        const int kind = format == TExportFormat::iges2D ? 3 : 1;
         TCountingExchange whole(real);
         ASSERT_TRUE(Export(kind, format, path, &whole));
         const auto size = static_cast<long long>(fs::file_size(path));
@@ -410,7 +414,7 @@ TEST_F(DesignExportFiles, AFailedWriteLeavesNothingAndTheNextExportSucceeds) {
         EXPECT_NE(platform::LastModalText().find(path), std::string::npos)
             << platform::LastModalText();
         EXPECT_FALSE(fs::exists(path));
-        if (format == 3) {
+        if (format == TExportFormat::iges2D) {
             ASSERT_FALSE(failing.parameterFile.empty());
             EXPECT_FALSE(fs::exists(failing.parameterFile));
         }
@@ -419,7 +423,7 @@ TEST_F(DesignExportFiles, AFailedWriteLeavesNothingAndTheNextExportSucceeds) {
         TCountingExchange again(real);
         ASSERT_TRUE(Export(kind, format, path, &again));
         EXPECT_EQ(static_cast<long long>(fs::file_size(path)), size);
-        if (format == 3) {
+        if (format == TExportFormat::iges2D) {
             const TIgesReading r = ReadIges(path);
             EXPECT_EQ(r.done, 1) << r.output;
             EXPECT_EQ(r.entities, again.paths);
@@ -435,7 +439,7 @@ TEST_F(DesignExportFiles, AFailedWriteLeavesNothingAndTheNextExportSucceeds) {
 TEST_F(DesignExportFiles, QuotesAndLineEndsInNamesAndTextsKeepTheFileReadable) {
     const std::string path = (folder / "texts.dxf").string();
     const char* const texts[] = {"say \"A\"", "two\r\nlines", "end\r", "\n"};
-    SetExportState(5, 0, 1.0);
+    SetExportState(TExportFormat::dxf2D, 0, 1.0);
     ExportState().outputFile.Reset();
     ExportState().outputFile.SetFullPath(path);
     ASSERT_TRUE(BeginExport(DoubleRect{0, 1, 1, 0}, 1));
@@ -458,14 +462,14 @@ TEST_F(DesignExportFiles, AnIgesFileOfAnEightyCharacterNameAndALongNoteReads) {
     ASSERT_EQ(name.size(), 80u);
     const std::string path = (folder / name).string();
     TCountingExchange counter(real);
-    ASSERT_TRUE(Export(3, 3, path, &counter));
+    ASSERT_TRUE(Export(3, TExportFormat::iges2D, path, &counter));
     TIgesReading r = ReadIges(path);
     ASSERT_EQ(r.done, 1) << r.output;
     EXPECT_EQ(r.fails, 0) << r.output;
     EXPECT_EQ(r.entities, counter.paths);
 
     // a note longer than a parameter line continues on the next
-    SetExportState(4, 1, 1.0);
+    SetExportState(TExportFormat::iges3D, 1, 1.0);
     ExportState().outputFile.Reset();
     ExportState().outputFile.SetFullPath(path);
     ASSERT_TRUE(BeginExport(DoubleRect{0, 1, 1, 0}, 1));
@@ -609,14 +613,14 @@ TEST_F(DesignExportToFile, CancelAtEitherDialogWritesNothingAndChangesNothing) {
     QueueDialogAnswer(kDataExportDialog, [](platform::Window*) {}, platform::kIdCancel);
     EXPECT_EQ(ExportDesignView(false), 1);
     TFileExportState::Now().ExpectSame(before);
-    EXPECT_EQ(ExportState().formatCode, 5);
+    EXPECT_EQ(ExportState().format, TExportFormat::dxf2D);
 
     QueueExportAnswer(kDxf3DRadio, kMeshesRadio, "");
     EXPECT_EQ(ExportDesignView(false), 1);
     TFileExportState::Now().ExpectSame(before);
     EXPECT_TRUE(fs::is_empty(folder));
     // the choices made before the cancelled save stay for the next dialog
-    EXPECT_EQ(ExportState().formatCode, 6);
+    EXPECT_EQ(ExportState().format, TExportFormat::dxf3D);
     SetViewExport3D(0);
 }
 
@@ -650,7 +654,7 @@ TEST_F(DesignExportToFile, LabelMarginsAndTheExtentsWithoutADesign) {
 // The page file of the kind at 1:100 through the Data Export dialog opened on the page file
 // format; its path.
 std::string ExportPageFile(const fs::path& folder, int kind) {
-    ExportState().formatCode = 7;
+    ExportState().format = TExportFormat::postScript;
     const std::string path = (folder / "view.eps").string();
     QueueDialogAnswer(
         kDataExportDialog,

@@ -192,7 +192,7 @@ std::vector<std::vector<std::array<double, 3>>> RibCameraPatches(const std::stri
 
 TEST_F(DesignSurfacesExport, RibSurfacesOfTheSampleLieInTheFieldOfView) {
     const std::string path = Path("surfaces.rib");
-    ExportState().formatCode = 8; // the dialog opens on RIB with NURBS surfaces
+    ExportState().format = TExportFormat::renderMan; // the dialog opens on RIB with NURBS surfaces
     ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
     std::string error;
     const auto patches = RibCameraPatches(path, &error);
@@ -219,7 +219,7 @@ TEST_F(DesignSurfacesExport, RibCameraFramesTheHullAsThePerspectiveShowsIt) {
         ViewTables().pitch = a.pitch;
         ViewTables().yaw = a.yaw;
         const std::string path = Path("camera.rib");
-        ExportState().formatCode = 8;
+        ExportState().format = TExportFormat::renderMan;
         ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
         std::string error;
         std::vector<std::array<double, 2>> seen; // the pinhole's x right, y down
@@ -422,7 +422,7 @@ TEST_F(TrimmedSurfacesExport, OpenCascadeReadsEveryTrimmingEntity) {
     DesignDrawingSettings().HalfDisplay = 1;
     const std::string path = testing::TempDir() + "trimmed-surfaces.igs";
     ResetExportState();
-    SetExportState(4, 1, 1.0);
+    SetExportState(TExportFormat::iges3D, 1, 1.0);
     ExportState().outputFile.SetFullPath(path);
     ASSERT_TRUE(BeginExport(DoubleRect{0.0, 10.0, 100.0, 0.0}, 1));
     ExportDesignSurfaces();

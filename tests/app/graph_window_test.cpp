@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "foundation/file.h"
 #include "foundation/font_record.h"
 #include "foundation/rgb_colour.h"
+#include "foundation/string_list.h"
 #include "framework/main_frame.h"
 #include "framework/print_context.h"
 #include "framework/view_services.h"
@@ -139,7 +142,9 @@ protected:
         return names;
     }
     // Curve i's points inside the plot (off its axes and frame), and how many of them have the
-    // curve's colour at their pixel or a neighbour.
+    // curve's colour at their pixel or a neighbour, or at their pixel the colour of a shown
+    // curve drawn after it (where the curves meet, as at peaks on axes that end just above
+    // them).
     struct TPointsSeen {
         int inside = 0;
         int coloured = 0;
@@ -149,6 +154,13 @@ protected:
         const GraphCurve& curve = graph->curves.At(i);
         const IntRect& plot = graph->plotRect;
         const std::uint32_t colour = PixelOf(curve.colours.fore);
+        std::set<std::uint32_t> later;
+        for (int j = i + 1; j <= graph->curves.Count(); ++j) {
+            if (graph->curves.At(j).visible != 0) {
+                later.insert(PixelOf(graph->curves.At(j).colours.fore));
+            }
+        }
+        later.erase(colour);
         TPointsSeen seen;
         for (int k = 1; k <= curve.pointCount; ++k) {
             double x = 0.0, y = 0.0;
@@ -166,7 +178,7 @@ protected:
                     near = image.At(px + dx, py + dy) == colour;
                 }
             }
-            seen.coloured += near ? 1 : 0;
+            seen.coloured += near || later.count(image.At(px, py)) != 0 ? 1 : 0;
         }
         return seen;
     }
@@ -325,6 +337,19 @@ TEST_F(GraphWindow, UnitsRefreshRelabelsTheAxisInHertz) {
                 highest / (2.0 * 3.14159265358979), 1e-6 * highest);
 }
 
+// The Window > Graph commands and the result kinds they show.
+struct TGraphCommand {
+    int command;
+    int kind;
+};
+constexpr TGraphCommand kGraphCommands[] = {
+    {kCommandGraphRAOs, kRaoSheet},
+    {kCommandGraphCGSpectra, kCgSpectraSheet},
+    {kCommandGraphRemoteSpectra, kRemoteSpectraSheet},
+    {kCommandGraphGlobalHydro, kGlobalCoefficientsSheet},
+    {kCommandGraphSectionHydro, kSectionalCoefficientsSheet},
+    {kCommandGraphMSI, kMsiSheet}};
+
 // The tick labels of an axis as drawn, with the values of their ticks.
 struct TTickLabel {
     double value;
@@ -398,7 +423,7 @@ std::vector<std::pair<std::string, IntRect>> DrawnCurveLabels(TOndrelGraphView* 
 }
 
 // Before any calculation no curve is labelled; after it, every graph at two window sizes
-// labels its curves inside the plot with no label over another.
+// labels each of its shown curves inside the plot with no label over another.
 TEST_F(GraphWindow, CurveLabelsStayApartAtTwoWindowSizes) {
     TOndrelGraphView* view = Start();
     ASSERT_NE(view, nullptr);
@@ -418,6 +443,22 @@ TEST_F(GraphWindow, CurveLabelsStayApartAtTwoWindowSizes) {
             Choose(command);
             const auto labels = DrawnCurveLabels(view, &drawn);
             EXPECT_FALSE(labels.empty());
+            // every shown curve labelled, whole or shortened with trailing dots
+            const TGraph* graph = ResultsGraph();
+            for (int i = 1; i <= graph->curves.Count(); ++i) {
+                const GraphCurve& curve = graph->curves.At(i);
+                if (curve.visible == 0 || curve.label.empty()) {
+                    continue;
+                }
+                const bool labelled =
+                    std::any_of(labels.begin(), labels.end(), [&curve](const auto& text) {
+                        const std::string& t = text.first;
+                        return t == curve.label ||
+                               (t.size() > 3 && t.ends_with("...") &&
+                                curve.label.starts_with(t.substr(0, t.size() - 3)));
+                    });
+                EXPECT_TRUE(labelled) << "no label for " << curve.label;
+            }
             const IntRect& plot = ResultsGraph()->plotRect;
             for (std::size_t a = 0; a < labels.size(); ++a) {
                 const IntRect& r = labels[a].second;
@@ -436,21 +477,129 @@ TEST_F(GraphWindow, CurveLabelsStayApartAtTwoWindowSizes) {
     SetGraphPortAccess(nullptr);
 }
 
+// The graph as drawn: each vertical axis drawn holds the shown curves of one unit, names that
+// unit and ends on the tick just above their data, one axis for every unit of the shown
+// curves; the one horizontal axis drawn carries every shown curve and names one quantity.
+void ExpectOneAxisPerUnit() {
+    const TGraph* graph = ResultsGraph();
+    std::map<int, std::set<std::string>> unitsOfAxis;
+    std::set<std::string> units;
+    for (int i = 1; i <= graph->curves.Count(); ++i) {
+        const GraphCurve& curve = graph->curves.At(i);
+        if (curve.visible == 0) {
+            continue;
+        }
+        const ResultCurveEntry& entry = ResultCurves().At(i);
+        std::string title;
+        std::string unit;
+        BuildResultHeaders(entry.kind, entry.column, &title, &unit);
+        SCOPED_TRACE(title);
+        EXPECT_FALSE(unit.empty());
+        unitsOfAxis[curve.yAxis].insert(unit);
+        units.insert(unit);
+        EXPECT_EQ(curve.xAxis, 1);
+    }
+    ASSERT_FALSE(units.empty());
+    std::set<int> vertical;
+    std::set<int> horizontal;
+    for (int i = 1; i <= graph->axes.Count(); ++i) {
+        const GraphAxis& axis = graph->axes.At(i);
+        if (axis.yUsed != 0 && axis.yAxisShown != 0) {
+            vertical.insert(i);
+        }
+        if (axis.xUsed != 0 && axis.xAxisShown != 0) {
+            horizontal.insert(i);
+        }
+    }
+    std::set<int> axesOfCurves;
+    for (const auto& [axis, onIt] : unitsOfAxis) {
+        axesOfCurves.insert(axis);
+        SCOPED_TRACE("vertical axis " + std::to_string(axis));
+        ASSERT_EQ(onIt.size(), 1u) << *onIt.begin() << " and " << *onIt.rbegin();
+        EXPECT_EQ(graph->axes.At(axis).yUnits, *onIt.begin());
+    }
+    EXPECT_EQ(vertical, axesOfCurves);
+    EXPECT_EQ(vertical.size(), units.size());
+    // each vertical axis ends on the first tick at or above its curves' highest value
+    for (const int i : vertical) {
+        double highest = -HUGE_VAL;
+        for (int k = 1; k <= graph->curves.Count(); ++k) {
+            const GraphCurve& curve = graph->curves.At(k);
+            if (curve.visible != 0 && curve.yAxis == i) {
+                highest = std::max(highest, curve.yMax);
+            }
+        }
+        const GraphAxis& axis = graph->axes.At(i);
+        if (highest > 0.0) {
+            SCOPED_TRACE("vertical axis " + std::to_string(i));
+            EXPECT_GE(axis.yMax, highest);
+            EXPECT_LT(axis.yMax - axis.yTickStep, highest) << "stretched past its data";
+        }
+    }
+    ASSERT_EQ(horizontal, std::set<int>{1});
+    const std::string& name = graph->axes.At(1).xName;
+    std::set<std::string> quantities;
+    for (const int item : {1, 2, 3, 4, 5, 6, 28, 34, 39}) { // the horizontal quantities' names
+        quantities.insert(GetIndString(308, item));
+    }
+    EXPECT_EQ(quantities.count(name), 1u) << name;
+}
+
+// Every graph command, with the curves ticked at start and then with every curve of its kind
+// ticked in Graph Options.
+TEST_F(GraphWindow, EveryGraphHasOneVerticalAxisPerUnitAndOneHorizontalQuantity) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    for (const TGraphCommand& g : kGraphCommands) {
+        // the list holds the kind's curves in order; a click on an unticked one ticks it
+        const auto tickEveryCurve = [kind = g.kind](platform::Window* w) {
+            std::vector<int> curves;
+            for (int i = 1; i <= ResultCurves().Count(); ++i) {
+                if (ResultCurves().At(i).kind == kind) {
+                    curves.push_back(i);
+                }
+            }
+            const std::vector<std::string> names = platform::ProbeListControl(w, 1118).items;
+            ASSERT_EQ(names.size(), curves.size());
+            for (std::size_t k = 0; k < curves.size(); ++k) {
+                ASSERT_EQ(names[k], ResultCurves().At(curves[k]).name);
+                if (ResultCurves().At(curves[k]).shown == 0) {
+                    ASSERT_TRUE(platform::ClickListItem(w, 1118, int(k)));
+                }
+            }
+        };
+        SCOPED_TRACE("kind " + std::to_string(g.kind));
+        Choose(g.command);
+        platform::ProcessWindowEvents();
+        Shown(view); // drawn, so laid out
+        {
+            SCOPED_TRACE("curves ticked at start");
+            ExpectOneAxisPerUnit();
+        }
+        QueueDialogAnswer(205, tickEveryCurve, platform::kIdOk);
+        Choose(kCommandGraphOptions);
+        platform::ProcessWindowEvents();
+        Shown(view);
+        int shown = 0;
+        for (int i = 1; i <= ResultCurves().Count(); ++i) {
+            if (ResultCurves().At(i).kind == g.kind) {
+                EXPECT_NE(ResultsGraph()->curves.At(i).visible, 0) << ResultCurves().At(i).name;
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 0);
+        SCOPED_TRACE("every curve ticked");
+        ExpectOneAxisPerUnit();
+    }
+}
+
 TEST_F(GraphWindow, TickLabelsOfEveryAxisTellTheTicksApart) {
     TOndrelGraphView* view = Start();
     ASSERT_NE(view, nullptr);
     CalculateSample();
-    const struct {
-        int command;
-        int kind;
-    } kinds[] = {{kCommandGraphRAOs, kRaoSheet},
-                 {kCommandGraphCGSpectra, kCgSpectraSheet},
-                 {kCommandGraphRemoteSpectra, kRemoteSpectraSheet},
-                 {kCommandGraphGlobalHydro, kGlobalCoefficientsSheet},
-                 {kCommandGraphSectionHydro, kSectionalCoefficientsSheet},
-                 {kCommandGraphMSI, kMsiSheet}};
     int axesSeen = 0;
-    for (const auto& k : kinds) {
+    for (const TGraphCommand& k : kGraphCommands) {
         for (std::int32_t quantity = kHorizontalEncounterFrequency;
              quantity <= kHorizontalWavePeriod; ++quantity) {
             SCOPED_TRACE("kind " + std::to_string(k.kind) + ", horizontal " +

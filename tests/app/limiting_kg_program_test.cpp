@@ -60,10 +60,12 @@ TEST_F(LimitingKGProgram, TheTablesShowTheLimitingCriterionOfEachDisplacement) {
     StageRunStateOf(analysis_kind::limitingKG).stageCount = 1;
     SetUprightStageIndex(1);
     const StageRunState& run = StageRunStateOf(analysis_kind::limitingKG);
-    for (int calls = 0; calls < 5000 && run.status != 1 && run.status != 3; ++calls) {
+    for (int calls = 0;
+         calls < 5000 && run.status != run_status::failed && run.status != run_status::finished;
+         ++calls) {
         StepLimitingKGAnalysis();
     }
-    ASSERT_EQ(run.status, 3);
+    ASSERT_EQ(run.status, run_status::finished);
 
     LimitingKGTableSource table;
     ASSERT_EQ(table.RowCount(), 1);

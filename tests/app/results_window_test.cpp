@@ -12,9 +12,9 @@
 #include "app/startup.h"
 #include "design/design_state.h"
 #include "document/document_services.h"
-#include "drawing/text_style.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
+#include "drawing/text_style.h"
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
 #include "framework/framework_app.h"
@@ -272,8 +272,7 @@ void ExpectCaptionShownWhole(int sheet) {
     ASSERT_GE(dy, 0) << "no line below the caption, or the strip's top is hidden";
     ASSERT_LE(dx + width, image.width + 2) << "the strip runs past the grab";
     const int right = std::min(image.width, dx + width);
-    const std::uint32_t face =
-        platform::SystemColour(platform::kColourButtonFace) & 0xFFFFFFu;
+    const std::uint32_t face = platform::SystemColour(platform::kColourButtonFace) & 0xFFFFFFu;
     for (int y = 0; y < line; ++y) {
         ASSERT_EQ(image.At(dx + 1, dy + y), face) << "strip row " << y << " hidden";
     }

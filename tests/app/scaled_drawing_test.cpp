@@ -90,16 +90,16 @@ TEST_F(ScaledDrawing, TheDrawingReadsTheScaleAndTheExportRecord) {
     exchange.SetExportLayerName("Grid"); // outside an export: ignored
     EXPECT_EQ(ExportState().layerName, "0");
 
-    SetExportState(6, 1, 0.05);
+    SetExportState(TExportFormat::dxf3D, 1, 0.05);
     SetExportActive(1);
     EXPECT_EQ(exchange.ExportActive(), 1);
     EXPECT_EQ(KernelExportActive(), 1);
-    EXPECT_EQ(exchange.ExportFormat(), 6);
+    EXPECT_EQ(exchange.ExportFormat(), TExportFormat::dxf3D);
     EXPECT_EQ(exchange.IsExportWriting(), 1);
     EXPECT_EQ(exchange.ExportScale(), 0.05);
     exchange.SetExportLayerName("Station 1.5, aft");
     EXPECT_EQ(ExportState().layerName, "STATION15AFT");
-    SetExportState(1, 0, 0.05); // the clipboard picture
+    SetExportState(TExportFormat::clipboard, 0, 0.05); // the clipboard picture
     EXPECT_EQ(exchange.IsExportWriting(), 0);
 }
 

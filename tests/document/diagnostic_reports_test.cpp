@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGravity = 9.80665; // standard gravity
+constexpr double kKnot = 1852.0 / 3600.0; // m/s, one nautical mile an hour
 constexpr double kL = 60.0, kB = 12.0, kT = 4.0, kD = 8.0, kKG = 3.0;
 
 // The report's lines; fails when a line does not end with "\r\n".
@@ -58,7 +59,7 @@ protected:
     bool Feed(const THullOffsets& hull) {
         TAnalysisEngine& engine = document.Engine();
         return FeedHull(engine, hull) && FeedShipFromHull(engine, kKG) &&
-               engine.SetGyradius(5, 5, 0.25 * kL) && engine.SetShipSpeed(5.144) &&
+               engine.SetGyradius(5, 5, 0.25 * kL) && engine.SetShipSpeed(10.0 * kKnot) &&
                engine.SetWaveHeading(kPi) && engine.SetWaterDepth(200.0) &&
                engine.SetWaterDensity(1025.0);
     }

@@ -1,5 +1,5 @@
 // The set-up dialogs' templates: every control a person can use lies inside its dialog (the
-// disabled choices and the read-only depth lie outside on purpose).
+// disabled choices and the read-only depth are hidden).
 #include <gtest/gtest.h>
 
 #include "platform/list_control.h"

@@ -3,7 +3,7 @@
 // a text inside the range is stored as typed; Cancel changes nothing.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,6 +20,7 @@
 #include "document/remote_location_dialog.h"
 #include "engine/environment_data.h"
 #include "platform/message_box.h"
+#include "platform/resources.h"
 #include "tests/document/dialog_fixture.h"
 
 namespace {
@@ -156,25 +157,56 @@ std::string Number(double v, bool whole) {
     return buffer;
 }
 
+// How a typed text is answered: stored, or refused with the message that starts so.
+enum class Answer { kStored, kNotANumber, kOutOfRange, kNotWhole };
+
 struct Typed {
     std::string text;
-    bool accepted;
-    double value; // when accepted
+    Answer answer;
+    double value; // when stored
 };
 
+// A field whose template takes digits only: a point cannot be typed into it.
+bool DigitsOnly(const FieldCase& f) {
+    for (const platform::DialogControl& c : platform::FindDialog(f.templateId)->controls) {
+        if (c.id == f.id) {
+            return std::find(c.styleNames.begin(), c.styleNames.end(), "ES_NUMBER") !=
+                   c.styleNames.end();
+        }
+    }
+    return false;
+}
+
 std::vector<Typed> TextsFor(const FieldCase& f) {
-    std::vector<Typed> texts = {{"abc", false, 0},  {"1e300", false, 0}, {"-1e300", false, 0},
-                                {"", false, 0},     {"nan", false, 0},   {"inf", false, 0},
-                                {"-inf", false, 0}, {"NaN", false, 0}};
+    using enum Answer;
+    std::vector<Typed> texts = {{"abc", kNotANumber, 0},  {"1e300", kOutOfRange, 0},
+                                {"-1e300", kOutOfRange, 0}, {"", kNotANumber, 0},
+                                {"nan", kNotANumber, 0},  {"inf", kNotANumber, 0},
+                                {"-inf", kNotANumber, 0}, {"NaN", kNotANumber, 0}};
     if (!std::isnan(f.lo)) {
-        texts.push_back({Number(f.lo - f.step, f.wholeNumbers), false, 0});
-        texts.push_back({Number(f.lo, f.wholeNumbers), true, f.lo});
+        texts.push_back({Number(f.lo - f.step, f.wholeNumbers), kOutOfRange, 0});
+        texts.push_back({Number(f.lo, f.wholeNumbers), kStored, f.lo});
     }
     if (!std::isnan(f.hi)) {
-        texts.push_back({Number(f.hi, f.wholeNumbers), true, f.hi});
-        texts.push_back({Number(f.hi + f.step, f.wholeNumbers), false, 0});
+        texts.push_back({Number(f.hi, f.wholeNumbers), kStored, f.hi});
+        texts.push_back({Number(f.hi + f.step, f.wholeNumbers), kOutOfRange, 0});
+    }
+    if (f.wholeNumbers && !DigitsOnly(f)) { // a fraction inside the range, and one beyond it
+        texts.push_back({Number(f.lo + 0.5, false), kNotWhole, 0});
+        texts.push_back({Number(f.hi + 0.5, false), kNotWhole, 0});
     }
     return texts;
+}
+
+std::string ExpectedStart(const FieldCase& f, Answer answer) {
+    switch (answer) {
+    case Answer::kNotANumber:
+        return std::string(f.name) + " is not a number.";
+    case Answer::kNotWhole:
+        return std::string(f.name) + " must be a whole number.";
+    default:
+        return std::string(f.name) + " must be between ";
+    }
 }
 
 using SetupDialogFieldsTest = DialogFixture;
@@ -186,7 +218,7 @@ TEST_F(SetupDialogFieldsTest, OkRefusesWhatTheFieldCannotTakeAndStoresWhatItCan)
             std::unique_ptr<TDialog> dialog = f.make();
             const int id = f.id;
             const std::string typed = t.text;
-            if (t.accepted) {
+            if (t.answer == Answer::kStored) {
                 QueueDialogAnswer(
                     f.templateId,
                     [id, typed](platform::Window* w) {
@@ -214,12 +246,7 @@ TEST_F(SetupDialogFieldsTest, OkRefusesWhatTheFieldCannotTakeAndStoresWhatItCan)
                 platform::kIdCancel);
             EXPECT_EQ(dialog->DoModal(), platform::kIdCancel);
             EXPECT_TRUE(stillOpen);
-            const bool number =
-                typed == "1e300" || typed == "-1e300" ||
-                (!typed.empty() && std::isdigit(static_cast<unsigned char>(typed.back())));
-            const std::string expected = number ? std::string(f.name) + " must be between "
-                                                : std::string(f.name) + " is not a number.";
-            EXPECT_EQ(message.rfind(expected, 0), 0u) << message;
+            EXPECT_EQ(message.rfind(ExpectedStart(f, t.answer), 0), 0u) << message;
         }
     }
 }

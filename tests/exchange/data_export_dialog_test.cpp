@@ -90,7 +90,7 @@ protected:
 TEST_F(DataExportDialog, FormatsChooseTheirGeometryTypes) {
     struct Case {
         const char* name;
-        std::int16_t openingCode; // the export state's format code at opening
+        TExportFormat opening;    // the export state's format at opening
         int click;                // a format radio clicked, 0 none
         std::string enabled;      // geometry radios enabled afterwards
         int checked;              // the geometry radio checked
@@ -98,18 +98,22 @@ TEST_F(DataExportDialog, FormatsChooseTheirGeometryTypes) {
         int checkedFormat;        // the format radio checked
     };
     const Case cases[] = {
-        {"first export: 2D DXF with polylines", 5, 0, "10000", 1, true, kDxf2D},
-        {"VRML leaves polylines for 3D Faces", 5, kVrml, "00110", 3, true, kVrml},
-        {"3D IGES keeps polylines", 5, kIges3D, "10001", 1, true, kIges3D},
-        {"3D DXF", 5, kDxf3D, "10110", 1, true, kDxf3D},
-        {"code 8 opens on the hidden RIB radio", 8, 0, "00001", 5, false, kRib},
-        {"code 7 opens on the page file", 7, 0, "10000", 1, false, kPageFile},
-        {"code 1 opens on the picture", 1, 0, "10000", 1, false, kPicture},
+        {"first export: 2D DXF with polylines", TExportFormat::dxf2D, 0, "10000", 1, true, kDxf2D},
+        {"VRML leaves polylines for 3D Faces", TExportFormat::dxf2D, kVrml, "00110", 3, true,
+         kVrml},
+        {"3D IGES keeps polylines", TExportFormat::dxf2D, kIges3D, "10001", 1, true, kIges3D},
+        {"3D DXF", TExportFormat::dxf2D, kDxf3D, "10110", 1, true, kDxf3D},
+        {"RenderMan opens on the hidden RIB radio", TExportFormat::renderMan, 0, "00001", 5, false,
+         kRib},
+        {"PostScript opens on the page file", TExportFormat::postScript, 0, "10000", 1, false,
+         kPageFile},
+        {"the clipboard opens on the picture", TExportFormat::clipboard, 0, "10000", 1, false,
+         kPicture},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetExportState();
-        ExportState().formatCode = c.openingCode;
+        ExportState().format = c.opening;
         EXPECT_FALSE(Run(
             [&c](platform::Window* w) {
                 if (c.click != 0) {
@@ -133,7 +137,7 @@ TEST_F(DataExportDialog, FormatsChooseTheirGeometryTypes) {
                           Control(w, platform::kIdOk).rect.bottom);
             },
             platform::kIdCancel));
-        EXPECT_EQ(ExportState().formatCode, c.openingCode); // Cancel writes nothing
+        EXPECT_EQ(ExportState().format, c.opening); // Cancel writes nothing
         EXPECT_EQ(view3D, 7);
     }
 }
@@ -149,7 +153,7 @@ TEST_F(DataExportDialog, OkWritesTheChoicesAndNamesTheFile) {
         },
         platform::kIdOk));
     const TExportState& s = ExportState();
-    EXPECT_EQ(s.formatCode, 10);
+    EXPECT_EQ(s.format, TExportFormat::vrml);
     EXPECT_EQ(s.threeD, 1);
     EXPECT_EQ(s.geometryTypes[9], 3); // 3D Faces
     EXPECT_DOUBLE_EQ(s.scale, 0.02);
@@ -172,7 +176,7 @@ TEST_F(DataExportDialog, OkWritesTheChoicesAndNamesTheFile) {
             QueueFileAnswer("save", kPath);
         },
         platform::kIdOk));
-    EXPECT_EQ(ExportState().formatCode, 5);
+    EXPECT_EQ(ExportState().format, TExportFormat::dxf2D);
     EXPECT_EQ(ExportState().geometryTypes[4], 1);
     EXPECT_EQ(ExportState().geometryTypes[9], 3);
     EXPECT_EQ(view3D, 0);
@@ -226,7 +230,7 @@ TEST_F(DataExportDialog, ACancelledSaveKeepsTheDialogOpenAndTheChoicesMade) {
             EXPECT_TRUE(w->IsVisible());
         },
         platform::kIdCancel));
-    EXPECT_EQ(ExportState().formatCode, 6);
+    EXPECT_EQ(ExportState().format, TExportFormat::dxf3D);
     EXPECT_EQ(ExportState().geometryTypes[5], 4);
     EXPECT_EQ(view3D, 7);
 }

@@ -87,7 +87,7 @@ protected:
         fs::remove_all(folder);
     }
     // Opens an export of the format to the file, with line ends LF unless told.
-    bool Begin(std::int16_t format, int threeD, double scale = 1.0, int lineEnd = 3,
+    bool Begin(TExportFormat format, int threeD, double scale = 1.0, int lineEnd = 3,
                std::int16_t projection = 1) {
         SetExportState(format, threeD, scale);
         ExportState().lineEndCode = lineEnd;
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_F(ExportFiles, TextOutputPadsNumbersAndEndsLinesByTheLineEndCode) {
-    ASSERT_TRUE(Begin(5, 0)); // between the DXF header and trailer
+    ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0)); // between the DXF header and trailer
     WriteExportReal(2.5, 12, 6);
     WriteExportChar(kExportLineEnd);
     WriteExportText("longer than three", 3);
@@ -135,7 +135,7 @@ TEST_F(ExportFiles, TextOutputPadsNumbersAndEndsLinesByTheLineEndCode) {
     } ends[] = {{1, "\r"}, {2, "\r\n"}, {3, "\n"}};
     for (const auto& e : ends) {
         SCOPED_TRACE(e.code);
-        ASSERT_TRUE(Begin(5, 0, 1.0, e.code));
+        ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0, 1.0, e.code));
         std::string expected;
         for (const char* line : {"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0",
                                  "EOF"}) {
@@ -174,7 +174,7 @@ TEST_F(ExportFiles, DxfGroupsLinesAndPolylines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Begin(5, 0, 0.5, 3));
+        ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0, 0.5, 3));
         SetExportLayerName("hull");
         if (c.group) {
             ExportBeginPolyline();
@@ -193,7 +193,7 @@ TEST_F(ExportFiles, DxfGroupsLinesAndPolylines) {
         EXPECT_EQ(End(), kHeader + c.expected + kTrailer);
     }
     // a group opened inside a path begins its polyline at the pen, so no vertex stands alone
-    ASSERT_TRUE(Begin(5, 0, 0.5, 3));
+    ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0, 0.5, 3));
     SetExportLayerName("hull");
     ExportMoveTo(0, 0, 0);
     ExportLineTo(4, 0, 0);
@@ -205,7 +205,7 @@ TEST_F(ExportFiles, DxfGroupsLinesAndPolylines) {
 
 TEST_F(ExportFiles, DxfThreeDimensionalRecords) {
     const std::string layer = G(8, "0");
-    ASSERT_TRUE(Begin(6, 1));
+    ASSERT_TRUE(Begin(TExportFormat::dxf3D, 1));
     ExportMoveTo(1, 2, 3);
     ExportLineTo(4, 5, 6);
     ExportBeginPolyline();
@@ -227,7 +227,7 @@ TEST_F(ExportFiles, DxfThreeDimensionalRecords) {
 
 TEST_F(ExportFiles, DxfThreeDimensionalRecordsAtHalfScale) {
     // Every coordinate, heights included, at half its size.
-    ASSERT_TRUE(Begin(6, 1, 0.5));
+    ASSERT_TRUE(Begin(TExportFormat::dxf3D, 1, 0.5));
     ExportMoveTo(1, 2, 3);
     ExportLineTo(4, 5, 6);
     ExportFace(Point3D{0, 0, 2}, Point3D{2, 0, 2}, Point3D{2, 2, 4}, Point3D{0, 2, 4});
@@ -265,7 +265,7 @@ TEST_F(ExportFiles, DxfMeshesAndTheirGuard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Begin(6, 1));
+        ASSERT_TRUE(Begin(TExportFormat::dxf3D, 1));
         ExportBeginMesh(3, 2);
         ExportBeginPolyline(); // the curves inside a mesh open groups of their own
         for (int k = 0; k < c.points; ++k) {
@@ -280,7 +280,7 @@ TEST_F(ExportFiles, DxfMeshesAndTheirGuard) {
         EXPECT_EQ(End(), kHeader + c.expected + kTrailer);
     }
     // a 2-D export opens no mesh: the points are ordinary lines
-    ASSERT_TRUE(Begin(5, 0));
+    ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0));
     ExportBeginMesh(3, 2);
     ExportMoveTo(0, 0, 0);
     ExportLineTo(1, 0, 0);
@@ -293,7 +293,7 @@ TEST_F(ExportFiles, DxfTextHeightIsInMetresOfPaperAtAnyScale) {
     ASSERT_EQ(std::string("0.002469"), RealToText(kTenPointHeight, 6, 1));
     for (const double scale : {1.0, 0.01}) {
         SCOPED_TRACE(scale);
-        ASSERT_TRUE(Begin(5, 0, scale));
+        ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0, scale));
         SetExportLayerName("Station \"1\"\r\n");
         ExportText(100, 50, 0, "say \"A\"\r\nB", 10);
         EXPECT_EQ(End(), kHeader + "0\nTEXT\n" + G(8, "STATION1") + R(10, 100 * scale) +
@@ -307,7 +307,7 @@ TEST_F(ExportFiles, DxfTextHeightIsInMetresOfPaperAtAnyScale) {
 TEST_F(ExportFiles, IgesLeavesOutAPathSeenEndOn) {
     for (const auto& [projection, entities] : {std::pair{3, 1u}, std::pair{1, 2u}}) {
         SCOPED_TRACE(projection);
-        ASSERT_TRUE(Begin(3, 0, 1.0, 3, static_cast<std::int16_t>(projection)));
+        ASSERT_TRUE(Begin(TExportFormat::iges2D, 0, 1.0, 3, static_cast<std::int16_t>(projection)));
         ExportMoveTo(0, 1, 0);
         ExportLineTo(0.5, 1, 0);
         ExportLineTo(1, 1, 0);
@@ -322,7 +322,7 @@ TEST_F(ExportFiles, DxfLeavesOutLinesAndPolylinesSeenEndOn) {
     for (const auto& [projection, polylines, lines] :
          {std::tuple{3, 0, 1}, std::tuple{1, 1, 2}}) {
         SCOPED_TRACE(projection);
-        ASSERT_TRUE(Begin(5, 0, 1.0, 3, static_cast<std::int16_t>(projection)));
+        ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0, 1.0, 3, static_cast<std::int16_t>(projection)));
         ExportBeginPolyline();
         ExportMoveTo(0, 1, 0);
         ExportLineTo(0.5, 1, 0);
@@ -339,7 +339,7 @@ TEST_F(ExportFiles, DxfLeavesOutLinesAndPolylinesSeenEndOn) {
 }
 
 TEST_F(ExportFiles, IgesPathsFillAtMostSixtyThreeColumns) {
-    ASSERT_TRUE(Begin(3, 0, 1.0, 2));
+    ASSERT_TRUE(Begin(TExportFormat::iges2D, 0, 1.0, 2));
     ExportMoveTo(0, 0, 0);
     ExportLineTo(1, 0, 0);
     ExportMoveTo(0, 0, 0);
@@ -370,7 +370,7 @@ TEST_F(ExportFiles, IgesPathsFillAtMostSixtyThreeColumns) {
     // every line is 80 columns and the line end
     EXPECT_EQ(bytes.size() % 82, 0u);
 
-    ASSERT_TRUE(Begin(4, 1, 1.0, 3));
+    ASSERT_TRUE(Begin(TExportFormat::iges3D, 1, 1.0, 3));
     ExportMoveTo(0, 0, 0);
     for (int k = 1; k < 20; ++k) {
         ExportLineTo(k, -k, 0.5 * k);
@@ -390,7 +390,7 @@ TEST_F(ExportFiles, IgesPathsFillAtMostSixtyThreeColumns) {
 }
 
 TEST_F(ExportFiles, AnIgesPathLineOfExactlySixtyThreeColumnsIsKept) {
-    ASSERT_TRUE(Begin(3, 0, 1.0, 3));
+    ASSERT_TRUE(Begin(TExportFormat::iges2D, 0, 1.0, 3));
     ExportMoveTo(0, 0, 0);
     ExportLineTo(100, 100, 0);
     ExportLineTo(100, 0, 0);
@@ -405,7 +405,7 @@ TEST_F(ExportFiles, AnIgesPathLineOfExactlySixtyThreeColumnsIsKept) {
 
 TEST_F(ExportFiles, IgesSectionsOfAnEmptyViewAndNotes) {
     ExportState().unitCode = 5;
-    ASSERT_TRUE(Begin(3, 0, 0.5, 1));
+    ASSERT_TRUE(Begin(TExportFormat::iges2D, 0, 0.5, 1));
     const std::string parameterPath = ExportState().parameterFile.GetFullPath();
     EXPECT_EQ(fs::path(parameterPath).parent_path(), fs::temp_directory_path());
     EXPECT_TRUE(fs::exists(parameterPath));
@@ -427,7 +427,7 @@ TEST_F(ExportFiles, IgesSectionsOfAnEmptyViewAndNotes) {
     EXPECT_EQ(lines[5], "S      1G      4D      0P      0" + std::string(40, ' ') +
                             "T      1");
 
-    ASSERT_TRUE(Begin(3, 0, 1.0, 3));
+    ASSERT_TRUE(Begin(TExportFormat::iges2D, 0, 1.0, 3));
     ExportMoveTo(0, 0, 0);
     ExportLineTo(1, 0, 0);
     ExportText(1, 2, 0, "LWL\r\n1", 10);
@@ -451,7 +451,7 @@ TEST_F(ExportFiles, IgesSectionsOfAnEmptyViewAndNotes) {
 TEST_F(ExportFiles, LongIgesRecordsContinueOnTheNextLine) {
     const std::string name = std::string(76, 'n') + ".igs";
     path = (folder / name).string();
-    ASSERT_TRUE(Begin(4, 1));
+    ASSERT_TRUE(Begin(TExportFormat::iges3D, 1));
     const std::string note(100, 'x');
     ExportText(1, 2, 3, note, 12);
     const std::string bytes = End();
@@ -474,8 +474,8 @@ TEST_F(ExportFiles, NumbersCarryAPointUnderADecimalComma) {
     DestroySystemInfo();
     SetDecimalCommaAccepted(true);
     ASSERT_EQ(RealToText(2.5, 1, 1), "2,5");
-    for (const std::int16_t format : {3, 5}) {
-        SCOPED_TRACE(format);
+    for (const TExportFormat format : {TExportFormat::iges2D, TExportFormat::dxf2D}) {
+        SCOPED_TRACE(ExportFormatCode(format));
         ASSERT_TRUE(Begin(format, 0, 1.0, 3));
         ExportMoveTo(0.5, 0.25, 0);
         ExportLineTo(1.5, 0.75, 0);
@@ -484,7 +484,7 @@ TEST_F(ExportFiles, NumbersCarryAPointUnderADecimalComma) {
         EXPECT_NE(bytes.find("1.500000"), std::string::npos);
         EXPECT_EQ(bytes.find("1,500000"), std::string::npos);
         EXPECT_EQ(bytes.find("0,500000"), std::string::npos);
-        if (format == 5) {
+        if (format == TExportFormat::dxf2D) {
             EXPECT_EQ(bytes.find(','), std::string::npos);
         } else {
             EXPECT_NE(bytes.find("2.469444e-03"), std::string::npos);
@@ -501,7 +501,7 @@ TEST_F(ExportFiles, AFileThatCannotBeMadeEndsTheExportAtOnce) {
     path = (folder / "missing" / "view.dxf").string();
     SetDecimalCommaAccepted(true);
     platform::QueueMessageAnswer(1);
-    EXPECT_FALSE(Begin(5, 0));
+    EXPECT_FALSE(Begin(TExportFormat::dxf2D, 0));
     EXPECT_NE(platform::LastModalText().find("view.dxf"), std::string::npos);
     EXPECT_EQ(ExportActive(), 0);
     EXPECT_EQ(ExportState().fileCreated, 0);
@@ -514,9 +514,10 @@ TEST_F(ExportFiles, AFileThatCannotBeMadeEndsTheExportAtOnce) {
 
 TEST_F(ExportFiles, AWriteThatFailsLeavesNoFileAndOneAlert) {
     const std::string before = "an older file of that name\n";
-    for (const std::int16_t format : {3, 6}) {
+    for (const TExportFormat format : {TExportFormat::iges2D, TExportFormat::dxf3D}) {
         for (const bool existed : {false, true}) {
-            SCOPED_TRACE(std::to_string(format) + (existed ? " over an older file" : ""));
+            SCOPED_TRACE(std::to_string(ExportFormatCode(format)) +
+                         (existed ? " over an older file" : ""));
             fs::remove(path);
             if (existed) {
                 std::ofstream(path) << before;
@@ -552,17 +553,17 @@ TEST_F(ExportFiles, AWriteThatFailsLeavesNoFileAndOneAlert) {
 
 
 TEST_F(ExportFiles, FormatsWithoutAWriterAreRefusedWithoutAFile) {
-    for (const std::int16_t format : {2, 9}) {
-        SCOPED_TRACE(format);
+    for (const TExportFormat format : {TExportFormat::pict, TExportFormat::metafile3D}) {
+        SCOPED_TRACE(ExportFormatCode(format));
         platform::QueueMessageAnswer(1);
-        EXPECT_FALSE(Begin(format, format == 9 ? 1 : 0));
+        EXPECT_FALSE(Begin(format, format == TExportFormat::metafile3D ? 1 : 0));
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         EXPECT_EQ(platform::LastModalText(), "This export format is not available");
         EXPECT_EQ(ExportActive(), 0);
         EXPECT_FALSE(EndExport());
         EXPECT_FALSE(fs::exists(path));
         // the next export starts clean
-        ASSERT_TRUE(Begin(5, 0));
+        ASSERT_TRUE(Begin(TExportFormat::dxf2D, 0));
         EXPECT_EQ(ExportState().error, 0);
         EXPECT_EQ(End(), kHeader + kTrailer);
         fs::remove(path);

@@ -107,7 +107,7 @@ protected:
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         fs::remove_all(folder);
     }
-    bool Begin(std::int16_t format, double scale = 1.0,
+    bool Begin(TExportFormat format, double scale = 1.0,
                const DoubleRect& extents = DoubleRect{0.0, 2.0, 4.0, 0.0}) {
         SetExportState(format, 1, scale);
         ExportState().lineEndCode = 3;
@@ -143,7 +143,7 @@ std::string RibKnots(int count, int order, const std::vector<double>& knots) {
 }
 
 TEST_F(ExportNurbs, RenderManPatchOfAFourByFourNet) {
-    ASSERT_TRUE(Begin(8));
+    ASSERT_TRUE(Begin(TExportFormat::renderMan));
     WriteNet(3, 3, 4, 4);
     const std::vector<std::string> lines = Lines(End());
     std::size_t at = 0;
@@ -168,7 +168,7 @@ TEST_F(ExportNurbs, RenderManPatchOfAFourByFourNet) {
 
     // without a viewing matrix the camera looks along -x, heights up: (2, 4, 6) of weight 0.5
     // is y w, height w, -x w, w
-    ASSERT_TRUE(Begin(8, 3.0));
+    ASSERT_TRUE(Begin(TExportFormat::renderMan, 3.0));
     BeginNurbsSurface(0, 0, 1, 1, "p");
     AddNurbsPoint(2, 4, 6, 0.5, true);
     EndNurbsSurface();
@@ -178,7 +178,7 @@ TEST_F(ExportNurbs, RenderManPatchOfAFourByFourNet) {
 }
 
 TEST_F(ExportNurbs, IgesSurfaceRecordOfAFourByFourNet) {
-    ASSERT_TRUE(Begin(4, 2.0));
+    ASSERT_TRUE(Begin(TExportFormat::iges3D, 2.0));
     WriteNet(3, 3, 4, 4);
     const auto entities = IgesEntities(End());
     ASSERT_EQ(entities.size(), 1u);
@@ -223,7 +223,7 @@ TEST_F(ExportNurbs, KnotsAreClampedUniformAndOrdersReducedToTheNet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Begin(8));
+        ASSERT_TRUE(Begin(TExportFormat::renderMan));
         WriteNet(c.lastU, 1, c.orderU, 2);
         const std::string rib = End();
         EXPECT_NE(rib.find("NuPatch " + RibKnots(c.lastU + 1, c.writtenOrder, c.knots) +
@@ -231,7 +231,7 @@ TEST_F(ExportNurbs, KnotsAreClampedUniformAndOrdersReducedToTheNet) {
                   std::string::npos)
             << rib;
 
-        ASSERT_TRUE(Begin(4));
+        ASSERT_TRUE(Begin(TExportFormat::iges3D));
         WriteNet(c.lastU, 1, c.orderU, 2);
         const auto entities = IgesEntities(End());
         ASSERT_EQ(entities.size(), 1u);
@@ -267,7 +267,7 @@ void WriteBoundary(int b, double u0) {
 }
 
 TEST_F(ExportNurbs, TrimmedSurfacePointsAtItsSurfaceAndBoundaries) {
-    ASSERT_TRUE(Begin(4, 10.0));
+    ASSERT_TRUE(Begin(TExportFormat::iges3D, 10.0));
     WriteFivePaths();
     BeginTrimmedSurface(1, 2);
     WriteNet(1, 1, 2, 2);
@@ -317,7 +317,7 @@ TEST_F(ExportNurbs, TrimmedSurfacePointsAtItsSurfaceAndBoundaries) {
 }
 
 TEST_F(ExportNurbs, ATrimmedSurfaceOfManyBoundariesTakesTwoLines) {
-    ASSERT_TRUE(Begin(4));
+    ASSERT_TRUE(Begin(TExportFormat::iges3D));
     BeginTrimmedSurface(1, 20);
     WriteNet(1, 1, 2, 2);
     EndTrimmedSurface();
@@ -337,8 +337,8 @@ TEST_F(ExportNurbs, ATrimmedSurfaceOfManyBoundariesTakesTwoLines) {
 }
 
 TEST_F(ExportNurbs, RunningOutOfMemoryAlertsOnceAndLeavesNoFile) {
-    for (const std::int16_t format : {4, 8}) {
-        SCOPED_TRACE(format);
+    for (const TExportFormat format : {TExportFormat::iges3D, TExportFormat::renderMan}) {
+        SCOPED_TRACE(ExportFormatCode(format));
         ASSERT_TRUE(Begin(format));
         BeginNurbsSurface(3, 3, 4, 4, "hull");
         platform::QueueMessageAnswer(1);
@@ -357,7 +357,7 @@ TEST_F(ExportNurbs, RunningOutOfMemoryAlertsOnceAndLeavesNoFile) {
 }
 
 TEST_F(ExportNurbs, RibHeaderCameraAndRotations) {
-    ASSERT_TRUE(Begin(8, 1.0, DoubleRect{0.0, -2.0, 10.0, 1.0}));
+    ASSERT_TRUE(Begin(TExportFormat::renderMan, 1.0, DoubleRect{0.0, -2.0, 10.0, 1.0}));
     EXPECT_EQ(ExportState().threeD, 1);
     WriteRibRotation(10.0, 20.0, 30.0);
     const std::vector<std::string> lines = Lines(End());
@@ -376,7 +376,7 @@ TEST_F(ExportNurbs, RibHeaderCameraAndRotations) {
 }
 
 TEST_F(ExportNurbs, RibFilesReadBackByTheirGrammar) {
-    ASSERT_TRUE(Begin(8));
+    ASSERT_TRUE(Begin(TExportFormat::renderMan));
     ExportFace({-1234.567, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 10000});
     WriteNet(2, 1, 3, 2);
     BeginNurbsSurface(1, 1, 2, 2, "a\"b\\c\n");
@@ -412,7 +412,7 @@ TEST_F(ExportNurbs, RibFilesReadBackByTheirGrammar) {
 }
 
 TEST_F(ExportNurbs, VrmlFacesAndMeshes) {
-    ASSERT_TRUE(Begin(10, 2.0));
+    ASSERT_TRUE(Begin(TExportFormat::vrml, 2.0));
     ExportFace({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0.5});
     ExportBeginMesh(3, 3);
     for (int k = 0; k < 9; ++k) {
@@ -436,7 +436,7 @@ TEST_F(ExportNurbs, VrmlFacesAndMeshes) {
     EXPECT_EQ(text.find("Color {"), std::string::npos);
 
     // a mesh short of its last row gets quads only for the rows it holds
-    ASSERT_TRUE(Begin(10));
+    ASSERT_TRUE(Begin(TExportFormat::vrml));
     ExportBeginMesh(2, 3);
     for (int k = 0; k < 5; ++k) {
         ExportLineTo(k % 2, k / 2, 0);
@@ -446,7 +446,7 @@ TEST_F(ExportNurbs, VrmlFacesAndMeshes) {
 }
 
 TEST_F(ExportNurbs, AVrmlFileWithoutAShapeIsAlertedAndNeverMade) {
-    ASSERT_TRUE(Begin(10));
+    ASSERT_TRUE(Begin(TExportFormat::vrml));
     ExportMoveTo(0, 0, 0);
     ExportLineTo(1, 0, 0); // VRML writes no paths
     platform::QueueMessageAnswer(1);
@@ -454,7 +454,7 @@ TEST_F(ExportNurbs, AVrmlFileWithoutAShapeIsAlertedAndNeverMade) {
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
     EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
     EXPECT_FALSE(fs::exists(path));
-    ASSERT_TRUE(Begin(10)); // the next export starts clean
+    ASSERT_TRUE(Begin(TExportFormat::vrml)); // the next export starts clean
     ExportFace({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
     EXPECT_NE(End().find("Shape {"), std::string::npos);
 }
@@ -465,7 +465,7 @@ TEST_F(ExportNurbs, AnEmptyVrmlExportLeavesTheFileAtItsTargetByteForByte) {
         std::ofstream out(path, std::ios::binary);
         out << before;
     }
-    ASSERT_TRUE(Begin(10));
+    ASSERT_TRUE(Begin(TExportFormat::vrml));
     ExportMoveTo(0, 0, 0);
     ExportLineTo(1, 0, 0);
     platform::QueueMessageAnswer(1);

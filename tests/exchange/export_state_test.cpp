@@ -16,7 +16,7 @@ protected:
 
 TEST_F(ExportStateTest, ResetGivesTheDefaults) {
     TExportState& s = ExportState();
-    s.formatCode = 10;
+    s.format = TExportFormat::vrml;
     s.scale = 0.02;
     s.threeD = 1;
     s.layerName = "GRID";
@@ -30,7 +30,7 @@ TEST_F(ExportStateTest, ResetGivesTheDefaults) {
 
     ResetExportState();
     EXPECT_EQ(ExportActive(), 0);
-    EXPECT_EQ(s.formatCode, 5);
+    EXPECT_EQ(s.format, TExportFormat::dxf2D);
     EXPECT_EQ(s.scale, 1.0);
     EXPECT_EQ(s.threeD, 0);
     EXPECT_EQ(s.projectionCode, 1);
@@ -53,12 +53,12 @@ TEST_F(ExportStateTest, ResetGivesTheDefaults) {
 }
 
 TEST_F(ExportStateTest, SetExportStateReadsBackExactly) {
-    SetExportState(8, 1, 0.01);
-    std::int16_t code = 0;
+    SetExportState(TExportFormat::renderMan, 1, 0.01);
+    TExportFormat format = TExportFormat::none;
     std::int32_t threeD = 0;
     double scale = 0.0;
-    GetExportState(&code, &threeD, &scale);
-    EXPECT_EQ(code, 8);
+    GetExportState(&format, &threeD, &scale);
+    EXPECT_EQ(format, TExportFormat::renderMan);
     EXPECT_EQ(threeD, 1);
     EXPECT_EQ(scale, 0.01);
     double copy = 0.0;
@@ -68,7 +68,8 @@ TEST_F(ExportStateTest, SetExportStateReadsBackExactly) {
     GetExportGeometryType(&type);
     EXPECT_EQ(type, 5);
 
-    SetExportState(11, 0, 1.0); // no such format: the output is left alone
+    // no such format: the output is left alone
+    SetExportState(static_cast<TExportFormat>(11), 0, 1.0);
     type = 7;
     GetExportGeometryType(&type);
     EXPECT_EQ(type, 7);
@@ -102,13 +103,13 @@ TEST_F(ExportStateTest, LayerNamesDuringAnExport) {
 
 TEST_F(ExportStateTest, OnlyTheFileFormatsWrite) {
     SetExportActive(1);
-    for (std::int16_t code = 1; code <= 10; ++code) {
+    for (int code = 1; code <= 10; ++code) {
         SCOPED_TRACE(code);
-        SetExportState(code, 0, 1.0);
+        SetExportState(ExportFormatOfCode(code), 0, 1.0);
         EXPECT_EQ(IsExportWriting(), code != 1 && code != 2 && code != 7);
     }
     SetExportActive(0);
-    SetExportState(5, 0, 1.0);
+    SetExportState(TExportFormat::dxf2D, 0, 1.0);
     EXPECT_FALSE(IsExportWriting());
 }
 

@@ -13,6 +13,7 @@
 
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
+#include "exchange/export_format_writer.h"
 #include "exchange/export_state.h"
 #include "foundation/number_text.h"
 #include "framework/busy_state.h"
@@ -54,27 +55,65 @@ protected:
 TEST_F(ExportWriters, PicturePointsAreScaledPointsRoundedHalfAwayFromZero) {
     struct Case {
         const char* name;
-        std::int16_t format;
+        TExportFormat format;
         double x, y;
         platform::Point expected;
     };
     const Case cases[] = {
-        {"x 1", 1, 1.0, 0.0, {2835, 0}},
-        {"y 1 points up", 1, 0.0, 1.0, {0, -2835}},
-        {"x 0.5", 1, 0.5, 0.0, {1417, 0}},
-        {"x -0.5", 1, -0.5, 0.0, {-1417, 0}},
-        {"PostScript x 1", 7, 1.0, 0.0, {11339, 0}},
+        {"x 1", TExportFormat::clipboard, 1.0, 0.0, {2835, 0}},
+        {"y 1 points up", TExportFormat::clipboard, 0.0, 1.0, {0, -2835}},
+        {"x 0.5", TExportFormat::clipboard, 0.5, 0.0, {1417, 0}},
+        {"x -0.5", TExportFormat::clipboard, -0.5, 0.0, {-1417, 0}},
+        {"PostScript x 1", TExportFormat::postScript, 1.0, 0.0, {11339, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetExportState(c.format, 0, 1.0);
         EXPECT_EQ(ToPicturePoint(c.x, c.y), c.expected);
     }
-    SetExportState(1, 0, 0.01); // a 100 m hull at 1:100 is 1 m of paper
+    SetExportState(TExportFormat::clipboard, 0, 0.01); // a 100 m hull at 1:100 is 1 m of paper
     EXPECT_EQ(ToPicturePoint(100.0, 0.0).x, Points(1.0, 1.0));
     EXPECT_EQ(RoundHalfAway(-2.5), -3);
     EXPECT_EQ(RoundHalfAway(2.5), 3);
     EXPECT_EQ(RoundHalfAway(1e300), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(ExportFormatWriters, EachFormatHasTheWriterOfItsKind) {
+    struct Case {
+        TExportFormat format;
+        bool available, picture, file, faces, meshes, splines;
+    };
+    const Case cases[] = {
+        {TExportFormat::none, false, false, true, false, false, false},
+        {TExportFormat::clipboard, true, true, false, false, false, false},
+        {TExportFormat::pict, false, true, true, false, false, false},
+        {TExportFormat::iges2D, true, false, true, false, false, true},
+        {TExportFormat::iges3D, true, false, true, false, false, true},
+        {TExportFormat::dxf2D, true, false, true, true, true, false},
+        {TExportFormat::dxf3D, true, false, true, true, true, false},
+        {TExportFormat::postScript, true, true, true, false, false, false},
+        {TExportFormat::renderMan, true, false, true, true, false, true},
+        {TExportFormat::metafile3D, false, false, true, false, false, false},
+        {TExportFormat::vrml, true, false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ExportFormatCode(c.format));
+        const TExportFormatWriter& w = ForFormat(c.format);
+        EXPECT_EQ(w.Available(), c.available);
+        EXPECT_EQ(w.FramedAsPicture(), c.picture);
+        EXPECT_EQ(IsPictureFormat(c.format), c.picture); // what the drawing asks agrees
+        EXPECT_EQ(w.WritesFile(), c.file);
+        EXPECT_EQ(w.TakesFaces(), c.faces);
+        EXPECT_EQ(w.TakesMeshes(), c.meshes);
+        EXPECT_EQ(w.TakesSplines(), c.splines);
+        // quarter points only on the PostScript page
+        EXPECT_EQ(w.PictureUnitsPerPoint(), c.format == TExportFormat::postScript ? 4.0 : 1.0);
+    }
+    // a number outside the formats has no writer
+    EXPECT_FALSE(ForFormat(static_cast<TExportFormat>(11)).Available());
+    EXPECT_EQ(ExportFormatOfCode(11), TExportFormat::none);
+    EXPECT_EQ(ExportFormatOfCode(0), TExportFormat::none);
+    EXPECT_EQ(ExportFormatOfCode(10), TExportFormat::vrml);
 }
 
 TEST_F(ExportWriters, PictureRangeHoldsElevenAndAHalfMetresAtFullScale) {
@@ -93,7 +132,7 @@ TEST_F(ExportWriters, PictureRangeHoldsElevenAndAHalfMetresAtFullScale) {
         {"bottom -11.56", {0.0, 1.0, 1.0, -11.56}, false},
         {"no number", {0.0, 1.0, nan, 0.0}, false},
     };
-    SetExportState(1, 0, 1.0);
+    SetExportState(TExportFormat::clipboard, 0, 1.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExportState().error = 0;
@@ -137,7 +176,7 @@ TEST_F(ExportWriters, ProjectionCodesMapTheDesignAxes) {
 
 TEST_F(ExportWriters, ClipboardPictureHoldsTheScaledStrokesInsideItsFrame) {
     const double ratio = 0.02; // 1:50
-    SetExportState(1, 1, ratio);
+    SetExportState(TExportFormat::clipboard, 1, ratio);
     SetDecimalCommaAccepted(true);
     port.Font().SetPointSize(20);
     // 0..10 m along, 0..2 m up
@@ -209,7 +248,7 @@ TEST_F(ExportWriters, ClipboardPictureHoldsTheScaledStrokesInsideItsFrame) {
 
 TEST_F(ExportWriters, PictureTooLargeIsNeitherRecordedNorCopied) {
     ASSERT_EQ(platform::SetClipboardText("kept"), 0);
-    SetExportState(1, 0, 1.0);
+    SetExportState(TExportFormat::clipboard, 0, 1.0);
     SetDecimalCommaAccepted(true);
     platform::QueueMessageAnswer(1);
     EXPECT_FALSE(BeginExport(DoubleRect{0.0, 6.25, 100.0, 0.0}, 1));
@@ -235,7 +274,7 @@ TEST_F(ExportWritersDeathTest, APictureNeedsTheCurrentPortOfAWindow) {
     TGraphicsPort bare;
     bare.BeginDrawing(&image, false);
     SetCurrentPort(&bare);
-    SetExportState(1, 0, 0.01);
+    SetExportState(TExportFormat::clipboard, 0, 0.01);
     EXPECT_DEATH(BeginExport(DoubleRect{0.0, 1.0, 1.0, 0.0}, 1),
                  "a picture is recorded through the current port of a window");
     SetCurrentPort(&port);

@@ -179,7 +179,7 @@ TEST_F(IgesFileModel, ReadsAnExportWithEachLineEnd) {
     } cases[] = {{2, 82, true}, {1, 81, false}, {3, 81, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lineEnd);
-        SetExportState(3, 1, 1.0);
+        SetExportState(TExportFormat::iges2D, 1, 1.0);
         ExportState().lineEndCode = c.lineEnd;
         ExportState().outputFile.Reset();
         ExportState().outputFile.SetFullPath(Path("view.igs"));

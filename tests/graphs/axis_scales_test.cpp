@@ -28,10 +28,13 @@ TEST(NiceAxisScale, TableOfRanges) {
     const NiceCase cases[] = {
         {"0..7.3", 0, 7.3, 1, 1, 0, 1, 0, 0, 8, 9},
         {"0..100 ends on the tick at its top", 0, 100, 1, 1, 0, 20, 0, 0, 100, 6},
-        {"-2.5..12.7 starts on the tick at its bottom", -2.5, 12.7, 1, 1, 0, 2.5, -2.5, -2.5, 15, 8},
+        {"-2.5..12.7 starts on the tick at its bottom", -2.5, 12.7, 1, 1, 0, 2.5, -2.5, -2.5, 15,
+         8},
         {"-17..-3", -17, -3, 1, 1, 0, 2.5, -17.5, -17.5, -2.5, 7},
-        {"narrow range far above zero starts at 0", 1000, 1000.5, 1, 1, 0, 200, 0, 0, 1400, 8},
-        {"one value 3 widens to 2..4", 3, 3, 1, 1, 0, 0.4, 2, 2, 4, 6},
+        {"narrow range far above zero starts at 0", 1000, 1000.5, 1, 1, 0, 200, 0, 0, 1200, 7},
+        {"one value 3 spans 0..3", 3, 3, 1, 1, 0, 0.5, 0, 0, 3, 7},
+        {"one value 0.7 ends on the tick above it", 0.7, 0.7, 1, 1, 0, 0.1, 0, 0, 0.7, 8},
+        {"one value -6.68e6 spans it..0", -6.68e6, -6.68e6, 1, 1, 0, 1e6, -7e6, -7e6, 0, 8},
         {"two zeros widen to 0..1", 0, 0, 1, 1, 0, 0.2, 0, 0, 1, 6},
         {"fixed minimum 2.3", 2.3, 7.3, 0, 1, 0, 1, 3, 2.3, 8, 6},
         {"zero rule 1 symmetric", -2, 7.3, 1, 1, 1, 1, -8, -8, 8, 17},
@@ -199,8 +202,8 @@ TEST_F(AxisRangeTest, FixedEqualLimits) {
     Make(0, {{0, 1}, {1, 2}});
     SetGraphYRange(1, 0, -5, -5, graph);
     ComputeAxisRanges(graph);
-    EXPECT_EQ(Axis().yMin, -6.0); // widened, then rounded with fixed limits kept
-    EXPECT_EQ(Axis().yMax, -4.0);
+    EXPECT_EQ(Axis().yMin, -5.0); // widened up to zero, then rounded with fixed limits kept
+    EXPECT_EQ(Axis().yMax, 0.0);
     // With a fixed step the range stays, and the scale makes it -5..0.
     SetGraphYRange(1, 0, -5, -5, graph);
     SetGraphYTicks(1, 0, 1, 1, graph);
@@ -232,6 +235,7 @@ TEST_F(AxisRangeTest, AlignmentExtendsTheAxisWithFewerTicks) {
         first.yTickStep = 5;
         first.yFirstTick = c.lo;
         first.yTickCount = 5;
+        AddGraphCurve(2, 1, 2, "d", graph);
         Axis(2).yTickCount = 7;
         SetGraphTickAlignment(0, 1, graph);
         AlignAxisTickCounts(graph);
@@ -239,6 +243,35 @@ TEST_F(AxisRangeTest, AlignmentExtendsTheAxisWithFewerTicks) {
         EXPECT_EQ(Axis(1).yMax, c.newHi);
         EXPECT_EQ(Axis(1).yTickCount, 7);
         EXPECT_EQ(Axis(1).yFirstTick, c.newLo);
+    }
+}
+
+// An axis not drawn now (its curves hidden, or itself hidden) keeps the tick count another
+// graph left it, which stretches no drawn axis.
+TEST_F(AxisRangeTest, AlignmentLeavesOutAxesNotDrawn) {
+    for (const bool hideTheCurve : {true, false}) {
+        SCOPED_TRACE(hideTheCurve ? "curve hidden" : "axis hidden");
+        DisposeGraph(&graph);
+        Make(0, {{0, 0}, {1, 1}});
+        AddGraphAxis(graph);
+        AddGraphCurve(2, 1, 2, "d", graph);
+        if (hideTheCurve) {
+            SetGraphCurveVisible(0, 2, graph);
+        } else {
+            SetGraphYAxisShown(0, 2, graph);
+        }
+        GraphAxis& first = Axis(1);
+        first.yMin = 10;
+        first.yMax = 30;
+        first.yTickStep = 5;
+        first.yFirstTick = 10;
+        first.yTickCount = 5;
+        Axis(2).yTickCount = 7;
+        SetGraphTickAlignment(0, 1, graph);
+        AlignAxisTickCounts(graph);
+        EXPECT_EQ(Axis(1).yMin, 10.0);
+        EXPECT_EQ(Axis(1).yMax, 30.0);
+        EXPECT_EQ(Axis(1).yTickCount, 5);
     }
 }
 

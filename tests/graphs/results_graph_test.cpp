@@ -63,12 +63,12 @@ protected:
 };
 
 TEST_F(ResultsGraphTest, CurvesAndEntriesAreMadeTogether) {
-    ASSERT_EQ(GraphAxisCount(graph), 20);
+    ASSERT_EQ(GraphAxisCount(graph), 21);
     ASSERT_EQ(GraphCurveCount(graph), kCurves);
     ASSERT_EQ(ResultCurves().Count(), kCurves);
     EXPECT_EQ(Axis(1).xName, "x-axis");
     EXPECT_EQ(graph->alignXTicks, 0);
-    EXPECT_EQ(graph->alignYTicks, 1);
+    EXPECT_EQ(graph->alignYTicks, 0); // each vertical axis ends just above its own data
     for (int i = 1; i <= kCurves; ++i) {
         SCOPED_TRACE(i);
         const ResultCurveEntry& entry = ResultCurves().At(i);
@@ -85,10 +85,11 @@ TEST_F(ResultsGraphTest, CurvesAndEntriesAreMadeTogether) {
     struct Case {
         int curve, kind, column, axis, shown;
     };
-    for (const Case& c : {Case{1, 2, 4, 1, 1}, Case{2, 2, 5, 2, 0}, Case{7, 2, 10, 3, 1},
-                          Case{9, 3, 4, 4, 0}, Case{20, 4, 8, 9, 0}, Case{21, 5, 2, 10, 0},
-                          Case{33, 5, 14, 4, 1}, Case{36, 5, 17, 2, 1}, Case{43, 6, 10, 2, 1},
-                          Case{44, 7, 2, 19, 1}, Case{50, 7, 8, 19, 0}, Case{51, 7, 9, 19, 1}}) {
+    for (const Case& c :
+         {Case{1, 2, 4, 1, 1}, Case{2, 2, 5, 2, 0}, Case{7, 2, 10, 3, 1}, Case{9, 3, 4, 4, 0},
+          Case{20, 4, 8, 9, 0}, Case{21, 5, 2, 10, 0}, Case{33, 5, 14, 4, 1},
+          Case{35, 5, 16, 21, 1}, Case{36, 5, 17, 2, 1}, Case{43, 6, 10, 2, 1},
+          Case{44, 7, 2, 19, 1}, Case{50, 7, 8, 19, 0}, Case{51, 7, 9, 19, 1}}) {
         SCOPED_TRACE(c.curve);
         const ResultCurveEntry& entry = ResultCurves().At(c.curve);
         EXPECT_EQ(entry.kind, c.kind);
@@ -176,8 +177,12 @@ TEST_F(ResultsGraphTest, SpectraStayInRadiansPerSecondWhenHertzIsShown) {
     UpdateResultGraphAxes(kRaoSheet, 1);
     EXPECT_EQ(Axis(1).xName, "Encounter Frequency");
     EXPECT_EQ(Axis(1).xUnits, "Hz");
-    UpdateResultGraphAxes(kCgSpectraSheet, 1);
+    ShowResultGraphKind(kCgSpectraSheet);            // the wave-frequency density starts hidden
     EXPECT_EQ(Axis(1).xName, "Encounter Frequency"); // one abscissa, named once
+    EXPECT_EQ(Axis(1).xUnits, "rad/s");
+    SetGraphCurveVisible(1, 9, graph); // beside it: the abscissae are frequencies of two kinds
+    UpdateResultGraphAxes(kCgSpectraSheet, 1);
+    EXPECT_EQ(Axis(1).xName, "Frequency");
     EXPECT_EQ(Axis(1).xUnits, "rad/s");
     UpdateResultGraphAxes(kRemoteSpectraSheet, 1);
     EXPECT_EQ(Axis(1).xUnits, "rad/s");
@@ -322,7 +327,11 @@ TEST_F(ResultsGraphTest, AxisTextsOfEachKind) {
     EXPECT_EQ(Axis(3).xName, "Encounter Frequency");
     UpdateResultGraphAxes(kGlobalCoefficientsSheet, 0);
     EXPECT_EQ(Axis(1).yName, "not used");
-    EXPECT_EQ(Axis(4).yUnits, "kN/m, kNm/m");
+    // the exciting force per metre of wave amplitude and the moment on axes of their own units
+    EXPECT_EQ(Axis(4).yName, "Wave Excitation Force Per Unit Wave Amplitude");
+    EXPECT_EQ(Axis(4).yUnits, "kN/m");
+    EXPECT_EQ(Axis(21).yName, "Wave Excitation Moment Per Unit Wave Amplitude");
+    EXPECT_EQ(Axis(21).yUnits, "kN");
     EXPECT_EQ(Axis(2).yName, "Wave Excitation Phase");
     UpdateResultGraphAxes(kMsiSheet, 0);
     EXPECT_EQ(Axis(19).yName, "Acceleration (r.m.s.)");

@@ -231,7 +231,7 @@ TEST_F(DesignDrawing, EachPassDrawsItsFamiliesInOrder) {
     show.ShowSections = show.ShowButtocks = show.ShowWaterlines = show.ShowDiagonals = 1;
     show.ShowDatumWaterline = show.ShowIntersections = 1;
     services.exportActive = 1;
-    services.exportFormat = 5;
+    services.exportFormat = TExportFormat::dxf2D;
     const std::vector<std::string> sections = {"layer S1", "layer S2", "layer S3"};
     const std::string buttock = "layer B1";
     const std::string dwl = "layer DWL";
@@ -271,7 +271,7 @@ TEST_F(DesignDrawing, ExportedSectionsLandOnTheirStationsLayers) {
     DisplaySwitches().ShowSections = 1;
     DisplaySwitches().ShowEdges = 0;
     services.exportActive = 1;
-    services.exportFormat = 5;
+    services.exportFormat = TExportFormat::dxf2D;
     ASSERT_EQ(Draw(2), 1);
     const double zx = GetZeroPoint().x;
     std::string layer;
@@ -305,7 +305,7 @@ TEST_F(DesignDrawing, AWaterlineNotDrawnStillNamesItsLayer) {
     NameGridLines();
     DisplaySwitches().ShowDatumWaterline = 1; // the waterlines themselves switched off
     services.exportActive = 1;
-    services.exportFormat = 5;
+    services.exportFormat = TExportFormat::dxf2D;
     ASSERT_EQ(Draw(4), 1);
     const auto w1 = std::find(services.calls.begin(), services.calls.end(), "layer W1");
     ASSERT_NE(w1, services.calls.end());

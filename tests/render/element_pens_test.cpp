@@ -170,17 +170,18 @@ TEST_F(ElementPens, PaperTargetsAreThePrintTheScaledPrintAndThePictureExports) {
     const struct {
         const char* name;
         bool printing;
-        int world, exportActive, format;
+        int world, exportActive;
+        TExportFormat format;
         bool paper;
     } cases[] = {
-        {"screen", false, 0, 0, 0, false},
-        {"printer", true, 0, 0, 0, true},
-        {"to scale", false, 1, 0, 0, true},
-        {"clipboard picture", false, 0, 1, 1, true},
-        {"PICT", false, 0, 1, 2, true},
-        {"PostScript", false, 0, 1, 7, true},
-        {"DXF file", false, 0, 1, 5, false},
-        {"IGES file", false, 0, 1, 3, false},
+        {"screen", false, 0, 0, TExportFormat::none, false},
+        {"printer", true, 0, 0, TExportFormat::none, true},
+        {"to scale", false, 1, 0, TExportFormat::none, true},
+        {"clipboard picture", false, 0, 1, TExportFormat::clipboard, true},
+        {"PICT", false, 0, 1, TExportFormat::pict, true},
+        {"PostScript", false, 0, 1, TExportFormat::postScript, true},
+        {"DXF file", false, 0, 1, TExportFormat::dxf2D, false},
+        {"IGES file", false, 0, 1, TExportFormat::iges2D, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,15 +118,15 @@ TEST_F(ExportSurfaces, NetsArriveInTheSurfacesFrameWithMirrorImages) {
     ASSERT_EQ(surfaces, 2);
     struct Case {
         const char* name;
-        int format;
+        TExportFormat format;
         int halfDisplay;
         int hidden; // a surface made invisible, 0 none
     };
     const Case cases[] = {
-        {"RenderMan, both sides", 8, 0, 0},
-        {"3D IGES with trimming off", 4, 0, 0},
-        {"one side with HalfDisplay", 8, 1, 0},
-        {"the plate hidden", 8, 0, 2},
+        {"RenderMan, both sides", TExportFormat::renderMan, 0, 0},
+        {"3D IGES with trimming off", TExportFormat::iges3D, 0, 0},
+        {"one side with HalfDisplay", TExportFormat::renderMan, 1, 0},
+        {"the plate hidden", TExportFormat::renderMan, 0, 2},
     };
     SetSurfaceTrimmingMode(kTrimmingOff);
     for (const Case& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(ExportSurfaces, TrimmedSurfaceHasClosedBoundariesInBothSpaces) {
     ASSERT_NE(HasTrimLoops(*GetSurface(1)->trim), 0);
     const std::vector<int> before = VisibleFlags();
     TSurfaceWriters w;
-    w.exportFormat = 4;
+    w.exportFormat = TExportFormat::iges3D;
     ExportDesignSurfaces();
     EXPECT_EQ(VisibleFlags(), before);
     ASSERT_FALSE(w.events.empty());
@@ -206,7 +206,7 @@ TEST_F(ExportSurfaces, TrimmedSurfaceHasClosedBoundariesInBothSpaces) {
     }
     // RenderMan is never trimmed
     TSurfaceWriters rib;
-    rib.exportFormat = 8;
+    rib.exportFormat = TExportFormat::renderMan;
     ExportDesignSurfaces();
     EXPECT_EQ(rib.Count("begin trimmed"), 0);
     EXPECT_EQ(rib.Count("begin surface"), w.Count("begin surface"));

@@ -16,7 +16,7 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
     int colourSetting = 2;
     bool blackAndWhite = false;
     int exportActive = 0;
-    int exportFormat = 0;
+    TExportFormat exportFormat = TExportFormat::none;
     int exportWriting = 0;
     int export3D = 0;
     std::vector<std::string> calls;
@@ -33,7 +33,7 @@ struct RecordingRenderServices : ScopedServices<TRenderServices, SetRenderServic
     int PrinterColourSetting() override { return colourSetting; }
     bool ViewPrintsBlackAndWhite() override { return blackAndWhite; }
     int ExportActive() override { return exportActive; }
-    int ExportFormat() override { return exportFormat; }
+    TExportFormat ExportFormat() override { return exportFormat; }
     int IsExportWriting() override { return exportWriting; }
     int ViewExport3D() override { return export3D; }
     void ExportBeginMesh(int rows, int columns) override {

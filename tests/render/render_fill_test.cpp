@@ -562,7 +562,7 @@ TEST_F(RenderFill, AnExportOfTheRenderedViewWritesFacesInsteadOfAPicture) {
     BuildHull();
     TFaceRecorder services;
     services.exportActive = 1;
-    services.exportFormat = 3;
+    services.exportFormat = TExportFormat::iges2D;
     services.exportWriting = 1;
     const platform::PixelImage before = PixelsOf(device);
     ASSERT_NO_FATAL_FAILURE(DrawSideView());

@@ -120,7 +120,7 @@ protected:
         ASSERT_EQ(SetSurfacePrecision(0), 1); // mesh resolution 8
         ASSERT_EQ(SurfaceMeshResolution(), 8);
         services.exportActive = 1;
-        services.exportFormat = 5;
+        services.exportFormat = TExportFormat::dxf2D;
     }
 };
 

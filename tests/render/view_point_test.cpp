@@ -191,17 +191,19 @@ TEST_F(ViewPoint, PerspectiveGoesThroughTheCurrentTransformAcrossUpAlong) {
 TEST_F(ViewPoint, GeometryExportDrawingExceptPicturesOfHiddenSurfaces) {
     struct Case {
         const char* name;
-        int active, format, hidden, expected;
+        int active;
+        TExportFormat format;
+        int hidden, expected;
     };
     const Case cases[] = {
-        {"no export", 0, 1, 0, 0},
-        {"no export, hidden surfaces", 0, 3, 1, 0},
-        {"clipboard picture", 1, 1, 0, 1},
-        {"clipboard picture of hidden surfaces", 1, 1, 1, 0},
-        {"PICT of hidden surfaces", 1, 2, 1, 0},
-        {"PICT", 1, 2, 0, 1},
-        {"another format of hidden surfaces", 1, 3, 1, 1},
-        {"another format", 1, 7, 0, 1},
+        {"no export", 0, TExportFormat::clipboard, 0, 0},
+        {"no export, hidden surfaces", 0, TExportFormat::iges2D, 1, 0},
+        {"clipboard picture", 1, TExportFormat::clipboard, 0, 1},
+        {"clipboard picture of hidden surfaces", 1, TExportFormat::clipboard, 1, 0},
+        {"PICT of hidden surfaces", 1, TExportFormat::pict, 1, 0},
+        {"PICT", 1, TExportFormat::pict, 0, 1},
+        {"another format of hidden surfaces", 1, TExportFormat::iges2D, 1, 1},
+        {"another format", 1, TExportFormat::postScript, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

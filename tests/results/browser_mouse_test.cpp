@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,49 @@ TEST_F(BrowserMouseTest, InASheetViewTheReleaseOpensThePopupForTheFrame) {
     browser->SetInSheetView(false);
     Mouse(ProbeMouse::kPress, 3, 1, ProbeButton::kRight);
     Mouse(ProbeMouse::kRelease, 3, 1, ProbeButton::kRight);
+}
+
+// A sheet none of whose cells takes an edit offers only what it can do: Copy and the column
+// commands, no Paste and no Fill items (the editable fixture's keep them, above).
+TEST_F(BrowserMouseTest, AReadOnlySheetsPopupOffersNoPasteOrFill) {
+    browser.reset();
+    auto made = std::make_unique<TBrowserWnd>(parent, platform::WindowRect{0, 0, 900, 1300}, 7);
+    for (BrowserColumn column : fake::Columns()) {
+        column.readOnly = 1;
+        made->AddColumn(column);
+    }
+    browser = std::move(made);
+    browser->AttachSource(&source, 0);
+    browser->Data().RefreshRows(true);
+    platform::ProcessWindowEvents();
+    browser->SetInSheetView(true);
+    browser->SetFillEnabled(true);
+    ASSERT_TRUE(browser->SheetReadOnly());
+
+    const struct {
+        const char* name;
+        int row, column;
+        platform::GridRange selection;
+        std::vector<std::uint32_t> ids;
+    } cases[] = {
+        {"a column", 0, kName, {GridRangeKind::kNone, 0, 0, 0, 0}, {57634, 0, 34908}},
+        {"a block of cells", 3, 1, {GridRangeKind::kCells, 2, 1, 4, 2}, {57634}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid().ClearSelection();
+        if (c.selection.kind != GridRangeKind::kNone) {
+            ASSERT_TRUE(Grid().Select(c.selection));
+        }
+        bool fill = true;
+        platform::QueueAnswer({"menu", 0, "", nullptr});
+        Mouse(ProbeMouse::kPress, c.row, c.column, ProbeButton::kRight);
+        Mouse(ProbeMouse::kRelease, c.row, c.column, ProbeButton::kRight);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the popup opened";
+        EXPECT_EQ(ShownIds(), c.ids);
+        browser->PopupMenuFor(&fill);
+        EXPECT_FALSE(fill);
+    }
 }
 
 TEST_F(BrowserMouseTest, CancelModeAndALostCaptureEndTheGridsDrag) {

@@ -71,7 +71,7 @@ constexpr int kScaleField = 3918;
 class TWatchingExchange final : public TRenderExchangeServices {
 public:
     int lines = 0;
-    std::int16_t format = 0;
+    TExportFormat format = TExportFormat::none;
     double scale = 0.0;
     // and at the first point: the projection, the view kind drawn and the edge switches
     int points = 0;
@@ -80,7 +80,7 @@ public:
     std::int32_t hidden = -1, showEdges = -1, designEdges = -1;
 
     int ExportActive() override { return real.ExportActive(); }
-    int ExportFormat() override { return real.ExportFormat(); }
+    TExportFormat ExportFormat() override { return real.ExportFormat(); }
     int IsExportWriting() override { return real.IsExportWriting(); }
     double ExportScale() override { return real.ExportScale(); }
     void SetExportLayerName(const std::string& name) override { real.SetExportLayerName(name); }
@@ -134,7 +134,7 @@ public:
 // design-edges switch.
 struct TViewState {
     TExportViewState views;
-    std::int16_t format = 0;
+    TExportFormat format = TExportFormat::none;
     std::int32_t threeD = 0;
     double scale = 0.0;
     std::int32_t designEdges = 0;
@@ -280,7 +280,7 @@ TEST_F(HydroExport, TheHeeledBodyPlanAsDxfHoldsTheStagedImmersedSections) {
     ExportHydroView(false);
     TViewState after = TViewState::Now();
     // the dialog's choices stay in the export state
-    EXPECT_EQ(after.format, 5);
+    EXPECT_EQ(after.format, TExportFormat::dxf2D);
     after.format = before.format;
     after.scale = before.scale;
     after.ExpectSame(before);
@@ -356,21 +356,21 @@ TEST_F(HydroExport, TheGeometryTypeSetsTheSwitchesWithTheHullViewsDifferences) {
 }
 
 TEST_F(HydroExport, TheCopyAtOneToFiftyDrawsUnderItsOwnExportState) {
-    SetExportState(6, 1, 2.5);
+    SetExportState(TExportFormat::dxf3D, 1, 2.5);
     const TViewState before = TViewState::Now();
     ASSERT_EQ(platform::SetClipboardText("before the copy"), 0);
     QueueScaleAnswer(kOneToFifty);
     ExportHydroView(true);
     TViewState::Now().ExpectSame(before);
     EXPECT_GT(watching.lines, 0);
-    EXPECT_EQ(watching.format, 1);
+    EXPECT_EQ(watching.format, TExportFormat::clipboard);
     EXPECT_FLOAT_EQ(static_cast<float>(watching.scale), 1.0f / 50.0f); // the scale list keeps floats
     platform::Picture picture;
     EXPECT_TRUE(platform::GetClipboardPicture(&picture));
 }
 
 TEST_F(HydroExport, CancelInEitherDialogWritesNothingAndChangesNothing) {
-    SetExportState(6, 1, 2.5);
+    SetExportState(TExportFormat::dxf3D, 1, 2.5);
     const TViewState before = TViewState::Now();
     QueueDialogAnswer(kDataExportDialog, [](platform::Window*) {}, platform::kIdCancel);
     ExportHydroView(false);

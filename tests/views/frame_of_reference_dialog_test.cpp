@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "design/design_grid.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
+#include "platform/message_box.h"
 #include "tests/views/wigley_dialog_fixture.h"
 
 namespace {
@@ -47,8 +50,17 @@ TEST_F(FrameOfReferenceDialogTest, OpensWithTheFrameSeenFromTheZeroPoint) {
     ExpectFrame(-50.0, 50.0, 0.0, 6.25);
 }
 
-// Each accepted entry moves the design's frame at once; a text that does not read gets the
-// last accepted one back with the focus.
+// Leaves the field with text typed into it; the refusal's message is answered and its text
+// given back ("" when there was none).
+std::string TypeAndLeaveRefused(platform::Window* w, int id, const std::string& text, int next) {
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    TypeAndLeave(w, id, text, next);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message for " << text;
+    return platform::PendingAnswerCount() == 0 ? platform::LastModalText() : std::string();
+}
+
+// Each accepted entry moves the design's frame at once. A refused entry gets a message naming
+// the field and stays, selected, for the user to mend; the frame keeps the last accepted value.
 TEST_F(FrameOfReferenceDialogTest, EntriesMoveTheFrameAndSetToDwlPutsThePerpendicularsBack) {
     QueueDialogAnswer(
         kFrameDialog,
@@ -56,10 +68,33 @@ TEST_F(FrameOfReferenceDialogTest, EntriesMoveTheFrameAndSetToDwlPutsThePerpendi
             TypeAndLeave(w, kAftPerp, "10", kFwdPerp);
             EXPECT_EQ(FieldText(w, kAftPerp), "10 m");
             ExpectFrame(-40.0, 50.0, 0.0, 6.25);
-            TypeAndLeave(w, kAftPerp, "abc", kFwdPerp);
-            EXPECT_EQ(FieldText(w, kAftPerp), "10 m");
-            EXPECT_TRUE(FieldRejected(w, kAftPerp));
-            ExpectFrame(-40.0, 50.0, 0.0, 6.25);
+            struct Refused {
+                int id;
+                const char* typed;
+                const char* message;
+            };
+            const Refused kRefused[] = {
+                {kAftPerp, "abc", "Aft Perp. is not a number."},
+                {kAftPerp, "2e6", "Aft Perp. must be between -1000000 and 1000000 m."},
+                {kDwl, "-1e7 m", "DWL must be between -1000000 and 1000000 m."},
+                {kBaseline, "low", "Baseline is not a number."},
+                {kFwdPerp, "1e300", "Fwd Perp. must be between -1000000 and 1000000 m."},
+            };
+            for (const Refused& r : kRefused) {
+                SCOPED_TRACE(r.typed);
+                const int next = r.id == kAftPerp ? kFwdPerp : kAftPerp;
+                EXPECT_EQ(TypeAndLeaveRefused(w, r.id, r.typed, next), r.message);
+                EXPECT_EQ(FieldText(w, r.id), r.typed);
+                EXPECT_TRUE(FieldRejected(w, r.id));
+                ExpectFrame(-40.0, 50.0, 0.0, 6.25);
+                // mended, it is read once more and taken
+                const std::string shown = r.id == kAftPerp   ? "10"
+                                          : r.id == kFwdPerp ? "100"
+                                          : r.id == kDwl     ? "6.25"
+                                                             : "0";
+                TypeAndLeave(w, r.id, shown, next);
+                EXPECT_EQ(FieldText(w, r.id), shown + " m");
+            }
             TypeAndLeave(w, kBaseline, "0.5 m", kDwl);
             TypeAndLeave(w, kDwl, "5", kBaseline); // 5 m above the baseline: z 1.25
             ExpectFrame(-40.0, 50.0, 1.25, 5.75);
@@ -88,16 +123,24 @@ TEST_F(FrameOfReferenceDialogTest, AReferenceTypedTakesItsPosition) {
     EXPECT_EQ(DoFrameOfReferenceDialog(), 0);
 }
 
-// A rejected DWL leaves Set to DWL at the last accepted height: 20 m above the baseline lies
-// above the hull, whose cut there is empty, so the perpendiculars stay (with a beep).
+// Set to DWL takes the height the DWL field shows, and does nothing while it is refused: 20 m
+// above the baseline lies above the hull, whose cut there is empty, so the perpendiculars stay
+// (with a beep).
 TEST_F(FrameOfReferenceDialogTest, SetToDwlUsesTheLastAcceptedDwl) {
     QueueDialogAnswer(
         kFrameDialog,
         [](platform::Window* w) {
             TypeAndLeave(w, kAftPerp, "10", kDwl);
             TypeAndLeave(w, kDwl, "20", kBaseline);
-            TypeAndLeave(w, kDwl, "high", kBaseline);
-            EXPECT_EQ(FieldText(w, kDwl), "20 m");
+            EXPECT_EQ(TypeAndLeaveRefused(w, kDwl, "high", kBaseline), "DWL is not a number.");
+            // Set to DWL reads the height the field shows first: refused again, nothing moves
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            ASSERT_TRUE(platform::ClickControl(w, kSetToDwl));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(FieldText(w, kDwl), "high");
+            EXPECT_EQ(FieldText(w, kAftPerp), "10 m");
+            ExpectFrame(-40.0, 50.0, -13.75, 6.25);
+            TypeAndLeave(w, kDwl, "20", kBaseline);
             ASSERT_TRUE(platform::ClickControl(w, kSetToDwl));
             EXPECT_EQ(FieldText(w, kAftPerp), "10 m");
             EXPECT_EQ(FieldText(w, kFwdPerp), "100 m");
@@ -160,22 +203,29 @@ TEST_F(FrameOfReferenceDialogTest, AnEntryConfirmedWithEnterIsKept) {
     ExpectFrame(-30.0, 50.0, 0.0, 6.25);
 }
 
-// OK refuses a text that does not read in the field with the focus, and an FP not forward of
-// the AP (the length between perpendiculars would be none); the dialog stays open.
+// OK refuses, each with its message, a text that does not read in the field with the focus and
+// an FP not forward of the AP (the length between perpendiculars would be none); the dialog
+// stays open.
 TEST_F(FrameOfReferenceDialogTest, OkRefusesABadEntryAndPerpendicularsOutOfOrder) {
     QueueDialogAnswer(
         kFrameDialog,
         [](platform::Window* w) {
+            const auto okRefused = [w] {
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                EXPECT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                EXPECT_TRUE(platform::ProbeControl(w, kFwdPerp).present); // still open
+                EXPECT_TRUE(FieldRejected(w, kFwdPerp));
+                return platform::LastModalText();
+            };
             ASSERT_TRUE(platform::TypeIntoControl(w, kFwdPerp, "far"));
-            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-            EXPECT_TRUE(platform::ProbeControl(w, kFwdPerp).present); // still open
-            EXPECT_EQ(FieldText(w, kFwdPerp), "100 m");
+            EXPECT_EQ(okRefused(), "Fwd Perp. is not a number.");
+            EXPECT_EQ(FieldText(w, kFwdPerp), "far");
+            TypeAndLeave(w, kFwdPerp, "100", kDwl);
             TypeAndLeave(w, kAftPerp, "FP", kDwl); // AP at the FP
-            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-            EXPECT_TRUE(FieldRejected(w, kFwdPerp));
+            EXPECT_EQ(okRefused(), "Fwd Perp. must be forward of Aft Perp. (more than 100 m).");
             TypeAndLeave(w, kFwdPerp, "99", kDwl); // FP aft of the AP
-            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-            EXPECT_TRUE(FieldRejected(w, kFwdPerp));
+            EXPECT_EQ(okRefused(), "Fwd Perp. must be forward of Aft Perp. (more than 100 m).");
             ExpectFrame(50.0, 49.0, 0.0, 6.25);
         },
         platform::kIdCancel);
