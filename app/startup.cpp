@@ -95,6 +95,7 @@
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
+#include "printing/printing_modules.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/datum_drawing.h"
@@ -961,6 +962,7 @@ void ShutDownRender() {
 void InstallPrinting(const TStartOptions& /*options*/) {}
 
 void StartPrinting() {
+    ResetPrintingModules();
     RegisterPrintListView();
 }
 
