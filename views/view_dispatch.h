@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "design/view_tool.h"
+
 class TLView;
 
 // What a press runs for (view kind 1..4, tool).
@@ -23,7 +25,7 @@ enum class TViewToolOperation : std::int32_t {
     trim,
 };
 
-TViewToolOperation ViewToolOperationFor(int kind, int tool);
+TViewToolOperation ViewToolOperationFor(int kind, TViewTool tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
 // program's operations.
