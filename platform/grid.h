@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/draw_types.h"
@@ -55,6 +56,18 @@ struct GridCellStyle {
 
 // Where a paint or a font metric goes.
 enum class GridOutput { kScreen, kPrinter };
+
+// The printed pages of a grid: the bands of shown data columns, each column with its width in
+// screen pixels, and the bands of data rows (first and last); pages run down first.
+struct GridPrintColumn {
+    int column = 0;
+    int width = 0;
+};
+struct GridPrintPages {
+    std::vector<std::vector<GridPrintColumn>> columnBands;
+    std::vector<std::pair<int, int>> rowBands;
+    int Count() const { return int(columnBands.size() * rowBands.size()); }
+};
 
 // What the grid asks of its owner.
 class GridSource {
@@ -260,10 +273,18 @@ public:
     void UnfreezeColumns();
     int FrozenCount() const;
 
-    // Printing into a rectangle of a printer context (its pixels): the rows and columns that
-    // fit, the header row and row numbers on every page, pages down first, solid grid lines.
-    int PageCount(Dc& context, const Rect& rect);            // 0 when nothing fits
-    bool PrintPage(int page, Dc& context, const Rect& rect); // page 1..PageCount
+    // Printing into a rectangle of a printer context (its pixels): the columns at their
+    // screen widths scaled to the context's resolution, as many side by side as fit, the rows
+    // that fit, the header row and row numbers on every page, pages down first, solid grid
+    // lines. Each further band of columns starts with the first repeatedColumns shown data
+    // columns when they leave room for the next column. A column wider than the page prints
+    // narrowed to it, its texts cut at its right edge.
+    GridPrintPages LayOutPages(Dc& context, const Rect& rect, int repeatedColumns = 0);
+    // Page 1..pages.Count() of pages laid out on this or another context (a preview prints
+    // the printer's pages); rows and columns the source no longer has are left out.
+    bool PrintPage(const GridPrintPages& pages, int page, Dc& context, const Rect& rect);
+    int PageCount(Dc& context, const Rect& rect); // LayOutPages' count: 0 when nothing fits
+    bool PrintPage(int page, Dc& context, const Rect& rect); // of LayOutPages
 
     struct Impl;
     Impl* impl() const { return impl_.get(); } // for the layer's own Qt code

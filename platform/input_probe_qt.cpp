@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -92,6 +93,23 @@ QWindow* KeyTarget() {
     return focus != nullptr ? focus->window()->windowHandle() : nullptr;
 }
 
+// The top-level window that takes pointer input at a client point of a window, and the point
+// in it and on the screen; no window without the window's widget.
+struct PointerTarget {
+    QWindow* window = nullptr;
+    QPointF local;
+    QPointF global;
+};
+
+PointerTarget PointerTargetOf(Window* window, int x, int y) {
+    QWidget* widget = WidgetOf(window);
+    if (widget == nullptr || widget->window()->windowHandle() == nullptr) {
+        return {};
+    }
+    return {widget->window()->windowHandle(), widget->mapTo(widget->window(), QPointF(x, y)),
+            widget->mapToGlobal(QPointF(x, y))};
+}
+
 } // namespace
 
 bool PostKeyEvent(int keyCode, bool press, unsigned modifiers) {
@@ -129,13 +147,14 @@ bool PostTypedCharacter(char character, bool keypad) {
 
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
                     std::uint32_t time, unsigned modifiers) {
-    QWidget* widget = WidgetOf(window);
-    QWindow* target = widget != nullptr ? widget->window()->windowHandle() : nullptr;
+    const PointerTarget at = PointerTargetOf(window, x, y);
+    QWindow* target = at.window;
     if (target == nullptr) {
         return false;
     }
-    const QPointF local = widget->mapTo(widget->window(), QPointF(x, y));
-    const QPointF global = widget->mapToGlobal(QPointF(x, y));
+    QWidget* widget = WidgetOf(window);
+    const QPointF local = at.local;
+    const QPointF global = at.global;
     const Qt::MouseButton qtButton =
         button == ProbeButton::kLeft ? Qt::LeftButton : Qt::RightButton;
     const Qt::KeyboardModifiers keys = QtModifiers(modifiers);
@@ -167,6 +186,18 @@ bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x
         post(QEvent::MouseButtonRelease, qtButton, Qt::NoButton, widget);
         break;
     }
+    return true;
+}
+
+bool PostWheelEvent(Window* window, int x, int y, int deltaY, int deltaX, unsigned modifiers) {
+    const PointerTarget at = PointerTargetOf(window, x, y);
+    if (at.window == nullptr) {
+        return false;
+    }
+    QCoreApplication::postEvent(at.window, new QWheelEvent(at.local, at.global, QPoint(),
+                                                        QPoint(deltaX, deltaY), Qt::NoButton,
+                                                        QtModifiers(modifiers), Qt::NoScrollPhase,
+                                                        false));
     return true;
 }
 

@@ -2,8 +2,10 @@
 // a bar made from a dialog template across its top and the pages below, drawn by a callback
 // into page images of the default page size. The bar's commands reach the handler from the
 // event loop, after the button's click has been handled. Zoom states 0 (whole pages), 1 and 2
-// (each twice the one before, one page), one or two pages side by side, the current page. The
-// host closes only when told. Only standard types cross this header.
+// (each twice the one before, one page), one or two pages side by side, the current page. A
+// page larger than the window scrolls: scroll bars appear, the wheel and the arrow, Page Up,
+// Page Down, Home and End keys move it. Each page is recorded once and drawn at the size it is
+// shown, as it is drawn onto the paper (PreviewPage). The host closes only when told. Only standard types cross this header.
 #pragma once
 
 #include <functional>
@@ -20,7 +22,7 @@ public:
     // The bar's commands: the id of the button pressed.
     using CommandHandler = std::function<void(int id)>;
 
-    PrintPreview() = default;
+    PrintPreview();
     ~PrintPreview(); // closes
     PrintPreview(const PrintPreview&) = delete;
     PrintPreview& operator=(const PrintPreview&) = delete;
@@ -55,6 +57,14 @@ public:
 
     // Where page n is drawn in the page window now; empty when it is not shown.
     Rect PageRect(int page) const;
+
+    // How far the pages are scrolled right and down, in pixels, and how far they can be (0
+    // along an axis without a scroll bar).
+    Point ScrollPosition() const { return scroll; }
+    Point ScrollLimit() const { return limit; }
+    bool ScrollBarShown(bool vertical) const;
+    // Scrolls by the pixels given, kept within 0..ScrollLimit().
+    void ScrollBy(int dx, int dy);
     // The bar and the pages fitted to the pane again (done on each size change of the pane,
     // which takes the view's id: a frame that fills its pane by id fills the preview).
     void Layout();
@@ -66,9 +76,23 @@ private:
                                        std::intptr_t lParam);
     static std::intptr_t PagesProcedure(Window* window, unsigned code, std::uintptr_t wParam,
                                         std::intptr_t lParam);
+    struct ScrollBars; // the toolkit's bars and the wheel's filter
+    struct Shown { // a page drawn at the size it is shown at
+        int width = 0;
+        int height = 0;
+        PixelImage pixels;
+    };
+
     void PaintPages();
-    const Dc& PageImage(int page);
+    const PreviewPage& Page(int page);
+    const PixelImage& ShownImage(int page, int width, int height);
     void Changed();
+    // The scale of the pages on the screen: whole pages fitted into the room below the bar,
+    // each zoom step twice as large.
+    double Scale() const;
+    // The pages' extent with their margins, in pixels.
+    Point ContentSize() const;
+    bool OnKey(int key);
 
     Window* frame = nullptr;
     Window* view = nullptr;
@@ -83,9 +107,14 @@ private:
     int current = 1;
     PagePainter painter;
     CommandHandler commands;
-    std::map<int, std::unique_ptr<Dc>> images;
+    std::map<int, std::unique_ptr<PreviewPage>> images;
+    std::map<int, Shown> shownImages;
     int pageWidth = 0;
     int pageHeight = 0;
+    Point room;   // the pages' room below the bar, scroll bars not taken off
+    Point scroll; // how far the pages are scrolled
+    Point limit;  // how far they can be
+    std::unique_ptr<ScrollBars> bars;
 };
 
 } // namespace platform

@@ -110,6 +110,24 @@ using PagePainter = std::function<bool(int page, Dc& image)>;
 // the description's resolution, drawing nowhere).
 std::unique_ptr<Dc> NewPageDevice(bool preview);
 
+// A page of the preview: the painter draws it on a page of the paper at kPageImageDpi (printer
+// technology, not printing, as NewPageDevice(true) gives), recorded as the pages of a print
+// job are, and it is shown as they are printed: the recording played at the size shown, each
+// line and text drawn at that resolution.
+class PreviewPage {
+public:
+    PreviewPage(int page, const PagePainter& painter);
+    ~PreviewPage();
+    PreviewPage(const PreviewPage&) = delete;
+    PreviewPage& operator=(const PreviewPage&) = delete;
+    // The page on white paper in width x height pixels.
+    PixelImage Shown(int width, int height) const;
+
+private:
+    struct Recording;
+    std::unique_ptr<Recording> recording;
+};
+
 // Prints request.fromPage..toPage of the current page description through the painter to
 // request.pdfPath (no physical offsets, the paper as the page), or to the default printer
 // when it is empty; the number of pages printed, 0 when no page was (the output could not

@@ -92,11 +92,12 @@ public:
 // printable area's offsets on it, and keeps the page's mapping.
 class PageDevice : public PictureRecorder {
 public:
-    PageDevice(const AreaDevice& area, const Rect& frame, QSize paper, QPoint offset)
+    PageDevice(const AreaDevice& area, const Rect& frame, QSize paper, QPoint offset,
+               bool printing = true)
         : PictureRecorder(area, &frame) {
         Impl& state = StateOf(*this);
         state.technology = kTechRasterPrinter;
-        state.printing = true;
+        state.printing = printing;
         state.physicalWidth = paper.width();
         state.physicalHeight = paper.height();
         state.physicalOffset = {offset.x(), offset.y()};
@@ -210,21 +211,28 @@ bool OpenOutput(const PrintRequest& request, const PageDescription& page, int dp
     return out->painter.begin(out->device.get());
 }
 
+// The recorded page and its layers played onto an image of width x height pixels, the frame
+// onto target.
+PixelImage PlayedPage(const PageDevice& page, const Picture& picture, int width, int height,
+                      const Rect& target) {
+    ImageDevice image(width, height, page.PixelsPerInchX());
+    PlayPicture(picture, image, target);
+    {
+        QPainter over(StateOf(image).image);
+        MapFrame(&over, picture.Bounds(), target);
+        PaintLayers(&over, page);
+    }
+    PixelImage pixels;
+    image.ReadPixels(&pixels);
+    return pixels;
+}
+
 void PutPage(PageOutput* out, const PageDevice& page, const Picture& picture) {
     const Rect frame = picture.Bounds();
     const Rect target = page.Target(frame);
     if (out->fake) {
-        ImageDevice image(out->printable.width(), out->printable.height(),
-                          page.PixelsPerInchX());
-        PlayPicture(picture, image, target);
-        {
-            QPainter over(StateOf(image).image);
-            MapFrame(&over, frame, target);
-            PaintLayers(&over, page);
-        }
-        PixelImage pixels;
-        image.ReadPixels(&pixels);
-        AddFakePrinterPage(std::move(pixels));
+        AddFakePrinterPage(PlayedPage(page, picture, out->printable.width(),
+                                      out->printable.height(), target));
         return;
     }
     QPainter& p = out->painter;
@@ -460,6 +468,43 @@ std::unique_ptr<Dc> NewPageDevice(bool preview) {
     const AreaDevice area(geometry.printable.width(), geometry.printable.height(), dpi);
     const Rect frame{0, 0, geometry.printable.width(), geometry.printable.height()};
     return std::make_unique<PageDevice>(area, frame, geometry.paper, geometry.printable.topLeft());
+}
+
+struct PreviewPage::Recording {
+    Recording(int width, int height)
+        : area(width, height, kPageImageDpi),
+          frame{0, 0, width, height},
+          device(area, frame, QSize(width, height), QPoint(0, 0), false) {}
+    AreaDevice area;
+    Rect frame;
+    PageDevice device;
+    Picture picture;
+};
+
+PreviewPage::PreviewPage(int page, const PagePainter& painter) {
+    QtApplication();
+    int width = 0;
+    int height = 0;
+    DefaultPageSize(&width, &height);
+    recording = std::make_unique<Recording>(width, height);
+    if (painter) {
+        painter(page, recording->device);
+    }
+    recording->picture = recording->device.Finish();
+}
+
+PreviewPage::~PreviewPage() = default;
+
+PixelImage PreviewPage::Shown(int width, int height) const {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (recording->picture.Empty()) {
+        ImageDevice blank(width, height, kPageImageDpi);
+        PixelImage pixels;
+        blank.ReadPixels(&pixels);
+        return pixels;
+    }
+    return PlayedPage(recording->device, recording->picture, width, height, {0, 0, width, height});
 }
 
 int PrintPages(const PrintRequest& request, const PagePainter& painter) {

@@ -248,6 +248,11 @@ bool PostKeyEvent(int keyCode, bool press, unsigned modifiers = 0);
 bool PostTypedCharacter(char character, bool keypad = false);
 bool PostMouseEvent(Window* window, ProbeMouse action, ProbeButton button, int x, int y,
                     std::uint32_t time = 0, unsigned modifiers = 0);
+// A turn of the mouse wheel over a client point of the window, posted as PostMouseEvent's
+// actions: deltaY notches away from the user (negative: towards), deltaX to the right, in
+// eighths of a degree as the wheel reports them (120 a notch). False without the window.
+bool PostWheelEvent(Window* window, int x, int y, int deltaY, int deltaX = 0,
+                    unsigned modifiers = 0);
 // Puts the mouse pointer at a client point of the window, no input sent, as the pointer's
 // position reads afterwards. False when there is no such window.
 bool SetPointerPosition(Window* window, int x, int y);

@@ -366,7 +366,7 @@ bool TBrowserData::RescaleForMetrics(platform::GridOutput output, int averageWid
     }
     const platform::GridFontMetrics old = seen;
     seen = {averageWidth, height};
-    if (old.averageWidth <= 0 || old.height <= 0) {
+    if (output == platform::GridOutput::kPrinter || old.averageWidth <= 0 || old.height <= 0) {
         return false;
     }
     for (int i = 1; i <= columns.Count(); ++i) {

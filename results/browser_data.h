@@ -75,7 +75,9 @@ public:
     // The rows that take part in a sort: every row, or all but the last one.
     int SortableRows() const;
 
-    // Font-metric rescaling for an output; true when the column widths changed.
+    // Font-metric rescaling for an output; true when the column widths changed. The widths
+    // are the screen's: the printer's pair is recorded but changes none (a page scales them
+    // to its resolution).
     bool RescaleForMetrics(platform::GridOutput output, int averageWidth, int height);
 
     bool ResizeInProgress() const { return resizeInProgress != 0; }

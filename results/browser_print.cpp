@@ -5,6 +5,9 @@
 
 namespace {
 
+// The columns that name a row, repeated at the left of every further band of columns.
+constexpr int kItemColumns = 1;
+
 // The grid's area under the titles, laid out from the page rectangle and stored as the
 // drawing rectangle; false without a device.
 bool PrintArea(TPrintLayout* titles, platform::GridWindow* grid, TPrintContext* context,
@@ -19,18 +22,27 @@ bool PrintArea(TPrintLayout* titles, platform::GridWindow* grid, TPrintContext* 
 
 } // namespace
 
-int TBrowserWnd::PrintPageCount(TPrintLayout* titles, TPrintContext* context) {
+platform::GridPrintPages TBrowserWnd::PrintPages(TPrintLayout* titles, TPrintContext* context) {
     platform::Rect area;
     if (!PrintArea(titles, grid.get(), context, &area)) {
-        return 0;
+        return {};
     }
-    return grid->PageCount(*context->dc, area);
+    return grid->LayOutPages(*context->dc, area, kItemColumns);
+}
+
+int TBrowserWnd::PrintPageCount(TPrintLayout* titles, TPrintContext* context) {
+    return PrintPages(titles, context).Count();
 }
 
 bool TBrowserWnd::PrintPage(TPrintLayout* titles, TPrintContext* context) {
+    return PrintPage(PrintPages(titles, context), titles, context);
+}
+
+bool TBrowserWnd::PrintPage(const platform::GridPrintPages& pages, TPrintLayout* titles,
+                            TPrintContext* context) {
     platform::Rect area;
     if (!PrintArea(titles, grid.get(), context, &area)) {
         return false;
     }
-    return grid->PrintPage(context->info->currentPage, *context->dc, area);
+    return grid->PrintPage(pages, context->info->currentPage, *context->dc, area);
 }

@@ -188,10 +188,15 @@ public:
     // Printing into the area the framework lays out for the grid on the current page
     // (LayoutGridPrintArea with the page titles, from the print info's page rectangle), stored
     // as the print info's drawing rectangle, an output only: calls for the same page give the
-    // same area and pixels. The pages that area holds, 0 without print info or device;
-    // printing the info's current page, false when it has none.
+    // same area and pixels. The pages that area holds, every further band of columns led by
+    // the rows' item column (the first shown), none without print info or device; printing
+    // the info's current page of them, or of pages laid out on another context of the job
+    // (a preview's pages are the printer's), false when it has none.
+    platform::GridPrintPages PrintPages(TPrintLayout* titles, TPrintContext* context);
     int PrintPageCount(TPrintLayout* titles, TPrintContext* context);
     bool PrintPage(TPrintLayout* titles, TPrintContext* context);
+    bool PrintPage(const platform::GridPrintPages& pages, TPrintLayout* titles,
+                   TPrintContext* context);
 
     // Cancelling the mode (and a lost mouse capture) ends the grid's mouse mode.
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;

@@ -287,13 +287,15 @@ TPrintLayout* TTabGridLeaf::LayOutSheetPage(TPrintContext* context) {
     return titles;
 }
 
-int TTabGridLeaf::SheetPageCount(const TPrintInfo& info) {
-    // Laid out on the kind of page the job prints on, so that the count is the job's.
-    const std::unique_ptr<platform::Dc> page = platform::NewPageDevice(info.preview);
+int TTabGridLeaf::LayOutJobPages(const TPrintInfo& info) {
+    // On the printer's page also for a preview, whose coarser page images would round the
+    // titles and rows into other pages.
+    const std::unique_ptr<platform::Dc> page = platform::NewPageDevice(false);
     TPrintInfo first = info;
     first.currentPage = 1;
     TPrintContext context{&first, page.get()};
-    return grid->PrintPageCount(LayOutSheetPage(&context), &context);
+    jobPages = grid->PrintPages(LayOutSheetPage(&context), &context);
+    return jobPages.Count();
 }
 
 bool TTabGridLeaf::OnPreparePrinting(TPrintInfo* info) {
@@ -301,7 +303,7 @@ bool TTabGridLeaf::OnPreparePrinting(TPrintInfo* info) {
     if (TSheetRecord* record = GetSheetRecord()) {
         FrameworkServices().SetPrintPageRange(&context, &record->PrintLayout());
     }
-    if (const int pages = grid != nullptr ? SheetPageCount(*info) : 0; pages > 0) {
+    if (const int pages = grid != nullptr ? LayOutJobPages(*info) : 0; pages > 0) {
         info->minPage = 1;
         info->maxPage = pages;
         info->fromPage = 1;
@@ -318,7 +320,10 @@ bool TTabGridLeaf::PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc) 
     info->currentPage = page;
     TPrintContext context{info, &dc};
     FrameworkServices().SetPrintDeviceMapping(&context); // margins from the paper's edge
-    return grid->PrintPage(LayOutSheetPage(&context), &context);
+    TPrintLayout* titles = LayOutSheetPage(&context);
+    // a page printed outside a prepared job lays out its own
+    return jobPages.Count() > 0 ? grid->PrintPage(jobPages, titles, &context)
+                                : grid->PrintPage(titles, &context);
 }
 
 void TTabGridLeaf::PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) {

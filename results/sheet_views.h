@@ -83,13 +83,13 @@ public:
     bool PasteCellText(int row, int column);
 
     // Printing, and the preview of the record's current sheet (nothing without a record).
-    // Preparing: the record's page range, the grid's page count on the default page, then,
-    // printing, the print dialog. A page: the margins, the preview frame, the page count and
-    // titles of the record (in the grid's font), then the grid's page in the rectangle left;
-    // false when the grid has no such page.
+    // Preparing: the record's page range, the grid's pages laid out on the printer's page
+    // (a preview shows those same pages), then, printing, the print dialog. A page: the
+    // margins, the preview frame, the page count and titles of the record (in the grid's
+    // font), then the grid's page in the rectangle left; false when the grid has no such page.
     bool OnPreparePrinting(TPrintInfo* info) override;
     void PrintPageImage(TPrintInfo* info, int page, platform::Dc& image) override;
-    void OnEndPrinting(TPrintInfo* /*info*/) override {}
+    void OnEndPrinting(TPrintInfo* /*info*/) override { jobPages = {}; }
     bool PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc);
     void PrintSheet();
     void PreviewSheet();
@@ -112,12 +112,14 @@ private:
     void RunFontCommand();
     // The page's margins, preview frame and the record's titles; the record's titles or none.
     TPrintLayout* LayOutSheetPage(TPrintContext* context);
-    int SheetPageCount(const TPrintInfo& info);
+    // The job's pages, laid out on the printer's page; their count.
+    int LayOutJobPages(const TPrintInfo& info);
 
     std::unique_ptr<TBrowserWnd> grid;
     TMultiSheetView* tabWindow = nullptr;
     std::int32_t sheetNumber = 0;
     std::string printFile; // the print dialog's PDF file; empty: the printer
+    platform::GridPrintPages jobPages; // of the print or preview being made
 };
 
 // The window record of a sheet window: the window list, the settings, the title and the

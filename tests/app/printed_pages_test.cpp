@@ -1,13 +1,15 @@
 // Printed pages of the program, read back by poppler: Page Setup through its menu command,
-// a Results sheet printed to PDF at the chosen paper and margins as vector pages, the
+// a Results sheet printed to PDF at the chosen paper and margins as vector pages, its columns
+// across the pages as the screen shows them and the preview's pages the printed ones, the
 // settings kept over a restart, and the dotted frame of the Graph window's preview.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +33,9 @@
 #include "platform/printing.h"
 #include "platform/settings.h"
 #include "platform/state_probe.h"
+#include "platform/tab_window.h"
 #include "platform/window.h"
+#include "platform/window_probe.h"
 #include "printing/print_context.h"
 #include "printing/printer_settings.h"
 #include "results/browser_functions.h"
@@ -42,11 +46,11 @@
 #include "tests/app/program_app.h"
 #include "tests/app/program_session.h"
 #include "tests/document/design_model.h"
-#include "tests/support/pdf_pages.h"
-#include "tests/support/pixels.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/printing/untitled_pages.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -514,6 +518,300 @@ TEST_F(PrintedPages, TheColoursChoiceIsOfferedOnlyWhereTheLayoutAllowsIt) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(graph->PrintLayout().printBlackAndWhite, 1);
     PressBar(kPreviewClose);
+}
+
+// Results sheets printed as they are shown: the Summary and CG RAOs sheets previewed and
+// printed through the preview's Print. The columns stand at their screen widths scaled to the
+// paper, as many side by side as the printable width holds, further columns on following
+// pages led by the item column; the preview makes the same pages.
+constexpr double kMarginInches = 0.5;
+constexpr double kScreenDpi = 96.0;
+
+struct ShownColumn {
+    int column = 0;
+    int width = 0; // screen pixels
+    std::string title;
+};
+
+// The sheet's shown columns as the screen has them.
+std::vector<ShownColumn> ShownColumns(TBrowserWnd* grid) {
+    std::vector<ShownColumn> shown;
+    for (int c = 1; c <= grid->ColumnCount(); ++c) {
+        if (const int width = grid->ColumnWidth(c); width > 0) {
+            std::string title = grid->CellStyle(0, c).value;
+            std::replace(title.begin(), title.end(), '\n', ' ');
+            shown.push_back({c, width, title});
+        }
+    }
+    return shown;
+}
+
+// The columns of each page across: from the screen widths and the printable width, both in
+// screen pixels; each band after the first led by the item column when the next one fits
+// beside it.
+std::vector<std::vector<ShownColumn>> ExpectedBands(const std::vector<ShownColumn>& shown,
+                                                    int rowNumbers, double printable) {
+    std::vector<std::vector<ShownColumn>> bands;
+    const auto fits = [&](double used) { return rowNumbers + used <= printable; };
+    for (std::size_t next = 0; next < shown.size();) {
+        std::vector<ShownColumn> band;
+        double used = 0;
+        if (next > 0 && fits(shown[0].width + shown[next].width)) {
+            band.push_back(shown[0]);
+            used = shown[0].width;
+        }
+        while (next < shown.size() && fits(used + shown[next].width)) {
+            used += shown[next].width;
+            band.push_back(shown[next++]);
+        }
+        EXPECT_FALSE(band.empty()) << "a column wider than the page";
+        if (band.empty()) {
+            break;
+        }
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+// The x of the vertical rules of the table in a page image: columns of pixels dark over a run
+// longer than three rows of text (glyphs are shorter, horizontal rules thinner), one x per rule.
+std::vector<double> VerticalRules(const platform::PixelImage& image, int minimumRun) {
+    std::vector<int> xs;
+    for (int x = 0; x < image.width; ++x) {
+        int run = 0;
+        int longest = 0;
+        for (int y = 0; y < image.height; ++y) {
+            const std::uint32_t p = image.At(x, y);
+            const bool dark = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
+            run = dark ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= minimumRun) {
+            xs.push_back(x);
+        }
+    }
+    std::vector<double> rules;
+    for (std::size_t i = 0; i < xs.size();) {
+        std::size_t j = i;
+        while (j + 1 < xs.size() && xs[j + 1] == xs[j] + 1) {
+            ++j;
+        }
+        rules.push_back((xs[i] + xs[j]) / 2.0);
+        i = j + 1;
+    }
+    return rules;
+}
+
+// The y of the table's top rule in a page image: the first row dark from the first vertical
+// rule to the last.
+int TopRule(const platform::PixelImage& image, const std::vector<double>& rules) {
+    for (int y = 0; y < image.height; ++y) {
+        int dark = 0;
+        for (int x = int(rules.front()); x <= int(rules.back()); ++x) {
+            const std::uint32_t p = image.At(x, y);
+            dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128 ? 1 : 0;
+        }
+        if (dark > 0.95 * (rules.back() - rules.front())) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+// The rules a band's columns stand between, in pixels of a page at the resolution: the left
+// margin, the row numbers, then each column at its screen width scaled.
+std::vector<double> ExpectedRules(const std::vector<ShownColumn>& band, int rowNumbers, int dpi) {
+    const double scale = dpi / kScreenDpi;
+    std::vector<double> rules{kMarginInches * dpi, kMarginInches * dpi + rowNumbers * scale};
+    for (const ShownColumn& c : band) {
+        rules.push_back(rules.back() + c.width * scale);
+    }
+    return rules;
+}
+
+void ExpectRules(const std::vector<double>& found, const std::vector<double>& expected,
+                 double tolerance) {
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        EXPECT_NEAR(found[k], expected[k], tolerance) << "rule " << k;
+    }
+}
+
+// pdftotext writes the "fi" of a title as its ligature.
+std::string WithoutLigatures(std::string text) {
+    const std::string fi = "\xEF\xAC\x81";
+    for (std::size_t at = text.find(fi); at != std::string::npos; at = text.find(fi, at)) {
+        text.replace(at, fi.size(), "fi");
+    }
+    return text;
+}
+
+// The header row's words of a page between two x (points), joined in reading order.
+std::string HeaderText(const std::vector<testsupport::PdfWord>& words, int page, double top,
+                       double bottom, double left, double right) {
+    std::vector<testsupport::PdfWord> inside;
+    for (const testsupport::PdfWord& w : words) {
+        if (w.page == page && w.yMin >= top && w.yMax <= bottom && w.xMin >= left &&
+            w.xMax <= right) {
+            inside.push_back(w);
+        }
+    }
+    std::stable_sort(inside.begin(), inside.end(), [](const auto& a, const auto& b) {
+        return std::lround(a.yMin) != std::lround(b.yMin) ? a.yMin < b.yMin : a.xMin < b.xMin;
+    });
+    std::string text;
+    for (const testsupport::PdfWord& w : inside) {
+        text += (text.empty() ? "" : " ") + WithoutLigatures(w.text);
+    }
+    return text;
+}
+
+TEST_F(PrintedPages, ColumnsStandAtTheirScreenWidthsAndThePreviewShowsThePrintedPages) {
+    struct Case {
+        const char* name;
+        int sheet;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"Summary, A4 portrait", 1, false},
+        {"Summary, A4 landscape", 1, true},
+        {"CG RAOs, A4 portrait", 2, false},
+        {"CG RAOs, A4 landscape", 2, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    auto* results = dynamic_cast<TOndrelResultsTabWnd*>(WindowList().FindById(kResultsWindowId));
+    ASSERT_NE(results, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseA4HalfInchMargins(c.landscape);
+        platform::ClickTab(*results->Tabs(), c.sheet - 1);
+        platform::ProcessPendingEvents();
+        TBrowserWnd* grid = ResultSheetGrid(c.sheet);
+        ASSERT_NE(grid, nullptr);
+        grid->Data().RefreshRows(false);
+        const int rows = grid->RowCount();
+        ASSERT_GT(rows, 10);
+        const std::vector<ShownColumn> shown = ShownColumns(grid);
+        ASSERT_GE(shown.size(), 5u);
+        const int rowNumbers = grid->Grid().RowHeaderWidth();
+        const double paperInches = (c.landscape ? 16836 : 11904) / 1440.0;
+        const double printable = (paperInches - 2 * kMarginInches) * kScreenDpi;
+        const std::vector<std::vector<ShownColumn>> bands =
+            ExpectedBands(shown, rowNumbers, printable);
+        ASSERT_GT(bands.size(), 1u) << "the sheet is wider than the page";
+
+        // Print Preview, then the preview's Print to a file.
+        ASSERT_TRUE(results->GetSheet(c.sheet)->DoCommand(kCommandPrintPreview));
+        ASSERT_NE(CurrentPreview(), nullptr);
+        const int previewed = CurrentPreview()->Host().PageCount();
+        const std::string path = testing::TempDir() + "/sheet_" + std::to_string(c.sheet) +
+                                 (c.landscape ? "_landscape" : "_portrait") + ".pdf";
+        QueuePrintToFile(path);
+        ASSERT_TRUE(platform::ClickControl(CurrentPreview()->Host().Bar(), kPreviewPrint));
+        platform::ProcessWindowEvents();
+        ASSERT_EQ(CurrentPreview(), nullptr);
+
+        testsupport::PdfInfo info;
+        ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+        EXPECT_EQ(previewed, info.pages) << "the preview shows the printed pages";
+        // Pages run down first: each band of columns over the same pages of rows.
+        ASSERT_EQ(info.pages % int(bands.size()), 0) << info.pages;
+        const int pagesDown = info.pages / int(bands.size());
+        ASSERT_GE(pagesDown, 1);
+
+        const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+        constexpr int kRenderDpi = 300;
+        const double toPoints = 72.0 / kRenderDpi;
+        int lastRowNumber = 0;
+        for (int page = 1; page <= info.pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            const std::vector<ShownColumn>& band = bands[std::size_t(page - 1) / pagesDown];
+            const std::vector<double> expected = ExpectedRules(band, rowNumbers, kRenderDpi);
+            platform::PixelImage image;
+            ASSERT_TRUE(testsupport::RenderPdfPage(path, page, kRenderDpi, &image));
+            const int threeRows = 3 * grid->Grid().DataRowHeight() * kRenderDpi / 96;
+            const std::vector<double> rules = VerticalRules(image, threeRows);
+            ASSERT_NO_FATAL_FAILURE(ExpectRules(rules, expected, 2.0));
+
+            // Each column's title stands in its own column of the header row, which lies
+            // above the first row number.
+            double firstRowTop = info.height;
+            for (const testsupport::PdfWord& w : words) {
+                const bool rowNumber = w.page == page && w.xMax <= rules[1] * toPoints &&
+                                       w.text.find_first_not_of("0123456789") == std::string::npos;
+                if (rowNumber) {
+                    firstRowTop = std::min(firstRowTop, w.yMin);
+                    if (page == info.pages) {
+                        lastRowNumber = std::max(lastRowNumber, std::stoi(w.text));
+                    }
+                }
+            }
+            const int top = TopRule(image, rules);
+            ASSERT_GT(top, 0);
+            const double headerTop = top * toPoints;
+            for (std::size_t k = 0; k < band.size(); ++k) {
+                EXPECT_EQ(HeaderText(words, page, headerTop, firstRowTop, rules[k + 1] * toPoints,
+                                     rules[k + 2] * toPoints),
+                          band[k].title);
+            }
+            EXPECT_EQ(HeaderText(words, page, headerTop, firstRowTop, rules.back() * toPoints,
+                                 info.width),
+                      "")
+                << "no further column on the page";
+        }
+        EXPECT_EQ(lastRowNumber, rows) << "the last page ends with the last row";
+
+        // The screen's widths are those the sheet had before it printed.
+        for (const ShownColumn& column : shown) {
+            EXPECT_EQ(grid->ColumnWidth(column.column), column.width) << column.title;
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+// The pages the preview draws, at its page images' resolution, are the printed pages: the same
+// columns at the same places on the paper, on each page of the job.
+TEST_F(PrintedPages, ThePreviewsPageImagesHoldThePrintedColumns) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Calculate());
+    UseA4HalfInchMargins();
+    auto* results = dynamic_cast<TOndrelResultsTabWnd*>(WindowList().FindById(kResultsWindowId));
+    ASSERT_NE(results, nullptr);
+    platform::ClickTab(*results->Tabs(), 1);
+    platform::ProcessPendingEvents();
+    TBrowserWnd* grid = ResultSheetGrid(2);
+    ASSERT_NE(grid, nullptr);
+    const std::vector<ShownColumn> shown = ShownColumns(grid);
+    const int rowNumbers = grid->Grid().RowHeaderWidth();
+    const std::vector<std::vector<ShownColumn>> bands =
+        ExpectedBands(shown, rowNumbers, (11904 / 1440.0 - 2 * kMarginInches) * kScreenDpi);
+    ASSERT_GT(bands.size(), 1u);
+
+    ASSERT_TRUE(results->GetSheet(2)->DoCommand(kCommandPrintPreview));
+    ASSERT_NE(CurrentPreview(), nullptr);
+    const int pages = CurrentPreview()->Host().PageCount();
+    ASSERT_EQ(pages % int(bands.size()), 0);
+    // The preview's painter: the previewed view's page image at the preview's resolution.
+    TPrintInfo info;
+    info.preview = true;
+    ASSERT_TRUE(results->GetSheet(2)->OnPreparePrinting(&info));
+    EXPECT_EQ(info.maxPage, pages);
+    int width = 0;
+    int height = 0;
+    platform::DefaultPageSize(&width, &height);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        platform::PrinterImageDevice image(width, height, platform::kPageImageDpi);
+        results->GetSheet(2)->PrintPageImage(&info, page, image);
+        const int threeRows = 3 * grid->Grid().DataRowHeight() * platform::kPageImageDpi / 96;
+        ExpectRules(VerticalRules(testsupport::PixelsOf(image), threeRows),
+                    ExpectedRules(bands[std::size_t(page - 1) / (pages / int(bands.size()))],
+                                  rowNumbers, platform::kPageImageDpi),
+                    1.5);
+    }
+    results->GetSheet(2)->OnEndPrinting(&info);
+    EndPrintPreview();
 }
 
 // Page Setup in one run of the program; the next run reads the same settings back.

@@ -750,4 +750,113 @@ TEST(GridPrinting, PagesRunDownFirstWithHeadersAndUnbrokenLines) {
         << "metrics of the printer that printed";
 }
 
+// The bands of columns across the pages, each column's printed width in screen pixels: the
+// A4 rectangle at 300 dots per inch is 2180 / 3.125 = 697.6 screen pixels wide, 40 of them
+// the row numbers'. A column fits when the edge after it, its offset times 3.125 rounded,
+// stays inside; the widest column that fits alone is 657 (697 * 3.125 = 2178.1, 698 gives
+// 2181.3).
+TEST(GridPrinting, ColumnsFillThePageAcrossAndFurtherBandsRepeatTheItemColumn) {
+    using Band = std::vector<std::pair<int, int>>; // column, printed width
+    const auto run = [](int first, int last, int width) {
+        Band band;
+        for (int c = first; c <= last; ++c) {
+            band.emplace_back(c, width);
+        }
+        return band;
+    };
+    const auto joined = [](Band a, const Band& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> widths; // columns not at 70
+        int repeated;
+        std::vector<Band> bands;
+    };
+    const Case cases[] = {
+        {"nine fit, the tenth beside the item column", {}, 1, {run(1, 9, 70), {{1, 70}, {10, 70}}}},
+        {"no repeat asked", {}, 0, {run(1, 9, 70), {{10, 70}}}},
+        {"a hidden column takes no room", {{2, 0}}, 1, {joined({{1, 70}}, run(3, 10, 70))}},
+        {"exactly the widest fits",
+         {{1, 200}, {2, 457}},
+         1,
+         {{{1, 200}, {2, 457}}, joined({{1, 200}}, run(3, 8, 70)), {{1, 200}, {9, 70}, {10, 70}}}},
+        {"a column wider than the page alone and narrowed",
+         {{3, 800}},
+         1,
+         {run(1, 2, 70), {{3, 657}}, joined({{1, 70}}, run(4, 10, 70))}},
+        {"an item column leaving no room is not repeated",
+         {{1, 600}},
+         1,
+         {{{1, 600}}, run(2, 10, 70)}},
+    };
+    platform::PrinterImageDevice page(kPageWidth, kPageHeight, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo::DemoSource source;
+        source.rows = 10;
+        for (const auto& [column, width] : c.widths) {
+            source.widths[std::size_t(column)] = width;
+        }
+        platform::GridWindow grid(&source);
+        const platform::GridPrintPages pages = grid.LayOutPages(page, kPrintRect, c.repeated);
+        std::vector<Band> bands;
+        for (const auto& band : pages.columnBands) {
+            bands.emplace_back();
+            for (const platform::GridPrintColumn& column : band) {
+                bands.back().emplace_back(column.column, column.width);
+            }
+        }
+        EXPECT_EQ(bands, c.bands);
+        ASSERT_EQ(pages.rowBands.size(), 1u);
+        EXPECT_EQ(pages.Count(), int(c.bands.size()));
+    }
+}
+
+// Pages laid out for a 600-dot printer print on a preview's 150-dot page image as the same
+// pages: the narrowed column's right rule at the printable width's edge, the rows the printer
+// page holds, no rule beyond the rectangle.
+TEST(GridPrinting, PagesLaidOutForThePrinterPrintAlikeOnACoarserPage) {
+    demo::DemoSource source;
+    source.rows = 200;
+    source.widths[demo::kText] = 2000;
+    platform::GridWindow grid(&source);
+    constexpr int kFine = 600;
+    constexpr int kCoarse = 150;
+    const platform::Rect fineRect{300, 300, 4960 - 300, 7016 - 300};
+    const platform::Rect coarseRect{75, 75, 1240 - 75, 1754 - 75};
+    platform::PrinterImageDevice fine(4960, 7016, kFine);
+    const platform::GridPrintPages pages = grid.LayOutPages(fine, fineRect, 1);
+    ASSERT_EQ(pages.columnBands.size(), 3u); // the item column, the wide one, the rest
+    ASSERT_EQ(pages.columnBands[1].size(), 1u);
+    EXPECT_EQ(pages.columnBands[1][0].column, int(demo::kText));
+    const int rowsPerPage = pages.rowBands[0].second;
+    ASSERT_GT(pages.rowBands.size(), 1u);
+
+    platform::PrinterImageDevice coarse(1240, 1754, kCoarse);
+    const int wide = int(pages.rowBands.size()) + 1; // the narrowed column's first page
+    ASSERT_TRUE(grid.PrintPage(pages, wide, coarse, coarseRect));
+    platform::PixelImage image;
+    ASSERT_TRUE(coarse.ReadPixels(&image));
+    int right = -1;
+    int bottom = -1;
+    for (int x = 0; x < image.width; ++x) {
+        for (int y = 0; y < image.height; ++y) {
+            if (Dark(image.At(x, y))) {
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    // 4360 fine pixels across: the column narrowed to 4360 / 6.25 - 40 = 657 screen pixels.
+    EXPECT_EQ(pages.columnBands[1][0].width, 657);
+    EXPECT_NEAR(right, coarseRect.left + (40 + 657) * kCoarse / 96.0, 1.5);
+    EXPECT_LE(right, coarseRect.right);
+    const double rows = grid.HeaderRowHeight() + rowsPerPage * grid.DataRowHeight();
+    EXPECT_NEAR(bottom, coarseRect.top + rows * kCoarse / 96.0, 1.5);
+    EXPECT_LE(bottom, coarseRect.bottom + 1);
+    EXPECT_FALSE(grid.PrintPage(pages, pages.Count() + 1, coarse, coarseRect));
+}
+
 } // namespace

@@ -96,12 +96,17 @@ protected:
         return context;
     }
     // Pages for an area of the given height: the data rows that fit under the header row, at
-    // the screen's row heights scaled to the printer's resolution.
+    // the screen's row heights scaled to the printer's resolution, each row's lower edge at
+    // its whole offset from the table's top scaled and rounded.
     int ExpectedPages(int height) {
         const double scale = kDpi / 96.0;
-        const int header = int(std::lround(Grid().HeaderRowHeight() * scale));
-        const int row = int(std::lround(Grid().DataRowHeight() * scale));
-        const int perPage = (height - header) / row;
+        const auto bottom = [&](int rows) {
+            return std::lround((Grid().HeaderRowHeight() + rows * Grid().DataRowHeight()) * scale);
+        };
+        int perPage = 0;
+        while (bottom(perPage + 1) <= height) {
+            ++perPage;
+        }
         return perPage > 0 ? (source.rows + perPage - 1) / perPage : 0;
     }
 };

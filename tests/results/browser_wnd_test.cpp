@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dc.h"
 #include "platform/window_probe.h"
 #include "tests/results/browser_fixture.h"
 
@@ -286,6 +287,18 @@ TEST_F(BrowserTest, ColumnWidthsFollowTheFontsAverageWidthAtTheNextPaint) {
     Paint();
     EXPECT_EQ(Widths(Data()), expected);
     EXPECT_EQ(browser->ColumnWidth(kNumber), expected[0]);
+
+    // Pages at resolutions other than the first printer's change the printer's pair; the
+    // widths are the screen's, which each page scales to its resolution.
+    std::vector<int> printerHeights;
+    for (const int dpi : {150, 300}) {
+        platform::PrinterImageDevice page(1240, 1754, dpi);
+        EXPECT_GT(Grid().PageCount(page, {0, 0, 1240, 1754}), 0);
+        printerHeights.push_back(Grid().FontMetrics(platform::GridOutput::kPrinter).height);
+    }
+    EXPECT_GT(printerHeights[1], 3 * printerHeights[0] / 2);
+    Paint();
+    EXPECT_EQ(Widths(Data()), expected);
 }
 
 } // namespace

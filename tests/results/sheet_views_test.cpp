@@ -735,9 +735,10 @@ struct PreviewPrinting : ScopedServices<TFrameworkServices, SetFrameworkServices
         page.top += 50;
         return page;
     }
-    // The grid's pages on the page in the area the margins and the title leave.
+    // The grid's pages on the page in the area the margins and the title leave, further
+    // column bands led by the item column.
     static int Pages(platform::GridWindow& grid, platform::Dc& page) {
-        return grid.PageCount(page, UnderTheTitle(kArea));
+        return grid.LayOutPages(page, UnderTheTitle(kArea), 1).Count();
     }
     int frames = 0;
     TPrintLayout* titles = nullptr;
@@ -756,11 +757,14 @@ TEST_F(SheetWindows, PreviewShowsEveryPageOfTheCurrentSheet) {
     EXPECT_EQ(LastPreviewSource().titles, &window->PrintLayout());
     EXPECT_FALSE(window->GetSafeHwnd()->IsShown()); // the pages take the tab window's place
 
-    // the grid's pages in the rectangle the margins and the title leave
-    platform::PrinterImageDevice page = DefaultPage();
-    const int pages = PreviewPrinting::Pages(GridOf(2).Grid(), page);
+    // the grid's pages in the rectangle the margins and the title leave on the printer's
+    // page: the preview shows the pages the printer prints
+    const std::unique_ptr<platform::Dc> printed = platform::NewPageDevice(false);
+    const int pages = PreviewPrinting::Pages(GridOf(2).Grid(), *printed);
     ASSERT_GT(pages, 1);
     EXPECT_EQ(preview->Host().PageCount(), pages);
+    platform::PrinterImageDevice page = DefaultPage();
+    ASSERT_NE(PreviewPrinting::Pages(GridOf(2).Grid(), page), pages) << "the image's own";
 
     printing.frames = 0;
     TPrintInfo info;
@@ -773,17 +777,13 @@ TEST_F(SheetWindows, PreviewShowsEveryPageOfTheCurrentSheet) {
     EXPECT_EQ(printing.pageCount, pages);
     EXPECT_FALSE(window->GetSheet(2)->PrintSheetPage(&info, pages + 1, page));
 
-    // the bar's Print closes the preview and prints the sheet through the print dialog, its
-    // pages laid out on the printer's pages
-    const std::unique_ptr<platform::Dc> printed = platform::NewPageDevice(false);
-    const int printedPages = PreviewPrinting::Pages(GridOf(2).Grid(), *printed);
-    ASSERT_GT(printedPages, 1);
+    // the bar's Print closes the preview and prints the same pages through the print dialog
     const std::string path = testing::TempDir() + "/sheet_preview.pdf";
-    platform::QueuePrintAnswer(2, printedPages, path);
+    platform::QueuePrintAnswer(2, pages, path);
     preview->DoCommand(kPreviewPrint);
     EXPECT_EQ(CurrentPreview(), nullptr);
     EXPECT_TRUE(window->GetSafeHwnd()->IsShown());
-    EXPECT_EQ(testsupport::PdfPageCount(path), printedPages - 1);
+    EXPECT_EQ(testsupport::PdfPageCount(path), pages - 1);
 }
 
 TEST_F(SheetWindows, PrintOffersAndPrintsEveryPageOfTheSheet) {
