@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "design/view_tool.h"
+#include "foundation/rectangles.h" // IntPoint
 
 class TLView;
 
@@ -41,7 +42,8 @@ public:
     virtual void AddMarkerAtClick(int x, int y);
     virtual void DeleteMarkerAtClick(int x, int y);
     virtual void MoveSurfaceAtClick(int x, int y);
-    virtual void ZoomToRect(int x, int y);
+    // True when the click is to be the first corner of a pair (corner: an earlier one).
+    virtual bool ZoomToRect(int x, int y, const IntPoint* corner);
     virtual void PanViewTo(const TLView& view, int x, int y);
     virtual void TrimRegionAtClick(int x, int y);
     // The pick chain. PickControlPoint: true when a point was picked or dragged; it clears
@@ -69,5 +71,5 @@ void SetViewToolActions(TViewToolActions* actions); // not owned; nullptr: the d
 // click. Without a design only the read-out and the cursor follow.
 void DispatchViewMouseDown(TLView& view, int x, int y, int keyFlags, int doubleClick);
 // While the zoom tool is still armed, a new zoom cross-hair at (x, y) in the view's drawing
-// area.
-void RearmZoomCrossHair(const TLView& view, int x, int y);
+// area; corner: (x, y) is the first click of a pair.
+void RearmZoomCrossHair(const TLView& view, int x, int y, bool corner = false);
