@@ -8,6 +8,7 @@
 #include "drawing/text_style.h"
 #include "foundation/alerts.h"
 #include "platform/window.h"
+#include "platform/window_surface.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ std::int32_t CutTo16(std::int32_t value) {
 
 bool PointInRect(const platform::Rect& r, platform::Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// The feedback drawn on a window's device reaches the screen at the loop's next turn, while
+// the drag goes on, not only when drawing ends with it.
+void ShowFeedback() {
+    const TGraphicsPort* port = CurrentPort();
+    if (port != nullptr && port->Window() != nullptr) {
+        port->Window()->ReleaseDevice();
+    }
 }
 
 } // namespace
@@ -177,6 +187,7 @@ void TDragTracker::MoveTo(std::int32_t x, std::int32_t y, bool draw) {
         previous = current;
         current = point;
         DrawFeedback();
+        ShowFeedback();
     } else {
         current = point;
     }

@@ -299,6 +299,7 @@ void TLView::Setup() {
 
 void TLView::Select() {
     TWindowRecord::Select();
+    TakeKeyboard();
     const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     const std::int16_t kind = GetId();
     platform::Rect r;
@@ -337,7 +338,14 @@ void TLView::Deselect() {
     ResetFloatingPoint();
 }
 
+void TLView::TakeKeyboard() {
+    if (platform::Window* window = GetSafeHwnd(); window != nullptr && !window->HasFocus()) {
+        window->SetFocus(); // Escape and the arrows reach the view in front
+    }
+}
+
 void TLView::MouseDown(int x, int y, TMouseFlags flags, int doubleClick) {
+    TakeKeyboard();
     DispatchViewMouseDown(*this, x, y, static_cast<int>(flags.Bits()), doubleClick);
 }
 
@@ -442,6 +450,9 @@ void TLView::TrackInsetCrossHair(const IntPoint& p) {
 
 void TLView::KeyDown(int key, int /*shift*/) {
     const int code = key & 0xFF;
+    if (code == kEscapeKey && DisarmViewTool()) {
+        return;
+    }
     if (DesignLoaded() != 0 && IsDesignKind(GetId()) && code >= 37 && code <= 40) {
         NudgePickedPoints(code);
     }

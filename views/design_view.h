@@ -83,6 +83,9 @@ public:
     void Remove(); // erased when drawn; the arrow cursor and cursor kind 1
     IntPoint GetPoint() const { return point; }
     std::int16_t Kind() const { return kind; }
+    // The zoom tool's first click of a pair, kept until the cross-hair goes; null when none.
+    void SetCorner(const IntPoint& at) { corner = at, hasCorner = true; }
+    const IntPoint* Corner() const { return hasCorner ? &corner : nullptr; }
 
 private:
     bool Holds(int x, int y) const;
@@ -91,6 +94,8 @@ private:
     IntPoint point;
     IntRect rect;
     std::int32_t verticalOnly;
+    IntPoint corner;
+    bool hasCorner = false;
 };
 
 // The live cross-hairs: the zoom tool's and the body plan inset's station line; none at start.
@@ -121,6 +126,7 @@ public:
     void AdjustCursor() override; // the mouse tracked
     void Setup() override;        // the settings section, the angles and the sliders
     void KeyDown(int key, int shift) override; // the arrows nudge the picked points
+    void TakeKeyboard(); // the keyboard focus to the view's window
     void OnChar(int character) override;       // the weight keys, as typed
     void Resize(platform::Rect client) override;
     void LoadSettings(const TRegistry& section) override;

@@ -126,6 +126,7 @@ TOndrelDocument* OndrelView::Document() const {
 
 void OndrelView::Select() {
     TWindowRecord::Select();
+    TakeKeyboard();
     const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     const std::int16_t kind = GetId();
     const TWindowRecord* record = GetViewWindow(kind);
@@ -276,6 +277,12 @@ bool OndrelView::GetDefaultPlacement(bool minimise, const IntRect& a,
 
 void OndrelView::GetTitle(std::string* out) const {
     kvTView::GetTitle(out);
+}
+
+void OndrelView::KeyDown(int key, int /*shift*/) {
+    if ((key & 0xFF) == kEscapeKey) {
+        DisarmViewTool();
+    }
 }
 
 void OndrelView::SetViewKind(int kind) {

@@ -45,7 +45,7 @@ public:
 
     void Select() override;
     void Deselect() override;
-    void KeyDown(int /*key*/, int /*shift*/) override {}
+    void KeyDown(int key, int shift) override; // Escape disarms a zoom or pan; no nudging
     void OnChar(int character) override { kvTView::OnChar(character); } // no weight keys
     std::int16_t GetId() const override { return viewKind; }
     bool FullWidthContent() const override { return GetId() != 1; }

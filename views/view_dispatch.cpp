@@ -1,5 +1,7 @@
 #include "views/view_dispatch.h"
 
+#include <optional>
+
 #include "design/cursor_readout.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
@@ -146,8 +148,8 @@ void TViewToolActions::ResizeSelectionSets() {
     ::ResizeSelectionSets();
 }
 
-void TViewToolActions::ZoomToRect(int x, int y) {
-    ::ZoomToRect(x, y);
+bool TViewToolActions::ZoomToRect(int x, int y, const IntPoint* corner) {
+    return ::ZoomToRect(x, y, corner);
 }
 
 void TViewToolActions::PanViewTo(const TLView& view, int x, int y) {
@@ -222,7 +224,7 @@ void SetViewToolActions(TViewToolActions* actions) {
     InstalledActions() = actions;
 }
 
-void RearmZoomCrossHair(const TLView& view, int x, int y) {
+void RearmZoomCrossHair(const TLView& view, int x, int y, bool corner) {
     if (GetViewTool() != 4) {
         return;
     }
@@ -230,11 +232,19 @@ void RearmZoomCrossHair(const TLView& view, int x, int y) {
     IntRect area;
     view.GetDrawingArea(&area);
     ZoomCrossHair() = std::make_unique<TCrossHair>(x, y, area, false);
+    if (corner) {
+        ZoomCrossHair()->SetCorner(IntPoint{x, y});
+    }
 }
 
 void DispatchViewMouseDown(TLView& view, int x, int y, int keyFlags, int doubleClick) {
     const TPortGuard guard(view.GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     const TTransformGuard transform(&DesignViewTransform());
+    const TCrossHair* hair = ZoomCrossHair().get();
+    std::optional<IntPoint> corner;
+    if (hair != nullptr && hair->Corner() != nullptr && hair->Kind() == CurrentViewId()) {
+        corner = *hair->Corner();
+    }
     DeleteCrossHairs();
     const Point3D zero = GetZeroPoint();
     SetReadoutAnchor(x, y, zero.x, zero.y, zero.z, CurrentViewId(), true);
@@ -264,8 +274,8 @@ void DispatchViewMouseDown(TLView& view, int x, int y, int keyFlags, int doubleC
             PickAt(actions, x, y, extend, doubleClick);
             break;
         case TViewToolOperation::zoom:
-            actions.ZoomToRect(x, y);
-            RearmZoomCrossHair(view, x, y);
+            RearmZoomCrossHair(view, x, y,
+                               actions.ZoomToRect(x, y, corner ? &*corner : nullptr));
             break;
         case TViewToolOperation::pan:
             actions.PanViewTo(view, x, y);

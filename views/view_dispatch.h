@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "foundation/rectangles.h" // IntPoint
+
 class TLView;
 
 // What a press runs for (view kind 1..4, tool).
@@ -39,7 +41,8 @@ public:
     virtual void AddMarkerAtClick(int x, int y);
     virtual void DeleteMarkerAtClick(int x, int y);
     virtual void MoveSurfaceAtClick(int x, int y);
-    virtual void ZoomToRect(int x, int y);
+    // True when the click is to be the first corner of a pair (corner: an earlier one).
+    virtual bool ZoomToRect(int x, int y, const IntPoint* corner);
     virtual void PanViewTo(const TLView& view, int x, int y);
     virtual void TrimRegionAtClick(int x, int y);
     // The pick chain. PickControlPoint: true when a point was picked or dragged; it clears
@@ -67,5 +70,5 @@ void SetViewToolActions(TViewToolActions* actions); // not owned; nullptr: the d
 // click. Without a design only the read-out and the cursor follow.
 void DispatchViewMouseDown(TLView& view, int x, int y, int keyFlags, int doubleClick);
 // While the zoom tool is still armed, a new zoom cross-hair at (x, y) in the view's drawing
-// area.
-void RearmZoomCrossHair(const TLView& view, int x, int y);
+// area; corner: (x, y) is the first click of a pair.
+void RearmZoomCrossHair(const TLView& view, int x, int y, bool corner = false);

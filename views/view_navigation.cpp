@@ -46,11 +46,11 @@ void EndViewTool() {
 
 } // namespace
 
-void ZoomToRect(int x, int y) {
+bool ZoomToRect(int x, int y, const IntPoint* corner) {
     const std::int16_t kind = CurrentViewId();
     TWindowRecord* record = GetViewWindow(kind);
     if (record == nullptr || !HasViewTables(kind)) {
-        return;
+        return false;
     }
     platform::Rect port;
     record->GetPortRect(&port);
@@ -62,15 +62,25 @@ void ZoomToRect(int x, int y) {
     const double aspect =
         areaWidth > 0 ? static_cast<double>(area.bottom - area.top) / areaWidth : 0.0;
     TXorRectTracker tracker(aspect);
-    if (tracker.Track(record->GetPort(), x, y, x, y, TDragTracker::kEndOnRelease,
-                      TDragTracker::kBothAxes, true) == 0 ||
-        tracker.Cancelled()) {
-        return;
+    const bool dragged = tracker.Track(record->GetPort(), x, y, x, y,
+                                       TDragTracker::kEndOnRelease, TDragTracker::kBothAxes,
+                                       true) != 0;
+    if (tracker.Cancelled()) {
+        return false;
     }
-    const IntRect r = tracker.GetTrackRect();
+    if (!dragged && corner == nullptr) {
+        return true;
+    }
+    IntRect r = tracker.GetTrackRect();
+    if (!dragged) {
+        // The second click of a pair: the rectangle from the first click to this one.
+        AspectRectFromPoints(x, y, corner->x, corner->y, &r, aspect);
+        r = IntRect{std::max(r.left, 0), std::max(r.top, 0), std::max(r.right, 0),
+                    std::max(r.bottom, 0)};
+    }
     if (r.right - r.left <= kZoomRectMinimum || r.bottom - r.top <= kZoomRectMinimum ||
         port.right == 0 || port.bottom == 0) {
-        return;
+        return !dragged; // a click too near the first corner is the new first corner
     }
     const double wanted = static_cast<double>(areaWidth) / (r.right - r.left);
     const double zoom = BoundedZoom(tables.zoom[kind] * wanted);
@@ -86,6 +96,17 @@ void ZoomToRect(int x, int y) {
     InvalidatePortRect(area.left, area.top, area.right, area.bottom, true);
     EndViewTool();
     SetCursorKind(1);
+    return false;
+}
+
+bool DisarmViewTool() {
+    if (ViewToolState().pending == 0) {
+        return false;
+    }
+    DeleteCrossHairs();
+    EndViewTool();
+    SetCursorKind(1);
+    return true;
 }
 
 void ShrinkView(int kind) {

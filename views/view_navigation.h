@@ -14,12 +14,18 @@ inline constexpr double kMaxViewZoom = 1000.0;
 // A zoom rectangle must be wider and higher than this, pixels; a pan must move farther.
 inline constexpr int kZoomRectMinimum = 10;
 inline constexpr int kPanMinimum = 1;
+inline constexpr int kEscapeKey = 27; // the key code KeyDown gets
 
 // The zoom tool's press at pixel (x, y) of the current view kind's window: a rubber rectangle
 // held to the view area's aspect; one wider and higher than 10 pixels fills the view area
-// (its left edge at pixel 0, 16 in the perspective) and ends the zoom tool. A click, a smaller
-// rectangle or Escape changes nothing and leaves the tool armed.
-void ZoomToRect(int x, int y);
+// (its left edge at pixel 0, 16 in the perspective) and ends the zoom tool. A click without a
+// drag is one corner: with the corner of an earlier click the two give the rectangle. A
+// smaller rectangle or Escape changes nothing and leaves the tool armed. True when the click
+// is to be the first corner of a pair.
+bool ZoomToRect(int x, int y, const IntPoint* corner = nullptr);
+// Escape over a design view: an armed one-shot tool (zoom, pan) and its cross-hair go and the
+// persistent tool comes back; false when none was armed.
+bool DisarmViewTool();
 // The view kind drawn at half the size about the middle of its window, with the zoom
 // animation; nothing without a window of the kind.
 void ShrinkView(int kind);

@@ -33,7 +33,10 @@ struct TRecordingActions : TViewToolActions {
     void AddMarkerAtClick(int, int) override { Note("add marker"); }
     void DeleteMarkerAtClick(int, int) override { Note("delete marker"); }
     void MoveSurfaceAtClick(int, int) override { Note("move surface"); }
-    void ZoomToRect(int, int) override { Note("zoom"); }
+    bool ZoomToRect(int, int, const IntPoint*) override {
+        Note("zoom");
+        return false;
+    }
     void PanViewTo(const TLView&, int, int) override { Note("pan"); }
     void TrimRegionAtClick(int, int) override { Note("trim"); }
     bool PickControlPoint(int, int, bool, int* doubleClick) override {
