@@ -459,12 +459,12 @@ public:
 // The design views' tools.
 class TProgramDesignViews final : public TDesignViewServices {
 public:
-    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void SetDefaultTool(TViewTool tool) override { ::SetDefaultTool(tool); }
     void ResetViewTool() override { ::ResetViewTool(); }
     void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
     void ClearPickedPoints() override { ::ClearPickedPoints(); }
     void ForgetPickedPoints() override { ResetPickState(); }
-    void SelectTool(int tool) override { ::SetViewTool(tool); }
+    void SelectTool(TViewTool tool) override { ::SetViewTool(tool); }
     int EditControlPointValue(int surface, int i, int j, int column, double value) override {
         return SetControlPointValue(surface, i, j, column, value, value) ? 1 : 0;
     }
@@ -746,7 +746,7 @@ public:
     int AskRowCount(int mode, int noun, int current, int maximum, int* count) override {
         return RunRowCountDialog(mode, noun, current, maximum, count);
     }
-    int GetViewTool() override { return ::GetViewTool(); }
+    TViewTool GetViewTool() override { return ::GetViewTool(); }
 };
 
 void InstallResults(const TStartOptions& /*options*/) {

@@ -45,7 +45,6 @@ namespace {
 
 constexpr int kTrimSwitchOff = 1;
 constexpr int kBusyDrawing = 1;
-constexpr int kTrimTool = 13;
 
 int trimEditSurface = 0;
 int contoursChanged = 0;
@@ -693,7 +692,7 @@ int DrawDesignView(const IntRect& rect, int kind) {
     } else if (kind >= 2 && kind <= 4) {
         DrawOrthographicView(rect, kind);
     }
-    if (current && GetViewTool() == kTrimTool) {
+    if (current && GetViewTool() == TViewTool::trim) {
         DrawTrimRegionOverlay();
     }
     const int result = ProgressAborted() ? 0 : 1;

@@ -49,7 +49,7 @@ protected:
         SetPrintingFlag(false);
         WindowList().SetCurrent(0);
         SetCurrentTransform(nullptr);
-        SetViewTool(2);
+        SetViewTool(TViewTool::pick);
         DesignDrawingSettings() = TDesignDrawingSettings{};
         SetCurrentPort(nullptr);
         port.EndDrawing();

@@ -97,7 +97,7 @@ struct TViewDesignServices : ScopedServices<TDesignServices, SetDesignServices> 
     int CurrentViewNumber() override { return CurrentViewId(); }
     int FrontWindowNumber() override { return CurrentViewId(); }
     void SavePortState() override { ++readouts; }
-    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void SetDefaultTool(TViewTool tool) override { ::SetDefaultTool(tool); }
     void ResetViewTool() override { ::ResetViewTool(); }
     void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
     int readouts = 0;
