@@ -45,7 +45,6 @@ namespace {
 
 constexpr int kTrimSwitchOff = 1;
 constexpr int kBusyDrawing = 1;
-constexpr int kTrimTool = 13;
 
 int trimEditSurface = 0;
 int contoursChanged = 0;
@@ -550,6 +549,15 @@ double ShadeScale() {
     return shadeScale;
 }
 
+void ResetDesignDrawingState() {
+    trimEditSurface = 0;
+    contoursChanged = 0;
+    drawingOnPrinter = 0;
+    inverseViewMatrix = TViewMatrix{};
+    picturePlaneDepth = 0.0;
+    shadeScale = 0.0;
+}
+
 void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
     *vertices = 0;
     *quads = 0;
@@ -654,9 +662,12 @@ void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, in
 }
 
 int DrawDesignView(const IntRect& rect, int kind) {
+    // the flag as the caller had it afterwards: set, when the view's overlays follow into the
+    // export
+    const int exporting = ExportDrawingFlag();
     SetExportDrawingFlag(IsGeometryExportDrawing());
     if (DesignLoaded() == 0) {
-        SetExportDrawingFlag(0);
+        SetExportDrawingFlag(exporting);
         return 1;
     }
     BeginBusy(kBusyDrawing);
@@ -681,13 +692,13 @@ int DrawDesignView(const IntRect& rect, int kind) {
     } else if (kind >= 2 && kind <= 4) {
         DrawOrthographicView(rect, kind);
     }
-    if (current && GetViewTool() == kTrimTool) {
+    if (current && GetViewTool() == TViewTool::trim) {
         DrawTrimRegionOverlay();
     }
     const int result = ProgressAborted() ? 0 : 1;
     drawingOnPrinter = 0;
     EndBusy();
     SetPortCursor(GetCursorForKind(), false);
-    SetExportDrawingFlag(0);
+    SetExportDrawingFlag(exporting);
     return result;
 }
