@@ -299,7 +299,6 @@ void TLView::Setup() {
 
 void TLView::Select() {
     TWindowRecord::Select();
-    TakeKeyboard();
     const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
     const std::int16_t kind = GetId();
     platform::Rect r;
