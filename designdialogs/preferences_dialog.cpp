@@ -36,6 +36,7 @@ constexpr int kUndoField = 5091;
 constexpr int kMessages = 131;
 constexpr int kCurvatureMessage = 8;
 constexpr int kUndoMessage = 19;
+constexpr int kNameUndoLevels = 67; // string list 1791
 
 const std::vector<int> kCPSizes = {2, 3, 4};
 const std::vector<int> kQuantities = {0, 1, 2};
@@ -172,6 +173,13 @@ bool TPreferencesDialog::ReadUndoLevels() {
     if (ParseExchangeInteger(ItemText(kUndoField), kMinUndoLevelsField, kMaxUndoLevels, &n)) {
         undoLevels = static_cast<int>(n);
         return true;
+    }
+    double v = 0.0;
+    if (!ReadFieldText(TFieldKind::kExpression, ItemText(kUndoField), &v) || v != std::floor(v)) {
+        // no number, or a fraction: said so in words, not as the range
+        RefuseUnreadField({kUndoField, kNameUndoLevels, TFieldKind::kInteger,
+                           double(kMinUndoLevelsField), double(kMaxUndoLevels)});
+        return false;
     }
     std::string text = GetIndString(kMessages, kUndoMessage);
     ParamSubstitute(&text, IntToString(kMinUndoLevelsField), IntToString(kMaxUndoLevels), "",

@@ -386,7 +386,7 @@ void SetBondedFlexibility(int s, bool longitudinal, int n) {
     UpdateControlPointVisibility(s);
     PropagateToBondedSurfaces(s, longitudinal ? 1 : 0, longitudinal ? 0 : 1);
     for (int i = 1; i <= SurfaceCount(); ++i) {
-        const int mark = BondGroupMark(i);
+        const int mark = BondFollowState(i);
         if (i == s || mark == 0) {
             continue;
         }

@@ -84,6 +84,15 @@ bool TkvPicture::BeginRecordingAt(const platform::Rect* pixels, platform::Dc* re
     return true;
 }
 
+bool TkvPicture::Reframe(const platform::Rect& pixels) {
+    if (state != kRecording) {
+        return false;
+    }
+    SetFrame(pixels);
+    frame = pixels;
+    return true;
+}
+
 void TkvPicture::EndRecording() {
     if (state != kRecording) {
         return;

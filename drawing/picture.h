@@ -32,6 +32,9 @@ public:
     // The same with the bounds taken from the drawing; the frame's outline is drawn with the
     // null pen so that they hold it. False without a frame.
     bool BeginRecordingAt(const platform::Rect* frame, platform::Dc* reference);
+    // When recording: the frame in pixels of the reference replaced (its size in 0.01 mm
+    // follows the reference's resolution). False when not recording.
+    bool Reframe(const platform::Rect& frame);
     // When recording: the previous port current again, the picture closed.
     void EndRecording();
     void Discard(); // back to empty

@@ -19,6 +19,7 @@
 #include "framework/busy_state.h"
 #include "framework/window_list.h"
 #include "geometry/surface_list.h"
+#include "printing/print_job_scaled.h" // DrawKindOnPaper
 #include "printing/scales_dialog.h"
 #include "printing/world_drawing.h"
 #include "render/design_drawing.h"
@@ -32,6 +33,7 @@ constexpr int kScaleMakesNoSense = 3;
 constexpr std::int32_t kNurbsSurfaces = 5;
 constexpr int kDesignTexts = 143;
 constexpr int kExportToFileItem = 14;
+constexpr std::int32_t kPictureInkMargin = 6; // points round the ink of a copied view
 
 // The display switches of the geometry type and format; the kind drawn for them.
 int SetSwitchesForExport(const TExportFileChoice& file, int kind) {
@@ -88,6 +90,10 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
                 if (rib) {
                     ResetTransform();
                 }
+            } else if (file == nullptr) {
+                // the copy is the view as printed, framed round its labels and marks too
+                DrawKindOnPaper(rect, kind);
+                FramePictureInk(kPictureInkMargin);
             } else {
                 DrawDesignView(rect, kind);
             }

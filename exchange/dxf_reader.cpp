@@ -40,15 +40,15 @@ struct TDxfState {
     std::string cutEntity; // the entity the end of the file came inside
 };
 
-TDxfState& State() {
+TDxfState& DxfReaderState() {
     static TDxfState state;
     return state;
 }
 
 void StopReading(TDxfEnd why, int reason = 0) {
     ImportStopFlag() = -1;
-    State().end = why;
-    State().brokenReason = reason;
+    DxfReaderState().end = why;
+    DxfReaderState().brokenReason = reason;
 }
 
 bool Stopped() {
@@ -124,7 +124,7 @@ bool TakeCoordinate(std::int32_t code, int k, double number, FilePoint* p) {
 
 // Calls take(code, number) for every group of the entity, until the stop or a group 0.
 template <class Take> void ReadEntityGroups(TFile& file, Take take) {
-    const TDxfGroup& g = State().group;
+    const TDxfGroup& g = DxfReaderState().group;
     for (;;) {
         ReadDxfPair(file);
         if (Stopped() || g.code == 0) {
@@ -161,7 +161,7 @@ void ReadCircle(TFile& file) {
 }
 
 void ReadPolyline(TFile& file) {
-    const TDxfGroup& g = State().group;
+    const TDxfGroup& g = DxfReaderState().group;
     std::int32_t closed = 0;
     FilePoint origin;
     ReadEntityGroups(file, [&](std::int32_t code, double v) {
@@ -274,7 +274,7 @@ void ReadArc(TFile& file) {
 }
 
 void ReadEntities(TFile& file) {
-    const TDxfGroup& g = State().group;
+    const TDxfGroup& g = DxfReaderState().group;
     while (!Stopped()) {
         const std::string entity = g.text;
         if (entity == "LINE" || entity == "3DLINE") {
@@ -291,8 +291,8 @@ void ReadEntities(TFile& file) {
             ReadDxfPair(file);
             continue;
         }
-        if (Stopped() && State().end == kDxfEndOfFile) { // no group 0 closed it: left out
-            State().cutEntity = entity;
+        if (Stopped() && DxfReaderState().end == kDxfEndOfFile) { // no group 0 closed it: left out
+            DxfReaderState().cutEntity = entity;
         }
     }
 }
@@ -300,19 +300,19 @@ void ReadEntities(TFile& file) {
 } // namespace
 
 const TDxfGroup& DxfGroup() {
-    return State().group;
+    return DxfReaderState().group;
 }
 
 void ReadDxfLine(TFile& file, std::string* text) {
     text->clear();
     ImportStopFlag() = 0;
-    ++State().line;
+    ++DxfReaderState().line;
     for (;;) {
         std::uint8_t byte = 0;
         const int error = file.ReadByte(&byte);
         if (error == kEndOfFile) {
             if (text->empty()) {
-                --State().line; // no line there
+                --DxfReaderState().line; // no line there
             }
             StopReading(kDxfEndOfFile);
             return;
@@ -346,7 +346,7 @@ void ReadDxfGroupCode(TFile& file, std::int32_t* code) {
 }
 
 void ReadDxfPair(TFile& file) {
-    TDxfGroup& g = State().group;
+    TDxfGroup& g = DxfReaderState().group;
     do {
         ProgressTick();
         ReadDxfGroupCode(file, &g.code);
@@ -362,7 +362,7 @@ void ReadDxfPair(TFile& file) {
 
 void ReadDxfGeometry(TFile& file) {
     ResetImportedGeometry();
-    TDxfState& state = State();
+    TDxfState& state = DxfReaderState();
     state.end = kDxfReading;
     state.brokenReason = 0;
     state.line = 0;

@@ -1,6 +1,7 @@
 // Export framing and the point, line, polyline and text writers.
 #include "exchange/export_writers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -507,6 +508,25 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
         return false;
     }
     return true;
+}
+
+void FramePictureInk(std::int32_t margin) {
+    TExportState& s = ExportState();
+    if (!DrawsIntoPicture(s.format) || s.picture.RecordingState() != TkvPicture::kRecording) {
+        return;
+    }
+    const platform::Rect ink = s.picture.DrawnBounds();
+    std::int32_t* frame = s.pictureFrame;
+    if (ink.right <= ink.left || ink.bottom <= ink.top ||
+        (ink.left >= frame[0] && ink.top >= frame[1] && ink.right <= frame[2] &&
+         ink.bottom <= frame[3])) {
+        return; // the extents' frame holds it all
+    }
+    frame[0] = std::min(frame[0], ink.left - margin);
+    frame[1] = std::min(frame[1], ink.top - margin);
+    frame[2] = std::max(frame[2], ink.right + margin);
+    frame[3] = std::max(frame[3], ink.bottom + margin);
+    s.picture.Reframe({frame[0], frame[1], frame[2], frame[3]});
 }
 
 bool EndExport() {

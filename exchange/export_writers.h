@@ -35,6 +35,9 @@ inline constexpr std::int32_t kPictureRange = 32767; // picture units either sid
 // ends the export at once after the file alert) and writes its header. True when the export
 // is active and nothing failed.
 bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode);
+// A picture being recorded whose drawing so far reaches beyond its frame: the frame grown to
+// hold it all with margin picture units to spare; nothing for a file format.
+void FramePictureInk(std::int32_t margin);
 // Makes the export inactive; without a pending error closes an open polyline group and mesh,
 // ends the picture with comment 131 and, for the clipboard, puts it there, or writes the
 // file's trailer and closes it. A file that failed (alert shown) is left as it was before

@@ -27,7 +27,7 @@ TBondGroupMarks& BondGroupMarks() {
     return marks;
 }
 
-int BondGroupMark(int i) {
+int BondFollowState(int i) {
     return i >= 1 && i <= BondGroupMarks().Count() ? BondGroupMarks().At(i) : 0;
 }
 

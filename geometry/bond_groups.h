@@ -11,7 +11,7 @@
 using TBondGroupMarks = TDynArray<std::int32_t>;
 TBondGroupMarks& BondGroupMarks();
 // The mark of surface i; 0 for a position the last search did not cover.
-int BondGroupMark(int i);
+int BondFollowState(int i);
 
 // Fills the marks with the group of surface s: with acrossTopBottom the walk crosses edges 0
 // and 3, with acrossLeftRight edges 1 and 2; with both every bonded edge. Then RepairBonds.

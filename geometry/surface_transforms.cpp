@@ -118,7 +118,7 @@ Point3D BondedGroupCentre(int i) {
         high = Point3D{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     };
     for (int k = 1; k <= SurfaceCount(); ++k) {
-        if (k == i || BondGroupMark(k) != 0) {
+        if (k == i || BondFollowState(k) != 0) {
             ForEachControlPoint(*GetSurface(k), widen);
         }
     }

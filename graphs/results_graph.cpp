@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -262,48 +263,55 @@ bool WaveFrequencyCurveShown() {
     return false;
 }
 
-constexpr double kSignificantPart = 0.01; // of a curve's largest magnitude
+constexpr double kSignificantPart = 0.01; // of the largest magnitude on a vertical axis
 
 // Where the horizontal axis of the kind's shown curves ends: at the first point beyond the
-// last frequency at which any of them exceeds 1 % of its largest magnitude, so that their
-// fall shows; 0 (the data's end) when that is the last point.
+// last frequency at which any of them exceeds 1 % of the largest magnitude on its vertical
+// axis, so that their fall shows; 0 (the data's end) when that is the last point. Measured
+// by its axis, a curve that never shows beside another of its unit (a roll RAO of rounding
+// noise in head seas beside the pitch RAO) keeps no range.
 double SignificantFrequencyEnd(int kind) {
     TGraph* graph = ResultsGraph();
     const ResultCurveArray& curves = ResultCurves();
-    double dataEnd = 0.0;
-    double end = 0.0;
-    std::vector<double> abscissae;
+    struct Point {
+        std::int32_t axis;
+        double x;
+        double y;
+    };
+    std::vector<Point> points;
+    std::map<std::int32_t, double> peaks; // by vertical axis system
     for (std::int32_t i = 1; i <= curves.Count() && i <= GraphCurveCount(graph); ++i) {
         const GraphCurve& curve = graph->curves.At(i);
         if (curves.At(i).kind != kind || curve.visible == 0) {
             continue;
         }
-        std::vector<std::pair<double, double>> points;
-        double peak = 0.0;
+        double& peak = peaks[curve.yAxis];
         for (std::int32_t k = 1; k <= curve.pointCount; ++k) {
             double x = 0.0;
             double y = 0.0;
             ResultsGraphSource().GetCurvePoint(i, k, &x, &y);
             if (std::isfinite(x) && std::isfinite(y)) {
-                points.emplace_back(x, y);
+                points.push_back({curve.yAxis, x, y});
                 peak = std::max(peak, std::fabs(y));
             }
         }
-        for (const auto& [x, y] : points) {
-            dataEnd = std::max(dataEnd, x);
-            abscissae.push_back(x);
-            if (peak > 0.0 && std::fabs(y) > kSignificantPart * peak) {
-                end = std::max(end, x);
-            }
+    }
+    double dataEnd = 0.0;
+    double end = 0.0;
+    for (const Point& p : points) {
+        dataEnd = std::max(dataEnd, p.x);
+        const double peak = peaks[p.axis];
+        if (peak > 0.0 && std::fabs(p.y) > kSignificantPart * peak) {
+            end = std::max(end, p.x);
         }
     }
     if (!(end > 0.0) || end >= dataEnd) {
         return 0.0;
     }
     double next = dataEnd;
-    for (double x : abscissae) {
-        if (x > end) {
-            next = std::min(next, x);
+    for (const Point& p : points) {
+        if (p.x > end) {
+            next = std::min(next, p.x);
         }
     }
     return next;

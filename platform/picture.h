@@ -182,6 +182,12 @@ public:
     void AddComment(std::int16_t kind, std::int16_t length, const std::uint8_t* data);
     // Ends recording; the recorder then records nothing more.
     Picture Finish();
+    // What was drawn so far reaches within these bounds (a text all round its start by its
+    // extent); empty before anything was drawn.
+    Rect DrawnBounds() const;
+    // While recording: the frame the picture will have, in reference pixels, its size in
+    // 0.01 mm derived from the reference resolution.
+    void SetFrame(const Rect& framePixels);
 
     ObjectHandle SelectObject(ObjectHandle object) override;
     Colour SetTextColour(Colour colour) override;

@@ -822,6 +822,19 @@ void PictureRecorder::AddComment(std::int16_t kind, std::int16_t length, const s
     log->records.Raw(data, n);
 }
 
+Rect PictureRecorder::DrawnBounds() const {
+    return log->haveBounds ? log->bounds : Rect{};
+}
+
+void PictureRecorder::SetFrame(const Rect& framePixels) {
+    if (log->finished) {
+        return;
+    }
+    log->haveFrame = true;
+    log->frame = framePixels;
+    log->haveMm = false;
+}
+
 Picture PictureRecorder::Finish() {
     log->finished = true;
     const Rect frame = log->haveFrame ? log->frame : (log->haveBounds ? log->bounds : Rect{});

@@ -28,6 +28,7 @@
 #include "printing/scales_dialog.h"
 #include "printing/world_drawing.h"
 #include "render/design_drawing.h"
+#include "render/view_point.h" // the export drawing flag
 #include "views/design_view.h"
 #include "views/drawing_in_progress.h"
 
@@ -78,17 +79,19 @@ private:
     int busy;
 };
 
-// The view of the kind as it draws on paper (a hull view with its datums and labels), or the
-// design alone when no design view shows the kind.
+} // namespace
+
 void DrawKindOnPaper(const IntRect& rect, int kind) {
+    // into an export, the view's datums, marks and labels go there as its lines do
+    const int exporting = ExportDrawingFlag();
+    SetExportDrawingFlag(IsGeometryExportDrawing());
     if (auto* view = dynamic_cast<TLView*>(GetViewWindow(static_cast<std::int16_t>(kind)))) {
         view->DrawOnPaper(rect, kind);
     } else {
         DrawDesignView(rect, kind);
     }
+    SetExportDrawingFlag(exporting);
 }
-
-} // namespace
 
 void TDesignPrintJob::Layout(TPrintContext* context) {
     const platform::Dc* dc = GetPrintDC(*context);

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/vectors.h" // Point3D
+#include "foundation/rectangles.h" // IntRect
+#include "foundation/vectors.h"    // Point3D
 #include "platform/draw_types.h"
 #include "printing/print_job.h"
 
@@ -105,6 +106,10 @@ std::unique_ptr<TPerspectivePrintJob> NewPerspectivePrintJob(TPrinterSettings* s
 // scaled job.
 std::unique_ptr<TDesignPrintJob> NewDesignViewPrintJob(int kind, TPrinterSettings* settings);
 std::unique_ptr<TViewPrintJob> NewViewPrintJob(TPrinterSettings* settings, std::int16_t window);
+
+// The view of the kind as it draws on paper (a hull view with its datums, marks and labels),
+// or the design alone when no design view shows the kind.
+void DrawKindOnPaper(const IntRect& rect, int kind);
 
 // The design's extents over its surfaces, less the rotation centre.
 void GetDesignExtentsFromCentre(Point3D* max, Point3D* min);

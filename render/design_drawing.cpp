@@ -654,9 +654,12 @@ void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, in
 }
 
 int DrawDesignView(const IntRect& rect, int kind) {
+    // the flag as the caller had it afterwards: set, when the view's overlays follow into the
+    // export
+    const int exporting = ExportDrawingFlag();
     SetExportDrawingFlag(IsGeometryExportDrawing());
     if (DesignLoaded() == 0) {
-        SetExportDrawingFlag(0);
+        SetExportDrawingFlag(exporting);
         return 1;
     }
     BeginBusy(kBusyDrawing);
@@ -688,6 +691,6 @@ int DrawDesignView(const IntRect& rect, int kind) {
     drawingOnPrinter = 0;
     EndBusy();
     SetPortCursor(GetCursorForKind(), false);
-    SetExportDrawingFlag(0);
+    SetExportDrawingFlag(exporting);
     return result;
 }

@@ -211,15 +211,15 @@ TRubberBand& RubberBand() {
     return band;
 }
 
-TControlPointDragTracker::TControlPointDragTracker(const TCPRefList& list, IntPoint press,
+ControlPointDragTracker::ControlPointDragTracker(const TCPRefList& list, IntPoint press,
                                                    int grabbed, int kind)
     : pickedList(list), grabbedEntry(grabbed), viewKind(kind), newPixel(press), lastPixel(press) {}
 
-IntRect TControlPointDragTracker::ViewRect() const {
+IntRect ControlPointDragTracker::ViewRect() const {
     return ViewTables().viewRect[viewKind];
 }
 
-void TControlPointDragTracker::BeginFeedback() {
+void ControlPointDragTracker::BeginFeedback() {
     if (viewKind < 1 || viewKind > 4 || grabbedEntry < 1 || grabbedEntry > pickedList.count ||
         !Listed(pickedList.entries.At(grabbedEntry))) {
         return;
@@ -267,13 +267,13 @@ void TControlPointDragTracker::BeginFeedback() {
     begun = 1;
 }
 
-void TControlPointDragTracker::DrawPointMarks(int mode) const {
+void ControlPointDragTracker::DrawPointMarks(int mode) const {
     const int labels = DesignDrawingSettings().ShowLabels;
     DrawDesignZeroPoint(ViewRect(), viewKind, mode, Scale(), labels);
     DrawRotationPoint(ViewRect(), viewKind, mode, Scale(), labels);
 }
 
-void TControlPointDragTracker::BuildRubberBand() {
+void ControlPointDragTracker::BuildRubberBand() {
     TRubberBand& band = RubberBand();
     platform::Rect port{};
     CurrentPort()->GetPortRect(&port);
@@ -313,7 +313,7 @@ void TControlPointDragTracker::BuildRubberBand() {
     }
 }
 
-void TControlPointDragTracker::AddRubberBandEdge(int surface, int row, int column, int row2,
+void ControlPointDragTracker::AddRubberBandEdge(int surface, int row, int column, int row2,
                                                  int column2) {
     TSurface& s = *GetSurface(surface);
     if (s.visible == 0 || !Shown(s, row, column) || !Shown(s, row2, column2)) {
@@ -363,7 +363,7 @@ void TControlPointDragTracker::AddRubberBandEdge(int surface, int row, int colum
     band.edges.emplace_back(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
 }
 
-void TControlPointDragTracker::DrawRubberBand(int mode) const {
+void ControlPointDragTracker::DrawRubberBand(int mode) const {
     const TRubberBand& band = RubberBand();
     SetElementPen(mode, element_kind::net, 1, 0);
     // Every caller clips to the dragged view already.
@@ -382,7 +382,7 @@ void TControlPointDragTracker::DrawRubberBand(int mode) const {
     }
 }
 
-void TControlPointDragTracker::DrawFeedback() {
+void ControlPointDragTracker::DrawFeedback() {
     if (begun == 0) {
         return;
     }
@@ -415,7 +415,7 @@ void TControlPointDragTracker::DrawFeedback() {
     RestorePenAndColours(saved);
 }
 
-void TControlPointDragTracker::ComputeDragStep() {
+void ControlPointDragTracker::ComputeDragStep() {
     const TCPRef& grabbed = pickedList.entries.At(grabbedEntry);
     const Point3D old = PositionOf(grabbed);
     const double refY = PositionOf(pickedList.entries.At(referenceEntry)).y;
@@ -481,7 +481,7 @@ void TControlPointDragTracker::ComputeDragStep() {
     pixelDelta = {to.x - from.x, to.y - from.y};
 }
 
-void TControlPointDragTracker::ApplyDragStep() {
+void ControlPointDragTracker::ApplyDragStep() {
     TRubberBand& band = RubberBand();
     for (int n = 1; n <= pickedList.count && n <= band.vertices.count; ++n) {
         TCPRef& v = band.vertices.entries.At(n);
@@ -500,7 +500,7 @@ void TControlPointDragTracker::ApplyDragStep() {
     meshUpToDate = 0;
 }
 
-void TControlPointDragTracker::Idle() {
+void ControlPointDragTracker::Idle() {
     if (begun == 0) {
         return;
     }
@@ -514,7 +514,7 @@ void TControlPointDragTracker::Idle() {
     UpdateMeshes();
 }
 
-void TControlPointDragTracker::UpdateMeshes() {
+void ControlPointDragTracker::UpdateMeshes() {
     const bool surfaces = DesignDrawingSettings().ShowSurfaces != 0;
     const bool busy = finalPass != 0 && (surfaces || pickedList.count > 2);
     if (busy) {
@@ -539,7 +539,7 @@ void TControlPointDragTracker::UpdateMeshes() {
     }
 }
 
-void TControlPointDragTracker::RedrawMovedSurfacesInViews(int mode) const {
+void ControlPointDragTracker::RedrawMovedSurfacesInViews(int mode) const {
     RedrawMovedSurfaces(mode, viewKind);
     if (DesignPrefValues().refreshType != 2) {
         return;
@@ -552,7 +552,7 @@ void TControlPointDragTracker::RedrawMovedSurfacesInViews(int mode) const {
     }
 }
 
-void TControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
+void ControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
     std::optional<TPortGuard> other;
     std::optional<TDrawStateSaver> saved;
     if (kind != CurrentViewNumber()) {
@@ -597,7 +597,7 @@ void TControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
     }
 }
 
-void TControlPointDragTracker::ReprojectPickedPoints() {
+void ControlPointDragTracker::ReprojectPickedPoints() {
     TRubberBand& band = RubberBand();
     for (int n = 1; n <= pickedList.count && n <= band.vertices.count; ++n) {
         const IntPoint p = PixelOf(PositionOf(pickedList.entries.At(n)), Scale());
@@ -607,7 +607,7 @@ void TControlPointDragTracker::ReprojectPickedPoints() {
     }
 }
 
-void TControlPointDragTracker::EndFeedback() {
+void ControlPointDragTracker::EndFeedback() {
     if (begun == 0) {
         return;
     }
@@ -680,7 +680,7 @@ void DragPickedPoints(const TCPRefList& list, const IntPoint& click, int index, 
         }
         return;
     }
-    TControlPointDragTracker tracker(list, click, index, kind);
+    ControlPointDragTracker tracker(list, click, index, kind);
     tracker.Track(CurrentPort(), click.x, click.y, click.x, click.y, TDragTracker::kEndOnRelease,
                   TDragTracker::kBothAxes, false);
     const IntRect r = TrackerRectangle(tracker);

@@ -50,9 +50,9 @@ TRubberBand& RubberBand();
 // Moves the picked points with the mouse from the press in view kind 1..4 while the button is
 // down. The control points move at once; the meshes follow while the mouse rests (with
 // ShowSurfaces) and at the end. One undo step for the whole drag.
-class TControlPointDragTracker final : public TDragTracker {
+class ControlPointDragTracker final : public TDragTracker {
 public:
-    TControlPointDragTracker(const TCPRefList& list, IntPoint press, int grabbed, int kind);
+    ControlPointDragTracker(const TCPRefList& list, IntPoint press, int grabbed, int kind);
 
     void BeginFeedback() override;
     void DrawFeedback() override;

@@ -52,7 +52,7 @@ void ResetWaterSurface() {
 
 double WaterSurfaceHeightAt(double x) {
     const WaterSurfaceRecord& w = WaterSurface();
-    const double s = x - w.crestOrigin + w.wavelength * w.phaseOffset;
+    const double s = x - w.crestOrigin + w.wavelength * w.wavePhase;
     switch (w.kind) {
     case water_kind::flat:
         return DWLHeight();

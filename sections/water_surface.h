@@ -17,8 +17,8 @@ struct WaterSurfaceRecord {
     double amplitude = 0.5;               // A, half the wave height
     double wavelength = 20.0;             // L
     double crestOrigin = 0.0;             // x0, where a crest lies at phase 0
-    double phaseOffset = 0.0;             // fraction of a wavelength, 0..1
-    double secondPhaseOffset = 0.0;       // kept for the stability code
+    double wavePhase = 0.0;               // crest position, fraction of a wavelength, 0..1
+    double wavePhaseOffset = 0.0;         // the phase setting the analyses put wavePhase back to
 };
 
 // The one record; flat until the stability code changes it.

@@ -197,10 +197,10 @@ void ShowAnalysisStage(int n) {
     run.shownStage = n;
     WaterSurfaceRecord& water = WaterSurface();
     if (kind == analysis_kind::equilibrium) {
-        water.phaseOffset = run.stageCount == 1 ? water.secondPhaseOffset
+        water.wavePhase = run.stageCount == 1 ? water.wavePhaseOffset
                                                 : double(n - 1) / double(run.stageCount);
     } else if (kind == analysis_kind::freeInAll) {
-        water.phaseOffset = water.secondPhaseOffset;
+        water.wavePhase = water.wavePhaseOffset;
     }
     THydroStage& stage = stages.At(n);
     PlaceAboutOwnPivot(stage);
@@ -213,7 +213,7 @@ void StepHydrostaticsAnalysis() {
     if (run.stage >= 1 && run.stage <= run.stageCount && run.stage <= stages.Count()) {
         ProgressTick();
         WaterSurfaceRecord& water = WaterSurface();
-        water.phaseOffset = water.secondPhaseOffset;
+        water.wavePhase = water.wavePhaseOffset;
         THydroStage& stage = stages.At(run.stage);
         double* t = stage.T;
         t[stage_value::trim] = StageTrimAngle(run, 0.0);

@@ -14,13 +14,13 @@ struct TAnalysisState {
     std::int32_t currentResultWindowKind = 0;
 };
 
-TAnalysisState& State() {
+TAnalysisState& AnalysisModule() {
     static TAnalysisState state;
     return state;
 }
 
 double* PrecisionSetting(int setting) {
-    TPrecisionSettings& p = State().precision;
+    TPrecisionSettings& p = AnalysisModule().precision;
     switch (setting) {
     case stability_setting::heightTolerance:
         return &p.heel;
@@ -52,32 +52,32 @@ StageRunState& StageRunStateOf(int kind) {
 }
 
 void MarkCriteriaDirty() {
-    State().criteriaDirty = 1;
+    AnalysisModule().criteriaDirty = 1;
 }
 
 void ClearCriteriaDirty() {
-    State().criteriaDirty = 0;
+    AnalysisModule().criteriaDirty = 0;
 }
 
 int IsCriteriaDirty() {
-    return State().criteriaDirty;
+    return AnalysisModule().criteriaDirty;
 }
 
 std::int32_t UseRadians() {
-    return State().useRadians;
+    return AnalysisModule().useRadians;
 }
 
 void SetUseRadians(std::int32_t on) {
-    State().useRadians = on != 0 ? 1 : 0;
+    AnalysisModule().useRadians = on != 0 ? 1 : 0;
 }
 
 TPrecisionSettings& PrecisionSettings() {
-    return State().precision;
+    return AnalysisModule().precision;
 }
 
 bool GetStabilitySetting(int setting, double* value) {
     if (setting == stability_setting::useRadians) {
-        *value = State().useRadians;
+        *value = AnalysisModule().useRadians;
         return true;
     }
     const double* p = PrecisionSetting(setting);
@@ -124,13 +124,13 @@ std::int32_t& VerticalLayout(int windowKind) {
 }
 
 std::int32_t& MatchGraphGridlines() {
-    return State().matchGraphGridlines;
+    return AnalysisModule().matchGraphGridlines;
 }
 
 std::int32_t& CurrentResultWindowKind() {
-    return State().currentResultWindowKind;
+    return AnalysisModule().currentResultWindowKind;
 }
 
 void ResetAnalysisState() {
-    State() = TAnalysisState{};
+    AnalysisModule() = TAnalysisState{};
 }

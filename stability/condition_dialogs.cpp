@@ -293,7 +293,7 @@ bool TWaveformDialog::OnInitDialog() {
     opening = WaterSurface();
     heightText = FormatLengthText(2.0 * opening.amplitude);
     lengthText = FormatLengthText(opening.wavelength);
-    phaseText = PhaseText(opening.phaseOffset);
+    phaseText = PhaseText(opening.wavePhase);
     preview.MakeReady();
     ShowFields(kHeightField);
     return false;
@@ -358,8 +358,8 @@ bool TWaveformDialog::ReadField(int id) {
         water.wavelength = v;
         lengthText = FormatLengthText(water.wavelength);
     } else {
-        water.phaseOffset = std::min(std::max(v, 0.0), 1.0);
-        phaseText = PhaseText(water.phaseOffset);
+        water.wavePhase = std::min(std::max(v, 0.0), 1.0);
+        phaseText = PhaseText(water.wavePhase);
     }
     heightText = FormatLengthText(2.0 * water.amplitude);
     ShowItemText(id, shown);
@@ -372,7 +372,7 @@ bool TWaveformDialog::CheckFields() {
     if (!FieldsAndGate()) {
         return false;
     }
-    WaterSurface().secondPhaseOffset = WaterSurface().phaseOffset;
+    WaterSurface().wavePhaseOffset = WaterSurface().wavePhase;
     return true;
 }
 
@@ -381,8 +381,8 @@ void TWaveformDialog::PutBack() {
     water.kind = opening.kind;
     water.amplitude = opening.amplitude;
     water.wavelength = opening.wavelength;
-    water.secondPhaseOffset = opening.secondPhaseOffset;
-    water.phaseOffset = opening.phaseOffset;
+    water.wavePhaseOffset = opening.wavePhaseOffset;
+    water.wavePhase = opening.wavePhase;
 }
 
 

@@ -21,7 +21,7 @@ struct TCriteriaModule {
     double uslWindLever = 0.0;
 };
 
-TCriteriaModule& Module() {
+TCriteriaModule& CriteriaModule() {
     static TCriteriaModule module;
     return module;
 }
@@ -87,7 +87,7 @@ void ClearResult(CriterionResult& r) {
 
 void ResetResultsOfGroup(std::int16_t group) {
     for (int n = 1; n <= kCriteriaCount; ++n) {
-        CriterionResult& r = Module().results[n];
+        CriterionResult& r = CriteriaModule().results[n];
         if (r.group == group) {
             ClearResult(r);
         }
@@ -144,12 +144,12 @@ bool IsAreaCriterion(int n) {
 
 CriterionSetting& StabilityCriteria(int n) {
     CORVALIND_CHECK(n >= 0 && n <= kCriteriaCount, "a criteria record is in the range 0..40");
-    return Module().settings[n];
+    return CriteriaModule().settings[n];
 }
 
 CriterionResult& CriteriaResults(int n) {
     CORVALIND_CHECK(n >= 1 && n <= kCriteriaCount, "a criterion result is in the range 1..40");
-    return Module().results[n];
+    return CriteriaModule().results[n];
 }
 
 CriteriaRecordBytes PackCriterionSetting(const CriterionSetting& setting) {
@@ -178,7 +178,7 @@ bool UnpackCriterionSetting(const std::uint8_t* bytes, std::size_t size, Criteri
 
 HeelingArmCurve& HeelingArmCurveAt(int k) {
     CORVALIND_CHECK(k >= 0 && k < kHeelingArmCurveCount, "a heeling-arm curve is in the range 0..11");
-    return Module().arms[k];
+    return CriteriaModule().arms[k];
 }
 
 std::vector<TGraphPoint> HeelingArmTable(int order) {
@@ -188,26 +188,26 @@ std::vector<TGraphPoint> HeelingArmTable(int order) {
     if (order < 1 || order > static_cast<int>(std::size(kCurveOfOrder))) {
         return points;
     }
-    for (const HeelingArmPoint& p : Module().arms[kCurveOfOrder[order - 1]]) {
+    for (const HeelingArmPoint& p : CriteriaModule().arms[kCurveOfOrder[order - 1]]) {
         points.push_back(TGraphPoint{p.angle, p.lever});
     }
     return points;
 }
 
 std::int16_t& CriteriaRowCount() {
-    return Module().rowCount;
+    return CriteriaModule().rowCount;
 }
 
 std::int32_t& HSCAreaLimit() {
-    return Module().hscAreaLimit;
+    return CriteriaModule().hscAreaLimit;
 }
 
 double& USLWindArea() {
-    return Module().uslWindArea;
+    return CriteriaModule().uslWindArea;
 }
 
 double& USLWindLever() {
-    return Module().uslWindLever;
+    return CriteriaModule().uslWindLever;
 }
 
 void InitCriteria() {
@@ -217,7 +217,7 @@ void InitCriteria() {
     ResetCriteriaResults();
     GZCurveSmoothed() = 1;
     InitGZCurveFit(32);
-    TCriteriaModule& m = Module();
+    TCriteriaModule& m = CriteriaModule();
     for (int n = 1; n <= kCriteriaCount; ++n) {
         CriterionResult& r = m.results[n];
         r.group = IsEquilibriumCriterion(n) ? criterion_group::equilibrium : criterion_group::curve;
@@ -246,7 +246,7 @@ void ResetEquilibriumResults() {
 
 void ResetCurveResults() {
     ResetResultsOfGroup(criterion_group::curve);
-    TCriteriaModule& m = Module();
+    TCriteriaModule& m = CriteriaModule();
     for (HeelingArmCurve& arm : m.arms) {
         arm.fill(HeelingArmPoint{});
     }
@@ -255,6 +255,6 @@ void ResetCurveResults() {
 }
 
 void ResetCriteriaModule() {
-    Module() = TCriteriaModule();
+    CriteriaModule() = TCriteriaModule();
     ResetGZCurve();
 }

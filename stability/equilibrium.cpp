@@ -214,9 +214,9 @@ void DoEquilibriumIteration(StageRunState& run, THydroStage& stage, const THydro
         StartStage(run, stage, previous, kind);
     }
     WaterSurfaceRecord& water = WaterSurface();
-    water.phaseOffset = kind == analysis_kind::equilibrium && run.stageCount != 1
+    water.wavePhase = kind == analysis_kind::equilibrium && run.stageCount != 1
                             ? double(run.stage - 1) / double(run.stageCount)
-                            : water.secondPhaseOffset;
+                            : water.wavePhaseOffset;
     ++run.iteration;
     run.shownStage = run.reachedStage = run.stage;
     const TTolerances tol = StageTolerances(run);

@@ -209,7 +209,7 @@ void RecordStageAnimation() {
         for (std::int16_t i = 1; i <= n && recorded; ++i) {
             MovieRecorderSetValue(i, recorder.get());
             if (analysis == analysis_kind::equilibrium && run.stageCount > 0) {
-                WaterSurface().phaseOffset = double(i - 1) / double(run.stageCount);
+                WaterSurface().wavePhase = double(i - 1) / double(run.stageCount);
             }
             if (hull) {
                 DrawStageFrame(rect, kind, i);

@@ -74,13 +74,13 @@ struct TColumnsState {
     std::array<TWidths, kTables> widths;
 };
 
-TColumnsState& State() {
+TColumnsState& ResultColumnsModule() {
     static TColumnsState state;
     return state;
 }
 
 TWidths& Widths(TTable table) {
-    return State().widths[table];
+    return ResultColumnsModule().widths[table];
 }
 
 platform::GridWindow* LockTarget(TBrowserWnd* grid) {
@@ -305,5 +305,5 @@ void DamageCaseChanged() {
 }
 
 void ResetResultColumns() {
-    State() = TColumnsState{};
+    ResultColumnsModule() = TColumnsState{};
 }

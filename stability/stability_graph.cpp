@@ -79,7 +79,7 @@ struct TGraphModule {
     TGZGraphCurveSlots slots;
 };
 
-TGraphModule& Module() {
+TGraphModule& StabilityGraphModule() {
     static TGraphModule module;
     return module;
 }
@@ -154,7 +154,7 @@ void ClearGraph(TGraph* graph) {
 
 // Kind 0: the GZ curve with the criteria's companions.
 void BuildGZGraph(TGraph* graph) {
-    TGZGraphCurveSlots& slots = Module().slots;
+    TGZGraphCurveSlots& slots = StabilityGraphModule().slots;
     slots = TGZGraphCurveSlots{};
     SetGraphKind(0, graph);
     const int kind = AnalysisKind() == analysis_kind::limitingKG ? analysis_kind::limitingKG
@@ -409,7 +409,7 @@ std::int32_t& StabilityGraphKind() {
 }
 
 const TGZGraphCurveSlots& GZGraphCurveSlots() {
-    return Module().slots;
+    return StabilityGraphModule().slots;
 }
 
 void CreateStabilityGraph(TGraphicsPort* port) {
@@ -421,19 +421,19 @@ void CreateStabilityGraph(TGraphicsPort* port) {
         NewGraph(port, r.left, r.top, r.right, r.bottom, 0, &StabilityGraphPointSource());
     SetGraphGridMatching(MatchGraphGridlines(), MatchGraphGridlines(), graph);
     AddGraphCurve(0, 1, 1, "??", graph);
-    Module().graph = graph;
+    StabilityGraphModule().graph = graph;
 }
 
 TGraph* StabilityGraph() {
-    return Module().graph;
+    return StabilityGraphModule().graph;
 }
 
 void DisposeStabilityGraph() {
-    DisposeGraph(&Module().graph);
+    DisposeGraph(&StabilityGraphModule().graph);
 }
 
 void RebuildStabilityGraph(int colour) {
-    TGraph* graph = Module().graph;
+    TGraph* graph = StabilityGraphModule().graph;
     if (IsCriteriaDirty() == 0 || graph == nullptr) {
         ClearCriteriaDirty();
         return;
@@ -482,5 +482,5 @@ void RebuildStabilityGraph(int colour) {
 
 void ResetStabilityGraph() {
     DisposeStabilityGraph();
-    Module().slots = TGZGraphCurveSlots{};
+    StabilityGraphModule().slots = TGZGraphCurveSlots{};
 }

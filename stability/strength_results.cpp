@@ -23,16 +23,16 @@ constexpr int kStabilityTexts = 5167;
 constexpr int kThousandsItem = 39;
 constexpr double kThousandsAbove = 100000.0;
 
-const TStrengthResults& R() {
+const TStrengthResults& ConstStrengthResults() {
     return StrengthResults();
 }
 
 int PointCount() {
-    return R().positions.Count();
+    return ConstStrengthResults().positions.Count();
 }
 
 double Position(int i) {
-    return LengthToUnit(R().positions.At(i) - StageModule().referenceZeroPoint.x,
+    return LengthToUnit(ConstStrengthResults().positions.At(i) - StageModule().referenceZeroPoint.x,
                         GetLengthUnit());
 }
 
@@ -73,7 +73,7 @@ constexpr TCurveSetup kCurves[kStrengthCurves] = {
 int NamedStrengthPointCount() {
     int named = 0;
     for (int i = 1; i <= PointCount(); ++i) {
-        named += R().names.At(i).empty() ? 0 : 1;
+        named += ConstStrengthResults().names.At(i).empty() ? 0 : 1;
     }
     return named;
 }
@@ -81,7 +81,7 @@ int NamedStrengthPointCount() {
 int NamedStrengthPointIndex(int row) {
     int named = 0;
     for (int i = 1; i <= PointCount(); ++i) {
-        if (!R().names.At(i).empty() && ++named == row) {
+        if (!ConstStrengthResults().names.At(i).empty() && ++named == row) {
             return i;
         }
     }
@@ -89,7 +89,7 @@ int NamedStrengthPointIndex(int row) {
 }
 
 bool ShowInThousands() {
-    return R().maxShear > kThousandsAbove;
+    return ConstStrengthResults().maxShear > kThousandsAbove;
 }
 
 double ForceValueToUnit(double v) {
@@ -129,25 +129,25 @@ std::string StrengthCellText(int row, int column, bool* bold) {
     if (c < 1 || c > PointCount()) {
         return {};
     }
-    const double x = R().positions.At(c);
+    const double x = ConstStrengthResults().positions.At(c);
     switch (column) {
     case 1:
-        return R().names.At(c);
+        return ConstStrengthResults().names.At(c);
     case 2:
         return Number(Position(c));
     case 3:
-        return Number(LoadIntensityToUnit(R().buoyancy.At(c)));
+        return Number(LoadIntensityToUnit(ConstStrengthResults().buoyancy.At(c)));
     case 4:
-        return Number(LoadIntensityToUnit(AtPoint(R().weight, c)));
+        return Number(LoadIntensityToUnit(AtPoint(ConstStrengthResults().weight, c)));
     case 5:
-        return Number(LoadIntensityToUnit(AtPoint(R().netLoad, c)));
+        return Number(LoadIntensityToUnit(AtPoint(ConstStrengthResults().netLoad, c)));
     case 6:
-        *bold = HasAllowableShear() && std::fabs(AllowableShearAt(x)) < std::fabs(R().shear.At(c));
-        return Number(ForceValueToUnit(-R().shear.At(c)));
+        *bold = HasAllowableShear() && std::fabs(AllowableShearAt(x)) < std::fabs(ConstStrengthResults().shear.At(c));
+        return Number(ForceValueToUnit(-ConstStrengthResults().shear.At(c)));
     case 7:
         *bold =
-            HasAllowableMoment() && std::fabs(AllowableMomentAt(x)) < std::fabs(R().moment.At(c));
-        return Number(MomentValueToUnit(R().moment.At(c)));
+            HasAllowableMoment() && std::fabs(AllowableMomentAt(x)) < std::fabs(ConstStrengthResults().moment.At(c));
+        return Number(MomentValueToUnit(ConstStrengthResults().moment.At(c)));
     default:
         return {};
     }
@@ -235,22 +235,22 @@ void StrengthGraphPoint(int curve, int index, double* x, double* y) {
         return;
     }
     *x = Position(point);
-    const double at = R().positions.At(point);
+    const double at = ConstStrengthResults().positions.At(point);
     switch (curve) {
     case 1:
-        *y = LoadIntensityToUnit(-R().buoyancy.At(index));
+        *y = LoadIntensityToUnit(-ConstStrengthResults().buoyancy.At(index));
         break;
     case 2:
-        *y = LoadIntensityToUnit(R().weight.At(index));
+        *y = LoadIntensityToUnit(ConstStrengthResults().weight.At(index));
         break;
     case 3:
-        *y = LoadIntensityToUnit(R().netLoad.At(index));
+        *y = LoadIntensityToUnit(ConstStrengthResults().netLoad.At(index));
         break;
     case 4:
-        *y = ForceValueToUnit(-R().shear.At(index));
+        *y = ForceValueToUnit(-ConstStrengthResults().shear.At(index));
         break;
     case 5:
-        *y = MomentValueToUnit(R().moment.At(index));
+        *y = MomentValueToUnit(ConstStrengthResults().moment.At(index));
         break;
     case 6:
     case 8:

@@ -29,7 +29,7 @@ struct TLoadConditionSet {
     std::int32_t loadingDataUpToDate = 0;
 };
 
-TLoadConditionSet& Set() {
+TLoadConditionSet& LoadConditions() {
     static TLoadConditionSet set;
     return set;
 }
@@ -225,7 +225,7 @@ bool LoadCondition::IsItemChanged(int r) const {
 }
 
 bool LoadCondition::IsTotalName(const std::string& text) {
-    TLoadConditionSet& set = Set();
+    TLoadConditionSet& set = LoadConditions();
     if (set.totalWord.empty()) {
         SetTotalWords(set);
     }
@@ -344,11 +344,11 @@ void LoadCondition::RedrawRow(int r) {
 // ---- The set ----
 
 void ResetLoadConditionSet() {
-    Set() = TLoadConditionSet{};
+    LoadConditions() = TLoadConditionSet{};
 }
 
 void SetupLoadConditions() {
-    TLoadConditionSet& set = Set();
+    TLoadConditionSet& set = LoadConditions();
     set.conditions.clear();
     set.conditions.resize(kLoadConditionCount);
     for (int n = 1; n <= kLoadConditionCount; ++n) {
@@ -363,24 +363,24 @@ void SetupLoadConditions() {
 
 LoadCondition& LoadConditionAt(int n) {
     CORVALIND_CHECK(IsValidLoadConditionNumber(n), "a loading condition 1..4 that is set up");
-    return Set().conditions[n - 1];
+    return LoadConditions().conditions[n - 1];
 }
 
 std::int32_t& LoadingDataUpToDate() {
-    return Set().loadingDataUpToDate;
+    return LoadConditions().loadingDataUpToDate;
 }
 
 int CurrentLoadConditionIndex() {
-    return Set().current;
+    return LoadConditions().current;
 }
 
 LoadCondition& CurrentLoadCondition() {
-    return LoadConditionAt(Set().current);
+    return LoadConditionAt(LoadConditions().current);
 }
 
 bool IsValidLoadConditionNumber(int n) {
     return n >= 1 && n <= kLoadConditionCount &&
-           static_cast<int>(Set().conditions.size()) >= n;
+           static_cast<int>(LoadConditions().conditions.size()) >= n;
 }
 
 int SelectLoadCondition(int n) {
@@ -394,7 +394,7 @@ int SelectLoadCondition(int n) {
             SetLoadingColumnWidth(old.LogicalColumn(d), BrowserGetColumnWidth(d, old.Grid()));
         }
     }
-    Set().current = n;
+    LoadConditions().current = n;
     LoadCondition& now = CurrentLoadCondition();
     if (now.Grid() != nullptr) {
         now.ApplyColumnWidths();
@@ -404,9 +404,9 @@ int SelectLoadCondition(int n) {
 }
 
 const std::string& SaveLoadingTitle() {
-    return Set().saveTitle;
+    return LoadConditions().saveTitle;
 }
 
 const std::string& OpenLoadingTitle() {
-    return Set().openTitle;
+    return LoadConditions().openTitle;
 }

@@ -80,7 +80,7 @@ void SetUpStages() {
     SetDraftStages(frame.baseline - frame.dwl, 0.0);
     WaterSurfaceRecord& wave = WaterSurface();
     wave.crestOrigin = frame.forwardPerpendicular;
-    wave.phaseOffset = 0.0;
+    wave.wavePhase = 0.0;
     wave.wavelength = frame.forwardPerpendicular - frame.aftPerpendicular;
     wave.amplitude = StandardWaveHeight(wave.wavelength) / 2.0;
     stage.referencePerpendiculars[0] = frame.aftPerpendicular;

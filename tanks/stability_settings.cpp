@@ -142,7 +142,7 @@ void LoadStabilitySettings() {
     }
     SetSimulateFluids(r.GetShort("SimulateFluids", Short(SimulateFluids())));
     ReadFlag(r, "ShowToAmidships", &s.showToAmidships);
-    WaterSurface().phaseOffset = ReadRegistryFloat(r, "WavePhase", WaterSurface().phaseOffset);
+    WaterSurface().wavePhase = ReadRegistryFloat(r, "WavePhase", WaterSurface().wavePhase);
     for (const TServiceValue& v : kToleranceFactors) {
         ReadServiceFloat(r, v.name, v.setting);
     }
@@ -193,7 +193,7 @@ void SaveStabilitySettings() {
     }
     r.PutShort("SimulateFluids", Short(SimulateFluids()));
     r.PutShort("ShowToAmidships", Short(s.showToAmidships));
-    r.PutFloat("WavePhase", static_cast<float>(WaterSurface().phaseOffset));
+    r.PutFloat("WavePhase", static_cast<float>(WaterSurface().wavePhase));
     for (const TServiceValue& v : kToleranceFactors) {
         WriteServiceFloat(r, v.name, v.setting);
     }

@@ -36,6 +36,14 @@ constexpr int kTooManyAngles = 6;
 constexpr int kRefusalTicks = 40;
 constexpr double kHalfTurn = 180.0;
 constexpr int kMaxHydrostaticDivisions = 500;
+// Items of string list 1791 that name the divisions fields.
+constexpr int kNameDivisions = 64;
+constexpr int kNameDisplacementDivisions = 65;
+
+// A divisions field read as a whole number; the count is clamped where it is stored.
+TFieldCheck DivisionsCheck(int id, int nameItem) {
+    return {id, nameItem, TFieldKind::kInteger, INT32_MIN, INT32_MAX};
+}
 
 // start, first to third limit, first to third step
 constexpr int kAngleIds[7] = {5103, 5104, 5107, 5109, 5105, 5108, 5110};
@@ -426,10 +434,9 @@ void TCalcHydrostaticsDialog::FieldLeft(int id) {
 
 bool TCalcHydrostaticsDialog::ReadField(int id) {
     if (id == 5109) {
-        long long n = 0;
-        if (!ParseExchangeInteger(ItemText(id), INT32_MIN, INT32_MAX, &n)) {
-            RefuseTyped(id, IntToString(divisions));
-            return false;
+        double n = 0.0;
+        if (!CheckField(DivisionsCheck(id, kNameDivisions), &n)) {
+            return false; // its message shown, the text kept to be mended
         }
         divisions = static_cast<std::int32_t>(n);
         return true;
@@ -489,11 +496,11 @@ void TDisplacementRangeDialog::DoDataExchange(TDataExchange* dx) {
 
 bool TDisplacementRangeDialog::ReadField(int id) {
     if (id == 5119) {
-        long long n = 0;
-        if (!ParseExchangeInteger(ItemText(id), INT32_MIN, INT32_MAX, &n)) {
-            RefuseTyped(id, IntToString(divisions));
-            return false;
+        double whole = 0.0;
+        if (!CheckField(DivisionsCheck(id, kNameDisplacementDivisions), &whole)) {
+            return false; // its message shown, the text kept to be mended
         }
+        const auto n = static_cast<long long>(whole);
         divisions = static_cast<std::int16_t>(n < 0 ? 1 : std::min<long long>(n, INT16_MAX));
         ShowItemText(id, IntToString(divisions));
         return true;

@@ -12,7 +12,7 @@ struct TDrawingFlag {
     std::vector<std::int16_t> skipped; // window ids, each once
 };
 
-TDrawingFlag& State() {
+TDrawingFlag& DrawingFlag() {
     static TDrawingFlag state;
     return state;
 }
@@ -20,11 +20,11 @@ TDrawingFlag& State() {
 } // namespace
 
 int DrawingInProgress() {
-    return State().flag;
+    return DrawingFlag().flag;
 }
 
 void SetDrawingInProgress(int flag) {
-    TDrawingFlag& state = State();
+    TDrawingFlag& state = DrawingFlag();
     state.flag = flag;
     if (flag != 0 || state.skipped.empty()) {
         return;
@@ -39,7 +39,7 @@ void SetDrawingInProgress(int flag) {
 }
 
 void NoteSkippedDesignDraw(std::int16_t view) {
-    std::vector<std::int16_t>& skipped = State().skipped;
+    std::vector<std::int16_t>& skipped = DrawingFlag().skipped;
     if (std::find(skipped.begin(), skipped.end(), view) == skipped.end()) {
         skipped.push_back(view);
     }

@@ -45,7 +45,7 @@ struct THullViewState {
     int showSections = 0;
 };
 
-THullViewState& State() {
+THullViewState& HullViewModule() {
     static THullViewState state;
     return state;
 }
@@ -98,24 +98,24 @@ bool IsToggleCommand(int id) {
 } // namespace
 
 std::int16_t HullViewId() {
-    return State().id;
+    return HullViewModule().id;
 }
 
 int ShowHullSections() {
-    return State().showSections;
+    return HullViewModule().showSections;
 }
 
 void SetShowHullSections(int on) {
-    State().showSections = on != 0 ? 1 : 0;
+    HullViewModule().showSections = on != 0 ? 1 : 0;
 }
 
 void ResetHullViewState() {
-    State() = THullViewState{};
+    HullViewModule() = THullViewState{};
 }
 
 // OndrelView ---------------------------------------------------------------------------------
 OndrelView::OndrelView() {
-    State().id = 1;
+    HullViewModule().id = 1;
 }
 
 TOndrelDocument* OndrelView::Document() const {
@@ -309,7 +309,7 @@ void OndrelView::ChangeViewKind(int kind) {
     }
     ShowSliders(!FullWidthContent());
     InvalidateWindow(*this);
-    State().id = static_cast<std::int16_t>(kind);
+    HullViewModule().id = static_cast<std::int16_t>(kind);
     SetTitle(GetIndString(kHullViewTitles, kind));
 }
 

@@ -150,10 +150,10 @@ bool TMarkerInfoDialog::ReadField(int id) {
     }
     double value = 0.0;
     if (i == kStation) {
-        if (!ReadFieldText(TFieldKind::kInteger, texts[i], &value) ||
-            value < kMinMarkerStation || value > kMaxMarkerStation) {
-            RefuseText(id, &texts[i], accepted[i]);
-            return false;
+        const TFieldCheck check = {id, kNameMarkerStation, TFieldKind::kInteger,
+                                   kMinMarkerStation, kMaxMarkerStation};
+        if (!CheckField(check, &value)) {
+            return false; // its message shown, the text kept to be mended
         }
         texts[i] = IntToString(static_cast<std::int32_t>(value));
     } else {

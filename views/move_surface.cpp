@@ -37,7 +37,7 @@ constexpr int kCurrentView = -1;
 constexpr int kDragCursor = 5;
 
 bool Marked(int s) {
-    return BondGroupMark(s) != 0;
+    return BondFollowState(s) != 0;
 }
 
 double& Component(Point3D& p, int axis) {

@@ -395,7 +395,7 @@ void MakePickedSurfaceCurrent(int surface, int row, int column) {
         SetBodyPlanRow(kind, surface, row);
         PropagateToBondedSurfaces(surface, 1, 1);
         for (int j = 1; j <= SurfaceCount(); ++j) {
-            if (j != surface && BondGroupMark(j) != 0) {
+            if (j != surface && BondFollowState(j) != 0) {
                 SetBodyPlanRow(kind, j, row);
             }
         }

@@ -218,7 +218,7 @@ void MoveSurfaceOntoPick() {
     PropagateToBondedSurfaces(b.surface, 1, 1);
     const Point3D d = VectorBetween(EntryPosition(b), EntryPosition(a));
     for (int s = 1; s <= SurfaceCount(); ++s) {
-        if (BondGroupMark(s) != 0) {
+        if (BondFollowState(s) != 0) {
             MoveSurface(s, d.x, d.y, d.z);
         }
     }

@@ -39,14 +39,14 @@ struct TSACModule {
     double rangeForward = 0.0;
 };
 
-TSACModule& Module() {
+TSACModule& SectionalAreaModule() {
     static TSACModule module;
     return module;
 }
 
 // The arrays follow the preference, which the preferences' reader may have set directly.
 TSACModule& Stations() {
-    TSACModule& m = Module();
+    TSACModule& m = SectionalAreaModule();
     const int n = GetSACStationCount();
     if (m.positions.Count() != n) {
         m.positions.SetSize(n);
@@ -160,7 +160,7 @@ int GetSACQuantity() {
 
 void SetSACQuantity(int q) {
     DesignPrefValues().sacQuantity = q;
-    if (TGraph* graph = Module().graph) {
+    if (TGraph* graph = SectionalAreaModule().graph) {
         SetGraphAxisNames(1, SACHorizontalAxisName(1), SACVerticalAxisName(q), graph);
         SetGraphCurveType(DesignPrefValues().graphCurveType, 1, graph);
     }
@@ -298,7 +298,7 @@ void DrawSectionalArea() {
 void CreateSACGraph(TGraphicsPort* port) {
     CORVALIND_CHECK(port != nullptr, "the sectional-area graph needs a drawing port");
     DeleteSACGraph();
-    TSACModule& m = Module();
+    TSACModule& m = SectionalAreaModule();
     m.source = std::make_unique<TSACGraphSource>();
     platform::Rect r;
     port->GetPortRect(&r);
@@ -307,7 +307,7 @@ void CreateSACGraph(TGraphicsPort* port) {
 }
 
 void DeleteSACGraph() {
-    TSACModule& m = Module();
+    TSACModule& m = SectionalAreaModule();
     if (m.graph != nullptr) {
         DisposeGraph(&m.graph);
     }
@@ -316,11 +316,11 @@ void DeleteSACGraph() {
 }
 
 TGraph* SACGraph() {
-    return Module().graph;
+    return SectionalAreaModule().graph;
 }
 
 void SetSACRange(double aftEnd, double forwardEnd) {
-    TSACModule& m = Module();
+    TSACModule& m = SectionalAreaModule();
     m.rangeAft = aftEnd;
     m.rangeForward = forwardEnd;
     if (m.graph != nullptr) {
@@ -329,21 +329,21 @@ void SetSACRange(double aftEnd, double forwardEnd) {
 }
 
 void GetSACRange(double* aftEnd, double* forwardEnd) {
-    *aftEnd = Module().rangeAft;
-    *forwardEnd = Module().rangeForward;
+    *aftEnd = SectionalAreaModule().rangeAft;
+    *forwardEnd = SectionalAreaModule().rangeForward;
 }
 
 void SortSACStations() {
     TSACSortKey key;
     TSACSortSwap swap;
     SortByKey(1, static_cast<std::int16_t>(GetSACStationCount()), true, key, swap);
-    if (TGraph* graph = Module().graph) {
+    if (TGraph* graph = SectionalAreaModule().graph) {
         InvalidateGraph(graph);
     }
 }
 
 void SACUnitsChanged() {
-    if (TGraph* graph = Module().graph) {
+    if (TGraph* graph = SectionalAreaModule().graph) {
         SetGraphAxisUnits(1, LengthUnitName(GetLengthUnit()), "", graph);
     }
     SetSACOutOfDate();

@@ -91,7 +91,7 @@ int PickStationOrRow(int x, int y) {
     PropagateToBondedSurfaces(s, 1, 0);
     const int kind = CurrentViewNumber();
     for (int j = 1; j <= SurfaceCount(); ++j) {
-        if (BondGroupMark(j) != 0) {
+        if (BondFollowState(j) != 0) {
             MarkSectionsStale(j);
             SetBodyPlanRow(kind, j, row);
         }

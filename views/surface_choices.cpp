@@ -18,7 +18,7 @@ bool IsLocked(int surface) {
     return GetSurface(surface)->lockState != 0;
 }
 
-// Marks the bonded group of surface i; its members then have a non-zero BondGroupMark.
+// Marks the bonded group of surface i; its members then have a non-zero BondFollowState.
 void MarkGroup(int i) {
     PropagateToBondedSurfaces(i, 1, 1);
 }
@@ -26,7 +26,7 @@ void MarkGroup(int i) {
 bool GroupHasLockedSurface(int i) {
     MarkGroup(i);
     for (int j = 1; j <= SurfaceCount(); ++j) {
-        if (BondGroupMark(j) != 0 && IsLocked(j)) {
+        if (BondFollowState(j) != 0 && IsLocked(j)) {
             return true;
         }
     }
@@ -61,7 +61,7 @@ void ApplySurfaceListChoices(TextList& list, const TextList& previous, bool resp
             }
             MarkGroup(i);
             for (int j = 1; j <= n; ++j) {
-                if (BondGroupMark(j) != 0) {
+                if (BondFollowState(j) != 0) {
                     list.Item(j).value = value;
                 }
             }
@@ -82,7 +82,7 @@ void SyncBondedChoices(TextList& list, bool respectBonding, bool markLocked) {
         if (respectBonding) {
             MarkGroup(i);
             for (int j = 1; j <= n; ++j) {
-                if (BondGroupMark(j) == 0) {
+                if (BondFollowState(j) == 0) {
                     continue;
                 }
                 if (item.value != 0) {

@@ -88,7 +88,7 @@ public:
         const TCPRef& first = list.entries.At(1);
         const LongPair p = ScreenPosition(s, first.row, first.column);
         press = IntPoint{p.first, p.second};
-        tracker = std::make_unique<TControlPointDragTracker>(list, press, 1, kProfile);
+        tracker = std::make_unique<ControlPointDragTracker>(list, press, 1, kProfile);
         Step();
     }
     ~TDragBench() {
@@ -114,7 +114,7 @@ public:
     void Rest() { clock.now += 5 * 16; }
     bool Begun() const { return tracker->Begun(); }
     int Picked() const { return list.count; }
-    TControlPointDragTracker& Tracker() { return *tracker; }
+    ControlPointDragTracker& Tracker() { return *tracker; }
 
 private:
     TBenchGeometryServices services;
@@ -125,7 +125,7 @@ private:
     TCPRefList list;
     IntPoint press;
     int offset = 0;
-    std::unique_ptr<TControlPointDragTracker> tracker;
+    std::unique_ptr<ControlPointDragTracker> tracker;
 };
 
 void BM_FeedbackStepTenPoints(benchmark::State& state) {

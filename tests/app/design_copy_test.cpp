@@ -273,13 +273,20 @@ TEST_F(DesignCopy, PerspectiveIsCopiedThroughTheViewPlane) {
     EXPECT_EQ(ExportState().projectionCode, 7);
     platform::Picture picture;
     ASSERT_TRUE(platform::GetClipboardPicture(&picture));
-    // the frame: x from the design's own extents, -50 .. 50 m, its height half of them
-    EXPECT_EQ(picture.Bounds().left, -Points(kLength / 2.0, 1.0 / 50.0) - 2);
-    EXPECT_EQ(picture.Bounds().right, Points(kLength / 2.0, 1.0 / 50.0) + 2);
+    // the frame: at least x from the design's own extents, -50 .. 50 m
+    EXPECT_LE(picture.Bounds().left, -Points(kLength / 2.0, 1.0 / 50.0) - 2);
+    EXPECT_GE(picture.Bounds().right, Points(kLength / 2.0, 1.0 / 50.0) + 2);
     const TStrokes strokes = StrokesOf(picture);
     EXPECT_TRUE(strokes.framed);
     EXPECT_TRUE(strokes.grouped);
     EXPECT_FALSE(strokes.ends.empty());
+    // and every stroke inside it, wherever the view's rotation puts them
+    const platform::Rect frame = picture.Bounds();
+    for (const platform::Point& p : strokes.ends) {
+        EXPECT_TRUE(p.x >= frame.left && p.x <= frame.right && p.y >= frame.top &&
+                    p.y <= frame.bottom)
+            << p.x << ", " << p.y;
+    }
 }
 
 TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {

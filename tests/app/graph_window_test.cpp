@@ -209,6 +209,21 @@ TEST_F(GraphWindow, ShowsTheRaosAgainstTheEncounterFrequency) {
     EXPECT_EQ(horizontal.xName + "  " + horizontal.xUnits, "Encounter Frequency  rad/s");
     EXPECT_EQ(VisibleCurveNames(),
               (std::vector<std::string>{"Heave RAO", "Roll RAO", "Pitch RAO", "Added resistance"}));
+    // The RAOs die out well inside the table's frequencies (the roll RAO in head seas is
+    // nothing but rounding): the axis ends short of the table's end, past the heave peak.
+    const GraphCurve& heave = ResultsGraph()->curves.At(CurveNamed("Heave RAO"));
+    EXPECT_LT(horizontal.xMax, 0.5 * heave.xMax);
+    double peakAt = 0.0;
+    double peak = 0.0;
+    for (int k = 1; k <= heave.pointCount; ++k) {
+        double x = 0.0, y = 0.0;
+        ResultsGraphSource().GetCurvePoint(CurveNamed("Heave RAO"), k, &x, &y);
+        if (y > peak) {
+            peak = y;
+            peakAt = x;
+        }
+    }
+    EXPECT_GT(horizontal.xMax, peakAt);
     const platform::PixelImage image = Shown(view);
     for (const char* name : {"Heave RAO", "Pitch RAO", "Added resistance"}) {
         SCOPED_TRACE(name);

@@ -4,9 +4,12 @@
 // opens nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "document/ondrel_app.h"
 #include "framework/main_frame.h"
@@ -18,8 +21,11 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
+#include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/printing/a4_pages.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/pdf_pages.h"
 #include "views/hull_view.h"
 
 namespace {
@@ -57,8 +63,12 @@ TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         platform::Picture picture;
         ASSERT_TRUE(platform::GetClipboardPicture(&picture));
-        EXPECT_EQ(picture.Bounds().right, Points(100.0, 1.0 / 50.0) + 2);
-        EXPECT_EQ(picture.Bounds().top, -Points(6.25, 1.0 / 50.0) - 2);
+        // the hull from the aft perpendicular to the fore one, 6.25 m deep, and round it the
+        // view's datums and labels
+        EXPECT_LE(picture.Bounds().left, -2);
+        EXPECT_GE(picture.Bounds().right, Points(100.0, 1.0 / 50.0) + 2);
+        EXPECT_LE(picture.Bounds().top, -Points(6.25, 1.0 / 50.0) - 2);
+        EXPECT_GE(picture.Bounds().bottom, 2);
 
         // Ctrl+C in the body plan, at the scale chosen before
         Command(kCommandMenuBodyPlan);
@@ -68,10 +78,122 @@ TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
         platform::ProcessPendingEvents();
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         ASSERT_TRUE(platform::GetClipboardPicture(&picture));
-        EXPECT_EQ(picture.Bounds().left, -Points(5.0, 1.0 / 50.0) - 2);
-        EXPECT_EQ(picture.Bounds().right, Points(5.0, 1.0 / 50.0) + 2);
+        EXPECT_LE(picture.Bounds().left, -Points(5.0, 1.0 / 50.0) - 2);
+        EXPECT_GE(picture.Bounds().right, Points(5.0, 1.0 / 50.0) + 2);
     });
     std::filesystem::remove(sample);
+}
+
+// What a copied picture draws: its texts and the boxes they can reach (their extent all round
+// their start, measured in the test with the picture's own fonts), and every point of a line.
+struct TCopiedInk {
+    std::vector<std::string> texts;
+    std::vector<platform::Rect> textBoxes;
+    std::vector<platform::Point> points;
+};
+
+TCopiedInk InkOf(const platform::Picture& picture) {
+    TCopiedInk ink;
+    const platform::Rect b = picture.Bounds();
+    platform::ImageDevice device(b.right - b.left, b.bottom - b.top, 72);
+    const auto read = [](const std::uint8_t* at) {
+        std::int32_t v = 0;
+        std::memcpy(&v, at, 4);
+        return v;
+    };
+    platform::Point pen;
+    platform::EnumeratePicture(picture, device, {0, 0, b.right - b.left, b.bottom - b.top},
+                               [&](const platform::PictureRecordView& r) {
+        if (r.type == platform::kRecMoveTo && r.size >= 8) {
+            pen = {read(r.data), read(r.data + 4)}; // no ink until a line starts there
+        } else if (r.type == platform::kRecLineTo && r.size >= 8) {
+            ink.points.push_back(pen);
+            pen = {read(r.data), read(r.data + 4)};
+            ink.points.push_back(pen);
+        } else if ((r.type == platform::kRecPolyline || r.type == platform::kRecPolygon) &&
+                   r.size >= 4) {
+            const auto n = static_cast<std::size_t>(read(r.data));
+            for (std::size_t i = 0; i < n && 4 + 8 * i + 8 <= r.size; ++i) {
+                ink.points.push_back({read(r.data + 4 + 8 * i), read(r.data + 8 + 8 * i)});
+            }
+        } else if (r.type == platform::kRecText && r.size >= 12) {
+            const platform::Point at{read(r.data), read(r.data + 4)};
+            const auto n = static_cast<std::size_t>(read(r.data + 8));
+            const std::string text(reinterpret_cast<const char*>(r.data) + 12, n);
+            int w = 0;
+            int h = 0;
+            device.GetTextExtent(text, &w, &h);
+            const int reach = std::max(w, h);
+            ink.texts.push_back(text);
+            ink.textBoxes.push_back({at.x - reach, at.y - reach, at.x + reach, at.y + reach});
+        }
+        return true; // played, so that the fonts are the texts' own
+    });
+    return ink;
+}
+
+bool Inside(const platform::Rect& box, const platform::Rect& r, int margin) {
+    return r.left >= box.left + margin && r.top >= box.top + margin &&
+           r.right <= box.right - margin && r.bottom <= box.bottom - margin;
+}
+
+// Each view kind of the sample and of a hard-chine hull of flat panels with a transom, printed
+// to paper and copied at 1:1000: every word of the printed drawing (the page titles left out)
+// is a text of the copy, and everything the copy draws lies inside its picture with a margin.
+TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
+    constexpr int kMargin = 2;         // points between the ink and the picture's edge
+    constexpr double kMmPerPoint = 25.4 / 72.0;
+    for (const char* name : {"wigley.tld", "hard_chine.tld"}) {
+        SCOPED_TRACE(name);
+        platform::DeleteSettingsKey("");
+        const platform::PageDescription saved = platform::CurrentPageDescription();
+        const std::string sample = testing::TempDir() + std::string("copy_labels_") + name;
+        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/" + name,
+                                   sample, std::filesystem::copy_options::overwrite_existing);
+        RunProgramSession({sample}, [&] {
+            ASSERT_NE(FindHullView(), nullptr);
+            UseA4HalfInchMargins();
+            for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
+                                   kCommandMenuPerspective}) {
+                SCOPED_TRACE(view);
+                const std::string path = testing::TempDir() + "copy_labels.pdf";
+                std::filesystem::remove(path);
+                ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));
+                std::vector<std::string> printed;
+                for (const testsupport::PdfWord& w : testsupport::PdfWords(path)) {
+                    const double top = w.yMin * kMmPerPoint;
+                    if (top > 40.0 && top < 270.0) { // below the header, above the footer
+                        printed.push_back(w.text);
+                    }
+                }
+                std::filesystem::remove(path);
+
+                QueueScaleAnswer("1000");
+                Command(kCommandCopy);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                platform::Picture picture;
+                ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+                const TCopiedInk ink = InkOf(picture);
+                for (const std::string& word : printed) {
+                    EXPECT_TRUE(std::any_of(ink.texts.begin(), ink.texts.end(),
+                                            [&](const std::string& t) {
+                                                return t.find(word) != std::string::npos;
+                                            }))
+                        << word << " of " << testing::PrintToString(ink.texts);
+                }
+                const platform::Rect box = picture.Bounds();
+                ASSERT_FALSE(ink.points.empty());
+                for (const platform::Point& p : ink.points) {
+                    EXPECT_TRUE(Inside(box, {p.x, p.y, p.x, p.y}, kMargin)) << p.x << ", " << p.y;
+                }
+                for (std::size_t i = 0; i < ink.texts.size(); ++i) {
+                    EXPECT_TRUE(Inside(box, ink.textBoxes[i], kMargin)) << ink.texts[i];
+                }
+            }
+        });
+        platform::SetPageDescription(saved);
+        std::filesystem::remove(sample);
+    }
 }
 
 TEST(HullViewCopy, WithoutADesignCopyOpensNoDialog) {

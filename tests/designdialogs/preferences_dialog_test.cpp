@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "design/design_lifecycle.h"
 #include "design/design_prefs.h"
@@ -143,9 +144,15 @@ TEST_F(PreferencesDialog, UndoLevelsLieBetweenTwoAndTheManagersBound) {
         SCOPED_TRACE(accepted);
         Run(
             [&](platform::Window* w) {
-                for (const char* typed : {"1", "51", "3.5"}) {
+                const std::pair<const char*, const char*> kRefused[] = {
+                    {"1", kUndoMessage},
+                    {"51", kUndoMessage},
+                    {"3.5", "The Number of Undo Levels must be a whole number."},
+                    {"many", "The Number of Undo Levels is not a number."},
+                };
+                for (const auto& [typed, message] : kRefused) {
                     SCOPED_TRACE(typed);
-                    TypeRefused(w, kUndo, typed, kUndoMessage);
+                    TypeRefused(w, kUndo, typed, message);
                 }
                 TypeAndLeave(w, kUndo, accepted, kSmall);
             },

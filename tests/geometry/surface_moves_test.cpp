@@ -326,12 +326,12 @@ TEST_F(SurfaceMoves, BondGroupsFollowTheEdgesAskedFor) {
         SCOPED_TRACE(c.name);
         PropagateToBondedSurfaces(c.start, c.a, c.b);
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(BondGroupMark(k), c.marks[k - 1]) << "surface " << k;
+            EXPECT_EQ(BondFollowState(k), c.marks[k - 1]) << "surface " << k;
         }
     }
     UnbondSurfaceEdge(2, edge_code::bottom);
     PropagateToBondedSurfaces(1, 1, 0);
-    EXPECT_EQ(BondGroupMark(3), 0);
+    EXPECT_EQ(BondFollowState(3), 0);
     BondSurfaceEdges(1, 9, edge_code::top, edge_code::top, 0); // no such surface
     EXPECT_EQ(GetSurface(1)->bonds[edge_code::top].partner, 0);
 }

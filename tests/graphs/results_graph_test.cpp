@@ -241,8 +241,9 @@ TEST_F(ResultsGraphTest, HorizontalRangeEndsAtTheFirstWaveOrItsCap) {
 }
 
 // RAOs that die out above 3 rad/s in a table that runs to 15 rad/s: the frequency axis ends
-// a little beyond 3, where the curves still show; a curve still large at the table's end
-// keeps the whole range.
+// a little beyond 3, where the curves still show (the roll RAO of rounding noise beside the
+// pitch RAO on their axis never shows); a curve still large at the table's end keeps the
+// whole range.
 TEST_F(ResultsGraphTest, FrequencyRangeEndsWhereTheShownCurvesDieOut) {
     reader.waves = 21;
     for (int w = 0; w < reader.waves; ++w) {
@@ -251,7 +252,7 @@ TEST_F(ResultsGraphTest, FrequencyRangeEndsWhereTheShownCurvesDieOut) {
         reader.perWave[{"wave", w}] = omega;
         reader.perWave[{"length", w}] = 2.0 * pi * 9.80665 / (omega * omega);
         reader.perWave[{"rao3", w}] = omega < 3.0 ? 1.0 / (1.0 + omega * omega) : 0.0;
-        reader.perWave[{"rao4", w}] = 0.0;
+        reader.perWave[{"rao4", w}] = 1e-12 * (1.0 + w % 3); // rounding noise to the end
         reader.perWave[{"rao5", w}] = omega < 3.0 ? 1.0 : 0.0;
         reader.perWave[{"resistance", w}] = omega < 2.5 ? 1000.0 : 0.0;
     }

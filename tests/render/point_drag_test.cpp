@@ -555,14 +555,14 @@ protected:
 
     // A tracker in the shown view pressed at `press` and moved by (dx, dy), drawing begun;
     // Release ends both.
-    std::unique_ptr<TControlPointDragTracker> Press(IntPoint press, int dx, int dy) {
+    std::unique_ptr<ControlPointDragTracker> Press(IntPoint press, int dx, int dy) {
         port->BeginDrawing(nullptr, false);
         auto tracker =
-            std::make_unique<TControlPointDragTracker>(PickedPointList(), press, 1, kind);
+            std::make_unique<ControlPointDragTracker>(PickedPointList(), press, 1, kind);
         tracker->MoveTo(press.x + dx, press.y + dy, true);
         return tracker;
     }
-    void Release(TControlPointDragTracker& tracker) {
+    void Release(ControlPointDragTracker& tracker) {
         tracker.EndFeedback();
         port->EndDrawing();
     }
@@ -584,7 +584,7 @@ TEST_F(PointDragDeferral, TheMeshFollowsOnlyWhenTheMouseRests) {
     const double z0 = At(r, c).z;
     const platform::Point p = Cached(r, c);
     port->BeginDrawing(nullptr, false);
-    TControlPointDragTracker tracker(PickedPointList(), IntPoint{p.x, p.y}, 1, 3);
+    ControlPointDragTracker tracker(PickedPointList(), IntPoint{p.x, p.y}, 1, 3);
     for (int k = 1; k <= 4; ++k) {
         tracker.MoveTo(p.x + 10 * k, p.y + 5 * k, true);
         tracker.Idle();

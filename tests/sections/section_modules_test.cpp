@@ -36,7 +36,7 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     ASSERT_NE(NewSectionPiece(line, 3), 0);
     SectionEngine().joinMode = 2;
     WaterSurface().kind = water_kind::sine;
-    WaterSurface().phaseOffset = 0.25;
+    WaterSurface().wavePhase = 0.25;
     HullSectionSet().count = 7;
     InsertDownFloodingPoint(1);
     DownFloodingPointsSaved() = 0;
@@ -58,7 +58,7 @@ TEST(SectionModules, OneResetPutsEveryModuleBackToItsStart) {
     EXPECT_EQ(SectionEngine().joinMode, 1);
     EXPECT_EQ(SectionEngine().cutStatus, 1);
     EXPECT_EQ(WaterSurface().kind, water_kind::flat);
-    EXPECT_EQ(WaterSurface().phaseOffset, 0.0);
+    EXPECT_EQ(WaterSurface().wavePhase, 0.0);
     EXPECT_EQ(HullSectionCount(), 50);
     EXPECT_EQ(DownFloodingPointCount(), 0);
     EXPECT_EQ(DownFloodingPointsSaved(), 1);

@@ -43,7 +43,7 @@ TEST_F(WaterSurfaceTest, SineWaveHasItsCrestAtTheOrigin) {
     EXPECT_NEAR(WaterSurfaceHeightAt(l / 4.0), kDwl, 1e-12);
     // With x0 = 3 and a quarter phase the crest moves to x0 - L / 4.
     w.crestOrigin = 3.0;
-    w.phaseOffset = 0.25;
+    w.wavePhase = 0.25;
     EXPECT_NEAR(WaterSurfaceHeightAt(3.0 - l / 4.0), kDwl - a, 1e-12);
 }
 

@@ -309,15 +309,15 @@ TEST_F(ShownStage, AStageShownOrNotReachedChangesNothing) {
 
 TEST_F(ShownStage, EquilibriumStagesSetTheWavePhaseBeforeThePlacement) {
     StageRunState& run = Reached(analysis_kind::equilibrium, 10, 1);
-    WaterSurface().secondPhaseOffset = 0.7;
+    WaterSurface().wavePhaseOffset = 0.7;
     ShowAnalysisStage(4);
-    EXPECT_DOUBLE_EQ(WaterSurface().phaseOffset, 0.3);
+    EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 0.3);
     EXPECT_EQ(run.shownStage, 4);
     EXPECT_DOUBLE_EQ(StageModule().currentStageTrim, 0.4);
 
     Reached(analysis_kind::equilibrium, 1, 0);
     ShowAnalysisStage(1);
-    EXPECT_DOUBLE_EQ(WaterSurface().phaseOffset, 0.7);
+    EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 0.7);
 }
 
 TEST_F(ShownStage, TheUprightRecordIsShownAsStageOneAndKNStagesNever) {

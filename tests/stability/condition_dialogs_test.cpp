@@ -219,18 +219,18 @@ TEST_F(ConditionDialogs, ThePhaseIsHeldWithinZeroAndOneOnLeavingAndAtOk) {
             EXPECT_EQ(FieldText(w, kPhase), "0.00");
             TypeAndLeave(w, kPhase, "1.7", kHeight);
             EXPECT_EQ(FieldText(w, kPhase), "1.00");
-            EXPECT_DOUBLE_EQ(WaterSurface().phaseOffset, 1.0);
+            EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 1.0);
             TypeAndLeave(w, kPhase, "-0.2", kHeight);
             EXPECT_EQ(FieldText(w, kPhase), "0.00");
-            EXPECT_DOUBLE_EQ(WaterSurface().phaseOffset, 0.0);
-            EXPECT_DOUBLE_EQ(WaterSurface().secondPhaseOffset, 0.0);
+            EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 0.0);
+            EXPECT_DOUBLE_EQ(WaterSurface().wavePhaseOffset, 0.0);
             ASSERT_TRUE(platform::TypeIntoControl(w, kPhase, "1.7"));
             ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
         },
         platform::kIdOk);
     EXPECT_EQ(RunWaveformDialog(), 1);
-    EXPECT_DOUBLE_EQ(WaterSurface().phaseOffset, 1.0);
-    EXPECT_DOUBLE_EQ(WaterSurface().secondPhaseOffset, 1.0);
+    EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 1.0);
+    EXPECT_DOUBLE_EQ(WaterSurface().wavePhaseOffset, 1.0);
 }
 
 TEST_F(ConditionDialogs, TheWaveHeightIsTwiceTheAmplitude) {
@@ -262,8 +262,8 @@ TEST_F(ConditionDialogs, CancelAndADeclinedGateGiveBackTheWaveOfTheOpening) {
         water.kind = water_kind::sine;
         water.amplitude = 0.75;
         water.wavelength = 40.0;
-        water.phaseOffset = 0.25;
-        water.secondPhaseOffset = 0.125;
+        water.wavePhase = 0.25;
+        water.wavePhaseOffset = 0.125;
         if (gate) {
             AnalysisUnderWay();
         }
@@ -277,7 +277,7 @@ TEST_F(ConditionDialogs, CancelAndADeclinedGateGiveBackTheWaveOfTheOpening) {
                 EXPECT_EQ(WaterSurface().kind, water_kind::trochoid);
                 EXPECT_DOUBLE_EQ(WaterSurface().amplitude, 2.0);
                 EXPECT_DOUBLE_EQ(WaterSurface().wavelength, 60.0);
-                EXPECT_DOUBLE_EQ(WaterSurface().phaseOffset, 0.5);
+                EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 0.5);
             },
             gate ? platform::kIdOk : platform::kIdCancel);
         if (gate) {
@@ -287,8 +287,8 @@ TEST_F(ConditionDialogs, CancelAndADeclinedGateGiveBackTheWaveOfTheOpening) {
         EXPECT_EQ(water.kind, water_kind::sine);
         EXPECT_DOUBLE_EQ(water.amplitude, 0.75);
         EXPECT_DOUBLE_EQ(water.wavelength, 40.0);
-        EXPECT_DOUBLE_EQ(water.phaseOffset, 0.25);
-        EXPECT_DOUBLE_EQ(water.secondPhaseOffset, 0.125);
+        EXPECT_DOUBLE_EQ(water.wavePhase, 0.25);
+        EXPECT_DOUBLE_EQ(water.wavePhaseOffset, 0.125);
     }
 }
 

@@ -220,12 +220,12 @@ TEST_F(Equilibrium, StepRules) {
     {
         SCOPED_TRACE("ten equilibrium stages put the wave crest at 0, 0.1 .. 0.9");
         SetCondition(kBoxWeight, 0.0, 0.0, kBoxKG);
-        WaterSurface().secondPhaseOffset = 0.35;
+        WaterSurface().wavePhaseOffset = 0.35;
         StageRunState& run = StartRun(3, 10, 1, 1, 1);
         std::vector<double> phases;
         while (run.status != 3 && phases.size() < 20) {
             DoEquilibriumIteration(run, Stage(3, run.stage), Stage(3, run.stage), 3);
-            phases.push_back(WaterSurface().phaseOffset);
+            phases.push_back(WaterSurface().wavePhase);
         }
         ASSERT_EQ(phases.size(), 10u);
         for (int k = 0; k < 10; ++k) {
@@ -233,7 +233,7 @@ TEST_F(Equilibrium, StepRules) {
         }
         StartRun(4, 1, 1, 1, 0);
         Iterate(4);
-        EXPECT_EQ(WaterSurface().phaseOffset, 0.35) << "other kinds take the phase offset";
+        EXPECT_EQ(WaterSurface().wavePhase, 0.35) << "other kinds take the phase offset";
     }
     {
         SCOPED_TRACE("stage 2 starts from stage 1's sinkage, trim, heel and pivot");

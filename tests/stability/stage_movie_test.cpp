@@ -84,7 +84,7 @@ public:
         return true;
     }
     bool CaptureFrame(std::int16_t n, TGraphicsPort* port) override {
-        log->phases.push_back(WaterSurface().phaseOffset);
+        log->phases.push_back(WaterSurface().wavePhase);
         log->shownStages.push_back(StageRunStateOf(AnalysisKind()).shownStage);
         log->busy.push_back(CurrentBusyState().active);
         if (log->grab) {

@@ -156,7 +156,7 @@ TEST_F(StabilitySettingsTest, SavedValuesLoadBackUnderTheirNames) {
     StageModule().timeStepSwitch = 0;
     SetSimulateFluids(1);
     StabilitySettingsRecord().showToAmidships = 0;
-    WaterSurface().phaseOffset = 0.25;
+    WaterSurface().wavePhase = 0.25;
     Fluid(2).density = 1030.0;
     Fluid(2).name = "Brine";
     Fluid(2).code = "B";
@@ -187,7 +187,7 @@ TEST_F(StabilitySettingsTest, SavedValuesLoadBackUnderTheirNames) {
     StageModule().timeStepSwitch = 1;
     SetSimulateFluids(0);
     StabilitySettingsRecord().showToAmidships = 1;
-    WaterSurface().phaseOffset = 0.0;
+    WaterSurface().wavePhase = 0.0;
     Fluid(2) = FluidEntry{1025.0, "Sea", "S"};
     GraphColourAt(3) = GraphColour{};
     criteria.records[7] = Filled(0);
@@ -204,7 +204,7 @@ TEST_F(StabilitySettingsTest, SavedValuesLoadBackUnderTheirNames) {
     EXPECT_EQ(StageModule().timeStepSwitch, 0);
     EXPECT_EQ(SimulateFluids(), 1);
     EXPECT_EQ(StabilitySettingsRecord().showToAmidships, 0);
-    EXPECT_EQ(WaterSurface().phaseOffset, 0.25);
+    EXPECT_EQ(WaterSurface().wavePhase, 0.25);
     EXPECT_EQ(Fluid(2).density, 1030.0);
     EXPECT_EQ(Fluid(2).name, "Brine");
     EXPECT_EQ(Fluid(2).code, "B");
@@ -274,9 +274,9 @@ TEST_F(StabilitySettingsTest, MisfitValuesLeaveTheirFields) {
     }
     const double eight = 0.5;
     Section().PutBinary("WavePhase", &eight, 8);
-    WaterSurface().phaseOffset = 0.125;
+    WaterSurface().wavePhase = 0.125;
     LoadStabilitySettings();
-    EXPECT_EQ(WaterSurface().phaseOffset, 0.125);
+    EXPECT_EQ(WaterSurface().wavePhase, 0.125);
 
     const std::int16_t before = GetLoadingColumnWidth(3);
     for (std::int32_t w : {1200, -5}) {

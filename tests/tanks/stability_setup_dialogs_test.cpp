@@ -315,6 +315,44 @@ TEST_F(StabilitySetupDialogsTest, CalcHydrostaticsClampsTheDivisions) {
     }
 }
 
+// A divisions text that is no whole number is refused with a message naming the field, and
+// stays to be mended.
+TEST_F(StabilitySetupDialogsTest, DivisionsThatAreNoWholeNumberAreRefusedInWords) {
+    struct Case {
+        int kind, templateId, field;
+        const char* typed;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {1, kCalcHydrostatics, 5109, "2.5", "Divisions must be a whole number."},
+        {1, kCalcHydrostatics, 5109, "many", "Divisions is not a number."},
+        {5, kDisplacementRange, 5119, "10.5", "Number of divisions must be a whole number."},
+        {5, kDisplacementRange, 5119, "ten", "Number of divisions is not a number."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        SetAnalysisKind(c.kind);
+        const int stored = c.kind == 1 ? AnalysisSettingsOf(1).stageCount
+                                       : AnalysisSettingsOf(kKNDisplacementRecord).stageCount;
+        QueueDialogAnswer(
+            c.templateId,
+            [&](platform::Window* w) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, c.field, c.typed));
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                EXPECT_EQ(platform::LastModalText(), c.message);
+                EXPECT_EQ(FieldText(w, c.field), c.typed);
+                EXPECT_TRUE(FieldRejected(w, c.field));
+            },
+            platform::kIdCancel);
+        EXPECT_EQ(c.kind == 1 ? RunCalcHydrostatics() : RunDisplacementRange(), 0);
+        EXPECT_EQ(c.kind == 1 ? AnalysisSettingsOf(1).stageCount
+                              : AnalysisSettingsOf(kKNDisplacementRecord).stageCount,
+                  stored);
+    }
+}
+
 TEST_F(StabilitySetupDialogsTest, CalcHydrostaticsStoresTheDraftRangeAndVcg) {
     SetAnalysisKind(1);
     QueueDialogAnswer(

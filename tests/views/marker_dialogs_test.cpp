@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -119,15 +120,26 @@ TEST_F(MarkerInfo, OpensWithTheMarkerRelativeToTheZeroPointAndStoresALeftField) 
     EXPECT_EQ(ModifiedLevel(), 1);
 }
 
-TEST_F(MarkerInfo, AStationOutsideOneTo350OrNotWholeIsRefusedWithTheLastText) {
+// A station outside 1..350 or not whole gets a message naming the field and stays to be
+// mended; a position that does not read gets the last accepted text back.
+TEST_F(MarkerInfo, AStationOutsideOneTo350OrNotWholeIsRefusedInWords) {
     QueueDialogAnswer(
         kMarkerDialog,
         [](platform::Window* w) {
-            for (const char* text : {"351", "0", "abc", "2.5"}) {
+            const std::pair<const char*, const char*> kRefused[] = {
+                {"351", "Station must be between 1 and 350."},
+                {"0", "Station must be between 1 and 350."},
+                {"abc", "Station is not a number."},
+                {"2.5", "Station must be a whole number."},
+            };
+            for (const auto& [text, message] : kRefused) {
                 SCOPED_TRACE(text);
+                platform::QueueMessageAnswer(platform::kAnswerOk);
                 TypeAndLeave(w, kStation, text, kMarkerOffset);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                EXPECT_EQ(platform::LastModalText(), message);
                 EXPECT_TRUE(FieldRejected(w, kStation));
-                EXPECT_EQ(FieldText(w, kStation), "5");
+                EXPECT_EQ(FieldText(w, kStation), text);
             }
             TypeAndLeave(w, kStation, "350", kMarkerOffset);
             EXPECT_FALSE(FieldRejected(w, kStation));

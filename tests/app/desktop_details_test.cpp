@@ -1,4 +1,5 @@
-// The program's About box as it is shown: its title reads on the picture's sky.
+// Smaller desktop details of the program as a person meets them: the About box's title reads
+// on its picture's sky, and a result sheet's popup menu offers only what the sheet can do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +8,25 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
+#include "framework/document_base.h"
+#include "framework/framework_app.h"
 #include "framework/main_frame.h"
+#include "platform/answers.h"
+#include "platform/menu.h"
+#include "platform/tab_window.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
+#include "resources/resource_ids.h"
+#include "results/browser_wnd.h"
+#include "results/results_tab_window.h"
+#include "samples/sample_designs.h"
 #include "tests/app/program_session.h"
 #include "tests/support/dialog_answers.h"
 
@@ -102,6 +116,67 @@ TEST(AboutBox, TheTitleReadsOnTheSky) {
         least = std::min(least, Contrast(ink->first, Sky(y)));
     }
     EXPECT_GE(least, 4.5) << "ink " << std::hex << ink->first;
+}
+
+// The RAO sheet of a calculated run takes no edit: a right click on its cells or a column's
+// header offers Copy and the sheet's column commands, never Paste or the Fill items.
+TEST(ResultSheetPopup, AReadOnlySheetOffersNoPasteOrFill) {
+    const std::string design = testing::TempDir() + "sheet_popup_wigley.tld";
+    ASSERT_EQ(WriteWigleySample(design), 1);
+    std::vector<std::vector<std::uint32_t>> offered;
+    EXPECT_EQ(
+        RunProgramSession(
+            {},
+            [&] {
+                auto* document = dynamic_cast<TOndrelDocument*>(TheFrameworkApp()->GetDocument());
+                ASSERT_NE(document, nullptr);
+                QueueFileAnswer("open", design);
+                EXPECT_TRUE(document->DoCommand(kCommandFileOpen));
+                QueueDialogAnswer(
+                    192,
+                    [](platform::Window* w) {
+                        ASSERT_TRUE(platform::TypeIntoControl(w, 1059, "21"));
+                    },
+                    platform::kIdOk);
+                EXPECT_TRUE(document->DoCommand(kCommandMeasureHull));
+                EXPECT_TRUE(document->DoCommand(kCommandCalculateRAOs));
+                platform::SendMessageTo(GetMainFrame()->GetSafeHwnd(), platform::kWmCommand,
+                                        kCommandShowResults);
+                ASSERT_NE(ResultsTabWindow(), nullptr);
+                platform::ClickTab(*ResultsTabWindow()->Tabs(), 1); // the RAO sheet
+                platform::ProcessPendingEvents();
+                TBrowserWnd* grid = ResultSheetGrid(2);
+                ASSERT_NE(grid, nullptr);
+                grid->Data().RefreshRows(false);
+                ASSERT_TRUE(grid->InSheetView());
+                ASSERT_TRUE(grid->SheetReadOnly());
+                platform::ProcessWindowEvents();
+                for (const auto& [row, column] : {std::pair{2, 2}, std::pair{0, 2}}) {
+                    const platform::ProbeRect r = platform::GridCellRect(grid->Grid(), row, column);
+                    ASSERT_LT(r.left, r.right) << row << "," << column << " not in view";
+                    platform::QueueAnswer({"menu", 0, "", nullptr});
+                    for (const platform::ProbeMouse action :
+                         {platform::ProbeMouse::kPress, platform::ProbeMouse::kRelease}) {
+                        platform::SendGridMouse(grid->Grid(), action, platform::ProbeButton::kRight,
+                                                (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                    }
+                    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no popup opened";
+                    std::vector<std::uint32_t> ids;
+                    for (const platform::ShownMenuItem& item : platform::LastTrackedPopup()) {
+                        ids.push_back(item.id);
+                    }
+                    offered.push_back(ids);
+                }
+                document->Flags().DataSaved = 1; // closes without the save question
+            }),
+        0);
+    ASSERT_EQ(offered.size(), 2u);
+    for (const std::vector<std::uint32_t>& ids : offered) {
+        EXPECT_NE(std::find(ids.begin(), ids.end(), IDM_GRID_COPY), ids.end());
+        for (const std::uint32_t absent : {IDM_GRID_PASTE, IDM_GRID_FILL_DOWN, IDM_GRID_FILL_RIGHT}) {
+            EXPECT_EQ(std::find(ids.begin(), ids.end(), absent), ids.end()) << absent;
+        }
+    }
 }
 
 } // namespace
