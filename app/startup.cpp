@@ -95,6 +95,7 @@
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
+#include "printing/printing_modules.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/datum_drawing.h"
@@ -104,6 +105,7 @@
 #include "render/element_pens.h"
 #include "render/point_drag.h"
 #include "render/reference_marks.h"
+#include "render/render_modules.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
 #include "render/view_point.h"
@@ -142,6 +144,7 @@
 #include "views/selection_sets.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
+#include "views/views_modules.h"
 #include "views/views_services.h"
 
 namespace {
@@ -456,12 +459,12 @@ public:
 // The design views' tools.
 class TProgramDesignViews final : public TDesignViewServices {
 public:
-    void SetDefaultTool(int tool) override { ::SetDefaultTool(tool); }
+    void SetDefaultTool(TViewTool tool) override { ::SetDefaultTool(tool); }
     void ResetViewTool() override { ::ResetViewTool(); }
     void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
     void ClearPickedPoints() override { ::ClearPickedPoints(); }
     void ForgetPickedPoints() override { ResetPickState(); }
-    void SelectTool(int tool) override { ::SetViewTool(tool); }
+    void SelectTool(TViewTool tool) override { ::SetViewTool(tool); }
     int EditControlPointValue(int surface, int i, int j, int column, double value) override {
         return SetControlPointValue(surface, i, j, column, value, value) ? 1 : 0;
     }
@@ -743,7 +746,7 @@ public:
     int AskRowCount(int mode, int noun, int current, int maximum, int* count) override {
         return RunRowCountDialog(mode, noun, current, maximum, count);
     }
-    int GetViewTool() override { return ::GetViewTool(); }
+    TViewTool GetViewTool() override { return ::GetViewTool(); }
 };
 
 void InstallResults(const TStartOptions& /*options*/) {
@@ -904,8 +907,7 @@ void InstallViews(const TStartOptions& options) {
 }
 
 void StartViews() {
-    InitMouseTools();
-    ResetHullViewState();
+    ResetViewsModules();
     RegisterDesignViewClasses();
     RegisterHullViewClasses();
 }
@@ -948,7 +950,9 @@ void InstallRender(const TStartOptions& options) {
     RenderServices().exchange.Install(&exchange);
 }
 
-void StartRender() {}
+void StartRender() {
+    ResetRenderModules();
+}
 
 void ShutDownRender() {
     SetRenderServices(nullptr);
@@ -958,6 +962,7 @@ void ShutDownRender() {
 void InstallPrinting(const TStartOptions& /*options*/) {}
 
 void StartPrinting() {
+    ResetPrintingModules();
     RegisterPrintListView();
 }
 

@@ -29,7 +29,7 @@ void ClearDesign() {
     TZeroPointState& z = ZeroPointState();
     z.splitStation = 0;
     z.splitPosition = 0.0;
-    services.views->SelectTool(2);
+    services.views->SelectTool(TViewTool::pick);
     ResetViewsToHome();
     RemoveAllGridLines();
     while (PlaneCount() > 0) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/view_tool.h"
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/rgb_colour.h"
 #include "foundation/service_seam.h"
@@ -105,7 +106,7 @@ public:
     virtual ~TDesignViewServices() = default;
 
     // View tools: the default tool, ending a one-shot tool, the cursor of a kind in the port.
-    virtual void SetDefaultTool(int /*tool*/) {}
+    virtual void SetDefaultTool(TViewTool /*tool*/) {}
     virtual void ResetViewTool() {}
     virtual void ShowCursorKind(int /*kind*/) {}
     // Design views: un-highlight and forget the picked control points; size the selection
@@ -114,8 +115,8 @@ public:
     // Forgets the picked control points without drawing (the design is being cleared).
     virtual void ForgetPickedPoints() {}
     virtual void ResizeSelectionSets() {}
-    // Tool `tool` of the view-tool state selected.
-    virtual void SelectTool(int /*tool*/) {}
+    // The tool selected in the view-tool state.
+    virtual void SelectTool(TViewTool /*tool*/) {}
     // Applies an edited control-point table value (columns 4..6 position, 7 weight) to the
     // point and the points edited with it and reports the change. 0 while no views exist.
     virtual int EditControlPointValue(int /*surface*/, int /*i*/, int /*j*/, int /*column*/,

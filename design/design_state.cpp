@@ -198,10 +198,10 @@ void SetBodyPlanRow(int view, int surface, int row) {
 void RestoreDefaultTool(bool endTool) {
     TDesignSeams& services = DesignServices();
     if (DesignLoaded() != 0 && endTool) {
-        services.views->SetDefaultTool(2);
+        services.views->SetDefaultTool(TViewTool::pick);
         services.views->ResetViewTool();
     }
-    services.views->SetDefaultTool(2);
+    services.views->SetDefaultTool(TViewTool::pick);
     services.views->ShowCursorKind(1);
 }
 

@@ -45,7 +45,6 @@ namespace {
 
 constexpr int kTrimSwitchOff = 1;
 constexpr int kBusyDrawing = 1;
-constexpr int kTrimTool = 13;
 
 int trimEditSurface = 0;
 int contoursChanged = 0;
@@ -550,6 +549,15 @@ double ShadeScale() {
     return shadeScale;
 }
 
+void ResetDesignDrawingState() {
+    trimEditSurface = 0;
+    contoursChanged = 0;
+    drawingOnPrinter = 0;
+    inverseViewMatrix = TViewMatrix{};
+    picturePlaneDepth = 0.0;
+    shadeScale = 0.0;
+}
+
 void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
     *vertices = 0;
     *quads = 0;
@@ -684,7 +692,7 @@ int DrawDesignView(const IntRect& rect, int kind) {
     } else if (kind >= 2 && kind <= 4) {
         DrawOrthographicView(rect, kind);
     }
-    if (current && GetViewTool() == kTrimTool) {
+    if (current && GetViewTool() == TViewTool::trim) {
         DrawTrimRegionOverlay();
     }
     const int result = ProgressAborted() ? 0 : 1;

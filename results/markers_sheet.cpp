@@ -29,8 +29,6 @@ constexpr int kWindowSections = 298;
 constexpr int kMarkersNoun = 3;
 constexpr int kAddMode = 1;
 constexpr int kDeleteMode = 2;
-constexpr int kAddMarkerTool = 8;
-constexpr int kDeleteMarkerTool = 10;
 constexpr int kMarkerColumns = 4;
 constexpr std::int16_t kMarkerColumnWidth = 70;
 
@@ -154,7 +152,8 @@ bool TLMarkersView::OnUpdateCommand(TCmdUI* ui) {
     if (id == kCommandAddMarkerRows || id == kCommandDeleteMarkerRows) {
         ui->Enable(DesignLoaded() != 0);
         if (dynamic_cast<TFlatCmdUI*>(ui) != nullptr) {
-            const int tool = id == kCommandAddMarkerRows ? kAddMarkerTool : kDeleteMarkerTool;
+            const TViewTool tool =
+                id == kCommandAddMarkerRows ? TViewTool::addMarker : TViewTool::deleteMarker;
             ui->SetCheck(ResultsServices().GetViewTool() == tool ? 1 : 0);
         }
         return true;

@@ -3,6 +3,7 @@
 // is the silent fallback written beside it.
 #pragma once
 
+#include "design/view_tool.h"
 #include "foundation/service_seam.h"
 
 class TResultsServices {
@@ -15,8 +16,8 @@ public:
                             int* /*count*/) {
         return 0;
     }
-    // The design views' active tool; 8 adds markers, 10 deletes them. Fallback: 0.
-    virtual int GetViewTool() { return 0; }
+    // The design views' active tool. Fallback: none.
+    virtual TViewTool GetViewTool() { return TViewTool::none; }
 };
 
 TResultsServices& ResultsServices();                 // the installed services, or the defaults

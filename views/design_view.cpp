@@ -410,7 +410,7 @@ void TLView::AdjustCursor() {
         return;
     }
     const bool snap = ZeroPointState().snapSwitch != 0;
-    if (GetViewTool() == 4) {
+    if (GetViewTool() == TViewTool::zoom) {
         if (ZoomCrossHair() != nullptr) {
             ZoomCrossHair()->MoveTo(p.x, p.y);
         }
@@ -561,16 +561,16 @@ bool TLView::HandlesCommand(int id) {
 
 bool TLView::OnUpdateCommand(TCmdUI* ui) {
     const int id = ui->Id();
-    const int tool = GetViewTool();
+    const TViewTool tool = GetViewTool();
     const int current = CurrentViewId();
     switch (id) {
     case kCommandZoom:
         ui->Enable(Loaded());
-        ShowPressed(ui, tool == 4);
+        ShowPressed(ui, tool == TViewTool::zoom);
         return true;
     case kCommandPan:
         ui->Enable(Loaded());
-        ShowPressed(ui, tool == 6);
+        ShowPressed(ui, tool == TViewTool::pan);
         return true;
     case kCommandShrink:
     case kCommandHomeView:
@@ -589,15 +589,16 @@ bool TLView::OnUpdateCommand(TCmdUI* ui) {
         ui->Enable(Loaded() && ViewsServices().exchange->CanExportDesignView());
         return true;
     case kCommandAddRowTool:
-        UpdateRowTool(ui, 1, 1);
+        UpdateRowTool(ui, TViewTool::addRowOrColumn, 1);
         return true;
     case kCommandDeleteRowTool:
-        UpdateRowTool(ui, 3, 3);
+        UpdateRowTool(ui, TViewTool::deleteRowOrColumn, 3);
         return true;
     case kCommandAddMarkerTool:
     case kCommandDeleteMarkerTool:
         ui->Enable(Loaded() && current != 1);
-        ShowPressed(ui, tool == (id == kCommandAddMarkerTool ? 8 : 10));
+        ShowPressed(ui, tool == (id == kCommandAddMarkerTool ? TViewTool::addMarker
+                                                             : TViewTool::deleteMarker));
         return true;
     case kCommandPageSetup:
     case kCommandPrintPreview:
@@ -611,7 +612,7 @@ bool TLView::OnUpdateCommand(TCmdUI* ui) {
 
 // The row texts in the body plan, the column texts in profile and plan, after the current
 // view kind; enabled there while the design has a surface.
-void TLView::UpdateRowTool(TCmdUI* ui, int tool, int bodyPlanItem) const {
+void TLView::UpdateRowTool(TCmdUI* ui, TViewTool tool, int bodyPlanItem) const {
     const int current = CurrentViewId();
     if (current >= 2 && current <= 4) {
         ui->Enable(Loaded() && SurfaceCount() >= 1);
@@ -634,21 +635,21 @@ bool TLView::DoCommand(int id) {
         return true;
     case kCommandShrink:
         DeleteCrossHairs();
-        SetViewTool(14);
+        SetViewTool(TViewTool::shrink);
         ShrinkView(GetId());
         ResetViewTool();
         return true;
     case kCommandPan: {
         DeleteCrossHairs();
         const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
-        SetViewTool(6);
+        SetViewTool(TViewTool::pan);
         SetPortCursor(LoadPortCursor(kSizeAllCursor), true);
         SetCursorKind(3);
         return true;
     }
     case kCommandHomeView:
         DeleteCrossHairs();
-        SetViewTool(15);
+        SetViewTool(TViewTool::homeView);
         CentreViewOnDesign();
         GoHomeView(GetId());
         ResetViewTool();
@@ -672,14 +673,16 @@ bool TLView::DoCommand(int id) {
     case kCommandAddRowTool:
     case kCommandDeleteRowTool:
         DeleteCrossHairs();
-        SetViewTool(id == kCommandAddRowTool ? 1 : 3);
+        SetViewTool(id == kCommandAddRowTool ? TViewTool::addRowOrColumn
+                                             : TViewTool::deleteRowOrColumn);
         SetCursorKind(id == kCommandAddRowTool ? 0 : 2);
         return true;
     case kCommandAddMarkerTool:
     case kCommandDeleteMarkerTool:
         DeleteCrossHairs();
         if (current >= 2 && current <= 4) {
-            SetViewTool(id == kCommandAddMarkerTool ? 8 : 10);
+            SetViewTool(id == kCommandAddMarkerTool ? TViewTool::addMarker
+                                                    : TViewTool::deleteMarker);
             SetCursorKind(id == kCommandAddMarkerTool ? 6 : 2);
         }
         return true;
@@ -696,11 +699,11 @@ bool TLView::DoCommand(int id) {
 
 // Zoom arms once: while armed the cross-hair stays where it is.
 void TLView::ArmZoom() {
-    if (GetViewTool() == 4) {
+    if (GetViewTool() == TViewTool::zoom) {
         return;
     }
     const TPortGuard guard(GetPort(), nullptr, PortGuardMode::kBeginDrawing);
-    SetViewTool(4);
+    SetViewTool(TViewTool::zoom);
     DeleteCrossHairs();
     platform::Point mouse;
     GetPort()->GetMouse(&mouse);

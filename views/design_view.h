@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "design/view_tool.h"
 #include "foundation/rectangles.h" // IntRect, IntPoint
 #include "framework/kv_view.h"
 #include "framework/labelled_slider.h"
@@ -185,7 +186,7 @@ private:
     // The job laid out on a page of the preview or of the printer, once for each; false
     // without a job, or when the job refused and was dropped.
     bool LayOutPrintJob(bool preview);
-    void UpdateRowTool(TCmdUI* ui, int tool, int bodyPlanItem) const;
+    void UpdateRowTool(TCmdUI* ui, TViewTool tool, int bodyPlanItem) const;
 
     std::unique_ptr<TPageJob> printJob;
     static constexpr int kLaidOutForPreview = 1;

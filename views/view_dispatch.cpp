@@ -93,7 +93,7 @@ void PickAt(TViewToolActions& actions, int x, int y, bool extend, int doubleClic
 
 } // namespace
 
-TViewToolOperation ViewToolOperationFor(int kind, int tool) {
+TViewToolOperation ViewToolOperationFor(int kind, TViewTool tool) {
     using Op = TViewToolOperation;
     if (kind < 1 || kind > 4) {
         return Op::none;
@@ -101,25 +101,25 @@ TViewToolOperation ViewToolOperationFor(int kind, int tool) {
     const bool perspective = kind == 1;
     const bool bodyPlan = kind == 2;
     switch (tool) {
-    case 1:
+    case TViewTool::addRowOrColumn:
         return perspective ? Op::none : bodyPlan ? Op::insertColumn : Op::insertRow;
-    case 2:
+    case TViewTool::pick:
         return Op::pick;
-    case 3:
+    case TViewTool::deleteRowOrColumn:
         return perspective ? Op::none : bodyPlan ? Op::deleteColumn : Op::deleteRow;
-    case 4:
+    case TViewTool::zoom:
         return Op::zoom;
-    case 6:
+    case TViewTool::pan:
         return Op::pan;
-    case 7:
+    case TViewTool::moveSurface:
         return Op::moveSurface;
-    case 8:
+    case TViewTool::addMarker:
         return perspective ? Op::none : Op::addMarker;
-    case 10:
+    case TViewTool::deleteMarker:
         return Op::deleteMarker;
-    case 13:
+    case TViewTool::trim:
         return Op::trim;
-    default:
+    default: // no tool, and the one-shot tools that end at once (shrink, home view)
         return Op::none;
     }
 }
@@ -225,7 +225,7 @@ void SetViewToolActions(TViewToolActions* actions) {
 }
 
 void RearmZoomCrossHair(const TLView& view, int x, int y, bool corner) {
-    if (GetViewTool() != 4) {
+    if (GetViewTool() != TViewTool::zoom) {
         return;
     }
     DeleteCrossHairs();

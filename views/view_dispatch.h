@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "design/view_tool.h"
 #include "foundation/rectangles.h" // IntPoint
 
 class TLView;
@@ -25,7 +26,7 @@ enum class TViewToolOperation : std::int32_t {
     trim,
 };
 
-TViewToolOperation ViewToolOperationFor(int kind, int tool);
+TViewToolOperation ViewToolOperationFor(int kind, TViewTool tool);
 
 // The tool operations a press reaches, each at the view pixel (x, y). The defaults are this
 // program's operations.

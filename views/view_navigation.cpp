@@ -100,7 +100,7 @@ bool ZoomToRect(int x, int y, const IntPoint* corner) {
 }
 
 bool DisarmViewTool() {
-    if (ViewToolState().pending == 0) {
+    if (ViewToolState().pending == TViewTool::none) {
         return false;
     }
     DeleteCrossHairs();

@@ -10,37 +10,29 @@ TViewToolState& ViewToolState() {
 
 void ResetViewTool() {
     TViewToolState& state = ViewToolState();
-    if (state.pending == 0) {
+    if (state.pending == TViewTool::none) {
         state.current = state.defaultTool;
     }
-    state.pending = 0;
+    state.pending = TViewTool::none;
 }
 
-void SetDefaultTool(int tool) {
+void SetDefaultTool(TViewTool tool) {
     ViewToolState().defaultTool = tool;
 }
 
-void SetViewTool(int tool) {
+void SetViewTool(TViewTool tool) {
     TViewToolState& state = ViewToolState();
     if (IsPersistentTool(tool)) {
         state.current = tool;
-        state.pending = 0;
+        state.pending = TViewTool::none;
     } else {
         state.pending = tool;
     }
 }
 
-int GetViewTool() {
+TViewTool GetViewTool() {
     const TViewToolState& state = ViewToolState();
-    return state.pending != 0 ? state.pending : state.current;
-}
-
-bool IsPersistentTool(int tool) {
-    return tool != 4 && tool != 6 && tool != 14 && tool != 15;
-}
-
-bool IsOneShotTool(int tool) {
-    return !IsPersistentTool(tool);
+    return state.pending != TViewTool::none ? state.pending : state.current;
 }
 
 void InitViewToolState() {

@@ -117,10 +117,10 @@ TEST_F(DesignViewCommands, ZoomShrinkPanAndHomeViewInTheProfile) {
         }
         // Ctrl+E arms the zoom; the bar shows it pressed until the zoom happened.
         PressKey('E');
-        EXPECT_EQ(GetViewTool(), 4);
+        EXPECT_EQ(GetViewTool(), TViewTool::zoom);
         EXPECT_TRUE(Pressed(kCommandZoom));
         Drag(view, 30, 30, 160, 100);
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
         EXPECT_FALSE(Pressed(kCommandZoom));
         const double zoomed = t.zoom[kProfile];
         EXPECT_GT(zoomed, 1.0);
@@ -131,12 +131,12 @@ TEST_F(DesignViewCommands, ZoomShrinkPanAndHomeViewInTheProfile) {
         ComputeViewOrigin(kProfile);
         const IntPoint origin = t.viewOrigin[kProfile];
         Command(kCommandPan);
-        EXPECT_EQ(GetViewTool(), 6);
+        EXPECT_EQ(GetViewTool(), TViewTool::pan);
         Drag(view, 60, 60, 40, 25);
         ComputeViewOrigin(kProfile);
         EXPECT_EQ(t.viewOrigin[kProfile].x, origin.x + 40);
         EXPECT_EQ(t.viewOrigin[kProfile].y, origin.y + 25);
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
         // Ctrl+H: the profile's home view.
         ASSERT_EQ(CurrentViewId(), kProfile);
         PressKey('H');

@@ -284,30 +284,30 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
          }},
         {"Design.ResetViewTool",
          [] {
-             SetViewTool(4);
+             SetViewTool(TViewTool::zoom);
              DesignServices().views->ResetViewTool();
-             const bool fallback = GetViewTool() == 4;
+             const bool fallback = GetViewTool() == TViewTool::zoom;
              InitViewToolState();
              return fallback;
          }},
         {"Design.SelectTool",
          [] {
-             DesignServices().views->SelectTool(8);
-             const bool fallback = GetViewTool() != 8;
+             DesignServices().views->SelectTool(TViewTool::addMarker);
+             const bool fallback = GetViewTool() != TViewTool::addMarker;
              InitViewToolState();
              return fallback;
          }},
         {"Design.SetDefaultTool",
          [] {
-             DesignServices().views->SetDefaultTool(10);
-             const bool fallback = ViewToolState().defaultTool != 10;
+             DesignServices().views->SetDefaultTool(TViewTool::deleteMarker);
+             const bool fallback = ViewToolState().defaultTool != TViewTool::deleteMarker;
              InitViewToolState();
              return fallback;
          }},
         {"Results.GetViewTool",
          [] {
-             SetViewTool(3);
-             const bool fallback = ResultsServices().GetViewTool() != 3;
+             SetViewTool(TViewTool::deleteRowOrColumn);
+             const bool fallback = ResultsServices().GetViewTool() != TViewTool::deleteRowOrColumn;
              InitViewToolState();
              return fallback;
          }},

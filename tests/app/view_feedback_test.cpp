@@ -146,7 +146,7 @@ TEST_F(ViewFeedback, TheZoomRubberBandFollowsTheDragOnTheScreenAndGoesAfter) {
         PointAt(view, x, y);
         const platform::PixelImage before = Shown(view);
         CtrlKey('E'); // and the cross-hair at the pointer until the press
-        ASSERT_EQ(GetViewTool(), 4);
+        ASSERT_EQ(GetViewTool(), TViewTool::zoom);
         // The band's top edge runs along row y from the press to the pointer; the checkerboard
         // inverts every other pixel of it.
         const auto topEdge = [&](const platform::PixelImage& image, int from, int to) {
@@ -182,7 +182,7 @@ TEST_F(ViewFeedback, TheZoomRubberBandFollowsTheDragOnTheScreenAndGoesAfter) {
         EXPECT_GE(second, 140 / 3) << "the band did not follow the pointer";
         // The drag zoomed, and the band is gone: the screen shows the view as drawn afresh.
         EXPECT_GT(ViewTables().zoom[kProfile], 1.5);
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
         const platform::PixelImage after = Shown(view);
         view->GetSafeHwnd()->Invalidate(true);
         const platform::PixelImage redrawn = Shown(view);
@@ -195,7 +195,7 @@ TEST_F(ViewFeedback, APanDragMovesTheShownImageWithTheMouse) {
         OndrelView* view = ProfileView();
         ASSERT_NE(view, nullptr);
         CtrlKey('W');
-        ASSERT_EQ(GetViewTool(), 6);
+        ASSERT_EQ(GetViewTool(), TViewTool::pan);
         const platform::PixelImage before = Shown(view);
         IntRect area;
         view->GetDrawingArea(&area);
@@ -231,7 +231,7 @@ TEST_F(ViewFeedback, APanDragMovesTheShownImageWithTheMouse) {
         platform::ProcessWindowEvents();
         EXPECT_GT(during.second, 500) << "the hull's lines";
         EXPECT_EQ(during.first, during.second) << "the image did not follow the mouse";
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
     });
 }
 
@@ -250,10 +250,10 @@ TEST_F(ViewFeedback, TwoClicksZoomToTheirRectangleAsADragDoes) {
         const double zoom = t.zoom[kProfile];
         CtrlKey('E');
         Click(view, x, y);
-        EXPECT_EQ(GetViewTool(), 4) << "the first click only marks a corner";
+        EXPECT_EQ(GetViewTool(), TViewTool::zoom) << "the first click only marks a corner";
         EXPECT_DOUBLE_EQ(t.zoom[kProfile], zoom);
         Click(view, x + dx, y + dy);
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
         // The rectangle held to the area's aspect takes in both clicks: the zoom grows by the
         // smaller of the area's width over dx and its height over dy, and the first click's
         // point moves to the area's top left corner.
@@ -280,7 +280,7 @@ TEST_F(ViewFeedback, EscapePutsAnArmedZoomAwayWithItsFirstCorner) {
         ASSERT_NE(ZoomCrossHair(), nullptr);
         ASSERT_TRUE(platform::PressKeyIn(view->GetSafeHwnd(), platform::kKeyEscape));
         platform::ProcessWindowEvents();
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
         EXPECT_EQ(ZoomCrossHair(), nullptr);
         // Nothing left of the cross-hair's lines through (150, 100).
         EXPECT_EQ(DifferingIn(Shown(view), plain, IntRect{0, 98, 700, 103}), 0);
@@ -288,10 +288,10 @@ TEST_F(ViewFeedback, EscapePutsAnArmedZoomAwayWithItsFirstCorner) {
         // The corner went with the tool: a newly armed zoom takes the next click as its first.
         CtrlKey('E');
         Click(view, 400, 300);
-        EXPECT_EQ(GetViewTool(), 4);
+        EXPECT_EQ(GetViewTool(), TViewTool::zoom);
         EXPECT_DOUBLE_EQ(ViewTables().zoom[kProfile], zoom);
         ASSERT_TRUE(platform::PressKeyIn(view->GetSafeHwnd(), platform::kKeyEscape));
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
     });
 }
 

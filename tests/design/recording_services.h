@@ -61,7 +61,9 @@ public:
     void SetElementColour(int element, const RGBColour16& colour) override {
         colourWrites.push_back(element * 100000 + colour.red);
     }
-    void SetDefaultTool(int tool) override { calls.push_back("default " + std::to_string(tool)); }
+    void SetDefaultTool(TViewTool tool) override {
+        calls.push_back("default " + std::to_string(static_cast<int>(tool)));
+    }
     void ResetViewTool() override { calls.push_back("reset"); }
     void ShowCursorKind(int kind) override { calls.push_back("cursor " + std::to_string(kind)); }
     void ClearPickedPoints() override { calls.push_back("clear picked"); }
@@ -74,7 +76,9 @@ public:
         calls.push_back("browser rows " + std::to_string(static_cast<int>(window)));
     }
 
-    void SelectTool(int tool) override { calls.push_back("select " + std::to_string(tool)); }
+    void SelectTool(TViewTool tool) override {
+        calls.push_back("select " + std::to_string(static_cast<int>(tool)));
+    }
     int EditControlPointValue(int surface, int i, int j, int column, double value) override {
         edits.push_back({surface, i, j, column, value});
         return editAnswer;

@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override {
         SetCurrentTransform(nullptr);
-        SetViewTool(2);
+        SetViewTool(TViewTool::pick);
         DesignDrawingSettings() = TDesignDrawingSettings{};
         SetCurrentPort(nullptr);
         port.EndDrawing();
@@ -373,7 +373,7 @@ TEST_F(DesignDrawing, TheTrimToolWithoutItsSurfaceChangesNothing) {
     ASSERT_EQ(Draw(3), 1);
     const platform::PixelImage plain = PixelsOf(device);
     port.EraseRect({0, 0, kWidth, kHeight});
-    SetViewTool(13);
+    SetViewTool(TViewTool::trim);
     ASSERT_EQ(TrimEditSurface(), 0);
     ClearDesignModified();
     ASSERT_EQ(Draw(3), 1);

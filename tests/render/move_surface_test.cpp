@@ -42,7 +42,7 @@ constexpr int kPerspective = 1;
 constexpr int kBodyPlan = 2;
 constexpr int kProfile = 3;
 constexpr int kPlan = 4;
-constexpr int kMoveTool = 7;
+constexpr TViewTool kMoveTool = TViewTool::moveSurface;
 constexpr char kLockedText[] = "This action could not be completed as it affects a locked surface.";
 
 struct Step {
@@ -217,7 +217,7 @@ TEST_F(MoveSurface, ABondedPairMovesByOneTranslationAndTheNeighbourStays) {
         EXPECT_NE(GetSurface(s)->trim->rebuild & kTrimRebuildRequested, 0u) << s;
     }
     EXPECT_EQ(ModifiedLevel(), 2);
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
     ASSERT_TRUE(CanUndo());
     UndoLastChange();
     EXPECT_TRUE(Same(AllPoints(), before));

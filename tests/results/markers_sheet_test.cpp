@@ -46,10 +46,10 @@ struct RowCountAnswers : ScopedServices<TResultsServices, SetResultsServices> {
     struct Ask {
         int mode, noun, current, maximum, proposed;
     };
-    int GetViewTool() override { return tool; }
+    TViewTool GetViewTool() override { return tool; }
     std::vector<Ask> asked;
     int answer = 3;
-    int tool = 0;
+    TViewTool tool = TViewTool::none;
 };
 
 class MarkersSheet : public ::testing::Test {
@@ -318,7 +318,7 @@ TEST_F(MarkersSheet, RowCommandsNeedALoadedDesignAndFillDownARow) {
         EXPECT_FALSE(probe.checked) << "a menu item is never checked";
         return probe.state;
     };
-    dialog.tool = 8; // the add-marker tool shows only on a toolbar button
+    dialog.tool = TViewTool::addMarker; // the add-marker tool shows only on a toolbar button
     EXPECT_TRUE(enabled(kCommandAddMarkerRows));
     EXPECT_FALSE(enabled(kCommandMarkersFillDown));
     EXPECT_TRUE(enabled(kCommandSelectAll));
@@ -339,11 +339,13 @@ TEST_F(MarkersSheet, ToolbarButtonsShowTheViewsMarkerToolPressed) {
         return (button.state & platform::kButtonChecked) != 0;
     };
     struct Case {
-        int tool;
+        TViewTool tool;
         bool add, remove;
     };
-    for (const Case& c : {Case{8, true, false}, Case{10, false, true}, Case{0, false, false}}) {
-        SCOPED_TRACE(c.tool);
+    for (const Case& c :
+         {Case{TViewTool::addMarker, true, false}, Case{TViewTool::deleteMarker, false, true},
+          Case{TViewTool::none, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.tool));
         dialog.tool = c.tool;
         TFlatCmdUI add(bar, 0, kCommandAddMarkerRows);
         TFlatCmdUI remove(bar, 1, kCommandDeleteMarkerRows);

@@ -37,8 +37,8 @@ using namespace designviewtest;
 constexpr int kBodyPlan = 2;
 constexpr int kProfile = 3;
 constexpr int kPlan = 4;
-constexpr int kInsertTool = 1;
-constexpr int kDeleteTool = 3;
+constexpr TViewTool kInsertTool = TViewTool::addRowOrColumn;
+constexpr TViewTool kDeleteTool = TViewTool::deleteRowOrColumn;
 constexpr int kBondingDialog = 5049;
 
 // The Wigley hull's two-span net (rows at x = -50, -25, 25, 50; columns at z = 0, 1.5625,
@@ -100,7 +100,7 @@ protected:
         }
     }
     // A press and release of the tool at the pixel.
-    void Use(int tool, const IntPoint& at) {
+    void Use(TViewTool tool, const IntPoint& at) {
         SetViewTool(tool);
         DrawNets();
         time += 500;
@@ -148,7 +148,7 @@ TEST_F(NetEdit, AProfileClickOnTheWigleyNetInsertsARowAtTheClickAndOneUndoRemove
     int entry = 0;
     EXPECT_NE(FindControlPointRef(s, 2, 0, &entry, PickedPointList()), 0);
     EXPECT_EQ(ModifiedLevel(), 2);
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
     UndoLastChange();
     EXPECT_EQ(GetSurface(s)->maxRow, 3);
     EXPECT_TRUE(Same(AllPoints(), before));
@@ -416,7 +416,8 @@ TEST_F(NetEdit, TheDeleteToolRefusesTheEndRowsOfLongerNetsAndTheOnlyRow) {
         const int readings = testsupport::TickClockReadings();
         Use(kDeleteTool, Pixel(10.0 * c.row, 0.0, 3.0));
         EXPECT_EQ(GetSurface(s)->maxRow, c.deleted ? c.maxRow - 1 : c.maxRow);
-        EXPECT_EQ(GetViewTool(), c.deleted ? 2 : kDeleteTool); // a refusal keeps the tool
+        EXPECT_EQ(GetViewTool(),
+                  c.deleted ? TViewTool::pick : kDeleteTool); // a refusal keeps the tool
         if (c.deleted) {
             // the delete cursor shown for more than 30 ticks
             EXPECT_GT(testsupport::TickClockReadings() - readings, 30);

@@ -348,7 +348,7 @@ TEST_F(DesignViewTest, WithTheZoomArmedThePerspectiveOnlyMovesTheCrossHair) {
         SetDesignLoaded(1);
         view->Select();
         Grab(view);
-        SetViewTool(4);
+        SetViewTool(TViewTool::zoom);
         IntRect area;
         view->GetDrawingArea(&area);
         ZoomCrossHair() = std::make_unique<TCrossHair>(40, 40, area, false);
@@ -427,12 +427,12 @@ TEST_F(DesignViewTest, TheTitleIsTheFramesFollowedByView) {
 TEST_F(DesignViewTest, SelectMakesTheViewCurrentWithThePickToolAndTheArrow) {
     TLView3* view = Open<TLView3>();
     SetDesignLoaded(1);
-    SetViewTool(8);
+    SetViewTool(TViewTool::addMarker);
     SetCursorKind(3);
     view->Select();
     EXPECT_EQ(WindowList().CurrentId(), 3);
     EXPECT_EQ(CurrentViewId(), 3);
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
     SetCursorKind(1);
     const PortCursor arrow = GetCursorForKind();
     SetCursorKind(3);
@@ -444,11 +444,11 @@ TEST_F(DesignViewTest, SelectMakesTheViewCurrentWithThePickToolAndTheArrow) {
 TEST_F(DesignViewTest, DeselectEndsAPendingOneShotTool) {
     TLView3* view = Open<TLView3>();
     view->Select();
-    SetViewTool(1);
-    SetViewTool(4);
+    SetViewTool(TViewTool::addRowOrColumn);
+    SetViewTool(TViewTool::zoom);
     view->Deselect();
-    EXPECT_EQ(ViewToolState().pending, 0);
-    EXPECT_EQ(GetViewTool(), 1);
+    EXPECT_EQ(ViewToolState().pending, TViewTool::none);
+    EXPECT_EQ(GetViewTool(), TViewTool::addRowOrColumn);
 }
 
 // The selected left edge of a surface, drawn in the profile, highlighted while the view is the

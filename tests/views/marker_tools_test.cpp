@@ -29,8 +29,8 @@ constexpr int kPlan = 4;
 
 class TToolRecorder final : public TDesignViewServices {
 public:
-    void SetDefaultTool(int tool) override { defaultTool = tool; }
-    int defaultTool = 0;
+    void SetDefaultTool(TViewTool tool) override { defaultTool = tool; }
+    TViewTool defaultTool = TViewTool::none;
 };
 
 class MarkerTools : public testing::Test {
@@ -105,7 +105,7 @@ TEST_F(MarkerTools, AMarkerLiesUnderTheClickOnTheCurrentStation) {
         }
     }
     EXPECT_EQ(ModifiedLevel(), 1);
-    EXPECT_EQ(tools.defaultTool, 2);
+    EXPECT_EQ(tools.defaultTool, TViewTool::pick);
 }
 
 TEST_F(MarkerTools, AFullListTakesNoMarkerAndReportsNoChange) {
@@ -117,7 +117,7 @@ TEST_F(MarkerTools, AFullListTakesNoMarkerAndReportsNoChange) {
     AddMarkerAtClick(250, 170);
     EXPECT_EQ(MarkerCount(), kMaxMarkers);
     EXPECT_EQ(ModifiedLevel(), 0);
-    EXPECT_EQ(tools.defaultTool, 0);
+    EXPECT_EQ(tools.defaultTool, TViewTool::none);
 }
 
 TEST_F(MarkerTools, FindingTakesTheFirstShownMarkerWithinTheControlPointSize) {
@@ -144,7 +144,7 @@ TEST_F(MarkerTools, DeletionSparesAnotherStationsMarkerInTheCurrentStationMode) 
     DeleteMarkerAtClick(100, 100);
     EXPECT_EQ(MarkerCount(), 1);
     EXPECT_EQ(ModifiedLevel(), 0);
-    EXPECT_EQ(tools.defaultTool, 0); // a miss keeps the tool
+    EXPECT_EQ(tools.defaultTool, TViewTool::none); // a miss keeps the tool
     DrawnMarker(station, 101, 101);
     DeleteMarkerAtClick(100, 100);
     ASSERT_EQ(MarkerCount(), 1);
@@ -159,7 +159,7 @@ TEST_F(MarkerTools, ADeletionWaitsPastThirtyTicksThenRestoresThePickTool) {
     EXPECT_EQ(MarkerCount(), 0);
     // one tick per reading: the wait saw more than 30 pass
     EXPECT_GT(testsupport::TickClockReadings(), 31);
-    EXPECT_EQ(tools.defaultTool, 2);
+    EXPECT_EQ(tools.defaultTool, TViewTool::pick);
     EXPECT_EQ(ModifiedLevel(), 1);
 }
 
@@ -189,7 +189,7 @@ protected:
         design_fixtures::ResetDesignModel();
         DesignViewTest::TearDown();
     }
-    void Press(int tool, int x, int y) {
+    void Press(TViewTool tool, int x, int y) {
         WindowList().SetCurrent(kProfile);
         InitViewToolState();
         SetViewTool(tool);
@@ -200,15 +200,15 @@ protected:
 };
 
 TEST_F(MarkerToolPresses, AddingAndDeletingRefreshTheMarkersSheetAndEndTheTool) {
-    Press(8, 50, 60);
+    Press(TViewTool::addMarker, 50, 60);
     ASSERT_EQ(MarkerCount(), 1);
     EXPECT_EQ(sheet.markers, 1);
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
     SetMarkerScreenPoint(1, 50, 60); // as the drawing records it
-    Press(10, 52, 58);
+    Press(TViewTool::deleteMarker, 52, 58);
     EXPECT_EQ(MarkerCount(), 0);
     EXPECT_EQ(sheet.markers, 2);
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(RubberBand, ADragAwayFromThePointsPicksThoseInsideInPlaceOfTheEarlierPick
                                          {surface, 1, 1}}));
     EXPECT_EQ(LastRubberBandRect().left, 80);
     EXPECT_EQ(LastRubberBandRect().bottom, 160);
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
 }
 
 TEST_F(RubberBand, WithShiftTheBandInvertsThePicksInsideAndKeepsThoseOutside) {

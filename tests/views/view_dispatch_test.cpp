@@ -90,7 +90,7 @@ protected:
         SetDesignLoaded(1);
     }
     // A press of the view in view kind `kind` with `tool` active; the operations run.
-    Names Press(int kind, int tool, int flags = 0, int doubleClick = 0) {
+    Names Press(int kind, TViewTool tool, int flags = 0, int doubleClick = 0) {
         WindowList().SetCurrent(static_cast<std::int16_t>(kind));
         InitViewToolState();
         SetViewTool(tool);
@@ -112,27 +112,41 @@ TEST_F(ViewDispatchTest, EachKindAndToolRunsItsOperation) {
     const Names none;
     const Names pick = {"point", "band", "normal", "select", "clear"};
     const struct {
-        int tool;
+        TViewTool tool;
         Names perspective, bodyPlan, profile, plan; // the body plan's after the station pick
     } cases[] = {
-        {1, none, {"insert column", "resize sets"}, {"insert row", "resize sets"},
+        {TViewTool::addRowOrColumn,
+         none,
+         {"insert column", "resize sets"},
+         {"insert row", "resize sets"},
          {"insert row", "resize sets"}},
-        {2, pick, pick, pick, pick},
-        {3, none, {"delete column", "resize sets"}, {"delete row", "resize sets"},
+        {TViewTool::pick, pick, pick, pick, pick},
+        {TViewTool::deleteRowOrColumn,
+         none,
+         {"delete column", "resize sets"},
+         {"delete row", "resize sets"},
          {"delete row", "resize sets"}},
-        {4, {"zoom"}, {"zoom"}, {"zoom"}, {"zoom"}},
-        {6, {"pan"}, {"pan"}, {"pan"}, {"pan"}},
-        {7, {"move surface"}, {"move surface"}, {"move surface"}, {"move surface"}},
-        {8, none, {"add marker"}, {"add marker"}, {"add marker"}},
-        {10, {"delete marker"}, {"delete marker"}, {"delete marker"}, {"delete marker"}},
-        {13, {"trim"}, {"trim"}, {"trim"}, {"trim"}},
-        {0, none, none, none, none},
-        {5, none, none, none, none},
-        {14, none, none, none, none},
-        {15, none, none, none, none},
+        {TViewTool::zoom, {"zoom"}, {"zoom"}, {"zoom"}, {"zoom"}},
+        {TViewTool::pan, {"pan"}, {"pan"}, {"pan"}, {"pan"}},
+        {TViewTool::moveSurface,
+         {"move surface"},
+         {"move surface"},
+         {"move surface"},
+         {"move surface"}},
+        {TViewTool::addMarker, none, {"add marker"}, {"add marker"}, {"add marker"}},
+        {TViewTool::deleteMarker,
+         {"delete marker"},
+         {"delete marker"},
+         {"delete marker"},
+         {"delete marker"}},
+        {TViewTool::trim, {"trim"}, {"trim"}, {"trim"}, {"trim"}},
+        {TViewTool::none, none, none, none, none},
+        {static_cast<TViewTool>(5), none, none, none, none},
+        {TViewTool::shrink, none, none, none, none},
+        {TViewTool::homeView, none, none, none, none},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("tool " + std::to_string(c.tool));
+        SCOPED_TRACE("tool " + std::to_string(static_cast<int>(c.tool)));
         EXPECT_EQ(Press(1, c.tool), c.perspective);
         Names bodyPlan = {"station"};
         bodyPlan.insert(bodyPlan.end(), c.bodyPlan.begin(), c.bodyPlan.end());
@@ -140,16 +154,19 @@ TEST_F(ViewDispatchTest, EachKindAndToolRunsItsOperation) {
         EXPECT_EQ(Press(3, c.tool), c.profile);
         EXPECT_EQ(Press(4, c.tool), c.plan);
     }
-    EXPECT_EQ(Press(0, 2), none);
-    EXPECT_EQ(Press(22, 2), none);
+    EXPECT_EQ(Press(0, TViewTool::pick), none);
+    EXPECT_EQ(Press(22, TViewTool::pick), none);
 }
 
 TEST_F(ViewDispatchTest, TheStepsAfterAnOperationEndOrKeepTheTool) {
     const struct {
         const char* name;
-        int tool, after;
-    } cases[] = {{"insert ends", 1, 2}, {"delete stays", 3, 3}, {"add marker ends", 8, 2},
-                 {"delete marker ends", 10, 2}, {"move surface ends", 7, 2}};
+        TViewTool tool, after;
+    } cases[] = {{"insert ends", TViewTool::addRowOrColumn, TViewTool::pick},
+                 {"delete stays", TViewTool::deleteRowOrColumn, TViewTool::deleteRowOrColumn},
+                 {"add marker ends", TViewTool::addMarker, TViewTool::pick},
+                 {"delete marker ends", TViewTool::deleteMarker, TViewTool::pick},
+                 {"move surface ends", TViewTool::moveSurface, TViewTool::pick}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetCursorKind(5);
@@ -160,9 +177,9 @@ TEST_F(ViewDispatchTest, TheStepsAfterAnOperationEndOrKeepTheTool) {
 
 TEST_F(ViewDispatchTest, ABodyPlanPressTakenByTheStationPickGoesNoFurther) {
     actions.inInset = true;
-    EXPECT_EQ(Press(2, 4), Names{"station"});
-    EXPECT_EQ(Press(2, 6), Names{"station"});
-    EXPECT_EQ(GetViewTool(), 6);
+    EXPECT_EQ(Press(2, TViewTool::zoom), Names{"station"});
+    EXPECT_EQ(Press(2, TViewTool::pan), Names{"station"});
+    EXPECT_EQ(GetViewTool(), TViewTool::pan);
 }
 
 TEST_F(ViewDispatchTest, ThePickChainStopsAtTheFirstStepThatTakesThePress) {
@@ -192,14 +209,15 @@ TEST_F(ViewDispatchTest, ThePickChainStopsAtTheFirstStepThatTakesThePress) {
         actions.selected = c.selected;
         actions.onMarker = c.onMarker;
         actions.onReference = c.onReference;
-        EXPECT_EQ(Press(3, 2, c.flags, c.doubleClick), c.log);
+        EXPECT_EQ(Press(3, TViewTool::pick, c.flags, c.doubleClick), c.log);
     }
 }
 
 TEST_F(ViewDispatchTest, WithoutADesignAPressRunsNothing) {
     SetDesignLoaded(0);
-    for (const int tool : {1, 2, 4, 6, 13}) {
-        SCOPED_TRACE(tool);
+    for (const TViewTool tool : {TViewTool::addRowOrColumn, TViewTool::pick, TViewTool::zoom,
+                                 TViewTool::pan, TViewTool::trim}) {
+        SCOPED_TRACE(static_cast<int>(tool));
         EXPECT_EQ(Press(3, tool), Names{});
         EXPECT_EQ(Press(2, tool), Names{});
     }
@@ -213,7 +231,7 @@ TEST_F(ViewDispatchTest, AZoomClickWithoutADragRearmsTheCrossHairAtTheClick) {
     platform::PostMouseEvent(Window(view), ProbeMouse::kRelease, ProbeButton::kLeft, 120, 80,
                              time + 100);
     platform::ProcessWindowEvents();
-    EXPECT_EQ(GetViewTool(), 4);
+    EXPECT_EQ(GetViewTool(), TViewTool::zoom);
     ASSERT_NE(ZoomCrossHair(), nullptr);
     EXPECT_EQ(ZoomCrossHair()->GetPoint().x, 120);
     EXPECT_EQ(ZoomCrossHair()->GetPoint().y, 80);
@@ -237,7 +255,7 @@ TEST_F(ViewDispatchTest, ZoomAndPanShowNoCheckOnAMenuItem) {
     EXPECT_TRUE(view->DoCommand(kCommandZoom));
     EXPECT_EQ(Update(kCommandZoom).checked, -1);
     EXPECT_TRUE(view->DoCommand(kCommandPan));
-    EXPECT_EQ(GetViewTool(), 6);
+    EXPECT_EQ(GetViewTool(), TViewTool::pan);
     EXPECT_EQ(Update(kCommandPan).checked, -1);
     EXPECT_EQ(ZoomCrossHair(), nullptr); // the pan removed it
 }
@@ -248,7 +266,7 @@ TEST_F(ViewDispatchTest, ZoomArmsOnceAndKeepsItsCrossHair) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(view->DoCommand(kCommandZoom));
     EXPECT_EQ(ZoomCrossHair().get(), first);
-    EXPECT_EQ(GetViewTool(), 4);
+    EXPECT_EQ(GetViewTool(), TViewTool::zoom);
 }
 
 TEST_F(ViewDispatchTest, TheRowToolTextsFollowTheCurrentViewKind) {
@@ -280,11 +298,16 @@ TEST_F(ViewDispatchTest, TheRowToolTextsFollowTheCurrentViewKind) {
 
 TEST_F(ViewDispatchTest, TheToolCommandsSelectTheirToolsAndTheMarkerToolsNotInThePerspective) {
     const struct {
-        int id, kind, tool, cursor;
+        int id, kind;
+        TViewTool tool;
+        int cursor;
     } cases[] = {
-        {kCommandAddRowTool, 3, 1, 0},       {kCommandDeleteRowTool, 2, 3, 2},
-        {kCommandAddMarkerTool, 4, 8, 6},    {kCommandDeleteMarkerTool, 3, 10, 2},
-        {kCommandAddMarkerTool, 1, 2, 1},    {kCommandDeleteMarkerTool, 1, 2, 1},
+        {kCommandAddRowTool, 3, TViewTool::addRowOrColumn, 0},
+        {kCommandDeleteRowTool, 2, TViewTool::deleteRowOrColumn, 2},
+        {kCommandAddMarkerTool, 4, TViewTool::addMarker, 6},
+        {kCommandDeleteMarkerTool, 3, TViewTool::deleteMarker, 2},
+        {kCommandAddMarkerTool, 1, TViewTool::pick, 1},
+        {kCommandDeleteMarkerTool, 1, TViewTool::pick, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " in " + std::to_string(c.kind));
@@ -292,7 +315,7 @@ TEST_F(ViewDispatchTest, TheToolCommandsSelectTheirToolsAndTheMarkerToolsNotInTh
         SetCursorKind(c.cursor);
         const PortCursor cursor = GetCursorForKind();
         SetCursorKind(c.cursor == 1 ? 3 : 1);
-        if (c.tool == 2) {
+        if (c.tool == TViewTool::pick) {
             SetCursorKind(1); // left as it was
         }
         WindowList().SetCurrent(static_cast<std::int16_t>(c.kind));

@@ -102,13 +102,13 @@ TEST_F(ViewNavigationTest, AZoomRectangleWiderAndHigherThanTenPixelsZooms) {
     EXPECT_TRUE(view->DoCommand(kCommandZoom));
     Drag(view, 100, 100, 10, 7);
     ExpectMapping(3, start);
-    EXPECT_EQ(GetViewTool(), 4);
+    EXPECT_EQ(GetViewTool(), TViewTool::zoom);
     ASSERT_NE(ZoomCrossHair(), nullptr); // re-armed at the click
     EXPECT_EQ(ZoomCrossHair()->GetPoint().x, 100);
     EXPECT_EQ(ZoomCrossHair()->GetPoint().y, 100);
     Drag(view, 100, 100, 11, 11);
     EXPECT_GT(ViewTables().zoom[3], start.zoom);
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
     EXPECT_EQ(ZoomCrossHair(), nullptr);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ViewNavigationTest, TheZoomedRectangleStartsAtTheWindowsEdgeAndHomeViewUn
         EXPECT_NEAR(StemPixel(view), c.edge + (stem - left) * t, t / 2.0 + 1.0);
         EXPECT_TRUE(view->DoCommand(kCommandHomeView));
         EXPECT_EQ(testsupport::DifferingPixels(first, Grab(view)), 0);
-        EXPECT_EQ(GetViewTool(), 2);
+        EXPECT_EQ(GetViewTool(), TViewTool::pick);
         views.clear();
         frames.clear();
     }
@@ -156,7 +156,7 @@ TEST_F(ViewNavigationTest, ShrinkHalvesTheZoomAndHalvesTheOriginsDistanceFromThe
     EXPECT_DOUBLE_EQ(ViewTables().originFractionY[3], 0.425);
     EXPECT_DOUBLE_EQ(ViewTables().zoom[3], 0.5);
     ViewTables().originFractionY[3] = 0.5;
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
     // The stem keeps its distance from the middle halved again.
     const platform::Rect port = [&] {
         platform::Rect r;
@@ -206,10 +206,10 @@ TEST_F(ViewNavigationTest, APanMovesTheStemByTheDragAndEndsThePanTool) {
     const int stem = StemPixel(view);
     const TMapping start = Mapping(3);
     EXPECT_TRUE(view->DoCommand(kCommandPan));
-    EXPECT_EQ(GetViewTool(), 6);
+    EXPECT_EQ(GetViewTool(), TViewTool::pan);
     Drag(view, 200, 150, 1, 1); // below the start of a drag
     ExpectMapping(3, start);
-    EXPECT_EQ(GetViewTool(), 6);
+    EXPECT_EQ(GetViewTool(), TViewTool::pan);
     Drag(view, 200, 150, 40, 25);
     EXPECT_EQ(StemPixel(view), stem + 40);
     EXPECT_EQ(ViewTables().viewOrigin[3].y, [&] {
@@ -217,7 +217,7 @@ TEST_F(ViewNavigationTest, APanMovesTheStemByTheDragAndEndsThePanTool) {
         view->GetPortRect(&r);
         return static_cast<int>(std::lround(0.5 * (r.bottom - r.top))) + 25;
     }());
-    EXPECT_EQ(GetViewTool(), 2);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
 }
 
 TEST_F(ViewNavigationTest, APanDraggedBackToOnePixelAwayKeepsTheView) {
@@ -257,7 +257,7 @@ TEST_F(ViewNavigationTest, EscapeEndsAZoomOrPanDragWithoutChangingTheView) {
     for (const int command : {kCommandZoom, kCommandPan}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(view->DoCommand(command));
-        const int armed = GetViewTool();
+        const TViewTool armed = GetViewTool();
         Drag(view, 100, 100, 150, 90, platform::kKeyEscape);
         ExpectMapping(3, start);
         EXPECT_EQ(GetViewTool(), armed);

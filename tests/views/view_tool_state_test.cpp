@@ -13,13 +13,14 @@ protected:
     void TearDown() override { InitViewToolState(); }
 };
 
-// A step: select a tool (> -1), or reset (-1); then the (current, pending) pair and the tool
+// A step: select a tool, or reset (reset true); then the (current, pending) pair and the tool
 // a click applies.
 struct Step {
-    int select; // -1: ResetViewTool
-    int current;
-    int pending;
-    int active;
+    bool reset;
+    TViewTool select;
+    TViewTool current;
+    TViewTool pending;
+    TViewTool active;
 };
 
 struct SequenceCase {
@@ -28,21 +29,33 @@ struct SequenceCase {
 };
 
 TEST_F(ViewToolStateTest, SequencesFollowTheStateRules) {
+    constexpr TViewTool none = TViewTool::none, pick = TViewTool::pick,
+                        addRow = TViewTool::addRowOrColumn,
+                        deleteRow = TViewTool::deleteRowOrColumn, zoom = TViewTool::zoom,
+                        pan = TViewTool::pan, addMarker = TViewTool::addMarker,
+                        deleteMarker = TViewTool::deleteMarker, shrink = TViewTool::shrink;
     const SequenceCase cases[] = {
         {"zoom over add row returns to add row",
-         {{1, 1, 0, 1}, {4, 1, 4, 4}, {-1, 1, 0, 1}}},
+         {{false, addRow, addRow, none, addRow},
+          {false, zoom, addRow, zoom, zoom},
+          {true, none, addRow, none, addRow}}},
         {"a reset with nothing pending returns to the default",
-         {{8, 8, 0, 8}, {-1, 2, 0, 2}}},
+         {{false, addMarker, addMarker, none, addMarker}, {true, none, pick, none, pick}}},
         {"a one-shot over a pending one replaces it",
-         {{10, 10, 0, 10}, {6, 10, 6, 6}, {4, 10, 4, 4}, {-1, 10, 0, 10}}},
-        {"a persistent tool clears the pending one", {{4, 2, 4, 4}, {3, 3, 0, 3}}},
-        {"tool 0 is a persistent tool that does nothing", {{0, 0, 0, 0}, {14, 0, 14, 14}}},
+         {{false, deleteMarker, deleteMarker, none, deleteMarker},
+          {false, pan, deleteMarker, pan, pan},
+          {false, zoom, deleteMarker, zoom, zoom},
+          {true, none, deleteMarker, none, deleteMarker}}},
+        {"a persistent tool clears the pending one",
+         {{false, zoom, pick, zoom, zoom}, {false, deleteRow, deleteRow, none, deleteRow}}},
+        {"no tool is a persistent tool that does nothing",
+         {{false, none, none, none, none}, {false, shrink, none, shrink, shrink}}},
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
         InitViewToolState();
         for (const Step& step : c.steps) {
-            if (step.select >= 0) {
+            if (!step.reset) {
                 SetViewTool(step.select);
             } else {
                 ResetViewTool();
@@ -55,23 +68,24 @@ TEST_F(ViewToolStateTest, SequencesFollowTheStateRules) {
 }
 
 TEST_F(ViewToolStateTest, OneShotToolsAreExactlyZoomPanShrinkAndHomeView) {
-    for (int tool = -3; tool <= 20; ++tool) {
-        SCOPED_TRACE(tool);
-        const bool oneShot = tool == 4 || tool == 6 || tool == 14 || tool == 15;
+    for (int code = -3; code <= 20; ++code) {
+        SCOPED_TRACE(code);
+        const auto tool = static_cast<TViewTool>(code);
+        const bool oneShot = code == 4 || code == 6 || code == 14 || code == 15;
         EXPECT_EQ(IsPersistentTool(tool), !oneShot);
         EXPECT_EQ(IsOneShotTool(tool), oneShot);
     }
 }
 
 TEST_F(ViewToolStateTest, TheDefaultToolIsWhatAResetWithoutAPendingToolReturnsTo) {
-    EXPECT_EQ(GetViewTool(), 2);
-    SetDefaultTool(8);
-    SetViewTool(1);
-    SetViewTool(4);
+    EXPECT_EQ(GetViewTool(), TViewTool::pick);
+    SetDefaultTool(TViewTool::addMarker);
+    SetViewTool(TViewTool::addRowOrColumn);
+    SetViewTool(TViewTool::zoom);
     ResetViewTool(); // the zoom ends; add row stays
-    EXPECT_EQ(GetViewTool(), 1);
+    EXPECT_EQ(GetViewTool(), TViewTool::addRowOrColumn);
     ResetViewTool();
-    EXPECT_EQ(GetViewTool(), 8);
+    EXPECT_EQ(GetViewTool(), TViewTool::addMarker);
 }
 
 } // namespace
