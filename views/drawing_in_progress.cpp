@@ -39,7 +39,7 @@ void SetDrawingInProgress(int flag) {
 }
 
 void ResetDrawingInProgress() {
-    State() = TDrawingFlag{};
+    DrawingFlag() = TDrawingFlag{};
 }
 
 void NoteSkippedDesignDraw(std::int16_t view) {

@@ -317,7 +317,7 @@ void DeleteSACGraph() {
 
 void ResetSACModule() {
     DeleteSACGraph();
-    Module() = TSACModule{};
+    SectionalAreaModule() = TSACModule{};
 }
 
 TGraph* SACGraph() {

@@ -23,8 +23,8 @@ namespace {
 using designviewtest::DesignViewTest;
 
 TEST_F(DesignViewTest, TheLibraryResetPutsEveryPieceBackToItsStart) {
-    const int startTool = GetViewTool();
-    SetViewTool(startTool == 3 ? 5 : 3);
+    const TViewTool startTool = GetViewTool();
+    SetViewTool(startTool == TViewTool::trim ? TViewTool::addMarker : TViewTool::trim);
     // Outside their rectangles, so nothing is drawn.
     ZoomCrossHair() = std::make_unique<TCrossHair>(0, 0, IntRect{10, 10, 20, 20}, false);
     InsetCrossHair() = std::make_unique<TCrossHair>(0, 0, IntRect{10, 10, 20, 20}, true);
