@@ -24,7 +24,8 @@ using designviewtest::DesignViewTest;
 
 TEST_F(DesignViewTest, TheLibraryResetPutsEveryPieceBackToItsStart) {
     const TViewTool startTool = GetViewTool();
-    SetViewTool(startTool == TViewTool::trim ? TViewTool::addMarker : TViewTool::trim);
+    SetViewTool(startTool == TViewTool::deleteRowOrColumn ? TViewTool::addMarker
+                                                          : TViewTool::deleteRowOrColumn);
     // Outside their rectangles, so nothing is drawn.
     ZoomCrossHair() = std::make_unique<TCrossHair>(0, 0, IntRect{10, 10, 20, 20}, false);
     InsetCrossHair() = std::make_unique<TCrossHair>(0, 0, IntRect{10, 10, 20, 20}, true);
