@@ -38,7 +38,7 @@ std::int32_t ToPixel(double origin, double offset) {
 }
 
 bool BodyPlanKind(int kind) {
-    return kind == 2 || kind == 22;
+    return kind == view_kind::bodyPlan || kind == view_kind::planeView;
 }
 
 double SnapValue(double value, double zero, double g) {
@@ -112,13 +112,13 @@ IntPoint ProjectToView(double x, double y, double z, int kind, const TViewScale&
     const bool planSign = mirror == otherSide; // y itself in the plan, -y in the body plan
     double h = 0.0;
     double v = 0.0;
-    if (kind == 0 || kind == 4) {
+    if (kind == view_kind::keyPlan || kind == view_kind::plan) {
         h = x;
         v = planSign ? y : -y;
     } else if (BodyPlanKind(kind)) {
         h = planSign ? -y : y;
         v = z;
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         h = x;
         v = z;
     }
@@ -127,10 +127,10 @@ IntPoint ProjectToView(double x, double y, double z, int kind, const TViewScale&
 
 IntPoint DesignToViewPixels(double h, double v, const TViewScale& scale, int kind) {
     const Point3D c = ViewCentre();
-    if (kind == 0 || kind == 4 || kind == 3) {
+    if (kind == view_kind::keyPlan || kind == view_kind::plan || kind == view_kind::profile) {
         h -= c.x;
     }
-    if (kind == 2 || kind == 3) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::profile) {
         v -= c.z;
     }
     const double e = scale.sx == 0.0 || h == 0.0 ? 0.0 : h / scale.sx;
@@ -145,10 +145,10 @@ void ViewPixelsToDesign(int px, int py, const TViewScale& scale, int kind, bool 
     *h = (static_cast<double>(px) - o.x) * scale.sx;
     *v = (static_cast<double>(py) - o.y) * scale.sy;
     const Point3D c = ViewCentre();
-    if (kind == 0 || kind == 4 || kind == 3) {
+    if (kind == view_kind::keyPlan || kind == view_kind::plan || kind == view_kind::profile) {
         *h += c.x;
     }
-    if (kind == 2 || kind == 3) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::profile) {
         *v += c.z;
     }
     if (snap) {
@@ -165,10 +165,10 @@ void SnapToGrid(double& h, double& v, int kind) {
     if (BodyPlanKind(kind)) {
         h = SnapValue(h, z.y, g);
         v = SnapValue(v, z.z, g);
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         h = SnapValue(h, z.x, g);
         v = SnapValue(v, z.z, g);
-    } else if (kind == 4) {
+    } else if (kind == view_kind::plan) {
         h = SnapValue(h, z.x, g);
         v = SnapValue(v, z.y, g);
     }
