@@ -83,13 +83,25 @@ TViewScale ViewScale(const IntRect& rect, int view) {
     }
     const std::int64_t h = static_cast<std::int64_t>(rect.bottom) - rect.top;
     const TZeroPointState& z = ZeroPointState();
-    if (BodyPlanKind(view) && h > 0 && z.sectionWidth > 0.0 && z.sectionDepth > 0.0) {
-        // The sections fill the window, both sides across and the depth, with a margin.
-        constexpr double kSectionFill = 0.85;
-        const double across = z.sectionWidth / (static_cast<double>(w) * kSectionFill);
-        const double down =
-            z.sectionDepth * t.aspect[view] / (static_cast<double>(h) * kSectionFill);
-        s = std::max(across, down) / std::clamp(zoom, 1e-9, 1e9);
+    // What the kind shows of the design across and down: the body plan both sides' breadth
+    // and the depth; on screen the profile the length and the depth, the plan the length and
+    // both sides' breadth. 0 where the size rules.
+    double across = 0.0;
+    double down = 0.0;
+    if (BodyPlanKind(view)) {
+        across = z.sectionWidth;
+        down = z.sectionDepth;
+    } else if ((view == 3 || view == 4) && !DesignServices().drawing->PortPrinting()) {
+        across = z.sectionLength;
+        down = view == 3 ? z.sectionDepth : z.sectionWidth;
+    }
+    if (known && h > 0 && across > 0.0 && down > 0.0) {
+        // The design fills the window with a margin each side, room for the labels at its
+        // ends.
+        constexpr double kFill = 0.85;
+        const double horizontal = across / (static_cast<double>(w) * kFill);
+        const double vertical = down * t.aspect[view] / (static_cast<double>(h) * kFill);
+        s = std::max(horizontal, vertical) / std::clamp(zoom, 1e-9, 1e9);
     }
     return TViewScale{s, s / (known ? t.aspect[view] : 1.0)};
 }

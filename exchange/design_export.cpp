@@ -175,15 +175,15 @@ int ExportDesignView(bool toClipboard) {
     return made ? 0 : 1;
 }
 
-TExportViewKeeper::TExportViewKeeper(int kind)
-    : kind(kind), tabled(kind >= 0 && kind < kViewCount) {
+TExportViewKeeper::TExportViewKeeper(int viewKind)
+    : kind(viewKind), tabled(viewKind >= 0 && viewKind < kViewCount) {
     if (tabled) {
         TViewTables& tables = ViewTables();
-        zoom = tables.zoom[kind];
-        aspect = tables.aspect[kind];
-        viewRect = tables.viewRect[kind];
-        tables.zoom[kind] = 1.0;
-        tables.aspect[kind] = 1.0;
+        zoom = tables.zoom[viewKind];
+        aspect = tables.aspect[viewKind];
+        viewRect = tables.viewRect[viewKind];
+        tables.zoom[viewKind] = 1.0;
+        tables.aspect[viewKind] = 1.0;
     }
 }
 

@@ -125,9 +125,9 @@ std::string HeightText(double stored) {
     return FormatLengthText(stored + HeightDatumOffset());
 }
 
-void TStabilityDialog::RefuseTyped(int id, const std::string& previous) {
+void TStabilityDialog::RefuseTyped(int id, const std::string& previousText) {
     DelayTicks(kRefusalTicks);
-    GetDialogItem(Ref(), id).SetText(previous);
+    GetDialogItem(Ref(), id).SetText(previousText);
     Reject(id); // the beep, the focus and the text selected
 }
 

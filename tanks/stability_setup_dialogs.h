@@ -25,7 +25,8 @@ std::string HeightText(double stored); // FormatLengthText of stored + HeightDat
 // takes the focus back and shows its previous value.
 class TStabilityDialog : public TSetupDialog {
 public:
-    TStabilityDialog(int templateId, platform::Window* parent) : TSetupDialog(templateId, parent) {}
+    TStabilityDialog(int dialogTemplate, platform::Window* parentWindow)
+        : TSetupDialog(dialogTemplate, parentWindow) {}
 
 protected:
     void RefuseTyped(int id, const std::string& previous);
@@ -44,8 +45,8 @@ protected:
 
 class THeelSetupDialog : public TStabilityDialog {
 public:
-    explicit THeelSetupDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5100, parent) {}
+    explicit THeelSetupDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5100, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -68,8 +69,8 @@ private:
 
 class TTrimSetupDialog : public TStabilityDialog {
 public:
-    explicit TTrimSetupDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5104, parent) {}
+    explicit TTrimSetupDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5104, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -90,8 +91,8 @@ private:
 
 class TCalcHydrostaticsDialog : public TStabilityDialog {
 public:
-    explicit TCalcHydrostaticsDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5101, parent) {}
+    explicit TCalcHydrostaticsDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5101, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -110,8 +111,8 @@ protected:
 
 class TDisplacementRangeDialog : public TStabilityDialog {
 public:
-    explicit TDisplacementRangeDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5111, parent) {}
+    explicit TDisplacementRangeDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5111, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
