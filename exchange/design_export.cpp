@@ -120,6 +120,9 @@ bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw) {
     std::int32_t threeD = 0;
     double scale = 1.0;
     GetExportState(&format, &threeD, &scale);
+    // the copy is a picture through the view plane, whatever 3-D choice the last file took
+    const int view3D = ViewExport3D();
+    SetViewExport3D(0);
     bool made = false;
     if (RunScalesDialog()) {
         const double ratio = GetCurrentDrawingScale();
@@ -131,6 +134,7 @@ bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw) {
         }
     }
     SetExportState(format, threeD, scale);
+    SetViewExport3D(view3D);
     return made;
 }
 

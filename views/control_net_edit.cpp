@@ -343,7 +343,7 @@ void DeleteLineAtClick(int x, int y, bool rows) {
         const TSurface& s = *GetSurface(surface);
         const bool deletable =
             rows ? LineDeletable(row, s.maxRow) : LineDeletable(column, s.maxCol);
-        if (deletable && ConfirmBondedChange(surface, rows, !rows)) {
+        if (deletable && ConfirmBondedChange(surface, {.rows = rows, .columns = !rows})) {
             while (ElapsedTicks(start, TickCount()) <= kDeleteCursorTicks) {
             }
             BeginBusy(0);
@@ -425,7 +425,9 @@ void InsertControlColumn(int q, int k, int surface, const TControlPoint& p, bool
     }
 }
 
-void PropagateInsertToBonded(int surface, int index, bool rows, bool columns) {
+void PropagateInsertToBonded(int surface, int index, const TNetLines& lines) {
+    const bool rows = lines.rows;
+    const bool columns = lines.columns;
     TSurface* s = GetSurface(surface);
     if (s == nullptr) {
         return;
@@ -496,7 +498,9 @@ void DeleteMarkedRowsOrColumns(const TBondedNetLines& lines) {
     }
 }
 
-bool ConfirmBondedChange(int surface, bool rows, bool columns) {
+bool ConfirmBondedChange(int surface, const TNetLines& lines) {
+    const bool rows = lines.rows;
+    const bool columns = lines.columns;
     const TSurface* s = GetSurface(surface);
     if (s == nullptr) {
         return false;
@@ -522,10 +526,10 @@ void InsertRowAtClick(int x, int y) {
         ClearPickedPoints();
         SetBodyPlanRow(kind, surface, hit.index);
         const TControlPoint p = ClickPoint(kind, h, v, s->symmetrical != 0);
-        if (ConfirmBondedChange(surface, true, false)) {
+        if (ConfirmBondedChange(surface, {.rows = true, .columns = false})) {
             BeginUndoableChange(kUndoNameList, kInsertRowItem);
             InsertControlRow(hit.index, hit.column, surface, p, true);
-            PropagateInsertToBonded(surface, hit.index, true, false);
+            PropagateInsertToBonded(surface, hit.index, {.rows = true, .columns = false});
             DesignChanged(2);
             PickWithPartners(surface, hit.index, hit.column);
             InvalidateView(kCurrentView);
@@ -553,10 +557,10 @@ void InsertColumnAtClick(int x, int y) {
         double h = 0.0, v = 0.0;
         ClickToDesign(x, y, view_kind::bodyPlan, &h, &v);
         const TControlPoint p = ClickPoint(view_kind::bodyPlan, h, v, s.symmetrical != 0);
-        if (ConfirmBondedChange(hit.surface, false, true)) {
+        if (ConfirmBondedChange(hit.surface, {.rows = false, .columns = true})) {
             BeginUndoableChange(kUndoNameList, kInsertColumnItem);
             InsertControlColumn(row, hit.index, hit.surface, p, true);
-            PropagateInsertToBonded(hit.surface, hit.index, false, true);
+            PropagateInsertToBonded(hit.surface, hit.index, {.rows = false, .columns = true});
             DesignChanged(2);
             PickWithPartners(hit.surface, row, hit.index);
             InvalidateView(kCurrentView);

@@ -50,7 +50,15 @@ bool SamePoint(Point3D p, Point3D q) {
     return p.x == q.x && p.y == q.y && p.z == q.z;
 }
 
-std::vector<TPickedIndexRange> PickRanges(bool primaryOnly, bool unlockedOnly) {
+// Which picks count: only each point's primary pick, only points of unlocked surfaces.
+struct TPickFilter {
+    bool primaryOnly;
+    bool unlockedOnly;
+};
+
+std::vector<TPickedIndexRange> PickRanges(const TPickFilter& filter) {
+    const bool primaryOnly = filter.primaryOnly;
+    const bool unlockedOnly = filter.unlockedOnly;
     std::vector<TPickedIndexRange> ranges(static_cast<std::size_t>(SurfaceCount()));
     for (TPickedIndexRange& r : ranges) {
         r.firstRow = r.firstColumn = std::numeric_limits<int>::max();
@@ -131,11 +139,11 @@ void RefreshPointVisibility(int surface) {
 } // namespace
 
 std::vector<TPickedIndexRange> PrimaryPickRanges() {
-    return PickRanges(true, false);
+    return PickRanges({.primaryOnly = true, .unlockedOnly = false});
 }
 
 std::vector<TPickedIndexRange> UnlockedPickRanges() {
-    return PickRanges(false, true);
+    return PickRanges({.primaryOnly = false, .unlockedOnly = true});
 }
 
 void MovePointGroup(const Point3D& offset, int surface, int row, int column) {
