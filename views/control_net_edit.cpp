@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kBodyPlan = 2;
-constexpr int kProfile = 3;
-constexpr int kPlan = 4;
 constexpr int kCurrentView = -1;
 constexpr int kUndoNameList = 5085;
 constexpr int kInsertRowItem = 1;
@@ -46,9 +43,9 @@ struct TAxes {
 
 TAxes AxesOf(int kind) {
     switch (kind) {
-    case kBodyPlan:
+    case view_kind::bodyPlan:
         return {1, 2, 0};
-    case kPlan:
+    case view_kind::plan:
         return {0, 1, 2};
     default:
         return {0, 2, 1};
@@ -235,10 +232,10 @@ bool InsertIntoBondedSurface(const TChainStep& step, int from, int fromEdge, int
 TControlPoint ClickPoint(int kind, double h, double v, bool symmetrical) {
     TControlPoint p;
     InitControlPoint(p);
-    if (kind == kBodyPlan) {
+    if (kind == view_kind::bodyPlan) {
         p.y = symmetrical && h < 0.0 ? 0.0 : h;
         p.z = v;
-    } else if (kind == kPlan) {
+    } else if (kind == view_kind::plan) {
         p.x = h;
         p.y = -(symmetrical && v > 0.0 ? 0.0 : v);
     } else {
@@ -339,7 +336,7 @@ void DeleteLineAtClick(int x, int y, bool rows) {
         SetPortCursor(LoadPortCursor(kDeleteCursor), true);
         if (surface != GetCurrentSurface()) {
             SetCurrentSurface(surface);
-            if (CurrentViewNumber() == kBodyPlan && BodyPlanPanelsSwitch() != 0) {
+            if (CurrentViewNumber() == view_kind::bodyPlan && BodyPlanPanelsSwitch() != 0) {
                 ViewsServices().render->DrawSurfaceColumnPanel(ViewTables().keyPlanBar);
             }
         }
@@ -558,8 +555,8 @@ void InsertColumnAtClick(int x, int y) {
         const int row = std::clamp(s.bodyPlanRow, 0, s.maxRow);
         ClearPickedPoints();
         double h = 0.0, v = 0.0;
-        ClickToDesign(x, y, kBodyPlan, &h, &v);
-        const TControlPoint p = ClickPoint(kBodyPlan, h, v, s.symmetrical != 0);
+        ClickToDesign(x, y, view_kind::bodyPlan, &h, &v);
+        const TControlPoint p = ClickPoint(view_kind::bodyPlan, h, v, s.symmetrical != 0);
         if (ConfirmBondedChange(hit.surface, {.rows = false, .columns = true})) {
             BeginUndoableChange(kUndoNameList, kInsertColumnItem);
             InsertControlColumn(row, hit.index, hit.surface, p, true);

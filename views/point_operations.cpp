@@ -8,6 +8,7 @@
 #include "design/design_state.h" // DesignChanged, SetControlPointVisibility
 #include "design/perspective_drag_axis.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"   // view_kind
 #include "foundation/utilities.h" // WarningBeep
 #include "framework/busy_state.h"
 #include "framework/view_services.h" // InvalidateView
@@ -35,7 +36,6 @@ constexpr int kNoPicksMessage = 5018;
 constexpr int kOnePickMessage = 5019;
 constexpr int kNoCommonLineMessage = 5020;
 constexpr int kCurrentView = -1;
-constexpr int kPerspective = 1;
 constexpr double kCoincidentLinePoints = 0.001;
 
 Point3D PositionOf(const TControlPoint& p) {
@@ -417,7 +417,7 @@ void StraightenPickedRanges(bool inPlane) {
 
 int EffectiveViewKind() {
     const int kind = CurrentViewNumber();
-    return kind == kPerspective ? 2 + PerspectiveDragAxis() : kind;
+    return kind == view_kind::perspective ? 2 + PerspectiveDragAxis() : kind;
 }
 
 void MirrorSurface(int surface, int axis, double a) {
