@@ -235,18 +235,27 @@ bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
 void TSetupDialog::RefuseUnreadField(const TFieldCheck& check) {
     // a text that is no number, or a fraction in a whole-number field, has its own message;
     // another number this field cannot take (a length beyond any, a whole number beyond 32
-    // bits) is out of its range
+    // bits) is out of its range; one inside it ("4 x") was no number of the field's kind
     double v = 0.0;
     const bool number = ReadFieldText(TFieldKind::kExpression, ItemText(check.id), &v);
     const bool fraction = number && check.kind == TFieldKind::kInteger && v != std::floor(v);
-    if (number && !fraction) {
+    const bool outside =
+        v < ToDisplay(check.kind, check.lo) || v > ToDisplay(check.kind, check.hi);
+    if (number && !fraction && outside) {
         RefuseField(check);
         return;
     }
-    std::string message =
-        GetIndString(kFieldTextList, number ? kNotWholeMessage : kNotANumberMessage);
-    ParamSubstitute(&message, GetIndString(kFieldTextList, check.nameItem), "", "", "");
-    RefuseWithMessage(check.id, message);
+    RefuseNamed(check.id, check.nameItem, fraction ? kNotWholeMessage : kNotANumberMessage);
+}
+
+void TSetupDialog::RefuseNotANumber(int id, int nameItem) {
+    RefuseNamed(id, nameItem, kNotANumberMessage);
+}
+
+void TSetupDialog::RefuseNamed(int id, int nameItem, int messageItem) {
+    std::string message = GetIndString(kFieldTextList, messageItem);
+    ParamSubstitute(&message, GetIndString(kFieldTextList, nameItem), "", "", "");
+    RefuseWithMessage(id, message);
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {

@@ -119,6 +119,8 @@ protected:
     // Refuses a field whose text did not read as its kind: "<name> is not a number.", "<name>
     // must be a whole number." for a fraction in a whole-number field, else the range message.
     void RefuseUnreadField(const TFieldCheck& check);
+    // "<name> is not a number." for a field with no range to name.
+    void RefuseNotANumber(int id, int nameItem);
     // Shows the message and gives the field the focus with its text selected; the text stays.
     void RefuseWithMessage(int id, const std::string& message);
 
@@ -135,5 +137,6 @@ protected:
     void Reject(int id) { RejectField(Ref(), id); }
 
 private:
+    void RefuseNamed(int id, int nameItem, int messageItem); // list 1791's message, ^0 the name
     bool FocusGoesToOkOrCancel(); // the focus moved to the dialog's OK or Cancel button
 };
