@@ -95,6 +95,7 @@
 #include "printing/print_preview_dialogs.h"
 #include "printing/print_titles.h"
 #include "printing/printer_settings.h"
+#include "printing/printing_modules.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/datum_drawing.h"
@@ -104,6 +105,7 @@
 #include "render/element_pens.h"
 #include "render/point_drag.h"
 #include "render/reference_marks.h"
+#include "render/render_modules.h"
 #include "render/render_services.h"
 #include "render/renderer.h"
 #include "render/view_point.h"
@@ -142,6 +144,7 @@
 #include "views/selection_sets.h"
 #include "views/view_tool_state.h"
 #include "views/views_document_services.h"
+#include "views/views_modules.h"
 #include "views/views_services.h"
 
 namespace {
@@ -904,8 +907,7 @@ void InstallViews(const TStartOptions& options) {
 }
 
 void StartViews() {
-    InitMouseTools();
-    ResetHullViewState();
+    ResetViewsModules();
     RegisterDesignViewClasses();
     RegisterHullViewClasses();
 }
@@ -948,7 +950,9 @@ void InstallRender(const TStartOptions& options) {
     RenderServices().exchange.Install(&exchange);
 }
 
-void StartRender() {}
+void StartRender() {
+    ResetRenderModules();
+}
 
 void ShutDownRender() {
     SetRenderServices(nullptr);
@@ -958,6 +962,7 @@ void ShutDownRender() {
 void InstallPrinting(const TStartOptions& /*options*/) {}
 
 void StartPrinting() {
+    ResetPrintingModules();
     RegisterPrintListView();
 }
 

@@ -78,7 +78,7 @@ std::uint32_t MaterialList::GetMaterialIdAt(int i) const {
     return i >= 1 && i <= count ? materials.At(i).id : 0;
 }
 
-double MaterialList::GetMaterialValue(int i, int k) const {
+double MaterialList::MaterialValue(int i, int k) const {
     if (i < 1 || i > count || k < 1 || k > 5) {
         return 0.0;
     }
@@ -128,7 +128,7 @@ void MaterialList::SetMaterialIdAt(int i, std::uint32_t id) {
     MarkModified();
 }
 
-void MaterialList::SetMaterialValue(int i, int k, double x) {
+void MaterialList::StoreMaterialValue(int i, int k, double x) {
     if (k >= 1 && k <= 5) {
         materials.At(i).values[k - 1] = static_cast<float>(x);
     }

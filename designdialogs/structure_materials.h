@@ -42,7 +42,12 @@ public:
     std::string GetMaterialName(int i) const; // guarded
     std::int16_t GetMaterialKind(int i) const { return materials.At(i).kind; }
     std::uint32_t GetMaterialIdAt(int i) const; // guarded
-    double GetMaterialValue(int i, int k) const; // k = 1..5; guarded for 1 and 2
+    // Values 1 .. 5 of material i; guarded.
+    double GetMaterialValue1(int i) const { return MaterialValue(i, 1); }
+    double GetMaterialValue2(int i) const { return MaterialValue(i, 2); }
+    double GetMaterialValue3(int i) const { return MaterialValue(i, 3); }
+    double GetMaterialValue4(int i) const { return MaterialValue(i, 4); }
+    double GetMaterialValue5(int i) const { return MaterialValue(i, 5); }
     MaterialPattern GetMaterialPattern(int i) const { return materials.At(i).pattern; }
     RGBColour16 GetMaterialColour(int i) const { return materials.At(i).colour; }
     double GetValueRatio(int i) const; // value 1 / value 2; 0 unless value 2 > 0
@@ -53,7 +58,12 @@ public:
     void SetMaterialName(int i, const std::string& text);
     void SetMaterialKind(int i, std::int16_t kind);
     void SetMaterialIdAt(int i, std::uint32_t id);
-    void SetMaterialValue(int i, int k, double x); // stored as a float
+    // Values 1 .. 5 of material i, each stored as a float.
+    void SetMaterialValue1(int i, double x) { StoreMaterialValue(i, 1, x); }
+    void SetMaterialValue2(int i, double x) { StoreMaterialValue(i, 2, x); }
+    void SetMaterialValue3(int i, double x) { StoreMaterialValue(i, 3, x); }
+    void SetMaterialValue4(int i, double x) { StoreMaterialValue(i, 4, x); }
+    void SetMaterialValue5(int i, double x) { StoreMaterialValue(i, 5, x); }
     void SetMaterialPattern(int i, const MaterialPattern& pattern);
     void SetMaterialColour(int i, const RGBColour16& colour);
 
@@ -62,6 +72,8 @@ public:
 
 private:
     void MakeIdsUnique();
+    double MaterialValue(int i, int k) const; // k = 1..5
+    void StoreMaterialValue(int i, int k, double x);
 
     std::int32_t count = 0;
     MaterialArray materials;

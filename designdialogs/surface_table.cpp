@@ -419,7 +419,7 @@ std::uint32_t SurfaceMaterialId(int i) {
 // The library's materials carry their plate thickness in value 2.
 double SurfaceMaterialThickness(int i) {
     const MaterialList* list = Materials();
-    return list != nullptr ? list->GetMaterialValue(i, 2) : 0.0;
+    return list != nullptr ? list->GetMaterialValue2(i) : 0.0;
 }
 
 int SurfaceMaterialIndex(std::uint32_t id) {

@@ -6,6 +6,7 @@
 #include "foundation/alerts.h"
 #include "framework/control_bar_list.h"
 #include "framework/framework_services.h"
+#include "framework/status_bar.h"
 #include "framework/window_list.h"
 #include "framework/window_object.h"
 #include "framework/window_record.h"
@@ -116,6 +117,12 @@ void TPreviewView::OnSetPreviewMode(bool entering) {
             }
         }
         platform::SetWindowMenu(mainFrame, savedMenu);
+        // the frame laid out with its menu and bars back at once, and the status bar drawn
+        // again, rather than at the next layout or message
+        platform::RecalcFrameLayout(mainFrame);
+        if (TStatusBar* status = MainStatusBar(); status != nullptr && status->GetSafeHwnd()) {
+            status->GetSafeHwnd()->Invalidate(true);
+        }
         if (wasVisible) {
             platform::ActivateChildFrame(frame);
         }

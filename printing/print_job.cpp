@@ -110,6 +110,11 @@ void TPageComposer::PlayPage(TPrintContext* /*context*/) {}
 
 std::int32_t TPageComposer::LineGap() const { return lineHeight / 20; }
 
+void ResetPrintJobState() {
+    ColumnTable() = {};
+    NewPageNesting() = 0;
+}
+
 void TPageComposer::BeginPage() {}
 
 void TPageComposer::EndPage() {}

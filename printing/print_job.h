@@ -164,6 +164,8 @@ private:
 // Column i (1..30) of the process-wide column table.
 platform::Rect& ColumnRect(int i);
 inline constexpr int kColumnCount = 30;
+// Every column rectangle empty and no page break under way.
+void ResetPrintJobState();
 
 TTextStyle GetPrinterTextStyle(const TPrinterSettings& settings);
 void GetPortFont(TTextStyle* out); // the current port's; needs one

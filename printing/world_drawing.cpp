@@ -100,6 +100,10 @@ double GetCurrentDrawingScale() {
     return scales.GetScaleRatio(scales.GetCurrentIndex());
 }
 
+void ResetWorldDrawing() {
+    World() = TWorldState{};
+}
+
 void SetWorldResolution(double hres, double vres) {
     World().hres = hres;
     World().vres = vres;

@@ -22,6 +22,8 @@ void GetWorldResolution(double* hres, double* vres);
 // Draws the world point (-a / ratio, b / ratio) at the centre of rect (device pixels).
 void SetWorldMapping(double a, double b, double ratio, const platform::Rect& rect);
 bool WorldMappingSet(); // false until a mapping that can be drawn with is made
+// No resolution, mapping, pen or clip: the state before the first job.
+void ResetWorldDrawing();
 
 void WorldMoveTo(double x, double y);
 // The visible part of the segment from the world pen to (x, y); the pen moves to (x, y) even

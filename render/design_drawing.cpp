@@ -549,6 +549,15 @@ double ShadeScale() {
     return shadeScale;
 }
 
+void ResetDesignDrawingState() {
+    trimEditSurface = 0;
+    contoursChanged = 0;
+    drawingOnPrinter = 0;
+    inverseViewMatrix = TViewMatrix{};
+    picturePlaneDepth = 0.0;
+    shadeScale = 0.0;
+}
+
 void SizeRenderedPicture(int* vertices, int* quads, TMeshIndexRect* rects) {
     *vertices = 0;
     *quads = 0;

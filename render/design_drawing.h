@@ -18,6 +18,9 @@ int ContoursChangedFlag();
 void SetContoursChangedFlag();
 // 1 while DrawDesignView draws on a printing port.
 int DesignViewPrinting();
+// No trim surface, the contours flag clear, not printing, the identity view matrix and the
+// picture plane and shade scale 0: the drawing's state before its first pass.
+void ResetDesignDrawingState();
 
 // Draws the design for the kind into rect on the current port. 1 when no design is loaded or
 // the drawing ran to the end, 0 when the user aborted it (Escape, or a click on screen).

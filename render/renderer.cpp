@@ -562,6 +562,10 @@ void ResetShadedRendering() {
     CtrlShiftSwitch() = 0;
 }
 
+void ReleaseKeptRenderBuffers() {
+    BufferStore() = TBufferStore{};
+}
+
 int RendererPlainDrawing() {
     return PlainDrawingSwitch();
 }

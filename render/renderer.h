@@ -153,3 +153,5 @@ int CtrlShiftRendering();
 void ResetShadedRendering();
 int RendererPlainDrawing();
 void SetRendererPlainDrawing(int on);
+// The colour and depth buffers kept between drawings released.
+void ReleaseKeptRenderBuffers();

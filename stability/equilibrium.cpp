@@ -39,7 +39,7 @@ bool LeverFlipsToPort(int kind) {
            kind == analysis_kind::limitingKG;
 }
 
-TEquilibriumState& Solver() {
+TEquilibriumState& EquilibriumSolverState() {
     return StageModule().equilibrium;
 }
 
@@ -67,7 +67,7 @@ bool PlaceAndMeasure(THydroStage& stage, const Point3D& pivot) {
         return false;
     }
     stage = placed;
-    Solver().pivot = TrimPivotEstimate();
+    EquilibriumSolverState().pivot = TrimPivotEstimate();
     return true;
 }
 
@@ -111,7 +111,7 @@ void StartStage(StageRunState& run, THydroStage& stage, const THydroStage& previ
     ResetEquilibriumState();
     run.iteration = 0;
     run.newStage = 0;
-    Solver().trimStiffness = 0.0;
+    EquilibriumSolverState().trimStiffness = 0.0;
     if (run.stage > 1) {
         double* t = stage.T;
         const double* p = previous.T;
@@ -120,7 +120,7 @@ void StartStage(StageRunState& run, THydroStage& stage, const THydroStage& previ
         if (kind == analysis_kind::equilibrium || kind == analysis_kind::freeInAll) {
             t[stage_value::heel] = p[stage_value::heel];
         }
-        Solver().pivot =
+        EquilibriumSolverState().pivot =
             Point3D{p[stage_value::pivotX], p[stage_value::pivotY], p[stage_value::pivotZ]};
     }
 }
@@ -142,7 +142,7 @@ TTolerances StageTolerances(const StageRunState& run) {
 // The three steps of an unbalanced free-floating stage; false when one is not finite.
 bool StepFreeStage(StageRunState& run, THydroStage& stage, const TTolerances& tol,
                    double immersionFloor) {
-    TEquilibriumState& e = Solver();
+    TEquilibriumState& e = EquilibriumSolverState();
     double* t = stage.T;
     const double trimLever = t[stage_result::longitudinalLever];
     const double heelLever = t[stage_result::rightingLever];
@@ -224,7 +224,7 @@ void DoEquilibriumIteration(StageRunState& run, THydroStage& stage, const THydro
         return;
     }
 
-    TEquilibriumState& e = Solver();
+    TEquilibriumState& e = EquilibriumSolverState();
     const double size = DesignSize();
     const double immersionFloor =
         kDisplacementFloor * size * size * SectionServices().tanks->SeaWaterDensity();

@@ -24,7 +24,7 @@ struct TGZCurve {
     std::int32_t smoothed = 0;
 };
 
-TGZCurve& Curve() {
+TGZCurve& GZCurve() {
     static TGZCurve curve;
     return curve;
 }
@@ -38,7 +38,7 @@ double StageGZ(const THydroStage& s) {
 }
 
 const PlanarPoint& Point(int i) {
-    return FitSplineAt(Curve().fit, i);
+    return FitSplineAt(GZCurve().fit, i);
 }
 
 // x of the line through (x0, y0) and (x1, y1) at y = 0.
@@ -92,7 +92,7 @@ double Interpolate(double x0, double y0, double x1, double y1, double x) {
 } // namespace
 
 std::int32_t GZPointCount() {
-    const TSplineFit& fit = Curve().fit;
+    const TSplineFit& fit = GZCurve().fit;
     return std::min(fit.SplineRes + 1, fit.thespline.Count());
 }
 
@@ -115,17 +115,17 @@ std::vector<TGraphPoint> GZCurvePoints() {
 }
 
 std::int32_t& GZCurveSmoothed() {
-    return Curve().smoothed;
+    return GZCurve().smoothed;
 }
 
 void InitGZCurveFit(std::int32_t resolution) {
-    InitSplineFit(Curve().fit, resolution, 0);
+    InitSplineFit(GZCurve().fit, resolution, 0);
 }
 
 void ResetGZCurve() {
-    FreeSplineFit(Curve().fit);
-    ClearSplineFit(Curve().fit);
-    Curve().smoothed = 0;
+    FreeSplineFit(GZCurve().fit);
+    ClearSplineFit(GZCurve().fit);
+    GZCurve().smoothed = 0;
 }
 
 void BuildGZCurve(const THydroStageArray& stages, const StageRunState& run) {
@@ -134,7 +134,7 @@ void BuildGZCurve(const THydroStageArray& stages, const StageRunState& run) {
     for (int i = 2; smooth && i <= n; ++i) {
         smooth = std::fabs(StageHeel(stages.At(i)) - StageHeel(stages.At(i - 1))) <= kSmoothingGap;
     }
-    TGZCurve& c = Curve();
+    TGZCurve& c = GZCurve();
     c.smoothed = smooth ? 1 : 0;
     FreeSplineFit(c.fit);
     if (!smooth) {

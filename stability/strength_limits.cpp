@@ -34,7 +34,7 @@ struct TStrengthLimitTable {
     TBrowserWnd* grid = nullptr;
 };
 
-TStrengthLimitTable& Table() {
+TStrengthLimitTable& StrengthLimitTable() {
     static TStrengthLimitTable table;
     return table;
 }
@@ -113,31 +113,31 @@ bool ReadNumber(const std::string& text, double* value) {
 }
 
 void RefreshRows() {
-    if (Table().grid != nullptr) {
-        BrowserUpdateRows(StrengthLimitCount(), Table().grid);
+    if (StrengthLimitTable().grid != nullptr) {
+        BrowserUpdateRows(StrengthLimitCount(), StrengthLimitTable().grid);
     }
 }
 
 } // namespace
 
 int StrengthLimitCount() {
-    return Table().records.Count();
+    return StrengthLimitTable().records.Count();
 }
 
 StrengthLimitRecord& StrengthLimitAt(int i) {
     CORVALIND_CHECK(ValidRow(i), "strength limit rows are 1..StrengthLimitCount()");
-    return Table().records.At(i);
+    return StrengthLimitTable().records.At(i);
 }
 
 void AddStrengthLimit() {
-    TDynArray<StrengthLimitRecord>& records = Table().records;
+    TDynArray<StrengthLimitRecord>& records = StrengthLimitTable().records;
     if (records.SetCount(records.Count() + 1) != 0) {
         InitStrengthLimit(records.Count());
     }
 }
 
 void InsertStrengthLimit(int i) {
-    TDynArray<StrengthLimitRecord>& records = Table().records;
+    TDynArray<StrengthLimitRecord>& records = StrengthLimitTable().records;
     if (i == records.Count() + 1) {
         AddStrengthLimit();
     } else if (ValidRow(i) && records.InsertAt(i, StrengthLimitRecord{}) != 0) {
@@ -147,7 +147,7 @@ void InsertStrengthLimit(int i) {
 
 void DeleteStrengthLimit(int i) {
     if (ValidRow(i)) {
-        Table().records.RemoveAt(i);
+        StrengthLimitTable().records.RemoveAt(i);
     }
 }
 
@@ -169,8 +169,8 @@ void InitStrengthLimit(int i) {
 }
 
 void ClearStrengthLimits() {
-    Table().records.SetCount(0);
-    Table().grid = nullptr;
+    StrengthLimitTable().records.SetCount(0);
+    StrengthLimitTable().grid = nullptr;
 }
 
 void SortStrengthLimits() {
@@ -349,17 +349,17 @@ void SetStrengthLimitColumnTitles(TBrowserWnd* grid) {
 }
 
 void RefreshStrengthLimitTitles() {
-    if (Table().grid != nullptr) {
-        SetStrengthLimitColumnTitles(Table().grid);
+    if (StrengthLimitTable().grid != nullptr) {
+        SetStrengthLimitColumnTitles(StrengthLimitTable().grid);
     }
 }
 
 void SetStrengthLimitGrid(TBrowserWnd* grid) {
-    Table().grid = grid;
+    StrengthLimitTable().grid = grid;
 }
 
 TBrowserWnd* StrengthLimitGrid() {
-    return Table().grid;
+    return StrengthLimitTable().grid;
 }
 
 std::string StrengthStressUnitText() {
@@ -446,6 +446,6 @@ int ReadStrengthLimits(TFile& file) {
     for (int i = 1; i <= records.Count(); ++i) {
         records.At(i) = std::move(read[i - 1]);
     }
-    std::swap(Table().records, records);
+    std::swap(StrengthLimitTable().records, records);
     return kFileNoError;
 }

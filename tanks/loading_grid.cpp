@@ -38,7 +38,7 @@ constexpr std::int16_t kJustification[kLoadingColumns] = {0, 1, -1, -1, -1, -1, 
 constexpr bool kWide[kLoadingColumns] = {true, false, true, true, false, false, false, false,
                                          false};
 
-std::array<std::int16_t, kLoadingColumns>& Widths() {
+std::array<std::int16_t, kLoadingColumns>& LoadingColumnWidths() {
     static std::array<std::int16_t, kLoadingColumns> widths{};
     return widths;
 }
@@ -126,12 +126,12 @@ std::array<std::int16_t, kLoadingColumns> DefaultLoadingColumnWidths() {
 }
 
 std::int16_t GetLoadingColumnWidth(int n) {
-    return n >= 1 && n <= kLoadingColumns ? Widths()[n - 1] : 0;
+    return n >= 1 && n <= kLoadingColumns ? LoadingColumnWidths()[n - 1] : 0;
 }
 
 void SetLoadingColumnWidth(int n, int w) {
     if (n >= 1 && n <= kLoadingColumns && w >= 0 && w < 1000) {
-        Widths()[n - 1] = static_cast<std::int16_t>(w);
+        LoadingColumnWidths()[n - 1] = static_cast<std::int16_t>(w);
     }
 }
 

@@ -32,7 +32,7 @@ constexpr TStandardFluid kStandardFluids[] = {
 };
 constexpr int kCustomSlots[] = {13, 14, 15, 16, 20};
 
-std::array<FluidEntry, kFluidSlots>& FluidTable() {
+std::array<FluidEntry, kFluidSlots>& Fluids() {
     static std::array<FluidEntry, kFluidSlots> table;
     return table;
 }
@@ -117,7 +117,7 @@ TTankList& TankModel() {
 
 FluidEntry& Fluid(int slot) {
     CORVALIND_CHECK(slot >= 0 && slot < kFluidSlots, "fluid table slots are 0..20");
-    return FluidTable()[static_cast<std::size_t>(slot)];
+    return Fluids()[static_cast<std::size_t>(slot)];
 }
 
 void NewTankDefaults(const TTankList& model, TTank* tank) {
@@ -200,7 +200,7 @@ void ResetTankModel() {
     model.tanks.SetSize(0, 15);
     model.saved = 1;
     model.tankFile.SetDefaultName(GetIndString(kFileNameList, kCompartmentFileName));
-    for (FluidEntry& entry : FluidTable()) {
+    for (FluidEntry& entry : Fluids()) {
         entry.density = kPlaceholderDensity;
         entry.name = GetIndString(kFluidList, kPlaceholderName);
         entry.code = GetIndString(kFluidList, kPlaceholderName + 1);

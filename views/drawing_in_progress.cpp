@@ -38,6 +38,10 @@ void SetDrawingInProgress(int flag) {
     }
 }
 
+void ResetDrawingInProgress() {
+    DrawingFlag() = TDrawingFlag{};
+}
+
 void NoteSkippedDesignDraw(std::int16_t view) {
     std::vector<std::int16_t>& skipped = DrawingFlag().skipped;
     if (std::find(skipped.begin(), skipped.end(), view) == skipped.end()) {

@@ -11,3 +11,5 @@ int DrawingInProgress();
 void SetDrawingInProgress(int flag);
 // The paint of view `view` (a window id) was skipped; it is redrawn when the flag clears.
 void NoteSkippedDesignDraw(std::int16_t view);
+// The flag clear and no paint noted as skipped, nothing redrawn.
+void ResetDrawingInProgress();

@@ -315,6 +315,11 @@ void DeleteSACGraph() {
     m.source.reset();
 }
 
+void ResetSACModule() {
+    DeleteSACGraph();
+    SectionalAreaModule() = TSACModule{};
+}
+
 TGraph* SACGraph() {
     return SectionalAreaModule().graph;
 }

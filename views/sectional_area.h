@@ -56,6 +56,8 @@ void ComputeSectionalArea();
 // The graph: curve 1 the stations, curves 2..4 the AP, midships and FP marks.
 void CreateSACGraph(TGraphicsPort* port); // replaces any graph made before
 void DeleteSACGraph();
+// The graph deleted, the stations' arrays emptied and the range 0 to 0.
+void ResetSACModule();
 void DrawSectionalArea(); // sets the graph up again; nothing without a graph
 TGraph* SACGraph();       // nullptr without a graph
 // The horizontal range the stage hydrostatics last handed over, in design x.

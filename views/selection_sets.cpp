@@ -479,6 +479,7 @@ bool& SelectionReadOutMode() { return readOutMode; }
 
 void ResetSelectionSets() {
     ForEachSet([](TSelectionSet& set) { set.Clear(); });
+    selectionCounter = 0;
     toggleMode = false;
     readOutMode = false;
     ResetHoverPoint();

@@ -154,6 +154,6 @@ std::string GetEdgeName(int code);
 bool& SelectionToggleMode();
 bool& SelectionReadOutMode();
 
-// Every set back to its start-up state (not initialised, empty); both modes off, the last
-// hovered pixel (0, 0).
+// Every set back to its start-up state (not initialised, empty); the selection stamps from 0
+// again, both modes off, the last hovered pixel (0, 0).
 void ResetSelectionSets();

@@ -207,6 +207,10 @@ TEST_F(PrintPreviewProgram, ClosingThePreviewLeavesTheStatusBarShownWithItsText)
         EXPECT_GE(shown.top, area.bottom);
         EXPECT_LE(shown.bottom, whole.bottom);
         EXPECT_GE(shown.left, whole.left);
+        // and its text on the screen
+        platform::PixelImage pixels;
+        ASSERT_TRUE(platform::GrabShownPixels(bar->Surface(), &pixels));
+        EXPECT_GT(std::count_if(pixels.pixels.begin(), pixels.pixels.end(), Dark), 0);
     });
 }
 

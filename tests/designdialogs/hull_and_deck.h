@@ -35,7 +35,7 @@ inline void MakeTwoMaterialLibrary() {
         list.AddMaterial();
         list.SetMaterialName(i, names[i - 1]);
         list.SetMaterialIdAt(i, 500 + i);
-        list.SetMaterialValue(i, 2, thickness[i - 1]);
+        list.SetMaterialValue2(i, thickness[i - 1]);
     }
 }
 

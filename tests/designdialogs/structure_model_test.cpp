@@ -16,6 +16,12 @@
 
 namespace {
 
+// Values 1 .. 5 of a material, by number.
+constexpr double (MaterialList::*kMaterialValue[])(int) const = {
+    &MaterialList::GetMaterialValue1, &MaterialList::GetMaterialValue2,
+    &MaterialList::GetMaterialValue3, &MaterialList::GetMaterialValue4,
+    &MaterialList::GetMaterialValue5};
+
 TCurve Polyline(std::initializer_list<std::array<double, 2>> yz) {
     TCurve curve;
     for (const auto& p : yz) {
@@ -122,12 +128,12 @@ TEST_F(MaterialListTest, NewMaterialsAndTheGuards) {
     EXPECT_EQ(list.GetMaterialKind(1), 2);
     const double defaults[] = {100.0, 0.012, 0.25, 1.0, 2.0};
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(list.GetMaterialValue(1, k), static_cast<float>(defaults[k - 1]));
+        EXPECT_EQ((list.*kMaterialValue[k - 1])(1), static_cast<float>(defaults[k - 1]));
     }
     EXPECT_EQ(list.GetMaterialPattern(1), MaterialPattern({255, 255, 255, 255, 255, 255, 255, 255}));
     EXPECT_NEAR(list.GetValueRatio(1), 100.0 / 0.012, 1e-2);
     for (const double value2 : {0.0, -1.0}) {
-        list.SetMaterialValue(1, 2, value2);
+        list.SetMaterialValue2(1, value2);
         EXPECT_EQ(list.GetValueRatio(1), 0.0);
     }
     EXPECT_EQ(list.GetValueRatio(0), 0.0);
@@ -310,7 +316,7 @@ TEST_F(LibraryFileTest, FixtureReadsToItsRecordsAndSavesToTheSameBytes) {
     const MaterialList& m = library.Materials();
     ASSERT_EQ(m.GetCount(), 1);
     EXPECT_EQ(m.GetMaterialIdAt(1), 5001U);
-    EXPECT_EQ(m.GetMaterialValue(1, 2), 7.85F);
+    EXPECT_EQ(m.GetMaterialValue2(1), 7.85F);
     EXPECT_EQ(m.GetMaterialPattern(1)[7], 0xF7);
     EXPECT_EQ(m.GetMaterialColour(1).green, 0x3400);
     EXPECT_EQ(library.IsModified(), 0);
@@ -344,7 +350,7 @@ TEST_F(LibraryFileTest, RoundTripKeepsEveryField) {
     for (int k = 1; k <= 3; ++k) {
         m.AddMaterial();
         m.SetMaterialName(k, std::string(31, char('a' + k)));
-        m.SetMaterialValue(k, 3, 0.5 * k);
+        m.SetMaterialValue3(k, 0.5 * k);
         m.SetMaterialColour(k, RGBColour16{std::uint16_t(0x1234 * k), 0xFFFF, 0x00FF, 0, 0});
         m.SetMaterialPattern(k, MaterialPattern{1, 2, 3, 4, 5, 6, 7, std::uint8_t(k)});
     }
@@ -391,7 +397,7 @@ TEST_F(LibraryFileTest, RoundTripKeepsEveryField) {
         EXPECT_EQ(r.GetMaterialIdAt(k), m.GetMaterialIdAt(k));
         EXPECT_EQ(r.GetMaterialKind(k), 2);
         for (int v = 1; v <= 5; ++v) {
-            EXPECT_EQ(r.GetMaterialValue(k, v), m.GetMaterialValue(k, v));
+            EXPECT_EQ((r.*kMaterialValue[v - 1])(k), (m.*kMaterialValue[v - 1])(k));
         }
         EXPECT_EQ(r.GetMaterialPattern(k), m.GetMaterialPattern(k));
         const RGBColour16 c = r.GetMaterialColour(k);

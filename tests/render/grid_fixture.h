@@ -18,6 +18,7 @@
 #include "geometry/geometry_modules.h"
 #include "platform/dc.h"
 #include "render/element_pens.h"
+#include "render/render_modules.h"
 #include "render/view_point.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/render/grid_doubles.h"
@@ -44,9 +45,8 @@ protected:
     void SetUp() override {
         ResetGeometryModules();
         ResetDesignModules();
-        ResetElementColours();
+        ResetRenderModules();
         SetSurfaceTrimmingMode(1);
-        SetExportDrawingFlag(0);
         port.BeginDrawing(&device, false);
         SetCurrentPort(&port);
         SetPortColours(RGBColour16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0}, RGBColour16{});
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override {
         SetCurrentTransform(nullptr);
-        SetExportDrawingFlag(0);
+        ResetRenderModules();
         SetCurrentPort(nullptr);
         port.EndDrawing();
         WindowList().SetCurrent(0);

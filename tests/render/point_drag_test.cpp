@@ -47,8 +47,10 @@
 #include "tests/foundation/function_clock.h"
 #include "tests/render/render_doubles.h"
 #include "tests/support/press_view.h"
+#include "render/render_modules.h"
 #include "trimming/trim_operations.h"
 #include "views/picked_points.h"
+#include "views/views_modules.h"
 
 namespace {
 
@@ -69,8 +71,8 @@ protected:
     void SetUp() override {
         ResetGeometryModules();
         ResetDesignModules();
-        ResetElementColours();
-        ResetPickState();
+        ResetRenderModules();
+        ResetViewsModules();
         ClearUndoHistory();
         frame = testsupport::CreatePressViewFrame("Drag", {0, 0, kWidth + 200, kHeight + 100},
                                                   {0, 0, kWidth, kHeight}, &view);
@@ -98,7 +100,7 @@ protected:
         port.reset();
         platform::DestroyWindow(frame);
         WindowList().SetCurrent(0);
-        ResetPickState();
+        ResetViewsModules();
         ResetGeometryModules();
         ResetDesignModules();
     }

@@ -22,6 +22,7 @@
 #include "tests/design/design_fixtures.h"
 #include "tests/render/render_doubles.h"
 #include "tests/support/pixels.h"
+#include "render/render_modules.h"
 #include "trimming/trim_operations.h"
 #include "views/view_tool_state.h"
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         ResetGeometryModules();
         ResetDesignModules();
-        ResetElementColours();
+        ResetRenderModules();
         DisplaySwitches().ShowNet = 0;
         ReferenceSwitches().ShowReferencePoints = 0; // the point marks are tested on their own
         SetSurfaceTrimmingMode(kTrimmingOff);

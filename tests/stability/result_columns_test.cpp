@@ -27,6 +27,7 @@
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_model.h"
+#include "tanks/tank_modules.h"
 #include "tanks/tank_table.h"
 #include "tests/tanks/counting_source.h"
 #include "tests/tanks/stability_units_scope.h"
@@ -39,7 +40,8 @@ class ResultColumns : public testing::Test {
 protected:
     void SetUp() override {
         ResetSectionModules();
-        ResetTankModel();
+        ResetTankModules();
+        InitStabilityTableDefaults(); // the layouts as a design's start leaves them
         DamageCases().ResetToIntact();
         ResetStabilityModules();
         StageLayout(stage_table::hydrostatics).wasTransposed = 0;
@@ -61,8 +63,7 @@ protected:
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         platform::ClearAnswers();
         SetupLoadConditions();
-        DamageCases().ResetToIntact();
-        ResetTankModel();
+        ResetTankModules();
         ResetStabilityModules();
         ResetSectionModules();
     }

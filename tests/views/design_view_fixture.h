@@ -36,6 +36,7 @@
 #include "tests/support/scoped_services.h"
 #include "views/drawing_in_progress.h"
 #include "views/view_tool_state.h"
+#include "views/views_modules.h"
 #include "views/views_services.h"
 #include "tests/support/main_frame.h"
 
@@ -136,8 +137,7 @@ protected:
         WindowList().Clear();
         main = testsupport::OpenMainFrame(900, 700);
         SetFrameApp(&app);
-        InitMouseTools();
-        SetDrawingInProgress(0);
+        ResetViewsModules();
         SetDesignLoaded(0);
         ResetDisplayFlags();
         SetBodyPlanPanelsSwitch(0);
@@ -153,7 +153,7 @@ protected:
         SetDesignLoaded(0);
         RestoreDisplayFlags();
         ResetDisplayFlags();
-        InitMouseTools();
+        ResetViewsModules();
         TRegistry::DeleteTree(kProfileSection);
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }

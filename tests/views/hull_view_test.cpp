@@ -38,6 +38,7 @@
 #include "tests/support/scoped_services.h"
 #include "views/drawing_in_progress.h"
 #include "views/views_document_services.h"
+#include "views/views_modules.h"
 #include "views/views_services.h"
 #include "tests/support/main_frame.h"
 
@@ -138,9 +139,7 @@ protected:
         WindowList().Clear();
         main = testsupport::OpenMainFrame(900, 700);
         SetFrameApp(&app);
-        InitMouseTools();
-        ResetHullViewState();
-        SetDrawingInProgress(0);
+        ResetViewsModules();
         ResetDisplayFlags();
         DesignServices().trimming.Install(&trimBlocks);
         ResetSectionModules();
@@ -167,8 +166,7 @@ protected:
         DesignServices().trimming.Install(nullptr);
         SetDesignLoaded(0);
         ResetDisplayFlags();
-        ResetHullViewState();
-        InitMouseTools();
+        ResetViewsModules();
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }
     OndrelView* Open() {

@@ -38,6 +38,7 @@
 #include "views/picked_points.h"
 #include "views/reference_point_dialog.h"
 #include "views/row_count_dialog.h"
+#include "views/views_modules.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
     }
     void TearDown() override {
         testsupport::UseClock(nullptr);
-        ResetPickState();
+        ResetViewsModules();
         WindowList().SetCurrent(0);
         design_fixtures::ResetDesignModel();
         DialogFixture::TearDown();

@@ -19,6 +19,7 @@
 #include "platform/dc.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/views/point_nets.h"
+#include "views/views_modules.h"
 #include "views/views_services.h"
 
 namespace {
@@ -80,7 +81,7 @@ class PickedPoints : public testing::Test {
 protected:
     void SetUp() override {
         design_fixtures::ResetDesignModel();
-        ResetPickState();
+        ResetViewsModules();
         DesignPrefValues().cpSize = 3;
         DisplaySwitches().ShowAllControlPoints = 1; // a pick refreshes the points shown
         SetViewsServices(&views);
@@ -93,7 +94,7 @@ protected:
         SetCurrentPort(nullptr);
         port.EndDrawing();
         SetViewsServices(nullptr);
-        ResetPickState();
+        ResetViewsModules();
         DisplaySwitches() = TDisplaySwitches{};
         design_fixtures::ResetDesignModel();
     }

@@ -18,6 +18,7 @@
 #include "graphs/graph.h"
 #include "graphs/graph_records.h"
 #include "platform/dc.h"
+#include "views/views_modules.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/foundation/display_units_scope.h"
 #include "tests/views/wigley_sample.h"
@@ -43,7 +44,7 @@ protected:
         SetSACQuantity(sac_quantity::area);
     }
     void TearDown() override {
-        DeleteSACGraph();
+        ResetViewsModules();
         port.EndDrawing();
         SetCurrentPort(nullptr);
         DesignPrefValues() = saved;

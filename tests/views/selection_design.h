@@ -8,6 +8,7 @@
 #include "geometry/surface_list.h"
 #include "tests/design/design_fixtures.h"
 #include "views/selection_sets.h"
+#include "views/views_modules.h"
 
 namespace selectiontest {
 
@@ -17,7 +18,7 @@ class SelectionDesign : public testing::Test {
 protected:
     void SetUp() override {
         design_fixtures::ResetDesignModel();
-        ResetSelectionSets();
+        ResetViewsModules();
         for (int i = 1; i <= kStations; ++i) {
             AddStationIfRoom(double(i));
         }
@@ -30,7 +31,7 @@ protected:
         ResizeSelectionSets();
     }
     void TearDown() override {
-        ResetSelectionSets();
+        ResetViewsModules();
         design_fixtures::ResetDesignModel();
     }
 };

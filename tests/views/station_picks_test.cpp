@@ -16,6 +16,7 @@
 #include "geometry/surface_list.h"
 #include "tests/design/design_fixtures.h"
 #include "views/picked_points.h"
+#include "views/views_modules.h"
 #include "views/views_services.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
         WindowList().SetCurrent(0);
         SetViewsServices(nullptr);
         DisplaySwitches() = TDisplaySwitches{};
-        ResetPickState();
+        ResetViewsModules();
         design_fixtures::ResetDesignModel();
         InitViewTables();
     }
