@@ -218,34 +218,50 @@ void TSetupDialog::OnOK() {
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
-    double v = 0.0;
-    const std::string text = ItemText(check.id);
-    if (!ReadFieldText(check.kind, text, &v)) {
-        RefuseUnreadField(check);
+    const std::string refusal = CheckedFieldRefusal(
+        check, ItemText(check.id), GetIndString(kFieldTextList, check.nameItem), value);
+    if (!refusal.empty()) {
+        RefuseWithMessage(check.id, refusal);
         return false;
     }
-    if (v >= check.lo && v <= check.hi) {
-        *value = v;
-        return true;
-    }
-    RefuseField(check);
-    return false;
+    return true;
 }
 
-void TSetupDialog::RefuseUnreadField(const TFieldCheck& check) {
+std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
+                            const std::string& name) {
     // a text that is no number, or a fraction in a whole-number field, has its own message;
     // another number this field cannot take (a length beyond any, a whole number beyond 32
     // bits) is out of its range; one inside it ("4 x") was no number of the field's kind
     double v = 0.0;
-    const bool number = ReadFieldText(TFieldKind::kExpression, ItemText(check.id), &v);
+    const bool number = ReadFieldText(TFieldKind::kExpression, text, &v);
     const bool fraction = number && check.kind == TFieldKind::kInteger && v != std::floor(v);
     const bool outside =
         v < ToDisplay(check.kind, check.lo) || v > ToDisplay(check.kind, check.hi);
     if (number && !fraction && outside) {
-        RefuseField(check);
-        return;
+        return FieldRangeText(check, name);
     }
-    RefuseNamed(check.id, check.nameItem, fraction ? kNotWholeMessage : kNotANumberMessage);
+    std::string message =
+        GetIndString(kFieldTextList, fraction ? kNotWholeMessage : kNotANumberMessage);
+    ParamSubstitute(&message, name, "", "", "");
+    return message;
+}
+
+std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
+                                const std::string& name, double* value) {
+    double v = 0.0;
+    if (!ReadFieldText(check.kind, text, &v)) {
+        return UnreadFieldText(check, text, name);
+    }
+    if (v < check.lo || v > check.hi) {
+        return FieldRangeText(check, name);
+    }
+    *value = v;
+    return std::string();
+}
+
+void TSetupDialog::RefuseUnreadField(const TFieldCheck& check) {
+    RefuseWithMessage(check.id, UnreadFieldText(check, ItemText(check.id),
+                                                GetIndString(kFieldTextList, check.nameItem)));
 }
 
 void TSetupDialog::RefuseNotANumber(int id, int nameItem) {

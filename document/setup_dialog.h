@@ -76,6 +76,15 @@ std::string FieldRangeText(const TFieldCheck& check);
 // The same message naming the field by the text given (a dialog's own label for it).
 std::string FieldRangeText(const TFieldCheck& check, const std::string& name);
 
+// The message refusing a text that did not read as the check's kind, the field named name:
+// "<name> is not a number.", "<name> must be a whole number." or the range message.
+std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
+                            const std::string& name);
+// The text read as the check's field: empty with *value set when it reads within the range,
+// else the message refusing it (*value unchanged).
+std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
+                                const std::string& name, double* value);
+
 // Gives the dialog's control the focus with its whole text selected and plays the warning
 // beep. The focus losses this causes are not field exits (RejectingField answers true while
 // it runs), so two invalid fields cannot pass the focus back and forth.
