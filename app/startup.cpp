@@ -48,6 +48,7 @@
 #include "engine/engine_modules.h"
 #include "engine/engine_services.h"
 #include "exchange/design_export.h"
+#include "exchange/exchange_modules.h"
 #include "exchange/export_state.h"
 #include "exchange/import_configurations.h"
 #include "exchange/render_exchange.h"
@@ -970,6 +971,16 @@ void ShutDownPrinting() {
     UnregisterPrintListView();
 }
 
+// exchange -----------------------------------------------------------------------------------
+// Its services are the render library's and the framework's, installed with theirs.
+void InstallExchange(const TStartOptions& /*options*/) {}
+
+void StartExchange() {
+    ResetExchangeModules();
+}
+
+void ShutDownExchange() {}
+
 // tanks --------------------------------------------------------------------------------------
 class TProgramTankServices final : public TTankServices {
 public:
@@ -1111,6 +1122,7 @@ constexpr TLibraryStart kLibraries[] = {
     {InstallViews, StartViews, ShutDownViews},
     {InstallRender, StartRender, ShutDownRender},
     {InstallPrinting, StartPrinting, ShutDownPrinting},
+    {InstallExchange, StartExchange, ShutDownExchange},
     {InstallTanks, StartTanks, ShutDownTanks},
     {InstallDesignDialogs, StartDesignDialogs, ShutDownDesignDialogs},
     {InstallStability, StartStability, ShutDownStability},

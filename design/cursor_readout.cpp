@@ -28,13 +28,13 @@ void ReadoutValues(double h, double v, int kind, double* H, double* V) {
     const bool mirror = ViewTables().MirrorTransverse != 0;
     *H = h;
     *V = v;
-    if (kind == 2 || kind == 22) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::planeView) {
         *H = (mirror ? -h : h) - z.y;
         *V = z.z - v;
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         *H = h - z.x;
         *V = z.z - v;
-    } else if (kind == 4) {
+    } else if (kind == view_kind::plan) {
         *H = h - z.x;
         *V = mirror ? z.y + v : z.y - v;
     }
@@ -66,7 +66,8 @@ TReadoutAnchor& ReadoutAnchor() {
 }
 
 void SetReadoutAnchor(int px, int py, double x, double y, double z, int kind, bool fromPixel) {
-    if (kind != 2 && kind != 3 && kind != 4 && kind != 22) {
+    if (kind != view_kind::bodyPlan && kind != view_kind::profile && kind != view_kind::plan &&
+        kind != view_kind::planeView) {
         return;
     }
     TReadoutAnchor& a = ReadoutAnchor();
@@ -78,9 +79,9 @@ void SetReadoutAnchor(int px, int py, double x, double y, double z, int kind, bo
         return;
     }
     const Point3D zero = GetZeroPoint();
-    if (kind == 2 || kind == 22) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::planeView) {
         a = TReadoutAnchor{y - zero.y, zero.z - z};
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         a = TReadoutAnchor{x - zero.x, zero.z - z};
     } else {
         a = TReadoutAnchor{x - zero.x, y - zero.y};
@@ -107,10 +108,12 @@ void DrawCursorReadout(IntPoint* point, bool snap) {
                                   port.drawing->PixelsToPointsY(kReadoutTextPixels));
     const int kind = port.framework->CurrentViewNumber();
     const TViewTables& t = ViewTables();
-    if (kind >= 0 && kind < kViewCount && kind != 1 && Contains(t.viewRect[kind], *point) &&
-        t.StripShown != 0 && kind == port.framework->FrontWindowNumber()) {
+    if (kind >= 0 && kind < kViewCount && kind != view_kind::perspective &&
+        Contains(t.viewRect[kind], *point) && t.StripShown != 0 &&
+        kind == port.framework->FrontWindowNumber()) {
         const Point3D zero = GetZeroPoint();
-        if (kind == 2 && Contains(t.keyPlanRect, *point) && ZeroPointState().readoutSwitch != 0) {
+        if (kind == view_kind::bodyPlan && Contains(t.keyPlanRect, *point) &&
+            ZeroPointState().readoutSwitch != 0) {
             double h = 0.0, v = 0.0;
             ViewPixelsToDesign(point->x, 0, ViewScale(t.keyPlanRect, 0), 0, false, &h, &v);
             DrawFields(*point, h - zero.x, 0.0, 0.0, 0.0);

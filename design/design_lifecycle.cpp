@@ -48,6 +48,7 @@ void ClearDesign() {
     z.viewCentre = Point3D{};
     z.sectionWidth = 0.0;
     z.sectionDepth = 0.0;
+    z.sectionLength = 0.0;
     z.furtherPoint = Point3D{};
     z.xMode = zero_x_mode::midships;
     z.thirdMode = 0;

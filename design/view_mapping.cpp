@@ -38,7 +38,7 @@ std::int32_t ToPixel(double origin, double offset) {
 }
 
 bool BodyPlanKind(int kind) {
-    return kind == 2 || kind == 22;
+    return kind == view_kind::bodyPlan || kind == view_kind::planeView;
 }
 
 double SnapValue(double value, double zero, double g) {
@@ -83,13 +83,25 @@ TViewScale ViewScale(const IntRect& rect, int view) {
     }
     const std::int64_t h = static_cast<std::int64_t>(rect.bottom) - rect.top;
     const TZeroPointState& z = ZeroPointState();
-    if (BodyPlanKind(view) && h > 0 && z.sectionWidth > 0.0 && z.sectionDepth > 0.0) {
-        // The sections fill the window, both sides across and the depth, with a margin.
-        constexpr double kSectionFill = 0.85;
-        const double across = z.sectionWidth / (static_cast<double>(w) * kSectionFill);
-        const double down =
-            z.sectionDepth * t.aspect[view] / (static_cast<double>(h) * kSectionFill);
-        s = std::max(across, down) / std::clamp(zoom, 1e-9, 1e9);
+    // What the kind shows of the design across and down: the body plan both sides' breadth
+    // and the depth; on screen the profile the length and the depth, the plan the length and
+    // both sides' breadth. 0 where the size rules.
+    double across = 0.0;
+    double down = 0.0;
+    if (BodyPlanKind(view)) {
+        across = z.sectionWidth;
+        down = z.sectionDepth;
+    } else if ((view == 3 || view == 4) && !DesignServices().drawing->PortPrinting()) {
+        across = z.sectionLength;
+        down = view == 3 ? z.sectionDepth : z.sectionWidth;
+    }
+    if (known && h > 0 && across > 0.0 && down > 0.0) {
+        // The design fills the window with a margin each side, room for the labels at its
+        // ends.
+        constexpr double kFill = 0.85;
+        const double horizontal = across / (static_cast<double>(w) * kFill);
+        const double vertical = down * t.aspect[view] / (static_cast<double>(h) * kFill);
+        s = std::max(horizontal, vertical) / std::clamp(zoom, 1e-9, 1e9);
     }
     return TViewScale{s, s / (known ? t.aspect[view] : 1.0)};
 }
@@ -100,13 +112,13 @@ IntPoint ProjectToView(double x, double y, double z, int kind, const TViewScale&
     const bool planSign = mirror == otherSide; // y itself in the plan, -y in the body plan
     double h = 0.0;
     double v = 0.0;
-    if (kind == 0 || kind == 4) {
+    if (kind == view_kind::keyPlan || kind == view_kind::plan) {
         h = x;
         v = planSign ? y : -y;
     } else if (BodyPlanKind(kind)) {
         h = planSign ? -y : y;
         v = z;
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         h = x;
         v = z;
     }
@@ -115,10 +127,10 @@ IntPoint ProjectToView(double x, double y, double z, int kind, const TViewScale&
 
 IntPoint DesignToViewPixels(double h, double v, const TViewScale& scale, int kind) {
     const Point3D c = ViewCentre();
-    if (kind == 0 || kind == 4 || kind == 3) {
+    if (kind == view_kind::keyPlan || kind == view_kind::plan || kind == view_kind::profile) {
         h -= c.x;
     }
-    if (kind == 2 || kind == 3) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::profile) {
         v -= c.z;
     }
     const double e = scale.sx == 0.0 || h == 0.0 ? 0.0 : h / scale.sx;
@@ -133,10 +145,10 @@ void ViewPixelsToDesign(int px, int py, const TViewScale& scale, int kind, bool 
     *h = (static_cast<double>(px) - o.x) * scale.sx;
     *v = (static_cast<double>(py) - o.y) * scale.sy;
     const Point3D c = ViewCentre();
-    if (kind == 0 || kind == 4 || kind == 3) {
+    if (kind == view_kind::keyPlan || kind == view_kind::plan || kind == view_kind::profile) {
         *h += c.x;
     }
-    if (kind == 2 || kind == 3) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::profile) {
         *v += c.z;
     }
     if (snap) {
@@ -153,10 +165,10 @@ void SnapToGrid(double& h, double& v, int kind) {
     if (BodyPlanKind(kind)) {
         h = SnapValue(h, z.y, g);
         v = SnapValue(v, z.z, g);
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         h = SnapValue(h, z.x, g);
         v = SnapValue(v, z.z, g);
-    } else if (kind == 4) {
+    } else if (kind == view_kind::plan) {
         h = SnapValue(h, z.x, g);
         v = SnapValue(v, z.y, g);
     }

@@ -10,6 +10,17 @@
 
 inline constexpr int kViewCount = 62;
 
+// The view kinds: the window-list numbers of the design views, as the window records store
+// them; also the index of each view's tables.
+namespace view_kind {
+inline constexpr int keyPlan = 0; // inside the body plan
+inline constexpr int perspective = 1;
+inline constexpr int bodyPlan = 2;
+inline constexpr int profile = 3;
+inline constexpr int plan = 4;
+inline constexpr int planeView = 22;
+} // namespace view_kind
+
 struct TViewTables {
     double zoom[kViewCount];
     double aspect[kViewCount]; // horizontal over vertical scale

@@ -200,8 +200,9 @@ double DesignSize() {
 void SetDesignSize(double size) {
     ZeroPointState().designSize =
         std::isfinite(size) ? std::max(size, kMinDesignSize) : kClearedDesignSize;
-    ZeroPointState().sectionWidth = 0.0; // the body plan follows the size until re-centred
+    ZeroPointState().sectionWidth = 0.0; // the views follow the size until re-centred
     ZeroPointState().sectionDepth = 0.0;
+    ZeroPointState().sectionLength = 0.0;
 }
 
 Point3D ViewCentre() {
@@ -385,6 +386,7 @@ void CentreViewOnDesign() {
     ZeroPointState().sectionWidth =
         2.0 * std::max(std::abs(static_cast<double>(max.y)), std::abs(static_cast<double>(min.y)));
     ZeroPointState().sectionDepth = static_cast<double>(max.z) - min.z;
+    ZeroPointState().sectionLength = static_cast<double>(max.x) - min.x;
 }
 
 void DWLLengthExtents(double* minX, double* maxX) {

@@ -34,8 +34,12 @@ struct TZeroPointState {
     std::int32_t zMode = zero_z_mode::dwl;
     double designSize = kClearedDesignSize;
     Point3D viewCentre;
-    double sectionWidth = 0.0; // both sides' breadth and the depth the body plan fits
+    // The design's extents that the home views fit to their windows: both sides' breadth (the
+    // body plan, the plan), the depth (the body plan, the profile) and the length (the profile,
+    // the plan); 0 until the view is centred on the design.
+    double sectionWidth = 0.0;
     double sectionDepth = 0.0;
+    double sectionLength = 0.0;
     Point3D rotationPoint;
     Point3D furtherPoint; // kept for the design file only
     std::int32_t SectionalAreaStale = 1;

@@ -24,7 +24,6 @@ constexpr int kAftField = 5087;
 constexpr int kForwardField = 5088;
 constexpr int kSurfaces = 5089;
 constexpr int kVisibleSurfacePrompts = 135;
-constexpr int kProfile = 3;
 constexpr double kPreviewZoom = 0.98;
 constexpr int kLimitPattern = 3;   // dotted
 constexpr int kStationPattern = 1; // solid
@@ -58,7 +57,7 @@ void SetPreviewDisplaySwitches() {
 // A vertical line across rect at design x.
 void DrawStationLine(TGraphicsPort& port, const IntRect& rect, const TViewScale& scale,
                      double x) {
-    const int h = DesignToViewPixels(x, 0.0, scale, kProfile).x;
+    const int h = DesignToViewPixels(x, 0.0, scale, view_kind::profile).x;
     port.MoveTo(h, rect.top);
     port.LineTo(h, rect.bottom);
 }
@@ -74,25 +73,25 @@ void DrawLimitsPreview(const IntRect& rect, double aft, double forward) {
     saver.SaveColours();
     SetPreviewDisplaySwitches();
     TViewTables& views = ViewTables();
-    const double zoom = views.zoom[kProfile];
-    const IntPoint origin = views.viewOrigin[kProfile];
+    const double zoom = views.zoom[view_kind::profile];
+    const IntPoint origin = views.viewOrigin[view_kind::profile];
     const platform::Rect r{rect.left, rect.top, rect.right, rect.bottom};
     {
         TClipSaver clip;
         clip.ClipTo(r);
         port->ResetPen();
-        views.zoom[kProfile] = kPreviewZoom;
-        views.viewOrigin[kProfile] = {rect.left + (rect.right - rect.left) / 2,
-                                      rect.top + (rect.bottom - rect.top) / 2};
+        views.zoom[view_kind::profile] = kPreviewZoom;
+        views.viewOrigin[view_kind::profile] = {rect.left + (rect.right - rect.left) / 2,
+                                                rect.top + (rect.bottom - rect.top) / 2};
         SetElementPen(pen_mode::copy, element_kind::background, 0, 0);
         port->EraseRect(r);
         SetElementPen(pen_mode::copy, element_kind::background, 1, 0);
         port->ResetPen();
         port->FrameRect(r);
-        DrawDesignView(rect, kProfile);
+        DrawDesignView(rect, view_kind::profile);
         port->ResetPen();
         // the lines at the drawing's own scale and origin, so that they meet the profile
-        const TViewScale scale = ViewScale(rect, kProfile);
+        const TViewScale scale = ViewScale(rect, view_kind::profile);
         SetElementPen(pen_mode::copy, element_kind::labels, 1, 0);
         port->SetPenPattern(kLimitPattern);
         DrawStationLine(*port, rect, scale, aft);
@@ -101,8 +100,8 @@ void DrawLimitsPreview(const IntRect& rect, double aft, double forward) {
         for (double f : kLimitStationFractions) {
             DrawStationLine(*port, rect, scale, forward - (forward - aft) * f);
         }
-        views.zoom[kProfile] = zoom;
-        views.viewOrigin[kProfile] = origin;
+        views.zoom[view_kind::profile] = zoom;
+        views.viewOrigin[view_kind::profile] = origin;
     }
 }
 

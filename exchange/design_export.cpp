@@ -68,14 +68,14 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
         MarkSurfacesForRecomputation();
     }
     bool made = false;
-    if (kind >= 1 && kind <= 4) {
+    if (kind >= view_kind::perspective && kind <= view_kind::plan) {
         DoubleRect extents;
         GetExportPictureExtents(kind, &extents);
         const std::int16_t projection =
             file != nullptr && ViewExport3D() != 0 ? 1 : ViewProjectionCode(kind);
         if (BeginExport(extents, projection)) {
             IntRect rect = viewRect;
-            if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+            if (kind == view_kind::perspective && DisplaySwitches().HiddenSurfaceElimination != 0) {
                 rect = RenderedPerspectiveRect(extents, scale);
             }
             const bool surfaces =

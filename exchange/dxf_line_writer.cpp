@@ -161,3 +161,7 @@ int EndDxfFile() {
     ImportStopFlag() = code;
     return code;
 }
+
+void ResetDxfLineWriter() {
+    Writer() = TDxfLineWriter{};
+}

@@ -30,3 +30,5 @@ void WriteDxfReal(double value, int width, int decimals);  // nothing for a widt
 std::string PadTextLeft(const std::string& text, int width);
 // Column of the next character, 1 at a line start.
 int DxfColumn();
+// No file, column 1, the last point the origin.
+void ResetDxfLineWriter();

@@ -417,3 +417,7 @@ void ReadDxfFile(TFile& file, bool labels, bool twoDimensional) {
     }
     ReadDxfGeometry(file);
 }
+
+void ResetDxfReader() {
+    DxfReaderState() = TDxfState{};
+}

@@ -42,3 +42,5 @@ void ReadDxfPair(TFile& file);
 // line too long.
 void ReadDxfLine(TFile& file, std::string* text);
 void ReadDxfGroupCode(TFile& file, std::int32_t* code);
+// No group read, reading, no break and no line counted.
+void ResetDxfReader();

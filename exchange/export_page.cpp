@@ -178,3 +178,9 @@ void WritePageTrailer() {
     WriteBoxes();
     WriteLine("%%EOF");
 }
+
+void ResetPageWriter() {
+    PathOpen() = false;
+    Ink() = TInkBox{};
+    FrameBox() = TInkBox{};
+}

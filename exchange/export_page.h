@@ -23,3 +23,5 @@ void WritePageStroke();
 void WritePageText(platform::Point p, const std::string& text, int pointSize);
 // The open path stroked, the page shown, the end comment.
 void WritePageTrailer();
+// No path open and no ink or frame box.
+void ResetPageWriter();

@@ -124,3 +124,7 @@ void WriteVrmlMeshEnd(int rowLength, int vertexCount) {
 }
 
 int VrmlShapeCount() { return ShapeCount(); }
+
+void ResetVrmlShapeCount() {
+    ShapeCount() = 0;
+}

@@ -26,3 +26,4 @@ void WriteVrmlMeshEnd(int rowLength, int vertexCount);
 
 // Shapes written since the VRML header; 0 at start.
 int VrmlShapeCount();
+void ResetVrmlShapeCount();

@@ -695,3 +695,7 @@ int ViewExport3D() {
 void SetViewExport3D(int on) {
     Framing().view3D = on != 0 ? 1 : 0;
 }
+
+void ResetExportFraming() {
+    Framing() = TFramingState{};
+}

@@ -81,3 +81,6 @@ std::int32_t RoundHalfAway(double value);
 // 1 when the last Data Export chose a 3-D format; 0 at start.
 int ViewExport3D();
 void SetViewExport3D(int on);
+// No export framed: the decimal-comma mode and busy period not taken, no open polyline or
+// mesh, the 3-D choice 0.
+void ResetExportFraming();

@@ -265,3 +265,16 @@ void TImportOptionsDialog::OnOK() {
     SetUnits(axisControls.CheckedUnits(GetUnits()));
     TDialog::OnOK();
 }
+
+void TImportOptionsDialog::ResetSettings() {
+    ResetImportKind();
+    nameText.clear();
+    arcText.clear();
+    labelText.clear();
+    labelsFlag = false;
+    twoDimensionalFlag = false;
+}
+
+void ResetImportOptions() {
+    ImportOptions().ResetSettings();
+}

@@ -27,6 +27,8 @@ public:
     // afresh at the next access.
     void SetImportKind(const std::string& kindName, std::int32_t kindNumber);
     void EnsureImportKind();
+    // The import settings and dialog texts as constructed.
+    void ResetSettings();
 
     double ImportUnitFactor();
     // One design coordinate of a file point; raw gives the point's own coordinate unscaled.
@@ -120,3 +122,5 @@ private:
 };
 
 TImportOptionsDialog& ImportOptions();
+// The import settings and dialog texts as constructed: no kind looked up, configuration 1.
+void ResetImportOptions();

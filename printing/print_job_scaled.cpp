@@ -315,7 +315,7 @@ std::unique_ptr<TPerspectivePrintJob> NewPerspectivePrintJob(TPrinterSettings* s
 
 std::unique_ptr<TDesignPrintJob> NewDesignViewPrintJob(int kind, TPrinterSettings* settings) {
     constexpr int kSimpleShading = 0;
-    if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+    if (kind == view_kind::perspective && DisplaySwitches().HiddenSurfaceElimination != 0) {
         if (SurfaceSettings().shadingMode != kSimpleShading) {
             SysBeep(1);
             return nullptr;

@@ -7,6 +7,7 @@
 
 #include "design/design_grid.h" // FrameOfReference
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
@@ -128,6 +129,85 @@ Point3D Plus(const Point3D& p, const Point3D& q) {
     return Point3D{p.x + q.x, p.y + q.y, p.z + q.z};
 }
 
+// The label texts placed on screen in the drawing under way.
+struct TPlacedLabel {
+    const TGraphicsPort* port = nullptr;
+    platform::Point anchor;
+    std::string text;
+    platform::Rect box; // the text's cell
+};
+
+constexpr std::size_t kMostPlacedLabels = 256;
+
+std::vector<TPlacedLabel>& PlacedLabels() {
+    static std::vector<TPlacedLabel> placed;
+    return placed;
+}
+
+bool BoxesMeet(const platform::Rect& a, const platform::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The drawing area of the kind on screen, where its labels are kept; empty when unknown.
+IntRect LabelArea(int kind) {
+    return kind >= 0 && kind < kViewCount ? ViewTables().viewRect[kind] : IntRect{};
+}
+
+// The cell moved away from every placed label it meets, down (step 1) or up (-1).
+platform::Rect StackedCell(platform::Rect box, int step) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TPlacedLabel& p : PlacedLabels()) {
+            if (BoxesMeet(box, p.box)) {
+                const int by = step > 0 ? p.box.bottom - box.top : p.box.top - box.bottom;
+                box.top += by;
+                box.bottom += by;
+                moved = true;
+            }
+        }
+    }
+    return box;
+}
+
+// Where a label's text at (x, y) (the baseline's start) is drawn: moved inside the area so
+// that none of it is cut at the window's edge, then below every label placed before it whose
+// text cell it would meet, or above them where below leaves the area. The label joins the
+// placed ones.
+platform::Point PlacedText(const TGraphicsPort& port, const platform::Point& anchor,
+                           const std::string& text, int x, int y,
+                           const platform::TextMetrics& metrics, const IntRect& area) {
+    std::vector<TPlacedLabel>& placed = PlacedLabels();
+    const bool newDrawing =
+        placed.size() >= kMostPlacedLabels ||
+        std::any_of(placed.begin(), placed.end(), [&](const TPlacedLabel& p) {
+            return p.port != &port ||
+                   (p.text == text && p.anchor.x == anchor.x && p.anchor.y == anchor.y);
+        });
+    if (newDrawing) {
+        placed.clear();
+    }
+    platform::Rect box{x, y - metrics.ascent, x + std::max(1, port.StringWidth(text)),
+                       y + metrics.descent + 1};
+    const bool bounded = area.right > area.left && area.bottom > area.top;
+    if (bounded) {
+        const auto inside = [](int low, int high, int from, int to) {
+            return to > high ? std::max(high - to, low - from) : std::max(0, low - from);
+        };
+        const int dx = inside(area.left, area.right, box.left, box.right);
+        const int dy = inside(area.top, area.bottom, box.top, box.bottom);
+        box = {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+    }
+    platform::Rect cell = StackedCell(box, 1);
+    if (bounded && cell.bottom > area.bottom) {
+        const platform::Rect above = StackedCell(box, -1);
+        if (above.top >= area.top) {
+            cell = above;
+        }
+    }
+    placed.push_back({&port, anchor, text, cell});
+    return {cell.left, cell.top + metrics.ascent};
+}
+
 void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& scale) {
     TGraphicsPort& port = DrawingPort();
     const int size = FontSize();
@@ -135,12 +215,19 @@ void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& sc
     const Point3D& midships = datum[1];
     const Point3D& forward = datum[2];
     const Point3D& height = datum[3];
+    platform::TextMetrics metrics;
+    GetPortFontMetrics(&metrics);
     const auto labelAt = [&](int dx, int dy, int item) {
         platform::Point pen;
         GetPenPosition(&pen);
         PortMoveTo(pen.x + dx, pen.y + dy);
         if (kind == 3 && item != 0) {
-            port.DrawString(GetIndString(kLabelList, item));
+            // placed as the marks' labels are: inside the window, none over another
+            const std::string text = GetIndString(kLabelList, item);
+            const platform::Point at =
+                PlacedText(port, pen, text, pen.x + dx, pen.y + dy, metrics, LabelArea(kind));
+            PortMoveTo(at.x, at.y);
+            port.DrawString(text);
         }
     };
     SetElementPen(0, element_kind::labels, 1, 0);
@@ -261,56 +348,6 @@ void DrawLabelScaled(const Point3D& point, int kind, int placement, const std::s
     }
 }
 
-// The label texts placed on screen in the drawing under way.
-struct TPlacedLabel {
-    const TGraphicsPort* port = nullptr;
-    platform::Point anchor;
-    std::string text;
-    platform::Rect box; // the text's cell
-};
-
-constexpr std::size_t kMostPlacedLabels = 256;
-
-std::vector<TPlacedLabel>& PlacedLabels() {
-    static std::vector<TPlacedLabel> placed;
-    return placed;
-}
-
-bool BoxesMeet(const platform::Rect& a, const platform::Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The baseline of a label's text at (x, y): y, or below every label placed before it whose
-// text cell it would meet. The label joins the placed ones.
-int StackedBaseline(const TGraphicsPort& port, const platform::Point& anchor,
-                    const std::string& text, int x, int y, const platform::TextMetrics& metrics) {
-    std::vector<TPlacedLabel>& placed = PlacedLabels();
-    const bool newDrawing =
-        placed.size() >= kMostPlacedLabels ||
-        std::any_of(placed.begin(), placed.end(), [&](const TPlacedLabel& p) {
-            return p.port != &port ||
-                   (p.text == text && p.anchor.x == anchor.x && p.anchor.y == anchor.y);
-        });
-    if (newDrawing) {
-        placed.clear();
-    }
-    platform::Rect box{x, y - metrics.ascent, x + std::max(1, port.StringWidth(text)),
-                       y + metrics.descent + 1};
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const TPlacedLabel& p : placed) {
-            if (BoxesMeet(box, p.box)) {
-                const int down = p.box.bottom - box.top;
-                box.top += down;
-                box.bottom += down;
-                moved = true;
-            }
-        }
-    }
-    placed.push_back({&port, anchor, text, box});
-    return box.top + metrics.ascent;
-}
-
 void DrawLabelOnScreen(const Point3D& point, const TViewScale& scale, int kind, int placement,
                        const std::string& text, int shape, int markKind, int textKind) {
     TGraphicsPort& port = DrawingPort();
@@ -320,11 +357,11 @@ void DrawLabelOnScreen(const Point3D& point, const TViewScale& scale, int kind, 
     const platform::Rect r{c.x - 2, c.y - 2, c.x + 2, c.y + 2};
     static constexpr int kTextOffsets[4][2] = {{-4, -3}, {-6, 0}, {-6, 10}, {4, 0}};
     const bool placed = placement >= 0 && placement <= 3;
-    const int tx = c.x + (placed ? kTextOffsets[placement][0] : 0);
-    const int ty = StackedBaseline(port, c, text, tx,
-                                   c.y + (placed ? kTextOffsets[placement][1] : 0), metrics);
+    const platform::Point at =
+        PlacedText(port, c, text, c.x + (placed ? kTextOffsets[placement][0] : 0),
+                   c.y + (placed ? kTextOffsets[placement][1] : 0), metrics, LabelArea(kind));
     SetElementPen(0, textKind, 1, 0);
-    PortMoveTo(tx, ty);
+    PortMoveTo(at.x, at.y);
     port.DrawString(text);
     SetElementPen(0, markKind, 1, 0);
     if (shape == 0) {
@@ -429,6 +466,14 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind) {
 
 void ForgetPlacedLabels() {
     PlacedLabels().clear();
+}
+
+std::vector<TPlacedLabelCell> PlacedLabelCells() {
+    std::vector<TPlacedLabelCell> cells;
+    for (const TPlacedLabel& p : PlacedLabels()) {
+        cells.push_back({p.text, IntRect{p.box.left, p.box.top, p.box.right, p.box.bottom}});
+    }
+    return cells;
 }
 
 void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind, int placement,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "design/view_mapping.h"   // TViewScale
 #include "foundation/rectangles.h" // IntRect
@@ -21,12 +22,20 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind);
 // One labelled mark at a design point. placement: 0 text above, 1 left, 2 below, 3 right,
 // other at the mark; shape: 0 a diagonal cross, 1 a plus, 2 a square, other none. The marks
 // and texts take the element kinds given. On screen the text is drawn without a background,
-// over the lines, and below any label of the same drawing whose text it would meet (a label
-// drawn again at its point begins a new drawing).
+// over the lines, inside the kind's drawing area, and below (or, at the area's foot, above)
+// any label of the same drawing whose text it would meet (a label drawn again at its point
+// begins a new drawing).
 void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind, int placement,
                        const std::string& text, int shape, int markKind, int textKind);
 // Forgets the labels placed on screen: the next one begins a new drawing.
 void ForgetPlacedLabels();
+// The label texts placed on screen in the latest drawing, the profile's datum labels among
+// them, with their text cells in pixels. Each is kept inside the kind's drawing area.
+struct TPlacedLabelCell {
+    std::string text;
+    IntRect cell;
+};
+std::vector<TPlacedLabelCell> PlacedLabelCells();
 
 // A label text at a point of the scaled target's frame: the world's (h, v) up, or the export
 // frame (along, up, across) from the zero point; nothing on screen or for a kind outside 1..4.

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kProfile = 3;
 constexpr double kPreviewZoom = 0.98;
 constexpr int kOverhang = 10; // pixels the water polygon reaches past the rectangle
 constexpr int kStepsPerWave = 12;
@@ -81,17 +80,18 @@ std::string PhaseText(double phase) {
 class TPreviewProfile {
 public:
     explicit TPreviewProfile(const IntRect& rect)
-        : zoom(ViewTables().zoom[kProfile]), origin(ViewTables().viewOrigin[kProfile]),
+        : zoom(ViewTables().zoom[view_kind::profile]),
+          origin(ViewTables().viewOrigin[view_kind::profile]),
           waterline(DisplaySwitches().ShowDatumWaterline) {
-        ViewTables().zoom[kProfile] = kPreviewZoom;
+        ViewTables().zoom[view_kind::profile] = kPreviewZoom;
         DisplaySwitches().ShowDatumWaterline = 0;
-        ViewTables().viewOrigin[kProfile] = {rect.left + (rect.right - rect.left) / 2,
-                                             rect.top + (rect.bottom - rect.top) / 2};
+        ViewTables().viewOrigin[view_kind::profile] = {rect.left + (rect.right - rect.left) / 2,
+                                                       rect.top + (rect.bottom - rect.top) / 2};
     }
     ~TPreviewProfile() {
-        ViewTables().zoom[kProfile] = zoom;
+        ViewTables().zoom[view_kind::profile] = zoom;
         SetElementPen(pen_mode::copy, element_kind::black, 1, 0);
-        ViewTables().viewOrigin[kProfile] = origin;
+        ViewTables().viewOrigin[view_kind::profile] = origin;
         DisplaySwitches().ShowDatumWaterline = waterline;
         DrawingPort().ResetPen();
     }
@@ -179,7 +179,7 @@ void DrawProfilePreview(const IntRect& rect) {
     port.ResetPen();
     const TPreviewProfile profile(rect);
     // The scale of the preview's own zoom, so that the water and the hull share it.
-    const TViewScale scale = ViewScale(rect, kProfile);
+    const TViewScale scale = ViewScale(rect, view_kind::profile);
 
     SetElementPen(pen_mode::copy, element_kind::background, 0, 0);
     port.EraseRect(r);
@@ -188,14 +188,14 @@ void DrawProfilePreview(const IntRect& rect) {
 
     const int n = WaveStepCount();
     double x0 = 0.0, x1 = 0.0, v = 0.0;
-    ViewPixelsToDesign(rect.left - kOverhang, 0, scale, kProfile, false, &x0, &v);
-    ViewPixelsToDesign(rect.right + kOverhang, 0, scale, kProfile, false, &x1, &v);
+    ViewPixelsToDesign(rect.left - kOverhang, 0, scale, view_kind::profile, false, &x0, &v);
+    ViewPixelsToDesign(rect.right + kOverhang, 0, scale, view_kind::profile, false, &x1, &v);
     OpenPolygon(water);
     SetElementPen(pen_mode::copy, element_kind::markers, 1, 0);
     PortMoveTo(rect.left - kOverhang, rect.bottom + kOverhang);
     for (int i = 0; i <= n; ++i) {
         const double x = x0 + (x1 - x0) * i / n;
-        DrawToViewPoint(x, 0.0, WaterSurfaceHeightAt(x), kProfile, scale, 1, 1);
+        DrawToViewPoint(x, 0.0, WaterSurfaceHeightAt(x), view_kind::profile, scale, 1, 1);
     }
     PortLineTo(rect.right + kOverhang, rect.bottom + kOverhang);
     PortLineTo(rect.left - kOverhang, rect.bottom + kOverhang);
@@ -206,8 +206,8 @@ void DrawProfilePreview(const IntRect& rect) {
     FramePolygon(water);
 
     port.FrameRect(r);
-    DrawDesignView(rect, kProfile);
-    DrawHydroEdges(rect, kProfile);
+    DrawDesignView(rect, view_kind::profile);
+    DrawHydroEdges(rect, view_kind::profile);
     FramePolygon(water); // the water line over the hull
     water.Clear();
 }

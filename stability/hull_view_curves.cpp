@@ -2,6 +2,7 @@
 
 #include "design/design_state.h" // DisplaySwitches
 #include "design/zero_point.h"   // BodyPlanSplitPosition
+#include "design/view_tables.h" // view_kind
 #include "drawing/graphics_port.h"
 #include "foundation/alerts.h" // ShiftKeyDown, F12KeyDown
 #include "foundation/check.h"
@@ -183,7 +184,7 @@ void DrawHydroSections(const IntRect& rect, int kind) {
     THullSectionSet& set = HullSectionSet();
     int mirror = 1;
     if (StabilityDrawing().hydroSections != 0) {
-        const bool split = kind == 2 && DisplaySwitches().SplitDisplaySwitch != 0;
+        const bool split = kind == view_kind::bodyPlan && DisplaySwitches().SplitDisplaySwitch != 0;
         for (int t = 1; t <= HullSectionCount(); ++t) {
             TCurve& section = set.sectionCurves.At(t);
             if (section.count > 0) {

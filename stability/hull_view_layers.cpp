@@ -7,6 +7,7 @@
 
 #include "design/design_state.h" // DesignLoaded
 #include "design/view_mapping.h"
+#include "design/view_tables.h" // view_kind
 #include "drawing/graphics_port.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int kBodyPlan = 2;
-constexpr int kProfile = 3;
-constexpr int kPlan = 4;
 constexpr int kTankTexts = 5167;
 constexpr int kCentreTexts = 148;
 
@@ -123,7 +121,7 @@ void DrawTankBox(int kind, const TViewScale& scale, const TTank& t) {
     for (const auto& p : path) {
         at(p.end1 ? x1 : x2, p.y, p.z, p.line);
     }
-    if (kind == kProfile || kind == kPlan) {
+    if (kind == view_kind::profile || kind == view_kind::plan) {
         const auto lo = [](double a, double b) {
             return std::min(static_cast<float>(a), static_cast<float>(b));
         };
@@ -145,7 +143,7 @@ void DrawArrow(int kind, const TViewScale& scale, const Point3D& a, const Point3
     const IntPoint to = DrawToViewPixel(end, kind, scale, false);
     PortMoveTo(from.x, from.y);
     PortLineTo(to.x, to.y);
-    if (kind == kBodyPlan || kind == kProfile) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::profile) {
         PortMoveTo(to.x - 3, to.y + dy);
         PortLineTo(to.x, to.y);
         PortLineTo(to.x + 3, to.y + dy);
@@ -165,10 +163,12 @@ bool GravityMarkShown(int analysis, int kind, bool* withArrow) {
     if (analysis != analysis_kind::freeSinkageTrim) {
         return false;
     }
-    if (run.solveHeel != 0 && (kind == 1 || kind == kBodyPlan || kind == kPlan)) {
+    if (run.solveHeel != 0 && (kind == view_kind::perspective || kind == view_kind::bodyPlan ||
+                               kind == view_kind::plan)) {
         return true;
     }
-    return run.solveTrim != 0 && (kind == 1 || kind == kProfile || kind == kPlan);
+    return run.solveTrim != 0 && (kind == view_kind::perspective || kind == view_kind::profile ||
+                                  kind == view_kind::plan);
 }
 
 void DrawMarks(const IntRect& rect, int kind) {
@@ -199,7 +199,7 @@ void DrawMarks(const IntRect& rect, int kind) {
                           element_kind::labels, element_kind::labels);
         gravity = Point3D{t[58], t[59], t[60]};
         arrow = std::fabs(buoyancy.z - gravity.z);
-        if (kind != kPlan && arrow > 0.0) {
+        if (kind != view_kind::plan && arrow > 0.0) {
             SetElementPen(pen_mode::copy, element_kind::markers, 1, 0);
             DrawArrow(kind, scale, buoyancy, Point3D{buoyancy.x, buoyancy.y, buoyancy.z - arrow},
                       3);
@@ -210,7 +210,7 @@ void DrawMarks(const IntRect& rect, int kind) {
     if (GravityMarkShown(analysis, kind, &withArrow)) {
         DrawHullViewLabel(gravity, scale, kind, 0, GetIndString(kCentreTexts, 3), 1,
                           element_kind::labels, element_kind::labels);
-        if (withArrow && kind != kPlan && arrow > 0.0 && shown > 0) {
+        if (withArrow && kind != view_kind::plan && arrow > 0.0 && shown > 0) {
             SetElementPen(pen_mode::copy, element_kind::markers, 1, 0);
             DrawArrow(kind, scale, gravity, Point3D{gravity.x, gravity.y, gravity.z + arrow}, -3);
         }

@@ -45,7 +45,7 @@ constexpr std::int32_t kMeshes = 4;
 constexpr std::int32_t kNurbsSurfaces = 5;
 
 bool IsHullView(int kind) {
-    return kind >= 1 && kind <= 4;
+    return kind >= view_kind::perspective && kind <= view_kind::plan;
 }
 
 // The design drawing ends the caller's busy period: begun again, Escape still stops the layers
@@ -117,7 +117,7 @@ void DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
         GetExportPictureExtents(kind, &extents);
         if (BeginExport(extents, ViewProjectionCode(kind))) {
             IntRect rect = viewRect;
-            if (kind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+            if (kind == view_kind::perspective && DisplaySwitches().HiddenSurfaceElimination != 0) {
                 rect = RenderedPerspectiveRect(extents, scale);
             }
             if (file != nullptr && file->geometry == kNurbsSurfaces &&

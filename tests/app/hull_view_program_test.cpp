@@ -60,10 +60,10 @@ double HalfBreadth(double x, double z) {
     return kHalfBreadth * (1.0 - u * u) * (1.0 - w * w);
 }
 
-// The mapping of an 800 x 600 view by hand: the design's size 100 m over 98 % of the view
-// area's width, the view centre (the middle of the extents, x 0 and z T/2) at the port's
-// middle.
-constexpr double kPixelsPerMetre = kWidth * 0.98 / kLength;
+// The mapping of an 800 x 600 view by hand: the hull's length over 85 % of the view area's
+// width (its depth, or its breadth in the plan, fits in the height), the view centre (the
+// middle of the extents, x 0 and z T/2) at the port's middle.
+constexpr double kPixelsPerMetre = kWidth * 0.85 / kLength;
 // The body plan fills 85 % of the view with both sides' breadth (the depth fits in its height).
 constexpr double kBodyPlanPixelsPerMetre = kWidth * 0.85 / (2.0 * kHalfBreadth);
 int Across(double h, double perMetre = kPixelsPerMetre) {
@@ -422,8 +422,8 @@ TEST_F(HullViewProgram, ADoubleClickOnTheReferencePointOpensItsDialog) {
         ZeroPointState().rotationPoint = Point3D{20.0, 0.0, 2.0};
         const int px = Across(20.0);
         const int py = Down(2.0 - kDraught / 2.0);
-        ASSERT_EQ(px, 557);
-        ASSERT_EQ(py, 291);
+        ASSERT_EQ(px, 536); // 400 + 20 m at 6.8 pixels a metre
+        ASSERT_EQ(py, 292); // 300 - 1.125 m at 6.8 pixels a metre
         const int s = DesignPrefValues().cpSize;
 
         DoubleClick(view, px + s + 1, py - s); // one pixel further out: no dialog

@@ -82,7 +82,7 @@ std::vector<int> MarkColumns(platform::Window* preview) {
 }
 
 // Typing 10 m into Aft Perp. moves the AP mark 10 m aft-to-forward at the preview's scale:
-// the design's size across 0.98 of its width, at zoom 0.98. Midships moves half as far.
+// the hull's length across 0.85 of its width, at zoom 0.98. Midships moves half as far.
 TEST(ReferenceDialogs, FrameOfReferenceEntryMovesThePreviewsMarksAndOkRunsTheFollowUp) {
     RunOnTheSample([] {
         ASSERT_NO_FATAL_FAILURE(MeasureHull());
@@ -98,8 +98,9 @@ TEST(ReferenceDialogs, FrameOfReferenceEntryMovesThePreviewsMarksAndOkRunsTheFol
                 const std::vector<int> after = MarkColumns(preview);
                 ASSERT_EQ(before.size(), 3u);
                 ASSERT_EQ(after.size(), 3u);
+                constexpr double kSampleLength = 100.0;
                 const double pixelsPerMetre =
-                    preview->ClientRect().Width() * 0.98 * 0.98 / DesignSize();
+                    preview->ClientRect().Width() * 0.85 * 0.98 / kSampleLength;
                 EXPECT_NEAR(after[0] - before[0], 10.0 * pixelsPerMetre, 1.0);
                 EXPECT_NEAR(after[1] - before[1], 5.0 * pixelsPerMetre, 1.0);
                 EXPECT_EQ(after[2], before[2]);

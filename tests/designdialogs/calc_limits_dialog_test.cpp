@@ -56,10 +56,11 @@ platform::PixelImage PreviewPixels(platform::Window* dialog) {
     return testsupport::PixelsOf(preview->Surface().Device());
 }
 
-// The pixel column of design x in a preview of width w: the profile at zoom 0.98 on screen
-// (another 0.98) about the view centre, which sits at the middle column.
+// The pixel column of design x in a preview of width w: the profile at zoom 0.98, the hull's
+// length over 85 % of the width on screen, about the view centre, which sits at the middle
+// column.
 int ColumnOf(double x, int w) {
-    const double pixelsPerMetre = w * 0.98 * 0.98 / DesignSize();
+    const double pixelsPerMetre = w * 0.85 * 0.98 / kLength;
     return static_cast<int>(std::lround(w / 2 + (x - ViewCentre().x) * pixelsPerMetre));
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "exchange/exchange_modules.h"
 #include "exchange/export_state.h"
 #include "foundation/display_units.h"
 #include "foundation/registry.h"
@@ -66,14 +67,14 @@ protected:
     void SetUp() override {
         TRegistry::DeleteTree("Scales");
         GetScaleList().Load();
-        ResetExportState();
+        ResetExchangeModules();
         SetLengthUnit(kLengthMetres);
         BuildExportGeometryTable(&table);
     }
     void TearDown() override {
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         SetLengthUnit(kLengthMetres);
-        ResetExportState();
+        ResetExchangeModules();
     }
     // The dialog answered by fill and the button; true after OK.
     bool Run(const std::function<void(platform::Window*)>& fill, int button) {

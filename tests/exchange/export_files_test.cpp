@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drawing/graphics_port.h"
+#include "exchange/exchange_modules.h"
 #include "exchange/export_iges.h"
 #include "exchange/export_output.h"
 #include "exchange/export_state.h"
@@ -67,7 +68,7 @@ const double kTenPointHeight = 10 * 0.7 / (72.0 / 0.0254); // metres
 class ExportFiles : public testing::Test {
 protected:
     void SetUp() override {
-        ResetExportState();
+        ResetExchangeModules();
         GetTheSystemInfo(); // the separators of the user's locale, before a test sets its own
         folder = fs::temp_directory_path() / ("corvalind-export-" + std::to_string(::getpid()));
         fs::create_directories(folder);
@@ -82,7 +83,7 @@ protected:
         }
         SetCurrentPort(nullptr);
         port.EndDrawing();
-        ResetExportState();
+        ResetExchangeModules();
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         fs::remove_all(folder);
     }

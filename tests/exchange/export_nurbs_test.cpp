@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/exchange_modules.h"
 #include "exchange/export_iges.h"
 #include "exchange/export_output.h"
 #include "exchange/export_state.h"
@@ -94,7 +95,7 @@ std::vector<std::pair<int, TIgesEntity>> IgesEntities(const std::string& bytes) 
 class ExportNurbs : public testing::Test {
 protected:
     void SetUp() override {
-        ResetExportState();
+        ResetExchangeModules();
         folder = fs::temp_directory_path() / ("corvalind-nurbs-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         path = (folder / "surfaces.out").string();
@@ -103,7 +104,7 @@ protected:
         if (ExportActive() != 0) {
             EndExport();
         }
-        ResetExportState();
+        ResetExchangeModules();
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         fs::remove_all(folder);
     }

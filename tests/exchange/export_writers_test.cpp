@@ -13,6 +13,7 @@
 
 #include "drawing/graphics_port.h"
 #include "drawing/text_style.h"
+#include "exchange/exchange_modules.h"
 #include "exchange/export_format_writer.h"
 #include "exchange/export_state.h"
 #include "foundation/number_text.h"
@@ -35,7 +36,7 @@ int Points(double x, double ratio) {
 class ExportWriters : public testing::Test {
 protected:
     void SetUp() override {
-        ResetExportState();
+        ResetExchangeModules();
         port.BeginDrawing(nullptr, false);
         SetCurrentPort(&port);
     }
@@ -45,7 +46,7 @@ protected:
         }
         SetCurrentPort(nullptr);
         port.EndDrawing();
-        ResetExportState();
+        ResetExchangeModules();
     }
 
     platform::PlainSurfaceWindow window{200, 100};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "drawing/graphics_port.h"
+#include "exchange/exchange_modules.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "exchange/iges_import_file.h"
@@ -164,7 +165,7 @@ protected:
     void TearDown() override {
         SetCurrentPort(nullptr);
         port.EndDrawing();
-        ResetExportState();
+        ResetExchangeModules();
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
     }
     platform::PlainSurfaceWindow window{200, 100};

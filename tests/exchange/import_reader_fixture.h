@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "exchange/exchange_modules.h"
 #include "exchange/import_configurations.h"
 #include "exchange/imported_geometry.h"
 #include "foundation/registry.h"
@@ -33,13 +34,13 @@ public:
 
 protected:
     void SetUp() override {
+        ResetExchangeModules();
         TRegistry::DeleteTree("Import Configurations");
         LoadImportConfigurations();
-        ResetImportedGeometry();
     }
     void TearDown() override {
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
-        ResetImportedGeometry();
+        ResetExchangeModules();
         LoadImportConfigurations();
     }
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "exchange/exchange_modules.h"
 #include "exchange/import_configurations.h"
 #include "exchange/import_options_dialog.h"
 #include "platform/window_surface.h"
@@ -28,14 +29,14 @@ protected:
         View3DFixture::SetUp();
         LoadImportConfigurations();
         ImportOptions().SetCurrentConfigurationNumber(2); // plane z = 0 kept as it is
-        ResetImportedGeometry();
+        ResetExchangeModules();
         MakeView(20);
         ASSERT_NE(view, nullptr);
         view->depth.xLow = view->depth.yLow = view->depth.zLow = -3;
         view->depth.xHigh = view->depth.yHigh = view->depth.zHigh = 3;
     }
     void TearDown() override {
-        ResetImportedGeometry();
+        ResetExchangeModules();
         View3DFixture::TearDown();
     }
     static void Line(double x1, double y1, double x2, double y2) {

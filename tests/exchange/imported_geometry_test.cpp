@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "exchange/exchange_modules.h"
 #include "exchange/import_configurations.h"
 #include "exchange/import_options_dialog.h"
 
@@ -21,7 +22,7 @@ protected:
         LoadImportConfigurations();
         // metres, x and y as they stand, z up: points in the plane z = 0 keep their values
         ImportOptions().SetCurrentConfigurationNumber(2);
-        ResetImportedGeometry();
+        ResetExchangeModules();
     }
     void TearDown() override { ResetImportedGeometry(); }
 

@@ -9,6 +9,7 @@
 
 #include "design/design_prefs.h"
 #include "design/view_mapping.h"
+#include "design/zero_point.h"
 #include "foundation/registry.h"
 #include "platform/keys.h"
 #include "platform/state_probe.h"
@@ -34,6 +35,7 @@ protected:
         DesignViewTest::SetUp();
         InitViewTables();
         SetDesignLoaded(1);
+        CentreViewOnDesign(); // as opening a design does
         // The stem: a green vertical line at design x = kStemX across the view.
         services.drawMore = [](TGraphicsPort& port, const IntRect& rect, int kind) {
             const IntPoint p =
