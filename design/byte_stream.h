@@ -10,7 +10,7 @@
 
 class TByteReader {
 public:
-    TByteReader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+    TByteReader(const std::uint8_t* bytes, std::size_t byteCount) : data(bytes), size(byteCount) {}
 
     std::size_t Position() const { return position; }
     std::size_t Remaining() const { return size - position; }

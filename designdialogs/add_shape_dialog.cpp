@@ -63,31 +63,32 @@ void TShapePreview::Draw() {
 
 // ---- the dialog ----
 
-TAddShapeDialog::TAddShapeDialog(ShapeParams* params, platform::Window* parent)
-    : TSetupDialog(168, parent), params(params) {
+TAddShapeDialog::TAddShapeDialog(ShapeParams* shapeParams, platform::Window* parentWindow)
+    : TSetupDialog(168, parentWindow), params(shapeParams) {
     RegisterUserControlClass();
     const double maxLength = kMaxFieldLength;
-    switch (params->kind) {
+    switch (shapeParams->kind) {
     case 1:
     case 2: {
-        const bool box = params->kind == 1;
+        const bool box = shapeParams->kind == 1;
         fields = {
-            {1074, kNameShapeLength, 0.0, maxLength, true, params->length, {}},
-            {1075, box ? kNameShapeWidth : kNameShapeR1, 0.0, maxLength, true, params->width, {}},
-            {1076, box ? kNameShapeHeight : kNameShapeR2, 0.0, maxLength, true, params->height,
+            {1074, kNameShapeLength, 0.0, maxLength, true, shapeParams->length, {}},
+            {1075, box ? kNameShapeWidth : kNameShapeR1, 0.0, maxLength, true, shapeParams->width,
+             {}},
+            {1076, box ? kNameShapeHeight : kNameShapeR2, 0.0, maxLength, true, shapeParams->height,
              {}},
         };
         if (!box) {
             fields.push_back({1077, kNameShapeStartAngle, 0.0, kFullTurn, false,
-                              params->startAngle, {}});
+                              shapeParams->startAngle, {}});
             fields.push_back({1078, kNameShapeFinishAngle, 0.0, kFullTurn, false,
-                              params->finishAngle, {}});
+                              shapeParams->finishAngle, {}});
         }
         break;
     }
     case 3:
     case 4:
-        fields = {{1074, kNameShapeRadius, 0.0, maxLength, true, params->length, {}}};
+        fields = {{1074, kNameShapeRadius, 0.0, maxLength, true, shapeParams->length, {}}};
         break;
     default:
         break;

@@ -47,8 +47,8 @@ class TAddShapeDialog;
 // dialog's orientation at its top-left corner.
 class TShapePreview final : public TUserControl {
 public:
-    TShapePreview(TAddShapeDialog* dialog, const ShapeParams* params)
-        : dialog(dialog), params(params) {}
+    TShapePreview(TAddShapeDialog* ownerDialog, const ShapeParams* shapeParams)
+        : dialog(ownerDialog), params(shapeParams) {}
     void Draw() override;
 
 private:

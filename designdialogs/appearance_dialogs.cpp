@@ -33,7 +33,8 @@ bool InSurfaceRange(int i) {
 
 } // namespace
 
-TAppearancesDialog::TAppearancesDialog(platform::Window* parent) : TDialog(5012, parent) {
+TAppearancesDialog::TAppearancesDialog(platform::Window* parentWindow)
+    : TDialog(5012, parentWindow) {
     RegisterUserControlClass();
 }
 
@@ -194,8 +195,8 @@ constexpr int kFlagBoxes[4] = {5039, 5040, 5041, 5044};
 } // namespace
 
 TAnimateDialog::TAnimateDialog(std::int32_t frames, std::int32_t pitch, std::int32_t roll,
-                               std::int32_t yaw, std::int32_t save, platform::Window* parent)
-    : TDialog(5033, parent), values{frames, pitch, roll, yaw, save} {}
+                               std::int32_t yaw, std::int32_t save, platform::Window* parentWindow)
+    : TDialog(5033, parentWindow), values{frames, pitch, roll, yaw, save} {}
 
 void TAnimateDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

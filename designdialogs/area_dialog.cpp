@@ -93,24 +93,24 @@ TAreaTableSource& AreaTableSource() {
     return *source;
 }
 
-TAreaDialog::TAreaDialog(platform::Window* parent) : TGridDialog(kTemplate, parent) {}
+TAreaDialog::TAreaDialog(platform::Window* parentWindow) : TGridDialog(kTemplate, parentWindow) {}
 
 bool TAreaDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     FillAreaTable();
     const TAreaTable& table = AreaTable();
     MakeGrid(kGrid, &AreaTableSource());
-    TDialogBrowserWnd* grid = Grid();
-    if (grid != nullptr) {
-        grid->SetBrowserRowSorting(true, true);
+    TDialogBrowserWnd* browser = Grid();
+    if (browser != nullptr) {
+        browser->SetBrowserRowSorting(true, true);
         const std::int32_t unit = GetLengthUnit();
         const std::string length = LengthUnitName(unit);
-        BrowserAddColumn(GetIndString(kTitles, 1), "", 0, 145, 0, grid, 0);
-        BrowserAddColumn(GetIndString(kTitles, 2), AreaUnitName(unit), 1, 70, 0, grid, 0);
+        BrowserAddColumn(GetIndString(kTitles, 1), "", 0, 145, 0, browser, 0);
+        BrowserAddColumn(GetIndString(kTitles, 2), AreaUnitName(unit), 1, 70, 0, browser, 0);
         for (int item = 3; item <= 5; ++item) {
-            BrowserAddColumn(GetIndString(kTitles, item), length, 1, 70, 0, grid, 0);
+            BrowserAddColumn(GetIndString(kTitles, item), length, 1, 70, 0, browser, 0);
         }
-        BrowserUpdateRows(table.count + 1, grid);
+        BrowserUpdateRows(table.count + 1, browser);
     }
     UpdateDialogData(Ref(), false);
     return true;

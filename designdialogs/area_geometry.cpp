@@ -26,8 +26,8 @@ struct TCorner {
 // The fan of points around the first one that clips a triangle to the visible region.
 class TFan {
 public:
-    TFan(int immersed, Point3D* centroid, TAreaSums& sums)
-        : immersed(immersed), centroid(centroid), sums(sums) {}
+    TFan(int immersedCount, Point3D* centroidOut, TAreaSums& areaSums)
+        : immersed(immersedCount), centroid(centroidOut), sums(areaSums) {}
     void Add(const Point3D& p) {
         points[size++] = p;
         if (size == 3) {

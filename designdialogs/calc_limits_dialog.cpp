@@ -133,8 +133,8 @@ void TLimitsPreview::Redraw() {
 
 // TCalcLimitsDialog ---------------------------------------------------------------------------
 
-TCalcLimitsDialog::TCalcLimitsDialog(platform::Window* parent)
-    : TSetupDialog(kTemplate, parent) {
+TCalcLimitsDialog::TCalcLimitsDialog(platform::Window* parentWindow)
+    : TSetupDialog(kTemplate, parentWindow) {
     RegisterUserControlClass();
 }
 

@@ -59,8 +59,8 @@ double SizeSpinStep() {
 
 // ---- Rotate Control Points ----
 
-TRotateControlPointsDialog::TRotateControlPointsDialog(platform::Window* parent)
-    : TSetupDialog(166, parent) {}
+TRotateControlPointsDialog::TRotateControlPointsDialog(platform::Window* parentWindow)
+    : TSetupDialog(166, parentWindow) {}
 
 bool TRotateControlPointsDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -110,8 +110,8 @@ void TRotateControlPointsDialog::Apply() {
 
 // ---- Size Control Points ----
 
-TSizeControlPointsDialog::TSizeControlPointsDialog(platform::Window* parent)
-    : TSetupDialog(5203, parent) {
+TSizeControlPointsDialog::TSizeControlPointsDialog(platform::Window* parentWindow)
+    : TSetupDialog(5203, parentWindow) {
     double low[3] = {0.0, 0.0, 0.0};
     double high[3] = {0.0, 0.0, 0.0};
     bool first = true;

@@ -38,7 +38,7 @@ constexpr TContourBox kContourBoxes[designdialogs::kContourSwitchCount] = {
 
 namespace designdialogs {
 
-TContoursDialog::TContoursDialog(platform::Window* parent) : TDialog(5029, parent) {}
+TContoursDialog::TContoursDialog(platform::Window* parentWindow) : TDialog(5029, parentWindow) {}
 
 void TContoursDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);
@@ -116,8 +116,8 @@ double DefaultBrightness(std::int32_t mode) {
     }
 }
 
-TRenderingDialog::TRenderingDialog(const TRenderingChoice& settings, platform::Window* parent)
-    : TDialog(5030, parent), choice(settings) {}
+TRenderingDialog::TRenderingDialog(const TRenderingChoice& settings, platform::Window* parentWindow)
+    : TDialog(5030, parentWindow), choice(settings) {}
 
 void TRenderingDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

@@ -23,7 +23,8 @@ constexpr int kMessages = 141;
 
 } // namespace
 
-TGirthDialog::TGirthDialog(platform::Window* parent) : TSetupDialog(kTemplate, parent) {}
+TGirthDialog::TGirthDialog(platform::Window* parentWindow)
+    : TSetupDialog(kTemplate, parentWindow) {}
 
 void TGirthDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeText(dx, kPositionField, &positionText);

@@ -30,8 +30,8 @@ void RevertFieldWithPause(TDialogRef& ref, int id) {
     DelayTicks(kFieldRevertPause);
 }
 
-TGridSizeDialog::TGridSizeDialog(std::int32_t* on, double* size, platform::Window* parent)
-    : TSetupDialog(kTemplate, parent), snapOn(on), snapSize(size) {}
+TGridSizeDialog::TGridSizeDialog(std::int32_t* on, double* size, platform::Window* parentWindow)
+    : TSetupDialog(kTemplate, parentWindow), snapOn(on), snapSize(size) {}
 
 void TGridSizeDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, kOn, &onButton);

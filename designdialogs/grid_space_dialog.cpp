@@ -238,8 +238,8 @@ TGridSpaceSource& GridSpaceSource() {
 }
 
 TGridSpaceDialog::TGridSpaceDialog(int sections, int waterlines, int diagonals, int buttocks,
-                                   platform::Window* parent)
-    : TGridDialog(kTemplate, parent) {
+                                   platform::Window* parentWindow)
+    : TGridDialog(kTemplate, parentWindow) {
     enabled[grid_kind::sections] = sections;
     enabled[grid_kind::buttocks] = buttocks;
     enabled[grid_kind::waterlines] = waterlines;
@@ -282,19 +282,19 @@ bool TGridSpaceDialog::OnInitDialog() {
 }
 
 void TGridSpaceDialog::SetGridColumns(const std::string& positionTitle) {
-    TDialogBrowserWnd* grid = Grid();
-    if (grid == nullptr) {
+    TDialogBrowserWnd* browser = Grid();
+    if (browser == nullptr) {
         return;
     }
-    GridLockUpdate lock(&grid->Grid(), 1);
-    BrowserAddColumn(GetIndString(kTitles, 13), "", 1, 40, 1, grid, 0);
-    BrowserAddColumn(positionTitle, "", 1, 70, 1, grid, 0);
+    GridLockUpdate lock(&browser->Grid(), 1);
+    BrowserAddColumn(GetIndString(kTitles, 13), "", 1, 40, 1, browser, 0);
+    BrowserAddColumn(positionTitle, "", 1, 70, 1, browser, 0);
     if (Kind() == grid_kind::diagonals) {
-        BrowserAddColumn(GetIndString(kTitles, 14), "", 1, 40, 1, grid, 0);
+        BrowserAddColumn(GetIndString(kTitles, 14), "", 1, 40, 1, browser, 0);
     } else if (Kind() == grid_kind::sections) {
-        BrowserAddColumn(GetIndString(kTitles, 15), "", 1, 40, 1, grid, kCellCheckBox);
+        BrowserAddColumn(GetIndString(kTitles, 15), "", 1, 40, 1, browser, kCellCheckBox);
     }
-    BrowserUpdateRows(Count(), grid);
+    BrowserUpdateRows(Count(), browser);
 }
 
 void TGridSpaceDialog::ShowGridKind() {
@@ -303,16 +303,16 @@ void TGridSpaceDialog::ShowGridKind() {
 }
 
 void TGridSpaceDialog::RemoveGridColumns() {
-    TDialogBrowserWnd* grid = Grid();
-    if (grid == nullptr) {
+    TDialogBrowserWnd* browser = Grid();
+    if (browser == nullptr) {
         return;
     }
-    GridLockUpdate lock(&grid->Grid(), 1);
-    const int columns = BrowserColumnCount(grid);
+    GridLockUpdate lock(&browser->Grid(), 1);
+    const int columns = BrowserColumnCount(browser);
     for (int c = columns; c >= 1; --c) {
-        BrowserRemoveColumn(c, grid);
+        BrowserRemoveColumn(c, browser);
     }
-    BrowserUpdateRows(0, grid);
+    BrowserUpdateRows(0, browser);
 }
 
 void TGridSpaceDialog::UpdateGridButtons() {

@@ -44,8 +44,8 @@ void TLengthUnitRestorer::Remember() {
 }
 
 TCalcOffsetsDialog::TCalcOffsetsDialog(std::int32_t* deduct, std::int32_t* markers,
-                                       platform::Window* parent)
-    : TDialog(kCalcOffsetsTemplate, parent), deductSkin(deduct), createMarkers(markers) {}
+                                       platform::Window* parentWindow)
+    : TDialog(kCalcOffsetsTemplate, parentWindow), deductSkin(deduct), createMarkers(markers) {}
 
 void TCalcOffsetsDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeCheck(dx, kDeductSkin, &deductCheck);
@@ -77,8 +77,8 @@ int RunCalcOffsetsDialog(std::int32_t* deductSkin, std::int32_t* createMarkers) 
     return dialog.DoModal() == platform::kIdOk ? 1 : 0;
 }
 
-TOffSelectDialog::TOffSelectDialog(platform::Window* parent)
-    : TDialog(kOffSelectTemplate, parent) {}
+TOffSelectDialog::TOffSelectDialog(platform::Window* parentWindow)
+    : TDialog(kOffSelectTemplate, parentWindow) {}
 
 void TOffSelectDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeText(dx, kStationField, &station);

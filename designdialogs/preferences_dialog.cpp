@@ -54,8 +54,8 @@ std::string ToleranceText(double tolerance) {
 } // namespace
 
 TPreferencesDialog::TPreferencesDialog(int size, int curveType, int columnType,
-                                       platform::Window* parent)
-    : TSetupDialog(kTemplate, parent), cpSize(size), graphCurveType(curveType),
+                                       platform::Window* parentWindow)
+    : TSetupDialog(kTemplate, parentWindow), cpSize(size), graphCurveType(curveType),
       cpColumnType(columnType) {}
 
 void TPreferencesDialog::DoDataExchange(TDataExchange* dx) {

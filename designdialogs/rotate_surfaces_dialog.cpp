@@ -71,7 +71,8 @@ bool FindRotationField(TRotationFields& fields, int id, TFieldCheck* check, doub
 
 // ---- Rotate ----
 
-TRotateDialog::TRotateDialog(platform::Window* parent) : TSurfaceChoiceDialog(5031, 5040, parent) {
+TRotateDialog::TRotateDialog(platform::Window* parentWindow)
+    : TSurfaceChoiceDialog(5031, 5040, parentWindow) {
     BuildChoices(true);
 }
 

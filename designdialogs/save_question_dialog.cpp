@@ -13,8 +13,8 @@ constexpr int kQuestionText = 5004;
 
 } // namespace
 
-TSaveQuestionDialog::TSaveQuestionDialog(std::int16_t question, platform::Window* parent)
-    : TDialog(5000, parent), item(question) {}
+TSaveQuestionDialog::TSaveQuestionDialog(std::int16_t question, platform::Window* parentWindow)
+    : TDialog(5000, parentWindow), item(question) {}
 
 void TSaveQuestionDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, kSaveQuestionYes, &yesButton);

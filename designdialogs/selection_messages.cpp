@@ -43,10 +43,10 @@ bool SelectionMessagePicture(int templateId, int* pictureId, int* iconId) {
     return false;
 }
 
-TSelectionMessageDialog::TSelectionMessageDialog(int templateId, platform::Window* parent)
-    : TDialog(templateId, parent), pictureId(0), iconId(0) {
+TSelectionMessageDialog::TSelectionMessageDialog(int dialogTemplate, platform::Window* parentWindow)
+    : TDialog(dialogTemplate, parentWindow), pictureId(0), iconId(0) {
     RegisterUserControlClass();
-    SelectionMessagePicture(templateId, &pictureId, &iconId);
+    SelectionMessagePicture(dialogTemplate, &pictureId, &iconId);
 }
 
 void TSelectionMessageDialog::DoDataExchange(TDataExchange* dx) {

@@ -111,8 +111,8 @@ bool ParseAndCombineLength(std::string& text, double x, int mode) {
     return true;
 }
 
-TSizeSurfacesDialog::TSizeSurfacesDialog(platform::Window* parent)
-    : TSurfaceChoiceDialog(5050, 5070, parent) {
+TSizeSurfacesDialog::TSizeSurfacesDialog(platform::Window* parentWindow)
+    : TSurfaceChoiceDialog(5050, 5070, parentWindow) {
     BuildChoices(true, true);
 }
 

@@ -61,9 +61,9 @@ int AskGridLineCount(int mode, std::int32_t current, std::int32_t* count,
                              count);
 }
 
-TSpaceDialog::TSpaceDialog(int lineKind, std::int32_t firstRow, std::int32_t lastRow,
-                           int buttocks, int waterlines, int diagonals, platform::Window* parent)
-    : TDialog(kTemplate, parent), kind(std::clamp(lineKind, 1, 4)), first(firstRow),
+TSpaceDialog::TSpaceDialog(int lineKind, std::int32_t firstRow, std::int32_t lastRow, int buttocks,
+                           int waterlines, int diagonals, platform::Window* parentWindow)
+    : TDialog(kTemplate, parentWindow), kind(std::clamp(lineKind, 1, 4)), first(firstRow),
       last(lastRow) {
     counts[grid_kind::buttocks] = buttocks;
     counts[grid_kind::waterlines] = waterlines;

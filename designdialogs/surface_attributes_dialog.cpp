@@ -81,8 +81,8 @@ void FillFlexibilityList(TComboBoxItem& list, int flexibility) {
 
 } // namespace
 
-TSurfaceAttributesDialog::TSurfaceAttributesDialog(int surfaceIndex, platform::Window* parent)
-    : TSetupDialog(kTemplate, parent), surface(surfaceIndex) {}
+TSurfaceAttributesDialog::TSurfaceAttributesDialog(int surfaceIndex, platform::Window* parentWindow)
+    : TSetupDialog(kTemplate, parentWindow), surface(surfaceIndex) {}
 
 void TSurfaceAttributesDialog::DoDataExchange(TDataExchange* dx) {
     const struct {

@@ -25,9 +25,9 @@ int CurrentView() {
 
 } // namespace
 
-TSurfaceCheckDialog::TSurfaceCheckDialog(int textList, const std::vector<std::int32_t>& states,
-                                         platform::Window* parent)
-    : TSetupDialog(5048, parent), textList(textList) {
+TSurfaceCheckDialog::TSurfaceCheckDialog(int textListId, const std::vector<std::int32_t>& states,
+                                         platform::Window* parentWindow)
+    : TSetupDialog(5048, parentWindow), textList(textListId) {
     if (items.SetCount(SurfaceCount()) == 0) {
         return; // error 8 raised by the list; its items stay as they are
     }

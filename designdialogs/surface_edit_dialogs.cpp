@@ -89,8 +89,9 @@ Point3D CurrentSurfaceCentre() {
 
 // ---- the choice list ----
 
-TSurfaceChoiceDialog::TSurfaceChoiceDialog(int templateId, int listId, platform::Window* parent)
-    : TSetupDialog(templateId, parent), listId(listId) {}
+TSurfaceChoiceDialog::TSurfaceChoiceDialog(int dialogTemplate, int surfaceListId,
+                                           platform::Window* parentWindow)
+    : TSetupDialog(dialogTemplate, parentWindow), listId(surfaceListId) {}
 
 bool TSurfaceChoiceDialog::Chosen(int i) const {
     return i >= 1 && i <= choices.Count() && i <= SurfaceCount() && choices.Item(i).value != 0;
@@ -163,8 +164,8 @@ void TSurfaceChoiceDialog::SyncChoices(bool respectBonding, bool markLocked) {
 
 // ---- Transpose Rows and Columns ----
 
-TTransposeSurfaceDialog::TTransposeSurfaceDialog(platform::Window* parent)
-    : TSurfaceChoiceDialog(167, 1067, parent) {
+TTransposeSurfaceDialog::TTransposeSurfaceDialog(platform::Window* parentWindow)
+    : TSurfaceChoiceDialog(167, 1067, parentWindow) {
     BuildChoices(true);
 }
 
@@ -207,8 +208,8 @@ void TTransposeSurfaceDialog::Apply() {
 
 // ---- Duplicate Surface ----
 
-TDuplicateSurfaceDialog::TDuplicateSurfaceDialog(platform::Window* parent)
-    : TSurfaceChoiceDialog(163, 1029, parent) {
+TDuplicateSurfaceDialog::TDuplicateSurfaceDialog(platform::Window* parentWindow)
+    : TSurfaceChoiceDialog(163, 1029, parentWindow) {
     BuildChoices(false);
     const TRemembered& r = Remembered();
     if (r.duplicateSet) {
@@ -269,8 +270,8 @@ void TDuplicateSurfaceDialog::Apply() {
 
 // ---- Flip Surface ----
 
-TFlipSurfaceDialog::TFlipSurfaceDialog(platform::Window* parent)
-    : TSurfaceChoiceDialog(164, 1032, parent) {
+TFlipSurfaceDialog::TFlipSurfaceDialog(platform::Window* parentWindow)
+    : TSurfaceChoiceDialog(164, 1032, parentWindow) {
     const TRemembered& r = Remembered();
     BuildChoices(!(r.flipSet && r.flipDuplicate != 0));
     if (r.flipSet) {
@@ -357,8 +358,8 @@ void TFlipSurfaceDialog::Apply() {
 
 // ---- Move Surface ----
 
-TMoveSurfaceDialog::TMoveSurfaceDialog(platform::Window* parent)
-    : TSurfaceChoiceDialog(165, 1040, parent) {
+TMoveSurfaceDialog::TMoveSurfaceDialog(platform::Window* parentWindow)
+    : TSurfaceChoiceDialog(165, 1040, parentWindow) {
     BuildChoices(true);
     const TRemembered& r = Remembered();
     if (r.moveSet) {

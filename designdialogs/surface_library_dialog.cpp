@@ -28,8 +28,8 @@ std::string EntryName(int entry) {
 
 } // namespace
 
-TSurfaceLibraryDialog::TSurfaceLibraryDialog(platform::Window* parent)
-    : TSetupDialog(kTemplate, parent) {}
+TSurfaceLibraryDialog::TSurfaceLibraryDialog(platform::Window* parentWindow)
+    : TSetupDialog(kTemplate, parentWindow) {}
 
 void TSurfaceLibraryDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, kList, &list);

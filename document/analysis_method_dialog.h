@@ -11,8 +11,8 @@ class TAnalysisEngine;
 
 class TAnalysisMethodDialog : public TSetupDialog {
 public:
-    explicit TAnalysisMethodDialog(platform::Window* parent = nullptr)
-        : TSetupDialog(182, parent) {}
+    explicit TAnalysisMethodDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(182, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

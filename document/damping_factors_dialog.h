@@ -10,8 +10,8 @@
 
 class TDampingFactorsDialog : public TSetupDialog {
 public:
-    explicit TDampingFactorsDialog(platform::Window* parent = nullptr)
-        : TSetupDialog(204, parent) {}
+    explicit TDampingFactorsDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(204, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

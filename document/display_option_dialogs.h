@@ -13,7 +13,8 @@
 
 class TGraphOptionsDialog : public TSetupDialog {
 public:
-    explicit TGraphOptionsDialog(platform::Window* parent = nullptr) : TSetupDialog(205, parent) {}
+    explicit TGraphOptionsDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(205, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -31,7 +32,8 @@ int RunGraphOptions(int kind);
 
 class TSectionDataDialog : public TSetupDialog {
 public:
-    explicit TSectionDataDialog(platform::Window* parent = nullptr) : TSetupDialog(203, parent) {}
+    explicit TSectionDataDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(203, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -54,7 +56,8 @@ private:
 
 class TContoursDialog : public TSetupDialog {
 public:
-    explicit TContoursDialog(platform::Window* parent = nullptr) : TSetupDialog(191, parent) {}
+    explicit TContoursDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(191, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

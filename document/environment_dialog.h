@@ -16,7 +16,8 @@ class TEnvironmentData;
 
 class TEnvironmentDialog : public TSetupDialog {
 public:
-    explicit TEnvironmentDialog(platform::Window* parent = nullptr) : TSetupDialog(188, parent) {}
+    explicit TEnvironmentDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(188, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

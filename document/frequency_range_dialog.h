@@ -13,8 +13,8 @@
 
 class TFrequencyRangeDialog : public TSetupDialog {
 public:
-    explicit TFrequencyRangeDialog(platform::Window* parent = nullptr)
-        : TSetupDialog(201, parent) {}
+    explicit TFrequencyRangeDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(201, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

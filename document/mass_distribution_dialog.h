@@ -11,8 +11,8 @@
 
 class TMassDistributionDialog : public TSetupDialog {
 public:
-    explicit TMassDistributionDialog(platform::Window* parent = nullptr)
-        : TSetupDialog(200, parent) {}
+    explicit TMassDistributionDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(200, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

@@ -15,7 +15,8 @@ class TAnalysisEngine;
 
 class TMeasureHullDialog : public TSetupDialog {
 public:
-    explicit TMeasureHullDialog(platform::Window* parent = nullptr) : TSetupDialog(192, parent) {}
+    explicit TMeasureHullDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(192, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

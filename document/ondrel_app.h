@@ -92,7 +92,7 @@ public:
 private:
     class TAppCommands : public TCmdTarget {
     public:
-        explicit TAppCommands(TOndrelApp* app) : app(app) {}
+        explicit TAppCommands(TOndrelApp* owner) : app(owner) {}
         bool HandlesCommand(int id) override;
         bool DoCommand(int id) override;
         bool OnUpdateCommand(TCmdUI* ui) override;

@@ -11,8 +11,8 @@
 
 class TRemoteLocationDialog : public TSetupDialog {
 public:
-    explicit TRemoteLocationDialog(platform::Window* parent = nullptr)
-        : TSetupDialog(189, parent) {}
+    explicit TRemoteLocationDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(189, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

@@ -94,7 +94,8 @@ bool RejectingField();
 
 class TSetupDialog : public TDialog {
 public:
-    TSetupDialog(int templateId, platform::Window* parent) : TDialog(templateId, parent) {}
+    TSetupDialog(int dialogTemplate, platform::Window* parentWindow)
+        : TDialog(dialogTemplate, parentWindow) {}
 
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     // Closes with OK only when CheckFields passes (it reads the fields into the members one

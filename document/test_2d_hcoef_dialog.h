@@ -8,8 +8,8 @@
 class TTest2DHcoefDialog : public TBaseDialog {
 public:
     static constexpr int kTemplate = 206;
-    explicit TTest2DHcoefDialog(platform::Window* parent = nullptr)
-        : TBaseDialog(kTemplate, parent) {}
+    explicit TTest2DHcoefDialog(platform::Window* parentWindow = nullptr)
+        : TBaseDialog(kTemplate, parentWindow) {}
 
     // Density, heading, speed, position and amplitude in that order; a value out of its range
     // shows "Please enter a number between %1 and %2." and gets the focus back.

@@ -24,7 +24,7 @@ constexpr unsigned kWmPaletteChanged = 0x0311; // wParam: the window that change
 // A list of palette colours; growth failure records error 8 and answers false.
 class PaletteColourList : public TDynArray<RGBColour16> {
 public:
-    bool SetCount(int count) { return SetSize(count) == 1; }
+    bool SetCount(int colourCount) { return SetSize(colourCount) == 1; }
     // Stores the colour as palette-relative (mode 2); nothing outside 1..Count().
     void SetEntry(int index, const RGBColour16& colour);
 };
@@ -58,7 +58,7 @@ public:
 
     // The palette is not owned; its owner may replace its handle at any time.
     void Attach(platform::Window* window, const TPaletteObject* palette);
-    void SetPalette(const TPaletteObject* palette) { this->palette = palette; }
+    void SetPalette(const TPaletteObject* paletteObject) { this->palette = paletteObject; }
     platform::Window* Window() const { return window; }
 
     // The focus, query-new-palette and palette-changed messages go to the handlers below,

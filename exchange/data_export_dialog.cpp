@@ -119,11 +119,12 @@ void BuildExportGeometryTable(TExportGeometryTable* table) {
     }
 }
 
-TDataExportDialog::TDataExportDialog(const std::string& message, double* scale,
-                                     std::int32_t* lengthUnit, std::int32_t* viewExport3D,
-                                     const TExportGeometryTable* table, platform::Window* parent)
-    : TDialog(kTemplate, parent), messageText(message), scale(scale), lengthUnit(lengthUnit),
-      viewExport3D(viewExport3D), table(table) {}
+TDataExportDialog::TDataExportDialog(const std::string& message, double* scaleField,
+                                     std::int32_t* lengthUnitField, std::int32_t* viewExport3DField,
+                                     const TExportGeometryTable* geometryTable,
+                                     platform::Window* parentWindow)
+    : TDialog(kTemplate, parentWindow), messageText(message), scale(scaleField),
+      lengthUnit(lengthUnitField), viewExport3D(viewExport3DField), table(geometryTable) {}
 
 void TDataExportDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

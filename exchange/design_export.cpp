@@ -120,6 +120,9 @@ bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw) {
     std::int32_t threeD = 0;
     double scale = 1.0;
     GetExportState(&format, &threeD, &scale);
+    // the copy is a picture through the view plane, whatever 3-D choice the last file took
+    const int view3D = ViewExport3D();
+    SetViewExport3D(0);
     bool made = false;
     if (RunScalesDialog()) {
         const double ratio = GetCurrentDrawingScale();
@@ -131,6 +134,7 @@ bool CopyAtChosenScale(const std::function<bool(double ratio)>& draw) {
         }
     }
     SetExportState(format, threeD, scale);
+    SetViewExport3D(view3D);
     return made;
 }
 
@@ -175,15 +179,15 @@ int ExportDesignView(bool toClipboard) {
     return made ? 0 : 1;
 }
 
-TExportViewKeeper::TExportViewKeeper(int kind)
-    : kind(kind), tabled(kind >= 0 && kind < kViewCount) {
+TExportViewKeeper::TExportViewKeeper(int viewKind)
+    : kind(viewKind), tabled(viewKind >= 0 && viewKind < kViewCount) {
     if (tabled) {
         TViewTables& tables = ViewTables();
-        zoom = tables.zoom[kind];
-        aspect = tables.aspect[kind];
-        viewRect = tables.viewRect[kind];
-        tables.zoom[kind] = 1.0;
-        tables.aspect[kind] = 1.0;
+        zoom = tables.zoom[viewKind];
+        aspect = tables.aspect[viewKind];
+        viewRect = tables.viewRect[viewKind];
+        tables.zoom[viewKind] = 1.0;
+        tables.aspect[viewKind] = 1.0;
     }
 }
 

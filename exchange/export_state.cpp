@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "exchange/export_writers.h"
 #include "foundation/string_utils.h"
 
 namespace {
@@ -54,6 +55,7 @@ void ResetExportState() {
     s.pathStarted = 0;
     s.curveMode = 0;
     s.lineEndCode = 2;
+    SetViewExport3D(0);
     std::copy(std::begin(kDefaultGeometryTypes), std::end(kDefaultGeometryTypes),
               std::begin(s.geometryTypes));
     if (s.picture.RecordingState() != TkvPicture::kRecording) {

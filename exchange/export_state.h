@@ -56,8 +56,8 @@ TExportState& ExportState();
 int ExportActive();
 void SetExportActive(int active); // BeginExport and EndExport only
 
-// The record's defaults and ExportActive 0. Closed files lose their paths; a picture being
-// recorded is left to EndExport.
+// The record's defaults, ExportActive 0 and the Data Export dialog's 3-D choice off. Closed
+// files lose their paths; a picture being recorded is left to EndExport.
 void ResetExportState();
 
 void GetExportState(TExportFormat* format, std::int32_t* threeD, double* scale);

@@ -9,7 +9,7 @@ constexpr int kTemplate = 3500;
 
 } // namespace
 
-TImportDialog::TImportDialog(platform::Window* parent) : TDialog(kTemplate, parent) {}
+TImportDialog::TImportDialog(platform::Window* parentWindow) : TDialog(kTemplate, parentWindow) {}
 
 bool TImportDialog::Run(const std::string& label, bool labels, bool twoDimensional) {
     labelText = label;

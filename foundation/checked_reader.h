@@ -11,7 +11,7 @@
 // Each call is false once a read failed; Error() is the first failure's code.
 class TCheckedReader {
 public:
-    explicit TCheckedReader(TFile& file) : file(file) {}
+    explicit TCheckedReader(TFile& source) : file(source) {}
     int Error() const { return error; }
     bool Fail(int code) {
         if (error == 0) {

@@ -19,7 +19,7 @@ struct FlagCountRecord {
 
 class TRegistry {
 public:
-    explicit TRegistry(const std::string& section) : section(section) {}
+    explicit TRegistry(const std::string& sectionName) : section(sectionName) {}
     const std::string& GetSection() const { return section; }
 
     std::string GetString(const std::string& name, const std::string& defaultValue) const;

@@ -4,9 +4,7 @@
 
 template <class T> class TScopedValue {
 public:
-    TScopedValue(T& variable, const T& value) : variable(variable), previous(variable) {
-        variable = value;
-    }
+    TScopedValue(T& target, const T& value) : variable(target), previous(target) { target = value; }
     ~TScopedValue() { variable = previous; }
     TScopedValue(const TScopedValue&) = delete;
     TScopedValue& operator=(const TScopedValue&) = delete;

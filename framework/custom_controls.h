@@ -94,7 +94,7 @@ void CheckRadioInGroup(TWindowItem* button);
 class TColourStatic : public TStaticItem {
 public:
     TColourStatic();
-    virtual void AdjustFont(platform::LogicalFont* font) { (void)font; }
+    virtual void AdjustFont(platform::LogicalFont* textFont) { (void)textFont; }
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
     platform::Colour TextColour() const { return textColour; }
 

@@ -19,7 +19,7 @@ struct TDockedBar {
 
 class TDockBar : public TWindowObject {
 public:
-    explicit TDockBar(TBarHost* host) : host(host) {}
+    explicit TDockBar(TBarHost* hostWindow) : host(hostWindow) {}
     ~TDockBar() override;
 
     // Makes the frame's dock area with the id (platform::DockAreaId) and attaches to it; or,

@@ -31,9 +31,9 @@ public:
         (void)point;
         (void)snapped;
     }
-    virtual void AdjustStart(platform::Point* start, platform::Point* current) {
-        (void)start;
-        (void)current;
+    virtual void AdjustStart(platform::Point* startPoint, platform::Point* currentPoint) {
+        (void)startPoint;
+        (void)currentPoint;
     }
     virtual void ClickPoint(bool* done) { (void)done; }
     virtual void PlusKey() {}

@@ -125,7 +125,7 @@ public:
 private:
     class TAppCommands : public TCmdTarget {
     public:
-        explicit TAppCommands(TFrameworkApp* app) : app(app) {}
+        explicit TAppCommands(TFrameworkApp* owner) : app(owner) {}
         bool HandlesCommand(int id) override;
         bool DoCommand(int id) override;
         // Exit is always enabled, a recent-file entry while it names a file.

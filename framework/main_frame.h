@@ -98,7 +98,7 @@ private:
     // The frame's own handlers as one stage of the route.
     class TOwnTarget : public TCmdTarget {
     public:
-        explicit TOwnTarget(TMainFrame* frame) : frame(frame) {}
+        explicit TOwnTarget(TMainFrame* owner) : frame(owner) {}
         bool OnUpdateCommand(TCmdUI* ui) override { return frame->OnUpdateFrameCommand(ui); }
         bool HandlesCommand(int id) override { return frame->HandlesFrameCommand(id); }
         bool DoCommand(int id) override { return frame->OnFrameCommand(id); }

@@ -38,7 +38,7 @@ private:
 
 class TBusyIndicator : public TBusyTitle {
 public:
-    TBusyIndicator(const std::string& text, bool waitDialog) : TBusyTitle(text, waitDialog) {}
+    TBusyIndicator(const std::string& text, bool dialog) : TBusyTitle(text, dialog) {}
     void RefreshBusy() override;
 
 private:

@@ -42,7 +42,7 @@ struct TWindowPlacement {
 // The key-state bits of a mouse message.
 class TMouseFlags {
 public:
-    explicit TMouseFlags(std::uint32_t bits = 0) : bits(bits) {}
+    explicit TMouseFlags(std::uint32_t flagBits = 0) : bits(flagBits) {}
     std::uint32_t Bits() const { return bits; }
     bool LeftButton() const { return (bits & 0x01) != 0; }
     bool RightButton() const { return (bits & 0x02) != 0; }

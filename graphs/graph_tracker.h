@@ -35,7 +35,7 @@ bool InGraphCornerBox(const TGraph* graph, std::int32_t x, std::int32_t y);
 // The drag of one press: keeps the cross-hair, its mark and values on the read-out curve.
 class TCrossHairTracker : public TDragTracker {
 public:
-    explicit TCrossHairTracker(TGraph* graph) : graph(graph) {}
+    explicit TCrossHairTracker(TGraph* graphView) : graph(graphView) {}
     ~TCrossHairTracker() override { graph = nullptr; }
 
     // The drag started: cursor, read-out strip, the read-out curve within the curves.

@@ -7,10 +7,10 @@
 
 class TPenScope {
 public:
-    TPenScope(TGraphicsPort* port, std::int32_t mode) : port(port) {
-        port->GetPenState(&pen);
-        port->ResetPen();
-        port->SetPenMode(mode);
+    TPenScope(TGraphicsPort* scopedPort, std::int32_t mode) : port(scopedPort) {
+        scopedPort->GetPenState(&pen);
+        scopedPort->ResetPen();
+        scopedPort->SetPenMode(mode);
     }
     ~TPenScope() { port->SetPenState(pen); }
     TPenScope(const TPenScope&) = delete;

@@ -59,8 +59,8 @@ TPageComposer& TPrintJob::Composer() const {
     return *composer;
 }
 
-TPageComposer::TPageComposer(TPrintJob* job, TPrinterSettings* settings)
-    : settings(settings), job(job) {}
+TPageComposer::TPageComposer(TPrintJob* printJob, TPrinterSettings* printerSettings)
+    : settings(printerSettings), job(printJob) {}
 
 TPageComposer::~TPageComposer() { TPageComposer::EndPage(); }
 
@@ -221,7 +221,7 @@ void TPageComposer::SetPageGeometry(const platform::Rect& physical, const platfo
     lineHeight = height;
 }
 
-TPicturePageList::TPicturePageList(TPicturePageComposer* owner) : owner(owner) {
+TPicturePageList::TPicturePageList(TPicturePageComposer* composer) : owner(composer) {
     pictures.SetSize(0, kPictureGrowBy);
 }
 
@@ -285,8 +285,8 @@ void TPicturePageList::RemoveRange(int start, int count) {
     pictures.RemoveAt(start, count);
 }
 
-TPicturePageComposer::TPicturePageComposer(TPrintJob* job, TPrinterSettings* settings)
-    : TPageComposer(job, settings), pages(this) {}
+TPicturePageComposer::TPicturePageComposer(TPrintJob* printJob, TPrinterSettings* printerSettings)
+    : TPageComposer(printJob, printerSettings), pages(this) {}
 
 TPicturePageComposer::~TPicturePageComposer() { pages.Clear(); }
 
@@ -295,7 +295,9 @@ void TPicturePageComposer::Reset() {
     pages.Clear();
 }
 
-void TPicturePageComposer::PlayPage(TPrintContext* context) { pages.PlayPage(context); }
+void TPicturePageComposer::PlayPage(TPrintContext* printContext) {
+    pages.PlayPage(printContext);
+}
 
 void TPicturePageComposer::BeginPage() {
     pages.AddPage(GetContextDC());

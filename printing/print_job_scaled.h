@@ -88,7 +88,7 @@ public:
 
 class TViewPrintJob : public TDesignPrintJob {
 public:
-    explicit TViewPrintJob(std::int16_t window) : window(window) {}
+    explicit TViewPrintJob(std::int16_t viewWindow) : window(viewWindow) {}
     void Draw(TPrintContext* context) override;
     std::int16_t Window() const { return window; }
 

@@ -83,10 +83,10 @@ void TPrintListViewBase::OnPrint(platform::Dc* dc, TPrintInfo* info) {
     style.HeightFromPointSize(dc);
     const platform::Font font(style.logFont);
     if (font.Get() != 0 && dc != nullptr) {
-        const platform::ObjectHandle previous = dc->SelectObject(font.Get());
+        const platform::ObjectHandle previousFont = dc->SelectObject(font.Get());
         LayoutTitles(&PrintLayout(), &context);
-        if (previous != 0) {
-            dc->SelectObject(previous);
+        if (previousFont != 0) {
+            dc->SelectObject(previousFont);
         }
     }
 }

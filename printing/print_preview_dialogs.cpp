@@ -43,8 +43,8 @@ void CopyTitleFields(const TPrintTitles& titles,
 
 // ---- Printing Titles ----
 
-TPrintTitlesDialog::TPrintTitlesDialog(TPrintTitles* titles, platform::Window* parent)
-    : TDialog(kTitlesTemplate, parent), titles(titles) {
+TPrintTitlesDialog::TPrintTitlesDialog(TPrintTitles* printTitles, platform::Window* parentWindow)
+    : TDialog(kTitlesTemplate, parentWindow), titles(printTitles) {
     fields.fill(PrintTitleField(1));
 }
 
@@ -137,8 +137,8 @@ bool RunTitlesDialog(TPrintTitles* titles) {
 
 // ---- Print Colours Selection ----
 
-TPrintColoursDialog::TPrintColoursDialog(TPrintLayout* layout, platform::Window* parent)
-    : TDialog(kColoursTemplate, parent), layout(layout) {}
+TPrintColoursDialog::TPrintColoursDialog(TPrintLayout* printLayout, platform::Window* parentWindow)
+    : TDialog(kColoursTemplate, parentWindow), layout(printLayout) {}
 
 void TPrintColoursDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

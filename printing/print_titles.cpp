@@ -221,8 +221,8 @@ THeaderFooterBands LayoutTitleBands(const platform::TextMetrics& metrics,
     return bands;
 }
 
-TPrintTitles::TPrintTitles(TPrintLayout* layout) : layout(layout) {
-    CORVALIND_CHECK(layout != nullptr, "page titles need a print layout");
+TPrintTitles::TPrintTitles(TPrintLayout* printLayout) : layout(printLayout) {
+    CORVALIND_CHECK(printLayout != nullptr, "page titles need a print printLayout");
 }
 
 PrintTitleField TPrintTitles::GetField(int index) const {

@@ -36,7 +36,7 @@ enum PrintTitleIndex {
 class PrintTitleField {
 public:
     explicit PrintTitleField(std::int32_t active = 1);
-    explicit PrintTitleField(const TPrintTitleData& data) : data(data) {}
+    explicit PrintTitleField(const TPrintTitleData& titleData) : data(titleData) {}
 
     const TPrintTitleData& Data() const { return data; }
     bool Active() const { return data.active != 0; }

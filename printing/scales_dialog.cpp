@@ -98,7 +98,7 @@ bool ScaleRatioFromText(const std::string& text, float* ratio) {
     return true;
 }
 
-TScalesDialog::TScalesDialog(platform::Window* parent) : TDialog(kTemplate, parent) {}
+TScalesDialog::TScalesDialog(platform::Window* parentWindow) : TDialog(kTemplate, parentWindow) {}
 
 void TScalesDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

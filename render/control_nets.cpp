@@ -117,10 +117,21 @@ void DrawWholeNet(const IntRect& rect, int surface, int kind, int record, const 
     }
 }
 
-// One walk along a row or a column: count points, the k-th at net position at(k).
+// One walk along a row or a column of a surface's net: count points, forward or backward, the
+// pixels recorded, the lines between them left out.
+struct TNetWalk {
+    int surface = 0;
+    int count = 0;
+    int forward = 1;
+    int record = 0;
+    int linesOff = 0;
+};
+
+// The walk's k-th point at net position at(k).
 template <class At>
-void WalkNet(const IntRect& rect, int kind, int surface, int count, int forward, int record,
-             int linesOff, const TViewScale& scale, At at) {
+void WalkNet(const IntRect& rect, int kind, const TViewScale& scale, const TNetWalk& walk, At at) {
+    const int surface = walk.surface, count = walk.count, forward = walk.forward;
+    const int record = walk.record, linesOff = walk.linesOff;
     TSurface& s = *GetSurface(surface);
     bool previousShown = false;
     for (int j = 0; j < count; ++j) {
@@ -141,7 +152,8 @@ void WalkNet(const IntRect& rect, int kind, int surface, int count, int forward,
 
 void DrawNetColumn(const IntRect& rect, int kind, int surface, int column, int forward, int record,
                    int linesOff, const TViewScale& scale) {
-    WalkNet(rect, kind, surface, GetSurface(surface)->maxRow + 1, forward, record, linesOff, scale,
+    WalkNet(rect, kind, scale,
+            {surface, GetSurface(surface)->maxRow + 1, forward, record, linesOff},
             [column](int k, int* row, int* c) {
                 *row = k;
                 *c = column;
@@ -150,7 +162,8 @@ void DrawNetColumn(const IntRect& rect, int kind, int surface, int column, int f
 
 void DrawNetRow(const IntRect& rect, int kind, int surface, int row, int forward, int record,
                 int linesOff, const TViewScale& scale) {
-    WalkNet(rect, kind, surface, GetSurface(surface)->maxCol + 1, forward, record, linesOff, scale,
+    WalkNet(rect, kind, scale,
+            {surface, GetSurface(surface)->maxCol + 1, forward, record, linesOff},
             [row](int k, int* r, int* column) {
                 *r = row;
                 *column = k;

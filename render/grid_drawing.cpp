@@ -93,7 +93,7 @@ void Label(const TGridFrame& f, int k, int family, int placement, const Point3D&
     if (ScreenTarget()) {
         DrawToViewPoint(p.x, p.y, p.z, f.kind, f.scale, 0, side);
     }
-    DrawGridLineLabel(f.rect, f.kind, k, family, placement, p.x, p.y, p.z, side);
+    DrawGridLineLabel(f.rect, f.kind, k, family, placement, p, side);
 }
 
 // Grid waterlines at the datum waterline's height are left to the datum waterline; the grid
@@ -325,8 +325,8 @@ void DrawDatumWaterline(const IntRect& rect, int kind, const TViewScale& scale) 
     }
 }
 
-void DrawGridLineLabel(const IntRect& /*rect*/, int kind, int k, int family, int anchor, double x,
-                       double y, double z, int side) {
+void DrawGridLineLabel(const IntRect& /*rect*/, int kind, int k, int family, int anchor,
+                       const Point3D& point, int side) {
     if (DisplaySwitches().ShowGridLabels == 0 || kind == 1) {
         return;
     }
@@ -344,5 +344,5 @@ void DrawGridLineLabel(const IntRect& /*rect*/, int kind, int k, int family, int
         }
         size = std::max(size, 6);
     }
-    PlaceGridLabel(name, kind, k, family, anchor, x, y, z, side, static_cast<std::int16_t>(size));
+    PlaceGridLabel(name, kind, k, family, anchor, point, side, static_cast<std::int16_t>(size));
 }

@@ -9,6 +9,7 @@
 
 #include "design/view_mapping.h" // TViewScale
 #include "foundation/rectangles.h" // IntRect
+#include "foundation/vectors.h"    // Point3D
 
 // Of a and b on the axis (0 x, 1 y, 2 z), the one whose point lies farther from the viewer of
 // the current transform (the smaller transformed depth); without one, the smaller x, or a.
@@ -22,8 +23,8 @@ void DrawDatumWaterline(const IntRect& rect, int kind, const TViewScale& scale);
 // The name of line k of the family (grid_family) at the point, while ShowGridLabels is on
 // and the kind is not the perspective; an empty name draws nothing. On screen the label
 // stands at the point's pixel; exports size it from the design size and the export scale.
-void DrawGridLineLabel(const IntRect& rect, int kind, int k, int family, int anchor, double x,
-                       double y, double z, int side);
+void DrawGridLineLabel(const IntRect& rect, int kind, int k, int family, int anchor,
+                       const Point3D& point, int side);
 
 // Half-size of a marker cross drawn to scale, in metres on paper.
 inline constexpr double kMarkerCrossOnPaper = 0.00075;

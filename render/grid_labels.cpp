@@ -38,7 +38,7 @@ struct TLabelOffsets {
     double c = 0.0;
 };
 
-void ToWorld(const std::string& text, int kind, double x, double y, double z, int mirror, int size,
+void ToWorld(const std::string& text, int kind, const Point3D& point, int mirror, int size,
              bool beside, double width) {
     if (!IsLabelledKind(kind)) {
         return;
@@ -47,9 +47,9 @@ void ToWorld(const std::string& text, int kind, double x, double y, double z, in
     const double r = printing.CurrentDrawingScale();
     const TLabelOffsets o{(size / 5) / kPointsPerMetre / r, (size / 3) / kPointsPerMetre / r,
                           (width / 2.0) / kPointsPerMetre / r};
-    double X = x;
-    double Y = y;
-    double Z = z;
+    double X = point.x;
+    double Y = point.y;
+    double Z = point.z;
     if (kind != 22) {
         const Point3D centre = ViewCentre();
         X -= centre.x;
@@ -67,7 +67,7 @@ void ToWorld(const std::string& text, int kind, double x, double y, double z, in
     printing.WorldDrawText(wx, wy, text);
 }
 
-void ToExport(const std::string& text, int kind, double x, double y, double z, int mirror, int size,
+void ToExport(const std::string& text, int kind, const Point3D& point, int mirror, int size,
               bool beside, double width) {
     if (!IsLabelledKind(kind)) {
         return;
@@ -76,10 +76,10 @@ void ToExport(const std::string& text, int kind, double x, double y, double z, i
     const double s = exchange.ExportScale();
     const TLabelOffsets o{size / kPointsPerMetre / 5.0 / s, size / kPointsPerMetre / 3.0 / s,
                           width / 2.0 / kPointsPerMetre / s};
-    const double Y = mirror == 1 ? -y : y;
+    const double Y = mirror == 1 ? -point.y : point.y;
     const Point3D zero = GetZeroPoint();
-    const double along = x - zero.x;
-    const double up = zero.z - z;
+    const double along = point.x - zero.x;
+    const double up = zero.z - point.z;
     const double across = Y - zero.y;
     double a = along;
     double u = up;
@@ -120,7 +120,7 @@ double TextWidthInPoints(const std::string& text) {
 }
 
 void PlaceGridLabel(const std::string& text, int kind, int line, int family, int placement,
-                    double x, double y, double z, int mirror, std::int16_t size) {
+                    const Point3D& point, int mirror, std::int16_t size) {
     TGraphicsPort* port = CurrentPort();
     CORVALIND_CHECK(port != nullptr, "a grid label is drawn on a current port");
     const PenAndColours saved = SavePenAndColours();
@@ -129,9 +129,9 @@ void PlaceGridLabel(const std::string& text, int kind, int line, int family, int
                   0);
     const bool beside = IsBeside(kind, placement);
     if (RenderServices().printing->WorldDrawingActive() != 0) {
-        ToWorld(text, kind, x, y, z, mirror, size, beside, TextWidthInPoints(text));
+        ToWorld(text, kind, point, mirror, size, beside, TextWidthInPoints(text));
     } else if (RenderServices().exchange->ExportActive() != 0) {
-        ToExport(text, kind, x, y, z, mirror, size, beside, TextWidthInPoints(text));
+        ToExport(text, kind, point, mirror, size, beside, TextWidthInPoints(text));
     } else {
         ToPort(*port, text, size, beside, port->StringWidth(text));
     }

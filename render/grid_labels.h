@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/vectors.h" // Point3D
+
 // Grid families of a label.
 namespace grid_family {
 inline constexpr int stations = 0;
@@ -17,11 +19,11 @@ inline constexpr int diagonals = 3;
 // Placement 0, 1 or 2 with the view kind chooses beside (right of the point, a little lower)
 // or below (centred under it): 0 beside in the body plan (2, 22) and below in the profile
 // and plan; 1 the other way round; 2 beside in every kind. On screen the point is the pen
-// position; world and export take the design point (x, y, z) with the mirror flag. size is in
+// position; world and export take the design point with the mirror flag. size is in
 // points. Kinds other than 2, 3, 4 and 22 draw nothing in the world and export targets. The
 // port's pen, colours and raster mode are as before. Needs a current port.
 void PlaceGridLabel(const std::string& text, int kind, int line, int family, int placement,
-                    double x, double y, double z, int mirror, std::int16_t size);
+                    const Point3D& point, int mirror, std::int16_t size);
 
 // Points per metre on paper (72 to the inch).
 inline constexpr double kPointsPerMetre = 2834.6456693;

@@ -159,217 +159,313 @@ double EdgeFootParameter(int surface, double u, double vA, double vB) {
     return Clamp01(w);
 }
 
-bool FindLineElement(int surface, double u0, double* u1, double vA, double vB, double middle,
-                     Point3D* first, Point3D* second, const Point3D& lowDirection,
-                     const Point3D& highDirection, double delta) {
-    const double minStep = delta / 10000.0;
-    const int passLimit = std::max(100, static_cast<int>(1.5 / delta));
-    double u = Clamp01(*u1);
-    u0 = Clamp01(u0);
-    if (NearlyEqual(u, u0)) {
-        u = u0;
-    }
-    const double entry = u;
-    Point3D a, ta, ka;
-    EdgePointDerivatives(surface, u0, vA, &a, &ta, &ka);
-    if (IsZeroVector(ta)) {
-        *u1 = entry;
-        return false;
-    }
+namespace {
+
+// The state of one search for the second end along the edge v = vB: the trial parameter and
+// step, the march direction or bisection, the bracket, the two sides of the two-sided start
+// (from the entry value and later from the foot of the perpendicular) and the outcome.
+struct TSearchState {
+    double u = 0.0;
+    double delta = 0.0;
     TState state = TState::up;
-    bool twoSided = true, sidesSet = false, lowEnd = false, highEnd = false;
-    double lastParameter = u, lastValue = kNoValue;
-    double lo = 0.0, hi = 1.0, loValue = kNoValue, hiValue = kNoValue;
+    bool twoSided = true;
+    bool sidesSet = false;
+    bool lowEnd = false;  // the march reached u = 0
+    bool highEnd = false; // the march reached u = 1
+    double lastParameter = 0.0;
+    double lastValue = kNoValue;
+    double lo = 0.0;
+    double hi = 1.0;
+    double loValue = kNoValue;
+    double hiValue = kNoValue;
     bool footTaken = false;
     double foot = 0.0;
     int bisections = 0;
     TSide sides[2];
     int side = 0;
-    bool found = false, failed = false, fallback = false;
-    Point3D b, tb, kb, end;
-    const bool noFallbacks = IsZeroVector(lowDirection) && IsZeroVector(highDirection);
-    for (int pass = 0; pass < passLimit && !found && !failed; ++pass) {
-        EdgePointDerivatives(surface, u, vB, &b, &tb, &kb);
-        TTrial t;
+    bool found = false;
+    bool failed = false;
+    bool fallback = false; // the second end is A + a fallback direction
+    Point3D b, tb, kb;     // the trial end and its derivatives along the edge
+    Point3D end;           // the fallback's second end
+};
+
+// One search: the fixed first end A with its tangent, and the passes that move the trial.
+class TElementSearcher {
+public:
+    TElementSearcher(int surface, const TLineElementSearch& search, double u0, const Point3D& a,
+                     const Point3D& ta, double entry)
+        : surfaceIndex(surface), request(search), fixed(u0), first(a), firstTangent(ta),
+          noFallbacks(IsZeroVector(search.lowDirection) && IsZeroVector(search.highDirection)),
+          minStep(search.delta / 10000.0) {
+        s.u = entry;
+        s.delta = search.delta;
+        s.lastParameter = entry;
+    }
+
+    const TSearchState& State() const { return s; }
+
+    void Pass(int pass) {
         bool signChange = false;
-        if (NearlyEqual(u, u0) && PointsNearlyEqual(tb, ta)) {
-            found = true;
-        } else if (PointsNearlyEqual(b, a)) {
-            found = true;
-        } else {
-            t = TangentPlaneTest(a, ta, b, tb, kb, u);
-            if (twoSided && !sidesSet) {
-                sides[0] = sides[1] = TSide{u, kNoValue, u, t.f};
-                sidesSet = true;
-                lastParameter = u;
-            }
-            signChange = Opposite(t.f, lastValue);
-        }
+        const TTrial t = Trial(&signChange);
         const double f = t.f;
-        if (!found && noFallbacks && ((u0 == 0.0 && u == 0.0) || (u0 == 1.0 && u == 1.0)) &&
+        if (!s.found && noFallbacks &&
+            ((fixed == 0.0 && s.u == 0.0) || (fixed == 1.0 && s.u == 1.0)) &&
             std::abs(f) < kCoarse) {
-            found = true;
+            s.found = true;
         }
-        if (!found && t.c >= kCurved) {
-            const bool agree = SameStrictSign(f, t.sigma);
-            if (std::abs(f) < kFine) {
-                found = true;
-            } else {
-                if (pass == 0 || (twoSided && footTaken && u == foot)) {
-                    twoSided = false;
-                    state = agree ? TState::up : TState::down;
-                    (agree ? lowEnd : highEnd) = true;
-                }
-                if (state == TState::bisection) {
-                    if (bisections > kMaxBisections) {
-                        failed = true;
-                    } else if (agree) {
-                        lo = u;
-                        loValue = f;
-                        u = (u + hi) / 2.0;
-                    } else {
-                        hi = u;
-                        hiValue = f;
-                        u = (lo + u) / 2.0;
-                    }
-                    ++bisections;
-                } else if (!signChange) {
-                    lastParameter = u;
-                    lastValue = f;
-                    if (state == TState::up) {
-                        if (u == 1.0) {
-                            highEnd = true;
-                        } else {
-                            u = std::min(1.0, u + delta);
-                        }
-                    } else if (u == 0.0) {
-                        lowEnd = true;
-                    } else {
-                        u = std::max(0.0, u - delta);
-                    }
-                } else {
-                    lo = state == TState::up ? lastParameter : u;
-                    loValue = state == TState::up ? lastValue : f;
-                    hi = state == TState::up ? u : lastParameter;
-                    hiValue = state == TState::up ? f : lastValue;
-                    state = TState::bisection;
-                    twoSided = false;
-                    u = (lo + hi) / 2.0;
-                    bisections = 1;
-                }
-            }
-        } else if (!found) {
-            if (footTaken && u == foot && (IsZeroVector(tb) || std::abs(f) < kCoarse)) {
-                found = true;
-            } else if (!footTaken && pass == 0) {
-                u = EdgeFootParameter(surface, u0, vA, vB);
-                foot = u;
-                footTaken = true;
-                state = TState::up;
-                lowEnd = highEnd = false;
-                twoSided = true;
-                sidesSet = false;
-            } else if (twoSided && sidesSet && Opposite(f, sides[1 - side].value)) {
-                // The root lies between the two sides' last evaluated points.
-                const TSide& other = sides[1 - side];
-                const double p = other.lastValue == kNoValue ? other.parameter
-                                                             : other.lastParameter;
-                lo = std::min(u, p);
-                hi = std::max(u, p);
-                loValue = lo == u ? f : other.value;
-                hiValue = lo == u ? other.value : f;
-                state = TState::bisection;
-                twoSided = false;
-                bisections = 1;
-                u = (lo + hi) / 2.0;
-            } else if (state == TState::bisection) {
-                if (IsZeroVector(tb)) {
-                    state = TState::up;
-                    lowEnd = true;
-                    highEnd = false;
-                    delta = std::min((hi - lo) / 11.0, 0.01);
-                    lastParameter = lo;
-                    lastValue = loValue;
-                    u = lo + delta;
-                } else if (std::abs(f) < kFine) {
-                    found = true;
-                } else if (bisections > kMaxBisections) {
-                    failed = true;
-                } else if (SameStrictSign(f, loValue)) {
-                    lo = u;
-                    loValue = f;
-                    u = (u + hi) / 2.0;
-                    ++bisections;
-                } else if (SameStrictSign(f, hiValue)) {
-                    hi = u;
-                    hiValue = f;
-                    u = (lo + u) / 2.0;
-                    ++bisections;
-                } else {
-                    // f keeps the sign of neither bound: nothing would change on later passes.
-                    WarningBeep();
-                    failed = true;
-                }
-            } else {
-                const bool up = state == TState::up;
-                const double bound = up ? 1.0 : 0.0;
-                const double step = up ? delta : -delta;
-                if (std::abs(f) >= kCoarse) {
-                    if (f == kNoValue || !signChange) {
-                        if (f != kNoValue) {
-                            lastParameter = u;
-                            lastValue = f;
-                        }
-                        if (u == bound) {
-                            (up ? highEnd : lowEnd) = true;
-                        } else {
-                            u += step;
-                        }
-                    } else {
-                        twoSided = false;
-                        delta /= 2.0;
-                        u = lastParameter + (up ? delta : -delta);
-                    }
-                } else if (delta >= minStep) {
-                    twoSided = false;
-                    delta /= 2.0;
-                    u = lastParameter + (up ? delta : -delta);
-                } else {
-                    found = true;
-                }
-                u = Clamp01(u);
-            }
+        if (!s.found && t.c >= kCurved) {
+            CurvedStep(pass, f, SameStrictSign(f, t.sigma), signChange);
+        } else if (!s.found) {
+            FlatStep(pass, f, signChange);
         }
-        if (!found && !failed && lowEnd && highEnd) {
-            const bool low = u0 <= middle;
-            const Point3D& direction = low ? lowDirection : highDirection;
-            if (IsZeroVector(direction)) {
-                failed = true;
-            } else {
-                end = AddVectors(a, direction);
-                u = low ? -0.1 : 1.1;
-                found = fallback = true;
+        TakeFallback();
+        SwitchSides(f);
+    }
+
+private:
+    // The trial end at s.u evaluated; found when it meets A or its tangent is A's at A's
+    // parameter. The first trial of a two-sided start sets both sides.
+    TTrial Trial(bool* signChange) {
+        EdgePointDerivatives(surfaceIndex, s.u, request.vB, &s.b, &s.tb, &s.kb);
+        TTrial t;
+        if (NearlyEqual(s.u, fixed) && PointsNearlyEqual(s.tb, firstTangent)) {
+            s.found = true;
+        } else if (PointsNearlyEqual(s.b, first)) {
+            s.found = true;
+        } else {
+            t = TangentPlaneTest(first, firstTangent, s.b, s.tb, s.kb, s.u);
+            if (s.twoSided && !s.sidesSet) {
+                s.sides[0] = s.sides[1] = TSide{s.u, kNoValue, s.u, t.f};
+                s.sidesSet = true;
+                s.lastParameter = s.u;
             }
+            *signChange = Opposite(t.f, s.lastValue);
         }
-        if (!found && !failed && state != TState::bisection && twoSided && sidesSet) {
-            if (lowEnd || highEnd) {
-                twoSided = false;
+        return t;
+    }
+
+    // A curved edge: the sign of the test against the curvature's tells the direction.
+    void CurvedStep(int pass, double f, bool agree, bool signChange) {
+        if (std::abs(f) < kFine) {
+            s.found = true;
+            return;
+        }
+        if (pass == 0 || (s.twoSided && s.footTaken && s.u == s.foot)) {
+            s.twoSided = false;
+            s.state = agree ? TState::up : TState::down;
+            (agree ? s.lowEnd : s.highEnd) = true;
+        }
+        if (s.state == TState::bisection) {
+            if (s.bisections > kMaxBisections) {
+                s.failed = true;
+            } else if (agree) {
+                s.lo = s.u;
+                s.loValue = f;
+                s.u = (s.u + s.hi) / 2.0;
+            } else {
+                s.hi = s.u;
+                s.hiValue = f;
+                s.u = (s.lo + s.u) / 2.0;
             }
-            sides[side] = TSide{lastParameter, lastValue, u, f};
-            side = 1 - side;
-            lastParameter = sides[side].lastParameter;
-            lastValue = sides[side].lastValue;
-            u = sides[side].parameter;
-            state = state == TState::up ? TState::down : TState::up;
+            ++s.bisections;
+        } else if (!signChange) {
+            s.lastParameter = s.u;
+            s.lastValue = f;
+            if (s.state == TState::up) {
+                if (s.u == 1.0) {
+                    s.highEnd = true;
+                } else {
+                    s.u = std::min(1.0, s.u + s.delta);
+                }
+            } else if (s.u == 0.0) {
+                s.lowEnd = true;
+            } else {
+                s.u = std::max(0.0, s.u - s.delta);
+            }
+        } else {
+            const bool up = s.state == TState::up;
+            s.lo = up ? s.lastParameter : s.u;
+            s.loValue = up ? s.lastValue : f;
+            s.hi = up ? s.u : s.lastParameter;
+            s.hiValue = up ? f : s.lastValue;
+            s.state = TState::bisection;
+            s.twoSided = false;
+            s.u = (s.lo + s.hi) / 2.0;
+            s.bisections = 1;
         }
     }
-    if (!found) {
+
+    // A nearly straight edge: the foot of the perpendicular starts a new two-sided search, a
+    // sign change between the sides or along the march brackets the root.
+    void FlatStep(int pass, double f, bool signChange) {
+        if (s.footTaken && s.u == s.foot && (IsZeroVector(s.tb) || std::abs(f) < kCoarse)) {
+            s.found = true;
+        } else if (!s.footTaken && pass == 0) {
+            s.u = EdgeFootParameter(surfaceIndex, fixed, request.vA, request.vB);
+            s.foot = s.u;
+            s.footTaken = true;
+            s.state = TState::up;
+            s.lowEnd = s.highEnd = false;
+            s.twoSided = true;
+            s.sidesSet = false;
+        } else if (s.twoSided && s.sidesSet && Opposite(f, s.sides[1 - s.side].value)) {
+            BracketBetweenSides(f);
+        } else if (s.state == TState::bisection) {
+            BisectFlat(f);
+        } else {
+            March(f, signChange);
+        }
+    }
+
+    // The root lies between the two sides' last evaluated points.
+    void BracketBetweenSides(double f) {
+        const TSide& other = s.sides[1 - s.side];
+        const double p = other.lastValue == kNoValue ? other.parameter : other.lastParameter;
+        s.lo = std::min(s.u, p);
+        s.hi = std::max(s.u, p);
+        s.loValue = s.lo == s.u ? f : other.value;
+        s.hiValue = s.lo == s.u ? other.value : f;
+        s.state = TState::bisection;
+        s.twoSided = false;
+        s.bisections = 1;
+        s.u = (s.lo + s.hi) / 2.0;
+    }
+
+    void BisectFlat(double f) {
+        if (IsZeroVector(s.tb)) {
+            s.state = TState::up;
+            s.lowEnd = true;
+            s.highEnd = false;
+            s.delta = std::min((s.hi - s.lo) / 11.0, 0.01);
+            s.lastParameter = s.lo;
+            s.lastValue = s.loValue;
+            s.u = s.lo + s.delta;
+        } else if (std::abs(f) < kFine) {
+            s.found = true;
+        } else if (s.bisections > kMaxBisections) {
+            s.failed = true;
+        } else if (SameStrictSign(f, s.loValue)) {
+            s.lo = s.u;
+            s.loValue = f;
+            s.u = (s.u + s.hi) / 2.0;
+            ++s.bisections;
+        } else if (SameStrictSign(f, s.hiValue)) {
+            s.hi = s.u;
+            s.hiValue = f;
+            s.u = (s.lo + s.u) / 2.0;
+            ++s.bisections;
+        } else {
+            // f keeps the sign of neither bound: nothing would change on later passes.
+            WarningBeep();
+            s.failed = true;
+        }
+    }
+
+    // A step of the march up or down; the step halves near a root or a sign change.
+    void March(double f, bool signChange) {
+        const bool up = s.state == TState::up;
+        const double bound = up ? 1.0 : 0.0;
+        const double step = up ? s.delta : -s.delta;
+        if (std::abs(f) >= kCoarse) {
+            if (f == kNoValue || !signChange) {
+                if (f != kNoValue) {
+                    s.lastParameter = s.u;
+                    s.lastValue = f;
+                }
+                if (s.u == bound) {
+                    (up ? s.highEnd : s.lowEnd) = true;
+                } else {
+                    s.u += step;
+                }
+            } else {
+                s.twoSided = false;
+                s.delta /= 2.0;
+                s.u = s.lastParameter + (up ? s.delta : -s.delta);
+            }
+        } else if (s.delta >= minStep) {
+            s.twoSided = false;
+            s.delta /= 2.0;
+            s.u = s.lastParameter + (up ? s.delta : -s.delta);
+        } else {
+            s.found = true;
+        }
+        s.u = Clamp01(s.u);
+    }
+
+    // Both ends reached without a root: the direction of the side of the middle that u0
+    // lies on gives the second end.
+    void TakeFallback() {
+        if (s.found || s.failed || !s.lowEnd || !s.highEnd) {
+            return;
+        }
+        const bool low = fixed <= request.middle;
+        const Point3D& direction = low ? request.lowDirection : request.highDirection;
+        if (IsZeroVector(direction)) {
+            s.failed = true;
+        } else {
+            s.end = AddVectors(first, direction);
+            s.u = low ? -0.1 : 1.1;
+            s.found = s.fallback = true;
+        }
+    }
+
+    // The two-sided start marches each side in turn.
+    void SwitchSides(double f) {
+        if (s.found || s.failed || s.state == TState::bisection || !s.twoSided || !s.sidesSet) {
+            return;
+        }
+        if (s.lowEnd || s.highEnd) {
+            s.twoSided = false;
+        }
+        s.sides[s.side] = TSide{s.lastParameter, s.lastValue, s.u, f};
+        s.side = 1 - s.side;
+        s.lastParameter = s.sides[s.side].lastParameter;
+        s.lastValue = s.sides[s.side].lastValue;
+        s.u = s.sides[s.side].parameter;
+        s.state = s.state == TState::up ? TState::down : TState::up;
+    }
+
+    const int surfaceIndex;
+    const TLineElementSearch& request;
+    const double fixed; // u0 clamped
+    const Point3D first;
+    const Point3D firstTangent;
+    const bool noFallbacks;
+    const double minStep;
+    TSearchState s;
+};
+
+} // namespace
+
+bool FindLineElement(int surface, const TLineElementSearch& search, double* u1, Point3D* first,
+                     Point3D* second) {
+    const int passLimit = std::max(100, static_cast<int>(1.5 / search.delta));
+    double u = Clamp01(*u1);
+    const double u0 = Clamp01(search.u0);
+    if (NearlyEqual(u, u0)) {
+        u = u0;
+    }
+    const double entry = u;
+    Point3D a, ta, ka;
+    EdgePointDerivatives(surface, u0, search.vA, &a, &ta, &ka);
+    if (IsZeroVector(ta)) {
+        *u1 = entry;
+        return false;
+    }
+    TElementSearcher searcher(surface, search, u0, a, ta, entry);
+    for (int pass = 0; pass < passLimit && !searcher.State().found && !searcher.State().failed;
+         ++pass) {
+        searcher.Pass(pass);
+    }
+    const TSearchState& result = searcher.State();
+    if (!result.found) {
         *u1 = entry;
         return false;
     }
     *first = a;
-    *second = fallback ? end : b;
-    *u1 = u;
+    *second = result.fallback ? result.end : result.b;
+    *u1 = result.u;
     return true;
 }
 
@@ -392,7 +488,10 @@ void GenerateLineElements(int surface, int kind) {
         double answer = u;
         TLineElement e;
         e.type = 1;
-        if (FindLineElement(surface, u, &answer, 1.0, 0.0, 0.0, &a, &b, none, none, kEndStep)) {
+        TLineElementSearch search;
+        search.u0 = u;
+        search.delta = kEndStep;
+        if (FindLineElement(surface, search, &answer, &a, &b)) {
             on1[high] = u;
             on0[high] = answer;
             e.first = a;
@@ -400,8 +499,9 @@ void GenerateLineElements(int surface, int kind) {
             toEdge1[high] = VectorBetween(b, a);
         } else {
             answer = u;
-            if (!FindLineElement(surface, u, &answer, 0.0, 1.0, 0.0, &a, &b, none, none,
-                                 kEndStep)) {
+            search.vA = 0.0; // from the other edge
+            search.vB = 1.0;
+            if (!FindLineElement(surface, search, &answer, &a, &b)) {
                 continue;
             }
             on0[high] = u;
@@ -425,13 +525,13 @@ void GenerateLineElements(int surface, int kind) {
         Point3D a, b;
         if (sp >= 0.0 && sp <= 1.0) {
             double answer = tp;
-            ok = FindLineElement(surface, sp, &answer, 1.0, 0.0, m1, &a, &b, d01low, d01high, h);
+            ok = FindLineElement(surface, {sp, 1.0, 0.0, m1, d01low, d01high, h}, &answer, &a, &b);
             tp = answer;
             e.first = a;
             e.second = b;
         } else if (tp >= 0.0 && tp <= 1.0) {
             double answer = sp;
-            ok = FindLineElement(surface, tp, &answer, 0.0, 1.0, m0, &a, &b, d10low, d10high, h);
+            ok = FindLineElement(surface, {tp, 0.0, 1.0, m0, d10low, d10high, h}, &answer, &a, &b);
             sp = answer;
             e.first = b;
             e.second = a;

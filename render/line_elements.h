@@ -29,14 +29,23 @@ bool AppendLineElement(TSurface& surface, const TLineElement& element);
 // more: the end elements at u = 1 and u = 0, then the elements marched from the middle towards
 // u = 1 and then towards u = 0. A marched element's first end lies on the edge v = 1.
 void GenerateLineElements(int surface, int kind);
-// The element from the point at u0 on the edge v = vA to the point at *u1 on the edge v = vB,
-// searched from *u1 in steps of delta; true when found (*first and *second its ends). When the
-// whole edge holds none, the fallback direction of the side of middle that u0 lies on gives
-// the second end (A + direction) and *u1 becomes -0.1 (low) or 1.1 (high); a zero direction
-// fails. On failure *u1 is its clamped entry value.
-bool FindLineElement(int surface, double u0, double* u1, double vA, double vB, double middle,
-                     Point3D* first, Point3D* second, const Point3D& lowDirection,
-                     const Point3D& highDirection, double delta);
+// One search of a line element: from the point at u0 on the edge v = vA to the edge v = vB, in
+// steps of delta. When the whole edge holds none, the fallback direction of the side of middle
+// that u0 lies on gives the second end (A + direction); zero directions: no fallback.
+struct TLineElementSearch {
+    double u0 = 0.0;
+    double vA = 1.0;
+    double vB = 0.0;
+    double middle = 0.0;
+    Point3D lowDirection;
+    Point3D highDirection;
+    double delta = 0.01;
+};
+// The element of the search whose second end is searched from *u1; true when found (*first
+// and *second its ends, *u1 the second end's parameter: -0.1 (low) or 1.1 (high) for a
+// fallback). A zero fallback direction fails; on failure *u1 is its clamped entry value.
+bool FindLineElement(int surface, const TLineElementSearch& search, double* u1, Point3D* first,
+                     Point3D* second);
 // The parameter in 0..1 on the edge v = vB of the foot of the perpendicular from S(u, vA).
 double EdgeFootParameter(int surface, double u, double vA, double vB);
 double DistanceSquared(const Point3D& a, const Point3D& b);

@@ -267,10 +267,10 @@ void ControlPointDragTracker::BeginFeedback() {
     begun = 1;
 }
 
-void ControlPointDragTracker::DrawPointMarks(int mode) const {
+void ControlPointDragTracker::DrawPointMarks(int penMode) const {
     const int labels = DesignDrawingSettings().ShowLabels;
-    DrawDesignZeroPoint(ViewRect(), viewKind, mode, Scale(), labels);
-    DrawRotationPoint(ViewRect(), viewKind, mode, Scale(), labels);
+    DrawDesignZeroPoint(ViewRect(), viewKind, penMode, Scale(), labels);
+    DrawRotationPoint(ViewRect(), viewKind, penMode, Scale(), labels);
 }
 
 void ControlPointDragTracker::BuildRubberBand() {
@@ -363,9 +363,9 @@ void ControlPointDragTracker::AddRubberBandEdge(int surface, int row, int column
     band.edges.emplace_back(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
 }
 
-void ControlPointDragTracker::DrawRubberBand(int mode) const {
+void ControlPointDragTracker::DrawRubberBand(int penMode) const {
     const TRubberBand& band = RubberBand();
-    SetElementPen(mode, element_kind::net, 1, 0);
+    SetElementPen(penMode, element_kind::net, 1, 0);
     // Every caller clips to the dragged view already.
     TClipSaver clip;
     if (CurrentViewNumber() != viewKind) {
@@ -388,8 +388,8 @@ void ControlPointDragTracker::DrawFeedback() {
     }
     const IntRect r = ViewRect();
     const PenAndColours saved = SavePenAndColours();
-    const platform::Point current = CurrentPoint();
-    newPixel = {current.x, current.y};
+    const platform::Point mouse = CurrentPoint();
+    newPixel = {mouse.x, mouse.y};
     if (ShiftKeyDown() && CurrentViewNumber() != 1) {
         platform::Point p{newPixel.x, newPixel.y};
         ConstrainToAxis(anchor.x, anchor.y, &p);
@@ -472,8 +472,8 @@ void ControlPointDragTracker::ComputeDragStep() {
                                   next.z - grabbedOrigin.z};
         static constexpr int kHints[5] = {0, 0, 0, 1, 2};
         const int hint = kind == 1 ? PerspectiveDragPlane() : kHints[std::clamp(kind, 0, 4)];
-        const int axis = ChooseConstrainedAxis(totals, hint);
-        step[axis] -= totals[axis];
+        const int cancel = ChooseConstrainedAxis(totals, hint);
+        step[cancel] -= totals[cancel];
     }
     stepDelta = {step[0], step[1], step[2]};
     const IntPoint from = PixelOf(old, Scale());
@@ -539,20 +539,20 @@ void ControlPointDragTracker::UpdateMeshes() {
     }
 }
 
-void ControlPointDragTracker::RedrawMovedSurfacesInViews(int mode) const {
-    RedrawMovedSurfaces(mode, viewKind);
+void ControlPointDragTracker::RedrawMovedSurfacesInViews(int penMode) const {
+    RedrawMovedSurfaces(penMode, viewKind);
     if (DesignPrefValues().refreshType != 2) {
         return;
     }
     for (int k = 1; k <= 4; ++k) {
         const IntRect& r = ViewTables().viewRect[k];
         if (k != viewKind && r.right > r.left && r.bottom > r.top) {
-            RedrawMovedSurfaces(mode, k);
+            RedrawMovedSurfaces(penMode, k);
         }
     }
 }
 
-void ControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
+void ControlPointDragTracker::RedrawMovedSurfaces(int penMode, int kind) const {
     std::optional<TPortGuard> other;
     std::optional<TDrawStateSaver> saved;
     if (kind != CurrentViewNumber()) {
@@ -563,7 +563,7 @@ void ControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
         }
         other.emplace(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
         saved.emplace();
-        SetElementPen(mode, element_kind::background, 0, 0);
+        SetElementPen(penMode, element_kind::background, 0, 0);
     }
     const TDisplaySwitches& shown = DisplaySwitches();
     if (shown.ShowIntersections != 0) {
@@ -577,22 +577,22 @@ void ControlPointDragTracker::RedrawMovedSurfaces(int mode, int kind) const {
         if (movedFlags[static_cast<std::size_t>(s)] == 0 || GetSurface(s)->visible == 0) {
             continue;
         }
-        DrawSurfaceLines(rect, kind, s, mode, scale);
-        DrawSurfaceLineElements(s, rect, kind, scale, 1, mode);
+        DrawSurfaceLines(rect, kind, s, penMode, scale);
+        DrawSurfaceLineElements(s, rect, kind, scale, 1, penMode);
         if (kind == 1 || kind == 2) {
-            DrawSurfaceSections(rect, kind, s, mode, scale);
+            DrawSurfaceSections(rect, kind, s, penMode, scale);
         }
         if (kind == 1 || kind == 4) {
-            DrawSurfaceWaterlines(rect, kind, s, mode, scale);
+            DrawSurfaceWaterlines(rect, kind, s, penMode, scale);
         }
         if (buttocks) {
-            DrawSurfaceButtocks(rect, kind, s, mode, scale);
+            DrawSurfaceButtocks(rect, kind, s, penMode, scale);
         }
         if (diagonals) {
-            DrawSurfaceDiagonals(rect, kind, s, mode, scale);
+            DrawSurfaceDiagonals(rect, kind, s, penMode, scale);
         }
         if (shown.ShowIntersections != 0) {
-            DrawSurfaceIntersections(rect, kind, s, mode, scale);
+            DrawSurfaceIntersections(rect, kind, s, penMode, scale);
         }
     }
 }

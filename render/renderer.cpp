@@ -280,10 +280,11 @@ int Ceiling(double v) {
 
 class TRasteriser {
 public:
-    explicit TRasteriser(TShadeRenderer& r, bool perspective)
+    explicit TRasteriser(TShadeRenderer& r, bool perspectiveView)
         : width(r.colourBuffer.width), height(r.colourBuffer.height),
           colour(r.colourBuffer.pixels.data()), depth(r.depthBuffer.data()),
-          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step), perspective(perspective) {}
+          left(r.bufferRect.left), top(r.bufferRect.top), step(r.step),
+          perspective(perspectiveView) {}
 
     TCellPoint Cell(double deviceX, double deviceY, double viewDepth) const {
         const double offset = (step - 1) * 0.5;
@@ -308,6 +309,7 @@ public:
         const double b =
             ((q1.x - q0.x) * (q2.key - q0.key) - (q2.x - q0.x) * (q1.key - q0.key)) / det;
         const double c = q0.key - a * q0.x - b * q0.y;
+        const TKeyPlane plane{a, b, c};
         // Top to bottom: the long edge p0-p2 on one side, p0-p1 then p1-p2 on the other.
         const TCellPoint* p0 = &q0;
         const TCellPoint* p1 = &q1;
@@ -326,11 +328,11 @@ public:
         const int rowMiddle = std::clamp(static_cast<int>(std::ceil(p1->y)), rowFirst, height);
         const int rowEnd = std::clamp(static_cast<int>(std::ceil(p2->y)), rowFirst, height);
         if (rowMiddle > rowFirst) {
-            Rows(rowFirst, rowMiddle, *p0, longSlope, *p0, (p1->x - p0->x) / (p1->y - p0->y), a, b,
-                 c, pixel);
+            Rows(rowFirst, rowMiddle, *p0, longSlope, *p0, (p1->x - p0->x) / (p1->y - p0->y), plane,
+                 pixel);
         }
         if (rowEnd > rowMiddle) {
-            Rows(rowMiddle, rowEnd, *p0, longSlope, *p1, (p2->x - p1->x) / (p2->y - p1->y), a, b, c,
+            Rows(rowMiddle, rowEnd, *p0, longSlope, *p1, (p2->x - p1->x) / (p2->y - p1->y), plane,
                  pixel);
         }
     }
@@ -384,10 +386,18 @@ public:
     }
 
 private:
+    // The key over the cells: a x + b y + c.
+    struct TKeyPlane {
+        double a;
+        double b;
+        double c;
+    };
+
     // Rows first..end - 1 between the edge through a with slope sa (x per row) and the edge
     // through e with slope se, each span left-inclusive.
     void Rows(int first, int end, const TCellPoint& a, double sa, const TCellPoint& e, double se,
-              double ka, double kb, double kc, std::uint32_t pixel) {
+              const TKeyPlane& plane, std::uint32_t pixel) {
+        const double ka = plane.a, kb = plane.b, kc = plane.c;
         for (int y = first; y < end; ++y) {
             const double xa = a.x + (y - a.y) * sa;
             const double xe = e.x + (y - e.y) * se;

@@ -87,12 +87,19 @@ void DrawLine(const IntRect& rect, int kind, const TViewScale& scale, int pass, 
                     0);
 }
 
-// One family of parameter lines: g = first..last of u lines (alongV) or v lines.
+// Lines g = first..last of the u lines (alongV) or the v lines.
+struct TLineFamily {
+    int alongV = 1;
+    int first = 0;
+    int last = 0;
+};
+
 void DrawParameterLines(const IntRect& rect, int kind, int surface, int mode,
-                        const TViewScale& scale, int pass, int alongV, int first, int last) {
+                        const TViewScale& scale, int pass, const TLineFamily& family) {
+    const int alongV = family.alongV;
     TSurface& s = *GetSurface(surface);
     TCurveArray& lines = alongV != 0 ? s.uLines : s.vLines;
-    for (int g = first; g <= last; ++g) {
+    for (int g = family.first; g <= family.last; ++g) {
         SetElementPen(mode, element_kind::parametrics, 1, surface);
         TCurve& line = CurveAtPosition(lines, g);
         if (s.paramLinesDirty != 0) {
@@ -111,12 +118,12 @@ void DrawParametrics(const IntRect& rect, int kind, int surface, int mode,
     if (mesh) {
         Exchange().ExportBeginMesh(n + 1, n + 1);
         SetExportMeshOpen(1);
-        DrawParameterLines(rect, kind, surface, mode, scale, pass, 1, 0, n);
+        DrawParameterLines(rect, kind, surface, mode, scale, pass, {1, 0, n});
         SetExportMeshOpen(0);
         Exchange().ExportEndMesh();
     } else {
-        DrawParameterLines(rect, kind, surface, mode, scale, pass, 1, 1, n - 1);
-        DrawParameterLines(rect, kind, surface, mode, scale, pass, 0, 1, n - 1);
+        DrawParameterLines(rect, kind, surface, mode, scale, pass, {1, 1, n - 1});
+        DrawParameterLines(rect, kind, surface, mode, scale, pass, {0, 1, n - 1});
     }
     GetSurface(surface)->paramLinesDirty = 0;
 }

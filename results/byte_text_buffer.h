@@ -12,7 +12,7 @@
 class ByteTextBuffer : public TTextBuffer {
 public:
     ByteTextBuffer() = default;
-    explicit ByteTextBuffer(int growBy) { SetSize(0, growBy); }
+    explicit ByteTextBuffer(int growth) { SetSize(0, growth); }
 
     // Empties the buffer, rewinds, and appends the text.
     void SetText(const std::string& text);

@@ -27,7 +27,7 @@ void UpdateResultSheetCaptions();
 // The rows of one results sheet kind; every cell from FormatResultCell.
 class ResultSheetSource : public TGridDataSource {
 public:
-    explicit ResultSheetSource(int kind) : kind(kind) {}
+    explicit ResultSheetSource(int sheetKind) : kind(sheetKind) {}
     void GetCell(std::int16_t row, std::int16_t column, BrowserCell* cell) override;
     std::int32_t RowCount() override { return ResultSheetRowCount(kind); }
     int Kind() const { return kind; }

@@ -64,7 +64,7 @@ public:
     TBrowserWnd* Grid() const { return grid.get(); }
     std::int32_t SheetNumber() const { return sheetNumber; }
     void SetSheetNumber(std::int32_t number) { sheetNumber = number; }
-    void SetTabWindow(TMultiSheetView* window) { tabWindow = window; }
+    void SetTabWindow(TMultiSheetView* leafWindow) { tabWindow = leafWindow; }
 
     // The sheet's commands: the grid's (undo and redo included), Font, zoom reset, print,
     // preview and a greyed Cut.

@@ -44,11 +44,11 @@ void RefreshResultTables() {
 
 // Both dialogs ------------------------------------------------------------------------------
 
-TColumnChoiceDialog::TColumnChoiceDialog(int templateId, int windowKind, int boxTotal,
+TColumnChoiceDialog::TColumnChoiceDialog(int dialogTemplate, int windowKind, int boxTotal,
                                          int firstBoxId, int horizontalId,
-                                         platform::Window* parent)
-    : TDialog(templateId, parent), kind(windowKind), boxCount(boxTotal), firstBox(firstBoxId),
-      horizontalRadio(horizontalId) {
+                                         platform::Window* parentWindow)
+    : TDialog(dialogTemplate, parentWindow), kind(windowKind), boxCount(boxTotal),
+      firstBox(firstBoxId), horizontalRadio(horizontalId) {
     CORVALIND_CHECK(boxTotal >= 0 && boxTotal <= kMaxBoxes, "a column dialog has 0..25 boxes");
 }
 
@@ -92,9 +92,9 @@ void TColumnChoiceDialog::StoreReference() {
 
 // Column Selection ---------------------------------------------------------------------------
 
-TColumnSelectionDialog::TColumnSelectionDialog(int windowKind, platform::Window* parent)
+TColumnSelectionDialog::TColumnSelectionDialog(int windowKind, platform::Window* parentWindow)
     : TColumnChoiceDialog(kSelectionTemplate, windowKind, kSelectionBoxes, kFirstSelectionBox,
-                          kSelectionHorizontal, parent) {}
+                          kSelectionHorizontal, parentWindow) {}
 
 bool TColumnSelectionDialog::OwnsTable() const {
     return kind == result_window::hydrostatics || kind == result_window::equilibrium ||
@@ -126,9 +126,9 @@ void TColumnSelectionDialog::OnOK() {
 
 // Select Stability Columns -------------------------------------------------------------------
 
-TStabilityColumnsDialog::TStabilityColumnsDialog(int windowKind, platform::Window* parent)
+TStabilityColumnsDialog::TStabilityColumnsDialog(int windowKind, platform::Window* parentWindow)
     : TColumnChoiceDialog(kStabilityTemplate, windowKind, kStabilityBoxes, kFirstStabilityBox,
-                          kStabilityHorizontal, parent) {}
+                          kStabilityHorizontal, parentWindow) {}
 
 bool TStabilityColumnsDialog::OnInitDialog() {
     TDialog::OnInitDialog();

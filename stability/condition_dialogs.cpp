@@ -222,8 +222,8 @@ void DrawGroundingPreview(const IntRect& rect) {
 
 // Both dialogs ------------------------------------------------------------------------------
 
-TConditionDialog::TConditionDialog(int templateId, platform::Window* parent)
-    : TStabilityDialog(templateId, parent) {
+TConditionDialog::TConditionDialog(int dialogTemplate, platform::Window* parentWindow)
+    : TStabilityDialog(dialogTemplate, parentWindow) {
     RegisterUserControlClass();
 }
 
@@ -250,16 +250,16 @@ bool TConditionDialog::FieldsAndGate() {
 }
 
 void TConditionDialog::RefuseText(const TFieldCheck& check, int label,
-                                  const std::string& previous) {
-    GetDialogItem(Ref(), check.id).SetText(previous);
+                                  const std::string& previousText) {
+    GetDialogItem(Ref(), check.id).SetText(previousText);
     WarningBeep();
     RefuseField(check, ItemText(label));
 }
 
 // Waveform -----------------------------------------------------------------------------------
 
-TWaveformDialog::TWaveformDialog(platform::Window* parent)
-    : TConditionDialog(kWaveformTemplate, parent) {}
+TWaveformDialog::TWaveformDialog(platform::Window* parentWindow)
+    : TConditionDialog(kWaveformTemplate, parentWindow) {}
 
 void TWaveformDialog::DoDataExchange(TDataExchange* dx) {
     TConditionDialog::DoDataExchange(dx);
@@ -424,8 +424,8 @@ Point3D KeelPoint(double x) {
 
 } // namespace
 
-TGroundingDialog::TGroundingDialog(platform::Window* parent)
-    : TConditionDialog(kGroundingTemplate, parent) {}
+TGroundingDialog::TGroundingDialog(platform::Window* parentWindow)
+    : TConditionDialog(kGroundingTemplate, parentWindow) {}
 
 void TGroundingDialog::DoDataExchange(TDataExchange* dx) {
     TConditionDialog::DoDataExchange(dx);

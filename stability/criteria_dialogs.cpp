@@ -168,8 +168,8 @@ int RunModal() {
 
 // Criteria dialogs ------------------------------------------------------------------------------
 
-TCriteriaDialog::TCriteriaDialog(const TCriteriaLayout& layout, platform::Window* parent)
-    : TStabilityDialog(layout.templateId, parent), layout_(layout) {
+TCriteriaDialog::TCriteriaDialog(const TCriteriaLayout& layout, platform::Window* parentWindow)
+    : TStabilityDialog(layout.templateId, parentWindow), layout_(layout) {
     CORVALIND_CHECK(layout.rules.size() <= kMaxRules && layout.fields.size() <= kMaxFields,
                     "a criteria layout holds at most 6 rules and 9 fields");
 }
@@ -365,21 +365,21 @@ void TCriteriaDialog::Store() {
     }
 }
 
-TCustomCriteriaDialog::TCustomCriteriaDialog(platform::Window* parent)
-    : TCriteriaDialog(CustomLayout(), parent) {}
+TCustomCriteriaDialog::TCustomCriteriaDialog(platform::Window* parentWindow)
+    : TCriteriaDialog(CustomLayout(), parentWindow) {}
 
-THeelingArmDialog::THeelingArmDialog(platform::Window* parent)
-    : TCriteriaDialog(HeelingArmLayout(), parent) {}
+THeelingArmDialog::THeelingArmDialog(platform::Window* parentWindow)
+    : TCriteriaDialog(HeelingArmLayout(), parentWindow) {}
 
-TUSLCriteriaDialog::TUSLCriteriaDialog(platform::Window* parent)
-    : TCriteriaDialog(USLLayout(), parent) {}
+TUSLCriteriaDialog::TUSLCriteriaDialog(platform::Window* parentWindow)
+    : TCriteriaDialog(USLLayout(), parentWindow) {}
 
 void TUSLCriteriaDialog::AfterStore() {
     SetStabstages();
 }
 
-TUSNavyCriteriaDialog::TUSNavyCriteriaDialog(platform::Window* parent)
-    : TCriteriaDialog(USNavyLayout(), parent) {}
+TUSNavyCriteriaDialog::TUSNavyCriteriaDialog(platform::Window* parentWindow)
+    : TCriteriaDialog(USNavyLayout(), parentWindow) {}
 
 void TUSNavyCriteriaDialog::AfterStore() {
     StabilityCriteria(9).enabled = StabilityCriteria(8).enabled;
@@ -387,11 +387,11 @@ void TUSNavyCriteriaDialog::AfterStore() {
     SetStabstages();
 }
 
-TMARPOLCriteriaDialog::TMARPOLCriteriaDialog(platform::Window* parent)
-    : TCriteriaDialog(MARPOLLayout(), parent) {}
+TMARPOLCriteriaDialog::TMARPOLCriteriaDialog(platform::Window* parentWindow)
+    : TCriteriaDialog(MARPOLLayout(), parentWindow) {}
 
-TIMOCriteriaDialog::TIMOCriteriaDialog(platform::Window* parent)
-    : TCriteriaDialog(IMOLayout(), parent) {}
+TIMOCriteriaDialog::TIMOCriteriaDialog(platform::Window* parentWindow)
+    : TCriteriaDialog(IMOLayout(), parentWindow) {}
 
 // Error values -----------------------------------------------------------------------------------
 

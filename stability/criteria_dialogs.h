@@ -123,8 +123,8 @@ public:
 // case 0.001..1, a value outside (or no number) replaced by the nearer limit with a beep.
 class TErrorValuesDialog : public TStabilityDialog {
 public:
-    explicit TErrorValuesDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5140, parent) {}
+    explicit TErrorValuesDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5140, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

@@ -128,8 +128,8 @@ void JudgeRange(int n) {
 
 class TLargeAngleEvaluation {
 public:
-    TLargeAngleEvaluation(const THydroStageArray& stages, const StageRunState& run)
-        : stages(stages), run(run), upright(UprightOf(stages, run)) {}
+    TLargeAngleEvaluation(const THydroStageArray& stageArray, const StageRunState& runState)
+        : stages(stageArray), run(runState), upright(UprightOf(stageArray, runState)) {}
 
     // Criterion n's own step; false when the common rule is not to follow.
     bool Judge(int n);

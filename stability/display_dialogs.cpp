@@ -27,13 +27,14 @@ constexpr int kStationsLabel = 5069;
 
 } // namespace
 
-TSectionCalcOptionsDialog::TSectionCalcOptionsDialog(std::int32_t sectionsInFile,
-                                                     std::int32_t deleteRedundant,
-                                                     std::int32_t includePlating,
-                                                     std::int32_t useTrimmed,
-                                                     platform::Window* parent)
-    : TSetupDialog(5061, parent), includePlating(includePlating), deleteRedundant(deleteRedundant),
-      useTrimmed(useTrimmed), sectionsInFile(sectionsInFile) {}
+TSectionCalcOptionsDialog::TSectionCalcOptionsDialog(std::int32_t initialSectionsInFile,
+                                                     std::int32_t initialDeleteRedundant,
+                                                     std::int32_t initialIncludePlating,
+                                                     std::int32_t initialUseTrimmed,
+                                                     platform::Window* parentWindow)
+    : TSetupDialog(5061, parentWindow), includePlating(initialIncludePlating),
+      deleteRedundant(initialDeleteRedundant), useTrimmed(initialUseTrimmed),
+      sectionsInFile(initialSectionsInFile) {}
 
 bool TSectionCalcOptionsDialog::OnInitDialog() {
     TDialog::OnInitDialog();

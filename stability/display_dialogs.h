@@ -43,8 +43,8 @@ private:
 // surface's waterline-recompute mark to the waterlines switch.
 class THydroContoursDialog final : public TSetupDialog {
 public:
-    explicit THydroContoursDialog(platform::Window* parent = nullptr)
-        : TSetupDialog(5129, parent) {}
+    explicit THydroContoursDialog(platform::Window* parentWindow = nullptr)
+        : TSetupDialog(5129, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

@@ -224,7 +224,8 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
 
 // The Density dialog ---------------------------------------------------------------------------
 
-TDensityDialog::TDensityDialog(platform::Window* parent) : TGridDialog(kTemplate, parent) {}
+TDensityDialog::TDensityDialog(platform::Window* parentWindow)
+    : TGridDialog(kTemplate, parentWindow) {}
 
 bool TDensityDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -304,8 +305,9 @@ int RunDensityDialog() {
 
 // The Fluid Analysis dialog --------------------------------------------------------------------
 
-TFluidAnalysisDialog::TFluidAnalysisDialog(std::int32_t simulate, platform::Window* parent)
-    : TStabilityDialog(5120, parent), simulate(simulate) {}
+TFluidAnalysisDialog::TFluidAnalysisDialog(std::int32_t initialSimulate,
+                                           platform::Window* parentWindow)
+    : TStabilityDialog(5120, parentWindow), simulate(initialSimulate) {}
 
 bool TFluidAnalysisDialog::OnInitDialog() {
     TDialog::OnInitDialog();

@@ -74,16 +74,17 @@ bool ReadLength(const std::string& text, double* value) {
 
 } // namespace
 
-TSpecifiedConditionsDialog::TSpecifiedConditionsDialog(const TSpecifiedCondition& condition,
-                                                       const AnalysisSettings& settings,
-                                                       bool heelLocked, platform::Window* parent)
-    : TStabilityDialog(5121, parent), condition(condition), settings(settings),
-      heelLocked(heelLocked) {
+TSpecifiedConditionsDialog::TSpecifiedConditionsDialog(const TSpecifiedCondition& initialCondition,
+                                                       const AnalysisSettings& initialSettings,
+                                                       bool initialHeelLocked,
+                                                       platform::Window* parentWindow)
+    : TStabilityDialog(5121, parentWindow), condition(initialCondition), settings(initialSettings),
+      heelLocked(initialHeelLocked) {
     const Point3D zero = GetZeroPoint();
-    trim = settings.fixedTrim;
-    relativeLcg = condition.lcg - zero.x;
-    vcgHeight = zero.z - condition.vcg;
-    relativeTcg = condition.tcg - zero.y;
+    trim = initialSettings.fixedTrim;
+    relativeLcg = initialCondition.lcg - zero.x;
+    vcgHeight = zero.z - initialCondition.vcg;
+    relativeTcg = initialCondition.tcg - zero.y;
 }
 
 void TSpecifiedConditionsDialog::Show(int id, const std::string& text) {

@@ -26,7 +26,8 @@ std::string HeightText(double stored); // FormatLengthText of stored + HeightDat
 // selected, to be mended.
 class TStabilityDialog : public TSetupDialog {
 public:
-    TStabilityDialog(int templateId, platform::Window* parent) : TSetupDialog(templateId, parent) {}
+    TStabilityDialog(int dialogTemplate, platform::Window* parentWindow)
+        : TSetupDialog(dialogTemplate, parentWindow) {}
 
 protected:
     // A length (a height above the datum shown when height) read into *value; false with the
@@ -49,8 +50,8 @@ protected:
 
 class THeelSetupDialog : public TStabilityDialog {
 public:
-    explicit THeelSetupDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5100, parent) {}
+    explicit THeelSetupDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5100, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -73,8 +74,8 @@ private:
 
 class TTrimSetupDialog : public TStabilityDialog {
 public:
-    explicit TTrimSetupDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5104, parent) {}
+    explicit TTrimSetupDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5104, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -95,8 +96,8 @@ private:
 
 class TCalcHydrostaticsDialog : public TStabilityDialog {
 public:
-    explicit TCalcHydrostaticsDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5101, parent) {}
+    explicit TCalcHydrostaticsDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5101, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
@@ -115,8 +116,8 @@ protected:
 
 class TDisplacementRangeDialog : public TStabilityDialog {
 public:
-    explicit TDisplacementRangeDialog(platform::Window* parent = nullptr)
-        : TStabilityDialog(5111, parent) {}
+    explicit TDisplacementRangeDialog(platform::Window* parentWindow = nullptr)
+        : TStabilityDialog(5111, parentWindow) {}
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;

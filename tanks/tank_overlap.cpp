@@ -127,8 +127,9 @@ void ShowOverlapMessage(const TTank& p, const TTank& q) {
 }
 
 TOverlapDialog::TOverlapDialog(std::string firstName, std::string secondName,
-                               platform::Window* parent)
-    : TDialog(kTemplate, parent), first(std::move(firstName)), second(std::move(secondName)) {}
+                               platform::Window* parentWindow)
+    : TDialog(kTemplate, parentWindow), first(std::move(firstName)), second(std::move(secondName)) {
+}
 
 bool TOverlapDialog::OnInitDialog() {
     TDialog::OnInitDialog();

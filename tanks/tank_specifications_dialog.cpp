@@ -19,9 +19,9 @@ constexpr int kStructureUse = 1;
 
 } // namespace
 
-TTankSpecificationsDialog::TTankSpecificationsDialog(int item, platform::Window* parent)
-    : TSetupDialog(5130, parent), item(item) {
-    GetTankCopy(&copy, item);
+TTankSpecificationsDialog::TTankSpecificationsDialog(int tankItem, platform::Window* parentWindow)
+    : TSetupDialog(5130, parentWindow), item(tankItem) {
+    GetTankCopy(&copy, tankItem);
     for (int s = 1; s <= SurfaceCount(); ++s) {
         const TSurface* surface = GetSurface(s);
         if (surface->use != kStructureUse) {
@@ -29,7 +29,7 @@ TTankSpecificationsDialog::TTankSpecificationsDialog(int item, platform::Window*
         }
         const int n = surfaceList.Count() + 1;
         if (surfaceList.SetCount(n) == 0) {
-            continue; // no item for it: the surface is not offered
+            continue; // no tankItem for it: the surface is not offered
         }
         TTextItem& entry = surfaceList.Item(n);
         GetSurfaceName(s, &entry.text);

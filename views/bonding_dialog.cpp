@@ -16,7 +16,7 @@ constexpr int kLockedSurfaceItem = 1;
 
 } // namespace
 
-TBondingDialog::TBondingDialog(platform::Window* parent) : TDialog(5049, parent) {
+TBondingDialog::TBondingDialog(platform::Window* parentWindow) : TDialog(5049, parentWindow) {
     RegisterPictureButtonClass();
 }
 

@@ -37,12 +37,14 @@ int DrawingIndex(ContourFamily family, int k) {
 
 } // namespace
 
-TContourElements::TContourElements(ContourFamily family, TSurface& surface, int perSurface)
-    : family(family), surface(surface) {
-    const bool parametric = family == ContourFamily::wLines || family == ContourFamily::uLines;
+TContourElements::TContourElements(ContourFamily contourFamily, TSurface& surfaceRecord,
+                                   int perSurface)
+    : family(contourFamily), surface(surfaceRecord) {
+    const bool parametric =
+        contourFamily == ContourFamily::wLines || contourFamily == ContourFamily::uLines;
     first = parametric ? 2 : 1;
-    last = std::min(LastElement(family, surface), perSurface);
-    firstSide = family == ContourFamily::intersections ? 1 : 0;
+    last = std::min(LastElement(contourFamily, surfaceRecord), perSurface);
+    firstSide = contourFamily == ContourFamily::intersections ? 1 : 0;
 }
 
 TCurve& TContourElements::Curve(int k, int kind) const {

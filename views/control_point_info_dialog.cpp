@@ -81,8 +81,9 @@ bool SetControlPointValue(int surface, int row, int column, int code, double val
     return true;
 }
 
-TControlPointInfoDialog::TControlPointInfoDialog(const TCPRef& point, platform::Window* parent)
-    : TPointFieldsDialog(5034, parent), reference(point) {}
+TControlPointInfoDialog::TControlPointInfoDialog(const TCPRef& point,
+                                                 platform::Window* parentWindow)
+    : TPointFieldsDialog(5034, parentWindow), reference(point) {}
 
 void TControlPointInfoDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

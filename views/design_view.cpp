@@ -338,8 +338,8 @@ void TLView::Deselect() {
 }
 
 void TLView::TakeKeyboard() {
-    if (platform::Window* window = GetSafeHwnd(); window != nullptr && !window->HasFocus()) {
-        window->SetFocus(); // Escape and the arrows reach the view in front
+    if (platform::Window* own = GetSafeHwnd(); own != nullptr && !own->HasFocus()) {
+        own->SetFocus(); // Escape and the arrows reach the view in front
     }
 }
 
@@ -447,8 +447,8 @@ void TLView::TrackInsetCrossHair(const IntPoint& p) {
     }
 }
 
-void TLView::KeyDown(int key, int /*shift*/) {
-    const int code = key & 0xFF;
+void TLView::KeyDown(int keyCode, int /*shift*/) {
+    const int code = keyCode & 0xFF;
     if (code == kEscapeKey && DisarmViewTool()) {
         return;
     }

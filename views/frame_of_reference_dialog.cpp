@@ -32,8 +32,8 @@ constexpr int kBackgroundElement = 2; // the element colour of a design view's b
 constexpr double kPreviewZoom = 0.98;
 // String list 1791: the fields' names in field order, and the perpendiculars' order message.
 constexpr int kFieldTextList = 1791;
-constexpr int kFirstFieldName = 59; // DWL, Baseline, Aft Perp., Fwd Perp.
-constexpr int kOrderMessage = 63;   // "^0 must be forward of ^1 (more than ^2)."
+constexpr int kFirstFieldName = 59;   // DWL, Baseline, Aft Perp., Fwd Perp.
+constexpr int kOrderMessage = 63;     // "^0 must be forward of ^1 (more than ^2)."
 constexpr int kFindBasePrecision = 3; // edge curves of 64 steps
 
 int FieldId(int field) {
@@ -165,8 +165,8 @@ void DrawFrameOfReferencePreview(const IntRect& rect, const TFrameOfReference& f
 
 // TFrameOfReferenceDialog --------------------------------------------------------------------
 
-TFrameOfReferenceDialog::TFrameOfReferenceDialog(platform::Window* parent)
-    : TSetupDialog(5103, parent) {
+TFrameOfReferenceDialog::TFrameOfReferenceDialog(platform::Window* parentWindow)
+    : TSetupDialog(5103, parentWindow) {
     RegisterUserControlClass();
 }
 

@@ -236,9 +236,9 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
     if (document == nullptr) {
         return;
     }
-    TGraphicsPort* port = CurrentPort();
+    TGraphicsPort* viewPort = CurrentPort();
     PenState pen;
-    port->GetPenState(&pen);
+    viewPort->GetPenState(&pen);
     const TViewScale scale = ViewScale(rect, kind);
     const bool hullMarks = document->HullCentreMarksKnown();
     const struct {
@@ -259,7 +259,7 @@ void OndrelView::DrawCentreMarks(const IntRect& rect, int kind) const {
                                                   GetIndString(kCentreMarkTexts, mark.item),
                                                   mark.shape, kLabelElement, kLabelElement);
     }
-    port->SetPenState(pen);
+    viewPort->SetPenState(pen);
 }
 
 bool OndrelView::GetDefaultPlacement(bool minimise, const IntRect& a,
@@ -279,8 +279,8 @@ void OndrelView::GetTitle(std::string* out) const {
     kvTView::GetTitle(out);
 }
 
-void OndrelView::KeyDown(int key, int /*shift*/) {
-    if ((key & 0xFF) == kEscapeKey) {
+void OndrelView::KeyDown(int keyCode, int /*shift*/) {
+    if ((keyCode & 0xFF) == kEscapeKey) {
         DisarmViewTool();
     }
 }

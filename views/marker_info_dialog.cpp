@@ -98,8 +98,8 @@ void SetMarkerValue(int index, int code, double value) {
     SetMarker(index, m.x, m.y, m.z, m.hidden, m.station, m.screenX, m.screenY, m.tag);
 }
 
-TMarkerInfoDialog::TMarkerInfoDialog(int marker, platform::Window* parent)
-    : TPointFieldsDialog(5035, parent), index(marker) {}
+TMarkerInfoDialog::TMarkerInfoDialog(int marker, platform::Window* parentWindow)
+    : TPointFieldsDialog(5035, parentWindow), index(marker) {}
 
 void TMarkerInfoDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

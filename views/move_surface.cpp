@@ -58,9 +58,10 @@ int MovedSurfaceCount() {
 
 } // namespace
 
-TMoveSurfaceTracker::TMoveSurfaceTracker(int surface, int row, int column, const Point3D& start)
-    : surface(surface), row(row), column(column), startPosition(start), newPosition(start),
-      previousPosition(start) {}
+TMoveSurfaceTracker::TMoveSurfaceTracker(int surfaceIndex, int netRow, int netColumn,
+                                         const Point3D& startPoint)
+    : surface(surfaceIndex), row(netRow), column(netColumn), startPosition(startPoint),
+      newPosition(startPoint), previousPosition(startPoint) {}
 
 void TMoveSurfaceTracker::SetClickPoint(int x, int y) {
     click = {x, y};
@@ -122,8 +123,8 @@ void TMoveSurfaceTracker::DrawFeedback() {
     if (!begun) {
         return;
     }
-    const platform::Point current = CurrentPoint();
-    platform::Point m = current;
+    const platform::Point mouse = CurrentPoint();
+    platform::Point m = mouse;
     if (ShiftKeyDown() && kind != kPerspective) {
         ConstrainToAxis(anchor.x, anchor.y, &m);
     }
@@ -188,9 +189,9 @@ IntPoint TMoveSurfaceTracker::TrackPosition(IntPoint m) {
     if (ShiftKeyDown()) {
         const Point3D s = Difference(next, startPosition);
         static constexpr int kAxisOfKind[5] = {0, 0, 0, 1, 2};
-        const int axis = kind == kPerspective ? PerspectiveDragAxis()
-                                              : kAxisOfKind[std::clamp(kind, 0, 4)];
-        const int cancel = ViewsServices().render->ChooseConstrainedAxis(s, axis);
+        const int dragAxis =
+            kind == kPerspective ? PerspectiveDragAxis() : kAxisOfKind[std::clamp(kind, 0, 4)];
+        const int cancel = ViewsServices().render->ChooseConstrainedAxis(s, dragAxis);
         Component(step, cancel) -= ComponentOf(s, cancel);
     }
     previousPosition = {previousPosition.x + step.x, previousPosition.y + step.y,

@@ -39,8 +39,8 @@ bool IsOnReferencePoint(int x, int y) {
     return NearPixel(x, y, mark.x, mark.y);
 }
 
-TReferencePointDialog::TReferencePointDialog(platform::Window* parent)
-    : TSetupDialog(5204, parent) {}
+TReferencePointDialog::TReferencePointDialog(platform::Window* parentWindow)
+    : TSetupDialog(5204, parentWindow) {}
 
 void TReferencePointDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

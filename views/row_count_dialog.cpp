@@ -24,12 +24,13 @@ constexpr std::int32_t kAskAbove = 100;
 
 } // namespace
 
-TRowCountDialog::TRowCountDialog(std::int32_t count, int act, int kind, platform::Window* parent)
-    : TDialog(5004, parent), initialCount(count), action(act), rowKind(kind) {}
+TRowCountDialog::TRowCountDialog(std::int32_t count, int act, int kind,
+                                 platform::Window* parentWindow)
+    : TDialog(5004, parentWindow), initialCount(count), action(act), rowKind(kind) {}
 
 TRowCountDialog::TRowCountDialog(std::int32_t count, int act, const std::string& name,
-                                 platform::Window* parent)
-    : TDialog(5004, parent), initialCount(count), action(act), rowName(name) {}
+                                 platform::Window* parentWindow)
+    : TDialog(5004, parentWindow), initialCount(count), action(act), rowName(name) {}
 
 void TRowCountDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeControl(dx, platform::kIdOk, &okButton);

@@ -55,7 +55,7 @@ std::string ParametricName(const char* prefix, std::int32_t k) {
 
 } // namespace
 
-TSelectionSet::TSelectionSet(ContourFamily family) : family(family) {
+TSelectionSet::TSelectionSet(ContourFamily contourFamily) : family(contourFamily) {
     order.SetSize(0, kListGrowBy);
     stamps.SetSize(0, kListGrowBy);
 }

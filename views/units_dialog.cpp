@@ -88,14 +88,14 @@ void TUnitsDialog::CutToMode() {
     } else if (mode == 1) {
         keptHeight = 0.8;
     }
-    platform::Window* window = GetSafeHwnd();
-    const platform::WindowRect r = window->ScreenRect();
+    platform::Window* dialogWindow = GetSafeHwnd();
+    const platform::WindowRect r = dialogWindow->ScreenRect();
     const int dh = static_cast<int>(r.Height() * (1.0 - keptHeight));
     const int dw = static_cast<int>(r.Width() * (1.0 - keptWidth));
     if (dh == 0 && dw == 0) {
         return;
     }
-    window->Move({r.left, r.top, r.right - dw, r.bottom - dh});
+    dialogWindow->Move({r.left, r.top, r.right - dw, r.bottom - dh});
     for (TCheckBoxItem* button : {&okButton, &cancelButton}) {
         const platform::WindowRect b = button->GetBounds();
         button->SetBounds(b.left - dw, b.top - dh, b.right - dw, b.bottom - dh);

@@ -13,7 +13,7 @@ class TUnitsDialog : public TDialog {
 public:
     static constexpr int kRadioCount = 27;
 
-    explicit TUnitsDialog(platform::Window* parent = nullptr) : TDialog(5002, parent) {}
+    explicit TUnitsDialog(platform::Window* parentWindow = nullptr) : TDialog(5002, parentWindow) {}
 
     void DoDataExchange(TDataExchange* dx) override;
     bool OnInitDialog() override;

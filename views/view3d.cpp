@@ -73,28 +73,27 @@ TView3D::~TView3D() = default;
 
 // Creation and the current view --------------------------------------------------------------
 
-TView3D* CreateView3D(std::int32_t left, std::int32_t top, std::int32_t right,
-                      std::int32_t bottom, TView3DClient* client, bool rollSlider,
-                      bool perspective, bool reserve, bool sliders) {
+TView3D* CreateView3D(const platform::Rect& rect, TView3DClient* client,
+                      const TView3DOptions& options) {
     TView3D* view = new (std::nothrow) TView3D;
     if (view == nullptr) {
         return nullptr;
     }
     view->client = client;
-    view->viewAngle = perspective ? 15 : 0;
-    view->reserve = reserve;
-    view->hasSliders = sliders;
+    view->viewAngle = options.perspective ? 15 : 0;
+    view->reserve = options.reserve;
+    view->hasSliders = options.sliders;
     const double spacing = DisplayToInternal(1.0, view);
     view->gridSpacingX = view->gridSpacingY = view->gridSpacingZ = spacing;
     SetView3DMode(1, view);
     InitViewTransform(1, &view->transform);
     SetCurrentTransform(&view->transform);
-    if (sliders) {
-        CreateView3DSliders(view, rollSlider);
+    if (options.sliders) {
+        CreateView3DSliders(view, options.rollSlider);
     }
     SaveHomeView3D(view);
     SetCurrentView3D(view);
-    LayoutView3DSliders(left, top, right, bottom, view);
+    LayoutView3DSliders(rect.left, rect.top, rect.right, rect.bottom, view);
     return view;
 }
 

@@ -128,11 +128,18 @@ struct TView3D {
 
 // Creation and the current view --------------------------------------------------------------
 
+// How a 3-D view is made: with the yaw and pitch sliders (and the roll slider), in
+// perspective, the yaw slider leaving room at its left end.
+struct TView3DOptions {
+    bool sliders = false;
+    bool rollSlider = false;
+    bool perspective = false;
+    bool reserve = false;
+};
 // A view of the rectangle in the current port's window, fitted, made current (with its
 // transform); none when it cannot be allocated.
-TView3D* CreateView3D(std::int32_t left, std::int32_t top, std::int32_t right,
-                      std::int32_t bottom, TView3DClient* client, bool rollSlider,
-                      bool perspective, bool reserve, bool sliders);
+TView3D* CreateView3D(const platform::Rect& rect, TView3DClient* client,
+                      const TView3DOptions& options = {});
 // Nothing for none. Destroying the current view leaves no current view and, when its
 // transform was the current one, no current transform.
 void DestroyView3D(TView3D* view);

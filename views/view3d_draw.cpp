@@ -475,39 +475,35 @@ void ArrowEndpoints3D(const Point3D& p, Point3D v, std::uint32_t lengths, bool r
     }
 }
 
-void DrawView3DForce(const Point3D& p, const Point3D& v, std::uint32_t head,
-                     std::uint32_t lengths, std::uint32_t pen, const std::string& label,
-                     bool withLabel, bool toPoint) {
+void DrawView3DForce(const Point3D& p, const Point3D& v, const TView3DArrow& arrow) {
     TGraphicsPort* port = CurrentPort();
     if (port == nullptr || Norm(v) == 0.0) {
         return;
     }
     platform::Point start;
     platform::Point end;
-    ArrowEndpoints3D(p, v, lengths, toPoint, &start, &end);
+    ArrowEndpoints3D(p, v, arrow.lengths, arrow.toPoint, &start, &end);
     if (!EitherVisible(start, end)) {
         return;
     }
-    if (toPoint) {
-        port->DrawArrowLineStyled(end, start, head, pen);
+    if (arrow.toPoint) {
+        port->DrawArrowLineStyled(end, start, arrow.head, arrow.pen);
     } else {
-        port->DrawArrowLineStyled(start, end, head, pen);
+        port->DrawArrowLineStyled(start, end, arrow.head, arrow.pen);
     }
-    if (withLabel) {
-        LabelAt(start, end, label);
+    if (arrow.withLabel) {
+        LabelAt(start, end, arrow.label);
     }
 }
 
-void DrawView3DMoment(const Point3D& p, const Point3D& v, bool toPoint, std::uint32_t head,
-                      std::uint32_t lengths, std::uint32_t pen, const std::string& label,
-                      bool withLabel, bool reverse) {
+void DrawView3DMoment(const Point3D& p, const Point3D& v, const TView3DArrow& arrow) {
     TGraphicsPort* port = CurrentPort();
     if (port == nullptr || Norm(v) == 0.0) {
         return;
     }
-    const std::int32_t minimum = static_cast<std::int32_t>(lengths & 0xFFFF);
-    const std::int32_t maximum = static_cast<std::int32_t>(lengths >> 16);
-    Point3D half = Scaled(v, reverse ? -0.5 : 0.5);
+    const std::int32_t minimum = static_cast<std::int32_t>(arrow.lengths & 0xFFFF);
+    const std::int32_t maximum = static_cast<std::int32_t>(arrow.lengths >> 16);
+    Point3D half = Scaled(v, arrow.reverse ? -0.5 : 0.5);
     platform::Point a = ViewPoint(Plus(p, Scaled(half, -1.0)));
     platform::Point b = ViewPoint(Plus(p, half));
     const std::int32_t w = DistanceInPoints(a, b);
@@ -521,13 +517,13 @@ void DrawView3DMoment(const Point3D& p, const Point3D& v, bool toPoint, std::uin
     if (!EitherVisible(a, b)) {
         return;
     }
-    if (toPoint) {
-        port->DrawRotationArrowStyled(a, b, head, pen, 1);
+    if (arrow.toPoint) {
+        port->DrawRotationArrowStyled(a, b, arrow.head, arrow.pen, 1);
     } else {
-        port->DrawRotationArrowStyled(b, a, head, pen, 0);
+        port->DrawRotationArrowStyled(b, a, arrow.head, arrow.pen, 0);
     }
-    if (withLabel) {
-        LabelAt(a, {a.x, a.y - Points(15)}, label);
+    if (arrow.withLabel) {
+        LabelAt(a, {a.x, a.y - Points(15)}, arrow.label);
     }
 }
 

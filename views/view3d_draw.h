@@ -41,12 +41,19 @@ constexpr std::uint32_t ArrowLengths(std::uint16_t minimum, std::uint16_t maximu
 // The pixel ends of the arrow of vector from point, its length held within the lengths.
 void ArrowEndpoints3D(const Point3D& point, Point3D vector, std::uint32_t lengths, bool reverse,
                       platform::Point* start, platform::Point* end);
-void DrawView3DForce(const Point3D& point, const Point3D& vector, std::uint32_t head,
-                     std::uint32_t lengths, std::uint32_t pen, const std::string& label,
-                     bool withLabel, bool toPoint);
-void DrawView3DMoment(const Point3D& point, const Point3D& vector, bool toPoint,
-                      std::uint32_t head, std::uint32_t lengths, std::uint32_t pen,
-                      const std::string& label, bool withLabel, bool reverse);
+// How a force or moment arrow is drawn: its head, the lengths it is held within, the pen, the
+// label (when withLabel), pointing to the point, a moment's sense reversed.
+struct TView3DArrow {
+    std::uint32_t head = 0;
+    std::uint32_t lengths = 0;
+    std::uint32_t pen = 0;
+    std::string label;
+    bool withLabel = false;
+    bool toPoint = false;
+    bool reverse = false;
+};
+void DrawView3DForce(const Point3D& point, const Point3D& vector, const TView3DArrow& arrow);
+void DrawView3DMoment(const Point3D& point, const Point3D& vector, const TView3DArrow& arrow);
 
 void ShowView3D(TView3D* view);
 void HideView3D(TView3D* view);

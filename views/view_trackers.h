@@ -12,7 +12,7 @@
 
 class TXorRectTracker : public TDragTracker {
 public:
-    explicit TXorRectTracker(double aspect) : aspect(aspect) {}
+    explicit TXorRectTracker(double aspectRatio) : aspect(aspectRatio) {}
 
     void DrawFeedback() override;
     void EraseFeedback() override;
@@ -31,7 +31,7 @@ private:
 
 class TImageDragTracker : public TDragTracker {
 public:
-    explicit TImageDragTracker(const IntRect& rect) : rect(rect) {}
+    explicit TImageDragTracker(const IntRect& dragRect) : rect(dragRect) {}
 
     void DrawFeedback() override;
     void BeginFeedback() override; // the start point and the capture

@@ -24,8 +24,8 @@ int VerticalButton(std::int32_t mode) {
 } // namespace
 
 TZeroPointDialog::TZeroPointDialog(std::int32_t longitudinal, std::int32_t vertical,
-                                   platform::Window* parent)
-    : TDialog(5015, parent), longitudinalMode(longitudinal), verticalMode(vertical),
+                                   platform::Window* parentWindow)
+    : TDialog(5015, parentWindow), longitudinalMode(longitudinal), verticalMode(vertical),
       locked(IsZeroPointFixed() ? 1 : 0) {}
 
 void TZeroPointDialog::DoDataExchange(TDataExchange* dx) {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -23,7 +25,9 @@
 #include "design/view_tables.h"
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
+#include "exchange/design_export.h"
 #include "exchange/export_state.h"
+#include "exchange/export_writers.h"
 #include "foundation/file.h"
 #include "foundation/registry.h"
 #include "framework/busy_state.h"
@@ -287,6 +291,87 @@ TEST_F(DesignCopy, PerspectiveIsCopiedThroughTheViewPlane) {
                     p.y <= frame.bottom)
             << p.x << ", " << p.y;
     }
+}
+
+// An export to a file through the Data Export dialog: the view kind current, the format and
+// geometry radios clicked.
+struct TFileExportCase {
+    const char* name;
+    int kind;
+    int format;
+    int geometry;
+};
+
+constexpr int kDataExportDialog = 3900;
+constexpr int kScaleField = 3918;
+constexpr int kIges2D = 3908;
+constexpr int kIges3D = 3909;
+constexpr int kDxf2D = 3910;
+constexpr int kDxf3D = 3911;
+constexpr int kRib = 3912;
+constexpr int kVrml = 3914;
+constexpr int kPolylines = 3925;
+constexpr int kMeshes = 3928;
+constexpr int kSurfaces = 3929;
+
+TEST_F(DesignCopy, TheCopiedPerspectiveIsTheSameAfterAnyFileExport) {
+    const TFileExportCase cases[] = {
+        {"2-D IGES", 0, kIges2D, kPolylines},  {"3-D IGES", 0, kIges3D, kPolylines},
+        {"IGES surfaces", 0, kIges3D, kSurfaces}, {"2-D DXF", 0, kDxf2D, kPolylines},
+        {"3-D DXF", 0, kDxf3D, kPolylines},    {"VRML", 0, kVrml, kMeshes},
+        {"RIB", 0, kRib, kSurfaces},
+    };
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("corvalind-copy-after-export-" + std::to_string(::getpid()));
+    InitViewTransform(0, &DesignViewTransform());
+    SetCurrentTransform(&DesignViewTransform());
+    // the perspective copied before any export, its strokes inside its frame
+    ASSERT_EQ(Copy(1, kOneToFifty), 0);
+    platform::Picture first;
+    ASSERT_TRUE(platform::GetClipboardPicture(&first));
+    const std::vector<platform::Point> shown = StrokesOf(first).ends;
+    ASSERT_FALSE(shown.empty());
+    const platform::Rect frame = first.Bounds();
+    for (const platform::Point& p : shown) {
+        ASSERT_TRUE(p.x >= frame.left && p.x <= frame.right && p.y >= frame.top &&
+                    p.y <= frame.bottom)
+            << p.x << ", " << p.y;
+    }
+    for (const TFileExportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int kind = 1; kind <= 4; ++kind) { // from each view kind, then the copy again
+            WindowList().SetCurrent(kind);
+            ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
+            QueueDialogAnswer(
+                kDataExportDialog,
+                [&](platform::Window* w) {
+                    ASSERT_TRUE(platform::ClickControl(w, c.format));
+                    ASSERT_TRUE(platform::ClickControl(w, c.geometry));
+                    ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
+                    QueueFileAnswer("save", path.string());
+                },
+                platform::kIdOk);
+            EXPECT_EQ(ExportDesignView(false), 0) << kind;
+            std::filesystem::remove(path);
+        }
+        const int view3D = ViewExport3D();
+        ASSERT_EQ(Copy(1, kOneToFifty), 0);
+        platform::Picture again;
+        ASSERT_TRUE(platform::GetClipboardPicture(&again));
+        EXPECT_EQ(again.Bounds().left, frame.left);
+        EXPECT_EQ(again.Bounds().top, frame.top);
+        EXPECT_EQ(again.Bounds().right, frame.right);
+        EXPECT_EQ(again.Bounds().bottom, frame.bottom);
+        const std::vector<platform::Point> copied = StrokesOf(again).ends;
+        ASSERT_EQ(copied.size(), shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_EQ(copied[i].x, shown[i].x) << i;
+            ASSERT_EQ(copied[i].y, shown[i].y) << i;
+        }
+        EXPECT_EQ(ViewExport3D(), view3D); // the dialog's 3-D choice stays for the next file
+    }
+    SetCurrentTransform(nullptr);
 }
 
 TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {

@@ -83,7 +83,7 @@ TEST_F(GridLabels, OnScreenTheTextStandsBesideOrBelowThePen) {
         SetPortForeColour(kRed);
         const RGBColour16 before = port.ForeColour();
         PortMoveTo(300, 200);
-        DrawGridLineLabel(rect, c.kind, 1, c.family, c.anchor, 0.0, 0.0, 0.0, 1);
+        DrawGridLineLabel(rect, c.kind, 1, c.family, c.anchor, {0.0, 0.0, 0.0}, 1);
         EXPECT_EQ(port.ForeColour().red, before.red); // the pen and colours come back
         EXPECT_EQ(port.ForeColour().green, before.green);
         const platform::PixelImage drawn = PixelsOf(device);
@@ -111,7 +111,7 @@ TEST_F(GridLabels, TheDatumWaterlineIsLabelledInItsOwnColour) {
         SCOPED_TRACE(c.name);
         Erase();
         PortMoveTo(300, 200);
-        DrawGridLineLabel(rect, 3, c.line, c.family, 2, 0.0, 0.0, 0.0, 1);
+        DrawGridLineLabel(rect, 3, c.line, c.family, 2, {0.0, 0.0, 0.0}, 1);
         const platform::PixelImage drawn = PixelsOf(device);
         EXPECT_GT(CountColour(drawn, c.colour), 0);
         EXPECT_EQ(CountColour(drawn, kDatumColour) + CountColour(drawn, kLabelColour),
@@ -133,7 +133,7 @@ TEST_F(GridLabels, NoLabelWithoutANameTheSwitchOrInThePerspective) {
         SCOPED_TRACE(c.name);
         DisplaySwitches().ShowGridLabels = c.labels;
         PortMoveTo(300, 200);
-        DrawGridLineLabel(rect, c.kind, c.line, grid_family::stations, 2, 0.0, 0.0, 0.0, 1);
+        DrawGridLineLabel(rect, c.kind, c.line, grid_family::stations, 2, {0.0, 0.0, 0.0}, 1);
         EXPECT_EQ(CountColour(PixelsOf(device), kLabelColour), 0);
         EXPECT_TRUE(services.texts.empty());
     }
@@ -165,7 +165,7 @@ TEST_F(GridLabels, PrintedToScaleTheOffsetsArePointsOnPaper) {
     const Point3D centre = ViewCentre();
     const double r = 0.01;
     const double b = (12 / 3) / kMetrePoints / r; // whole points, as the label sizes go
-    DrawGridLineLabel(rect, 3, 1, grid_family::waterlines, 2, 10.0, 0.0, 2.0, 1);
+    DrawGridLineLabel(rect, 3, 1, grid_family::waterlines, 2, {10.0, 0.0, 2.0}, 1);
     ASSERT_EQ(services.texts.size(), 1u);
     EXPECT_EQ(services.texts[0].text, "WL1");
     EXPECT_NEAR(services.texts[0].a - (10.0 - centre.x), 0.0706, 1e-4);
@@ -173,7 +173,7 @@ TEST_F(GridLabels, PrintedToScaleTheOffsetsArePointsOnPaper) {
     // Below in the body plan: centred by half the text's width, three times b down; y is
     // negated on side 1 and drawn negated again, so the text lies at +y.
     const double c = grid_fixture::WidthInPoints(port, "B1") / 2.0 / kMetrePoints / r;
-    DrawGridLineLabel(rect, 2, 1, grid_family::buttocks, 1, 0.0, 3.0, 2.0, 1);
+    DrawGridLineLabel(rect, 2, 1, grid_family::buttocks, 1, {0.0, 3.0, 2.0}, 1);
     ASSERT_EQ(services.texts.size(), 2u);
     EXPECT_NEAR(services.texts[1].a, (3.0 - centre.y) - c, 1e-9);
     EXPECT_NEAR(services.texts[1].b, -(2.0 - centre.z) - 3.0 * b, 1e-9);
@@ -209,7 +209,7 @@ TEST_F(GridLabels, ExportedTheOffsetsFollowEachKindsAxes) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         services.Clear();
-        DrawGridLineLabel(rect, k.kind, 1, grid_family::buttocks, k.anchor, 10.0, 3.0, 4.0, 1);
+        DrawGridLineLabel(rect, k.kind, 1, grid_family::buttocks, k.anchor, {10.0, 3.0, 4.0}, 1);
         ASSERT_EQ(services.texts.size(), 1u);
         const GridRecordingServices::TText& t = services.texts[0];
         EXPECT_NEAR(t.a, k.along + k.cAlong * c, 1e-9);
@@ -240,7 +240,7 @@ TEST_F(GridLabels, AnExportWritingAFileSizesTheLabelFromTheDesign) {
         SCOPED_TRACE(c.name);
         services.Clear();
         services.exportScale = c.scale;
-        DrawGridLineLabel(rect, c.kind, 1, grid_family::stations, 2, 0.0, 0.0, 0.0, 1);
+        DrawGridLineLabel(rect, c.kind, 1, grid_family::stations, 2, {0.0, 0.0, 0.0}, 1);
         ASSERT_EQ(services.texts.size(), 1u);
         EXPECT_EQ(services.texts[0].size, c.size);
     }

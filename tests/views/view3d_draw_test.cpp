@@ -56,7 +56,7 @@ std::pair<int, int> GridIndices(double lo, double hi, double spacing) {
 }
 
 TEST_F(View3DDrawTest, GridSpacingDoublesUntilTenColumnsRemainInA160PixelView) {
-    view = CreateView3D(0, 0, 160, 160, nullptr, false, false, false, false);
+    view = CreateView3D({0, 0, 160, 160}, nullptr);
     ASSERT_TRUE(SetView3DExtents(50, -50, 50, -50, 10, -10, view));
     ASSERT_TRUE(SetGridSpacing(view, 1, 1, 1));
     const double s = (160 - 2 * margin) / 100.0; // pixels per unit
@@ -133,7 +133,7 @@ TEST_F(View3DDrawTest, InvertingDecorationsEraseThemselvesAndSkipWhereTheyDoNotB
 }
 
 TEST_F(View3DDrawTest, NoGridInAViewUnder32Pixels) {
-    view = CreateView3D(0, 0, 20, 20, nullptr, false, false, false, false);
+    view = CreateView3D({0, 0, 20, 20}, nullptr);
     view->gridVisible = true;
     EXPECT_TRUE(Drawn([&] { DrawView3DGrid(view); }).empty());
 }
@@ -172,22 +172,20 @@ TEST_F(View3DDrawTest, ShortForceIsDrawnAtTheMinimumLengthInItsDirection) {
 
 TEST_F(View3DDrawTest, MomentsAreHeldToTheMaximumCentredOnTheirPoint) {
     MakeView(10);
-    const std::uint32_t head = 6u << 16 | 4u;
-    const std::uint32_t lengths = ArrowLengths(5, 30);
-    EXPECT_TRUE(Drawn([&] {
-                    DrawView3DMoment({0, 0, 0}, {0, 0, 0}, true, head, lengths, 1, "", false,
-                                     false);
-                }).empty());
+    TView3DArrow arrow;
+    arrow.head = 6u << 16 | 4u;
+    arrow.lengths = ArrowLengths(5, 30);
+    arrow.pen = 1;
+    arrow.toPoint = true;
+    EXPECT_TRUE(Drawn([&] { DrawView3DMoment({0, 0, 0}, {0, 0, 0}, arrow); }).empty());
     // 30 points is 40 pixels, 4 units: a 12-unit moment is 3 times too long.
     const PixelSet atMaximum = Drawn([&] {
-        DrawView3DMoment({2, 1, 0}, {Points(30) / 10.0, 0, 0}, true, head, lengths, 1, "", false,
-                         false);
+        DrawView3DMoment({2, 1, 0}, {Points(30) / 10.0, 0, 0}, arrow);
     });
     ASSERT_FALSE(atMaximum.empty());
     // The same symbol 10 units (100 pixels) lower.
     const PixelSet tooLong = Drawn([&] {
-        DrawView3DMoment({2, -9, 0}, {3 * Points(30) / 10.0, 0, 0}, true, head, lengths, 1, "",
-                         false, false);
+        DrawView3DMoment({2, -9, 0}, {3 * Points(30) / 10.0, 0, 0}, arrow);
     });
     PixelSet shifted;
     for (const auto& [x, y] : atMaximum) {

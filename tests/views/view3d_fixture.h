@@ -42,7 +42,8 @@ protected:
     // A square view rectangle whose inner area is 20 s pixels wide: s pixels per unit.
     TView3D* MakeView(std::int32_t s, bool sliders = false, bool rollSlider = false) {
         const std::int32_t side = 20 * s + 2 * margin;
-        view = CreateView3D(0, 0, side, side, nullptr, rollSlider, false, false, sliders);
+        view = CreateView3D({0, 0, side, side}, nullptr,
+                            {.sliders = sliders, .rollSlider = rollSlider});
         return view;
     }
 

@@ -108,7 +108,9 @@ protected:
     TView3D* Make(bool sliders = true, bool roll = false, TView3DClient* client = nullptr,
                   bool reserve = false) {
         const std::int32_t side = 200 + 2 * margin;
-        TView3D* v = CreateView3D(0, 0, side, side, client, roll, false, reserve, sliders);
+        TView3D* v = CreateView3D(
+            {0, 0, side, side}, client,
+            {.sliders = sliders, .rollSlider = roll, .perspective = false, .reserve = reserve});
         EXPECT_NE(v, nullptr);
         views.push_back(v);
         return v;

@@ -45,7 +45,7 @@ Vec Cross(const Vec& a, const Vec& b) {
 using View3DMappingTest = View3DFixture;
 
 TEST_F(View3DMappingTest, ANewViewFitsTheExtentsIntoTheInsetRectangle) {
-    view = CreateView3D(0, 0, 400, 300, nullptr, false, false, false, false);
+    view = CreateView3D({0, 0, 400, 300}, nullptr);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(GetCurrentView3D(), view);
     EXPECT_EQ(CurrentTransform(), &view->transform);
@@ -279,7 +279,7 @@ TEST_F(View3DMappingTest, DestroyingTheCurrentViewLeavesNoneCurrent) {
 
 TEST_F(View3DMappingTest, ScopesPutTheCurrentViewBack) {
     TView3D* first = MakeView(10);
-    TView3D* second = CreateView3D(0, 0, 300, 300, nullptr, false, false, false, false);
+    TView3D* second = CreateView3D({0, 0, 300, 300}, nullptr);
     SetCurrentView3D(first);
     {
         TView3DScope scope(second);
