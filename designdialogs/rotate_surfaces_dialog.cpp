@@ -97,7 +97,7 @@ bool TRotateDialog::ReadField(int id) {
 void TRotateDialog::SelectionChanged(int id) {
     if (id == listId) {
         ReadFields();
-        ApplyChoices(true, true);
+        ApplyChoices({.respectBonding = true, .markLocked = true});
         WriteFields();
     }
 }

@@ -286,7 +286,7 @@ void TSizeSurfacesDialog::SelectionChanged(int id) {
     if (id != listId) {
         return;
     }
-    ApplyChoices(true, true);
+    ApplyChoices({.respectBonding = true, .markLocked = true});
     std::vector<TSurfaceSize>& table = SurfaceSizeTable();
     for (int i = 1; i <= int(table.size()); ++i) {
         table[i - 1].chosen = Chosen(i) ? 1 : 0;

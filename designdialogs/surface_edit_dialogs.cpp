@@ -152,7 +152,9 @@ void TSurfaceChoiceDialog::KeepChoices() {
     CopyChoiceList(choices, previous);
 }
 
-void TSurfaceChoiceDialog::ApplyChoices(bool respectBonding, bool markLocked) {
+void TSurfaceChoiceDialog::ApplyChoices(const TApplication& application) {
+    const bool respectBonding = application.respectBonding;
+    const bool markLocked = application.markLocked;
     ApplySurfaceListChoices(choices, previous, respectBonding, markLocked);
     KeepChoices();
 }
@@ -184,7 +186,7 @@ void TTransposeSurfaceDialog::DoDataExchange(TDataExchange* dx) {
 
 void TTransposeSurfaceDialog::SelectionChanged(int id) {
     if (id == listId) {
-        ApplyChoices(true, true);
+        ApplyChoices({.respectBonding = true, .markLocked = true});
     }
 }
 
@@ -256,7 +258,7 @@ void TDuplicateSurfaceDialog::ButtonClicked(int id) {
 void TDuplicateSurfaceDialog::SelectionChanged(int id) {
     if (id == listId) {
         ReadFields();
-        ApplyChoices(respectBonding != 0, false);
+        ApplyChoices({.respectBonding = respectBonding != 0, .markLocked = false});
     }
 }
 
@@ -329,7 +331,7 @@ void TFlipSurfaceDialog::ButtonClicked(int id) {
 void TFlipSurfaceDialog::SelectionChanged(int id) {
     if (id == listId) {
         ReadFields();
-        ApplyChoices(respectBonding != 0, duplicate == 0);
+        ApplyChoices({.respectBonding = respectBonding != 0, .markLocked = duplicate == 0});
     }
 }
 
@@ -382,7 +384,7 @@ bool TMoveSurfaceDialog::ReadField(int id) {
 
 void TMoveSurfaceDialog::SelectionChanged(int id) {
     if (id == listId) {
-        ApplyChoices(true, true);
+        ApplyChoices({.respectBonding = true, .markLocked = true});
     }
 }
 

@@ -50,7 +50,12 @@ protected:
     void BuildChoices(bool markLocked, bool orCurrent = false);
     // After a click: the changed items spread (with respectBonding), locked ones unchosen
     // (with markLocked); repainted and kept.
-    void ApplyChoices(bool respectBonding, bool markLocked);
+    // How the choices are applied: with the bonded surfaces, the locked ones marked.
+    struct TApplication {
+        bool respectBonding;
+        bool markLocked;
+    };
+    void ApplyChoices(const TApplication& application);
     // After a switch: both rules applied afresh; repainted and kept.
     void SyncChoices(bool respectBonding, bool markLocked);
 

@@ -112,13 +112,13 @@ bool SetupRendererPalette(TShadeRenderer* r, const RGBColour16& a, const RGBColo
         BlendRamp(a, b, &r->shadeColours);
         break;
     case kRenderCurvature:
-        CurvatureRamp(true, true, &r->shadeColours);
+        CurvatureRamp({.first = true, .second = true}, &r->shadeColours);
         break;
     case kRenderPositive:
-        CurvatureRamp(true, false, &r->shadeColours);
+        CurvatureRamp({.first = true, .second = false}, &r->shadeColours);
         break;
     case kRenderNegative:
-        CurvatureRamp(false, true, &r->shadeColours);
+        CurvatureRamp({.first = false, .second = true}, &r->shadeColours);
         break;
     case kRenderTwoRamps:
         TwoRamp(&r->shadeColours);
@@ -621,7 +621,9 @@ void BlendRamp(const RGBColour16& a, const RGBColour16& b, TDynArray<RGBColour16
     }
 }
 
-void CurvatureRamp(bool firstHalf, bool secondHalf, TDynArray<RGBColour16>* colours) {
+void CurvatureRamp(const TRampHalves& halves, TDynArray<RGBColour16>* colours) {
+    const bool firstHalf = halves.first;
+    const bool secondHalf = halves.second;
     const int n = colours->Count();
     const int h = n / 2;
     const double span = h > 1 ? h - 1 : 1;

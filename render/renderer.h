@@ -136,7 +136,12 @@ void DrawRendererLegend(const TShadeRenderer& renderer, const platform::Rect& ar
 // The ramps fill every entry of colours (N = its count).
 void ShadeRamp(const RGBColour16& base, TDynArray<RGBColour16>* colours);
 void BlendRamp(const RGBColour16& a, const RGBColour16& b, TDynArray<RGBColour16>* colours);
-void CurvatureRamp(bool firstHalf, bool secondHalf, TDynArray<RGBColour16>* colours);
+// The halves of the curvature ramp filled: the first (positive), the second (negative).
+struct TRampHalves {
+    bool first;
+    bool second;
+};
+void CurvatureRamp(const TRampHalves& halves, TDynArray<RGBColour16>* colours);
 void TwoRamp(TDynArray<RGBColour16>* colours);
 
 // A fore and back colour pair of the current port, saved and put back.

@@ -95,11 +95,11 @@ void TSpecifiedConditionsDialog::Show(int id, const std::string& text) {
     ShowItemText(id, text);
 }
 
-void TSpecifiedConditionsDialog::ShowDrafts(bool amidships, bool forwardAft) {
-    if (amidships) {
+void TSpecifiedConditionsDialog::ShowDrafts(const TDraftFields& fields) {
+    if (fields.amidships) {
         Show(kDraftEdit, HeightText(condition.draft));
     }
-    if (forwardAft) {
+    if (fields.forwardAft) {
         Show(kForwardEdit, HeightText(condition.further1));
         Show(kAftEdit, HeightText(condition.further2));
     }
@@ -129,7 +129,7 @@ bool TSpecifiedConditionsDialog::OnInitDialog() {
     SetChecked(immersion == kDisplacement ? kDisplacementRadio : kDraftAmidshipsRadio, true);
 
     Show(kTrimEdit, LengthText(trim));
-    ShowDrafts(true, true);
+    ShowDrafts({.amidships = true, .forwardAft = true});
     Show(kHeelEdit, NumToStr(condition.heel, 3, true));
     Show(kDisplacementEdit, FormatMassText(condition.displacement));
     ShowCentres();
@@ -164,7 +164,7 @@ void TSpecifiedConditionsDialog::SetTrimMode(bool fixed) {
         ReadLength(ItemText(kTrimEdit), &trim);
         condition.further1 = condition.draft + trim / 2.0;
         condition.further2 = condition.draft - trim / 2.0;
-        ShowDrafts(false, true);
+        ShowDrafts({.amidships = false, .forwardAft = true});
     } else if (!IsChecked(kDraftForwardRadio)) {
         SetChecked(kFreeTrim, true);
         SetChecked(kFixedTrim, false);
@@ -189,13 +189,13 @@ void TSpecifiedConditionsDialog::SetImmersionMode(int mode) {
         condition.further2 = ReadHeightOr(kAftEdit, condition.further2);
         condition.draft = (condition.further1 + condition.further2) / 2.0;
         trim = condition.further1 - condition.further2;
-        ShowDrafts(true, false);
+        ShowDrafts({.amidships = true, .forwardAft = false});
         Show(kTrimEdit, LengthText(trim));
     } else if (mode == kDraftAmidships) {
         condition.draft = ReadHeightOr(kDraftEdit, condition.draft);
         condition.further1 = condition.draft + trim / 2.0;
         condition.further2 = condition.draft - trim / 2.0;
-        ShowDrafts(false, true);
+        ShowDrafts({.amidships = false, .forwardAft = true});
     }
     EnableItem(kDisplacementEdit, mode == kDisplacement);
     EnableItem(kDraftEdit, mode == kDraftAmidships);

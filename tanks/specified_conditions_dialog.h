@@ -38,7 +38,12 @@ protected:
 
 private:
     void Show(int id, const std::string& text); // not taken for typing
-    void ShowDrafts(bool amidships, bool forwardAft);
+    // The draft fields shown: the draft amidships, the drafts forward and aft.
+    struct TDraftFields {
+        bool amidships;
+        bool forwardAft;
+    };
+    void ShowDrafts(const TDraftFields& fields);
     void ShowCentres();
     double ReadHeightOr(int id, double fallback);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/view_tables.h" // view_kind
 #include "geometry/curve.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
@@ -54,7 +55,7 @@ TCurve& TContourElements::Curve(int k, int kind) const {
     case ContourFamily::waterlines:
         return CurveAtPosition(surface.waterlines, k - 1);
     case ContourFamily::diagonals:
-        return kind == 4 ? surface.diagonalsUnfolded.At(k) : surface.diagonals.At(k);
+        return kind == view_kind::plan ? surface.diagonalsUnfolded.At(k) : surface.diagonals.At(k);
     case ContourFamily::buttocks:
         return surface.buttocks.At(k);
     case ContourFamily::inclinedSections:

@@ -35,7 +35,8 @@ bool Usable(const TCurve& curve) {
 class TSplit {
 public:
     explicit TSplit(bool split)
-        : on(split && CurrentViewNumber() == 2 && DisplaySwitches().SplitDisplaySwitch != 0),
+        : on(split && CurrentViewNumber() == view_kind::bodyPlan &&
+             DisplaySwitches().SplitDisplaySwitch != 0),
           at(BodyPlanSplitPosition()) {}
     // The segment from x a to x b lies on both sides.
     bool Crosses(double a, double b) const { return on && ((b <= at && at < a) || (a < at && at < b)); }
@@ -165,11 +166,12 @@ void Take(TSelectionSet& set, std::int32_t item) {
 // section's first point lies in a split body plan, else side 1 and the mirror of a
 // symmetrical surface.
 bool SectionSideTried(const TSurface& surface, int s, int k, int kind, int side) {
-    if (kind != 1 && kind != 2) {
+    if (kind != view_kind::perspective && kind != view_kind::bodyPlan) {
         return false;
     }
     const bool splitOn = DisplaySwitches().SplitDisplaySwitch != 0;
-    if (kind == 2 && splitOn && ViewsServices().render->IsSurfaceShownInMode(2, s) != 0) {
+    if (kind == view_kind::bodyPlan && splitOn &&
+        ViewsServices().render->IsSurfaceShownInMode(2, s) != 0) {
         const double x = CurvePointAt(surface.sections.At(k), 1).x;
         const double at = BodyPlanSplitPosition();
         return side == 1 ? x >= at : x < at;

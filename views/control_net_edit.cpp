@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kBodyPlan = 2;
-constexpr int kProfile = 3;
-constexpr int kPlan = 4;
 constexpr int kCurrentView = -1;
 constexpr int kUndoNameList = 5085;
 constexpr int kInsertRowItem = 1;
@@ -46,9 +43,9 @@ struct TAxes {
 
 TAxes AxesOf(int kind) {
     switch (kind) {
-    case kBodyPlan:
+    case view_kind::bodyPlan:
         return {1, 2, 0};
-    case kPlan:
+    case view_kind::plan:
         return {0, 1, 2};
     default:
         return {0, 2, 1};
@@ -235,10 +232,10 @@ bool InsertIntoBondedSurface(const TChainStep& step, int from, int fromEdge, int
 TControlPoint ClickPoint(int kind, double h, double v, bool symmetrical) {
     TControlPoint p;
     InitControlPoint(p);
-    if (kind == kBodyPlan) {
+    if (kind == view_kind::bodyPlan) {
         p.y = symmetrical && h < 0.0 ? 0.0 : h;
         p.z = v;
-    } else if (kind == kPlan) {
+    } else if (kind == view_kind::plan) {
         p.x = h;
         p.y = -(symmetrical && v > 0.0 ? 0.0 : v);
     } else {
@@ -339,14 +336,14 @@ void DeleteLineAtClick(int x, int y, bool rows) {
         SetPortCursor(LoadPortCursor(kDeleteCursor), true);
         if (surface != GetCurrentSurface()) {
             SetCurrentSurface(surface);
-            if (CurrentViewNumber() == kBodyPlan && BodyPlanPanelsSwitch() != 0) {
+            if (CurrentViewNumber() == view_kind::bodyPlan && BodyPlanPanelsSwitch() != 0) {
                 ViewsServices().render->DrawSurfaceColumnPanel(ViewTables().keyPlanBar);
             }
         }
         const TSurface& s = *GetSurface(surface);
         const bool deletable =
             rows ? LineDeletable(row, s.maxRow) : LineDeletable(column, s.maxCol);
-        if (deletable && ConfirmBondedChange(surface, rows, !rows)) {
+        if (deletable && ConfirmBondedChange(surface, {.rows = rows, .columns = !rows})) {
             while (ElapsedTicks(start, TickCount()) <= kDeleteCursorTicks) {
             }
             BeginBusy(0);
@@ -428,7 +425,9 @@ void InsertControlColumn(int q, int k, int surface, const TControlPoint& p, bool
     }
 }
 
-void PropagateInsertToBonded(int surface, int index, bool rows, bool columns) {
+void PropagateInsertToBonded(int surface, int index, const TNetLines& lines) {
+    const bool rows = lines.rows;
+    const bool columns = lines.columns;
     TSurface* s = GetSurface(surface);
     if (s == nullptr) {
         return;
@@ -499,7 +498,9 @@ void DeleteMarkedRowsOrColumns(const TBondedNetLines& lines) {
     }
 }
 
-bool ConfirmBondedChange(int surface, bool rows, bool columns) {
+bool ConfirmBondedChange(int surface, const TNetLines& lines) {
+    const bool rows = lines.rows;
+    const bool columns = lines.columns;
     const TSurface* s = GetSurface(surface);
     if (s == nullptr) {
         return false;
@@ -525,10 +526,10 @@ void InsertRowAtClick(int x, int y) {
         ClearPickedPoints();
         SetBodyPlanRow(kind, surface, hit.index);
         const TControlPoint p = ClickPoint(kind, h, v, s->symmetrical != 0);
-        if (ConfirmBondedChange(surface, true, false)) {
+        if (ConfirmBondedChange(surface, {.rows = true, .columns = false})) {
             BeginUndoableChange(kUndoNameList, kInsertRowItem);
             InsertControlRow(hit.index, hit.column, surface, p, true);
-            PropagateInsertToBonded(surface, hit.index, true, false);
+            PropagateInsertToBonded(surface, hit.index, {.rows = true, .columns = false});
             DesignChanged(2);
             PickWithPartners(surface, hit.index, hit.column);
             InvalidateView(kCurrentView);
@@ -554,12 +555,12 @@ void InsertColumnAtClick(int x, int y) {
         const int row = std::clamp(s.bodyPlanRow, 0, s.maxRow);
         ClearPickedPoints();
         double h = 0.0, v = 0.0;
-        ClickToDesign(x, y, kBodyPlan, &h, &v);
-        const TControlPoint p = ClickPoint(kBodyPlan, h, v, s.symmetrical != 0);
-        if (ConfirmBondedChange(hit.surface, false, true)) {
+        ClickToDesign(x, y, view_kind::bodyPlan, &h, &v);
+        const TControlPoint p = ClickPoint(view_kind::bodyPlan, h, v, s.symmetrical != 0);
+        if (ConfirmBondedChange(hit.surface, {.rows = false, .columns = true})) {
             BeginUndoableChange(kUndoNameList, kInsertColumnItem);
             InsertControlColumn(row, hit.index, hit.surface, p, true);
-            PropagateInsertToBonded(hit.surface, hit.index, false, true);
+            PropagateInsertToBonded(hit.surface, hit.index, {.rows = false, .columns = true});
             DesignChanged(2);
             PickWithPartners(hit.surface, row, hit.index);
             InvalidateView(kCurrentView);

@@ -31,9 +31,15 @@ void DeleteColumnAtClick(int x, int y);
 void InsertControlRow(int r, int k, int surface, const TControlPoint& p, bool keep);
 // The same for a column at index k with point p in row q (proportions clamped to 0.01..0.99).
 void InsertControlColumn(int q, int k, int surface, const TControlPoint& p, bool keep);
+// The lines of a control net that a change touches: its rows, its columns.
+struct TNetLines {
+    bool rows;
+    bool columns;
+};
+
 // Carries an insertion at index (rows or columns) of the surface across its bonded edges, the
 // bond-group marks recording every surface reached.
-void PropagateInsertToBonded(int surface, int index, bool rows, bool columns);
+void PropagateInsertToBonded(int surface, int index, const TNetLines& lines);
 
 // The row and column to delete on each surface of a bonded group (-1 none), by surface index
 // from 1 (element 0 unused).
@@ -50,7 +56,7 @@ void DeleteMarkedRowsOrColumns(const TBondedNetLines& lines);
 
 // Whether a change of rows (or columns) of the surface may go ahead: with a bonded edge the
 // change crosses, only when the Bonding dialog is answered with OK.
-bool ConfirmBondedChange(int surface, bool rows, bool columns);
+bool ConfirmBondedChange(int surface, const TNetLines& lines);
 // The click's distance test against a segment between two pixels: inside the circle about the
 // segment's middle (integer halves) of squared radius h^2 + m^2 + tolerance^4.
 bool IsNearSegment(int x, int y, const LongPair& first, const LongPair& second, int tolerance);

@@ -66,7 +66,7 @@ TMouseToolState& MouseTools() {
 }
 
 bool IsDesignKind(int kind) {
-    return kind >= 1 && kind <= 4;
+    return kind >= view_kind::perspective && kind <= view_kind::plan;
 }
 
 bool HasDesignSurfaces() {
@@ -205,7 +205,7 @@ void TCrossHair::MoveTo(int x, int y) {
     if (Holds(point.x, point.y)) {
         Draw(point.x, point.y);
     }
-    if (!(kind == 2 && verticalOnly != 0)) {
+    if (!(kind == view_kind::bodyPlan && verticalOnly != 0)) {
         if (const auto* view = dynamic_cast<const TLView*>(GetViewWindow(kind))) {
             view->GetDrawingArea(&rect);
         }
@@ -317,7 +317,7 @@ void TLView::Select() {
         for (int s = 1; s <= SurfaceCount(); ++s) {
             SetControlPointVisibility(kind, s, true);
         }
-        if (kind == 1 && DisplaySwitches().ShowAllControlPoints == 0) {
+        if (kind == view_kind::perspective && DisplaySwitches().ShowAllControlPoints == 0) {
             KeepEdgePickedPoints();
         }
         HighlightSelections(kind);
@@ -414,14 +414,14 @@ void TLView::AdjustCursor() {
         if (ZoomCrossHair() != nullptr) {
             ZoomCrossHair()->MoveTo(p.x, p.y);
         }
-        if (kind >= 2 && kind <= 4) {
+        if (kind >= view_kind::bodyPlan && kind <= view_kind::plan) {
             HoverAt(p.x, p.y);
             IntPoint readout = p;
             DrawCursorReadout(&readout, snap);
         }
         return;
     }
-    if (kind == 2) {
+    if (kind == view_kind::bodyPlan) {
         TrackInsetCrossHair(p);
     }
     IdleMeshStep(p.x, p.y);
@@ -596,7 +596,7 @@ bool TLView::OnUpdateCommand(TCmdUI* ui) {
         return true;
     case kCommandAddMarkerTool:
     case kCommandDeleteMarkerTool:
-        ui->Enable(Loaded() && current != 1);
+        ui->Enable(Loaded() && current != view_kind::perspective);
         ShowPressed(ui, tool == (id == kCommandAddMarkerTool ? TViewTool::addMarker
                                                              : TViewTool::deleteMarker));
         return true;
@@ -614,9 +614,10 @@ bool TLView::OnUpdateCommand(TCmdUI* ui) {
 // view kind; enabled there while the design has a surface.
 void TLView::UpdateRowTool(TCmdUI* ui, TViewTool tool, int bodyPlanItem) const {
     const int current = CurrentViewId();
-    if (current >= 2 && current <= 4) {
+    if (current >= view_kind::bodyPlan && current <= view_kind::plan) {
         ui->Enable(Loaded() && SurfaceCount() >= 1);
-        ui->SetText(GetIndString(kRowCommandTexts, current == 2 ? bodyPlanItem : bodyPlanItem + 1));
+        ui->SetText(GetIndString(kRowCommandTexts,
+                                 current == view_kind::bodyPlan ? bodyPlanItem : bodyPlanItem + 1));
     } else {
         ui->Enable(false);
     }
@@ -680,7 +681,7 @@ bool TLView::DoCommand(int id) {
     case kCommandAddMarkerTool:
     case kCommandDeleteMarkerTool:
         DeleteCrossHairs();
-        if (current >= 2 && current <= 4) {
+        if (current >= view_kind::bodyPlan && current <= view_kind::plan) {
             SetViewTool(id == kCommandAddMarkerTool ? TViewTool::addMarker
                                                     : TViewTool::deleteMarker);
             SetCursorKind(id == kCommandAddMarkerTool ? 6 : 2);

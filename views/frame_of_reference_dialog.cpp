@@ -27,7 +27,6 @@ constexpr int kPreviewId = 5106;
 constexpr int kFirstField = 5107; // DWL, Baseline, Aft Perp., Fwd Perp.
 constexpr int kSetToDwlId = 5111;
 constexpr int kFindBaseId = 5112;
-constexpr int kProfile = 3;
 constexpr int kBackgroundElement = 2; // the element colour of a design view's background
 constexpr double kPreviewZoom = 0.98;
 // String list 1791: the fields' names in field order, and the perpendiculars' order message.
@@ -100,7 +99,7 @@ void SetPreviewDisplaySwitches() {
           &TDisplaySwitches::MarkersMode, &TDisplaySwitches::Exaggerated}) {
         show.*off = 0;
     }
-    ViewTables().aspect[kProfile] = 1.0;
+    ViewTables().aspect[view_kind::profile] = 1.0;
 }
 
 } // namespace
@@ -140,27 +139,27 @@ void DrawFrameOfReferencePreview(const IntRect& rect, const TFrameOfReference& f
     SetPreviewDisplaySwitches();
     port->ResetPen();
     TViewTables& views = ViewTables();
-    const double zoom = views.zoom[kProfile];
-    const IntPoint origin = views.viewOrigin[kProfile];
-    views.zoom[kProfile] = kPreviewZoom;
+    const double zoom = views.zoom[view_kind::profile];
+    const IntPoint origin = views.viewOrigin[view_kind::profile];
+    views.zoom[view_kind::profile] = kPreviewZoom;
     {
         TClipSaver clip;
         const platform::Rect r{rect.left, rect.top, rect.right, rect.bottom};
         clip.ClipTo(r);
-        views.viewOrigin[kProfile] = {rect.left + (rect.right - rect.left) / 2,
-                                      rect.top + (rect.bottom - rect.top) / 2};
+        views.viewOrigin[view_kind::profile] = {rect.left + (rect.right - rect.left) / 2,
+                                                rect.top + (rect.bottom - rect.top) / 2};
         TViewsRenderServices& services = ViewsServices().render.Get();
         services.SetElementPen(0, kBackgroundElement, false, 0);
         port->EraseRect(r);
         services.SetElementPen(0, kBackgroundElement, true, 0);
-        services.DrawFrameOfReferenceMarks(rect, kProfile);
-        services.DrawDesignView(rect, kProfile);
-        views.zoom[kProfile] = zoom;
+        services.DrawFrameOfReferenceMarks(rect, view_kind::profile);
+        services.DrawDesignView(rect, view_kind::profile);
+        views.zoom[view_kind::profile] = zoom;
         services.SetElementPen(0, kBackgroundElement, true, 0);
         RestoreDisplayFlags();
         port->ResetPen();
     }
-    views.viewOrigin[kProfile] = origin; // the hull view's own profile stays where it was
+    views.viewOrigin[view_kind::profile] = origin; // the hull view's own profile stays where it was
 }
 
 // TFrameOfReferenceDialog --------------------------------------------------------------------

@@ -51,7 +51,7 @@ THullViewState& HullViewModule() {
 }
 
 bool IsDesignKind(int kind) {
-    return kind >= 1 && kind <= 4;
+    return kind >= view_kind::perspective && kind <= view_kind::plan;
 }
 
 void InvalidateWholePort(const TWindowRecord& record) {
@@ -199,10 +199,10 @@ void OndrelView::DrawBySideRule(const IntRect& rect, int kind, const TViewScale&
                                 TCurve& curve, int element) {
     const bool split = DisplaySwitches().SplitDisplaySwitch != 0;
     const double x = curve.count >= 1 ? CurvePointAt(curve, 1).x : 0.0;
-    const int side = kind == 2 && split && BodyPlanSplitPosition() > x ? 0 : 1;
+    const int side = kind == view_kind::bodyPlan && split && BodyPlanSplitPosition() > x ? 0 : 1;
     TViewsStabilityServices& layers = ViewsServices().stability.Get();
     layers.DrawCurveInView(rect, kind, scale, side, curve, element);
-    if (!split && kind != 3) {
+    if (!split && kind != view_kind::profile) {
         layers.DrawCurveInView(rect, kind, scale, 0, curve, element);
     }
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kBodyPlan = 2;
-constexpr int kProfile = 3;
-constexpr int kPlan = 4;
 constexpr int kDeleteCursor = 132;
 constexpr int kDeleteCursorTicks = 30;
 
@@ -42,7 +39,7 @@ void AddMarkerAtClick(int x, int y) {
         return;
     }
     const int kind = CurrentViewNumber();
-    if (kind != kBodyPlan && kind != kProfile && kind != kPlan) {
+    if (kind != view_kind::bodyPlan && kind != view_kind::profile && kind != view_kind::plan) {
         return;
     }
     double u = 0.0;
@@ -52,11 +49,11 @@ void AddMarkerAtClick(int x, int y) {
     TMarker marker;
     const int station = GetCurrentStation();
     marker.station = static_cast<std::int16_t>(station);
-    if (kind == kBodyPlan) {
+    if (kind == view_kind::bodyPlan) {
         marker.x = static_cast<float>(StationPosition(station));
         marker.y = static_cast<float>(signed_ ? u : std::fabs(u));
         marker.z = static_cast<float>(v);
-    } else if (kind == kProfile) {
+    } else if (kind == view_kind::profile) {
         marker.x = static_cast<float>(u);
         marker.z = static_cast<float>(v);
     } else {

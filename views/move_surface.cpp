@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int kPerspective = 1;
-constexpr int kBodyPlan = 2;
-constexpr int kProfile = 3;
 constexpr int kUndoNameList = 5085;
 constexpr int kMoveItem = 13;
 constexpr int kCurrentView = -1;
@@ -125,7 +122,7 @@ void TMoveSurfaceTracker::DrawFeedback() {
     }
     const platform::Point mouse = CurrentPoint();
     platform::Point m = mouse;
-    if (ShiftKeyDown() && kind != kPerspective) {
+    if (ShiftKeyDown() && kind != view_kind::perspective) {
         ConstrainToAxis(anchor.x, anchor.y, &m);
     }
     IntPoint readout{m.x, m.y};
@@ -151,7 +148,7 @@ IntPoint TMoveSurfaceTracker::TrackPosition(IntPoint m) {
     // The side every display shows: y across to the right in the body plan, upward in the plan;
     // the other way round with the transverse mirror on.
     const double across = ViewTables().MirrorTransverse != 0 ? -1.0 : 1.0;
-    if (kind == kPerspective) {
+    if (kind == view_kind::perspective) {
         next = ViewsServices().render->DragPointOnAxis(m, previousPosition);
     } else {
         // Without the snap the point follows the mouse from the press, so that a drag back to
@@ -164,15 +161,16 @@ IntPoint TMoveSurfaceTracker::TrackPosition(IntPoint m) {
             double v0 = 0.0;
             ViewPixelsToDesign(anchor.x, anchor.y, scale, kind, false, &h0, &v0);
             const Point3D& p = startPosition;
-            const double sh = kind == kBodyPlan ? across * p.y : p.x;
-            const double sv = kind == kBodyPlan || kind == kProfile ? p.z : -across * p.y;
+            const double sh = kind == view_kind::bodyPlan ? across * p.y : p.x;
+            const double sv =
+                kind == view_kind::bodyPlan || kind == view_kind::profile ? p.z : -across * p.y;
             h = sh + (h - h0);
             v = sv + (v - v0);
         }
-        if (kind == kBodyPlan) {
+        if (kind == view_kind::bodyPlan) {
             next.y = across * h;
             next.z = v;
-        } else if (kind == kProfile) {
+        } else if (kind == view_kind::profile) {
             next.x = h;
             next.z = v;
         } else {
@@ -189,8 +187,8 @@ IntPoint TMoveSurfaceTracker::TrackPosition(IntPoint m) {
     if (ShiftKeyDown()) {
         const Point3D s = Difference(next, startPosition);
         static constexpr int kAxisOfKind[5] = {0, 0, 0, 1, 2};
-        const int dragAxis =
-            kind == kPerspective ? PerspectiveDragAxis() : kAxisOfKind[std::clamp(kind, 0, 4)];
+        const int dragAxis = kind == view_kind::perspective ? PerspectiveDragAxis()
+                                                            : kAxisOfKind[std::clamp(kind, 0, 4)];
         const int cancel = ViewsServices().render->ChooseConstrainedAxis(s, dragAxis);
         Component(step, cancel) -= ComponentOf(s, cancel);
     }
@@ -258,7 +256,7 @@ void MoveSurfaceAtClick(int x, int y) {
     if (FindControlPointAt(x, y, &s, &r, &c)) {
         if (s != GetCurrentSurface()) {
             SetCurrentSurface(s);
-            if (kind == kBodyPlan) {
+            if (kind == view_kind::bodyPlan) {
                 ViewsServices().render->DrawSurfaceColumnPanel(ViewTables().keyPlanBar);
             }
         }

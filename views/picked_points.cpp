@@ -33,7 +33,6 @@ constexpr int kLinkItem = 27;
 constexpr int kUnlinkItem = 28;
 constexpr int kLinkIdModulus = 32767;
 constexpr int kPickCursor = 12;
-constexpr int kBodyPlan = 2;
 constexpr int kCurrentView = -1;
 
 TSurface* ExistingSurface(int surface) {
@@ -399,7 +398,7 @@ void MakePickedSurfaceCurrent(int surface, int row, int column) {
                 SetBodyPlanRow(kind, j, row);
             }
         }
-        if (kind == kBodyPlan && BodyPlanPanelsSwitch() != 0) {
+        if (kind == view_kind::bodyPlan && BodyPlanPanelsSwitch() != 0) {
             ViewsServices().render->DrawSurfaceColumnPanel(ViewTables().keyPlanBar);
         }
     }
@@ -541,7 +540,6 @@ namespace {
 constexpr int kNudgeItem = 10;
 constexpr int kWeightItem = 24;
 constexpr double kNudgeStep = 0.001;
-constexpr int kPerspective = 1;
 constexpr int kKeyLeft = 37;
 constexpr int kKeyUp = 38;
 constexpr int kKeyRight = 39;
@@ -551,7 +549,7 @@ constexpr int kKeyDown = 40;
 // grows downward, so up decreases z. The perspective's across directions follow its yaw and
 // roll.
 Point3D NudgeOffset(int key, int mode, double s) {
-    const bool perspective = CurrentViewNumber() == kPerspective;
+    const bool perspective = CurrentViewNumber() == view_kind::perspective;
     const double yawSign = perspective && ViewTables().yaw < 45 ? -1.0 : 1.0;
     const double rollSign = perspective && ViewTables().roll > 0 ? -1.0 : 1.0;
     const bool horizontal = key == kKeyLeft || key == kKeyRight;

@@ -8,6 +8,7 @@
 #include "design/design_state.h" // DesignChanged, SetControlPointVisibility
 #include "design/perspective_drag_axis.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"   // view_kind
 #include "foundation/utilities.h" // WarningBeep
 #include "framework/busy_state.h"
 #include "framework/view_services.h" // InvalidateView
@@ -35,7 +36,6 @@ constexpr int kNoPicksMessage = 5018;
 constexpr int kOnePickMessage = 5019;
 constexpr int kNoCommonLineMessage = 5020;
 constexpr int kCurrentView = -1;
-constexpr int kPerspective = 1;
 constexpr double kCoincidentLinePoints = 0.001;
 
 Point3D PositionOf(const TControlPoint& p) {
@@ -50,7 +50,15 @@ bool SamePoint(Point3D p, Point3D q) {
     return p.x == q.x && p.y == q.y && p.z == q.z;
 }
 
-std::vector<TPickedIndexRange> PickRanges(bool primaryOnly, bool unlockedOnly) {
+// Which picks count: only each point's primary pick, only points of unlocked surfaces.
+struct TPickFilter {
+    bool primaryOnly;
+    bool unlockedOnly;
+};
+
+std::vector<TPickedIndexRange> PickRanges(const TPickFilter& filter) {
+    const bool primaryOnly = filter.primaryOnly;
+    const bool unlockedOnly = filter.unlockedOnly;
     std::vector<TPickedIndexRange> ranges(static_cast<std::size_t>(SurfaceCount()));
     for (TPickedIndexRange& r : ranges) {
         r.firstRow = r.firstColumn = std::numeric_limits<int>::max();
@@ -131,11 +139,11 @@ void RefreshPointVisibility(int surface) {
 } // namespace
 
 std::vector<TPickedIndexRange> PrimaryPickRanges() {
-    return PickRanges(true, false);
+    return PickRanges({.primaryOnly = true, .unlockedOnly = false});
 }
 
 std::vector<TPickedIndexRange> UnlockedPickRanges() {
-    return PickRanges(false, true);
+    return PickRanges({.primaryOnly = false, .unlockedOnly = true});
 }
 
 void MovePointGroup(const Point3D& offset, int surface, int row, int column) {
@@ -409,7 +417,7 @@ void StraightenPickedRanges(bool inPlane) {
 
 int EffectiveViewKind() {
     const int kind = CurrentViewNumber();
-    return kind == kPerspective ? 2 + PerspectiveDragAxis() : kind;
+    return kind == view_kind::perspective ? 2 + PerspectiveDragAxis() : kind;
 }
 
 void MirrorSurface(int surface, int axis, double a) {

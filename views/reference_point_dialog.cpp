@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kPerspective = 1;
 constexpr int kFirstField = 1738; // longitudinal, transverse, vertical: 1738, 1740, 1742
 
 int FieldId(std::size_t field) {
@@ -27,9 +26,9 @@ int FieldId(std::size_t field) {
 bool IsOnReferencePoint(int x, int y) {
     const int kind = CurrentViewNumber();
     IntPoint mark{};
-    if (kind == kPerspective) {
+    if (kind == view_kind::perspective) {
         mark = ViewsServices().render->RotationPointPixel();
-    } else if (kind >= 2 && kind <= 4) {
+    } else if (kind >= view_kind::bodyPlan && kind <= view_kind::plan) {
         const Point3D p = ZeroPointState().rotationPoint;
         mark = ProjectToView(p.x, p.y, p.z, kind, ViewScale(ViewTables().viewRect[kind], kind),
                              true);

@@ -123,11 +123,11 @@ namespace {
 bool FamilyFlatIn(ContourFamily family, int kind) {
     switch (family) {
     case ContourFamily::sections:
-        return kind == 3 || kind == 4;
+        return kind == view_kind::profile || kind == view_kind::plan;
     case ContourFamily::waterlines:
-        return kind == 2 || kind == 3;
+        return kind == view_kind::bodyPlan || kind == view_kind::profile;
     case ContourFamily::buttocks:
-        return kind == 2 || kind == 4;
+        return kind == view_kind::bodyPlan || kind == view_kind::plan;
     default:
         return false;
     }

@@ -5,6 +5,7 @@
 #include "design/cursor_readout.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
+#include "design/view_tables.h" // view_kind
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
@@ -95,11 +96,11 @@ void PickAt(TViewToolActions& actions, int x, int y, bool extend, int doubleClic
 
 TViewToolOperation ViewToolOperationFor(int kind, TViewTool tool) {
     using Op = TViewToolOperation;
-    if (kind < 1 || kind > 4) {
+    if (kind < view_kind::perspective || kind > view_kind::plan) {
         return Op::none;
     }
-    const bool perspective = kind == 1;
-    const bool bodyPlan = kind == 2;
+    const bool perspective = kind == view_kind::perspective;
+    const bool bodyPlan = kind == view_kind::bodyPlan;
     switch (tool) {
     case TViewTool::addRowOrColumn:
         return perspective ? Op::none : bodyPlan ? Op::insertColumn : Op::insertRow;
@@ -251,8 +252,8 @@ void DispatchViewMouseDown(TLView& view, int x, int y, int keyFlags, int doubleC
     const bool extend = (keyFlags & (kShiftKey | kControlKey)) != 0;
     const int kind = CurrentViewId();
     TViewToolActions& actions = ViewToolActions();
-    if (DesignLoaded() != 0 && kind >= 1 && kind <= 4 &&
-        !(kind == 2 && actions.PickStationOrRow(x, y))) {
+    if (DesignLoaded() != 0 && kind >= view_kind::perspective && kind <= view_kind::plan &&
+        !(kind == view_kind::bodyPlan && actions.PickStationOrRow(x, y))) {
         switch (ViewToolOperationFor(kind, GetViewTool())) {
         case TViewToolOperation::insertColumn:
             actions.InsertColumnAtClick(x, y);

@@ -31,7 +31,8 @@ bool HasViewTables(int kind) {
 }
 
 bool HasHomeView(int kind) {
-    return (kind >= 1 && kind <= 4) || kind == 22;
+    return (kind >= view_kind::perspective && kind <= view_kind::plan) ||
+           kind == view_kind::planeView;
 }
 
 double BoundedZoom(double zoom) {
@@ -87,7 +88,7 @@ bool ZoomToRect(int x, int y, const IntPoint* corner) {
     const double t = zoom / tables.zoom[kind];
     double u = (tables.viewOrigin[kind].x - r.left) * t;
     const double v = (tables.viewOrigin[kind].y - r.top) * t;
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         u += kPerspectiveInset;
     }
     tables.zoom[kind] = zoom;

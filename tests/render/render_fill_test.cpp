@@ -436,7 +436,7 @@ TEST_F(RenderFill, GaussianCurvaturePicksTheRampHalfOfItsSign) {
     ASSERT_LT(curvature(40.0, 5.0), 0.0);
     TDynArray<RGBColour16> ramp;
     ramp.SetSize(128);
-    CurvatureRamp(true, true, &ramp);
+    CurvatureRamp({.first = true, .second = true}, &ramp);
     // The ramp entries whose 8-bit colour is the pixel's: 1..64 positive, 65..128 negative.
     auto halfOf = [&](std::uint32_t pixel) {
         int half = 0;
