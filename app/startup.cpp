@@ -1012,9 +1012,9 @@ public:
         ::MinDownFloodingAngle(&angle, &name);
         return angle;
     }
-    double GZAtHeel(double degrees) override { return GZAt(degrees); }
-    void StrengthCurvePoint(int curve, int k, double* x, double* y) override {
-        StrengthGraphPoint(curve, k, x, y);
+    double GZAt(double degrees) override { return ::GZAt(degrees); }
+    void StrengthGraphPoint(int curve, int k, double* x, double* y) override {
+        ::StrengthGraphPoint(curve, k, x, y);
     }
     bool GetStabilitySetting(int setting, double* value) override {
         return ::GetStabilitySetting(setting, value);
@@ -1042,11 +1042,11 @@ public:
         return ::CriterionCellText(criterion, column);
     }
     void SetupKNColumns() override { ::SetupKNColumns(); }
-    void SetUpLimitKGColumns() override { SetupLimitingKGColumns(); }
-    void SetUpStrengthColumns() override { SetupStrengthColumns(); }
+    void SetupLimitingKGColumns() override { ::SetupLimitingKGColumns(); }
+    void SetupStrengthColumns() override { ::SetupStrengthColumns(); }
     void RebuildResultTable() override { ::RebuildResultTable(); }
     void DamageCaseChanged() override { ::DamageCaseChanged(); }
-    TGZCurveNumbers GZGraphCurveNumbers() override { return GZGraphCurveSlots(); }
+    TGZCurveNumbers GZGraphCurveSlots() override { return ::GZGraphCurveSlots(); }
 };
 
 void InstallTanks(const TStartOptions& options) {

@@ -547,7 +547,7 @@ std::string StrengthHeaderText() {
 
 void SetUpStrengthTable() {
     if (StabilityGridSlot(stability_window::strength) != nullptr) {
-        TankServices().SetUpStrengthColumns();
+        TankServices().SetupStrengthColumns();
     }
 }
 

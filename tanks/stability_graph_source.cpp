@@ -50,7 +50,7 @@ void SetPoint(const TGraphPoint& p, double* x, double* y) {
 // The GZ curve and its companions (graph kind 0).
 void GZPoint(int curve, int k, double* x, double* y) {
     TTankServices& services = TankServices();
-    const TGZCurveNumbers numbers = services.GZGraphCurveNumbers();
+    const TGZCurveNumbers numbers = services.GZGraphCurveSlots();
     if (curve == 1) {
         const std::vector<TGraphPoint> gz = services.GZCurvePoints();
         if (k >= 1 && k <= static_cast<int>(gz.size())) {
@@ -74,7 +74,7 @@ void GZPoint(int curve, int k, double* x, double* y) {
         if (k >= 1 && k <= 3) {
             const double a = services.MinDownFloodingAngle();
             *x = a;
-            *y = k == 2 ? Length(services.GZAtHeel(a)) : 0.0;
+            *y = k == 2 ? Length(services.GZAt(a)) : 0.0;
             return;
         }
         const int j = (k - 4) / 3 + 1;
@@ -82,7 +82,7 @@ void GZPoint(int curve, int k, double* x, double* y) {
         if (k >= 4 && j <= DownFloodingPointCount() &&
             SearchAngle(DownFloodRecordAt(j - 1).first, &b) != 0) {
             *x = b;
-            *y = (k - 3) % 3 == 2 ? Length(services.GZAtHeel(b)) : 0.0;
+            *y = (k - 3) % 3 == 2 ? Length(services.GZAt(b)) : 0.0;
         }
         return;
     }
@@ -190,7 +190,7 @@ void StabilityGraphSource::GetCurvePoint(std::int32_t curve, std::int32_t k, dou
         CalibrationPoint(curve, k, x, y);
         break;
     case 7:
-        TankServices().StrengthCurvePoint(curve, k, x, y);
+        TankServices().StrengthGraphPoint(curve, k, x, y);
         break;
     default:
         *x = k;

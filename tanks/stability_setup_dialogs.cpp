@@ -553,7 +553,7 @@ int RunDisplacementRange() {
         } else {
             module.limitKGDisplacementCount = static_cast<std::int16_t>(n);
             ResetLimitKGStages();
-            TankServices().SetUpLimitKGColumns();
+            TankServices().SetupLimitingKGColumns();
         }
         const double from = dialog.initialDisplacement, to = dialog.finalDisplacement;
         list[1] = from;

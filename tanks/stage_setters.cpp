@@ -56,7 +56,7 @@ void SetLimitKGstages() {
     }
     ApplySet(set, kKindLimitKG, "SetLimitKGstages");
     ResetLimitKGStages();
-    TankServices().SetUpLimitKGColumns();
+    TankServices().SetupLimitingKGColumns();
 }
 
 void ApplyHeelStages() {

@@ -67,7 +67,7 @@ public:
     // The KN and the limiting-KG tables' columns set up again for their new heel stages.
     // Fallback: nothing.
     virtual void SetupKNColumns() {}
-    virtual void SetUpLimitKGColumns() {}
+    virtual void SetupLimitingKGColumns() {}
     // The hydrostatics data table's columns rebuilt for its layout and shown columns; a new
     // current damage case told to the stability analyses. Fallback: nothing.
     virtual void RebuildResultTable() {}
@@ -81,13 +81,13 @@ public:
     // (displacement in kg, KG in m), false outside the results; point k of strength curve c.
     // Fallback: no points, no curve drawn, 0, kNoDownFloodingAngle, nothing.
     virtual std::vector<TGraphPoint> GZCurvePoints() { return {}; }
-    virtual TGZCurveNumbers GZGraphCurveNumbers() { return {}; }
+    virtual TGZCurveNumbers GZGraphCurveSlots() { return {}; }
     virtual std::vector<TGraphPoint> HeelingArmTable(int /*order*/) { return {}; }
     virtual double StoredUprightGMT() { return 0.0; }
     virtual double MinDownFloodingAngle() { return kNoDownFloodingAngle; }
-    virtual double GZAtHeel(double /*degrees*/) { return 0.0; }
+    virtual double GZAt(double /*degrees*/) { return 0.0; }
     virtual bool LimitKGPoint(int /*k*/, double* /*displacement*/, double* /*kg*/) { return false; }
-    virtual void StrengthCurvePoint(int /*curve*/, int /*k*/, double* /*x*/, double* /*y*/) {}
+    virtual void StrengthGraphPoint(int /*curve*/, int /*k*/, double* /*x*/, double* /*y*/) {}
 
     // What the result tables read of the stability analyses: the limiting-KG rows (their
     // points are LimitKGPoint) and the criterion limiting row k (0 none); cell `column` of
@@ -96,7 +96,7 @@ public:
     virtual int LimitKGRowCount() { return 0; }
     virtual int LimitKGCriterion(int /*k*/) { return 0; }
     virtual std::string CriterionCellText(int /*criterion*/, int /*column*/) { return {}; }
-    virtual void SetUpStrengthColumns() {}
+    virtual void SetupStrengthColumns() {}
 
     // The opening of a design for stability work. The "Section Calculation Options" dialog
     // with the block-present flag: true on OK with *useStoredData 1 for "Read sections from

@@ -312,11 +312,6 @@ const std::set<std::string>& NamedOtherwise() {
         "Sections.TankSectionTopZ -> TankSectionMinZ",
         "Sections.TankStageSectionPosition -> TankStageSectionX",
         "Sections.TankVerticalExtent -> TankStageZRange",
-        "Tanks.GZAtHeel -> GZAt",
-        "Tanks.GZGraphCurveNumbers -> GZGraphCurveSlots",
-        "Tanks.SetUpLimitKGColumns -> SetupLimitingKGColumns",
-        "Tanks.SetUpStrengthColumns -> SetupStrengthColumns",
-        "Tanks.StrengthCurvePoint -> StrengthGraphPoint",
         "Trimming.DebugTrace -> DebugTraceLine",
     };
     return names;

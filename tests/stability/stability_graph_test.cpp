@@ -49,7 +49,7 @@ struct TStabilityAnswers : ScopedServices<TTankServices, SetTankServices> {
         return record >= 0 && record <= kCriteriaCount ? StabilityCriteria(record).enabled : 0;
     }
     std::vector<TGraphPoint> GZCurvePoints() override { return ::GZCurvePoints(); }
-    TGZCurveNumbers GZGraphCurveNumbers() override { return GZGraphCurveSlots(); }
+    TGZCurveNumbers GZGraphCurveSlots() override { return ::GZGraphCurveSlots(); }
     std::vector<TGraphPoint> HeelingArmTable(int order) override {
         return ::HeelingArmTable(order);
     }
@@ -184,7 +184,7 @@ TEST_F(StabilityGraphTest, HeelingArmsInTheirOrderAndTheHighSpeedLevers) {
         EXPECT_EQ(Curve(c).labelMode, 1) << c;
     }
     // The point source's order: Navy wind, wind, turn, crowding, combined, arms 1..3.
-    const TGZCurveNumbers slots = TankServices().GZGraphCurveNumbers();
+    const TGZCurveNumbers slots = TankServices().GZGraphCurveSlots();
     const int expected[kHeelingArmCurves] = {
         2, 3, 6, 4, 5, 7, 8, 9, kCurveNotDrawn, kCurveNotDrawn};
     for (int i = 0; i < kHeelingArmCurves; ++i) {

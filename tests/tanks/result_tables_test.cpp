@@ -68,7 +68,7 @@ struct TCriteriaDouble final : TTankServices {
         return true;
     }
     int LimitKGCriterion(int k) override { return rows[k - 1].criterion; }
-    void SetUpStrengthColumns() override { ++strengthSetUps; }
+    void SetupStrengthColumns() override { ++strengthSetUps; }
 };
 
 class ResultTables : public testing::Test {

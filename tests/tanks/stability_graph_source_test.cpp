@@ -38,7 +38,7 @@ struct TStabilityAnswers : ScopedServices<TTankServices, SetTankServices> {
         return record == 6 ? metacentricOn : (record == 16 ? 1 : 0);
     }
     std::vector<TGraphPoint> GZCurvePoints() override { return {{0, 0}, {30, 0.8}, {60, 0.5}}; }
-    TGZCurveNumbers GZGraphCurveNumbers() override {
+    TGZCurveNumbers GZGraphCurveSlots() override {
         TGZCurveNumbers n;
         n.metacentricHeight = 2;
         n.downFlooding = 3;
@@ -51,7 +51,7 @@ struct TStabilityAnswers : ScopedServices<TTankServices, SetTankServices> {
     }
     double StoredUprightGMT() override { return 1.25; }
     double MinDownFloodingAngle() override { return 42.0; }
-    double GZAtHeel(double degrees) override { return degrees / 100.0; }
+    double GZAt(double degrees) override { return degrees / 100.0; }
     bool LimitKGPoint(int k, double* displacement, double* kg) override {
         if (k != 2) {
             return false;
@@ -60,7 +60,7 @@ struct TStabilityAnswers : ScopedServices<TTankServices, SetTankServices> {
         *kg = 6.5;
         return true;
     }
-    void StrengthCurvePoint(int curve, int k, double* x, double* y) override {
+    void StrengthGraphPoint(int curve, int k, double* x, double* y) override {
         *x = curve * 10.0;
         *y = k;
     }

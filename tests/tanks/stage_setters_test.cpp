@@ -26,7 +26,7 @@ struct TRecordingTankServices : ScopedServices<TTankServices, SetTankServices> {
     std::int32_t CriterionSwitch(int record) override { return record == 8 ? criterionEight : 0; }
     void MarkCriteriaDirty() override { calls.push_back("criteria"); }
     void SetupKNColumns() override { calls.push_back("kn columns"); }
-    void SetUpLimitKGColumns() override { calls.push_back("limit kg columns"); }
+    void SetupLimitingKGColumns() override { calls.push_back("limit kg columns"); }
     std::int32_t criterionEight = 0;
     std::vector<std::string> calls;
 };
