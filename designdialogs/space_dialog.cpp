@@ -8,6 +8,7 @@
 #include "design/position_text.h"
 #include "design/zero_point.h"
 #include "designdialogs/grid_space_dialog.h"
+#include "document/setup_dialog.h" // the field checks and their messages
 #include "drawing/graphics_port.h"
 #include "foundation/alerts.h"
 #include "foundation/string_list.h"
@@ -32,15 +33,14 @@ constexpr int kModelExtent = 5019;
 constexpr int kRunFields[] = {kFirstField, kLastField, kStepField, kStartField};
 constexpr int kKindNames = 133;
 constexpr int kExtentTexts = 147; // items 4, 5, 6: stations, buttocks, waterlines
-constexpr int kExchangeMessages = 1790;
+// String list 1791: the run's first and last line (^0 the kind's name), its step and start.
+constexpr int kFieldTexts = 1791;
+constexpr int kNameFirstLine = 90;
+constexpr int kNameLastLine = 91;
+constexpr int kNameStep = 92;
+constexpr int kNameStart = 93;
 
 void RestoreCursor() { SetPortCursor(GetCursorForKind(), false); }
-
-// The message of the class library's exchange, then the field selected for typing again.
-void RefuseText(TDialogRef& ref, int id, int item) {
-    ShowMessageBox(GetIndString(kExchangeMessages, item), kAlertOk, kAlertExclamation);
-    GetDialogItem(ref, id).SelectAll();
-}
 
 } // namespace
 
@@ -182,12 +182,17 @@ void TSpaceDialog::SpaceAlongExtents() {
     FillGridLinePositions(GridKindList(kind), gap, lowest + gap, 1, n);
 }
 
-bool TSpaceDialog::ReadRunNumber(int id, std::int32_t* value) {
-    long long number = 0;
-    if (!ParseExchangeInteger(GetDialogItem(Ref(), id).GetText(),
-                              std::numeric_limits<std::int32_t>::min(),
-                              std::numeric_limits<std::int32_t>::max(), &number)) {
-        RefuseText(Ref(), id, kDxEnterInteger);
+bool TSpaceDialog::ReadRunNumber(int id, std::int32_t lowest, std::int32_t* value) {
+    std::string name = GetIndString(kFieldTexts, id == kFirstField ? kNameFirstLine
+                                                                    : kNameLastLine);
+    ParamSubstitute(&name, kindText, "", "", "");
+    const TFieldCheck check = {id, 0, TFieldKind::kInteger, static_cast<double>(lowest),
+                               static_cast<double>(Count())};
+    double number = 0.0;
+    const std::string refusal =
+        CheckedFieldRefusal(check, GetDialogItem(Ref(), id).GetText(), name, &number);
+    if (!refusal.empty()) {
+        Refuse(id, refusal);
         return false;
     }
     *value = static_cast<std::int32_t>(number);
@@ -195,23 +200,37 @@ bool TSpaceDialog::ReadRunNumber(int id, std::int32_t* value) {
 }
 
 bool TSpaceDialog::ReadLength(int id, const std::string& text, double* value) {
-    if (ParseLengthText(text, value) == 0 || !std::isfinite(*value)) {
-        RefuseText(Ref(), id, kDxEnterNumber);
+    const TFieldCheck check = {id, id == kStepField ? kNameStep : kNameStart,
+                               TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
+    const std::string name = GetIndString(kFieldTexts, check.nameItem);
+    double v = 0.0;
+    if (ParseLengthText(text, &v) == 0 || !std::isfinite(v)) {
+        Refuse(id, UnreadFieldText(check, text, name));
         return false;
     }
+    if (std::fabs(v) > kMaxFieldLength) {
+        Refuse(id, FieldRangeText(check, name));
+        return false;
+    }
+    *value = v;
     return true;
+}
+
+void TSpaceDialog::Refuse(int id, const std::string& message) {
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+    GetDialogItem(Ref(), id).SelectAll();
 }
 
 bool TSpaceDialog::SpaceFrom() {
     std::int32_t from = 0;
     std::int32_t to = 0;
-    if (!ReadRunNumber(kFirstField, &from) || !ReadRunNumber(kLastField, &to) ||
+    const int count = Count();
+    // an empty list has no run to read
+    if ((count > 0 && (!ReadRunNumber(kFirstField, 1, &from) ||
+                       !ReadRunNumber(kLastField, from, &to))) ||
         !ReadLength(kStepField, stepText, &step) || !ReadLength(kStartField, startText, &start)) {
         return false;
     }
-    const int count = Count();
-    from = std::max(from, 1);
-    to = std::min(to, count);
     firstText = IntToString(from);
     lastText = IntToString(to);
     UpdateDialogData(Ref(), false);

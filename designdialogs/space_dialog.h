@@ -34,7 +34,7 @@ public:
     bool OnInitDialog() override;
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     // Spaces the run by the chosen radio; stays open on a run number, step or start that does
-    // not read.
+    // not read or lies outside its range.
     void OnOK() override;
 
 private:
@@ -46,8 +46,11 @@ private:
     void SpaceAlongExtents();
     // From: the typed run, start and step; false when a field did not read.
     bool SpaceFrom();
-    bool ReadRunNumber(int id, std::int32_t* value);
+    // A run number, lowest..the kind's count; a step or start, +-kMaxFieldLength. False with
+    // the message naming the field, its text kept selected.
+    bool ReadRunNumber(int id, std::int32_t lowest, std::int32_t* value);
     bool ReadLength(int id, const std::string& text, double* value);
+    void Refuse(int id, const std::string& message);
 
     int kind;
     std::int32_t first;

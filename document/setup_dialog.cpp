@@ -218,35 +218,60 @@ void TSetupDialog::OnOK() {
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
-    double v = 0.0;
-    const std::string text = ItemText(check.id);
-    if (!ReadFieldText(check.kind, text, &v)) {
-        RefuseUnreadField(check);
+    const std::string refusal = CheckedFieldRefusal(
+        check, ItemText(check.id), GetIndString(kFieldTextList, check.nameItem), value);
+    if (!refusal.empty()) {
+        RefuseWithMessage(check.id, refusal);
         return false;
     }
-    if (v >= check.lo && v <= check.hi) {
-        *value = v;
-        return true;
+    return true;
+}
+
+std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
+                            const std::string& name) {
+    // a text that is no number, or a fraction in a whole-number field, has its own message;
+    // another number this field cannot take (a length beyond any, a whole number beyond 32
+    // bits) is out of its range; one inside it ("4 x") was no number of the field's kind
+    double v = 0.0;
+    const bool number = ReadFieldText(TFieldKind::kExpression, text, &v);
+    const bool fraction = number && check.kind == TFieldKind::kInteger && v != std::floor(v);
+    const bool outside =
+        v < ToDisplay(check.kind, check.lo) || v > ToDisplay(check.kind, check.hi);
+    if (number && !fraction && outside) {
+        return FieldRangeText(check, name);
     }
-    RefuseField(check);
-    return false;
+    std::string message =
+        GetIndString(kFieldTextList, fraction ? kNotWholeMessage : kNotANumberMessage);
+    ParamSubstitute(&message, name, "", "", "");
+    return message;
+}
+
+std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
+                                const std::string& name, double* value) {
+    double v = 0.0;
+    if (!ReadFieldText(check.kind, text, &v)) {
+        return UnreadFieldText(check, text, name);
+    }
+    if (v < check.lo || v > check.hi) {
+        return FieldRangeText(check, name);
+    }
+    *value = v;
+    return std::string();
 }
 
 void TSetupDialog::RefuseUnreadField(const TFieldCheck& check) {
-    // a text that is no number, or a fraction in a whole-number field, has its own message;
-    // another number this field cannot take (a length beyond any, a whole number beyond 32
-    // bits) is out of its range
-    double v = 0.0;
-    const bool number = ReadFieldText(TFieldKind::kExpression, ItemText(check.id), &v);
-    const bool fraction = number && check.kind == TFieldKind::kInteger && v != std::floor(v);
-    if (number && !fraction) {
-        RefuseField(check);
-        return;
-    }
-    std::string message =
-        GetIndString(kFieldTextList, number ? kNotWholeMessage : kNotANumberMessage);
-    ParamSubstitute(&message, GetIndString(kFieldTextList, check.nameItem), "", "", "");
-    RefuseWithMessage(check.id, message);
+    RefuseWithMessage(check.id, UnreadFieldText(check, ItemText(check.id),
+                                                GetIndString(kFieldTextList, check.nameItem)));
+}
+
+void TSetupDialog::RefuseNotANumber(int id, int nameItem) {
+    RefuseNamed(id, nameItem, kNotANumberMessage);
+}
+
+void TSetupDialog::RefuseNamed(int id, int nameItem, int messageItem) {
+    std::string message = GetIndString(kFieldTextList, messageItem);
+    ParamSubstitute(&message, GetIndString(kFieldTextList, nameItem), "", "", "");
+    RefuseWithMessage(id, message);
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {

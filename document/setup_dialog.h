@@ -76,6 +76,15 @@ std::string FieldRangeText(const TFieldCheck& check);
 // The same message naming the field by the text given (a dialog's own label for it).
 std::string FieldRangeText(const TFieldCheck& check, const std::string& name);
 
+// The message refusing a text that did not read as the check's kind, the field named name:
+// "<name> is not a number.", "<name> must be a whole number." or the range message.
+std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
+                            const std::string& name);
+// The text read as the check's field: empty with *value set when it reads within the range,
+// else the message refusing it (*value unchanged).
+std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
+                                const std::string& name, double* value);
+
 // Gives the dialog's control the focus with its whole text selected and plays the warning
 // beep. The focus losses this causes are not field exits (RejectingField answers true while
 // it runs), so two invalid fields cannot pass the focus back and forth.
@@ -120,6 +129,8 @@ protected:
     // Refuses a field whose text did not read as its kind: "<name> is not a number.", "<name>
     // must be a whole number." for a fraction in a whole-number field, else the range message.
     void RefuseUnreadField(const TFieldCheck& check);
+    // "<name> is not a number." for a field with no range to name.
+    void RefuseNotANumber(int id, int nameItem);
     // Shows the message and gives the field the focus with its text selected; the text stays.
     void RefuseWithMessage(int id, const std::string& message);
 
@@ -136,5 +147,6 @@ protected:
     void Reject(int id) { RejectField(Ref(), id); }
 
 private:
+    void RefuseNamed(int id, int nameItem, int messageItem); // list 1791's message, ^0 the name
     bool FocusGoesToOkOrCancel(); // the focus moved to the dialog's OK or Cancel button
 };

@@ -6,6 +6,7 @@
 
 #include "design/design_prefs.h" // cpSize
 #include "design/design_state.h"
+#include "design/view_tables.h" // view_kind
 #include "drawing/graphics_port.h"
 #include "framework/window_list.h" // CurrentViewNumber
 #include "geometry/control_point.h"
@@ -14,8 +15,8 @@
 #include "geometry/surface_list.h"
 #include "render/display_rules.h"
 #include "render/element_pens.h"
-#include "render/render_services.h"
 #include "render/reference_marks.h" // InvertPickedPointSquare
+#include "render/render_services.h"
 #include "render/view_point.h"
 #include "views/picked_points.h"
 
@@ -224,7 +225,7 @@ void DrawControlNets(const IntRect& rect, int kind, int record, const TViewScale
     if (!OnScreen() || !current) {
         return;
     }
-    if (kind == 2) {
+    if (kind == view_kind::bodyPlan) {
         DrawBodyPlanNet(rect, kind, record, scale);
     } else {
         DrawNetEdges(rect, kind, record, scale);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/design_state.h"
+#include "design/view_tables.h" // view_kind
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "foundation/display_units.h"
@@ -90,7 +91,8 @@ void DrawSteps(int kind, const TViewScale& scale, int pass, Curve& c, int forwar
         SmallestPorcupine(c, &m, &k);
     }
     const bool trimming = SurfaceTrimmingMode() == kTrimmingOn;
-    const bool splitOn = split != 0 && kind == 2 && DisplaySwitches().SplitDisplaySwitch != 0;
+    const bool splitOn =
+        split != 0 && kind == view_kind::bodyPlan && DisplaySwitches().SplitDisplaySwitch != 0;
     const double s = BodyPlanSplitPosition();
     const bool cachePixels = kind == CurrentViewNumber() && c.withViewPos != 0;
     platform::Point runStart;

@@ -49,7 +49,7 @@ TTarget CurrentTarget() {
 }
 
 bool IsHullViewKind(int kind) {
-    return kind >= 1 && kind <= 4;
+    return kind >= view_kind::perspective && kind <= view_kind::plan;
 }
 
 
@@ -84,16 +84,16 @@ TFramePoint ToFrame(const Point3D& p, int kind, TTarget target) {
         const Point3D zero = GetZeroPoint();
         return {p.x - zero.x, zero.z - p.z, p.y - zero.y};
     }
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         TFramePoint f;
         ProjectLabelPoint(p, &f.a, &f.b);
         return f;
     }
     const Point3D centre = ViewCentre();
-    if (kind == 2) {
+    if (kind == view_kind::bodyPlan) {
         return {p.y - centre.y, centre.z - p.z, 0.0};
     }
-    if (kind == 4) {
+    if (kind == view_kind::plan) {
         return {p.x - centre.x, p.y - centre.y, 0.0};
     }
     return {p.x - centre.x, centre.z - p.z, 0.0};
@@ -104,10 +104,10 @@ TFramePoint Offset(const TFramePoint& f, double dh, double dv, int kind, TTarget
     if (target == TTarget::world) {
         return {f.a + dh, f.b + dv, f.c};
     }
-    if (kind == 2) {
+    if (kind == view_kind::bodyPlan) {
         return {f.a, f.b + dv, f.c + dh};
     }
-    if (kind == 4) {
+    if (kind == view_kind::plan) {
         return {f.a + dh, f.b, f.c + dv};
     }
     return {f.a + dh, f.b + dv, f.c};
@@ -221,7 +221,7 @@ void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& sc
         platform::Point pen;
         GetPenPosition(&pen);
         PortMoveTo(pen.x + dx, pen.y + dy);
-        if (kind == 3 && item != 0) {
+        if (kind == view_kind::profile && item != 0) {
             // placed as the marks' labels are: inside the window, none over another
             const std::string text = GetIndString(kLabelList, item);
             const platform::Point at =
@@ -234,7 +234,7 @@ void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& sc
     DatumLine(Plus(midships, height), midships, kind, scale);
     labelAt(0, size + 5, 0);
     SetElementPen(0, element_kind::markers, 1, 0);
-    if (kind == 3) {
+    if (kind == view_kind::profile) {
         platform::Point pen;
         GetPenPosition(&pen);
         DrawMidshipsSymbol(pen.x, pen.y, size);
@@ -257,7 +257,7 @@ void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scal
     const Point3D& height = datum[3];
     // The text centred under the datum point.
     const auto under = [&](const Point3D& p, int item) {
-        if (kind != 3) {
+        if (kind != view_kind::profile) {
             return;
         }
         const std::string text = GetIndString(kLabelList, item);
@@ -276,7 +276,7 @@ void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scal
     DatumLine(Plus(forward, height), forward, kind, scale);
     under(forward, kFpItem);
     DatumLine(aft, forward, kind, scale);
-    if (kind == 3) {
+    if (kind == view_kind::profile) {
         const std::string text = GetIndString(kLabelList, kBaselineItem);
         const TFramePoint t =
             Offset(ToFrame(forward, kind, target), TextPoints(text) * k, 0.0, kind, target);
@@ -543,7 +543,8 @@ void DrawGroundingInProfile(const IntRect& rect, int kind) {
     PenState pen;
     port.GetPenState(&pen);
     const int analysis = AnalysisKind();
-    if ((analysis == 3 || analysis == 7) && GroundingContacts().count != 0 && kind == 3) {
+    if ((analysis == 3 || analysis == 7) && GroundingContacts().count != 0 &&
+        kind == view_kind::profile) {
         DrawGroundingContacts(rect);
     }
     port.SetPenState(pen);

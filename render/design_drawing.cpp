@@ -256,7 +256,7 @@ void DrawSurfaceDiagonals(const IntRect& rect, int kind, int surface, int mode,
             status.Note(CutSurfaceAtDiagonal(surface, DiagonalPosition(i), DiagonalAngle(i), curve,
                                              unfolded));
         }
-        TCurve& drawn = kind == 4 ? unfolded : curve;
+        TCurve& drawn = kind == view_kind::plan ? unfolded : curve;
         for (int pass = 0; pass <= 1; ++pass) {
             if (IsDiagonalDrawn(i, surface, kind, pass) != 0) {
                 DrawCurveInView(rect, kind, scale, pass, drawn, 1, 0, 0);
@@ -365,7 +365,7 @@ void DrawOrthographicView(const IntRect& rect, int kind) {
     DrawViewBackdrop(rect, kind);
     TDesignDrawingSettings& settings = DesignDrawingSettings();
     const int halfDisplay = settings.HalfDisplay;
-    if (kind == 0) {
+    if (kind == view_kind::keyPlan) {
         settings.HalfDisplay = 0;
     }
     if (settings.ShowSurfaces != 0) {
@@ -386,13 +386,13 @@ void DrawOrthographicView(const IntRect& rect, int kind) {
         default:
             break;
         }
-        if (kind != 0) {
+        if (kind != view_kind::keyPlan) {
             DrawAllPlaneSections(rect, kind, 0, scale);
             DrawAllIntersections(rect, kind, 0, scale);
             DrawSurfaceNormals(rect, kind, scale);
         }
     }
-    if (kind != 0) {
+    if (kind != view_kind::keyPlan) {
         DrawControlNets(rect, kind, 1, scale);
     }
     settings.HalfDisplay = halfDisplay;
@@ -687,9 +687,9 @@ int DrawDesignView(const IntRect& rect, int kind) {
     if (current) {
         ClearContourViewMarks();
     }
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         DrawPerspectiveView(rect, kind);
-    } else if (kind >= 2 && kind <= 4) {
+    } else if (kind >= view_kind::bodyPlan && kind <= view_kind::plan) {
         DrawOrthographicView(rect, kind);
     }
     if (current && GetViewTool() == TViewTool::trim) {

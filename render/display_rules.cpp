@@ -3,6 +3,7 @@
 
 #include "design/design_grid.h" // GetCurrentStation
 #include "design/design_state.h"
+#include "design/view_tables.h" // view_kind
 #include "design/zero_point.h" // BodyPlanSplitPosition
 #include "foundation/check.h"
 #include "geometry/surface.h"
@@ -33,7 +34,7 @@ int Flag(bool on) {
 
 // Drawn in both passes of a whole, symmetrical display; otherwise in pass 1 only.
 int BothPassesUnlessHalf(int surface, int kind, int pass) {
-    if (Show().SplitDisplaySwitch == 0 && kind != 3 && Symmetrical(surface)) {
+    if (Show().SplitDisplaySwitch == 0 && kind != view_kind::profile && Symmetrical(surface)) {
         return 1;
     }
     return Flag(pass == 1);
@@ -42,14 +43,16 @@ int BothPassesUnlessHalf(int surface, int kind, int pass) {
 } // namespace
 
 int IsSurfaceShownInMode(int kind, int surface) {
-    return Flag(kind == 2 && Surface(surface).splitDisplay != 0 && Show().SplitDisplaySwitch != 0);
+    return Flag(kind == view_kind::bodyPlan && Surface(surface).splitDisplay != 0 &&
+                Show().SplitDisplaySwitch != 0);
 }
 
 int IsSurfaceShown(int surface, int kind, int pass) {
     if (pass == 1) {
         return 1;
     }
-    if (kind == 3 || (kind == 4 && Show().ShowWaterlines != 0 && Show().ShowDiagonals != 0)) {
+    if (kind == view_kind::profile ||
+        (kind == view_kind::plan && Show().ShowWaterlines != 0 && Show().ShowDiagonals != 0)) {
         return 0;
     }
     if (Show().SplitDisplaySwitch != 0) {
@@ -61,7 +64,7 @@ int IsSurfaceShown(int surface, int kind, int pass) {
 int SectionsShownFor(int surface, int kind) {
     return Flag(Show().ShowContours != 0 && Visible(surface) &&
                 (Show().ShowSections != 0 || Show().ShowCurrentSection != 0) &&
-                (kind == 1 || kind == 2));
+                (kind == view_kind::perspective || kind == view_kind::bodyPlan));
 }
 
 int SectionShownFor(int station, int surface, int kind) {
@@ -74,10 +77,10 @@ int IsSectionDrawn(int station, int surface, int kind, int pass) {
     if (SectionShownFor(station, surface, kind) == 0) {
         return 0;
     }
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         return IsSurfaceShown(surface, 1, pass);
     }
-    if (kind != 2) {
+    if (kind != view_kind::bodyPlan) {
         return 0;
     }
     const TCurve& section = Surface(surface).sections.At(station);
@@ -93,8 +96,8 @@ int IsSectionDrawn(int station, int surface, int kind, int pass) {
 }
 
 int ButtocksShownFor(int surface, int kind) {
-    return Flag(Show().ShowContours != 0 && Show().ShowButtocks != 0 && (kind == 3 || kind == 1) &&
-                Visible(surface));
+    return Flag(Show().ShowContours != 0 && Show().ShowButtocks != 0 &&
+                (kind == view_kind::profile || kind == view_kind::perspective) && Visible(surface));
 }
 
 int IsButtockDrawn(int /*j*/, int surface, int kind, int pass) {
@@ -106,7 +109,7 @@ int IsButtockDrawn(int /*j*/, int surface, int kind, int pass) {
 
 int WaterlinesShownFor(int surface, int kind) {
     return Flag((Show().ShowWaterlines != 0 || Show().ShowDatumWaterline != 0) &&
-                Visible(surface) && (kind == 1 || kind == 4));
+                Visible(surface) && (kind == view_kind::perspective || kind == view_kind::plan));
 }
 
 int WaterlineShownFor(int j, int surface, int kind) {
@@ -118,7 +121,7 @@ int IsWaterlineDrawn(int j, int surface, int kind, int pass) {
     if (WaterlineShownFor(j, surface, kind) == 0) {
         return 0;
     }
-    if (Show().SplitDisplaySwitch != 0 || (kind == 4 && Show().ShowDiagonals != 0) ||
+    if (Show().SplitDisplaySwitch != 0 || (kind == view_kind::plan && Show().ShowDiagonals != 0) ||
         !Symmetrical(surface)) {
         return Flag(pass == 1);
     }
@@ -126,18 +129,19 @@ int IsWaterlineDrawn(int j, int surface, int kind, int pass) {
 }
 
 int DiagonalsShownFor(int surface, int kind) {
-    return Flag(Show().ShowDiagonals != 0 && Visible(surface) &&
-                (kind == 1 || kind == 4 || kind == 3));
+    return Flag(
+        Show().ShowDiagonals != 0 && Visible(surface) &&
+        (kind == view_kind::perspective || kind == view_kind::plan || kind == view_kind::profile));
 }
 
 int IsDiagonalDrawn(int /*j*/, int surface, int kind, int pass) {
     if (DiagonalsShownFor(surface, kind) == 0) {
         return 0;
     }
-    if (Show().SplitDisplaySwitch != 0 || kind == 3 || !Symmetrical(surface)) {
+    if (Show().SplitDisplaySwitch != 0 || kind == view_kind::profile || !Symmetrical(surface)) {
         return Flag(pass == 1);
     }
-    if (kind == 4 && Show().ShowWaterlines != 0) {
+    if (kind == view_kind::plan && Show().ShowWaterlines != 0) {
         return Flag(pass == 0);
     }
     return 1;

@@ -31,7 +31,7 @@ constexpr int waterline = 2;
 } // namespace anchor
 
 bool IsBodyPlanKind(int kind) {
-    return kind == 2 || kind == 22;
+    return kind == view_kind::bodyPlan || kind == view_kind::planeView;
 }
 
 // The display box, its back values and the first side of a kind.
@@ -61,10 +61,10 @@ TGridFrame FrameOf(const IntRect& rect, int kind, const TViewScale& scale) {
     f.xb = ChooseBackValue(f.min.x, f.max.x, 0);
     f.yb = half ? ChooseBackValue(f.min.y, f.max.y, 1) : ChooseBackValue(-f.max.y, f.max.y, 1);
     f.zb = ChooseBackValue(f.min.z, f.max.z, 2);
-    f.perspective = kind == 1;
+    f.perspective = kind == view_kind::perspective;
     f.bodyPlan = IsBodyPlanKind(kind);
-    f.profile = kind == 3;
-    f.plan = kind == 4;
+    f.profile = kind == view_kind::profile;
+    f.plan = kind == view_kind::plan;
     f.firstSide = f.profile || ((f.perspective || f.plan) && half) ? 1 : 0;
     return f;
 }
@@ -293,7 +293,7 @@ void DrawGrid(const IntRect& rect, int kind, const TViewScale& scale) {
     for (int side = f.firstSide; side <= 1; ++side) {
         DrawSide(f, side);
     }
-    if (kind >= 1 && kind <= 4) {
+    if (kind >= view_kind::perspective && kind <= view_kind::plan) {
         DrawGridPlanes(f);
     }
 }
@@ -327,7 +327,7 @@ void DrawDatumWaterline(const IntRect& rect, int kind, const TViewScale& scale) 
 
 void DrawGridLineLabel(const IntRect& /*rect*/, int kind, int k, int family, int anchor,
                        const Point3D& point, int side) {
-    if (DisplaySwitches().ShowGridLabels == 0 || kind == 1) {
+    if (DisplaySwitches().ShowGridLabels == 0 || kind == view_kind::perspective) {
         return;
     }
     const std::string name = GridLineName(family, k);

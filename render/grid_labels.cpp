@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "design/view_tables.h" // view_kind
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "foundation/check.h"
@@ -14,11 +15,11 @@ namespace {
 constexpr int kBesideGap = 5; // pixels right of the pen
 
 bool IsBodyPlanKind(int kind) {
-    return kind == 2 || kind == 22;
+    return kind == view_kind::bodyPlan || kind == view_kind::planeView;
 }
 
 bool IsLabelledKind(int kind) {
-    return IsBodyPlanKind(kind) || kind == 3 || kind == 4;
+    return IsBodyPlanKind(kind) || kind == view_kind::profile || kind == view_kind::plan;
 }
 
 bool IsBeside(int kind, int placement) {
@@ -50,7 +51,7 @@ void ToWorld(const std::string& text, int kind, const Point3D& point, int mirror
     double X = point.x;
     double Y = point.y;
     double Z = point.z;
-    if (kind != 22) {
+    if (kind != view_kind::planeView) {
         const Point3D centre = ViewCentre();
         X -= centre.x;
         Y -= centre.y;
@@ -60,7 +61,7 @@ void ToWorld(const std::string& text, int kind, const Point3D& point, int mirror
         Y = -Y;
     }
     const double h = IsBodyPlanKind(kind) ? -Y : X;
-    const double v = kind == 4 ? -Y : -Z;
+    const double v = kind == view_kind::plan ? -Y : -Z;
     const double wx = beside ? h + o.a : h - o.c;
     const double wy = beside ? v - o.b : v - 3.0 * o.b;
     printing.WorldMoveTo(wx, wy);
@@ -87,7 +88,7 @@ void ToExport(const std::string& text, int kind, const Point3D& point, int mirro
     if (IsBodyPlanKind(kind)) {
         u -= beside ? o.b : 3.0 * o.b;
         c += beside ? -o.a : o.c;
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         a += beside ? o.a : -o.c;
         u -= beside ? o.b : 3.0 * o.b;
     } else { // the plan: the label moves across the ship

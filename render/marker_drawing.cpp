@@ -6,6 +6,7 @@
 #include "design/design_grid.h"
 #include "design/design_prefs.h"
 #include "design/design_state.h"
+#include "design/view_tables.h" // view_kind
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "framework/busy_state.h"
@@ -38,17 +39,17 @@ void DrawScaledCross(const TMarker& m, double d, int kind, const TViewScale& sca
     const double x = m.x;
     const double y = m.y;
     const double z = m.z;
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         Stroke({{x, y, z - d}, {x, y, z + d}}, kind, scale, side);
         Stroke({{x, y - d, z}, {x, y + d, z}}, kind, scale, side);
         Stroke({{x - d, y, z}, {x + d, y, z}}, kind, scale, side);
-    } else if (kind == 2 || kind == 22) {
+    } else if (kind == view_kind::bodyPlan || kind == view_kind::planeView) {
         Stroke({{x, y - d, z - d}, {x, y + d, z + d}}, kind, scale, side);
         Stroke({{x, y - d, z + d}, {x, y + d, z - d}}, kind, scale, side);
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         Stroke({{x - d, y, z - d}, {x + d, y, z + d}}, kind, scale, side);
         Stroke({{x - d, y, z + d}, {x + d, y, z - d}}, kind, scale, side);
-    } else if (kind == 4) {
+    } else if (kind == view_kind::plan) {
         Stroke({{x - d, y - d, z}, {x + d, y + d, z}}, kind, scale, side);
         Stroke({{x + d, y - d, z}, {x - d, y + d, z}}, kind, scale, side);
     }
@@ -93,9 +94,9 @@ void DrawMarkers(const IntRect& rect, int kind, const TViewScale& scale) {
     } else if (exporting) {
         d = kMarkerCrossOnPaper / exchange.ExportScale();
     }
-    const bool recording = kind != 0 && kind == CurrentViewNumber();
-    const bool split =
-        kind == 2 && show.SplitDisplaySwitch != 0 && DesignDrawingSettings().ShowSurfaces != 0;
+    const bool recording = kind != view_kind::keyPlan && kind == CurrentViewNumber();
+    const bool split = kind == view_kind::bodyPlan && show.SplitDisplaySwitch != 0 &&
+                       DesignDrawingSettings().ShowSurfaces != 0;
     const int s = DesignPrefValues().cpSize;
     for (int i = 1; i <= MarkerCount(); ++i) {
         const TMarker m = GetMarker(i);

@@ -220,8 +220,8 @@ IntRect ControlPointDragTracker::ViewRect() const {
 }
 
 void ControlPointDragTracker::BeginFeedback() {
-    if (viewKind < 1 || viewKind > 4 || grabbedEntry < 1 || grabbedEntry > pickedList.count ||
-        !Listed(pickedList.entries.At(grabbedEntry))) {
+    if (viewKind < view_kind::perspective || viewKind > view_kind::plan || grabbedEntry < 1 ||
+        grabbedEntry > pickedList.count || !Listed(pickedList.entries.At(grabbedEntry))) {
         return;
     }
     for (int n = 1; n <= pickedList.count; ++n) {
@@ -294,7 +294,7 @@ void ControlPointDragTracker::BuildRubberBand() {
         const TSurface& s = *GetSurface(ref.surface);
         const int r = ref.row;
         const int c = ref.column;
-        if (interior || (viewKind != 2 && (c == 0 || c == s.maxCol))) {
+        if (interior || (viewKind != view_kind::bodyPlan && (c == 0 || c == s.maxCol))) {
             if (r > 0) {
                 AddRubberBandEdge(ref.surface, r, c, r - 1, c);
             }
@@ -302,7 +302,7 @@ void ControlPointDragTracker::BuildRubberBand() {
                 AddRubberBandEdge(ref.surface, r, c, r + 1, c);
             }
         }
-        if (interior || viewKind == 2 || r == 0 || r == s.maxRow) {
+        if (interior || viewKind == view_kind::bodyPlan || r == 0 || r == s.maxRow) {
             if (c > 0) {
                 AddRubberBandEdge(ref.surface, r, c, r, c - 1);
             }
@@ -390,7 +390,7 @@ void ControlPointDragTracker::DrawFeedback() {
     const PenAndColours saved = SavePenAndColours();
     const platform::Point mouse = CurrentPoint();
     newPixel = {mouse.x, mouse.y};
-    if (ShiftKeyDown() && CurrentViewNumber() != 1) {
+    if (ShiftKeyDown() && CurrentViewNumber() != view_kind::perspective) {
         platform::Point p{newPixel.x, newPixel.y};
         ConstrainToAxis(anchor.x, anchor.y, &p);
         newPixel = {p.x, p.y};
@@ -429,18 +429,18 @@ void ControlPointDragTracker::ComputeDragStep() {
     // point follows the mouse from the anchor, so that it does not jump by the anchor's
     // rounding; with it the point lies on the snap grid.
     const auto viewValues = [&](const Point3D& p) {
-        return kind == 2   ? std::pair{across * p.y, p.z}
-               : kind == 3 ? std::pair{p.x, p.z}
-                           : std::pair{p.x, -across * p.y};
+        return kind == view_kind::bodyPlan  ? std::pair{across * p.y, p.z}
+               : kind == view_kind::profile ? std::pair{p.x, p.z}
+                                            : std::pair{p.x, -across * p.y};
     };
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         const int plane = PerspectiveDragPlane();
         const Point3D p =
             DragPointOnPlane(newPixel.x, newPixel.y, plane == 0 ? old.x : plane == 1 ? old.y : old.z);
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
             next = p;
         }
-    } else if (kind >= 2 && kind <= 4) {
+    } else if (kind >= view_kind::bodyPlan && kind <= view_kind::plan) {
         double a = 0.0;
         double b = 0.0;
         ViewPixelsToDesign(newPixel.x, newPixel.y, Scale(), kind, snap, &a, &b);
@@ -452,10 +452,10 @@ void ControlPointDragTracker::ComputeDragStep() {
             a = h + (a - a0);
             b = v + (b - b0);
         }
-        if (kind == 2) {
+        if (kind == view_kind::bodyPlan) {
             next.y = across * a;
             next.z = b;
-        } else if (kind == 3) {
+        } else if (kind == view_kind::profile) {
             next.x = a;
             next.z = b;
         } else {
@@ -471,7 +471,8 @@ void ControlPointDragTracker::ComputeDragStep() {
         const double totals[3] = {next.x - grabbedOrigin.x, next.y - grabbedOrigin.y,
                                   next.z - grabbedOrigin.z};
         static constexpr int kHints[5] = {0, 0, 0, 1, 2};
-        const int hint = kind == 1 ? PerspectiveDragPlane() : kHints[std::clamp(kind, 0, 4)];
+        const int hint = kind == view_kind::perspective ? PerspectiveDragPlane()
+                                                        : kHints[std::clamp(kind, 0, 4)];
         const int cancel = ChooseConstrainedAxis(totals, hint);
         step[cancel] -= totals[cancel];
     }
@@ -529,7 +530,8 @@ void ControlPointDragTracker::UpdateMeshes() {
     meshUpToDate = 1;
     pendingDelta = {};
     if (surfaces) {
-        RedrawMovedSurfacesInViews(viewKind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0
+        RedrawMovedSurfacesInViews(viewKind == view_kind::perspective &&
+                                           DisplaySwitches().HiddenSurfaceElimination != 0
                                        ? pen_mode::invert
                                        : pen_mode::copy);
     }
@@ -558,7 +560,7 @@ void ControlPointDragTracker::RedrawMovedSurfaces(int penMode, int kind) const {
     if (kind != CurrentViewNumber()) {
         const TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(kind));
         if (window == nullptr || window->GetPort() == nullptr ||
-            (kind == 1 && CurrentTransform() == nullptr)) {
+            (kind == view_kind::perspective && CurrentTransform() == nullptr)) {
             return; // the perspective draws through the current viewing transform
         }
         other.emplace(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);
@@ -571,18 +573,19 @@ void ControlPointDragTracker::RedrawMovedSurfaces(int penMode, int kind) const {
     }
     const IntRect rect = ViewTables().viewRect[kind];
     const TViewScale& scale = scales[static_cast<std::size_t>(kind - 1)];
-    const bool buttocks = shown.ShowButtocks != 0 && (kind == 1 || kind == 3);
-    const bool diagonals = shown.ShowDiagonals != 0 && kind != 2;
+    const bool buttocks =
+        shown.ShowButtocks != 0 && (kind == view_kind::perspective || kind == view_kind::profile);
+    const bool diagonals = shown.ShowDiagonals != 0 && kind != view_kind::bodyPlan;
     for (int s = 1; s <= SurfaceCount() && s < static_cast<int>(movedFlags.size()); ++s) {
         if (movedFlags[static_cast<std::size_t>(s)] == 0 || GetSurface(s)->visible == 0) {
             continue;
         }
         DrawSurfaceLines(rect, kind, s, penMode, scale);
         DrawSurfaceLineElements(s, rect, kind, scale, 1, penMode);
-        if (kind == 1 || kind == 2) {
+        if (kind == view_kind::perspective || kind == view_kind::bodyPlan) {
             DrawSurfaceSections(rect, kind, s, penMode, scale);
         }
-        if (kind == 1 || kind == 4) {
+        if (kind == view_kind::perspective || kind == view_kind::plan) {
             DrawSurfaceWaterlines(rect, kind, s, penMode, scale);
         }
         if (buttocks) {
@@ -662,7 +665,7 @@ void ControlPointDragTracker::EndFeedback() {
         const TCPRef& ref = pickedList.entries.At(n);
         InvalidateMeshAroundPoint(ref.surface, ref.row, ref.column);
     }
-    if (viewKind == 1 && DisplaySwitches().HiddenSurfaceElimination != 0) {
+    if (viewKind == view_kind::perspective && DisplaySwitches().HiddenSurfaceElimination != 0) {
         InvalidateViewContent(static_cast<std::int16_t>(CurrentViewNumber()), true);
     }
     DrawViewFrameOverlay(viewKind);

@@ -8,6 +8,7 @@
 #include "design/design_grid.h" // FrameOfReference
 #include "design/design_prefs.h"
 #include "design/design_state.h"
+#include "design/view_tables.h" // view_kind
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "drawing/window_utilities.h" // GetCurrentFontRecord
@@ -55,7 +56,7 @@ void DrawLabelText(int item) {
 } // namespace
 
 void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) {
-    if (DesignLoaded() == 0 || kind != 3) {
+    if (DesignLoaded() == 0 || kind != view_kind::profile) {
         return;
     }
     TGraphicsPort& port = DrawingPort();
@@ -138,7 +139,7 @@ void DrawRotationPoint(const IntRect& /*rect*/, int kind, int mode, const TViewS
     SetElementPen(mode, element_kind::datumWaterline, 1, 0);
     const Point3D r = ZeroPointState().rotationPoint;
     const platform::Point p = PenAt(r.x, r.y, r.z, kind, scale);
-    if (CurrentViewNumber() == 1) {
+    if (CurrentViewNumber() == view_kind::perspective) {
         RotationPointPixel() = IntPoint{p.x, p.y};
     }
     if (label != 0) {
@@ -193,7 +194,7 @@ void InvertPickedPointSquare(const TCPRefList& list, int n) {
 void HighlightPickedPoint(const TCPRefList& list, int n, int /*flag*/) {
     const int kind = CurrentViewNumber();
     TWindowRecord* window = GetViewWindow(static_cast<std::int16_t>(kind));
-    if (kind < 1 || kind > 4 || window == nullptr) {
+    if (kind < view_kind::perspective || kind > view_kind::plan || window == nullptr) {
         return;
     }
     const TPortGuard guard(window->GetPort(), nullptr, PortGuardMode::kBeginDrawing);

@@ -9,6 +9,7 @@
 #include "design/design_grid.h"
 #include "design/design_prefs.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h" // view_kind
 #include "drawing/graphics_port.h"
 #include "foundation/alerts.h" // ControlKeyDown
 #include "framework/window_list.h" // CurrentViewNumber
@@ -334,7 +335,7 @@ void DrawSurfaceLineElements(int surface, const IntRect& rect, int kind, const T
         SetElementPen(mode, element.type == 1 ? line_element::markers : line_element::datum, 1,
                       0);
         DrawLineElement(a, b, rect, kind, scale, mirror);
-        if (kind != 2 && !insert) {
+        if (kind != view_kind::bodyPlan && !insert) {
             continue;
         }
         for (int j = 1; j <= StationCount(); ++j) {
@@ -345,7 +346,7 @@ void DrawSurfaceLineElements(int surface, const IntRect& rect, int kind, const T
             const double t = (x - a.x) / (b.x - a.x);
             const double y = a.y + (b.y - a.y) * t;
             const double z = a.z + (b.z - a.z) * t;
-            if (kind == 2 && screen &&
+            if (kind == view_kind::bodyPlan && screen &&
                 (DisplaySwitches().ShowSections != 0 || j == GetCurrentStation())) {
                 SetElementPen(mode, line_element::markers, 1, 0);
                 DrawToViewPoint(x, y, z, kind, scale, 0, mirror);

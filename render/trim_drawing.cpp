@@ -296,7 +296,7 @@ void DrawLoopOutline(TSurfaceTrim& trim, int loop, int mirror) {
     clip.SetClip(PortRect(view.rect));
     IntRect limits{view.rect.left - kOutlineMargin, view.rect.top - kOutlineMargin,
                    view.rect.right + kOutlineMargin, view.rect.bottom + kOutlineMargin};
-    if (view.kind == 1) {
+    if (view.kind == view_kind::perspective) {
         limits.left += kPerspectiveLeftInset;
     }
     TOutlinePen pen(limits);

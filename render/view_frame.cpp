@@ -33,7 +33,8 @@ void VerticalLine(TGraphicsPort& port, int x, int top, int bottom) {
 }
 
 bool FramedKind(int kind) {
-    return (kind >= 1 && kind <= 4) || kind == 22;
+    return (kind >= view_kind::perspective && kind <= view_kind::plan) ||
+           kind == view_kind::planeView;
 }
 
 } // namespace
@@ -53,7 +54,7 @@ void DrawViewFrameOverlay(int kind) {
     port.MoveTo(r.left, r.top);
     port.LineTo(r.right, r.top);
     VerticalLine(port, r.right - kStripWidth, r.top, r.bottom);
-    if (DesignLoaded() != 0 && kind == 2 && BodyPlanPanelsSwitch() != 0) {
+    if (DesignLoaded() != 0 && kind == view_kind::bodyPlan && BodyPlanPanelsSwitch() != 0) {
         DrawBodyPlanPanels();
     }
     DrawViewControlStrip(kind);

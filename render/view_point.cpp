@@ -2,6 +2,7 @@
 #include "render/view_point.h"
 
 #include "design/design_state.h"
+#include "design/view_tables.h" // view_kind
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
@@ -16,7 +17,8 @@ int& ExportDrawing() {
 }
 
 bool IsSpatialKind(int kind) {
-    return kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 22;
+    return kind == view_kind::perspective || kind == view_kind::bodyPlan ||
+           kind == view_kind::profile || kind == view_kind::plan || kind == view_kind::planeView;
 }
 
 void ToExport(double x, double y, double z, int kind, int line, int mirror) {
@@ -24,7 +26,7 @@ void ToExport(double x, double y, double z, int kind, int line, int mirror) {
     double ey = y;
     double ez = -z;
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
-    if (kind != 1 || exchange.ViewExport3D() != 0) {
+    if (kind != view_kind::perspective || exchange.ViewExport3D() != 0) {
         const Point3D zero = GetZeroPoint();
         ex = x - zero.x;
         ey = y - zero.y;
@@ -42,7 +44,7 @@ void ToExport(double x, double y, double z, int kind, int line, int mirror) {
 
 void ToWorld(double x, double y, double z, int kind, int line, int mirror) {
     TRenderPrintingServices& printing = RenderServices().printing.Get();
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         const double across = mirror != 0 ? -y : y;
         if (line != 0) {
             printing.WorldLineTo3D(across, z, x);
@@ -51,7 +53,7 @@ void ToWorld(double x, double y, double z, int kind, int line, int mirror) {
         }
         return;
     }
-    if (kind != 22) {
+    if (kind != view_kind::planeView) {
         const Point3D c = ViewCentre();
         x -= c.x;
         y -= c.y;
@@ -59,9 +61,9 @@ void ToWorld(double x, double y, double z, int kind, int line, int mirror) {
     }
     double h = 0.0;
     double v = -z;
-    if (kind == 2 || kind == 22) {
+    if (kind == view_kind::bodyPlan || kind == view_kind::planeView) {
         h = mirror != 0 ? y : -y;
-    } else if (kind == 3) {
+    } else if (kind == view_kind::profile) {
         h = x;
     } else { // the plan
         h = x;
@@ -76,7 +78,7 @@ void ToWorld(double x, double y, double z, int kind, int line, int mirror) {
 
 void ToPort(double x, double y, double z, int kind, const TViewScale& scale, int line,
             int mirror) {
-    if (kind == 1) {
+    if (kind == view_kind::perspective) {
         CORVALIND_CHECK(CurrentTransform() != nullptr,
                         "the perspective view draws through a current viewing transform");
         const double across = mirror != 0 ? -y : y;
@@ -87,7 +89,8 @@ void ToPort(double x, double y, double z, int kind, const TViewScale& scale, int
         }
         return;
     }
-    if (kind != 0 && kind != 2 && kind != 3 && kind != 4 && kind != 22) {
+    if (kind != view_kind::keyPlan && kind != view_kind::bodyPlan && kind != view_kind::profile &&
+        kind != view_kind::plan && kind != view_kind::planeView) {
         return;
     }
     const IntPoint p = ProjectToView(x, y, z, kind, scale, mirror != 0);

@@ -5,7 +5,6 @@
 #include "design/position_text.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"  // SetPortCursor
-#include "foundation/number_text.h" // TextToReal
 #include "foundation/scoped_value.h"
 #include "foundation/units_module.h" // GetCursorForKind
 #include "foundation/value_text.h"   // NumToStr
@@ -38,6 +37,19 @@ enum : int {
     kAftEdit = 5140,
     kLoadcaseButton = 5141,
     kDraftAftLabel = 5144,
+};
+
+// Items of string list 1791 naming the fields.
+enum : int {
+    kNameHeel = 81,
+    kNameTcg,
+    kNameConditionVcg,
+    kNameTrim,
+    kNameLcg,
+    kNameDisplacement,
+    kNameDraftAmidships,
+    kNameDraftForward,
+    kNameDraftAft,
 };
 
 // Disabled while the heel is locked: the heel radios, the heel, TCG and heel-section VCG
@@ -277,9 +289,15 @@ std::vector<int> TSpecifiedConditionsDialog::CheckedFields() const {
 bool TSpecifiedConditionsDialog::ReadField(int id) {
     std::string text = ItemText(id);
     switch (id) {
-    case kHeelEdit:
-        condition.heel = TextToReal(text); // a plain number; no number reads 0
+    case kHeelEdit: {
+        double heel = 0.0;
+        if (!ReadFieldText(TFieldKind::kNumber, text, &heel)) {
+            RefuseNotANumber(id, kNameHeel);
+            return false;
+        }
+        condition.heel = heel; // a plain number
         return true;
+    }
     case kTrimEdit:
     case kLcgEdit:
     case kTcgEdit:
@@ -289,8 +307,11 @@ bool TSpecifiedConditionsDialog::ReadField(int id) {
                         : id == kLcgEdit ? &relativeLcg
                         : id == kTcgEdit ? &relativeTcg
                                          : &vcgHeight;
-        if (!ReadLength(text, value)) {
-            RefuseTyped(id, LengthText(*value));
+        const int name = id == kTrimEdit  ? kNameTrim
+                         : id == kLcgEdit ? kNameLcg
+                         : id == kTcgEdit ? kNameTcg
+                                          : kNameConditionVcg;
+        if (!ReadLengthField(id, name, false, value)) {
             return false;
         }
         Show(id, LengthText(*value));
@@ -300,13 +321,10 @@ bool TSpecifiedConditionsDialog::ReadField(int id) {
         return true;
     }
     case kDisplacementEdit: {
-        double v = condition.displacement;
-        if (ValidateMassText(&text, &v) == 0 || !std::isfinite(v)) {
-            RefuseTyped(id, FormatMassText(condition.displacement));
+        if (!ReadMassField(id, kNameDisplacement, &condition.displacement)) {
             return false;
         }
-        condition.displacement = v;
-        Show(id, FormatMassText(v));
+        Show(id, FormatMassText(condition.displacement));
         return true;
     }
     case kDraftEdit:
@@ -315,8 +333,10 @@ bool TSpecifiedConditionsDialog::ReadField(int id) {
         double* value = id == kDraftEdit     ? &condition.draft
                         : id == kForwardEdit ? &condition.further1
                                              : &condition.further2;
-        if (ParseHeightText(&text, value) == 0) {
-            RefuseTyped(id, HeightText(*value));
+        const int name = id == kDraftEdit     ? kNameDraftAmidships
+                         : id == kForwardEdit ? kNameDraftForward
+                                              : kNameDraftAft;
+        if (!ReadLengthField(id, name, true, value)) {
             return false;
         }
         Show(id, HeightText(*value));

@@ -11,7 +11,6 @@
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
 #include "foundation/units_module.h" // GetCursorForKind
-#include "foundation/utilities.h"    // DelayTicks, WarningBeep
 #include "foundation/value_parsing.h"
 #include "foundation/value_text.h"
 #include "framework/busy_state.h"
@@ -33,12 +32,18 @@ constexpr int kMonotonic = 3;
 constexpr int kPositiveSteps = 4;
 constexpr int kWithinHalfTurn = 5;
 constexpr int kTooManyAngles = 6;
-constexpr int kRefusalTicks = 40;
 constexpr double kHalfTurn = 180.0;
 constexpr int kMaxHydrostaticDivisions = 500;
-// Items of string list 1791 that name the divisions fields.
+// Items of string list 1791 that name the fields.
 constexpr int kNameDivisions = 64;
 constexpr int kNameDisplacementDivisions = 65;
+constexpr int kNameInitialDraft = 68;
+constexpr int kNameFinalDraft = 69;
+constexpr int kNameVcgAboveBaseline = 70;
+constexpr int kNameInitialDisplacement = 71;
+constexpr int kNameFinalDisplacement = 72;
+constexpr int kNameTrim = 73;
+constexpr int kNameFirstAngle = 74; // the heel angles in kAngleIds' order
 
 // A divisions field read as a whole number; the count is clamped where it is stored.
 TFieldCheck DivisionsCheck(int id, int nameItem) {
@@ -125,10 +130,34 @@ std::string HeightText(double stored) {
     return FormatLengthText(stored + HeightDatumOffset());
 }
 
-void TStabilityDialog::RefuseTyped(int id, const std::string& previousText) {
-    DelayTicks(kRefusalTicks);
-    GetDialogItem(Ref(), id).SetText(previousText);
-    Reject(id); // the beep, the focus and the text selected
+bool TStabilityDialog::ReadLengthField(int id, int nameItem, bool height, double* value) {
+    const TFieldCheck check = {id, nameItem, TFieldKind::kLength, -kMaxFieldLength,
+                               kMaxFieldLength};
+    std::string text = ItemText(id);
+    double v = *value;
+    const int ok = height ? ParseHeightText(&text, &v) : ParseLengthText(text, &v);
+    if (ok == 0 || !std::isfinite(v)) {
+        RefuseUnreadField(check);
+        return false;
+    }
+    // the range holds for the length as typed, a height above the datum shown
+    if (std::fabs(height ? v + HeightDatumOffset() : v) > kMaxFieldLength) {
+        RefuseField(check);
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+bool TStabilityDialog::ReadMassField(int id, int nameItem, double* value) {
+    std::string text = ItemText(id);
+    double v = *value;
+    if (ValidateMassText(&text, &v) == 0 || !std::isfinite(v)) {
+        RefuseNotANumber(id, nameItem);
+        return false;
+    }
+    *value = v;
+    return true;
 }
 
 void TStabilityDialog::ShowFields(int first) {
@@ -212,15 +241,16 @@ bool THeelSetupDialog::ReadField(int id) {
         return true; // as shown: the value keeps the digits the text rounds away
     }
     if (!ExchangeAngleText(false, &text, &values[k])) {
-        RefuseTyped(id, AngleFieldText(values[k]));
-        return false;
+        constexpr double kPi = 3.14159265358979323846;
+        RefuseUnreadField({id, kNameFirstAngle + k, TFieldKind::kAngle, -kPi, kPi});
+        return false; // its message shown, the text kept to be mended
     }
     return true;
 }
 
 void THeelSetupDialog::FieldLeft(int id) {
     const int k = AngleSlot(id);
-    if (k >= 0 && ReadField(id)) { // a refusal has shown the previous text
+    if (k >= 0 && ReadField(id)) { // a refused text stays to be mended
         ShowItemText(id, AngleFieldText(values[k]));
     }
 }
@@ -334,12 +364,9 @@ bool TTrimSetupDialog::ReadField(int id) {
     if (id != 5109) {
         return true;
     }
-    double v = trim;
-    if (ParseLengthText(ItemText(id), &v) == 0 || !std::isfinite(v)) {
-        RefuseTyped(id, FormatLengthText(trim));
+    if (!ReadLengthField(id, kNameTrim, false, &trim)) {
         return false;
     }
-    trim = v;
     ShowItemText(id, FormatLengthText(trim));
     return true;
 }
@@ -442,9 +469,10 @@ bool TCalcHydrostaticsDialog::ReadField(int id) {
         return true;
     }
     double* value = id == 5107 ? &initialDraft : id == 5108 ? &finalDraft : &vcgHeight;
-    std::string text = ItemText(id);
-    if (ParseHeightText(&text, value) == 0) {
-        RefuseTyped(id, HeightText(*value));
+    const int name = id == 5107 ? kNameInitialDraft
+                     : id == 5108 ? kNameFinalDraft
+                                  : kNameVcgAboveBaseline;
+    if (!ReadLengthField(id, name, true, value)) {
         return false;
     }
     ShowItemText(id, HeightText(*value));
@@ -506,14 +534,11 @@ bool TDisplacementRangeDialog::ReadField(int id) {
         return true;
     }
     double* value = id == 5117 ? &initialDisplacement : &finalDisplacement;
-    std::string text = ItemText(id);
-    double v = *value;
-    if (ValidateMassText(&text, &v) == 0 || !std::isfinite(v)) {
-        RefuseTyped(id, FormatMassText(*value));
+    if (!ReadMassField(id, id == 5117 ? kNameInitialDisplacement : kNameFinalDisplacement,
+                       value)) {
         return false;
     }
-    *value = v;
-    ShowItemText(id, FormatMassText(v));
+    ShowItemText(id, FormatMassText(*value));
     return true;
 }
 

@@ -21,15 +21,20 @@ bool ExchangeAngleText(bool toText, std::string* text, double* degrees);
 int ParseHeightText(std::string* text, double* value);
 std::string HeightText(double stored); // FormatLengthText of stored + HeightDatumOffset
 
-// What the stability dialogs share: a numeric field that does not read beeps, waits 40 ticks,
-// takes the focus back and shows its previous value.
+// What the stability dialogs share: a numeric field that does not read, or a length beyond
+// +-kMaxFieldLength, gets a message naming the field (and its range) and keeps the text typed,
+// selected, to be mended.
 class TStabilityDialog : public TSetupDialog {
 public:
     TStabilityDialog(int dialogTemplate, platform::Window* parentWindow)
         : TSetupDialog(dialogTemplate, parentWindow) {}
 
 protected:
-    void RefuseTyped(int id, const std::string& previous);
+    // A length (a height above the datum shown when height) read into *value; false with the
+    // field refused (*value kept).
+    bool ReadLengthField(int id, int nameItem, bool height, double* value);
+    // A mass read into *value; false with "<name> is not a number." (*value kept).
+    bool ReadMassField(int id, int nameItem, double* value);
     // A refusal with a message (OK, no icon); the field is focused with its text selected.
     void RefuseWithMessage(int id, const std::string& text);
     // The values written, the change hook, the cursor of the current kind, the first field

@@ -160,16 +160,15 @@ TEST_F(SpaceDialog, FromFillsTheTypedRunAsHeightsAboveTheZeroPoint) {
     // Heights 1.0, 1.5, 2.0 below z 5.
     ExpectPositions(grid_kind::waterlines, {9, 4.0, 3.5, 3.0, 9});
 
-    // Stations from the zero point's x; a run past the list is cut at its end, one before its
-    // start begins at line 1.
+    // Stations from the zero point's x.
     SetZeroPoint(10.0, 0.0, 0.0);
     Lines(grid_kind::sections, {0, 0, 0});
     Run(
         1, 3,
         [](platform::Window* w) {
             ASSERT_TRUE(platform::ClickControl(w, kFrom));
-            TypeAndLeave(w, kFirst, "-4", kLast);
-            TypeAndLeave(w, kLast, "12", kStep);
+            TypeAndLeave(w, kFirst, "1", kLast);
+            TypeAndLeave(w, kLast, "3", kStep);
             TypeAndLeave(w, kStep, "-2", kStart);
             TypeAndLeave(w, kStart, "3", kFirst);
             ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
@@ -245,16 +244,24 @@ TEST_F(SpaceDialog, DiagonalsAndEmptyKindsOpenOnTheTypedRun) {
     EXPECT_EQ(GridSpaceLists().waterlines.Count(), 0);
 }
 
-TEST_F(SpaceDialog, AStepOrRunNumberThatDoesNotReadKeepsItOpen) {
+// A run number outside the list or before the run's first line, or a step or start that does
+// not read or lies beyond 1e6 m, is refused at OK with a message naming the field; the dialog
+// stays open with the text, and nothing is spaced.
+TEST_F(SpaceDialog, ARefusedEntryIsNamedAndKeepsItOpen) {
     Lines(grid_kind::buttocks, {1, 2, 3});
     const struct {
         int id;
         const char* text;
         const char* message;
     } cases[] = {
-        {kStep, "wide", "Please enter a number."},
-        {kStart, "", "Please enter a number."},
-        {kFirst, "1.5", "Please enter an integer."},
+        {kStep, "wide", "Step is not a number."},
+        {kStart, "", "Start is not a number."},
+        {kStart, "5e6", "Start must be between -1000000 and 1000000 m."},
+        {kFirst, "1.5", "First Buttock must be a whole number."},
+        {kFirst, "one", "First Buttock is not a number."},
+        {kFirst, "-4", "First Buttock must be between 1 and 3."},
+        {kLast, "12", "Last Buttock must be between 1 and 3."},
+        {kLast, "0", "Last Buttock must be between 1 and 3."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -264,11 +271,25 @@ TEST_F(SpaceDialog, AStepOrRunNumberThatDoesNotReadKeepsItOpen) {
                 ASSERT_TRUE(platform::TypeIntoControl(w, c.id, c.text));
                 platform::QueueMessageAnswer(platform::kAnswerOk);
                 ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
                 EXPECT_EQ(platform::LastModalText(), c.message);
+                EXPECT_TRUE(platform::ProbeControl(w, c.id).present); // still open
+                EXPECT_EQ(FieldText(w, c.id), c.text);
                 EXPECT_TRUE(FieldRejected(w, c.id));
             },
             platform::kIdCancel);
     }
+    // a last line before the first: the range starts at the first
+    Run(
+        1, 3,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::TypeIntoControl(w, kFirst, "3"));
+            ASSERT_TRUE(platform::TypeIntoControl(w, kLast, "2"));
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+            EXPECT_EQ(platform::LastModalText(), "Last Buttock must be between 3 and 3.");
+        },
+        platform::kIdCancel);
     ExpectPositions(grid_kind::buttocks, {1, 2, 3});
 }
 

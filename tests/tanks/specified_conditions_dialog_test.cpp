@@ -8,6 +8,7 @@
 #include "design/design_state.h"
 #include "design/position_text.h"
 #include "design/zero_point.h"
+#include "platform/message_box.h"
 #include "sections/section_modules.h"
 #include "sections/stage_records.h"
 #include "tanks/load_conditions.h"
@@ -170,6 +171,52 @@ TEST_F(SpecifiedConditionsTest, OkStoresTheCentresOnlyWhereHeelOrTrimAreFree) {
         EXPECT_DOUBLE_EQ(s.tcg, c.tcg);
         EXPECT_EQ(AnalysisSettingsOf(4).solveHeel, c.solveHeel);
         EXPECT_EQ(AnalysisSettingsOf(4).solveTrim, c.solveTrim);
+    }
+}
+
+// A field that does not read, or a length beyond the engine's 1e6 m, is refused with a message
+// naming it; the text stays to be mended, and the mended text is taken.
+TEST_F(SpecifiedConditionsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
+    struct Case {
+        int radio, field;
+        const char* typed;
+        const char* message;
+        const char* mended;
+    };
+    const Case kCases[] = {
+        {5124, 5131, "level", "Heel is not a number.", "5"},
+        {5127, 5135, "mid", "LCG is not a number.", "12"},
+        {5125, 5133, "3e6", "VCG must be between -1000000 and 1000000 m.", "4"},
+        {5128, 5137, "heavy", "Displacement is not a number.", "1000"},
+        {5129, 5138, "deep", "Draft amidships is not a number.", "2"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        TSpecifiedConditionsDialog dialog(StageModule().specified, AnalysisSettingsOf(4), false);
+        QueueDialogAnswer(
+            kSpecifiedConditions,
+            [&](platform::Window* w) {
+                ASSERT_TRUE(platform::ClickControl(w, c.radio));
+                int next = 0; // an enabled field to leave for
+                for (int id : {5131, 5133, 5135, 5137}) {
+                    if (id != c.field && platform::ProbeControl(w, id).enabled) {
+                        next = id;
+                        break;
+                    }
+                }
+                ASSERT_NE(next, 0);
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                TypeAndLeave(w, c.field, c.typed, next);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), c.message);
+                EXPECT_EQ(FieldText(w, c.field), c.typed);
+                EXPECT_TRUE(FieldRejected(w, c.field));
+                TypeAndLeave(w, c.field, c.mended, next);
+                EXPECT_FALSE(FieldRejected(w, c.field));
+                EXPECT_NE(FieldText(w, c.field), c.typed);
+            },
+            platform::kIdCancel);
+        EXPECT_EQ(dialog.DoModal(), platform::kIdCancel);
     }
 }
 

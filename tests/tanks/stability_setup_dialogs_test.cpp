@@ -178,22 +178,77 @@ TEST_F(StabilitySetupDialogsTest, HeelSetupRefusesRangesThatDoNotRise) {
     }
 }
 
-TEST_F(StabilitySetupDialogsTest, HeelSetupRefusesATextThatIsNoAngle) {
-    THeelSetupDialog dialog;
-    QueueDialogAnswer(
-        kHeelSetup,
-        [](platform::Window* w) {
-            const int beeps = platform::BeepCount();
-            TypeAndLeave(w, 5104, "steep", 5103);
-            EXPECT_EQ(platform::BeepCount() - beeps, 1);
-            EXPECT_EQ(FieldText(w, 5104), "20 deg");
-            EXPECT_TRUE(FieldRejected(w, 5104));
-            TypeAndLeave(w, 5104, "25", 5103);
-            EXPECT_EQ(FieldText(w, 5104), "25 deg");
-        },
-        platform::kIdOk);
-    EXPECT_EQ(dialog.DoModal(), platform::kIdOk);
-    EXPECT_DOUBLE_EQ(dialog.set.StageLimit(1), 25.0);
+// A heel angle, height, length or mass that does not read, or a length beyond the engine's
+// 1e6 m, is refused with a message naming the field (and its range); the text stays, selected,
+// to be mended, and the mended text is taken. Left or read at OK alike.
+TEST_F(StabilitySetupDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
+    struct Case {
+        int kind, templateId, field, next;
+        const char* typed;
+        const char* message;
+        const char* mended;
+        bool atOk; // typed and read at OK rather than left
+        std::string shown; // the mended text as taken
+    };
+    const Case kCases[] = {
+        {2, kHeelSetup, 5104, 5103, "steep", "First heel limit is not a number.", "25", false, "25 deg"},
+        {2, kHeelSetup, 5110, 5103, "fine", "Third heel step is not a number.", "5", true, "5 deg"},
+        {2, kTrimSetup, 5109, 5107, "level", "Fixed trim is not a number.", "0.5", false, FormatLengthText(0.5)},
+        {2, kTrimSetup, 5109, 5107, "2e6",
+         "Fixed trim must be between -1000000 and 1000000 m.", "-0.5", true, FormatLengthText(-0.5)},
+        {1, kCalcHydrostatics, 5107, 5108, "abc", "Initial draft at amidships is not a number.",
+         "2", false, FormatLengthText(2.0)},
+        {1, kCalcHydrostatics, 5108, 5109, "4 x", "Final draft at amidships is not a number.",
+         "4", true, FormatLengthText(4.0)},
+        {1, kCalcHydrostatics, 5110, 5107, "-1e7",
+         "VCG above baseline must be between -1000000 and 1000000 m.", "3", false, FormatLengthText(3.0)},
+        {5, kDisplacementRange, 5117, 5118, "heavy", "Initial displacement is not a number.",
+         "1000", false, FormatMassText(1000.0)},
+        {5, kDisplacementRange, 5118, 5119, "1e400", "Final displacement is not a number.",
+         "2000", true, FormatMassText(2000.0)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        SetAnalysisKind(c.kind);
+        const double initialDraft = HydrostaticsSetupDrafts().initial;
+        QueueDialogAnswer(
+            c.templateId,
+            [&](platform::Window* w) {
+                const int beeps = platform::BeepCount();
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                if (c.atOk) {
+                    ASSERT_TRUE(platform::TypeIntoControl(w, c.field, c.typed));
+                    ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
+                } else {
+                    TypeAndLeave(w, c.field, c.typed, c.next);
+                }
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), c.message);
+                EXPECT_TRUE(platform::ProbeControl(w, c.field).present); // still open
+                EXPECT_EQ(FieldText(w, c.field), c.typed);
+                EXPECT_TRUE(FieldRejected(w, c.field));
+                EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
+                TypeAndLeave(w, c.field, c.mended, c.next);
+                EXPECT_FALSE(FieldRejected(w, c.field));
+                EXPECT_EQ(FieldText(w, c.field), c.shown);
+            },
+            platform::kIdCancel);
+        switch (c.templateId) {
+        case kHeelSetup:
+            EXPECT_EQ(RunHeelSetup(), 0);
+            break;
+        case kTrimSetup:
+            EXPECT_EQ(RunTrimSetup(), 0);
+            break;
+        case kCalcHydrostatics:
+            EXPECT_EQ(RunCalcHydrostatics(), 0);
+            break;
+        default:
+            EXPECT_EQ(RunDisplacementRange(), 0);
+            break;
+        }
+        EXPECT_DOUBLE_EQ(HydrostaticsSetupDrafts().initial, initialDraft); // Cancel stores none
+    }
 }
 
 TEST_F(StabilitySetupDialogsTest, HeelSetupStoresOnlyWhenTheGateConfirms) {
@@ -374,30 +429,6 @@ TEST_F(StabilitySetupDialogsTest, CalcHydrostaticsStoresTheDraftRangeAndVcg) {
     for (int i = 1; i <= 3; ++i) {
         EXPECT_DOUBLE_EQ(StageArrayOf(1).At(i).T[stage_value::draftMidships], 1.0 + i);
     }
-}
-
-TEST_F(StabilitySetupDialogsTest, CalcHydrostaticsRefusesADraftThatIsNoLength) {
-    SetAnalysisKind(1);
-    HydrostaticsSetupDrafts().initial = 1.5;
-    QueueDialogAnswer(
-        kCalcHydrostatics,
-        [](platform::Window* w) {
-            const int beeps = platform::BeepCount();
-            TypeAndLeave(w, 5107, "abc", 5108);
-            EXPECT_EQ(platform::BeepCount() - beeps, 1);
-            EXPECT_EQ(FieldText(w, 5107), FormatLengthText(1.5));
-            EXPECT_TRUE(FieldRejected(w, 5107));
-            // typed and not left, the field is read at OK, which keeps the dialog open
-            ASSERT_TRUE(platform::TypeIntoControl(w, 5108, "4 x"));
-            ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
-            EXPECT_EQ(platform::BeepCount() - beeps, 2);
-            EXPECT_EQ(FieldText(w, 5108), FormatLengthText(0.0));
-            EXPECT_TRUE(FieldRejected(w, 5108));
-        },
-        platform::kIdCancel);
-    EXPECT_EQ(RunCalcHydrostatics(), 0);
-    EXPECT_DOUBLE_EQ(HydrostaticsSetupDrafts().initial, 1.5);
-    EXPECT_TRUE(TablesRedrawn());
 }
 
 // Displacement Range --------------------------------------------------------------------------
