@@ -65,7 +65,7 @@ double TextPoints(const std::string& text) {
 // One point's length in the target's metres: the world's drawing scale, or the export's.
 double PointLength(TTarget target, bool datum) {
     const double ratio = target == TTarget::world || datum
-                             ? RenderServices().printing->CurrentDrawingScale()
+                             ? RenderServices().printing->GetCurrentDrawingScale()
                              : RenderServices().exchange->ExportScale();
     return 1.0 / kPointsPerMetre / ratio;
 }
