@@ -33,6 +33,8 @@ constexpr double kPreviewZoom = 0.98;
 constexpr int kFieldTextList = 1791;
 constexpr int kFirstFieldName = 59;   // DWL, Baseline, Aft Perp., Fwd Perp.
 constexpr int kOrderMessage = 63;     // "^0 must be forward of ^1 (more than ^2)."
+constexpr int kNoHullAtDwl = 94;      // why Set to DWL did nothing; ^0 the DWL's height
+constexpr int kNoSurfaces = 95;       // why Find Base did nothing
 constexpr int kFindBasePrecision = 3; // edge curves of 64 steps
 
 int FieldId(int field) {
@@ -288,8 +290,10 @@ void TFrameOfReferenceDialog::SetToDwl() {
         preview.Redraw();
     }
     EndButtonWork();
-    if (!found) {
-        WarningBeep(); // no hull at that height: the perpendiculars stay
+    if (!found) { // no hull at that height: the perpendiculars stay
+        std::string message = GetIndString(kFieldTextList, kNoHullAtDwl);
+        ParamSubstitute(&message, FormatLengthText(shown[kDwl]), "", "", "");
+        ShowMessageBox(message, kAlertOk, kAlertExclamation);
     }
 }
 
@@ -298,7 +302,7 @@ void TFrameOfReferenceDialog::FindBase() {
         return;
     }
     if (SurfaceCount() == 0) {
-        WarningBeep();
+        ShowMessageBox(GetIndString(kFieldTextList, kNoSurfaces), kAlertOk, kAlertExclamation);
         return;
     }
     BeginBusy(0);

@@ -125,7 +125,7 @@ TEST_F(FrameOfReferenceDialogTest, AReferenceTypedTakesItsPosition) {
 
 // Set to DWL takes the height the DWL field shows, and does nothing while it is refused: 20 m
 // above the baseline lies above the hull, whose cut there is empty, so the perpendiculars stay
-// (with a beep).
+// and a message says why.
 TEST_F(FrameOfReferenceDialogTest, SetToDwlUsesTheLastAcceptedDwl) {
     QueueDialogAnswer(
         kFrameDialog,
@@ -141,7 +141,11 @@ TEST_F(FrameOfReferenceDialogTest, SetToDwlUsesTheLastAcceptedDwl) {
             EXPECT_EQ(FieldText(w, kAftPerp), "10 m");
             ExpectFrame(-40.0, 50.0, -13.75, 6.25);
             TypeAndLeave(w, kDwl, "20", kBaseline);
+            platform::QueueMessageAnswer(platform::kAnswerOk);
             ASSERT_TRUE(platform::ClickControl(w, kSetToDwl));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(platform::LastModalText(),
+                      "No hull lies at the DWL (20 m): the perpendiculars stay where they are.");
             EXPECT_EQ(FieldText(w, kAftPerp), "10 m");
             EXPECT_EQ(FieldText(w, kFwdPerp), "100 m");
             ExpectFrame(-40.0, 50.0, -13.75, 6.25);
@@ -171,6 +175,25 @@ TEST_F(FrameOfReferenceDialogTest, FindBasePutsTheBaselineAtTheKeelAndKeepsThePr
     ExpectFrame(-50.0, 50.0, 0.0, 6.25);
     EXPECT_EQ(GetSurfacePrecision(), 1);
     EXPECT_EQ(GetSurface(1)->waterlinesDirty, 1); // OK: the waterlines are recomputed
+}
+
+// With no surfaces Find Base has no keel to find: a message says so and the baseline stays.
+TEST_F(FrameOfReferenceDialogTest, FindBaseWithNoSurfacesSaysWhy) {
+    DeleteSurfaceRange(1, SurfaceCount());
+    ASSERT_EQ(SurfaceCount(), 0);
+    QueueDialogAnswer(
+        kFrameDialog,
+        [](platform::Window* w) {
+            TypeAndLeave(w, kBaseline, "-2", kDwl);
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            ASSERT_TRUE(platform::ClickControl(w, kFindBase));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(platform::LastModalText(), "There are no surfaces to find the base of: the "
+                                                 "baseline stays where it is.");
+            EXPECT_EQ(FieldText(w, kBaseline), "-2 m");
+        },
+        platform::kIdCancel);
+    EXPECT_EQ(DoFrameOfReferenceDialog(), 0);
 }
 
 TEST_F(FrameOfReferenceDialogTest, CancelGivesBackTheFrameTheDesignHad) {
