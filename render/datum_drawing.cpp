@@ -543,8 +543,8 @@ void DrawGroundingInProfile(const IntRect& rect, int kind) {
     PenState pen;
     port.GetPenState(&pen);
     const int analysis = AnalysisKind();
-    if ((analysis == 3 || analysis == 7) && GroundingContacts().count != 0 &&
-        kind == view_kind::profile) {
+    if ((analysis == analysis_kind::equilibrium || analysis == analysis_kind::freeInAll) &&
+        GroundingContacts().count != 0 && kind == view_kind::profile) {
         DrawGroundingContacts(rect);
     }
     port.SetPenState(pen);
