@@ -258,7 +258,7 @@ public:
         ::SetViewTitle(static_cast<std::int16_t>(view), title);
     }
     int CurrentViewNumber() override { return ::CurrentViewNumber(); }
-    int FrontWindowNumber() override { return CurrentViewId(); }
+    int CurrentViewId() override { return ::CurrentViewId(); }
     bool ViewPortRect(int view, IntRect* rect) override {
         const TWindowRecord* record = GetViewWindow(static_cast<std::int16_t>(view));
         if (record == nullptr) {
@@ -319,7 +319,7 @@ public:
         }
         return true;
     }
-    void SaveElementColours() override { SavePalette(); }
+    void SavePalette() override { ::SavePalette(); }
 };
 
 class TProgramDesignDrawing final : public TDesignDrawingServices {
@@ -434,8 +434,8 @@ public:
 
 class TProgramDesignDocument final : public TDesignDocumentServices {
 public:
-    int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) override {
-        return RunChooseSurfacesWindow(dialog);
+    int RunChooseSurfacesWindow(ChooseSurfacesDialog& dialog) override {
+        return ::RunChooseSurfacesWindow(dialog);
     }
 };
 
@@ -447,14 +447,14 @@ public:
         TSurface* s = GetSurface(surface);
         return s == nullptr || s->trim == nullptr || ::IsTrimParamVisible(*s->trim, u, v) != 0;
     }
-    void InitIntersectionLists() override { ClearIntersectionBuffers(); }
+    void ClearIntersectionBuffers() override { ::ClearIntersectionBuffers(); }
 };
 
 class TProgramDesignSections final : public TDesignSectionServices {
 public:
     void InitSectionEngine() override { ::InitSectionEngine(); }
-    void InitHullSectionSet() override { SetUpHullSectionSet(); }
-    void InitStageHydrostatics() override { SetUpStageHydrostatics(); }
+    void SetUpHullSectionSet() override { ::SetUpHullSectionSet(); }
+    void SetUpStageHydrostatics() override { ::SetUpStageHydrostatics(); }
 };
 
 // The design views' tools.
@@ -464,8 +464,8 @@ public:
     void ResetViewTool() override { ::ResetViewTool(); }
     void ShowCursorKind(int kind) override { ::ShowCursorKind(kind); }
     void ClearPickedPoints() override { ::ClearPickedPoints(); }
-    void ForgetPickedPoints() override { ResetPickState(); }
-    void SelectTool(TViewTool tool) override { ::SetViewTool(tool); }
+    void ResetPickState() override { ::ResetPickState(); }
+    void SetViewTool(TViewTool tool) override { ::SetViewTool(tool); }
     int EditControlPointValue(int surface, int i, int j, int column, double value) override {
         return SetControlPointValue(surface, i, j, column, value, value) ? 1 : 0;
     }
@@ -476,7 +476,7 @@ public:
 
 class TProgramDesignTanks final : public TDesignTankServices {
 public:
-    void ResetTankList() override { ResetTankModel(); }
+    void ResetTankModel() override { ::ResetTankModel(); }
 };
 
 void InstallDesign(const TStartOptions& /*options*/) {

@@ -110,7 +110,7 @@ void DrawCursorReadout(IntPoint* point, bool snap) {
     const TViewTables& t = ViewTables();
     if (kind >= 0 && kind < kViewCount && kind != view_kind::perspective &&
         Contains(t.viewRect[kind], *point) && t.StripShown != 0 &&
-        kind == port.framework->FrontWindowNumber()) {
+        kind == port.framework->CurrentViewId()) {
         const Point3D zero = GetZeroPoint();
         if (kind == view_kind::bodyPlan && Contains(t.keyPlanRect, *point) &&
             ZeroPointState().readoutSwitch != 0) {

@@ -22,14 +22,14 @@
 
 void ClearDesign() {
     TDesignSeams& services = DesignServices();
-    services.views->ForgetPickedPoints();
+    services.views->ResetPickState();
     SetCurrentSurface(0);
     SetSurfaceTolerance(DesignPrefValues().surfaceTolerance, 1);
     ResetDisplayFlags();
     TZeroPointState& z = ZeroPointState();
     z.splitStation = 0;
     z.splitPosition = 0.0;
-    services.views->SelectTool(TViewTool::pick);
+    services.views->SetViewTool(TViewTool::pick);
     ResetViewsToHome();
     RemoveAllGridLines();
     while (PlaneCount() > 0) {
@@ -69,7 +69,7 @@ void InitDesignModules() {
     StartUnitsModule(); // the number-format start-up is empty
     InitZeroPointModule();
     services.drawing->InitDesignDrawing();
-    services.trimming->InitIntersectionLists();
+    services.trimming->ClearIntersectionBuffers();
     InitSurfaceModule();
     InitDesignGrid();
     DesignFileObject().Reset(); // the design-file state
@@ -79,9 +79,9 @@ void InitDesignModules() {
     services.views->InitMouseTools();
     InitSplineFitModule();
     services.sections->InitSectionEngine();
-    services.tanks->ResetTankList();
-    services.sections->InitHullSectionSet();
-    services.sections->InitStageHydrostatics();
+    services.tanks->ResetTankModel();
+    services.sections->SetUpHullSectionSet();
+    services.sections->SetUpStageHydrostatics();
     SetCPColumnType(0);
     DesignPrefValues().undoLevels = 10;
     LoadDesignPrefs();
@@ -95,7 +95,7 @@ void InitDesignModules() {
 }
 
 void ShutDownDesignModules() {
-    DesignServices().framework->SaveElementColours();
+    DesignServices().framework->SavePalette();
     SaveDesignPrefs();
 }
 

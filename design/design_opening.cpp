@@ -126,7 +126,7 @@ void ChooseSurfacesDialog::Ok() {
 int RunChooseSurfaces(std::vector<int>* flags, const std::vector<std::string>& names,
                       int capacity) {
     ChooseSurfacesDialog dialog(flags, names, capacity);
-    if (DesignServices().document->RunChooseSurfacesDialog(dialog) != 1) {
+    if (DesignServices().document->RunChooseSurfacesWindow(dialog) != 1) {
         return 0;
     }
     dialog.Ok();

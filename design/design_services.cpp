@@ -20,7 +20,7 @@ bool DesignServicesInstalled() {
                         seams.trimming, seams.sections, seams.tanks);
 }
 
-int TDesignDocumentServices::RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog) {
+int TDesignDocumentServices::RunChooseSurfacesWindow(ChooseSurfacesDialog& dialog) {
     platform::ModalAnswer answer;
     if (!platform::TakeAnswer("dialog", "Choose Surfaces", &answer)) {
         platform::ReportUnexpectedModal("dialog", "Choose Surfaces");

@@ -40,7 +40,7 @@ public:
     // The view number of the active design view; 0 when there is none.
     virtual int CurrentViewNumber() { return 0; }
     // The number of the front window of the window list; 0 when there is none.
-    virtual int FrontWindowNumber() { return 0; }
+    virtual int CurrentViewId() { return 0; }
     // The port rectangle of the view's window; false when the window does not exist.
     virtual bool ViewPortRect(int /*view*/, IntRect* /*rect*/) { return false; }
     // Redraws of the front window and of every window.
@@ -67,7 +67,7 @@ public:
     // The colour picker on the list; true on OK, the items then hold the choices.
     virtual bool RunColourPicker(std::vector<TColourItem>* /*items*/) { return false; }
     // The 37 element colours written to the registry section "Palette".
-    virtual void SaveElementColours() {}
+    virtual void SavePalette() {}
 };
 
 // Answered by drawing.
@@ -113,10 +113,10 @@ public:
     // sets for the surface count.
     virtual void ClearPickedPoints() {}
     // Forgets the picked control points without drawing (the design is being cleared).
-    virtual void ForgetPickedPoints() {}
+    virtual void ResetPickState() {}
     virtual void ResizeSelectionSets() {}
     // The tool selected in the view-tool state.
-    virtual void SelectTool(TViewTool /*tool*/) {}
+    virtual void SetViewTool(TViewTool /*tool*/) {}
     // Applies an edited control-point table value (columns 4..6 position, 7 weight) to the
     // point and the points edited with it and reports the change. 0 while no views exist.
     virtual int EditControlPointValue(int /*surface*/, int /*i*/, int /*j*/, int /*column*/,
@@ -160,7 +160,7 @@ public:
     // The default takes the next queued answer of kind "dialog" captioned "Choose Surfaces"
     // from the platform's answer queue, lets its fill act on the dialog and answers its
     // button; with none queued it reports the unexpected window and cancels.
-    virtual int RunChooseSurfacesDialog(ChooseSurfacesDialog& dialog);
+    virtual int RunChooseSurfacesWindow(ChooseSurfacesDialog& dialog);
 };
 
 // Answered by trimming.
@@ -178,7 +178,7 @@ public:
     virtual bool ReadTrimBlock(TByteReader& /*reader*/, TRegionStore* /*store*/) { return false; }
     virtual bool WriteTrimBlock(TSurfaceTrim& /*trim*/, TByteWriter& /*writer*/) { return false; }
     // The intersection lists emptied (design start-up).
-    virtual void InitIntersectionLists() {}
+    virtual void ClearIntersectionBuffers() {}
 };
 
 // Answered by sections: their modules set up, in the order the design start-up runs them.
@@ -186,8 +186,8 @@ class TDesignSectionServices {
 public:
     virtual ~TDesignSectionServices() = default;
     virtual void InitSectionEngine() {}
-    virtual void InitHullSectionSet() {}
-    virtual void InitStageHydrostatics() {}
+    virtual void SetUpHullSectionSet() {}
+    virtual void SetUpStageHydrostatics() {}
 };
 
 // Answered by tanks.
@@ -195,7 +195,7 @@ class TDesignTankServices {
 public:
     virtual ~TDesignTankServices() = default;
     // The tank list emptied (design start-up).
-    virtual void ResetTankList() {}
+    virtual void ResetTankModel() {}
 };
 
 // The design library's seams, one per answering library.

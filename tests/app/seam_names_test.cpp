@@ -262,15 +262,6 @@ public:
 // removed in the change that renames it. Nothing else may differ.
 const std::set<std::string>& NamedOtherwise() {
     static const std::set<std::string> names = {
-        "Design.ForgetPickedPoints -> ResetPickState",
-        "Design.FrontWindowNumber -> CurrentViewId",
-        "Design.InitHullSectionSet -> SetUpHullSectionSet",
-        "Design.InitIntersectionLists -> ClearIntersectionBuffers",
-        "Design.InitStageHydrostatics -> SetUpStageHydrostatics",
-        "Design.ResetTankList -> ResetTankModel",
-        "Design.RunChooseSurfacesDialog -> RunChooseSurfacesWindow",
-        "Design.SaveElementColours -> SavePalette",
-        "Design.SelectTool -> SetViewTool",
         "Document.GraphAxisSetting -> GraphHorizontalQuantity",
         "Document.HullViewWindowId -> HullViewId",
         "Document.ResetStabilitySettings -> InitStabilitySettings",

@@ -290,9 +290,9 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              InitViewToolState();
              return fallback;
          }},
-        {"Design.SelectTool",
+        {"Design.SetViewTool",
          [] {
-             DesignServices().views->SelectTool(TViewTool::addMarker);
+             DesignServices().views->SetViewTool(TViewTool::addMarker);
              const bool fallback = GetViewTool() != TViewTool::addMarker;
              InitViewToolState();
              return fallback;
@@ -311,10 +311,10 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              InitViewToolState();
              return fallback;
          }},
-        {"Design.ResetTankList",
+        {"Design.ResetTankModel",
          [] {
              InsertNewTank(0);
-             DesignServices().tanks->ResetTankList();
+             DesignServices().tanks->ResetTankModel();
              const bool fallback = TankCount() != 0;
              ResetTankModel();
              return fallback;
@@ -379,10 +379,10 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              WindowList().Clear();
              return fallback;
          }},
-        {"Design.FrontWindowNumber",
+        {"Design.CurrentViewId",
          [] {
              WindowList().SetCurrent(12);
-             const bool fallback = DesignServices().framework->FrontWindowNumber() != 12;
+             const bool fallback = DesignServices().framework->CurrentViewId() != 12;
              WindowList().Clear();
              return fallback;
          }},
@@ -462,8 +462,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::SetViewTitle)},
         {"Design.CurrentViewNumber", AtFallback(DesignServices().framework.Get(),
                                                 &TDesignFrameworkServices::CurrentViewNumber)},
-        {"Design.FrontWindowNumber", AtFallback(DesignServices().framework.Get(),
-                                                &TDesignFrameworkServices::FrontWindowNumber)},
+        {"Design.CurrentViewId",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::CurrentViewId)},
         {"Design.ViewPortRect",
          AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::ViewPortRect)},
         {"Design.InvalidateFrontWindow",
@@ -497,8 +497,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::ProgressAborted)},
         {"Design.RunColourPicker",
          AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::RunColourPicker)},
-        {"Design.SaveElementColours", AtFallback(DesignServices().framework.Get(),
-                                                 &TDesignFrameworkServices::SaveElementColours)},
+        {"Design.SavePalette",
+         AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::SavePalette)},
         {"Design.PortPrinting",
          AtFallback(DesignServices().drawing.Get(), &TDesignDrawingServices::PortPrinting)},
         {"Design.SavePortState",
@@ -531,12 +531,12 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(DesignServices().views.Get(), &TDesignViewServices::ShowCursorKind)},
         {"Design.ClearPickedPoints",
          AtFallback(DesignServices().views.Get(), &TDesignViewServices::ClearPickedPoints)},
-        {"Design.ForgetPickedPoints",
-         AtFallback(DesignServices().views.Get(), &TDesignViewServices::ForgetPickedPoints)},
+        {"Design.ResetPickState",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::ResetPickState)},
         {"Design.ResizeSelectionSets",
          AtFallback(DesignServices().views.Get(), &TDesignViewServices::ResizeSelectionSets)},
-        {"Design.SelectTool",
-         AtFallback(DesignServices().views.Get(), &TDesignViewServices::SelectTool)},
+        {"Design.SetViewTool",
+         AtFallback(DesignServices().views.Get(), &TDesignViewServices::SetViewTool)},
         {"Design.EditControlPointValue",
          AtFallback(DesignServices().views.Get(), &TDesignViewServices::EditControlPointValue)},
         {"Design.InitViewTools",
@@ -558,9 +558,9 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(DesignServices().results.Get(), &TDesignResultServices::BrowserSelectCells)},
         {"Design.ClearDesignOffset",
          AtFallback(DesignServices().document.Get(), &TDesignDocumentServices::ClearDesignOffset)},
-        {"Design.RunChooseSurfacesDialog",
+        {"Design.RunChooseSurfacesWindow",
          AtFallback(DesignServices().document.Get(),
-                    &TDesignDocumentServices::RunChooseSurfacesDialog)},
+                    &TDesignDocumentServices::RunChooseSurfacesWindow)},
         {"Design.SurfaceTrimmingMode", AtFallback(DesignServices().trimming.Get(),
                                                   &TDesignTrimmingServices::SurfaceTrimmingMode)},
         {"Design.SetSurfaceTrimmingMode",
@@ -572,18 +572,18 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(DesignServices().trimming.Get(), &TDesignTrimmingServices::ReadTrimBlock)},
         {"Design.WriteTrimBlock",
          AtFallback(DesignServices().trimming.Get(), &TDesignTrimmingServices::WriteTrimBlock)},
-        {"Design.InitIntersectionLists",
+        {"Design.ClearIntersectionBuffers",
          AtFallback(DesignServices().trimming.Get(),
-                    &TDesignTrimmingServices::InitIntersectionLists)},
+                    &TDesignTrimmingServices::ClearIntersectionBuffers)},
         {"Design.InitSectionEngine",
          AtFallback(DesignServices().sections.Get(), &TDesignSectionServices::InitSectionEngine)},
-        {"Design.InitHullSectionSet",
-         AtFallback(DesignServices().sections.Get(), &TDesignSectionServices::InitHullSectionSet)},
-        {"Design.InitStageHydrostatics",
+        {"Design.SetUpHullSectionSet",
+         AtFallback(DesignServices().sections.Get(), &TDesignSectionServices::SetUpHullSectionSet)},
+        {"Design.SetUpStageHydrostatics",
          AtFallback(DesignServices().sections.Get(),
-                    &TDesignSectionServices::InitStageHydrostatics)},
-        {"Design.ResetTankList",
-         AtFallback(DesignServices().tanks.Get(), &TDesignTankServices::ResetTankList)},
+                    &TDesignSectionServices::SetUpStageHydrostatics)},
+        {"Design.ResetTankModel",
+         AtFallback(DesignServices().tanks.Get(), &TDesignTankServices::ResetTankModel)},
         {"Trimming.DebugTrace", AtFallback(TrimmingServices(), &TTrimmingServices::DebugTrace)},
         {"Sections.OpenProgress",
          AtFallback(SectionServices().framework.Get(), &TSectionFrameworkServices::OpenProgress)},

@@ -123,9 +123,9 @@ TEST(ShutDownDesignModules, WritesTheColoursBeforeThePreferences) {
     // The colours are saved while no preference has been written yet.
     class TOrder : public TRecordingDesignServices {
     public:
-        void SaveElementColours() override {
+        void SavePalette() override {
             prefsBefore = TRegistry(kDesignPrefsSection).ValueExists("Undo Levels");
-            TRecordingDesignServices::SaveElementColours();
+            TRecordingDesignServices::SavePalette();
         }
         int prefsBefore = -1;
     } services;

@@ -22,7 +22,7 @@ public:
     void SetStatusFieldMarker(bool on) override { markers.push_back(on); }
     void SetStatusFieldText(const std::string& text) override { calls.push_back("status " + text); }
     void ClearStatusField() override { calls.push_back("status cleared"); }
-    int FrontWindowNumber() override { return frontWindow; }
+    int CurrentViewId() override { return frontWindow; }
     bool ViewPortRect(int view, IntRect* rect) override {
         if (view != portView) {
             return false;
@@ -76,7 +76,7 @@ public:
         calls.push_back("browser rows " + std::to_string(static_cast<int>(window)));
     }
 
-    void SelectTool(TViewTool tool) override {
+    void SetViewTool(TViewTool tool) override {
         calls.push_back("select " + std::to_string(static_cast<int>(tool)));
     }
     int EditControlPointValue(int surface, int i, int j, int column, double value) override {
@@ -116,15 +116,15 @@ public:
     void ClearDesignOffset() override { calls.push_back("design offset 0"); }
     int SurfaceTrimmingMode() override { return trimmingMode; }
     void SetSurfaceTrimmingMode(int mode) override { trimmingMode = mode; }
-    void SaveElementColours() override { calls.push_back("save colours"); }
+    void SavePalette() override { calls.push_back("save colours"); }
     void InitDesignDrawing() override { calls.push_back("drawing"); }
-    void InitIntersectionLists() override { calls.push_back("intersection lists"); }
+    void ClearIntersectionBuffers() override { calls.push_back("intersection lists"); }
     void InitViewTools() override { calls.push_back("view tools"); }
     void InitMouseTools() override { calls.push_back("mouse tools"); }
     void InitSectionEngine() override { calls.push_back("section engine"); }
-    void ResetTankList() override { calls.push_back("tanks"); }
-    void InitHullSectionSet() override { calls.push_back("hull sections"); }
-    void InitStageHydrostatics() override { calls.push_back("stage hydrostatics"); }
+    void ResetTankModel() override { calls.push_back("tanks"); }
+    void SetUpHullSectionSet() override { calls.push_back("hull sections"); }
+    void SetUpStageHydrostatics() override { calls.push_back("stage hydrostatics"); }
     void InitViewTransform() override { calls.push_back("view transform"); }
 
     struct TText {

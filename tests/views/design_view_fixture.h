@@ -94,8 +94,8 @@ struct TViewDesignServices : ScopedServices<TDesignServices, SetDesignServices> 
         *rect = IntRect{r.left, r.top, r.right, r.bottom};
         return true;
     }
-    int CurrentViewNumber() override { return CurrentViewId(); }
-    int FrontWindowNumber() override { return CurrentViewId(); }
+    int CurrentViewNumber() override { return ::CurrentViewId(); }
+    int CurrentViewId() override { return ::CurrentViewId(); }
     void SavePortState() override { ++readouts; }
     void SetDefaultTool(TViewTool tool) override { ::SetDefaultTool(tool); }
     void ResetViewTool() override { ::ResetViewTool(); }
