@@ -933,7 +933,7 @@ public:
     void WorldDrawText(double x, double y, const std::string& text) override {
         ::WorldDrawText(x, y, text);
     }
-    double CurrentDrawingScale() override { return GetCurrentDrawingScale(); }
+    double GetCurrentDrawingScale() override { return ::GetCurrentDrawingScale(); }
     int PrinterColourSetting() override {
         return PrinterSettingsExist() ? PrinterSettings().colour : 2;
     }

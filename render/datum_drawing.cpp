@@ -65,7 +65,7 @@ double TextPoints(const std::string& text) {
 // One point's length in the target's metres: the world's drawing scale, or the export's.
 double PointLength(TTarget target, bool datum) {
     const double ratio = target == TTarget::world || datum
-                             ? RenderServices().printing->CurrentDrawingScale()
+                             ? RenderServices().printing->GetCurrentDrawingScale()
                              : RenderServices().exchange->ExportScale();
     return 1.0 / kPointsPerMetre / ratio;
 }
@@ -543,8 +543,8 @@ void DrawGroundingInProfile(const IntRect& rect, int kind) {
     PenState pen;
     port.GetPenState(&pen);
     const int analysis = AnalysisKind();
-    if ((analysis == 3 || analysis == 7) && GroundingContacts().count != 0 &&
-        kind == view_kind::profile) {
+    if ((analysis == analysis_kind::equilibrium || analysis == analysis_kind::freeInAll) &&
+        GroundingContacts().count != 0 && kind == view_kind::profile) {
         DrawGroundingContacts(rect);
     }
     port.SetPenState(pen);

@@ -45,7 +45,7 @@ void ToWorld(const std::string& text, int kind, const Point3D& point, int mirror
         return;
     }
     TRenderPrintingServices& printing = RenderServices().printing.Get();
-    const double r = printing.CurrentDrawingScale();
+    const double r = printing.GetCurrentDrawingScale();
     const TLabelOffsets o{(size / 5) / kPointsPerMetre / r, (size / 3) / kPointsPerMetre / r,
                           (width / 2.0) / kPointsPerMetre / r};
     double X = point.x;

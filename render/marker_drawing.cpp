@@ -90,7 +90,7 @@ void DrawMarkers(const IntRect& rect, int kind, const TViewScale& scale) {
     const bool toScale = IsPortPrinting(CurrentPort()) || printing.WorldDrawingActive() != 0;
     double d = 0.0;
     if (toScale) {
-        d = kMarkerCrossOnPaper / printing.CurrentDrawingScale();
+        d = kMarkerCrossOnPaper / printing.GetCurrentDrawingScale();
     } else if (exporting) {
         d = kMarkerCrossOnPaper / exchange.ExportScale();
     }

@@ -25,7 +25,7 @@ public:
     // A text at a world point; the world pen stays.
     virtual void WorldDrawText(double /*x*/, double /*y*/, const std::string& /*text*/) {}
     // The current drawing scale's ratio (drawing length per real length).
-    virtual double CurrentDrawingScale() { return 1.0; }
+    virtual double GetCurrentDrawingScale() { return 1.0; }
     // The printer settings' "Color": 1 monochrome, 2 colour.
     virtual int PrinterColourSetting() { return 2; }
     // The current view's print layout asks for black and white only.

@@ -177,6 +177,21 @@ struct TStageModule {
     std::int32_t limitKGFlag = 1;
 };
 
+// The analysis kinds, one settings record and stage array each. Kinds 4, 7 and 8 are also
+// known by what they serve: the specified condition, the longitudinal strength and the tank
+// calibration.
+namespace analysis_kind {
+inline constexpr int uprightHydrostatics = 1;
+inline constexpr int largeAngle = 2;
+inline constexpr int equilibrium = 3;
+inline constexpr int freeSinkageTrim = 4; // the specified condition
+inline constexpr int knValues = 5;
+inline constexpr int limitingKG = 6;
+inline constexpr int freeInAll = 7;                           // the longitudinal strength
+inline constexpr int uprightCondition = 8;                    // the tank calibration
+inline constexpr int knDisplacements = kKNDisplacementRecord; // the KN kind's outer state
+} // namespace analysis_kind
+
 // The one module state.
 TStageModule& StageModule();
 int AnalysisKind();

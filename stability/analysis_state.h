@@ -1,27 +1,12 @@
 // The state the stability analyses share with their dialogs, tables, graph and drawings: the
-// analysis kinds and their run states (the stage module's settings records), the criteria
+// run states of the analysis kinds (the stage module's settings records), the criteria
 // flag, the area-unit switch, the precision settings of the equilibrium iteration and the
 // result windows' settings. Process-wide, for the whole run; user-interface thread only.
 #pragma once
 
 #include <cstdint>
 
-#include "sections/stage_records.h" // AnalysisSettings, AnalysisKind, TGroundingState
-
-// The analysis kinds, one settings record and stage array each. Kinds 4, 7 and 8 are also
-// known by what they serve: the specified condition, the longitudinal strength and the tank
-// calibration.
-namespace analysis_kind {
-inline constexpr int uprightHydrostatics = 1;
-inline constexpr int largeAngle = 2;
-inline constexpr int equilibrium = 3;
-inline constexpr int freeSinkageTrim = 4; // the specified condition
-inline constexpr int knValues = 5;
-inline constexpr int limitingKG = 6;
-inline constexpr int freeInAll = 7;         // the longitudinal strength
-inline constexpr int uprightCondition = 8;  // the tank calibration
-inline constexpr int knDisplacements = kKNDisplacementRecord; // the KN kind's outer state
-} // namespace analysis_kind
+#include "sections/stage_records.h" // AnalysisSettings, AnalysisKind, analysis_kind
 
 // The run state of a kind: its stage module settings record.
 using StageRunState = AnalysisSettings;

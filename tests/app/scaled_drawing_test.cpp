@@ -82,7 +82,7 @@ TEST_F(ScaledDrawing, DesignPointsDrawAtTheTrueScaleAboutTheViewCentre) {
 
 TEST_F(ScaledDrawing, TheDrawingReadsTheScaleAndTheExportRecord) {
     GetScaleList().SetScale("1:50", 0.02f);
-    EXPECT_EQ(RenderServices().printing->CurrentDrawingScale(), static_cast<double>(0.02f));
+    EXPECT_EQ(RenderServices().printing->GetCurrentDrawingScale(), static_cast<double>(0.02f));
 
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
     EXPECT_EQ(exchange.ExportActive(), 0);

@@ -282,7 +282,6 @@ const std::set<std::string>& NamedOtherwise() {
         "Geometry.ExactContourSwitch -> DesignExactContourSwitch",
         "Geometry.GetMarker -> DesignMarkerForKernel",
         "Geometry.PrintingActive -> DesignViewPrinting",
-        "Render.CurrentDrawingScale -> GetCurrentDrawingScale",
         "Results.AskRowCount -> RunRowCountDialog",
         "Sections.BuildTankSections -> UpdateTankStageSections",
         "Sections.CheckTankGeometry -> EnsureBuilt",

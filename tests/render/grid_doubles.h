@@ -35,7 +35,7 @@ struct GridRecordingServices : RecordingRenderServices {
     std::vector<TPolyline> importedPolylines;
     int importedCircles = 0;
 
-    double CurrentDrawingScale() override { return drawingScale; }
+    double GetCurrentDrawingScale() override { return drawingScale; }
     double ExportScale() override { return exportScale; }
     int IsExportWriting() override { return exportWriting; }
     void SetExportLayerName(const std::string& name) override {
