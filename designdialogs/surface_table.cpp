@@ -4,18 +4,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "design/design_state.h"  // UpdateControlPointVisibility
 #include "design/position_text.h" // LengthCellText, ParseLengthText
 #include "designdialogs/materials_library.h"
-#include "document/setup_dialog.h"    // kMaxFieldLength
+#include "document/setup_dialog.h"    // the field checks and their messages
 #include "drawing/graphics_port.h"    // PickColour, ColourToHexText
+#include "foundation/alerts.h"
 #include "foundation/display_units.h" // LengthUnitName
 #include "foundation/number_text.h"   // TextToLong
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // EqualIgnoringCase
 #include "foundation/utilities.h"    // WarningBeep
-#include "framework/data_exchange.h" // ParseExchangeInteger
 #include "framework/utilities.h"     // EqualWithin
 #include "framework/view_services.h" // InvalidateView
 #include "geometry/bond_groups.h"
@@ -41,6 +42,10 @@ constexpr int kMaxTableFlexibility = 5;
 constexpr double kMaterialTolerance = 0.0001; // m
 constexpr int kColourDigits = 12;
 constexpr int kMaxTransparency = 100;
+// String list 1791: the names of the checked cells.
+constexpr int kCellNames = 1791;
+constexpr int kNameThickness = 54;
+constexpr int kNameTransparency = 96;
 constexpr int kWidth = 70;
 
 void Append(StringArray* choices, const std::string& text) {
@@ -196,10 +201,21 @@ void SetMaterialCell(TSurface& s, const BrowserCell& cell) {
     }
 }
 
+// The message refusing a cell's text, as a dialog refuses a field.
+void RefuseCell(const std::string& message) {
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+}
+
 void SetThicknessCell(TSurface& s, const std::string& text) {
+    const TFieldCheck check = {0, kNameThickness, TFieldKind::kLength, 0.0, kMaxFieldLength};
+    const std::string name = GetIndString(kCellNames, kNameThickness);
     double thickness = 0.0;
-    if (ParseLengthText(text, &thickness) == 0 || thickness < 0.0 || thickness > kMaxFieldLength) {
-        WarningBeep();
+    if (ParseLengthText(text, &thickness) == 0 || !std::isfinite(thickness)) {
+        RefuseCell(UnreadFieldText(check, text, name));
+        return;
+    }
+    if (thickness < check.lo || thickness > check.hi) {
+        RefuseCell(FieldRangeText(check, name));
         return;
     }
     s.thickness = thickness;
@@ -212,9 +228,13 @@ void SetThicknessCell(TSurface& s, const std::string& text) {
 }
 
 void SetTransparencyCell(TSurface& s, const std::string& text) {
-    long long percent = 0;
-    if (!ParseExchangeInteger(text, 0, kMaxTransparency, &percent)) {
-        WarningBeep();
+    const TFieldCheck check = {0, kNameTransparency, TFieldKind::kInteger, 0.0,
+                               kMaxTransparency};
+    double percent = 0.0;
+    const std::string refusal = CheckedFieldRefusal(
+        check, text, GetIndString(kCellNames, kNameTransparency), &percent);
+    if (!refusal.empty()) {
+        RefuseCell(refusal);
         return;
     }
     s.transparency = static_cast<std::int32_t>(percent);

@@ -158,8 +158,14 @@ bool TMarkerInfoDialog::ReadField(int id) {
         texts[i] = IntToString(static_cast<std::int32_t>(value));
     } else {
         changed[i] = true;
+        const TFieldCheck check = {id, kNameMarkerLong + offset - 1, TFieldKind::kLength,
+                                   -kMaxFieldLength, kMaxFieldLength};
         if (ParseLengthText(texts[i], &value) == 0 || !std::isfinite(value)) {
-            RefuseText(id, &texts[i], accepted[i]);
+            RefuseUnreadField(check);
+            return false; // its message shown, the text kept to be mended
+        }
+        if (std::fabs(value) > kMaxFieldLength) {
+            RefuseField(check);
             return false;
         }
         texts[i] = CanonicalLengthText(value);

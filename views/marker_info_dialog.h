@@ -1,8 +1,7 @@
 // TMarkerInfoDialog (template 5035): one marker's station and position, shown and typed
 // relative to the zero point in the current length unit, heights upward. A field is checked
-// when it loses the focus and every field again at OK; a refused station gets a message naming
-// the field and its range and stays to be mended, a refused position goes back to the last
-// accepted one with a beep, a pause and the focus in the field.
+// when it loses the focus and every field again at OK; a refused entry gets a message naming
+// the field and its range and stays, selected, to be mended.
 #pragma once
 
 #include <array>
@@ -25,6 +24,7 @@ inline constexpr int weight = 7;
 inline constexpr int kMinMarkerStation = 1;
 inline constexpr int kMaxMarkerStation = 350;
 inline constexpr int kNameMarkerStation = 66; // string list 1791
+inline constexpr int kNameMarkerLong = 97;    // then Offset, Height
 
 // A length's text in the unit ChooseLengthUnitForValue picks for it: 3 decimals, zeros
 // stripped, the unit name.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "design/design_lifecycle.h"
 #include "foundation/display_units.h"
@@ -14,6 +15,7 @@
 #include "geometry/bond_groups.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
+#include "platform/message_box.h"
 #include "platform/answers.h"
 #include "platform/keys.h"
 #include "platform/window_probe.h"
@@ -73,6 +75,13 @@ protected:
         BrowserCell cell;
         source.GetCell(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column), &cell);
         return cell;
+    }
+    // Types a text the cell refuses: its message, "" when none was shown.
+    std::string TypeRefused(int row, int column, const std::string& text) {
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        Type(row, column, text);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message for " << text;
+        return platform::PendingAnswerCount() == 0 ? platform::LastModalText() : std::string();
     }
     // A double-click on the cell opens its editor (a text field or a choice list with a text
     // field), whose text is selected: the old text deleted, the new one typed and Return.
@@ -328,10 +337,16 @@ TEST_F(SurfaceTable, ThicknessReadsInTheLengthUnitAndKeepsAMatchingMaterial) {
     Type(kHull, col::thickness, "12");
     EXPECT_DOUBLE_EQ(GetSurface(kHull)->thickness, 0.012);
     EXPECT_EQ(Shown(kHull, col::thickness), "12.000");
-    const int beeps = platform::BeepCount();
-    Type(kHull, col::thickness, "thick");
-    EXPECT_DOUBLE_EQ(GetSurface(kHull)->thickness, 0.012) << "a text that is no length";
-    EXPECT_GT(platform::BeepCount(), beeps);
+    // a text that is no length or one out of range is refused in words
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"thick", "Thickness is not a number."},
+        {"-1", "Thickness must be between 0 and 1000000000 mm."},
+    };
+    for (const auto& [typed, message] : kRefused) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(TypeRefused(kHull, col::thickness, typed), message);
+        EXPECT_DOUBLE_EQ(GetSurface(kHull)->thickness, 0.012);
+    }
 
     MakeTwoMaterialLibrary();
     StringArray choices;
@@ -424,12 +439,16 @@ TEST_F(SurfaceTable, ColourAndTransparency) {
 
     Type(kHull, col::transparency, "50");
     EXPECT_EQ(GetSurface(kHull)->transparency, 50);
-    for (const char* bad : {"150", "-1", "half"}) {
-        SCOPED_TRACE(bad);
-        const int beeps = platform::BeepCount();
-        Type(kHull, col::transparency, bad);
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"150", "Transparency must be between 0 and 100."},
+        {"-1", "Transparency must be between 0 and 100."},
+        {"half", "Transparency is not a number."},
+        {"2.5", "Transparency must be a whole number."},
+    };
+    for (const auto& [typed, message] : kRefused) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(TypeRefused(kHull, col::transparency, typed), message);
         EXPECT_EQ(GetSurface(kHull)->transparency, 50);
-        EXPECT_GT(platform::BeepCount(), beeps);
         EXPECT_TRUE(Redrawn());
     }
 }

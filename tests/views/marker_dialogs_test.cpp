@@ -121,8 +121,8 @@ TEST_F(MarkerInfo, OpensWithTheMarkerRelativeToTheZeroPointAndStoresALeftField) 
     EXPECT_EQ(ModifiedLevel(), 1);
 }
 
-// A station outside 1..350 or not whole gets a message naming the field and stays to be
-// mended; a position that does not read gets the last accepted text back.
+// A station outside 1..350 or not whole, or a position that does not read or lies beyond
+// 1e6 m, gets a message naming the field and stays to be mended.
 TEST_F(MarkerInfo, AStationOutsideOneTo350OrNotWholeIsRefusedInWords) {
     QueueDialogAnswer(
         kMarkerDialog,
@@ -144,9 +144,24 @@ TEST_F(MarkerInfo, AStationOutsideOneTo350OrNotWholeIsRefusedInWords) {
             }
             TypeAndLeave(w, kStation, "350", kMarkerOffset);
             EXPECT_FALSE(FieldRejected(w, kStation));
-            TypeAndLeave(w, kMarkerOffset, "abc", kStation);
-            EXPECT_TRUE(FieldRejected(w, kMarkerOffset));
-            EXPECT_EQ(FieldText(w, kMarkerOffset), "1 m");
+            const std::pair<int, const char*> kPositions[] = {
+                {kMarkerLong, "Long. Pos. is not a number."},
+                {kMarkerOffset, "Offset is not a number."},
+                {kMarkerHeight, "Height must be between -1000000 and 1000000 m."},
+            };
+            for (const auto& [id, message] : kPositions) {
+                SCOPED_TRACE(message);
+                const char* typed = id == kMarkerHeight ? "2e6" : "abc";
+                const std::string shown = FieldText(w, id);
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                TypeAndLeave(w, id, typed, kStation);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                EXPECT_EQ(platform::LastModalText(), message);
+                EXPECT_TRUE(FieldRejected(w, id));
+                EXPECT_EQ(FieldText(w, id), typed);
+                TypeAndLeave(w, id, shown, kStation); // mended
+                EXPECT_FALSE(FieldRejected(w, id));
+            }
         },
         platform::kIdOk);
     EXPECT_TRUE(RunMarkerInfoDialog(1));
