@@ -50,7 +50,7 @@ int RunGraphOptions(int kind) {
         item.flag = 0;
     }
     dialog.axisLocked = kind == 3 || kind == 4 || kind == 7 ? 1 : 0;
-    dialog.axis = services.graphs->GraphAxisSetting();
+    dialog.axis = services.graphs->GraphHorizontalQuantity();
     if (dialog.DoModal() != platform::kIdOk) {
         return 0;
     }
@@ -58,7 +58,7 @@ int RunGraphOptions(int kind) {
         services.graphs->SetGraphShown(offered[i],
                                        dialog.graphs.Item(static_cast<int>(i) + 1).value != 0);
     }
-    services.graphs->SetGraphAxisSetting(dialog.axis);
+    services.graphs->SetGraphHorizontalQuantity(dialog.axis);
     services.graphs->SetGraphKind(kind);
     return 1;
 }

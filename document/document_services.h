@@ -42,11 +42,11 @@ class TDocumentViewServices {
 public:
     virtual ~TDocumentViewServices() = default;
     // The sectional-area curve is to be recomputed before it is next drawn. Fallback: nothing.
-    virtual void SetSectionalAreaOutOfDate() {}
+    virtual void SetSACOutOfDate() {}
     // The Units dialog with its unit set; true when confirmed. Fallback: false.
     virtual bool RunUnitsDialog(int /*unitSet*/) { return false; }
     // The hull view's current window id (its view kind 1..4). Fallback: 1.
-    virtual int HullViewWindowId() { return 1; }
+    virtual int HullViewId() { return 1; }
     // The hull view shows the kind, its window id becoming the kind. Fallback: nothing.
     virtual void SetHullViewKind(int /*kind*/) {}
     // The design views' Frame Of Reference (template 5103) and Zero Point (5015) dialogs; true
@@ -69,8 +69,8 @@ public:
     // Entry i (1-based) of GraphList is drawn (1) or not (0). Fallback: nothing.
     virtual void SetGraphShown(int /*entry*/, int /*shown*/) {}
     // The quantity on the graphs' horizontal axis, 0..6. Fallback: 0.
-    virtual int GraphAxisSetting() { return 0; }
-    virtual void SetGraphAxisSetting(int /*index*/) {}
+    virtual int GraphHorizontalQuantity() { return 0; }
+    virtual void SetGraphHorizontalQuantity(int /*index*/) {}
     // The graph window shows the curves of the kind. Fallback: nothing.
     virtual void SetGraphKind(int /*kind*/) {}
     // The kind the graph window shows. Fallback: 0.
@@ -111,9 +111,9 @@ class TDocumentTankServices {
 public:
     virtual ~TDocumentTankServices() = default;
     // The stability and tank settings back to their defaults. Fallback: nothing.
-    virtual void ResetStabilitySettings() {}
+    virtual void InitStabilitySettings() {}
     // The four loading conditions set up. Fallback: nothing.
-    virtual void SetUpLoadingConditions() {}
+    virtual void SetupLoadConditions() {}
     // The loading-condition dialog; true when confirmed. Fallback: false (Cancel).
     virtual bool RunLoadingConditionDialog(int /*which*/) { return false; }
 };

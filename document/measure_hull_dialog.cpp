@@ -104,7 +104,7 @@ int FillSurfaceSelection(TMeasureHullDialog* dialog) {
         surface->visible = tick;
         SetControlPointVisibility(CurrentViewId(), i, true);
     }
-    DocumentServices().views->SetSectionalAreaOutOfDate();
+    DocumentServices().views->SetSACOutOfDate();
     return 1;
 }
 

@@ -171,8 +171,8 @@ void TOndrelApp::CreateStartupWindows(TFile* file) {
                       GetIndString(kDocumentTexts, kGraphTitleItem));
     ShowStartupStatus(GetIndString(kStartupTexts, kCreatingWindowsItem));
     InitDesignModules();
-    DocumentServices().tanks->ResetStabilitySettings();
-    DocumentServices().tanks->SetUpLoadingConditions();
+    DocumentServices().tanks->InitStabilitySettings();
+    DocumentServices().tanks->SetupLoadConditions();
     ZeroPointState().readoutSwitch = 0; // the cursor read-out shows nothing
     SetHullSectionCount(kStartupHullSections);
     SetPortCursor(GetCursorForKind(), false);
@@ -350,7 +350,7 @@ void TOndrelApp::UnitsCommand() {
 }
 
 void TOndrelApp::FocusHullView(int kind) {
-    const int current = DocumentServices().views->HullViewWindowId();
+    const int current = DocumentServices().views->HullViewId();
     if (GetViewWindow(static_cast<std::int16_t>(current)) == nullptr) {
         return;
     }

@@ -25,12 +25,12 @@ void TGraphDocumentServices::SetGraphShown(int entry, int shown) {
     }
 }
 
-int TGraphDocumentServices::GraphAxisSetting() {
-    return GraphHorizontalQuantity();
+int TGraphDocumentServices::GraphHorizontalQuantity() {
+    return ::GraphHorizontalQuantity();
 }
 
-void TGraphDocumentServices::SetGraphAxisSetting(int index) {
-    SetGraphHorizontalQuantity(index);
+void TGraphDocumentServices::SetGraphHorizontalQuantity(int index) {
+    ::SetGraphHorizontalQuantity(index);
 }
 
 void TGraphDocumentServices::SetGraphKind(int kind) {

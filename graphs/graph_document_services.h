@@ -13,8 +13,8 @@ class TGraphDocumentServices : public TDocumentGraphServices {
 public:
     std::vector<TGraphListEntry> GraphList() override; // the curves of ResultCurves
     void SetGraphShown(int entry, int shown) override;
-    int GraphAxisSetting() override;
-    void SetGraphAxisSetting(int index) override;
+    int GraphHorizontalQuantity() override;
+    void SetGraphHorizontalQuantity(int index) override;
     void SetGraphKind(int kind) override; // kinds 2..7; others change nothing
     int GraphKind() override;
     void DrawGraph() override; // the axes updated with fresh bounds

@@ -1,7 +1,7 @@
 // Damage cases, their list and the damage-case table.
 #include "tanks/damage_cases.h"
 
-#include "document/document_services.h" // HullViewWindowId
+#include "document/document_services.h" // HullViewId
 #include "foundation/file_types.h"
 #include "foundation/string_list.h" // GetIndString
 #include "framework/debug_trace.h"
@@ -202,8 +202,7 @@ void TDamageCaseList::SetCurrentCase(int a) {
             }
         }
     }
-    InvalidateViewContent(static_cast<std::int16_t>(DocumentServices().views->HullViewWindowId()),
-                          true);
+    InvalidateViewContent(static_cast<std::int16_t>(DocumentServices().views->HullViewId()), true);
 }
 
 void TDamageCaseList::SetTankDamage(int n, int i, std::int32_t value) {

@@ -469,8 +469,7 @@ void RefreshStabilityTable(int windowKind) {
 }
 
 void RedrawStabilityDesignView() {
-    InvalidateViewContent(
-        static_cast<std::int16_t>(DocumentServices().views->HullViewWindowId()), true);
+    InvalidateViewContent(static_cast<std::int16_t>(DocumentServices().views->HullViewId()), true);
 }
 
 GraphColour& GraphColourAt(int i) {

@@ -152,8 +152,8 @@ private:
 // The stability settings and the loading conditions set up at the program's start.
 class TLoadingDocumentServices final : public TDocumentTankServices {
 public:
-    void ResetStabilitySettings() override { InitStabilitySettings(); }
-    void SetUpLoadingConditions() override { SetupLoadConditions(); }
+    void InitStabilitySettings() override { ::InitStabilitySettings(); }
+    void SetupLoadConditions() override { ::SetupLoadConditions(); }
     // which 1: the heel locked, as the Load condition command runs it
     bool RunLoadingConditionDialog(int which) override {
         return RunLoadConditionDialog(which) == 1;

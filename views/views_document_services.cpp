@@ -19,12 +19,12 @@ bool TViewsDocumentServices::RunZeroPointDialog() {
     return DoZeroPointDialog() != 0;
 }
 
-void TViewsDocumentServices::SetSectionalAreaOutOfDate() {
-    SetSACOutOfDate();
+void TViewsDocumentServices::SetSACOutOfDate() {
+    ::SetSACOutOfDate();
 }
 
-int TViewsDocumentServices::HullViewWindowId() {
-    return HullViewId();
+int TViewsDocumentServices::HullViewId() {
+    return ::HullViewId();
 }
 
 void TViewsDocumentServices::SetHullViewKind(int kind) {

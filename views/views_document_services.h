@@ -9,10 +9,10 @@ public:
     bool RunUnitsDialog(int unitSet) override;
     bool RunFrameOfReferenceDialog() override;
     bool RunZeroPointDialog() override;
-    void SetSectionalAreaOutOfDate() override;
+    void SetSACOutOfDate() override;
     // The hull view: its window id and kind, and its contour switches (the Sections switch,
     // the Datum Waterline display switch and its own Mapped Sections switch).
-    int HullViewWindowId() override;
+    int HullViewId() override;
     void SetHullViewKind(int kind) override;
     TContourSwitches ContourSwitches() override;
     void SetContourSwitches(const TContourSwitches& switches) override;

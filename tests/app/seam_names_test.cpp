@@ -262,12 +262,6 @@ public:
 // removed in the change that renames it. Nothing else may differ.
 const std::set<std::string>& NamedOtherwise() {
     static const std::set<std::string> names = {
-        "Document.GraphAxisSetting -> GraphHorizontalQuantity",
-        "Document.HullViewWindowId -> HullViewId",
-        "Document.ResetStabilitySettings -> InitStabilitySettings",
-        "Document.SetGraphAxisSetting -> SetGraphHorizontalQuantity",
-        "Document.SetSectionalAreaOutOfDate -> SetSACOutOfDate",
-        "Document.SetUpLoadingConditions -> SetupLoadConditions",
         "Drawing.IsFocusedUserControl -> IsFocusedUserControlWindow",
         "Engine.Progress -> EngineProgressHooks",
         "Foundation.AdvanceFileProgress -> AdvanceStatusProgress",

@@ -19,8 +19,8 @@ using DisplayOptionDialogsTest = DialogFixture;
 struct TGraphListDouble : ScopedServices<TDocumentServices, SetDocumentServices> {
     std::vector<TGraphListEntry> GraphList() override { return list; }
     void SetGraphShown(int entry, int shown) override { list[entry - 1].shown = shown; }
-    int GraphAxisSetting() override { return axis; }
-    void SetGraphAxisSetting(int index) override { axis = index; }
+    int GraphHorizontalQuantity() override { return axis; }
+    void SetGraphHorizontalQuantity(int index) override { axis = index; }
     void SetGraphKind(int kind) override { kinds.push_back(kind); }
     std::vector<TGraphListEntry> list = {
         {2, "Heave RAO", 1}, {3, "Heave spectrum", 1}, {2, "Pitch RAO", 0}};

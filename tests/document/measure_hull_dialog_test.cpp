@@ -18,7 +18,7 @@
 namespace {
 
 struct TRecordingDocumentServices : ScopedServices<TDocumentServices, SetDocumentServices> {
-    void SetSectionalAreaOutOfDate() override { ++outOfDate; }
+    void SetSACOutOfDate() override { ++outOfDate; }
     int outOfDate = 0;
 };
 

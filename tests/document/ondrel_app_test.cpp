@@ -62,10 +62,10 @@ struct TAbove final : ScopedServices<TDocumentServices, SetDocumentServices> {
         unitSets.push_back(unitSet);
         return unitsConfirmed;
     }
-    int HullViewWindowId() override { return hullWindow; }
+    int HullViewId() override { return hullWindow; }
     void SetHullViewKind(int kind) override { hullKinds.push_back(kind); }
-    void ResetStabilitySettings() override { ++stabilityReset; }
-    void SetUpLoadingConditions() override { ++conditionsSet; }
+    void InitStabilitySettings() override { ++stabilityReset; }
+    void SetupLoadConditions() override { ++conditionsSet; }
 
     TIdView<kResultsWindowId> results;
     int deleted = 0;

@@ -220,7 +220,7 @@ TEST_F(DamageCaseTest, ChoosingACaseMarksTheSectionsStaleAndTheCriteriaDirtyOnce
     RecordingTankServices services;
     struct HullView : ScopedServices<TDocumentServices, SetDocumentServices> {
         int asked = 0;
-        int HullViewWindowId() override { return ++asked, 2; } // the view to redraw
+        int HullViewId() override { return ++asked, 2; } // the view to redraw
     } document;
     DamageCases().AddCase();
     StageModule().sectionsCurrent = 1;

@@ -105,7 +105,7 @@ TEST_F(StabilitySettingsTest, StartUpDefaultsAndGraphColours) {
     StageLayout(stage_table::specified).transposed = 0;
     StabilityHeelStages().SetStart(10.0);
     DocumentServices().tanks.Install(&LoadingDocumentServices());
-    DocumentServices().tanks->ResetStabilitySettings();
+    DocumentServices().tanks->InitStabilitySettings();
     DocumentServices().tanks.Install(nullptr);
 
     EXPECT_EQ(StabilitySettingsRecord().graphKind, 0);

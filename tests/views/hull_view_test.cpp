@@ -266,7 +266,7 @@ TEST_F(HullViewTest, ChangingTheKindRenumbersRetitlesAndHidesTheSliders) {
         EXPECT_FALSE(slider->IsVisible());
     }
     EXPECT_EQ(FindHullView(), view.get());
-    EXPECT_EQ(answers.HullViewWindowId(), 2);
+    EXPECT_EQ(answers.HullViewId(), 2);
 
     // the document's view-direction call reaches it too
     answers.SetHullViewKind(4);
