@@ -171,7 +171,7 @@ void StageBlock(TBlockReader& r, TFile& file, const Point3D& zeroPoint, int tank
         if (!r.Text(32, &name)) {
             return;
         }
-        const int code = services.tanks->ReadLoadingCondition(
+        const int code = services.tanks->StageBlockLoadingCondition(
             file, static_cast<int>(i), folder + FileNamePart(name), zeroPoint);
         if (code != 0) {
             r.Fail(code);
@@ -179,7 +179,7 @@ void StageBlock(TBlockReader& r, TFile& file, const Point3D& zeroPoint, int tank
         }
     }
     if (tankModel != 0) {
-        const int code = services.tanks->ReadTankModel(file, zeroPoint);
+        const int code = services.tanks->StageBlockTankModel(file, zeroPoint);
         if (code != 0) {
             r.Fail(code);
         }
@@ -266,7 +266,7 @@ int ReadHydrostaticBlock(std::uint32_t offset, const Point3D& zeroPoint, int rea
     }
     file.Close();
     const int error = reader.Error();
-    SectionServices().tanks->FinishStagedTankData(error == 0);
+    SectionServices().tanks->FinishStagedBlockData(error == 0);
     if (error != 0) {
         file.SetError(error);
         file.ShowFileError(error);

@@ -22,8 +22,8 @@ struct TBody {
         if (mode == integration_mode::hull) {
             return stage ? HullSectionStagePosition(i) : HullSectionPosition(i);
         }
-        return stage ? SectionServices().tanks->TankStageSectionPosition(tank, i)
-                     : SectionServices().tanks->TankSectionPosition(tank, i);
+        return stage ? SectionServices().tanks->TankStageSectionX(tank, i)
+                     : SectionServices().tanks->TankSectionX(tank, i);
     }
     double Bottom(int i) const {
         return mode == integration_mode::hull
@@ -70,11 +70,11 @@ double VolumeFactor(int mode, int tank) {
     case integration_mode::hull:
         return 1.0;
     case integration_mode::nonBuoyant:
-        return -SectionServices().tanks->TankPermeability(tank);
+        return -SectionServices().tanks->TankIntactPermeability(tank);
     case integration_mode::flooded:
         return -SectionServices().tanks->TankEffectivePermeability(tank);
     default:
-        return SectionServices().tanks->TankPermeability(tank);
+        return SectionServices().tanks->TankIntactPermeability(tank);
     }
 }
 

@@ -52,28 +52,28 @@ public:
     virtual std::int32_t TankId(int /*tank*/) { return 0; }
     // A tank's section i (1-based): design and stage positions, bottom and top z in the stage
     // frame; its intact and effective (damage case) permeabilities.
-    virtual double TankSectionPosition(int /*tank*/, int /*i*/) { return 0.0; }
-    virtual double TankStageSectionPosition(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankSectionX(int /*tank*/, int /*i*/) { return 0.0; }
+    virtual double TankStageSectionX(int /*tank*/, int /*i*/) { return 0.0; }
     virtual double TankSectionBottomZ(int /*tank*/, int /*i*/) { return 0.0; }
     virtual double TankSectionTopZ(int /*tank*/, int /*i*/) { return 0.0; }
-    virtual double TankPermeability(int /*tank*/) { return 0.0; }
+    virtual double TankIntactPermeability(int /*tank*/) { return 0.0; }
     virtual double TankEffectivePermeability(int /*tank*/) { return 0.0; }
     // The tank's sections in heeled position as the stage build cut them (1-based; nullptr
     // outside 1..TankSectionCount).
     virtual int TankSectionCount(int /*tank*/) { return 0; }
     virtual const TCurve* TankSectionContour(int /*tank*/, int /*k*/) { return nullptr; }
     // Filling and calibration: the tank and the linked tanks whose parent it is (member 1 the
-    // tank); its sections in stage position (cut at the level by BuildTankSections); its
+    // tank); its sections in stage position (cut at the level by UpdateTankStageSections); its
     // vertical extent in the stage frame; the stored level fraction; the geometry check; the
     // calibration table and its full volume; the tank's centre; the fluid centre.
     virtual int TankMemberCount(int /*tank*/) { return 0; }
     virtual int TankMember(int tank, int /*m*/) { return tank; }
     virtual const TCurve* TankStageSectionContour(int /*tank*/, int /*k*/) { return nullptr; }
-    virtual bool TankVerticalExtent(int /*tank*/, double* /*top*/, double* /*bottom*/) {
+    virtual bool TankStageZRange(int /*tank*/, double* /*top*/, double* /*bottom*/) {
         return false;
     }
-    virtual bool TankLevelFraction(int /*tank*/, double* /*fraction*/) { return false; }
-    virtual void SetTankLevelFraction(int /*tank*/, double /*fraction*/) {}
+    virtual bool GetTankLevelGuess(int /*tank*/, double* /*fraction*/) { return false; }
+    virtual void SetTankLevelGuess(int /*tank*/, double /*fraction*/) {}
     virtual bool CheckTankGeometry(int /*tank*/) { return false; }
     virtual bool TankCalibrated(int /*tank*/) { return false; }
     virtual double TankFullVolume(int /*tank*/) { return 0.0; }
@@ -83,40 +83,41 @@ public:
     // false, the old count kept, above 28 rows.
     virtual bool SetTankCalibrationRowCount(int /*tank*/, int /*n*/) { return false; }
     virtual void SetTankCalibrationRow(int /*tank*/, int /*w*/, const TTankCalibrationRow&) {}
-    virtual void FinishTankCalibration(int /*tank*/) {}
-    virtual void SortTankCalibrationRows(int /*tank*/) {}
-    virtual void SetTankFluidCentre(int /*tank*/, const Point3D& /*centre*/,
-                                    const TStageMatrix& /*stage*/) {}
+    virtual void UpdateCalibratedFlag(int /*tank*/) {}
+    virtual void SortCalibrationRows(int /*tank*/) {}
+    virtual void SetTankCentroidInStage(int /*tank*/, const Point3D& /*centre*/,
+                                        const TStageMatrix& /*stage*/) {}
     // The fluid table's sea water density, kg/m^3.
     virtual double SeaWaterDensity() { return 1025.2; }
     // Turns the tank's sections into stage position (noCut) or also cuts them at the sea
     // surface.
-    virtual void BuildTankSections(int /*tank*/, double /*fluidLevel*/,
-                                   const TStageMatrix& /*stage*/, const TStageMatrix& /*untrim*/,
-                                   const TStageMatrix& /*trimSink*/, int /*noCut*/,
-                                   int /*cutAtLevel*/) {}
-    virtual void RefreshTankCentres() {}
+    virtual void UpdateTankStageSections(int /*tank*/, double /*fluidLevel*/,
+                                         const TStageMatrix& /*stage*/,
+                                         const TStageMatrix& /*untrim*/,
+                                         const TStageMatrix& /*trimSink*/, int /*noCut*/,
+                                         int /*cutAtLevel*/) {}
+    virtual void UpdateAllTankCentroids() {}
     // Empties the tank's item in the current loading condition.
     virtual void ClearTankItemLoad(std::int32_t /*tankId*/) {}
     // The total weight and centre of gravity of the current loading condition; false when they
     // could not be worked out.
     virtual bool LoadingConditionTotals(double* /*weight*/, Point3D* /*centre*/) { return false; }
     // Resets the stage state of every tank and of the tank linked to it.
-    virtual void ResetTankStages() {}
+    virtual void ResetAllTankLevelGuesses() {}
 
     // Readers of the hydrostatic block's loading conditions and tank model (fields the tank
     // model owns). Without them a block holding either is refused.
     virtual bool HydrostaticReadersInstalled() { return false; }
     // Reads loading condition i (1-based) whose file is `path` into staging; 0 or a file error.
-    virtual int ReadLoadingCondition(TFile& /*file*/, int /*i*/, const std::string& /*path*/,
-                                     const Point3D& /*zeroPoint*/) {
+    virtual int StageBlockLoadingCondition(TFile& /*file*/, int /*i*/, const std::string& /*path*/,
+                                           const Point3D& /*zeroPoint*/) {
         return 13;
     }
     // Reads the tank model, its tanks' sections and calibration rows into staging; 0 or a
     // file error.
-    virtual int ReadTankModel(TFile& /*file*/, const Point3D& /*zeroPoint*/) { return 13; }
+    virtual int StageBlockTankModel(TFile& /*file*/, const Point3D& /*zeroPoint*/) { return 13; }
     // Applies (true) or drops (false) what the two readers staged.
-    virtual void FinishStagedTankData(bool /*apply*/) {}
+    virtual void FinishStagedBlockData(bool /*apply*/) {}
 };
 
 // Answered by the design views.

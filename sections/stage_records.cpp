@@ -261,7 +261,7 @@ void ResetUprightStage() {
     ZeroStageValues(stage);
     SetPivot(stage);
     stage.T[stage_value::trim] = StageTrimAngle(settings, 0.0);
-    SectionServices().tanks->ResetTankStages();
+    SectionServices().tanks->ResetAllTankLevelGuesses();
 }
 
 void EmptyStageSectionValues() {

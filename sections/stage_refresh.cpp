@@ -68,7 +68,7 @@ void UpdateHydrostaticSections() {
     THydroStage scratch{};
     BuildImmersedSections(scratch, 1);
     m.sectionsCurrent = 1;
-    SectionServices().tanks->RefreshTankCentres();
+    SectionServices().tanks->UpdateAllTankCentroids();
 }
 
 void BuildImmersedSections(THydroStage& stage, int upright) {
@@ -100,8 +100,8 @@ void BuildImmersedSections(THydroStage& stage, int upright) {
     TSectionSeams& services = SectionServices();
     for (int t = 1; t <= services.tanks->TankCount(); ++t) {
         if (!SkipTank(t, upright)) {
-            services.tanks->BuildTankSections(t, 0.0, matrices.stage, matrices.untrim,
-                                              matrices.trimSink, upright, 0);
+            services.tanks->UpdateTankStageSections(t, 0.0, matrices.stage, matrices.untrim,
+                                                    matrices.trimSink, upright, 0);
         }
     }
     TickProgress();

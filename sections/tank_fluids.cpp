@@ -39,8 +39,8 @@ void BuildMemberSections(int tank, double level, bool cut) {
     TSectionSeams& s = SectionServices();
     const TStageMatrices& m = StageMatrices();
     for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
-        s.tanks->BuildTankSections(s.tanks->TankMember(tank, k), level, m.stage, m.untrim,
-                                   m.trimSink, 0, cut ? 1 : 0);
+        s.tanks->UpdateTankStageSections(s.tanks->TankMember(tank, k), level, m.stage, m.untrim,
+                                         m.trimSink, 0, cut ? 1 : 0);
     }
 }
 
@@ -114,13 +114,13 @@ double CutTankVolume(int tank) {
     double volume = 0.0;
     for (int k = 1; k <= s.tanks->TankMemberCount(tank); ++k) {
         const int m = s.tanks->TankMember(tank, k);
-        const double mu = s.tanks->TankPermeability(m);
+        const double mu = s.tanks->TankIntactPermeability(m);
         const int n = SectionCount(m);
         double a0 = n >= 1 ? SignedSectionArea(OrEmpty(s.tanks->TankSectionContour(m, 1))) : 0.0;
         for (int i = 2; i <= n; ++i) {
             const double a1 = SignedSectionArea(OrEmpty(s.tanks->TankSectionContour(m, i)));
-            volume += mu * TrapezoidStrip(a0 + a1, s.tanks->TankSectionPosition(m, i - 1),
-                                          s.tanks->TankSectionPosition(m, i));
+            volume += mu * TrapezoidStrip(a0 + a1, s.tanks->TankSectionX(m, i - 1),
+                                          s.tanks->TankSectionX(m, i));
             a0 = a1;
         }
     }
@@ -179,7 +179,7 @@ void SearchTankLevel(int tank, double top, double bottom, double c, bool cut, do
         row->freeSurfaceMoment = 0.0;
     }
     if (std::fabs(target - row->fillFraction) < tol && top != bottom) {
-        SectionServices().tanks->SetTankLevelFraction(tank, (c - bottom) / (top - bottom));
+        SectionServices().tanks->SetTankLevelGuess(tank, (c - bottom) / (top - bottom));
     }
 }
 
@@ -325,14 +325,14 @@ int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* r
     const bool searched = calibrated && full != 0.0 && !(amount < kEmptyAmount) &&
                           !(!byVolume && amount > kNearlyFull) && !(byVolume && amount >= full);
     double lf = 0.0;
-    if (searched && !s.tanks->TankLevelFraction(tank, &lf)) {
+    if (searched && !s.tanks->GetTankLevelGuess(tank, &lf)) {
         lf = LevelFractionFromRows(tank, byVolume ? amount / full : amount);
     }
     double top = 0.0, bottom = 0.0, level = 0.0;
     const bool cut = searched && built && CutAtRememberedExtent(tank, lf, &top, &bottom, &level);
     if (!cut) {
         BuildMemberSections(tank, 0.0, false);
-        s.tanks->TankVerticalExtent(tank, &top, &bottom);
+        s.tanks->TankStageZRange(tank, &top, &bottom);
         if (!AnyMemberDamaged(tank)) {
             RememberExtent(tank, top, bottom);
         }
@@ -366,14 +366,14 @@ int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* r
     } else {
         const double tol = StageModule().equilibrium.iterationFlag != 0 ? 0.0001 : 0.001;
         if (!searched) { // uncalibrated: the search starts at the stored level or the bottom
-            s.tanks->TankLevelFraction(tank, &lf);
+            s.tanks->GetTankLevelGuess(tank, &lf);
             level = bottom + (top - bottom) * lf;
         }
         SearchTankLevel(tank, top, bottom, level, cut, byVolume ? amount / full : amount, full,
                         tol, row, true);
     }
     const Point3D fluidCentre{row->centreX, row->centreY, row->centreZ};
-    s.tanks->SetTankFluidCentre(tank, fluidCentre, StageMatrices().stage);
+    s.tanks->SetTankCentroidInStage(tank, fluidCentre, StageMatrices().stage);
     return 1;
 }
 
@@ -397,7 +397,7 @@ void CalibrateTank(int tank) {
     }
     BuildMemberSections(tank, 0.0, false);
     double top = 0.0, bottom = 0.0;
-    if (!s.tanks->TankVerticalExtent(tank, &top, &bottom) || top == bottom) {
+    if (!s.tanks->TankStageZRange(tank, &top, &bottom) || top == bottom) {
         return;
     }
     FoundationServices().ProgressTick();
@@ -440,7 +440,7 @@ void CalibrateTank(int tank) {
         }
         s.tanks->SetTankCalibrationRow(tank, w, row);
     }
-    s.tanks->FinishTankCalibration(tank);
-    s.tanks->SortTankCalibrationRows(tank);
+    s.tanks->UpdateCalibratedFlag(tank);
+    s.tanks->SortCalibrationRows(tank);
     BuildMemberSections(tank, level, false);
 }

@@ -213,13 +213,13 @@ void InsertCalculationPoints(const std::vector<TWeightItem>& items) {
         if (k < 1 || !(TankCarriesWeight(t) || TankDamagedNow(t))) {
             continue;
         }
-        const double p1 = TankSectionValue(t, 1);
-        const double pk = TankSectionValue(t, k);
+        const double p1 = TankSectionX(t, 1);
+        const double pk = TankSectionX(t, k);
         for (double x : {p1 - kBoundaryOffset, p1 + kBoundaryOffset, p1}) {
             InsertStrengthPoint(x, "");
         }
         for (int j = 2; j < k; ++j) {
-            InsertStrengthPoint(TankSectionValue(t, j), "");
+            InsertStrengthPoint(TankSectionX(t, j), "");
         }
         for (double x : {pk, pk - kBoundaryOffset, pk + kBoundaryOffset}) {
             InsertStrengthPoint(x, "");
@@ -246,7 +246,7 @@ void FillTankLoads() {
         stations.SetCount(k);
         loads.SetCount(k);
         for (int j = 1; j <= std::min({k, stations.Count(), loads.Count()}); ++j) {
-            stations.At(j) = TankSectionValue(t, j);
+            stations.At(j) = TankSectionX(t, j);
             loads.At(j) = TankSectionLoad(t, j);
         }
     }

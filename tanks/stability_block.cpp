@@ -241,7 +241,7 @@ int WriteStabilityBlock(TFile& file, const Point3D& zeroPoint) {
         for (int k = 1; k <= count; ++k) {
             const TCurve& curve = TankAt(i).builtSections.At(k);
             t([&] { return file.WriteULong(static_cast<std::uint32_t>(curve.count)); });
-            t([&] { return file.WriteFloat(TankSectionValue(i, k)); });
+            t([&] { return file.WriteFloat(TankSectionX(i, k)); });
             t([&] { return WriteCurvePoints(file, curve, false) == 1 ? 0 : file.GetLastError(); });
         }
     }

@@ -165,7 +165,7 @@ double SectionValue(const TankSectionValues& values, int k) {
 
 } // namespace
 
-double TankSectionValue(int i, int k) {
+double TankSectionX(int i, int k) {
     return TankIndexValid(i) ? SectionValue(TankAt(i).sectionX, k) : 0.0;
 }
 

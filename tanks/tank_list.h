@@ -37,7 +37,7 @@ std::string TankFluidName(int i);  // empty when the item's own specific gravity
 bool GetTankFluid(int i, std::int32_t* fluidOut);
 int TankCalibrationRowCount(int i);
 int TankSectionCount(int i);
-double TankSectionValue(int i, int k);
+double TankSectionX(int i, int k);
 double TankStageSectionX(int i, int k);
 void GetTankSectionContour(TCurve* out, int i, int k); // a copy of filled section k
 void GetTankStageSection(TCurve* out, int i, int k);   // a copy of stage section k

@@ -25,7 +25,7 @@ public:
                cases.CurrentCaseIndex() <= cases.CaseCount() &&
                TankDamageState(cases.CurrentCaseIndex(), tank) != 0;
     }
-    double TankPermeability(int tank) override { return TankIntactPermeability(tank); }
+    double TankIntactPermeability(int tank) override { return ::TankIntactPermeability(tank); }
     double TankEffectivePermeability(int tank) override {
         return ::TankEffectivePermeability(tank);
     }
@@ -35,26 +35,24 @@ public:
     bool CheckTankGeometry(int tank) override { return EnsureBuilt(tank); }
 
     // The sections in the stage, their stations and heights, the filled parts.
-    void BuildTankSections(int tank, double level, const TStageMatrix& stage,
-                           const TStageMatrix& untrim, const TStageMatrix& trimSink, int noCut,
-                           int cutAtLevel) override {
-        UpdateTankStageSections(tank, level, stage, untrim, trimSink, noCut, cutAtLevel);
+    void UpdateTankStageSections(int tank, double level, const TStageMatrix& stage,
+                                 const TStageMatrix& untrim, const TStageMatrix& trimSink,
+                                 int noCut, int cutAtLevel) override {
+        ::UpdateTankStageSections(tank, level, stage, untrim, trimSink, noCut, cutAtLevel);
     }
     int TankSectionCount(int tank) override { return ::TankSectionCount(tank); }
-    double TankSectionPosition(int tank, int i) override { return TankSectionValue(tank, i); }
-    double TankStageSectionPosition(int tank, int i) override {
-        return ::TankStageSectionX(tank, i);
-    }
-    double TankSectionBottomZ(int tank, int i) override { return TankSectionMaxZ(tank, i); }
-    double TankSectionTopZ(int tank, int i) override { return TankSectionMinZ(tank, i); }
+    double TankSectionX(int tank, int i) override { return ::TankSectionX(tank, i); }
+    double TankStageSectionX(int tank, int i) override { return ::TankStageSectionX(tank, i); }
+    double TankSectionBottomZ(int tank, int i) override { return ::TankSectionBottomZ(tank, i); }
+    double TankSectionTopZ(int tank, int i) override { return ::TankSectionTopZ(tank, i); }
     const TCurve* TankSectionContour(int tank, int k) override {
         return Section(tank, k, &TTank::filledSections);
     }
     const TCurve* TankStageSectionContour(int tank, int k) override {
         return Section(tank, k, &TTank::stageSections);
     }
-    bool TankVerticalExtent(int tank, double* top, double* bottom) override {
-        return TankStageZRange(tank, top, bottom);
+    bool TankStageZRange(int tank, double* top, double* bottom) override {
+        return ::TankStageZRange(tank, top, bottom);
     }
     int TankMemberCount(int tank) override {
         return ::TankKind(tank) == tank_kind::tank ? TankGroupSize(tank) : 1;
@@ -62,13 +60,13 @@ public:
     int TankMember(int tank, int m) override {
         return ::TankKind(tank) == tank_kind::tank ? TankGroupMember(tank, m) : tank;
     }
-    bool TankLevelFraction(int tank, double* fraction) override {
-        return GetTankLevelGuess(tank, fraction);
+    bool GetTankLevelGuess(int tank, double* fraction) override {
+        return ::GetTankLevelGuess(tank, fraction);
     }
-    void SetTankLevelFraction(int tank, double fraction) override {
-        SetTankLevelGuess(tank, fraction);
+    void SetTankLevelGuess(int tank, double fraction) override {
+        ::SetTankLevelGuess(tank, fraction);
     }
-    void ResetTankStages() override { ResetAllTankLevelGuesses(); }
+    void ResetAllTankLevelGuesses() override { ::ResetAllTankLevelGuesses(); }
 
     // The calibration tables and centres.
     bool TankCalibrated(int tank) override { return ::TankCalibrated(tank); }
@@ -96,12 +94,13 @@ public:
                           CalibrationRow{r.fillFraction, r.volume, r.sounding, r.ullage, r.centreX,
                                          r.centreY, r.centreZ, r.freeSurfaceMoment});
     }
-    void FinishTankCalibration(int tank) override { UpdateCalibratedFlag(tank); }
-    void SortTankCalibrationRows(int tank) override { SortCalibrationRows(tank); }
-    void SetTankFluidCentre(int tank, const Point3D& centre, const TStageMatrix& stage) override {
-        SetTankCentroidInStage(tank, centre, stage);
+    void UpdateCalibratedFlag(int tank) override { ::UpdateCalibratedFlag(tank); }
+    void SortCalibrationRows(int tank) override { ::SortCalibrationRows(tank); }
+    void SetTankCentroidInStage(int tank, const Point3D& centre,
+                                const TStageMatrix& stage) override {
+        ::SetTankCentroidInStage(tank, centre, stage);
     }
-    void RefreshTankCentres() override { UpdateAllTankCentroids(); }
+    void UpdateAllTankCentroids() override { ::UpdateAllTankCentroids(); }
 
     // The current loading condition.
     void ClearTankItemLoad(std::int32_t tankId) override {
@@ -122,14 +121,14 @@ public:
 
     // The hydrostatic block's loading conditions and tank part, staged until the block is read.
     bool HydrostaticReadersInstalled() override { return true; }
-    int ReadLoadingCondition(TFile& file, int i, const std::string& path,
-                             const Point3D& zeroPoint) override {
-        return StageBlockLoadingCondition(file, i, path, zeroPoint);
+    int StageBlockLoadingCondition(TFile& file, int i, const std::string& path,
+                                   const Point3D& zeroPoint) override {
+        return ::StageBlockLoadingCondition(file, i, path, zeroPoint);
     }
-    int ReadTankModel(TFile& file, const Point3D& zeroPoint) override {
-        return StageBlockTankModel(file, zeroPoint);
+    int StageBlockTankModel(TFile& file, const Point3D& zeroPoint) override {
+        return ::StageBlockTankModel(file, zeroPoint);
     }
-    void FinishStagedTankData(bool apply) override { FinishStagedBlockData(apply); }
+    void FinishStagedBlockData(bool apply) override { ::FinishStagedBlockData(apply); }
 
 private:
     static constexpr int kSeaWaterSlot = 2;

@@ -140,11 +140,11 @@ void UpdateTankStageSections(int i, double level, const TStageMatrix& toStage,
     }
 }
 
-double TankSectionMaxZ(int i, int k) {
+double TankSectionBottomZ(int i, int k) {
     return TankIndexValid(i) && k >= 1 && k <= kTankSections ? TankAt(i).sectionMaxZ[k - 1] : 0.0;
 }
 
-double TankSectionMinZ(int i, int k) {
+double TankSectionTopZ(int i, int k) {
     return TankIndexValid(i) && k >= 1 && k <= kTankSections ? TankAt(i).sectionMinZ[k - 1] : 0.0;
 }
 

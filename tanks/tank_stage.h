@@ -16,8 +16,8 @@ void UpdateTankStageSections(int i, double level, const TStageMatrix& toStage,
                              const TStageMatrix& fromStage, const TStageMatrix& vertical,
                              int sectionsOnly, int clipIntact);
 // The largest and smallest stage z of section k (lowest and highest point); 0 for an invalid i.
-double TankSectionMaxZ(int i, int k);
-double TankSectionMinZ(int i, int k);
+double TankSectionBottomZ(int i, int k);
+double TankSectionTopZ(int i, int k);
 // Least and largest z of the stage sections of item i and its linked tanks; true when
 // zMin < zMax. Both 0 for an invalid or unbuilt item.
 bool TankStageZRange(int i, double* zMin, double* zMax);

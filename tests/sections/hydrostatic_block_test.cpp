@@ -159,11 +159,11 @@ struct TConditionReaders final : TSectionServices {
     std::string path;
     bool applied = false;
     bool HydrostaticReadersInstalled() override { return true; }
-    int ReadLoadingCondition(TFile&, int, const std::string& p, const Point3D&) override {
+    int StageBlockLoadingCondition(TFile&, int, const std::string& p, const Point3D&) override {
         path = p;
         return 0;
     }
-    void FinishStagedTankData(bool apply) override { applied = apply; }
+    void FinishStagedBlockData(bool apply) override { applied = apply; }
 };
 
 TEST_F(HydrostaticBlock, LoadingConditionNameKeepsOnlyItsFileName) {

@@ -78,11 +78,11 @@ TEST_F(SectionIntegration, BoxBargeGivesItsClosedForms) {
 
 // One tank whose sections are those the test put into the hull section set.
 struct TTankDouble final : TSectionServices {
-    double TankSectionPosition(int, int i) override { return HullSectionPosition(i); }
-    double TankStageSectionPosition(int, int i) override { return HullSectionStagePosition(i); }
+    double TankSectionX(int, int i) override { return HullSectionPosition(i); }
+    double TankStageSectionX(int, int i) override { return HullSectionStagePosition(i); }
     double TankSectionBottomZ(int, int i) override { return HullSectionBottomZ(i); }
     double TankSectionTopZ(int, int i) override { return HullSectionTopZ(i); }
-    double TankPermeability(int) override { return 0.98; }
+    double TankIntactPermeability(int) override { return 0.98; }
     double TankEffectivePermeability(int) override { return 0.95; }
 };
 

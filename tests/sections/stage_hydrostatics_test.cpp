@@ -38,11 +38,11 @@ struct TSacRecorder final : TSectionServices {
     bool TankDamaged(int) override { return damaged; }
     int TankSectionCount(int) override { return 3; }
     const TCurve* TankSectionContour(int, int k) override { return &tankSections[k - 1]; }
-    double TankSectionPosition(int, int i) override { return -5.0 + 5.0 * (i - 1); }
-    double TankStageSectionPosition(int t, int i) override { return TankSectionPosition(t, i); }
+    double TankSectionX(int, int i) override { return -5.0 + 5.0 * (i - 1); }
+    double TankStageSectionX(int t, int i) override { return TankSectionX(t, i); }
     double TankSectionBottomZ(int, int) override { return 2.5; }
     double TankSectionTopZ(int, int) override { return 0.5; }
-    double TankPermeability(int) override { return 0.98; }
+    double TankIntactPermeability(int) override { return 0.98; }
     double TankEffectivePermeability(int) override { return 0.95; }
     bool HeelToPort() override { return toPort; }
 

@@ -32,11 +32,11 @@ struct TStageServicesDouble final : TSectionServices {
     bool TankDamaged(int t) override { return tanks[t - 1].damaged; }
     bool TankGeometryValid(int t) override { return tanks[t - 1].valid; }
     std::int32_t TankId(int t) override { return tanks[t - 1].id; }
-    void BuildTankSections(int t, double, const TStageMatrix&, const TStageMatrix&,
-                           const TStageMatrix&, int, int) override {
+    void UpdateTankStageSections(int t, double, const TStageMatrix&, const TStageMatrix&,
+                                 const TStageMatrix&, int, int) override {
         builtTanks.push_back(t);
     }
-    void RefreshTankCentres() override { ++centreRefreshes; }
+    void UpdateAllTankCentroids() override { ++centreRefreshes; }
     void ClearTankItemLoad(std::int32_t id) override { clearedItems.push_back(id); }
     bool LoadingConditionTotals(double* w, Point3D* c) override {
         if (totalsOk) {
@@ -45,7 +45,7 @@ struct TStageServicesDouble final : TSectionServices {
         }
         return totalsOk;
     }
-    void ResetTankStages() override { ++tankStageResets; }
+    void ResetAllTankLevelGuesses() override { ++tankStageResets; }
     void SetSACStationCount(int n) override { sacStations = n; }
     void MarkCriteriaDirty() override { ++criteriaMarks; }
 };

@@ -27,8 +27,8 @@ struct TBoxTank final : TSectionServices {
     int builds = 0;
 
     double X(int i) const { return (i - 1) * length / 2; }
-    void BuildTankSections(int, double level, const TStageMatrix&, const TStageMatrix&,
-                           const TStageMatrix&, int, int cutAtLevel) override {
+    void UpdateTankStageSections(int, double level, const TStageMatrix&, const TStageMatrix&,
+                                 const TStageMatrix&, int, int cutAtLevel) override {
         ++builds;
         for (int i = 1; i <= 3; ++i) {
             TCurve box = Polyline(
@@ -49,19 +49,19 @@ struct TBoxTank final : TSectionServices {
     int TankSectionCount(int) override { return 3; }
     const TCurve* TankSectionContour(int, int k) override { return &cut.at(k - 1); }
     const TCurve* TankStageSectionContour(int, int k) override { return &cut.at(k - 1); }
-    double TankSectionPosition(int, int i) override { return X(i); }
-    double TankStageSectionPosition(int, int i) override { return X(i); }
-    double TankPermeability(int) override { return permeability; }
-    bool TankVerticalExtent(int, double* top, double* bottom) override {
+    double TankSectionX(int, int i) override { return X(i); }
+    double TankStageSectionX(int, int i) override { return X(i); }
+    double TankIntactPermeability(int) override { return permeability; }
+    bool TankStageZRange(int, double* top, double* bottom) override {
         *top = 0.0;
         *bottom = depth;
         return true;
     }
-    bool TankLevelFraction(int, double* f) override {
+    bool GetTankLevelGuess(int, double* f) override {
         *f = levelFraction;
         return levelStored;
     }
-    void SetTankLevelFraction(int, double f) override {
+    void SetTankLevelGuess(int, double f) override {
         levelFraction = f;
         levelStored = true;
     }

@@ -36,7 +36,7 @@ TEST_F(TankListTest, InvalidIndicesReadTheFallBacks) {
         EXPECT_EQ(TankFluidName(i), "");
         EXPECT_EQ(TankCalibrationRowCount(i), 0);
         EXPECT_EQ(TankSectionCount(i), 0);
-        EXPECT_EQ(TankSectionValue(i, 1), 0.0);
+        EXPECT_EQ(TankSectionX(i, 1), 0.0);
         EXPECT_FALSE(IsNonBuoyant(i));
         EXPECT_FALSE(TankCalibrated(i));
         std::int32_t fluid = 7;
@@ -61,7 +61,7 @@ TEST_F(TankListTest, InvalidIndicesReadTheFallBacks) {
 
 TEST_F(TankListTest, AnItemOrSectionOutsideItsRangeIsAProgrammerError) {
     EXPECT_DEATH(TankAt(4), "tank items are 1..TankCount");
-    EXPECT_DEATH(TankSectionValue(1, 13), "tank sections are 1..12");
+    EXPECT_DEATH(TankSectionX(1, 13), "tank sections are 1..12");
     EXPECT_DEATH(TankCentreX(0), "tank items are 1..TankCount");
     EXPECT_DEATH(Fluid(21), "fluid table slots are 0..20");
 }

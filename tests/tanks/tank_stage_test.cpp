@@ -155,8 +155,8 @@ TEST_F(TankStageTest, StageSectionsAreTheBuiltSectionsTurned) {
             zMin = std::min(zMin, want.z);
             zMax = std::max(zMax, want.z);
         }
-        EXPECT_NEAR(TankSectionMinZ(tank, k), zMin, 1e-5);
-        EXPECT_NEAR(TankSectionMaxZ(tank, k), zMax, 1e-5);
+        EXPECT_NEAR(TankSectionTopZ(tank, k), zMin, 1e-5);
+        EXPECT_NEAR(TankSectionBottomZ(tank, k), zMax, 1e-5);
         // Heel about x keeps every station where the vertical is.
         EXPECT_NEAR(t.stageSectionX[k - 1], t.sectionX[k - 1], 1e-9);
     }
