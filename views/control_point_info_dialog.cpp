@@ -7,6 +7,8 @@
 #include "design/undo_manager.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
+#include "foundation/alerts.h"
+#include "foundation/string_list.h"
 #include "foundation/utilities.h"
 #include "foundation/value_text.h"
 #include "framework/busy_state.h"
@@ -26,6 +28,16 @@ constexpr int kFirstText = 5034; // text i belongs to control 5034 + i
 constexpr std::size_t kSurfaceText = 3;
 constexpr std::size_t kFirstPosition = 6; // long. pos., offset, height
 constexpr std::size_t kWeight = 9;
+// String list 1791: the weighting's name and the message refusing one of 0 or below.
+constexpr int kFieldTexts = 1791;
+constexpr int kNameWeighting = 100;
+constexpr int kPositiveMessage = 101; // ^0 the field's name
+
+std::string PositiveWeightText() {
+    std::string text = GetIndString(kFieldTexts, kPositiveMessage);
+    ParamSubstitute(&text, GetIndString(kFieldTexts, kNameWeighting), "", "", "");
+    return text;
+}
 constexpr int kUndoNameList = 5085;
 constexpr int kUndoNameItem = 10;
 constexpr int kWeightDecimals = 6;
@@ -137,14 +149,24 @@ bool TControlPointInfoDialog::ReadField(int id) {
     double value = 0.0;
     if (i == kWeight) {
         // a weight of 0 or below would divide by zero in the rational surfaces
-        if (!ReadFieldText(TFieldKind::kNumber, text, &value) || !(value > 0.0)) {
-            RefuseText(id, &texts[i], accepted[i]);
+        if (!ReadFieldText(TFieldKind::kNumber, text, &value)) {
+            RefuseNotANumber(id, kNameWeighting);
+            return false;
+        }
+        if (!(value > 0.0)) {
+            RefuseWithMessage(id, PositiveWeightText());
             return false;
         }
         texts[i] = NumToStr(value, kWeightDecimals, true);
     } else {
+        const TFieldCheck check = {id, kNameMarkerLong + static_cast<int>(i - kFirstPosition),
+                                   TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
         if (ParseLengthText(text, &value) == 0 || !std::isfinite(value)) {
-            RefuseText(id, &texts[i], accepted[i]);
+            RefuseUnreadField(check);
+            return false; // its message shown, the text kept to be mended
+        }
+        if (std::fabs(value) > kMaxFieldLength) {
+            RefuseField(check);
             return false;
         }
         texts[i] = CanonicalLengthText(value);

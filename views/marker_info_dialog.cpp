@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kFirstField = 5038; // station, long. pos., offset, height
 constexpr int kNumberText = 5047;
-constexpr int kRefusalPause = 40; // ticks of 16 ms
 constexpr std::size_t kStation = 0;
 
 void AnimateFromMarker(int index) {
@@ -128,13 +127,6 @@ bool TMarkerInfoDialog::OnInitDialog() {
 
 std::vector<int> TMarkerInfoDialog::CheckedFields() const {
     return {kFirstField, kFirstField + 1, kFirstField + 2, kFirstField + 3};
-}
-
-void TPointFieldsDialog::RefuseText(int id, std::string* text, const std::string& last) {
-    *text = last;
-    WriteFields();
-    Reject(id);
-    DelayTicks(kRefusalPause);
 }
 
 bool TMarkerInfoDialog::ReadField(int id) {

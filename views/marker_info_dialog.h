@@ -35,12 +35,10 @@ std::string CanonicalLengthText(double value);
 double MarkerValue(int index, int code);
 void SetMarkerValue(int index, int code, double value);
 
-// The field refusal the marker and control-point dialogs share.
+// The base the marker and control-point dialogs share.
 class TPointFieldsDialog : public TSetupDialog {
 protected:
     using TSetupDialog::TSetupDialog;
-    // The field's text back to last, a beep, a pause of 40 ticks, the focus in the field.
-    void RefuseText(int id, std::string* text, const std::string& last);
 };
 
 class TMarkerInfoDialog : public TPointFieldsDialog {

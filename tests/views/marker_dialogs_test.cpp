@@ -249,9 +249,30 @@ TEST_F(ControlPointInfo, AWeightChangeReachesTheBondedPartnerNotTheLinkGroup) {
     At(1, 1, 3).linkGroup = 9;
     At(1, 0, 0).linkGroup = 9;
     Run(1, 3, [](platform::Window* w) {
-        TypeAndLeave(w, kWeighting, "0", kPointOffset); // no weight of 0
-        EXPECT_TRUE(FieldRejected(w, kWeighting));
-        EXPECT_EQ(FieldText(w, kWeighting), "1");
+        // no weight of 0, nor a text that is no number, nor a position beyond 1e6 m: each
+        // refused in words and kept to be mended
+        const struct {
+            int id;
+            const char* typed;
+            const char* message;
+        } kRefused[] = {
+            {kWeighting, "0", "Weighting must be more than 0."},
+            {kWeighting, "heavy", "Weighting is not a number."},
+            {kPointOffset, "wide", "Offset is not a number."},
+            {kPointOffset, "-3e6", "Offset must be between -1000000 and 1000000 m."},
+        };
+        for (const auto& r : kRefused) {
+            SCOPED_TRACE(r.typed);
+            const std::string shown = FieldText(w, r.id);
+            const int next = r.id == kWeighting ? kPointOffset : kWeighting;
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            TypeAndLeave(w, r.id, r.typed, next);
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(platform::LastModalText(), r.message);
+            EXPECT_TRUE(FieldRejected(w, r.id));
+            EXPECT_EQ(FieldText(w, r.id), r.typed);
+            TypeAndLeave(w, r.id, shown, next); // mended
+        }
         ASSERT_TRUE(platform::TypeIntoControl(w, kWeighting, "2.5"));
         ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
     });
