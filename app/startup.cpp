@@ -156,7 +156,7 @@ namespace {
 // foundation ---------------------------------------------------------------------------------
 class TProgramFoundationServices final : public TFoundationServices {
 public:
-    void InitPatternTable() override { InitPatterns(); }
+    void InitPatterns() override { ::InitPatterns(); }
     void SetPortCursor(PortCursor cursor, bool forced) override { ::SetPortCursor(cursor, forced); }
     void OfferRecentFile(const TFile& file) override {
         if (TFrameworkApp* app = TheFrameworkApp()) {
@@ -164,7 +164,7 @@ public:
         }
     }
     void ProgressTick() override { ::ProgressTick(); }
-    void AdvanceFileProgress(std::int64_t bytes) override { AdvanceStatusProgress(bytes); }
+    void AdvanceStatusProgress(std::int64_t bytes) override { ::AdvanceStatusProgress(bytes); }
     void ResetBusyState() override { ::ResetBusyState(); }
     void ResetExportState() override { ::ResetExportState(); }
 };
@@ -651,8 +651,8 @@ public:
     void SaveDrawingScales() override { GetScaleList().Save(); }
     void ResetExportState() override { ::ResetExportState(); }
     void ResetShadedRendering() override { ::ResetShadedRendering(); }
-    void LoadImportConfigurations() override { InitImport(); }
-    void SaveImportConfigurations() override { ExitImport(); }
+    void InitImport() override { ::InitImport(); }
+    void ExitImport() override { ::ExitImport(); }
     // Element n of the saved palette is kind n + 1 of the design drawing's table.
     bool GetElementColour(int element, RGBColour16* colour) override {
         *colour = ElementTableColour(element + 1);
@@ -668,7 +668,7 @@ public:
     }
     void ApplyPageMargins(TPrintContext* context) override { ::ApplyPageMargins(context); }
     void DrawPreviewFrame(TPrintContext* context) override { ::DrawPreviewFrame(context); }
-    void SetPrintDeviceMapping(TPrintContext* context) override { SetPrintMapping(context); }
+    void SetPrintMapping(TPrintContext* context) override { ::SetPrintMapping(context); }
     void SetPrintPageCount(TPrintLayout* layout, int count) override {
         ::SetPrintPageCount(layout, count);
     }
@@ -696,8 +696,12 @@ public:
     bool RunPrintColoursDialog(TPreviewSource* source) override {
         return ::RunPrintColoursDialog(source);
     }
-    void ReadPageTitles(const std::string& section) override { LoadPrintTitleSettings(section); }
-    void WritePageTitles(const std::string& section) override { SavePrintTitleSettings(section); }
+    void LoadPrintTitleSettings(const std::string& section) override {
+        ::LoadPrintTitleSettings(section);
+    }
+    void SavePrintTitleSettings(const std::string& section) override {
+        ::SavePrintTitleSettings(section);
+    }
     void RunPageSetup() override { PrinterSettings().RunPageSetup(); }
     void LoadPrinterSettings(const std::string& section) override {
         PrinterSettings().Load(section);

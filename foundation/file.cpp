@@ -381,7 +381,7 @@ int TFile::ReadBytes(std::uint32_t* count, void* destination) {
     *count = got;
     position += got;
     if (progress && got > 0) {
-        FoundationServices().AdvanceFileProgress(static_cast<std::int64_t>(got));
+        FoundationServices().AdvanceStatusProgress(static_cast<std::int64_t>(got));
     }
     NoteError();
     return lastError;
@@ -423,7 +423,7 @@ int TFile::WriteBytes(std::uint32_t* count, const void* source) {
         length = position;
     }
     if (progress && written > 0) {
-        FoundationServices().AdvanceFileProgress(static_cast<std::int64_t>(written));
+        FoundationServices().AdvanceStatusProgress(static_cast<std::int64_t>(written));
     }
     NoteError();
     return lastError;

@@ -103,7 +103,7 @@ public:
     int GetMode() const { return mode; }
     bool IsOpen() const { return mode != kFileClosed; }
     // While set, the bytes each read and write moves advance the progress display
-    // (TFoundationServices::AdvanceFileProgress).
+    // (TFoundationServices::AdvanceStatusProgress).
     void SetProgress(bool on) { progress = on; }
     bool ProgressOn() const { return progress; }
     // Bytes between the position and the logical end of file.

@@ -22,13 +22,13 @@ public:
     // Escape. Fallback: nothing.
     virtual void ProgressTick() {}
     // A file with its progress flag moved bytes. Fallback: nothing.
-    virtual void AdvanceFileProgress(std::int64_t /*bytes*/) {}
+    virtual void AdvanceStatusProgress(std::int64_t /*bytes*/) {}
     // Offers a file just opened with a path to the recent-file list. Fallback: nothing.
     virtual void OfferRecentFile(const TFile& /*file*/) {}
 
     // The drawing layer's pattern table and the current port's shown cursor. Fallbacks:
     // nothing.
-    virtual void InitPatternTable() {}
+    virtual void InitPatterns() {}
     virtual void SetPortCursor(PortCursor /*cursor*/, bool /*forced*/) {}
 
     // The exchange layer's data-export state and the framework's busy state, made inactive.

@@ -162,7 +162,7 @@ const std::array<PortCursor, 20>& StandardCursors() {
 void InitUtilities() {
     InitNumberFormat();
     TFoundationServices& services = FoundationServices();
-    services.InitPatternTable();
+    services.InitPatterns();
     for (std::size_t i = 0; i < kStandardCursorIds.size(); ++i) {
         CursorTable()[i] = platform::LoadCursor(kStandardCursorIds[i]);
     }

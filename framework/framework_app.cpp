@@ -88,7 +88,7 @@ bool TFrameworkApp::InitInstance(const platform::CommandLine& commandLine) {
     section = GetIndString(kSettingsNameList, 1);
     FrameworkServices().StartGridComponent();
     ReadDibSetting(section, commandLine.toggleDib || platform::IsKeyDown(platform::kKeyF9));
-    FrameworkServices().ReadPageTitles(section);
+    FrameworkServices().LoadPrintTitleSettings(section);
     if (!PrepareStartup()) {
         return false;
     }
@@ -148,7 +148,7 @@ void TFrameworkApp::InitModules() {
     ResetBusyState();
     FrameworkServices().ResetExportState();
     FrameworkServices().ResetShadedRendering();
-    FrameworkServices().LoadImportConfigurations();
+    FrameworkServices().InitImport();
 }
 
 bool TFrameworkApp::RestoreFramePlacement() {
@@ -225,7 +225,7 @@ bool TFrameworkApp::SaveAllModified() {
         settings.PutShort(kToolBarVersionName, kToolBarVersion);
         mainFrame->GetControlBarList().SaveDockState(kDockStateName);
     }
-    FrameworkServices().WritePageTitles(section);
+    FrameworkServices().SavePrintTitleSettings(section);
     if (!OnCloseMainFrame()) {
         return false;
     }
@@ -236,7 +236,7 @@ bool TFrameworkApp::SaveAllModified() {
 int TFrameworkApp::ExitInstance() {
     OnExitApplication();
     FrameworkServices().SaveDrawingScales();
-    FrameworkServices().SaveImportConfigurations();
+    FrameworkServices().ExitImport();
     FrameworkServices().EndGridComponent();
     recentFiles.Save();
     DestroySystemInfo();

@@ -40,7 +40,7 @@ public:
     virtual void ApplyPageMargins(TPrintContext* context);
     virtual void DrawPreviewFrame(TPrintContext* /*context*/) {}
     virtual void LayoutPrintTitles(TPrintLayout* /*layout*/, TPrintContext* /*context*/) {}
-    virtual void SetPrintDeviceMapping(TPrintContext* /*context*/) {}
+    virtual void SetPrintMapping(TPrintContext* /*context*/) {}
     // The rectangle a grid prints into on the current page, after the page titles are laid
     // out round the page rectangle. Fallback: the page rectangle.
     virtual platform::Rect LayoutGridPrintArea(TPrintLayout* titles, platform::GridWindow* grid,
@@ -64,14 +64,14 @@ public:
     // the import configurations. Fallbacks: nothing.
     virtual void StartGridComponent() {}
     virtual void EndGridComponent() {}
-    virtual void ReadPageTitles(const std::string& /*section*/) {}
-    virtual void WritePageTitles(const std::string& /*section*/) {}
+    virtual void LoadPrintTitleSettings(const std::string& /*section*/) {}
+    virtual void SavePrintTitleSettings(const std::string& /*section*/) {}
     virtual void LoadDrawingScales() {}
     virtual void SaveDrawingScales() {}
     virtual void ResetExportState() {}
     virtual void ResetShadedRendering() {}
-    virtual void LoadImportConfigurations() {}
-    virtual void SaveImportConfigurations() {}
+    virtual void InitImport() {}
+    virtual void ExitImport() {}
 };
 
 TFrameworkServices& FrameworkServices();                 // the installed services, or defaults

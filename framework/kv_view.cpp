@@ -126,7 +126,7 @@ bool kvTView::OnUpdateCommand(TCmdUI* ui) {
 void kvTView::OnPrepareDC(platform::Dc* dc, TPrintInfo* info) {
     if (info != nullptr) {
         TPrintContext context{info, dc};
-        FrameworkServices().SetPrintDeviceMapping(&context);
+        FrameworkServices().SetPrintMapping(&context);
     }
 }
 

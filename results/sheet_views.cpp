@@ -319,7 +319,7 @@ bool TTabGridLeaf::PrintSheetPage(TPrintInfo* info, int page, platform::Dc& dc) 
     }
     info->currentPage = page;
     TPrintContext context{info, &dc};
-    FrameworkServices().SetPrintDeviceMapping(&context); // margins from the paper's edge
+    FrameworkServices().SetPrintMapping(&context); // margins from the paper's edge
     TPrintLayout* titles = LayOutSheetPage(&context);
     // a page printed outside a prepared job lays out its own
     return jobPages.Count() > 0 ? grid->PrintPage(jobPages, titles, &context)

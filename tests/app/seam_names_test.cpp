@@ -264,13 +264,6 @@ const std::set<std::string>& NamedOtherwise() {
     static const std::set<std::string> names = {
         "Drawing.IsFocusedUserControl -> IsFocusedUserControlWindow",
         "Engine.Progress -> EngineProgressHooks",
-        "Foundation.AdvanceFileProgress -> AdvanceStatusProgress",
-        "Foundation.InitPatternTable -> InitPatterns",
-        "Framework.LoadImportConfigurations -> InitImport",
-        "Framework.ReadPageTitles -> LoadPrintTitleSettings",
-        "Framework.SaveImportConfigurations -> ExitImport",
-        "Framework.SetPrintDeviceMapping -> SetPrintMapping",
-        "Framework.WritePageTitles -> SavePrintTitleSettings",
         "Geometry.ClipCurveByTrim -> TrimContourCurve",
         "Geometry.ContoursChanged -> SetContoursChangedFlag",
         "Geometry.ExactContourSwitch -> DesignExactContourSwitch",

@@ -268,10 +268,10 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              const Point3D p = GeometryServices().TransformPoint3D(1.0, 1.0, 1.0);
              return !(p.x == 2.0 && p.y == 3.0 && p.z == 4.0);
          }},
-        {"Foundation.InitPatternTable",
+        {"Foundation.InitPatterns",
          [] {
              FreePatterns();
-             FoundationServices().InitPatternTable();
+             FoundationServices().InitPatterns();
              return PatternCount() == 0;
          }},
         {"Sections.ProgressAborted",
@@ -423,12 +423,12 @@ std::vector<TOperationState> OperationStates() {
     return {
         {"Foundation.ProgressTick",
          AtFallback(FoundationServices(), &TFoundationServices::ProgressTick)},
-        {"Foundation.AdvanceFileProgress",
-         AtFallback(FoundationServices(), &TFoundationServices::AdvanceFileProgress)},
+        {"Foundation.AdvanceStatusProgress",
+         AtFallback(FoundationServices(), &TFoundationServices::AdvanceStatusProgress)},
         {"Foundation.OfferRecentFile",
          AtFallback(FoundationServices(), &TFoundationServices::OfferRecentFile)},
-        {"Foundation.InitPatternTable",
-         AtFallback(FoundationServices(), &TFoundationServices::InitPatternTable)},
+        {"Foundation.InitPatterns",
+         AtFallback(FoundationServices(), &TFoundationServices::InitPatterns)},
         {"Foundation.SetPortCursor",
          AtFallback(FoundationServices(), &TFoundationServices::SetPortCursor)},
         {"Foundation.ResetExportState",
@@ -730,8 +730,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(FrameworkServices(), &TFrameworkServices::DrawPreviewFrame)},
         {"Framework.LayoutPrintTitles",
          AtFallback(FrameworkServices(), &TFrameworkServices::LayoutPrintTitles)},
-        {"Framework.SetPrintDeviceMapping",
-         AtFallback(FrameworkServices(), &TFrameworkServices::SetPrintDeviceMapping)},
+        {"Framework.SetPrintMapping",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SetPrintMapping)},
         {"Framework.LayoutGridPrintArea",
          AtFallback(FrameworkServices(), &TFrameworkServices::LayoutGridPrintArea)},
         {"Framework.LayoutGridPrintTitles",
@@ -752,10 +752,10 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(FrameworkServices(), &TFrameworkServices::StartGridComponent)},
         {"Framework.EndGridComponent",
          AtFallback(FrameworkServices(), &TFrameworkServices::EndGridComponent)},
-        {"Framework.ReadPageTitles",
-         AtFallback(FrameworkServices(), &TFrameworkServices::ReadPageTitles)},
-        {"Framework.WritePageTitles",
-         AtFallback(FrameworkServices(), &TFrameworkServices::WritePageTitles)},
+        {"Framework.LoadPrintTitleSettings",
+         AtFallback(FrameworkServices(), &TFrameworkServices::LoadPrintTitleSettings)},
+        {"Framework.SavePrintTitleSettings",
+         AtFallback(FrameworkServices(), &TFrameworkServices::SavePrintTitleSettings)},
         {"Framework.LoadDrawingScales",
          AtFallback(FrameworkServices(), &TFrameworkServices::LoadDrawingScales)},
         {"Framework.SaveDrawingScales",
@@ -764,10 +764,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(FrameworkServices(), &TFrameworkServices::ResetExportState)},
         {"Framework.ResetShadedRendering",
          AtFallback(FrameworkServices(), &TFrameworkServices::ResetShadedRendering)},
-        {"Framework.LoadImportConfigurations",
-         AtFallback(FrameworkServices(), &TFrameworkServices::LoadImportConfigurations)},
-        {"Framework.SaveImportConfigurations",
-         AtFallback(FrameworkServices(), &TFrameworkServices::SaveImportConfigurations)},
+        {"Framework.InitImport", AtFallback(FrameworkServices(), &TFrameworkServices::InitImport)},
+        {"Framework.ExitImport", AtFallback(FrameworkServices(), &TFrameworkServices::ExitImport)},
         {"Document.SetSACOutOfDate",
          AtFallback(DocumentServices().views.Get(), &TDocumentViewServices::SetSACOutOfDate)},
         {"Document.RunUnitsDialog",

@@ -133,7 +133,7 @@ TEST(WarningBeep, SoundsTheDefaultBeep) {
 
 TEST(InitUtilities, LoadsTheStandardCursorsAndShowsTheWaitCursor) {
     struct Drawing final : ScopedServices<TFoundationServices, SetFoundationServices> {
-        void InitPatternTable() override { calls.push_back("patterns"); }
+        void InitPatterns() override { calls.push_back("patterns"); }
         void SetPortCursor(PortCursor cursor, bool forced) override {
             calls.push_back("set " + std::to_string(platform::CursorIdOf(cursor)) +
                             (forced ? " forced" : ""));

@@ -429,9 +429,9 @@ TEST_F(BusyFixture, StatusPaneMarkIsAppendedOnceAndCutAtTheFirstMark) {
 namespace {
 
 struct TFileProgressServices final : ScopedServices<TFoundationServices, SetFoundationServices> {
-    void AdvanceFileProgress(std::int64_t bytes) override {
+    void AdvanceStatusProgress(std::int64_t bytes) override {
         ++calls;
-        AdvanceStatusProgress(bytes);
+        ::AdvanceStatusProgress(bytes);
     }
     int calls = 0;
 };

@@ -63,18 +63,18 @@ struct TRecentFileServices final : ScopedServices<TFoundationServices, SetFounda
 struct TRecordedServices final : ScopedServices<TFrameworkServices, SetFrameworkServices> {
     void StartGridComponent() override { Trail().push_back("grid start"); }
     void EndGridComponent() override { Trail().push_back("grid end"); }
-    void ReadPageTitles(const std::string& section) override {
+    void LoadPrintTitleSettings(const std::string& section) override {
         Trail().push_back("page titles read " + section);
     }
-    void WritePageTitles(const std::string& section) override {
+    void SavePrintTitleSettings(const std::string& section) override {
         Trail().push_back("page titles written " + section);
     }
     void LoadDrawingScales() override { Trail().push_back("scales load"); }
     void SaveDrawingScales() override { Trail().push_back("scales save"); }
     void ResetExportState() override { Trail().push_back("export reset"); }
     void ResetShadedRendering() override { Trail().push_back("shaded reset"); }
-    void LoadImportConfigurations() override { Trail().push_back("imports load"); }
-    void SaveImportConfigurations() override { Trail().push_back("imports save"); }
+    void InitImport() override { Trail().push_back("imports load"); }
+    void ExitImport() override { Trail().push_back("imports save"); }
 };
 
 // The document opens a file for reading, as the product's does.

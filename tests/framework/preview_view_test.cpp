@@ -232,7 +232,7 @@ public:
         context->info->drawRect = GetPrintPageRect(*context);
         context->info->drawRect.top += 100;
     }
-    void SetPrintDeviceMapping(TPrintContext*) override { calls.push_back("mapping"); }
+    void SetPrintMapping(TPrintContext*) override { calls.push_back("mapping"); }
     std::vector<std::string> calls;
 };
 
