@@ -215,15 +215,15 @@ void ShutDownEngine() {
 class TProgramGeometryServices final : public TGeometryServices {
 public:
     double DesignSize() override { return ::DesignSize(); }
-    int ExactContourSwitch() override { return DesignExactContourSwitch(); }
+    int DesignExactContourSwitch() override { return ::DesignExactContourSwitch(); }
     int ExportActive() override { return ::ExportActive(); }
     int MarkerCount() override { return ::MarkerCount(); }
     int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
-    void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
-        TrimContourCurve(trim, curve);
+    void TrimContourCurve(TSurfaceTrim& trim, TCurve& curve) override {
+        ::TrimContourCurve(trim, curve);
     }
-    void GetMarker(int index, Point3D* position, std::int32_t* lastWord) override {
-        DesignMarkerForKernel(index, position, lastWord);
+    void DesignMarkerForKernel(int index, Point3D* position, std::int32_t* lastWord) override {
+        ::DesignMarkerForKernel(index, position, lastWord);
     }
     void AdvanceProgress(int steps) override { ::AdvanceProgress(steps); }
     void BeginBusy(int kind) override { ::BeginBusy(kind); }
@@ -231,8 +231,8 @@ public:
     Point3D TransformPoint3D(double x, double y, double z) override {
         return ::TransformPoint3D(x, y, z);
     }
-    int PrintingActive() override { return DesignViewPrinting(); }
-    void ContoursChanged() override { SetContoursChangedFlag(); }
+    int DesignViewPrinting() override { return ::DesignViewPrinting(); }
+    void SetContoursChangedFlag() override { ::SetContoursChangedFlag(); }
 };
 
 void InstallGeometry(const TStartOptions& options) {

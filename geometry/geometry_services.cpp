@@ -48,7 +48,7 @@ double KernelDesignSize() {
 }
 
 int KernelExactContourSwitch() {
-    return AsSwitch(GeometryServices().ExactContourSwitch());
+    return AsSwitch(GeometryServices().DesignExactContourSwitch());
 }
 
 int KernelExportActive() {
@@ -56,11 +56,11 @@ int KernelExportActive() {
 }
 
 int KernelPrintingActive() {
-    return AsSwitch(GeometryServices().PrintingActive());
+    return AsSwitch(GeometryServices().DesignViewPrinting());
 }
 
 void SurfaceMarker(int index, Point3D* position, std::int32_t* lastWord) {
     *position = Point3D{};
     *lastWord = 0;
-    GeometryServices().GetMarker(index, position, lastWord);
+    GeometryServices().DesignMarkerForKernel(index, position, lastWord);
 }

@@ -19,19 +19,20 @@ public:
     // The design data model: its characteristic length (fallback 20.0, a cleared design) and
     // whether a view is exported as exact contours (fallback 0).
     virtual double DesignSize() { return 20.0; }
-    virtual int ExactContourSwitch() { return 0; }
+    virtual int DesignExactContourSwitch() { return 0; }
     // 1 while an export writer draws a design view, or a printer does. Fallback 0.
     virtual int ExportActive() { return 0; }
-    virtual int PrintingActive() { return 0; }
+    virtual int DesignViewPrinting() { return 0; }
 
     // The surface-trimming mode, 1 off or 3 on (fallback 1), and the marking of the points of a
     // cut curve (with params) that fall in hidden regions of the trim (fallback nothing).
     virtual int SurfaceTrimmingMode() { return 1; }
-    virtual void ClipCurveByTrim(TSurfaceTrim& /*trim*/, TCurve& /*curve*/) {}
+    virtual void TrimContourCurve(TSurfaceTrim& /*trim*/, TCurve& /*curve*/) {}
 
     // The design markers 1..count: position and the marker's last 32-bit word. Fallback none.
     virtual int MarkerCount() { return 0; }
-    virtual void GetMarker(int /*index*/, Point3D* /*position*/, std::int32_t* /*lastWord*/) {}
+    virtual void DesignMarkerForKernel(int /*index*/, Point3D* /*position*/,
+                                       std::int32_t* /*lastWord*/) {}
 
     // The open progress display moved on, and an abortable busy period begun and ended.
     // Fallback nothing.
@@ -42,7 +43,7 @@ public:
     virtual Point3D TransformPoint3D(double x, double y, double z) { return Point3D{x, y, z}; }
 
     // The design drawing's contours-changed flag set. Fallback nothing.
-    virtual void ContoursChanged() {}
+    virtual void SetContoursChangedFlag() {}
 };
 
 // An abortable busy period of the services for one scope.

@@ -604,7 +604,7 @@ double ToleranceForPrecision() {
 void ClipCurveToTrimming(int surface, TCurve& curve) {
     TSurface* s = GetSurface(surface);
     if (s != nullptr && s->trim != nullptr) {
-        GeometryServices().ClipCurveByTrim(*s->trim, curve);
+        GeometryServices().TrimContourCurve(*s->trim, curve);
     }
 }
 

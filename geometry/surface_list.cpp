@@ -590,7 +590,7 @@ void InvalidateAllSurfaces() {
         }
         InvalidateSurface(i);
     }
-    GeometryServices().ContoursChanged();
+    GeometryServices().SetContoursChangedFlag();
 }
 
 int GetSurfacePrecision() {

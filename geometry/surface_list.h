@@ -139,7 +139,8 @@ void InvalidateSurfaceContours(int i, int kind);
 // Marks every family of surface i dirty and requests its trimming rebuild (curves kept).
 // Non-zero for a valid index, 0 otherwise.
 int InvalidateSurface(int i);
-// Families 0..9 of every surface emptied and all marked dirty; then the services' ContoursChanged.
+// Families 0..9 of every surface emptied and all marked dirty; then the services'
+// SetContoursChangedFlag.
 void InvalidateAllSurfaces();
 
 int GetSurfacePrecision();   // 0..4

@@ -264,11 +264,6 @@ const std::set<std::string>& NamedOtherwise() {
     static const std::set<std::string> names = {
         "Drawing.IsFocusedUserControl -> IsFocusedUserControlWindow",
         "Engine.Progress -> EngineProgressHooks",
-        "Geometry.ClipCurveByTrim -> TrimContourCurve",
-        "Geometry.ContoursChanged -> SetContoursChangedFlag",
-        "Geometry.ExactContourSwitch -> DesignExactContourSwitch",
-        "Geometry.GetMarker -> DesignMarkerForKernel",
-        "Geometry.PrintingActive -> DesignViewPrinting",
         "Results.AskRowCount -> RunRowCountDialog",
         "Sections.CheckTankGeometry -> EnsureBuilt",
         "Sections.TankGeometryValid -> EnsureBuilt",

@@ -234,10 +234,10 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              SetDesignSize(77.0);
              return GeometryServices().DesignSize() != 77.0;
          }},
-        {"Geometry.ExactContourSwitch",
+        {"Geometry.DesignExactContourSwitch",
          [] {
              DisplaySwitches().ExactContourSwitch = 1;
-             const bool fallback = GeometryServices().ExactContourSwitch() == 0;
+             const bool fallback = GeometryServices().DesignExactContourSwitch() == 0;
              DisplaySwitches().ExactContourSwitch = 0;
              return fallback;
          }},
@@ -248,7 +248,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              DeleteMarker(1);
              return fallback;
          }},
-        {"Geometry.GetMarker",
+        {"Geometry.DesignMarkerForKernel",
          [] {
              TMarker m;
              m.x = 4.0f;
@@ -256,7 +256,7 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              SetMarkerTag(1, 9);
              Point3D p;
              std::int32_t tag = 0;
-             GeometryServices().GetMarker(1, &p, &tag);
+             GeometryServices().DesignMarkerForKernel(1, &p, &tag);
              DeleteMarker(1);
              return !(p.x == 4.0 && tag == 9);
          }},
@@ -437,25 +437,26 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(FoundationServices(), &TFoundationServices::ResetBusyState)},
         {"Engine.Progress", AtFallback(EngineServices(), &TEngineServices::Progress)},
         {"Geometry.DesignSize", AtFallback(GeometryServices(), &TGeometryServices::DesignSize)},
-        {"Geometry.ExactContourSwitch",
-         AtFallback(GeometryServices(), &TGeometryServices::ExactContourSwitch)},
+        {"Geometry.DesignExactContourSwitch",
+         AtFallback(GeometryServices(), &TGeometryServices::DesignExactContourSwitch)},
         {"Geometry.ExportActive", AtFallback(GeometryServices(), &TGeometryServices::ExportActive)},
-        {"Geometry.PrintingActive",
-         AtFallback(GeometryServices(), &TGeometryServices::PrintingActive)},
+        {"Geometry.DesignViewPrinting",
+         AtFallback(GeometryServices(), &TGeometryServices::DesignViewPrinting)},
         {"Geometry.SurfaceTrimmingMode",
          AtFallback(GeometryServices(), &TGeometryServices::SurfaceTrimmingMode)},
-        {"Geometry.ClipCurveByTrim",
-         AtFallback(GeometryServices(), &TGeometryServices::ClipCurveByTrim)},
+        {"Geometry.TrimContourCurve",
+         AtFallback(GeometryServices(), &TGeometryServices::TrimContourCurve)},
         {"Geometry.MarkerCount", AtFallback(GeometryServices(), &TGeometryServices::MarkerCount)},
-        {"Geometry.GetMarker", AtFallback(GeometryServices(), &TGeometryServices::GetMarker)},
+        {"Geometry.DesignMarkerForKernel",
+         AtFallback(GeometryServices(), &TGeometryServices::DesignMarkerForKernel)},
         {"Geometry.AdvanceProgress",
          AtFallback(GeometryServices(), &TGeometryServices::AdvanceProgress)},
         {"Geometry.BeginBusy", AtFallback(GeometryServices(), &TGeometryServices::BeginBusy)},
         {"Geometry.EndBusy", AtFallback(GeometryServices(), &TGeometryServices::EndBusy)},
         {"Geometry.TransformPoint3D",
          AtFallback(GeometryServices(), &TGeometryServices::TransformPoint3D)},
-        {"Geometry.ContoursChanged",
-         AtFallback(GeometryServices(), &TGeometryServices::ContoursChanged)},
+        {"Geometry.SetContoursChangedFlag",
+         AtFallback(GeometryServices(), &TGeometryServices::SetContoursChangedFlag)},
         {"Design.InvalidateView",
          AtFallback(DesignServices().framework.Get(), &TDesignFrameworkServices::InvalidateView)},
         {"Design.SetViewTitle",

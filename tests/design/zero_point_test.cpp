@@ -29,7 +29,7 @@ void BuildPlate(const Point3D (&points)[2][2]) {
 // Trimming that hides every point of a cut curve.
 class TTrimEveryPoint : public TGeometryServices {
 public:
-    void ClipCurveByTrim(TSurfaceTrim&, TCurve& curve) override {
+    void TrimContourCurve(TSurfaceTrim&, TCurve& curve) override {
         for (int i = 1; i <= curve.count; ++i) {
             SetCurvePointFlag(CurvePointAt(curve, i), curve_flag::trimmed, true);
         }

@@ -253,7 +253,7 @@ TEST_F(SurfaceSearch, NearestMeshPointAndNearestMarker) {
     EXPECT_EQ(position.x, 9.0);
     struct Markers final : ScopedServices<TGeometryServices, SetGeometryServices> {
         int MarkerCount() override { return 3; }
-        void GetMarker(int index, Point3D* p, std::int32_t* last) override {
+        void DesignMarkerForKernel(int index, Point3D* p, std::int32_t* last) override {
             const double xs[3] = {1.0, 5.0, 2.0};
             *p = Point3D{xs[index - 1], 0.0, 0.0};
             *last = index == 2 ? 1 : 0;

@@ -54,8 +54,8 @@ private:
     struct TGeometry final : TGeometryServices {
         double DesignSize() override { return ::DesignSize(); }
         int SurfaceTrimmingMode() override { return ::SurfaceTrimmingMode(); }
-        void ClipCurveByTrim(TSurfaceTrim& trim, TCurve& curve) override {
-            TrimContourCurve(trim, curve);
+        void TrimContourCurve(TSurfaceTrim& trim, TCurve& curve) override {
+            ::TrimContourCurve(trim, curve);
         }
     } geometry;
     struct TDesign final : TTrimBlockDesignServices {
