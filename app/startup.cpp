@@ -591,8 +591,8 @@ public:
         TOndrelApp* app = TheOndrelApp();
         return app != nullptr ? app->GetIconList() : nullptr;
     }
-    bool IsFocusedUserControl(const platform::WindowSurface* window) override {
-        return IsFocusedUserControlWindow(window);
+    bool IsFocusedUserControlWindow(const platform::WindowSurface* window) override {
+        return ::IsFocusedUserControlWindow(window);
     }
     // The application's window list, walked for the drawing utilities.
     int WindowCount() override { return WindowList().Count(); }
@@ -748,8 +748,8 @@ void ShutDownDocument() {
 // results ------------------------------------------------------------------------------------
 class TProgramResultsServices final : public TResultsServices {
 public:
-    int AskRowCount(int mode, int noun, int current, int maximum, int* count) override {
-        return RunRowCountDialog(mode, noun, current, maximum, count);
+    int RunRowCountDialog(int mode, int noun, int current, int maximum, int* count) override {
+        return ::RunRowCountDialog(mode, noun, current, maximum, count);
     }
     TViewTool GetViewTool() override { return ::GetViewTool(); }
 };

@@ -26,7 +26,9 @@ public:
 
     // Whether the window is a user control (the framework's marker) holding the keyboard
     // focus. Fallback: false.
-    virtual bool IsFocusedUserControl(const platform::WindowSurface* /*window*/) { return false; }
+    virtual bool IsFocusedUserControlWindow(const platform::WindowSurface* /*window*/) {
+        return false;
+    }
 
     // The application's window list: its count, the record at a 1-based position (null when
     // none), a record's drawing port, and the record's invalidation of its whole client area

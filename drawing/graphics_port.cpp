@@ -647,7 +647,7 @@ void TGraphicsPort::ValidateArea(const platform::Rect* rect) {
 
 void TGraphicsPort::SetWindowCursor(platform::CursorHandle cursor, bool force) {
     const bool shownAtOnce =
-        force || (CurrentPort() == this && DrawingServices().IsFocusedUserControl(window));
+        force || (CurrentPort() == this && DrawingServices().IsFocusedUserControlWindow(window));
     if (shownAtOnce && window != nullptr && window->Cursor() == cursor) {
         return; // already on screen
     }

@@ -193,8 +193,8 @@ bool TLMarkersView::DoCommand(int id) {
 void TLMarkersView::AddRows() {
     TBrowserWnd* grid = MarkersGrid();
     int count = 1;
-    if (ResultsServices().AskRowCount(kAddMode, kMarkersNoun, MarkerCount(), kMaxMarkers, &count) ==
-        0) {
+    if (ResultsServices().RunRowCountDialog(kAddMode, kMarkersNoun, MarkerCount(), kMaxMarkers,
+                                            &count) == 0) {
         return;
     }
     count = std::clamp(count, 0, kMaxMarkers - MarkerCount());
@@ -220,8 +220,8 @@ void TLMarkersView::DeleteRows() {
     TBrowserWnd* grid = MarkersGrid();
     platform::WindowRect block;
     int count = BrowserSelectionRect(&block, grid) != 0 ? block.bottom - block.top + 1 : 1;
-    if (ResultsServices().AskRowCount(kDeleteMode, kMarkersNoun, MarkerCount(), kMaxMarkers,
-                                      &count) == 0) {
+    if (ResultsServices().RunRowCountDialog(kDeleteMode, kMarkersNoun, MarkerCount(), kMaxMarkers,
+                                            &count) == 0) {
         return;
     }
     count = std::clamp(count, 0, MarkerCount());

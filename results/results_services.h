@@ -12,8 +12,8 @@ public:
     // The row-count dialog: mode 1 add or 2 delete, the noun's item of string list 134, the
     // present count, the maximum and the proposed count; on OK 1 with the count clamped to
     // maximum - current (add) or current (delete). Fallback: 0, as Cancel.
-    virtual int AskRowCount(int /*mode*/, int /*noun*/, int /*current*/, int /*maximum*/,
-                            int* /*count*/) {
+    virtual int RunRowCountDialog(int /*mode*/, int /*noun*/, int /*current*/, int /*maximum*/,
+                                  int* /*count*/) {
         return 0;
     }
     // The design views' active tool. Fallback: none.

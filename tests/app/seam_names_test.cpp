@@ -262,9 +262,7 @@ public:
 // removed in the change that renames it. Nothing else may differ.
 const std::set<std::string>& NamedOtherwise() {
     static const std::set<std::string> names = {
-        "Drawing.IsFocusedUserControl -> IsFocusedUserControlWindow",
         "Engine.Progress -> EngineProgressHooks",
-        "Results.AskRowCount -> RunRowCountDialog",
         "Sections.CheckTankGeometry -> EnsureBuilt",
         "Sections.TankGeometryValid -> EnsureBuilt",
         "Trimming.DebugTrace -> DebugTraceLine",

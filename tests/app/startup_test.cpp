@@ -692,8 +692,8 @@ std::vector<TOperationState> OperationStates() {
         {"Sections.MarkCriteriaDirty", AtFallback(SectionServices().stability.Get(),
                                                   &TSectionStabilityServices::MarkCriteriaDirty)},
         {"Drawing.IconList", AtFallback(DrawingServices(), &TDrawingServices::IconList)},
-        {"Drawing.IsFocusedUserControl",
-         AtFallback(DrawingServices(), &TDrawingServices::IsFocusedUserControl)},
+        {"Drawing.IsFocusedUserControlWindow",
+         AtFallback(DrawingServices(), &TDrawingServices::IsFocusedUserControlWindow)},
         {"Drawing.WindowCount", AtFallback(DrawingServices(), &TDrawingServices::WindowCount)},
         {"Drawing.WindowRecordAt",
          AtFallback(DrawingServices(), &TDrawingServices::WindowRecordAt)},
@@ -833,7 +833,8 @@ std::vector<TOperationState> OperationStates() {
                     &TDocumentTankServices::RunLoadingConditionDialog)},
         {"Document.RunSurfaceDialog", AtFallback(DocumentServices().designDialogs.Get(),
                                                  &TDocumentDesignDialogServices::RunSurfaceDialog)},
-        {"Results.AskRowCount", AtFallback(ResultsServices(), &TResultsServices::AskRowCount)},
+        {"Results.RunRowCountDialog",
+         AtFallback(ResultsServices(), &TResultsServices::RunRowCountDialog)},
         {"Results.GetViewTool", AtFallback(ResultsServices(), &TResultsServices::GetViewTool)},
         {"Views.DrawDesignView",
          AtFallback(ViewsServices().render.Get(), &TViewsRenderServices::DrawDesignView)},
@@ -1292,10 +1293,10 @@ TEST_F(Startup, DrawingAsksTheFrameworkForTheFocusedUserControl) {
         const platform::WindowSurface* surface = &control.GetSafeHwnd()->Surface();
         platform::ProcessPendingEvents(); // the parent shown and active
         parent->SetFocus();
-        EXPECT_FALSE(DrawingServices().IsFocusedUserControl(surface));
+        EXPECT_FALSE(DrawingServices().IsFocusedUserControlWindow(surface));
         control.GetSafeHwnd()->SetFocus();
-        EXPECT_TRUE(DrawingServices().IsFocusedUserControl(surface));
-        EXPECT_FALSE(DrawingServices().IsFocusedUserControl(&parent->Surface()));
+        EXPECT_TRUE(DrawingServices().IsFocusedUserControlWindow(surface));
+        EXPECT_FALSE(DrawingServices().IsFocusedUserControlWindow(&parent->Surface()));
     }
     platform::DestroyWindow(parent);
 }

@@ -35,7 +35,7 @@ namespace {
 
 // The row-count dialog answering a fixed count (0: Cancel), recording what it was asked.
 struct RowCountAnswers : ScopedServices<TResultsServices, SetResultsServices> {
-    int AskRowCount(int mode, int noun, int current, int maximum, int* count) override {
+    int RunRowCountDialog(int mode, int noun, int current, int maximum, int* count) override {
         asked.push_back({mode, noun, current, maximum, *count});
         if (answer == 0) {
             return 0;
