@@ -23,6 +23,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "views/design_view.h"
 #include "views/hull_view.h"
 #include "views/view_tool_state.h"
@@ -79,20 +80,9 @@ void Drag(OndrelView* view, int x, int y, int dx, int dy) {
     platform::ProcessWindowEvents();
 }
 
-class DesignViewCommands : public testing::Test {
+class DesignViewCommands : public TSampleCopyTest {
 protected:
-    void SetUp() override {
-        platform::DeleteSettingsKey("");
-        sample = testing::TempDir() + "design_view_commands_wigley.tld";
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
-                                   sample, std::filesystem::copy_options::overwrite_existing);
-    }
-    void TearDown() override {
-        platform::ClearKeysForTest();
-        std::filesystem::remove(sample);
-        platform::DeleteSettingsKey("");
-    }
-    std::string sample;
+    DesignViewCommands() : TSampleCopyTest("design_view_commands_wigley.tld") {}
 };
 
 TEST_F(DesignViewCommands, TheViewCommandsAreGreyedWithoutADesign) {

@@ -24,6 +24,7 @@
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "views/design_view.h"
 #include "views/hull_view.h"
 #include "views/view_tool_state.h"
@@ -73,19 +74,9 @@ int DifferingIn(const platform::PixelImage& a, const platform::PixelImage& b, co
     return n;
 }
 
-class ViewFeedback : public testing::Test {
+class ViewFeedback : public TSampleCopyTest {
 protected:
-    void SetUp() override {
-        platform::DeleteSettingsKey("");
-        sample = testing::TempDir() + "view_feedback_wigley.tld";
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
-                                   sample, std::filesystem::copy_options::overwrite_existing);
-    }
-    void TearDown() override {
-        platform::ClearKeysForTest();
-        std::filesystem::remove(sample);
-        platform::DeleteSettingsKey("");
-    }
+    ViewFeedback() : TSampleCopyTest("view_feedback_wigley.tld") {}
     // The hull view in profile, its client area kWidth x kHeight, drawn and shown.
     static OndrelView* ProfileView() {
         OndrelView* view = FindHullView();
@@ -134,7 +125,6 @@ protected:
         });
     }
 
-    std::string sample;
     std::uint32_t time = 3000000000u;
 };
 
