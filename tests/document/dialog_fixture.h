@@ -31,6 +31,18 @@ inline bool FieldRejected(platform::Window* dialog, int id) {
            view.selectionEnd == static_cast<int>(view.text.size());
 }
 
+// After an entry refused with a message that the queue answered: that message was shown, and
+// the dialog is still open with the typed text kept and selected, without a beep since beeps.
+inline void ExpectRefusedInWords(platform::Window* dialog, int id, const std::string& typed,
+                                 const std::string& message, int beeps) {
+    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+    EXPECT_EQ(platform::LastModalText(), message);
+    EXPECT_TRUE(platform::ProbeControl(dialog, id).present) << "still open";
+    EXPECT_EQ(FieldText(dialog, id), typed);
+    EXPECT_TRUE(FieldRejected(dialog, id));
+    EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
+}
+
 class DialogFixture : public testing::Test {
 protected:
     void SetUp() override {
