@@ -13,7 +13,6 @@
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/keys.h"
-#include "platform/message_box.h"
 #include "platform/window_probe.h"
 #include "render/element_pens.h"
 #include "samples/sample_designs.h"
@@ -336,11 +335,7 @@ TEST_F(DisplayDialogs, ARefusedBrightnessIsNamedAndKeptToBeMended) {
         DesignDrawingSettings().BrightnessLevel = 9.0;
         EXPECT_EQ(Rendering(
                       [&](platform::Window* w) {
-                          const int beeps = platform::BeepCount();
-                          ASSERT_TRUE(platform::TypeIntoControl(w, kBrightness, typed));
-                          platform::QueueMessageAnswer(platform::kAnswerOk);
-                          ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-                          ExpectRefusedInWords(w, kBrightness, typed, message, beeps);
+                          ExpectRefusedAndKept(w, kBrightness, typed, 0, true, message);
                           ASSERT_TRUE(platform::TypeIntoControl(w, kBrightness, "7.5"));
                       },
                       platform::kIdOk),

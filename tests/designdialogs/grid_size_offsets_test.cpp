@@ -103,15 +103,7 @@ TEST_F(SmallDesignDialogs, ARefusedSpacingIsNamedAndKeptToBeMended) {
         EXPECT_EQ(RunGridSize(
                       [&](platform::Window* w) {
                           ASSERT_TRUE(platform::ClickControl(w, kOn));
-                          const int beeps = platform::BeepCount();
-                          platform::QueueMessageAnswer(platform::kAnswerOk);
-                          if (c.atOk) {
-                              ASSERT_TRUE(platform::TypeIntoControl(w, kSpacing, c.typed));
-                              ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-                          } else {
-                              TypeAndLeave(w, kSpacing, c.typed, kOn);
-                          }
-                          ExpectRefusedInWords(w, kSpacing, c.typed, c.message, beeps);
+                          ExpectRefusedAndKept(w, kSpacing, c.typed, kOn, c.atOk, c.message);
                           EXPECT_EQ(ZeroPointState().snapSize, 0.001);
                           TypeAndLeave(w, kSpacing, c.mended, kOn);
                           EXPECT_FALSE(FieldRejected(w, kSpacing));
@@ -206,11 +198,7 @@ TEST_F(OffSelectDialog, ARefusedStationIsNamedAndKeptToBeMended) {
         [&](platform::Window* w) {
             for (const auto& [typed, message] : kRefused) {
                 SCOPED_TRACE(typed);
-                ASSERT_TRUE(platform::TypeIntoControl(w, kStation, typed));
-                const int beeps = platform::BeepCount();
-                platform::QueueMessageAnswer(platform::kAnswerOk);
-                ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-                ExpectRefusedInWords(w, kStation, typed, message, beeps);
+                ExpectRefusedAndKept(w, kStation, typed, 0, true, message);
             }
             EXPECT_EQ(OffsetsStation(), 2);
             EXPECT_TRUE(services.titles.empty());

@@ -213,10 +213,7 @@ TEST_F(PreferencesDialog, ARefusedToleranceIsNamedAndKeptToBeMended) {
         SetLengthUnit(c.unit);
         Run(
             [&](platform::Window* w) {
-                const int beeps = platform::BeepCount();
-                platform::QueueMessageAnswer(platform::kAnswerOk);
-                TypeAndLeave(w, kTolerance, c.typed, kCurvature);
-                ExpectRefusedInWords(w, kTolerance, c.typed, c.message, beeps);
+                ExpectRefusedAndKept(w, kTolerance, c.typed, kCurvature, false, c.message);
                 TypeAndLeave(w, kTolerance, c.mended, kCurvature);
                 EXPECT_FALSE(FieldRejected(w, kTolerance));
                 EXPECT_EQ(FieldText(w, kTolerance), c.shown);

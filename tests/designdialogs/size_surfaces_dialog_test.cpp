@@ -20,7 +20,7 @@
 #include "samples/sample_designs.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/designdialogs/choice_surfaces.h"
-#include "tests/document/dialog_fixture.h" // TypeAndLeave, FieldRejected
+#include "tests/document/dialog_fixture.h" // ExpectRefusedAndKept, TypeAndLeave
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -186,15 +186,7 @@ TEST_F(SizeSurfacesDialog, ARefusedSizeIsNamedAndKeptToBeMended) {
         QueueDialogAnswer(
             5050,
             [&](platform::Window* w) {
-                const int beeps = platform::BeepCount();
-                platform::QueueMessageAnswer(kAlertAnswerOk);
-                if (c.atOk) {
-                    ASSERT_TRUE(platform::TypeIntoControl(w, c.field, c.typed));
-                    ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
-                } else {
-                    TypeAndLeave(w, c.field, c.typed, c.next);
-                }
-                ExpectRefusedInWords(w, c.field, c.typed, c.message, beeps);
+                ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk, c.message);
                 TypeAndLeave(w, c.field, c.mended, c.next);
                 EXPECT_FALSE(FieldRejected(w, c.field));
                 ExpectSizes(c.length, c.beam, c.depth)(w);
