@@ -8,7 +8,6 @@
 #include "foundation/number_text.h" // TextToReal
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // ChangeCase
-#include "foundation/utilities.h"    // WarningBeep
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
@@ -30,6 +29,11 @@ constexpr int kTitles = 148;     // 5 "Fluid" .. 11 "API Gravity"
 constexpr int kCubicPrefix = 10; // "cu."
 constexpr int kStabilityTexts = 5167;
 constexpr int kInvalidDensity = 44;
+// String list 1794: the value columns' names (specific gravity, density, barrels, API gravity),
+// the refusal of a code another fluid has.
+constexpr int kFieldNames = 1794;
+constexpr int kNameGravity = 40;
+constexpr int kCodeTaken = 44;
 constexpr int kSeaWaterSlot = 2;
 constexpr std::size_t kCodeLength = 2;
 constexpr const char* kUnusedCode = "***";
@@ -168,7 +172,9 @@ void TDensityTableSource::SetCellText(std::int16_t row, std::int16_t column,
         FindFluidByCode(code, &gravity, &holder);
         if (holder != 0) {
             fluid.code = old;
-            WarningBeep();
+            std::string message = GetIndString(kFieldNames, kCodeTaken);
+            ParamSubstitute(&message, code, Fluid(holder).name, "", "");
+            RefuseCellText(message);
         } else {
             fluid.code = code;
         }
@@ -191,7 +197,7 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
     }
     double n = 0.0;
     if (!CleanNumberText(text, &n)) {
-        WarningBeep();
+        RefuseCellText(NotANumberText(GetIndString(kFieldNames, kNameGravity + column - 3)));
     } else {
         const std::int32_t mass = GetMassUnit();
         double d = 0.0;
@@ -211,8 +217,7 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
         if (d > 0.0 && d < kMaxFluidDensity) {
             Fluid(slot).density = d;
         } else {
-            ShowMessageBox(GetIndString(kStabilityTexts, kInvalidDensity), kAlertOk, kAlertNoIcon);
-            WarningBeep();
+            RefuseCellText(GetIndString(kStabilityTexts, kInvalidDensity));
         }
     }
     for (int c = 3; c <= kDensityColumns; ++c) {
