@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "design/design_grid.h"    // FrameOfReference
 #include "design/position_text.h"  // FormatLengthText, ValidateLengthText, ValidateMassText
@@ -130,11 +129,6 @@ int ParseHeightText(std::string* text, double* value) {
 
 std::string HeightText(double stored) {
     return FormatLengthText(stored + HeightDatumOffset());
-}
-
-std::string NotANumberText(const std::string& name) {
-    constexpr double kAny = std::numeric_limits<double>::max();
-    return UnreadFieldText({0, 0, TFieldKind::kNumber, -kAny, kAny}, std::string(), name);
 }
 
 std::string BoundsRefusalText(const std::string& name, const std::string& lo,

@@ -32,6 +32,18 @@ inline bool FieldRejected(platform::Window* dialog, int id) {
            view.selectionEnd == static_cast<int>(view.text.size());
 }
 
+// After an entry refused with a message that the queue answered: that message was shown, and
+// the dialog is still open with the typed text kept and selected, without a beep since beeps.
+inline void ExpectRefusedInWords(platform::Window* dialog, int id, const std::string& typed,
+                                 const std::string& message, int beeps) {
+    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+    EXPECT_EQ(platform::LastModalText(), message);
+    EXPECT_TRUE(platform::ProbeControl(dialog, id).present) << "still open";
+    EXPECT_EQ(FieldText(dialog, id), typed);
+    EXPECT_TRUE(FieldRejected(dialog, id));
+    EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
+}
+
 // A refused entry as a person meets it: the text typed into the field and read on leaving it
 // for next (or at OK when atOk) with one message answer queued. Expects that message, the
 // dialog still open, the text kept and selected to be mended, and no beep.
@@ -45,12 +57,7 @@ inline void ExpectRefusedAndKept(platform::Window* dialog, int id, const std::st
     } else {
         TypeAndLeave(dialog, id, text, next);
     }
-    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
-    EXPECT_EQ(platform::LastModalText(), message);
-    EXPECT_TRUE(platform::ProbeControl(dialog, id).present); // still open
-    EXPECT_EQ(FieldText(dialog, id), text);
-    EXPECT_TRUE(FieldRejected(dialog, id));
-    EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
+    ExpectRefusedInWords(dialog, id, text, message, beeps);
 }
 
 class DialogFixture : public testing::Test {
