@@ -30,10 +30,11 @@ constexpr int kCubicPrefix = 10; // "cu."
 constexpr int kStabilityTexts = 5167;
 constexpr int kInvalidDensity = 44;
 // String list 1794: the value columns' names (specific gravity, density, barrels, API gravity),
-// the refusal of a code another fluid has.
+// the refusals of a code another fluid has and of a water's API gravity.
 constexpr int kFieldNames = 1794;
 constexpr int kNameGravity = 40;
 constexpr int kCodeTaken = 44;
+constexpr int kNoApiGravity = 51;
 constexpr int kSeaWaterSlot = 2;
 constexpr std::size_t kCodeLength = 2;
 constexpr const char* kUnusedCode = "***";
@@ -193,6 +194,11 @@ void TDensityTableSource::SetCellText(std::int16_t row, std::int16_t column,
 
 void TDensityTableSource::SetDensity(int row, int column, int slot, const std::string& text) {
     if (column == 6 && IsWaterSlot(slot)) {
+        if (!text.empty()) { // its empty cell back is no edit
+            std::string message = GetIndString(kFieldNames, kNoApiGravity);
+            ParamSubstitute(&message, Fluid(slot).name, "", "", "");
+            RefuseCellText(message);
+        }
         return;
     }
     double n = 0.0;

@@ -47,7 +47,8 @@ constexpr int kBoundaryColumn = 7;
 constexpr double kSameEndTolerance = 0.001; // m
 constexpr int kWholePort = 32767;
 // String list 1794: the permeabilities' names, their unit, the refusals of a damaged
-// permeability, of a type (^0..^3 the type letters) and of a specific gravity.
+// permeability, of a type (^0..^3 the type letters), of a specific gravity and of a linked
+// item's name.
 constexpr int kFieldNames = 1794;
 constexpr int kUnitPercent = 38;
 constexpr int kNameIntactPermeability = 45;
@@ -55,6 +56,7 @@ constexpr int kNameDamagedPermeability = 46;
 constexpr int kNoDamagedPermeability = 47;
 constexpr int kNotAType = 48;
 constexpr int kGravityOutside = 49;
+constexpr int kLinkedName = 50;
 constexpr double kMaxGravity = 10.0; // exclusive, as ParseSpecificGravity takes it
 const char* const kBoundaryMark = "\u2022";
 
@@ -296,6 +298,9 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
     const bool tank = kind == tank_kind::tank;
     if (column == 1) {
         if (IsLinked(kind)) {
+            if (!text.empty()) { // its empty cell back is no edit
+                RefuseCellText(GetIndString(kFieldNames, kLinkedName));
+            }
             return;
         }
         SetTankName(i, text);

@@ -208,7 +208,10 @@ TEST_F(FluidDialogs, ApiGravityGivesTheDensityExceptForWater) {
                 SCOPED_TRACE(row);
                 const int slot = FluidRowSlot(row);
                 const double before = Fluid(slot).density;
+                platform::QueueMessageAnswer(platform::kAnswerOk);
                 Type(w, row, 6, "10");
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), Fluid(slot).name + " has no API gravity.");
                 EXPECT_EQ(Fluid(slot).density, before);
                 EXPECT_EQ(Shown(w, row, 6), "");
             }

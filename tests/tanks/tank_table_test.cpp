@@ -331,7 +331,8 @@ TEST_F(TankTable, ALinkedNonBuoyantVolumeTakesNoLetter) {
     SetTankKind(volume, tank_kind::linkedNonBuoyant);
     ASSERT_EQ(TankKind(volume), tank_kind::linkedNonBuoyant);
     Type(volume, 2, "L");
-    Type(volume, 1, "Renamed");
+    EXPECT_EQ(TypeRefusedIntoGridCell(grid, volume, 1, "Renamed"),
+              "A linked item has the name of the item it is linked to.");
     EXPECT_EQ(TankKind(volume), tank_kind::linkedNonBuoyant);
     EXPECT_EQ(TankName(volume), "Void");
 }
