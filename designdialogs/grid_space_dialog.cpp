@@ -1,13 +1,16 @@
 #include "designdialogs/grid_space_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "design/design_state.h" // DesignChanged
 #include "design/position_text.h" // ParseLengthText
 #include "design/zero_point.h"
 #include "designdialogs/space_dialog.h"
+#include "document/setup_dialog.h" // the field checks and their messages
 #include "drawing/graphics_port.h"
+#include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/number_text.h"
 #include "foundation/string_list.h"
@@ -37,6 +40,13 @@ constexpr int kGridClicked = 3; // the grid's click notification
 constexpr int kRadio[5] = {0, 5014, 5016, 5015, 5017}; // by kind
 constexpr int kPositionTitle[5] = {0, 9, 8, 10, 11};
 constexpr int kNamePrefix[5] = {0, 17, 18, 19, 20};
+constexpr int kAngleTitle = 14;
+constexpr double kMaxDiagonalAngle = 180.0; // degrees either way
+
+// A cell's text refused: the message, as a dialog refuses a field; the cell keeps its value.
+void RefuseCell(const std::string& message) {
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+}
 
 TGridSpaceLists& Lists() { return GridSpaceLists(); }
 int Kind() { return Lists().kind; }
@@ -206,13 +216,30 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
     if (column == 1) {
         item.name = CopyChars(text, 1, kGridNameLength);
     } else if (column == 2) {
+        const TFieldCheck check = {0, 0, TFieldKind::kLength, -kMaxFieldLength,
+                                   kMaxFieldLength};
+        const std::string name = GetIndString(kTitles, kPositionTitle[kind]);
         double value = 0.0;
-        if (ParseLengthText(text, &value) != 0) {
+        if (ParseLengthText(text, &value) == 0 || !std::isfinite(value)) {
+            RefuseCell(UnreadFieldText(check, text, name));
+        } else if (std::fabs(value) > kMaxFieldLength) {
+            RefuseCell(FieldRangeText(check, name));
+        } else {
             item.position = static_cast<float>(StoredGridPosition(kind, value));
         }
     } else if (column == 3 && kind == grid_kind::diagonals) {
-        const double angle = std::clamp(TextToReal(text == " " ? "45" : text), -180.0, 180.0);
-        Lists().angles.At(line).position = static_cast<float>(angle);
+        // a blank stands for the usual 45 degrees
+        const TFieldCheck check = {0, 0, TFieldKind::kNumber, -kMaxDiagonalAngle,
+                                   kMaxDiagonalAngle};
+        double angle = 0.0;
+        const std::string refusal = CheckedFieldRefusal(check, text == " " ? "45" : text,
+                                                        GetIndString(kTitles, kAngleTitle),
+                                                        &angle);
+        if (refusal.empty()) {
+            Lists().angles.At(line).position = static_cast<float>(angle);
+        } else {
+            RefuseCell(refusal);
+        }
     }
 }
 

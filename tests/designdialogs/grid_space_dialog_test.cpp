@@ -237,9 +237,8 @@ TEST_F(GridSpaceDialog, CellsEditNamesPositionsAnglesAndTheSplitStation) {
             EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"", kSplitMark, ""}));
             TypeInCell(w, 1, 1, "a name longer than fifteen");
             TypeInCell(w, 1, 2, "7");     // 7 m from the zero point: x 4
-            TypeInCell(w, 2, 2, "seven"); // ignored
             ASSERT_TRUE(platform::ClickControl(w, kDiagonals));
-            TypeInCell(w, 1, 3, "200");
+            TypeInCell(w, 1, 3, "180");
             TypeInCell(w, 2, 3, " ");
             TypeInCell(w, 1, 2, "0.5"); // 0.5 m above the zero point: z 1.5
             Mouse(w, platform::ProbeMouse::kClick, 2, 3);
@@ -252,6 +251,46 @@ TEST_F(GridSpaceDialog, CellsEditNamesPositionsAnglesAndTheSplitStation) {
     EXPECT_EQ(DiagonalPosition(1), 1.5);
     EXPECT_EQ(DiagonalAngle(1), 180.0);
     EXPECT_EQ(DiagonalAngle(2), 45.0);
+}
+
+// A position that is no length or lies beyond 1e6 m, or an angle that is no number or lies
+// outside -180..180, is refused with a message naming the column (and its range); the line
+// keeps its value.
+TEST_F(GridSpaceDialog, ARefusedCellIsNamedAndTheLineKeepsItsValue) {
+    Stations({10, 20, 30});
+    AddDiagonalIfRoom(1.0, 30.0);
+    const struct {
+        bool diagonals;
+        int column;
+        const char* typed;
+        const char* message;
+    } kRefused[] = {
+        {false, 2, "seven", "Station is not a number."},
+        {false, 2, "2e6", "Station must be between -1000000 and 1000000 m."},
+        {true, 2, "high", "CL Height is not a number."},
+        {true, 3, "200", "Angle must be between -180 and 180."},
+        {true, 3, "-180.5", "Angle must be between -180 and 180."},
+        {true, 3, "steep", "Angle is not a number."},
+    };
+    Run(
+        [&](platform::Window* w) {
+            for (const auto& c : kRefused) {
+                SCOPED_TRACE(c.typed);
+                if (c.diagonals) {
+                    ASSERT_TRUE(platform::ClickControl(w, kDiagonals));
+                }
+                const std::string shown = Cell(w, 1, c.column);
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                TypeInCell(w, 1, c.column, c.typed);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), c.message);
+                EXPECT_EQ(Cell(w, 1, c.column), shown);
+            }
+        },
+        platform::kIdOk);
+    EXPECT_EQ(StationXs(), (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(DiagonalPosition(1), 1.0);
+    EXPECT_EQ(DiagonalAngle(1), 30.0);
 }
 
 TEST_F(GridSpaceDialog, CancelAfterEditsLeavesTheGridAlone) {
