@@ -192,7 +192,7 @@ void ShutDownFoundation() {
 // engine -------------------------------------------------------------------------------------
 class TProgramEngineServices final : public TEngineServices {
 public:
-    TEngineProgress& Progress() override { return EngineProgressHooks(); }
+    TEngineProgress& EngineProgress() override { return ::EngineProgress(); }
 };
 
 void InstallEngine(const TStartOptions& options) {
@@ -511,7 +511,7 @@ void ShutDownDesign() {
 // trimming -----------------------------------------------------------------------------------
 class TProgramTrimmingServices final : public TTrimmingServices {
 public:
-    void DebugTrace(const std::string& line) override { DebugTraceLine(line); }
+    void DebugTraceLine(const std::string& line) override { ::DebugTraceLine(line); }
 };
 
 void InstallTrimming(const TStartOptions& options) {

@@ -2,6 +2,9 @@
 
 #include "design/design_state.h"
 #include "design/design_writer.h"
+#include "document/setup_dialog.h" // the field check and its messages
+#include "foundation/alerts.h"
+#include "foundation/string_list.h"
 #include "foundation/toolbox.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
@@ -99,6 +102,11 @@ constexpr int kNegativeBox = 5042;
 constexpr int kPositiveBox = 5043;
 constexpr int kContoursBox = 5044;
 constexpr int kBrightnessLabel = 5045;
+constexpr double kMinBrightness = 1.0;
+constexpr double kMaxBrightness = 10.0;
+// String list 1793: the brightness level's name.
+constexpr int kFieldNames = 1793;
+constexpr int kNameBrightness = 13;
 
 } // namespace
 
@@ -271,6 +279,28 @@ bool TRenderingDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
     return TDialog::OnCommand(wParam, lParam);
 }
 
+void TRenderingDialog::OnOK() {
+    if (choice.renderingOn != 0 && CurvatureChosen() && !CheckBrightness()) {
+        return;
+    }
+    TDialog::OnOK();
+}
+
+bool TRenderingDialog::CheckBrightness() {
+    const TFieldCheck check = {kBrightnessEdit, 0, TFieldKind::kNumber, kMinBrightness,
+                               kMaxBrightness};
+    TDialogItemHandle& field = GetDialogItem(Ref(), kBrightnessEdit);
+    double brightness = 0.0;
+    const std::string refusal = CheckedFieldRefusal(
+        check, field.GetText(), GetIndString(kFieldNames, kNameBrightness), &brightness);
+    if (refusal.empty()) {
+        return true;
+    }
+    ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
+    field.SelectAll();
+    return false;
+}
+
 TRenderingChoice CurrentRenderingChoice() {
     const TDesignDrawingSettings& s = DesignDrawingSettings();
     return {DisplaySwitches().HiddenSurfaceElimination, SurfaceSettings().shadingMode,
@@ -286,8 +316,8 @@ void StoreRenderingChoice(const TRenderingChoice& choice, const std::string& bri
     SurfaceSettings().shadingMode = choice.mode;
     if (choice.mode >= kRenderGaussian && choice.mode <= kRenderConvexity) {
         double brightness = 0.0;
-        if (!ParseExchangeReal(brightnessText, &brightness) || brightness < 1.0 ||
-            brightness > 10.0) {
+        if (!ParseExchangeReal(brightnessText, &brightness) || brightness < kMinBrightness ||
+            brightness > kMaxBrightness) {
             SysBeep(1);
             brightness = DefaultBrightness(choice.mode);
         }

@@ -65,6 +65,9 @@ public:
     void DoDataExchange(TDataExchange* dx) override;
     bool OnInitDialog() override;
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
+    // Stays open on a curvature mode's brightness that is no number or lies outside 1..10,
+    // with a message naming the field; the text stays selected to be mended.
+    void OnOK() override;
 
     const TRenderingChoice& Choice() const { return choice; }
     std::int32_t ChosenMode() const;
@@ -79,6 +82,7 @@ private:
     void Enable(int id, bool enable);
     void Check(int id, bool check);
     void ShowBrightness(std::int16_t decimals);
+    bool CheckBrightness(); // false with its refusal shown
 
     TButtonItem okButton;
     TButtonItem cancelButton;
@@ -92,8 +96,8 @@ private:
 };
 
 // The rendering settings as the renderer holds them, and storing a choice back: with rendering
-// off only the switch; a curvature mode's brightness only when its text is a number 1..10,
-// otherwise a beep and the mode's default.
+// off only the switch; a curvature mode's brightness only when its text is a number 1..10
+// (the dialog refuses any other), otherwise a beep and the mode's default.
 TRenderingChoice CurrentRenderingChoice();
 void StoreRenderingChoice(const TRenderingChoice& choice, const std::string& brightnessText);
 

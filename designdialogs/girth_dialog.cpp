@@ -20,6 +20,10 @@ constexpr int kCalculateGirth = 5012;
 constexpr int kPositionField = 5013;
 constexpr int kGirthField = 5014;
 constexpr int kMessages = 141;
+// String list 1793: the names of the two fields.
+constexpr int kFieldNames = 1793;
+constexpr int kNamePosition = 3;
+constexpr int kNameHalfGirth = 4;
 
 } // namespace
 
@@ -66,9 +70,7 @@ void TGirthDialog::CalculatePosition() {
         return;
     }
     double girth = 0.0;
-    if (!ReadLengthText(girthText, &girth)) {
-        girthText = GetIndString(kMessages, kGirthInvalidDimension);
-        WriteFields();
+    if (!ReadLengthField(kGirthField, girthText, kNameHalfGirth, &girth)) {
         return;
     }
     BeginBusy(0);
@@ -91,9 +93,7 @@ void TGirthDialog::CalculateHalfGirth() {
         return;
     }
     double position = 0.0;
-    if (!ReadLengthText(positionText, &position)) {
-        positionText = GetIndString(kMessages, kGirthInvalidDimension);
-        WriteFields();
+    if (!ReadLengthField(kPositionField, positionText, kNamePosition, &position)) {
         return;
     }
     BeginBusy(0);
@@ -108,6 +108,15 @@ void TGirthDialog::CalculateHalfGirth() {
         girthText = GetIndString(kMessages, kGirthNotFound);
     }
     EndCalculation();
+}
+
+bool TGirthDialog::ReadLengthField(int id, const std::string& text, int nameItem,
+                                   double* value) {
+    if (ReadLengthText(text, value)) {
+        return true;
+    }
+    RefuseWithMessage(id, NotANumberText(GetIndString(kFieldNames, nameItem)));
+    return false;
 }
 
 void TGirthDialog::EndCalculation() {

@@ -6,7 +6,7 @@
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "foundation/display_units.h"
-#include "foundation/utilities.h"
+#include "foundation/string_list.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
@@ -17,6 +17,9 @@ constexpr int kTemplate = 5070;
 constexpr int kOn = 5074;
 constexpr int kOff = 5075;
 constexpr int kSpacingField = 5076;
+// String list 1793: the spacing's name.
+constexpr int kFieldNames = 1793;
+constexpr int kNameSpacing = 2;
 
 // As FormatLengthText shows lengths, with four decimals for a spacing below a millimetre.
 std::string SpacingText(double spacing) {
@@ -24,11 +27,6 @@ std::string SpacingText(double spacing) {
 }
 
 } // namespace
-
-void RevertFieldWithPause(TDialogRef& ref, int id) {
-    RejectField(ref, id);
-    DelayTicks(kFieldRevertPause);
-}
 
 TGridSizeDialog::TGridSizeDialog(std::int32_t* on, double* size, platform::Window* parentWindow)
     : TSetupDialog(kTemplate, parentWindow), snapOn(on), snapSize(size) {}
@@ -62,18 +60,23 @@ bool TGridSizeDialog::ValidateSpacing() {
     if (!ReadFields()) {
         return false;
     }
-    bool refused = false;
     if (spacingText != writtenText) {
+        const TFieldCheck check = {kSpacingField, 0, TFieldKind::kLength, kMinSnapSize,
+                                   kMaxSnapSize};
+        const std::string name = GetIndString(kFieldNames, kNameSpacing);
         double value = 0.0;
-        refused = ParseLengthText(spacingText, &value) == 0 || !std::isfinite(value) ||
-                  value < kMinSnapSize || value > kMaxSnapSize;
-        workingSpacing = refused ? *snapSize : value;
+        if (ParseLengthText(spacingText, &value) == 0 || !std::isfinite(value)) {
+            RefuseWithMessage(kSpacingField, UnreadFieldText(check, spacingText, name));
+            return false;
+        }
+        if (value < check.lo || value > check.hi) {
+            RefuseWithMessage(kSpacingField, FieldRangeText(check, name));
+            return false;
+        }
+        workingSpacing = value;
     }
     spacingText = writtenText = SpacingText(workingSpacing);
     WriteFields();
-    if (refused) {
-        RevertFieldWithPause(Ref(), kSpacingField);
-    }
     return true;
 }
 

@@ -10,11 +10,6 @@
 
 inline constexpr double kMinSnapSize = 0.0001; // m
 inline constexpr double kMaxSnapSize = 10.0;   // m, the largest the preferences keep
-inline constexpr int kFieldRevertPause = 40;   // ticks of 16 ms
-
-// A refused field: the warning beep, a pause of 40 ticks, the focus in the field with its
-// text selected.
-void RevertFieldWithPause(TDialogRef& ref, int id);
 
 class TGridSizeDialog final : public TSetupDialog {
 public:
@@ -30,9 +25,9 @@ protected:
     bool CheckFields() override;
 
 private:
-    // A typed spacing below 0.0001 m, above 10 m or not a length reverts to the stored one;
-    // the text is rewritten from the working spacing. False only when the controls did not
-    // read.
+    // A typed spacing read into the working spacing and its text rewritten from it; one below
+    // 0.0001 m, above 10 m or no length is refused with a message naming the field and its
+    // range, the text kept selected to be mended (false).
     bool ValidateSpacing();
 
     std::int32_t* snapOn;

@@ -2,7 +2,11 @@
 
 #include "design/design_grid.h"
 #include "design/offsets_rows.h"
+#include "document/setup_dialog.h" // the field check and its messages
+#include "foundation/alerts.h"
 #include "foundation/display_units.h"
+#include "foundation/string_list.h"
+#include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
 
@@ -13,6 +17,11 @@ constexpr int kDeductSkin = 5093;
 constexpr int kCreateMarkers = 5094;
 constexpr int kOffSelectTemplate = 5036;
 constexpr int kStationField = 5039;
+// String list 1791: a station's name; list 1793: the message for a grid without stations.
+constexpr int kSetupTexts = 1791;
+constexpr int kNameStation = 66;
+constexpr int kFieldTexts = 1793;
+constexpr int kNoStationsMessage = 15;
 
 // The finer unit the offsets options are shown in.
 std::int32_t OffsetsLengthUnit(std::int32_t unit) {
@@ -81,22 +90,34 @@ TOffSelectDialog::TOffSelectDialog(platform::Window* parentWindow)
     : TDialog(kOffSelectTemplate, parentWindow) {}
 
 void TOffSelectDialog::DoDataExchange(TDataExchange* dx) {
-    ExchangeText(dx, kStationField, &station);
+    ExchangeText(dx, kStationField, &stationText);
 }
 
 bool TOffSelectDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    station = OffsetsStation();
+    stationText = IntToString(OffsetsStation());
     UpdateDialogData(Ref(), false);
     return true;
 }
 
 void TOffSelectDialog::OnOK() {
-    if (!UpdateDialogData(Ref(), true) || station <= 0 || station > StationCount()) {
+    if (!UpdateDialogData(Ref(), true)) {
         return;
     }
-    if (station != OffsetsStation()) {
-        SetOffsetsStation(station);
+    const int count = StationCount();
+    const TFieldCheck check = {kStationField, 0, TFieldKind::kInteger, 1.0, double(count)};
+    double station = 0.0;
+    const std::string refusal =
+        count < 1 ? GetIndString(kFieldTexts, kNoStationsMessage)
+                  : CheckedFieldRefusal(check, stationText, GetIndString(kSetupTexts, kNameStation),
+                                        &station);
+    if (!refusal.empty()) {
+        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
+        GetDialogItem(Ref(), kStationField).SelectAll();
+        return;
+    }
+    if (static_cast<std::int32_t>(station) != OffsetsStation()) {
+        SetOffsetsStation(static_cast<std::int32_t>(station));
     }
     EndDialog(platform::kIdOk);
 }

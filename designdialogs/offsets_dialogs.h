@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/control_item.h"
 #include "framework/dialog.h"
@@ -49,12 +50,13 @@ public:
 
     void DoDataExchange(TDataExchange* dx) override;
     bool OnInitDialog() override;
-    // Stays open, without a message, for a station outside 1..StationCount(); a new station
+    // Stays open for a station that is no whole number or lies outside 1..StationCount(), with
+    // a message naming the field and its range, the text selected to be mended; a new station
     // becomes the offsets station.
     void OnOK() override;
 
 private:
-    std::int32_t station = 0; // 5039
+    std::string stationText; // 5039
 };
 
 int RunOffSelectDialog();

@@ -6,7 +6,6 @@
 #include "design/design_state.h" // CPColumnType
 #include "design/position_text.h"
 #include "design/undo_manager.h"
-#include "designdialogs/grid_size_dialog.h" // RevertFieldWithPause
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -36,7 +35,14 @@ constexpr int kUndoField = 5091;
 constexpr int kMessages = 131;
 constexpr int kCurvatureMessage = 8;
 constexpr int kUndoMessage = 19;
-constexpr int kNameUndoLevels = 67; // string list 1791
+// String list 1791: the undo levels' name and the message refusing a value not above 0.
+constexpr int kSetupTexts = 1791;
+constexpr int kNameUndoLevels = 67;
+constexpr int kMoreThanZeroMessage = 101;
+// String list 1793: the names of the tolerance and the curvature scaling factor.
+constexpr int kFieldNames = 1793;
+constexpr int kNameTolerance = 1;
+constexpr int kNameCurvature = 14;
 
 const std::vector<int> kCPSizes = {2, 3, 4};
 const std::vector<int> kQuantities = {0, 1, 2};
@@ -49,6 +55,20 @@ const std::vector<int> kRefreshTypes = {0, 1, 2};
 std::string ToleranceText(double tolerance) {
     return LengthToString(tolerance, ChooseLengthUnitForValue(tolerance, GetLengthUnit()), 3,
                           true, true, false);
+}
+
+// Why the surfaces refuse a tolerance: not above 0 with Control held, else outside their
+// range, given in the unit the tolerance is shown in.
+std::string ToleranceRangeText() {
+    const std::string name = GetIndString(kFieldNames, kNameTolerance);
+    if (ControlKeyDown()) {
+        std::string text = GetIndString(kSetupTexts, kMoreThanZeroMessage);
+        ParamSubstitute(&text, name, "", "", "");
+        return text;
+    }
+    const std::int32_t unit = ChooseLengthUnitForValue(kMaxSurfaceTolerance, GetLengthUnit());
+    return RangeText(name, LengthToUnit(kMinSurfaceTolerance, unit),
+                     LengthToUnit(kMaxSurfaceTolerance, unit), LengthUnitName(unit));
 }
 
 } // namespace
@@ -143,28 +163,35 @@ bool TPreferencesDialog::ReadTolerance() {
     }
     const double current = DesignPrefValues().surfaceTolerance;
     double value = 0.0;
-    const bool parsed = ParseLengthText(toleranceText, &value) != 0 && std::isfinite(value);
-    const bool accepted = parsed && (value == current || SetSurfaceTolerance(value, 0) == 1);
-    workingTolerance = accepted ? value : current;
+    if (ParseLengthText(toleranceText, &value) == 0 || !std::isfinite(value)) {
+        RefuseWithMessage(kToleranceField,
+                          NotANumberText(GetIndString(kFieldNames, kNameTolerance)));
+        return false;
+    }
+    if (value != current && SetSurfaceTolerance(value, 0) != 1) {
+        RefuseWithMessage(kToleranceField, ToleranceRangeText());
+        return false;
+    }
+    workingTolerance = value;
     toleranceText = writtenTolerance = ToleranceText(workingTolerance);
     WriteFields();
-    if (!accepted) {
-        RevertFieldWithPause(Ref(), kToleranceField);
-    }
-    return accepted;
+    return true;
 }
 
 bool TPreferencesDialog::ReadCurvature() {
     double x = 0.0;
-    if (ParseExchangeReal(ItemText(kCurvatureField), &x) && x > 0.0 &&
-        x <= kMaxCurvatureField) {
+    if (!ParseExchangeReal(ItemText(kCurvatureField), &x)) {
+        RefuseWithMessage(kCurvatureField,
+                          NotANumberText(GetIndString(kFieldNames, kNameCurvature)));
+        return false;
+    }
+    if (x > 0.0 && x <= kMaxCurvatureField) {
         curvature = x;
         return true;
     }
     std::string text = GetIndString(kMessages, kCurvatureMessage);
     ParamSubstitute(&text, "0", NumToStr(kMaxCurvatureField, 0, true), "", "");
-    ShowMessageBox(text, kAlertOk, kAlertExclamation);
-    Reject(kCurvatureField);
+    RefuseWithMessage(kCurvatureField, text);
     return false;
 }
 
@@ -184,8 +211,7 @@ bool TPreferencesDialog::ReadUndoLevels() {
     std::string text = GetIndString(kMessages, kUndoMessage);
     ParamSubstitute(&text, IntToString(kMinUndoLevelsField), IntToString(kMaxUndoLevels), "",
                     "");
-    ShowMessageBox(text, kAlertOk, kAlertExclamation);
-    Reject(kUndoField);
+    RefuseWithMessage(kUndoField, text);
     return false;
 }
 

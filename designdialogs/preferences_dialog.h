@@ -27,8 +27,8 @@ public:
 
 protected:
     std::vector<int> CheckedFields() const override;
-    // Tolerance: refused values go back to the current one with a beep and a pause.
-    // Curvature and undo levels: a message naming the field's range.
+    // A refused text gets a message naming the field ("is not a number", or its range) and
+    // stays, selected, to be mended.
     bool ReadField(int id) override;
     // Every field checked, then every setting stored.
     bool CheckFields() override;

@@ -27,8 +27,11 @@ namespace {
 
 constexpr int kUndoSizeSurfaces = 8;
 constexpr int kMessages = 141;
-constexpr int kZeroEntryItem = 1;
 constexpr int kMarkerFactorsItem = 2;
+// String list 1793: the names of length, beam and depth, and the message refusing a size.
+constexpr int kFieldNames = 1793;
+constexpr int kNameLength = 5; // then Beam, Depth
+constexpr int kSizeRangeMessage = 8;
 constexpr double kFactorTolerance = 1e-7;
 constexpr double kFar = 1e14;
 
@@ -50,6 +53,19 @@ bool ReadLength(const std::string& text, double* value) {
     int ok = 0;
     *value = StringToLength(text, &ok);
     return ok != 0 && std::isfinite(*value);
+}
+
+// A size the surfaces can be scaled to: above 0, within the engine's limit on lengths.
+bool SizeInRange(double value) {
+    return value > 0.0 && value <= kMaxFieldLength;
+}
+
+std::string SizeRangeText(const std::string& name) {
+    std::string message = GetIndString(kFieldNames, kSizeRangeMessage);
+    ParamSubstitute(&message, name,
+                    FieldBoundText(LengthToUnit(kMaxFieldLength, GetLengthUnit()), false),
+                    " " + LengthUnitName(GetLengthUnit()), "");
+    return message;
 }
 
 } // namespace
@@ -228,14 +244,9 @@ void TSizeSurfacesDialog::FieldChanged(int id) {
         return;
     }
     ReadFields();
-    const std::string text = ItemText(id);
     double value = 0.0;
-    if (!ReadLength(text, &value) && !text.empty()) {
-        Show(d); // the last valid value back at once
-        return;
-    }
-    if (value <= 0.0) {
-        return; // left as typed until the field is left
+    if (!ReadLength(ItemText(id), &value) || !SizeInRange(value)) {
+        return; // left as typed, refused when the field is left
     }
     const double ratio = SizeRatio(current[d], value, focusValue[d]);
     current[d] = value;
@@ -246,12 +257,33 @@ void TSizeSurfacesDialog::FieldChanged(int id) {
     FollowRatio(d, ratio);
 }
 
-void TSizeSurfacesDialog::FieldLeft(int id) {
+std::vector<int> TSizeSurfacesDialog::CheckedFields() const {
+    return {std::begin(kEditIds), std::end(kEditIds)};
+}
+
+bool TSizeSurfacesDialog::ReadField(int id) {
     const int d = DimensionOf(kEditIds, id);
-    double value = 0.0;
-    if (d >= 0 && (!ReadLength(ItemText(id), &value) || value <= 0.0)) {
-        Show(d);
+    if (d < 0) {
+        return true;
     }
+    // the size as shown stands, 0 while no surface is chosen; a typed one was taken as typed
+    const std::string name = GetIndString(kFieldNames, kNameLength + d);
+    const std::string text = ItemText(id);
+    double value = 0.0;
+    if (!ReadLength(text, &value)) {
+        // a number the length syntax does not take ("2e6") is refused by its size if it has one
+        double shown = 0.0;
+        const bool number = ReadFieldText(TFieldKind::kExpression, text, &shown);
+        RefuseWithMessage(id, number && !SizeInRange(LengthFromUnit(shown, GetLengthUnit()))
+                                  ? SizeRangeText(name)
+                                  : NotANumberText(name));
+        return false;
+    }
+    if (value != current[d] && !SizeInRange(value)) {
+        RefuseWithMessage(id, SizeRangeText(name));
+        return false;
+    }
+    return true;
 }
 
 std::intptr_t TSizeSurfacesDialog::WindowProc(unsigned code, std::uintptr_t wParam,
@@ -292,26 +324,6 @@ void TSizeSurfacesDialog::SelectionChanged(int id) {
         table[i - 1].chosen = Chosen(i) ? 1 : 0;
     }
     ShowSizes();
-}
-
-bool TSizeSurfacesDialog::CheckFields() {
-    if (!ReadFields()) {
-        return false;
-    }
-    int zero = -1;
-    for (int k = 0; k < 3; ++k) {
-        double value = current[k];
-        const bool reads = ReadLength(ItemText(kEditIds[k]), &value);
-        if (start[k] != 0.0 && (current[k] <= 0.0 || !reads || value <= 0.0)) {
-            zero = k;
-        }
-    }
-    if (zero < 0) {
-        return true;
-    }
-    ShowMessageBox(GetIndString(kMessages, kZeroEntryItem), kAlertOk, kAlertExclamation);
-    SelectField(kEditIds[zero]);
-    return false;
 }
 
 double TSizeSurfacesDialog::ParseLengthField(int d) {

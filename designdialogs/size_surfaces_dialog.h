@@ -60,11 +60,14 @@ public:
     double step = 0.0;
 
 protected:
+    // A size typed above 0 and within 1e6 m is taken at once; another text is left as typed.
     void FieldChanged(int id) override;
-    void FieldLeft(int id) override;
     void SelectionChanged(int id) override;
-    // A dimension whose text reads 0 (or less) while its starting value was not 0 refuses OK.
-    bool CheckFields() override;
+    // The three sizes, on leaving them and at OK: a text that is no length, or a size changed
+    // to 0 or below or beyond 1e6 m, is refused with a message naming the field and stays,
+    // selected, to be mended.
+    std::vector<int> CheckedFields() const override;
+    bool ReadField(int id) override;
 
 private:
     void ShowSizes();                           // texts, current and start from the ticked

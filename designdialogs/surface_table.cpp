@@ -16,7 +16,6 @@
 #include "foundation/number_text.h"   // TextToLong
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // EqualIgnoringCase
-#include "foundation/utilities.h"    // WarningBeep
 #include "framework/utilities.h"     // EqualWithin
 #include "framework/view_services.h" // InvalidateView
 #include "geometry/bond_groups.h"
@@ -46,6 +45,12 @@ constexpr int kMaxTransparency = 100;
 constexpr int kCellNames = 1791;
 constexpr int kNameThickness = 54;
 constexpr int kNameTransparency = 96;
+// String list 1793: the colour's and material's names and the messages refusing them.
+constexpr int kTableTexts = 1793;
+constexpr int kNameColour = 9;
+constexpr int kColourMessage = 10;
+constexpr int kNameMaterial = 11;
+constexpr int kUnknownMaterialMessage = 12;
 constexpr int kWidth = 70;
 
 void Append(StringArray* choices, const std::string& text) {
@@ -185,13 +190,25 @@ int TableFlexibility(const std::string& text, int count) {
     return static_cast<int>(std::max<long>(n, kMinFlexibility));
 }
 
+// The message refusing a cell's text, as a dialog refuses a field.
+void RefuseCell(const std::string& message) {
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+}
+
+// List 1793's message, ^0 the column's name and ^1 the text.
+void RefuseCellText(int messageItem, int nameItem, const std::string& text) {
+    std::string message = GetIndString(kTableTexts, messageItem);
+    ParamSubstitute(&message, GetIndString(kTableTexts, nameItem), text, "", "");
+    RefuseCell(message);
+}
+
 void SetMaterialCell(TSurface& s, const BrowserCell& cell) {
     if (IsTyped(cell)) {
         std::uint32_t id = 0;
         if (FindSurfaceMaterial(cell.text, &id) != 0) {
             s.material = static_cast<std::int32_t>(id);
         } else {
-            WarningBeep();
+            RefuseCellText(kUnknownMaterialMessage, kNameMaterial, cell.text);
         }
     } else if (cell.value == 1) {
         s.material = 0;
@@ -199,11 +216,6 @@ void SetMaterialCell(TSurface& s, const BrowserCell& cell) {
         s.material = static_cast<std::int32_t>(SurfaceMaterialId(cell.value - 1));
         s.thickness = SurfaceMaterialThickness(cell.value - 1);
     }
-}
-
-// The message refusing a cell's text, as a dialog refuses a field.
-void RefuseCell(const std::string& message) {
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
 }
 
 void SetThicknessCell(TSurface& s, const std::string& text) {
@@ -242,7 +254,7 @@ void SetTransparencyCell(TSurface& s, const std::string& text) {
 
 void SetColourCell(TSurface& s, const std::string& text) {
     if (!IsColourText(text)) {
-        WarningBeep();
+        RefuseCellText(kColourMessage, kNameColour, text);
         return;
     }
     StoreColour(s, HexTextToColour(text));

@@ -55,7 +55,7 @@ bool TEngineProgressHooks::Aborted() {
     return CalcProgressAborted();
 }
 
-TEngineProgressHooks& EngineProgressHooks() {
+TEngineProgressHooks& EngineProgress() {
     static TEngineProgressHooks hooks;
     return hooks;
 }

@@ -26,4 +26,4 @@ public:
     void End() override;
     bool Aborted() override;
 };
-TEngineProgressHooks& EngineProgressHooks();
+TEngineProgressHooks& EngineProgress();

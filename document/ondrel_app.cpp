@@ -251,11 +251,11 @@ void TOndrelApp::GetStartupInfo(StartupInfo* info) {
     info->titleText = GetAppName();
     info->secondLineText.clear();
     info->statusFlag = 1;
-    // the title and version line in navy, which reads on the picture's pale sky
+    // the title, version and status lines in navy, which reads on the picture's pale sky and
+    // on the ship's white deckhouse
     const RGBColour16 navy{0x0000, 0x0000, 0x8000};
-    const RGBColour16 lightGrey{0xBFFF, 0xBFFF, 0xBFFF};
     info->titleColour = PlatformColour(navy);
-    info->statusColour = PlatformColour(lightGrey);
+    info->statusColour = PlatformColour(navy);
 }
 
 void TOndrelApp::ShowWindowKind(int windowId, int kind) {

@@ -60,20 +60,19 @@ std::string UnitName(const TFieldCheck& check) {
     }
 }
 
-// A bound in the display unit, rounded toward the inside of the range.
-std::string BoundText(double display, bool lower) {
-    const double scale = std::pow(10.0, kBoundDecimals);
-    const double rounded =
-        lower ? std::ceil(display * scale - 1e-6) / scale : std::floor(display * scale + 1e-6) / scale;
-    return NumToStr(rounded, kBoundDecimals, true);
-}
-
 void SelectRefused(TDialogRef& ref, int id) {
     const TScopedValue<bool> rejecting(gRejecting, true);
     GetDialogItem(ref, id).SelectAll();
 }
 
 } // namespace
+
+std::string FieldBoundText(double shown, bool lower) {
+    const double scale = std::pow(10.0, kBoundDecimals);
+    const double rounded =
+        lower ? std::ceil(shown * scale - 1e-6) / scale : std::floor(shown * scale + 1e-6) / scale;
+    return NumToStr(rounded, kBoundDecimals, true);
+}
 
 bool ReadFieldText(TFieldKind kind, const std::string& text, double* value) {
     int ok = 0;
@@ -127,11 +126,13 @@ std::string FieldRangeText(const TFieldCheck& check) {
 }
 
 std::string FieldRangeText(const TFieldCheck& check, const std::string& name) {
+    return RangeText(name, ToDisplay(check.kind, check.lo), ToDisplay(check.kind, check.hi),
+                     UnitName(check));
+}
+
+std::string RangeText(const std::string& name, double lo, double hi, const std::string& unit) {
     std::string text = GetIndString(kFieldTextList, kFieldRangeMessage);
-    const std::string unit = UnitName(check);
-    ParamSubstitute(&text, name,
-                    BoundText(ToDisplay(check.kind, check.lo), true),
-                    BoundText(ToDisplay(check.kind, check.hi), false),
+    ParamSubstitute(&text, name, FieldBoundText(lo, true), FieldBoundText(hi, false),
                     unit.empty() ? unit : " " + unit);
     return text;
 }
@@ -240,8 +241,16 @@ std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
     if (number && !fraction && outside) {
         return FieldRangeText(check, name);
     }
-    std::string message =
-        GetIndString(kFieldTextList, fraction ? kNotWholeMessage : kNotANumberMessage);
+    if (!fraction) {
+        return NotANumberText(name);
+    }
+    std::string message = GetIndString(kFieldTextList, kNotWholeMessage);
+    ParamSubstitute(&message, name, "", "", "");
+    return message;
+}
+
+std::string NotANumberText(const std::string& name) {
+    std::string message = GetIndString(kFieldTextList, kNotANumberMessage);
     ParamSubstitute(&message, name, "", "", "");
     return message;
 }

@@ -75,11 +75,19 @@ bool ReadFieldText(TFieldKind kind, const std::string& text, double* value);
 std::string FieldRangeText(const TFieldCheck& check);
 // The same message naming the field by the text given (a dialog's own label for it).
 std::string FieldRangeText(const TFieldCheck& check, const std::string& name);
+// A bound as the range messages show it: in the unit shown, rounded inward (lower: up) to
+// four decimals, so that typing it as shown is accepted.
+std::string FieldBoundText(double shown, bool lower);
+// The same message with bounds already in the unit named (unit "" for none), for a field shown
+// in a unit of its own.
+std::string RangeText(const std::string& name, double lo, double hi, const std::string& unit);
 
 // The message refusing a text that did not read as the check's kind, the field named name:
 // "<name> is not a number.", "<name> must be a whole number." or the range message.
 std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
                             const std::string& name);
+// "<name> is not a number."
+std::string NotANumberText(const std::string& name);
 // The text read as the check's field: empty with *value set when it reads within the range,
 // else the message refusing it (*value unchanged).
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,

@@ -23,5 +23,5 @@ bool EngineServicesInstalled() {
 }
 
 TEngineProgress& GetEngineProgress() {
-    return EngineServices().Progress();
+    return EngineServices().EngineProgress();
 }

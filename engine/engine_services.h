@@ -9,7 +9,7 @@ class TEngineServices {
 public:
     virtual ~TEngineServices() = default;
     // The progress display of the long commands. Fallback: one that shows nothing.
-    virtual TEngineProgress& Progress() { return silent; }
+    virtual TEngineProgress& EngineProgress() { return silent; }
 
 private:
     TEngineProgress silent;

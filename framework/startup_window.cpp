@@ -85,6 +85,48 @@ bool TStartupPicture::Load() {
     return loaded != 0;
 }
 
+platform::Window* TStartupPicture::CreatePane(platform::Window* parent) {
+    platform::RegisterWindowClass({"StartupPicturePane", PaneProcedure, 0x00FFFFFF, nullptr});
+    platform::WindowCreation creation;
+    creation.className = "StartupPicturePane";
+    creation.style = platform::kWsChild | platform::kWsVisible;
+    creation.rect = {0, 0, Width(), Height()};
+    creation.parent = parent;
+    platform::Window* pane = platform::CreateWindowOfClass(creation);
+    if (pane != nullptr) {
+        pane->SetUserData(this);
+    }
+    Bind(pane);
+    return pane;
+}
+
+// A dialog's own surface is not shown, so the picture is painted in a pane.
+std::intptr_t TStartupPicture::PaneProcedure(platform::Window* window, unsigned code,
+                                             std::uintptr_t wParam, std::intptr_t lParam) {
+    auto* painter = static_cast<TStartupPicture*>(window->UserData());
+    switch (code) {
+    case platform::kWmPaint:
+        if (painter != nullptr) {
+            painter->Paint(window->Surface().Device());
+            window->Validate();
+            window->Surface().ReleaseDevice();
+            return 0;
+        }
+        break;
+    case platform::kWmEraseBackground:
+        return 1;
+    case platform::kWmLButtonDown:
+    case platform::kWmSetCursor:
+        if (platform::IsWindow(window->Parent())) {
+            return platform::SendMessageTo(window->Parent(), code, wParam, lParam);
+        }
+        break;
+    default:
+        break;
+    }
+    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
+}
+
 void TStartupPicture::Forget() {
     window = nullptr;
     loaded = 0;
@@ -181,23 +223,15 @@ TStartupWindow::TStartupWindow(const StartupInfo& info)
 bool TStartupWindow::OnInitDialog() {
     const bool result = TModelessUpdateDialog::OnInitDialog();
     platform::Window* w = GetSafeHwnd();
-    painter.Bind(w);
     w->Move({0, 0, painter.Width(), painter.Height()}, false);
     w->CentreOver(nullptr);
+    painter.CreatePane(w);
     return result;
 }
 
 std::intptr_t TStartupWindow::WindowProc(unsigned code, std::uintptr_t wParam,
                                          std::intptr_t lParam) {
-    platform::Window* w = GetSafeHwnd();
     switch (code) {
-    case platform::kWmPaint:
-        painter.Paint(w->Surface().Device());
-        w->Validate();
-        w->Surface().ReleaseDevice();
-        return 0;
-    case platform::kWmEraseBackground:
-        return 1;
     case platform::kWmLButtonDown:
         if (painter.IsShowing()) {
             CloseModeless();
@@ -205,7 +239,10 @@ std::intptr_t TStartupWindow::WindowProc(unsigned code, std::uintptr_t wParam,
         return 0;
     case platform::kWmSetCursor:
         if (platform::CursorHandle cursor = platform::LoadCursor(kAppStartingCursor)) {
-            w->Surface().SetCursor(cursor);
+            GetSafeHwnd()->Surface().SetCursor(cursor);
+            if (platform::IsWindow(painter.Bound())) {
+                painter.Bound()->Surface().SetCursor(cursor);
+            }
             return 1;
         }
         return 0;
@@ -235,7 +272,7 @@ void ShowStartupStatus(TStartupHost* host, const std::string& text) {
     if (painter.IsShowing() && painter.Record().statusFlag != 0 && !shown.empty()) {
         painter.Record().statusText = shown;
         const platform::Rect r = painter.StatusRect();
-        window->GetSafeHwnd()->InvalidateRect({r.left, r.top, r.right, r.bottom}, false);
+        painter.Bound()->InvalidateRect({r.left, r.top, r.right, r.bottom}, false);
     }
     window->PumpMessages();
 }
@@ -269,18 +306,7 @@ void TAboutDialog::DoDataExchange(TDataExchange* dx) {
 
 bool TAboutDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    // the picture lies in a pane of its own size at the client's top left
-    platform::RegisterWindowClass({"StartupPicturePane", PaneProcedure, 0x00FFFFFF, nullptr});
-    platform::WindowCreation creation;
-    creation.className = "StartupPicturePane";
-    creation.style = platform::kWsChild | platform::kWsVisible;
-    creation.rect = {0, 0, painter.Width(), painter.Height()};
-    creation.parent = GetSafeHwnd();
-    pane = platform::CreateWindowOfClass(creation);
-    if (pane != nullptr) {
-        pane->SetUserData(this);
-    }
-    painter.Bind(pane);
+    painter.CreatePane(GetSafeHwnd());
     link.SetLink(kMakerAddress);
     link.SetText(kMakerNotice);
     SetDialogTitle(Ref(), "About " + platform::FindTableString(kProgramTitleString).value_or(""));
@@ -297,21 +323,6 @@ bool TAboutDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         return true;
     }
     return TDialog::OnCommand(wParam, lParam);
-}
-
-std::intptr_t TAboutDialog::PaneProcedure(platform::Window* window, unsigned code,
-                                          std::uintptr_t wParam, std::intptr_t lParam) {
-    auto* about = static_cast<TAboutDialog*>(window->UserData());
-    if (code == platform::kWmPaint && about != nullptr) {
-        about->painter.Paint(window->Surface().Device());
-        window->Validate();
-        window->Surface().ReleaseDevice();
-        return 0;
-    }
-    if (code == platform::kWmEraseBackground) {
-        return 1;
-    }
-    return platform::DefaultWindowProcedure(window, code, wParam, lParam);
 }
 
 void ShowAboutBox(TStartupHost* host) {

@@ -48,6 +48,10 @@ public:
     explicit TStartupPicture(const StartupInfo& info) : record(info) {}
     bool Load(); // the picture; false when it is missing
     void Bind(platform::Window* w) { window = w; }
+    // A child of parent at its client's top left, of the picture's size, that paints the
+    // picture; clicks and the cursor go to the parent. Bound to it; nullptr when not made.
+    platform::Window* CreatePane(platform::Window* parent);
+    platform::Window* Bound() const { return window; }
     void Forget();                      // no window, not loaded
     bool IsShowing() const;             // loaded, bound and on screen
     platform::Rect StatusRect() const;  // (185, 100, w, 115) plus the offsets
@@ -60,6 +64,8 @@ public:
     int Height() const;
 
 private:
+    static std::intptr_t PaneProcedure(platform::Window* window, unsigned code,
+                                       std::uintptr_t wParam, std::intptr_t lParam);
     void DrawTitles(platform::Dc& dc) const;
     void DrawStatus(platform::Dc& dc);
 
@@ -75,6 +81,7 @@ public:
     bool OnInitDialog() override;
     std::intptr_t WindowProc(unsigned code, std::uintptr_t wParam, std::intptr_t lParam) override;
     TStartupPicture& Painter() { return painter; }
+    platform::Window* PicturePane() const { return painter.Bound(); }
 
 private:
     TStartupPicture painter;
@@ -98,14 +105,11 @@ public:
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     int DoModal() override; // -1 without its picture
     // The window at the client's top left that shows the picture.
-    platform::Window* PicturePane() const { return pane; }
+    platform::Window* PicturePane() const { return painter.Bound(); }
 
 private:
-    static std::intptr_t PaneProcedure(platform::Window* window, unsigned code,
-                                       std::uintptr_t wParam, std::intptr_t lParam);
     TStartupPicture painter;
     TStaticLink link;
-    platform::Window* pane = nullptr;
 };
 
 // The About box of the application's record, without a status line.

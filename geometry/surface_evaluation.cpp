@@ -22,8 +22,6 @@ namespace {
 constexpr double kNormalStep = 0.05;
 constexpr double kParallelMinStep = 0.001;
 constexpr double kStepSlack = 1e-12; // parameter steps that land on 0 or 1 by rounding
-constexpr double kMinTolerance = 0.00001;
-constexpr double kMaxTolerance = 0.005;
 
 double& Tolerance() {
     static double tolerance = kDefaultSurfaceTolerance;
@@ -581,7 +579,7 @@ int SetSurfaceTolerance(double value, int apply) {
         return 0;
     }
     if (!ControlKeyDown() &&
-        (value == Tolerance() || value > kMaxTolerance || value < kMinTolerance)) {
+        (value == Tolerance() || value > kMaxSurfaceTolerance || value < kMinSurfaceTolerance)) {
         return 0;
     }
     if (apply == 0) {

@@ -104,9 +104,12 @@ void ExtendControlBox(TCurvePoint box[2], float x, float y, float z);
 // The surface's controlBox around all its control points; nothing for an invalid index.
 void ComputeControlBox(int surface);
 
+// The surface tolerances accepted without Control held, m.
+inline constexpr double kMinSurfaceTolerance = 0.00001;
+inline constexpr double kMaxSurfaceTolerance = 0.005;
 // Checks and, with apply, sets the surface tolerance. Refused (0) when the value equals the
-// current one or lies outside 0.00001..0.005, unless Control is held; a value that is not
-// finite and positive is refused even then. Accepted: 1; with apply the value is stored and
+// current one or lies outside kMinSurfaceTolerance..kMaxSurfaceTolerance, unless Control is
+// held; a value that is not finite and positive is refused even then. Accepted: 1; with apply the value is stored and
 // every surface's mesh invalidated.
 int SetSurfaceTolerance(double value, int apply);
 double GetSurfaceTolerance();

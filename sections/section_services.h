@@ -44,11 +44,10 @@ class TSectionTankServices {
 public:
     virtual ~TSectionTankServices() = default;
     // The tank model: tanks 1..TankCount(); kind 0 tank, 1 and 3 compartments, 4 and 5
-    // non-buoyant volumes; damaged in the current damage case; geometry valid; identifier.
+    // non-buoyant volumes; damaged in the current damage case; identifier.
     virtual int TankCount() { return 0; }
     virtual int TankKind(int /*tank*/) { return 0; }
     virtual bool TankDamaged(int /*tank*/) { return false; }
-    virtual bool TankGeometryValid(int /*tank*/) { return true; }
     virtual std::int32_t TankId(int /*tank*/) { return 0; }
     // A tank's section i (1-based): design and stage positions, bottom and top z in the stage
     // frame; its intact and effective (damage case) permeabilities.
@@ -64,7 +63,8 @@ public:
     virtual const TCurve* TankSectionContour(int /*tank*/, int /*k*/) { return nullptr; }
     // Filling and calibration: the tank and the linked tanks whose parent it is (member 1 the
     // tank); its sections in stage position (cut at the level by UpdateTankStageSections); its
-    // vertical extent in the stage frame; the stored level fraction; the geometry check; the
+    // vertical extent in the stage frame; the stored level fraction; its sections built from
+    // its geometry (a linked tank's with its owner's; false when they cannot be); the
     // calibration table and its full volume; the tank's centre; the fluid centre.
     virtual int TankMemberCount(int /*tank*/) { return 0; }
     virtual int TankMember(int tank, int /*m*/) { return tank; }
@@ -74,7 +74,7 @@ public:
     }
     virtual bool GetTankLevelGuess(int /*tank*/, double* /*fraction*/) { return false; }
     virtual void SetTankLevelGuess(int /*tank*/, double /*fraction*/) {}
-    virtual bool CheckTankGeometry(int /*tank*/) { return false; }
+    virtual bool EnsureTankBuilt(int /*tank*/) { return false; }
     virtual bool TankCalibrated(int /*tank*/) { return false; }
     virtual double TankFullVolume(int /*tank*/) { return 0.0; }
     virtual Point3D TankCentre(int /*tank*/) { return Point3D{0.0, 0.0, 0.0}; }

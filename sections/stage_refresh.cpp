@@ -142,7 +142,7 @@ int SetAnalysisCondition(int checkTanks) {
         for (int t = 1;
              t <= services.tanks->TankCount() && r == 0 && !services.framework->ProgressAborted();
              ++t) {
-            if (!services.tanks->TankGeometryValid(t)) {
+            if (!services.tanks->EnsureTankBuilt(t)) {
                 r = 2;
             }
         }

@@ -318,7 +318,7 @@ int TankFillState(int tank, double amount, bool byVolume, TTankCalibrationRow* r
     if (s.tanks->TankKind(tank) != kPlainTank) {
         return 0;
     }
-    const bool built = s.tanks->CheckTankGeometry(tank);
+    const bool built = s.tanks->EnsureTankBuilt(tank);
     const bool calibrated = s.tanks->TankCalibrated(tank);
     double full = calibrated ? s.tanks->TankFullVolume(tank) : 0.0;
     // A calibrated tank's search starts from a level fraction known before its extent.
@@ -392,7 +392,7 @@ double CalibrationStep(double depth, bool metric) {
 void CalibrateTank(int tank) {
     TSectionSeams& s = SectionServices();
     if (s.tanks->TankKind(tank) != kPlainTank || s.tanks->TankDamaged(tank) ||
-        !s.tanks->CheckTankGeometry(tank)) {
+        !s.tanks->EnsureTankBuilt(tank)) {
         return;
     }
     BuildMemberSections(tank, 0.0, false);

@@ -12,7 +12,6 @@
 #include "document/setup_dialog.h"
 #include "drawing/graphics_port.h"
 #include "drawing/regions.h"
-#include "foundation/utilities.h" // WarningBeep
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 #include "framework/slider_item.h"   // GetScreenRect, ScreenRectToParent
@@ -61,14 +60,19 @@ const TFieldCheck kLengthCheck{kLengthField, 0, TFieldKind::kLength, 0.001, kMax
 const TFieldCheck kPhaseCheck{kPhaseField, 0, TFieldKind::kNumber, 0.0, 1.0};
 
 // A typed length (or position): ValidateLengthText, a finite value within the check's range.
-bool ReadLength(const std::string& typed, const TFieldCheck& check, double* value) {
+// Empty with *value set, else the message refusing it, the field named name.
+std::string LengthRefusal(const std::string& typed, const TFieldCheck& check,
+                          const std::string& name, double* value) {
     std::string text = typed;
     double v = 0.0;
-    if (ValidateLengthText(&text, &v) == 0 || !std::isfinite(v) || v < check.lo || v > check.hi) {
-        return false;
+    if (ValidateLengthText(&text, &v) == 0 || !std::isfinite(v)) {
+        return UnreadFieldText(check, typed, name);
+    }
+    if (v < check.lo || v > check.hi) {
+        return FieldRangeText(check, name);
     }
     *value = v;
-    return true;
+    return std::string();
 }
 
 std::string PhaseText(double phase) {
@@ -249,11 +253,12 @@ bool TConditionDialog::FieldsAndGate() {
     return true;
 }
 
-void TConditionDialog::RefuseText(const TFieldCheck& check, int label,
-                                  const std::string& previousText) {
-    GetDialogItem(Ref(), check.id).SetText(previousText);
-    WarningBeep();
-    RefuseField(check, ItemText(label));
+bool TConditionDialog::Refuse(int id, const std::string& message) {
+    if (message.empty()) {
+        return true;
+    }
+    TSetupDialog::RefuseWithMessage(id, message);
+    return false;
 }
 
 // Waveform -----------------------------------------------------------------------------------
@@ -340,17 +345,12 @@ bool TWaveformDialog::ReadField(int id) {
     }
     WaterSurfaceRecord& water = WaterSurface();
     double v = 0.0;
-    bool read = false;
     const TFieldCheck& check =
         id == kHeightField ? kHeightCheck : (id == kLengthField ? kLengthCheck : kPhaseCheck);
-    if (id == kPhaseField) {
-        read = ReadFieldText(TFieldKind::kNumber, typed, &v);
-    } else {
-        read = ReadLength(typed, check, &v);
-    }
-    if (!read) {
-        RefuseText(check, kFirstWaveLabel + (id - kHeightField), shown);
-        return false;
+    const std::string name = ItemText(kFirstWaveLabel + (id - kHeightField));
+    if (!Refuse(id, id == kPhaseField ? CheckedFieldRefusal(check, typed, name, &v)
+                                      : LengthRefusal(typed, check, name, &v))) {
+        return false; // its message shown, the text kept to be mended
     }
     if (id == kHeightField) {
         water.amplitude = v / 2.0;
@@ -358,7 +358,7 @@ bool TWaveformDialog::ReadField(int id) {
         water.wavelength = v;
         lengthText = FormatLengthText(water.wavelength);
     } else {
-        water.wavePhase = std::min(std::max(v, 0.0), 1.0);
+        water.wavePhase = v;
         phaseText = PhaseText(water.wavePhase);
     }
     heightText = FormatLengthText(2.0 * water.amplitude);
@@ -522,9 +522,9 @@ bool TGroundingDialog::ReadField(int id) {
         return true;
     }
     const TFieldCheck check = ContactCheck(k);
+    const std::string name = ItemText((k < 3 ? kFirstContactLabel : kSecondContactLabel) + k % 3);
     double v = 0.0;
-    if (!ReadLength(typed, check, &v)) {
-        RefuseText(check, (k < 3 ? kFirstContactLabel : kSecondContactLabel) + k % 3, shown);
+    if (!Refuse(id, LengthRefusal(typed, check, name, &v))) {
         return false;
     }
     const double offset = ContactOffset(k);

@@ -71,9 +71,9 @@ protected:
     // Every field read, then the results gate; declined, the opening's values come back and
     // the dialog ends with Cancel. true when OK may store and close.
     bool FieldsAndGate();
-    // The previous text back, a beep and the range message naming the field by its label;
-    // the field is left selected.
-    void RefuseText(const TFieldCheck& check, int label, const std::string& previous);
+    // true for an empty message; else false with the message shown and the field's typed
+    // text kept, selected, to be mended.
+    bool Refuse(int id, const std::string& message);
 
 private:
     TCheckBoxItem okButton, cancelButton;
@@ -89,8 +89,9 @@ public:
 protected:
     void ButtonClicked(int id) override;
     std::vector<int> CheckedFields() const override;
-    // Height 0..1e6 m, length 0.001..1e6 m, phase a number limited to 0..1; a text that does
-    // not read, or a value outside, is refused with its range and the previous text back.
+    // Height 0..1e6 m, length 0.001..1e6 m, phase 0..1; a text that does not read, or a value
+    // outside, is refused with a message naming the field by its label (and its range) and
+    // stays to be mended.
     bool ReadField(int id) override;
     bool CheckFields() override; // the fields, then the results gate; the phase offset stored
 

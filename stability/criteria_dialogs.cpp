@@ -7,7 +7,6 @@
 #include "foundation/display_units.h"
 #include "foundation/number_text.h" // TextToReal
 #include "foundation/string_list.h"
-#include "foundation/utilities.h" // DelayTicks, WarningBeep
 #include "foundation/value_parsing.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
@@ -22,10 +21,45 @@ constexpr double kPi = 3.141592653589793;
 const double kDegToRad = kPi / 180.0;
 const double kRadToDeg = 180.0 / kPi;
 constexpr int kAngleWords = 5137; // 1 "Degrees", 2 "Radians"
-constexpr int kBadTextTicks = 40;
+constexpr int kFieldNames = 1794; // the fields' names in their refusals
 constexpr std::int16_t kOpenDecimals = 3;
 constexpr std::int16_t kEditedDecimals = 2;
 constexpr std::int16_t kAreaDecimals = 2;
+
+// Items of string list 1794 naming the criteria fields, in the list's order.
+enum : int {
+    kEquilibriumHeel = 1,
+    kAreaToGzMax,
+    kFirstAreaFrom,
+    kFirstAreaTo,
+    kFirstArea,
+    kSecondAreaFrom,
+    kSecondAreaTo,
+    kSecondArea,
+    kPositiveRange,
+    kHeelArm1,
+    kHeelArm2,
+    kHeelArm3,
+    kAreaUnderArm1,
+    kAreaUnderArm2,
+    kAreaUnderArm3,
+    kPassengers,
+    kDistanceFromCl,
+    kPassengerWeight,
+    kWindPressure,
+    kWindageArea,
+    kWindageCentre,
+    kDesignSpeed,
+    kEquilibriumAngle,
+    kWindSpeed,
+    kResidualLever,
+    kArea0To30,
+    kArea0To40,
+    kArea30To40,
+    kGzAt30,
+    kAngleOfGzMax,
+    kGmAt0,
+};
 
 using Kind = TCriteriaFieldKind;
 constexpr auto kParam1 = &CriterionSetting::param1;
@@ -41,11 +75,6 @@ double FiniteOrZero(double v) {
     return std::isfinite(v) ? v : 0.0;
 }
 
-void SignalBadText() {
-    WarningBeep();
-    DelayTicks(kBadTextTicks);
-}
-
 const TCriteriaLayout& CustomLayout() {
     static const TCriteriaLayout layout{
         5119,
@@ -54,15 +83,15 @@ const TCriteriaLayout& CustomLayout() {
          {5124, 20, {5137, 5138, 5129}},
          {5125, 21, {5139, 5140, 5130}},
          {5126, 29, {5131}}},
-        {{5127, 28, kRequired, Kind::plain},
-         {5128, 19, kRequired, Kind::gzArea},
-         {5137, 20, kParam1, Kind::plain},
-         {5138, 20, kParam2, Kind::plain},
-         {5129, 20, kRequired, Kind::gzArea},
-         {5139, 21, kParam1, Kind::plain},
-         {5140, 21, kParam2, Kind::plain},
-         {5130, 21, kRequired, Kind::gzArea},
-         {5131, 29, kRequired, Kind::plain}},
+        {{5127, 28, kRequired, Kind::plain, kEquilibriumHeel},
+         {5128, 19, kRequired, Kind::gzArea, kAreaToGzMax},
+         {5137, 20, kParam1, Kind::plain, kFirstAreaFrom},
+         {5138, 20, kParam2, Kind::plain, kFirstAreaTo},
+         {5129, 20, kRequired, Kind::gzArea, kFirstArea},
+         {5139, 21, kParam1, Kind::plain, kSecondAreaFrom},
+         {5140, 21, kParam2, Kind::plain, kSecondAreaTo},
+         {5130, 21, kRequired, Kind::gzArea, kSecondArea},
+         {5131, 29, kRequired, Kind::plain, kPositiveRange}},
         {5133, 5134, 5135},
         {},
         5141};
@@ -78,12 +107,12 @@ const TCriteriaLayout& HeelingArmLayout() {
          {5121, 25, {5127}},
          {5122, 26, {5128}},
          {5123, 27, {5129}}},
-        {{5124, 22, kParam1, Kind::coefficient},
-         {5125, 23, kParam1, Kind::coefficient},
-         {5126, 24, kParam1, Kind::coefficient},
-         {5127, 25, kParam1, Kind::plain, 3},
-         {5128, 26, kParam1, Kind::plain, 3},
-         {5129, 27, kParam1, Kind::plain, 3}},
+        {{5124, 22, kParam1, Kind::coefficient, kHeelArm1},
+         {5125, 23, kParam1, Kind::coefficient, kHeelArm2},
+         {5126, 24, kParam1, Kind::coefficient, kHeelArm3},
+         {5127, 25, kParam1, Kind::plain, kAreaUnderArm1, 3},
+         {5128, 26, kParam1, Kind::plain, kAreaUnderArm2, 3},
+         {5129, 27, kParam1, Kind::plain, kAreaUnderArm3, 3}},
         {},
         {},
         0};
@@ -97,13 +126,13 @@ const TCriteriaLayout& USLLayout() {
          {5127, 16, {5133, 5134, 5135}},
          {5128, 17, {5136}},
          {5129, 18, {}}},
-        {{5130, 15, kParam1, Kind::plain},
-         {5131, 15, kParam2, Kind::length},
-         {5132, 15, kParam3, Kind::plain},
-         {5133, 16, kParam1, Kind::plain},
-         {5134, 16, kParam2, Kind::area},
-         {5135, 16, kParam3, Kind::length},
-         {5136, 17, kParam1, Kind::plain}},
+        {{5130, 15, kParam1, Kind::plain, kPassengers},
+         {5131, 15, kParam2, Kind::length, kDistanceFromCl},
+         {5132, 15, kParam3, Kind::plain, kPassengerWeight},
+         {5133, 16, kParam1, Kind::plain, kWindPressure},
+         {5134, 16, kParam2, Kind::area, kWindageArea},
+         {5135, 16, kParam3, Kind::length, kWindageCentre},
+         {5136, 17, kParam1, Kind::plain, kDesignSpeed}},
         {},
         {},
         0};
@@ -114,10 +143,10 @@ const TCriteriaLayout& USNavyLayout() {
     static const TCriteriaLayout layout{
         5117,
         {{5120, 7, {5123}}, {5122, 8, {5124, 5125, 5126}}, {5121, 10, {}}},
-        {{5123, 7, kRequired, Kind::plain},
-         {5124, 8, kParam1, Kind::plain},
-         {5125, 8, kParam2, Kind::area},
-         {5126, 8, kParam3, Kind::length}},
+        {{5123, 7, kRequired, Kind::plain, kEquilibriumAngle},
+         {5124, 8, kParam1, Kind::plain, kWindSpeed},
+         {5125, 8, kParam2, Kind::area, kWindageArea},
+         {5126, 8, kParam3, Kind::length, kWindageCentre}},
         {},
         {},
         0};
@@ -128,9 +157,9 @@ const TCriteriaLayout& MARPOLLayout() {
     static const TCriteriaLayout layout{
         5122,
         {{5125, 11, {}}, {5126, 12, {5129}}, {5127, 13, {5130}}, {5128, 14, {5131}}},
-        {{5129, 12, kRequired, Kind::plain},
-         {5130, 13, kRequired, Kind::plain},
-         {5131, 14, kRequired, Kind::length}},
+        {{5129, 12, kRequired, Kind::plain, kEquilibriumAngle},
+         {5130, 13, kRequired, Kind::plain, kPositiveRange},
+         {5131, 14, kRequired, Kind::length, kResidualLever}},
         {},
         {},
         0};
@@ -146,12 +175,12 @@ const TCriteriaLayout& IMOLayout() {
          {5116, 4, {5122}},
          {5117, 5, {5123}},
          {5118, 6, {5124}}},
-        {{5119, 1, kRequired, Kind::gzArea},
-         {5120, 2, kRequired, Kind::gzArea},
-         {5121, 3, kRequired, Kind::gzArea},
-         {5122, 4, kRequired, Kind::coefficient},
-         {5123, 5, kRequired, Kind::plain},
-         {5124, 6, kRequired, Kind::coefficient}},
+        {{5119, 1, kRequired, Kind::gzArea, kArea0To30},
+         {5120, 2, kRequired, Kind::gzArea, kArea0To40},
+         {5121, 3, kRequired, Kind::gzArea, kArea30To40},
+         {5122, 4, kRequired, Kind::coefficient, kGzAt30},
+         {5123, 5, kRequired, Kind::plain, kAngleOfGzMax},
+         {5124, 6, kRequired, Kind::coefficient, kGmAt0}},
         {5125, 5126, 5127},
         {5128, 5130},
         5131};
@@ -308,28 +337,39 @@ bool TCriteriaDialog::ReadField(int id) {
     if (text == texts_[k]) {
         return true; // as shown: the working value keeps the digits the text rounds away
     }
-    const Kind kind = layout_.fields[k].kind;
+    const TCriteriaField& field = layout_.fields[k];
+    const std::string name = GetIndString(kFieldNames, field.nameItem);
     double v = 0.0;
-    int ok = 1;
-    if (kind == Kind::length) {
-        ok = ParseLengthText(text, &v);
-    } else if (kind == Kind::area) {
+    if (field.kind == Kind::length) {
+        const TFieldCheck check{id, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
+        if (ParseLengthText(text, &v) == 0 || !std::isfinite(v)) {
+            return Refuse(id, UnreadFieldText(check, text, name));
+        }
+        if (std::fabs(v) > kMaxFieldLength) {
+            return Refuse(id, FieldRangeText(check, name));
+        }
+    } else if (field.kind == Kind::area) {
+        int ok = 0;
         v = StringToArea(text, &ok);
-    } else {
-        v = TextToReal(text);
-    }
-    v = ok != 0 ? FiniteOrZero(v) : 0.0;
-    if (ok == 0) {
-        SignalBadText();
+        if (ok == 0 || !std::isfinite(v)) {
+            return Refuse(id, NotANumberText(name));
+        }
+    } else if (!ReadPlainNumber(text, &v)) {
+        return Refuse(id, NotANumberText(name));
     }
     values_[k] = v;
     texts_[k] = FieldText(k, kEditedDecimals);
-    if (ReadsAsNumber(kind)) {
+    if (ReadsAsNumber(field.kind)) {
         values_[k] = FiniteOrZero(TextToReal(texts_[k])); // what is shown is what is stored
     }
     edited_[k] = true;
     ShowItemText(id, texts_[k]);
     return true;
+}
+
+bool TCriteriaDialog::Refuse(int id, const std::string& message) {
+    TSetupDialog::RefuseWithMessage(id, message);
+    return false;
 }
 
 bool TCriteriaDialog::CheckFields() {
@@ -401,6 +441,10 @@ constexpr int kFirstPrecisionField = 5143;
 constexpr int kPrecisionDecimals = 8;
 constexpr double kIdealRange[2] = {0.00001, 0.1};
 constexpr double kWorstRange[2] = {0.001, 1.0};
+// Items of string list 1794: the six fields' names in field order, the units.
+constexpr int kNameIdealDisplacement = 32;
+constexpr int kUnitPercent = 38;
+constexpr int kUnitPercentLpp = 39;
 
 // The settings in the order of fields 5143..5148.
 double* PrecisionSetting(int k) {
@@ -446,13 +490,19 @@ bool TErrorValuesDialog::ReadField(int id) {
         return true;
     }
     const double* range = k < 3 ? kIdealRange : kWorstRange;
-    double w = TextToReal(text);
-    if (std::isnan(w) || w < range[0]) {
-        w = range[0];
-        WarningBeep();
-    } else if (w > range[1]) {
-        w = range[1];
-        WarningBeep();
+    const std::string name = GetIndString(kFieldNames, kNameIdealDisplacement + k);
+    double w = 0.0;
+    if (!ReadPlainNumber(text, &w)) {
+        TSetupDialog::RefuseWithMessage(id, NotANumberText(name));
+        return false;
+    }
+    if (w < range[0] || w > range[1]) {
+        const int unit = k % 3 == 0 ? kUnitPercent : kUnitPercentLpp;
+        TSetupDialog::RefuseWithMessage(
+            id, BoundsRefusalText(name, NumToStr(range[0], kPrecisionDecimals, true),
+                                  NumToStr(range[1], kPrecisionDecimals, true),
+                                  GetIndString(kFieldNames, unit)));
+        return false;
     }
     values_[k] = w;
     texts_[k] = NumToStr(w, kPrecisionDecimals, true);

@@ -16,8 +16,8 @@
 
 // How a criteria field's text stands for its record value.
 enum class TCriteriaFieldKind {
-    plain,       // a number as stored; TextToReal, a non-number 0
-    length,      // FormatLengthText / ParseLengthText, metres
+    plain,       // a number as stored, either decimal separator
+    length,      // FormatLengthText / ParseLengthText, metres within +-kMaxFieldLength
     area,        // AreaToString / StringToArea, square metres
     coefficient, // a number in the current length unit; metres stored
     gzArea,      // length unit times degrees or radians as shown; metre-degrees stored
@@ -28,6 +28,7 @@ struct TCriteriaField {
     int record;
     double CriterionSetting::*member;
     TCriteriaFieldKind kind;
+    int nameItem;                  // string list 1794: the field's name in its refusal
     std::int16_t openDecimals = 2; // plain fields; the other kinds open as their kind says
 };
 
@@ -61,6 +62,8 @@ public:
 protected:
     void ButtonClicked(int id) override;
     std::vector<int> CheckedFields() const override;
+    // A text that does not read (a length beyond +-kMaxFieldLength) is refused with a message
+    // naming the field and stays, selected, to be mended.
     bool ReadField(int id) override;
     bool CheckFields() override; // the fields read, the gate, then everything stored
     virtual void AfterStore() {}
@@ -69,6 +72,7 @@ private:
     static constexpr int kMaxRules = 6;
     static constexpr int kMaxFields = 9;
     int Slot(int id) const;
+    bool Refuse(int id, const std::string& message); // false, the message shown
     std::string FieldText(int k, std::int16_t decimals) const;
     void ApplyRule(int r);
     void SwitchAngleUnit(int toRadians);
@@ -120,7 +124,8 @@ public:
 };
 
 // Percentages 100 / setting of the six precision settings; ideal fields 0.00001..0.1, worst
-// case 0.001..1, a value outside (or no number) replaced by the nearer limit with a beep.
+// case 0.001..1. A text that is no number, or a value outside, is refused with a message naming
+// the field (and its range) and stays to be mended.
 class TErrorValuesDialog : public TStabilityDialog {
 public:
     explicit TErrorValuesDialog(platform::Window* parentWindow = nullptr)

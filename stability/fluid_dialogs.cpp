@@ -8,7 +8,6 @@
 #include "foundation/number_text.h" // TextToReal
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // ChangeCase
-#include "foundation/utilities.h"    // WarningBeep
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
@@ -30,6 +29,12 @@ constexpr int kTitles = 148;     // 5 "Fluid" .. 11 "API Gravity"
 constexpr int kCubicPrefix = 10; // "cu."
 constexpr int kStabilityTexts = 5167;
 constexpr int kInvalidDensity = 44;
+// String list 1794: the value columns' names (specific gravity, density, barrels, API gravity),
+// the refusals of a code another fluid has and of a water's API gravity.
+constexpr int kFieldNames = 1794;
+constexpr int kNameGravity = 40;
+constexpr int kCodeTaken = 44;
+constexpr int kNoApiGravity = 51;
 constexpr int kSeaWaterSlot = 2;
 constexpr std::size_t kCodeLength = 2;
 constexpr const char* kUnusedCode = "***";
@@ -168,7 +173,9 @@ void TDensityTableSource::SetCellText(std::int16_t row, std::int16_t column,
         FindFluidByCode(code, &gravity, &holder);
         if (holder != 0) {
             fluid.code = old;
-            WarningBeep();
+            std::string message = GetIndString(kFieldNames, kCodeTaken);
+            ParamSubstitute(&message, code, Fluid(holder).name, "", "");
+            RefuseCellText(message);
         } else {
             fluid.code = code;
         }
@@ -187,11 +194,16 @@ void TDensityTableSource::SetCellText(std::int16_t row, std::int16_t column,
 
 void TDensityTableSource::SetDensity(int row, int column, int slot, const std::string& text) {
     if (column == 6 && IsWaterSlot(slot)) {
+        if (!text.empty()) { // its empty cell back is no edit
+            std::string message = GetIndString(kFieldNames, kNoApiGravity);
+            ParamSubstitute(&message, Fluid(slot).name, "", "", "");
+            RefuseCellText(message);
+        }
         return;
     }
     double n = 0.0;
     if (!CleanNumberText(text, &n)) {
-        WarningBeep();
+        RefuseCellText(NotANumberText(GetIndString(kFieldNames, kNameGravity + column - 3)));
     } else {
         const std::int32_t mass = GetMassUnit();
         double d = 0.0;
@@ -211,8 +223,7 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
         if (d > 0.0 && d < kMaxFluidDensity) {
             Fluid(slot).density = d;
         } else {
-            ShowMessageBox(GetIndString(kStabilityTexts, kInvalidDensity), kAlertOk, kAlertNoIcon);
-            WarningBeep();
+            RefuseCellText(GetIndString(kStabilityTexts, kInvalidDensity));
         }
     }
     for (int c = 3; c <= kDensityColumns; ++c) {

@@ -35,8 +35,8 @@ public:
     void GetCellText(std::int16_t row, std::int16_t column, std::string* text,
                      std::int32_t reserved) override;
     // Names cut to 15 characters (sea water's kept); codes of two upper-case characters that no
-    // other slot holds; densities 0 < d < 15000 kg/m^3, else a message and a beep. A value
-    // edit redraws the row's other value cells.
+    // other slot holds; densities 0 < d < 15000 kg/m^3. A code or value refused keeps the
+    // slot's own with a message saying why. A value edit redraws the row's other value cells.
     void SetCellText(std::int16_t row, std::int16_t column, const std::string& text,
                      std::int32_t reserved) override;
     std::int32_t RowCount() override { return kDensityRows; }

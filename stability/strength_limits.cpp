@@ -19,6 +19,8 @@
 #include "results/browser_functions.h"
 #include "sections/stage_records.h"
 #include "tanks/load_conditions.h"
+#include "tanks/result_tables.h"          // ReadTableLength
+#include "tanks/stability_setup_dialogs.h" // the refusal texts
 
 namespace {
 
@@ -281,9 +283,10 @@ void SetStrengthLimitCellText(int row, int column, const std::string& text) {
         return;
     }
     int ok = 0;
+    const std::string name = GetIndString(kColumnTitles, column);
     if (column == 2) {
-        const double x = ParsePositionText(text, &ok);
-        if (ok != 0) {
+        double x = 0.0;
+        if (ReadTableLength(text, name, &x)) { // else refused in words
             r.SetValue(strength_value::position, ZeroX() + x);
         }
         return;
@@ -320,10 +323,12 @@ void SetStrengthLimitCellText(int row, int column, const std::string& text) {
         v = StressFromUnit(v, length);
         break;
     }
-    if (ok != 0) {
-        r.SetValue(value, v);
-        r.flags[flag] = 1;
+    if (ok == 0) {
+        RefuseCellText(NotANumberText(name)); // the limit keeps its value
+        return;
     }
+    r.SetValue(value, v);
+    r.flags[flag] = 1;
 }
 
 void AddStrengthLimitRow() {

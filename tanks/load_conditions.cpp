@@ -85,9 +85,6 @@ LoadCondition& LoadCondition::operator=(const LoadCondition& other) {
     showTransverse = other.showTransverse;
     showFreeSurface = other.showFreeSurface;
     showLimits = other.showLimits;
-    refusalRepeated = other.refusalRepeated;
-    lastRefusedRow = other.lastRefusedRow;
-    lastRefusedColumn = other.lastRefusedColumn;
     return *this;
 }
 

@@ -140,7 +140,9 @@ public:
     void SetColumnTitles();
     void ApplyColumnWidths();
     int LogicalColumn(int displayColumn) const;
-    void RefuseDerivedCell(int row, int column, int message);
+    // A derived cell's edit (logical column): a text other than the cell's own is refused with
+    // item message of list 5902 (10 compartment, 11 calibration data); the cell keeps its value.
+    void RefuseDerivedCell(int row, int column, const std::string& text, int message);
     static std::string LoadMassText(double mass);
 
 private:
@@ -162,9 +164,6 @@ private:
     std::int32_t showTransverse = 0;
     std::int32_t showFreeSurface = 0;
     std::int32_t showLimits = 0;
-    std::int32_t refusalRepeated = 0;
-    std::int16_t lastRefusedRow = 9999;
-    std::int16_t lastRefusedColumn = 9999;
 };
 
 // The items of a loading-condition file at the file's position, read whole: 0, 13 for an item

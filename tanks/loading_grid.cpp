@@ -17,6 +17,7 @@
 #include "foundation/value_text.h"
 #include "drawing/window_utilities.h"
 #include "results/browser_functions.h"
+#include "tanks/stability_setup_dialogs.h" // the refusal texts
 #include "tanks/tank_list.h"
 #include "tanks/tank_services.h"
 
@@ -28,7 +29,6 @@ constexpr int kSummaryLabels = 5900; // 1 "Disp=" .. 6 "VCG fluid="
 constexpr int kLoadingDialogTexts = 5902;
 constexpr int kCompartmentDerived = 10;
 constexpr int kCalibrationDerived = 11;
-constexpr int kRefusalsBeforeAlert = 2;
 
 const char* const kTitleFallbacks[kLoadingColumns] = {
     "Item Name", "Qty.", "Weight", "Long.Arm", "Fwd. Limit", "Aft. Limit",
@@ -275,7 +275,7 @@ void LoadCondition::SetCellText(std::int16_t row, std::int16_t column, const std
         EditWeightItem(row, c, text, &parsed);
     }
     if (parsed == 0) {
-        WarningBeep();
+        RefuseCellText(NotANumberText(Title(c))); // the item keeps its value
     }
     if (c > 1) {
         TankServices().ResetCriteriaResults();
@@ -342,11 +342,11 @@ void LoadCondition::EditTankItem(int r, int c, const std::string& text, int* par
     int tank = 0;
     const bool known = FindTankById(item.tankId, &tank);
     if (c == 1) {
-        RefuseDerivedCell(r, c, kCompartmentDerived);
+        RefuseDerivedCell(r, c, text, kCompartmentDerived);
         return;
     }
     if (c >= 4) {
-        RefuseDerivedCell(r, c, kCalibrationDerived);
+        RefuseDerivedCell(r, c, text, kCalibrationDerived);
         return;
     }
     double v = 0.0;
@@ -357,7 +357,11 @@ void LoadCondition::EditTankItem(int r, int c, const std::string& text, int* par
             *parsed = 0;
             return;
         }
-        v = std::clamp(v, 0.0, 100.0) / 100.0;
+        if (v < 0.0 || v > 100.0) {
+            RefuseCellText(BoundsRefusalText(Title(c), "0", "100", Text(kLoadingTexts, 1, "%")));
+            return;
+        }
+        v /= 100.0;
         if (v == item.quantity) {
             return;
         }
@@ -381,17 +385,16 @@ void LoadCondition::EditTankItem(int r, int c, const std::string& text, int* par
     MarkNextTotalChanged(r);
 }
 
-void LoadCondition::RefuseDerivedCell(int row, int column, int message) {
-    if (row != lastRefusedRow || column != lastRefusedColumn) {
-        lastRefusedRow = static_cast<std::int16_t>(row);
-        lastRefusedColumn = static_cast<std::int16_t>(column);
-        refusalRepeated = 0;
-        return;
+void LoadCondition::RefuseDerivedCell(int row, int column, const std::string& text,
+                                      int message) {
+    int display = 1; // the grid column showing logical column `column`
+    while (display < columnCount && LogicalColumn(display) != column) {
+        ++display;
     }
-    ++refusalRepeated;
-    WarningBeep();
-    if (refusalRepeated >= kRefusalsBeforeAlert) {
-        ErrorAlertFromList(0, kLoadingDialogTexts, static_cast<std::int16_t>(message));
+    BrowserCell shown;
+    GetCell(static_cast<std::int16_t>(row), static_cast<std::int16_t>(display), &shown);
+    if (text != shown.text) { // the cell's own text back is no edit
+        RefuseCellText(Text(kLoadingDialogTexts, message, ""));
     }
 }
 

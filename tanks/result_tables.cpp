@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "design/position_text.h" // ParsePositionText
 #include "design/zero_point.h"    // GetZeroPoint
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
-#include "foundation/utilities.h"  // WarningBeep
 #include "foundation/value_text.h" // NumToStr
 #include "results/browser_functions.h"
 #include "sections/down_flooding.h"
@@ -19,6 +19,7 @@
 #include "tanks/damage_cases.h"
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h" // ConfirmInvalidateResults
+#include "tanks/stability_setup_dialogs.h" // the refusal texts
 #include "tanks/stability_tables.h"
 #include "tanks/tank_list.h"
 #include "tanks/tank_services.h"
@@ -121,19 +122,16 @@ int ActiveCriterion(int r) {
 
 } // namespace
 
-bool ReadTableLength(const std::string& text, double* value) {
+bool ReadTableLength(const std::string& text, const std::string& name, double* value) {
+    const TFieldCheck check{0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
     int ok = 0;
     const double v = ParsePositionText(text, &ok);
-    if (ok == 0) {
-        // A grid-line reference (S, B, W) that fails has beeped already.
-        const std::size_t first = text.find_first_not_of(' ');
-        const char c =
-            first == std::string::npos
-                ? ' '
-                : static_cast<char>(std::toupper(static_cast<unsigned char>(text[first])));
-        if (c != 'S' && c != 'B' && c != 'W') {
-            WarningBeep();
-        }
+    if (ok == 0 || !std::isfinite(v)) {
+        RefuseCellText(UnreadFieldText(check, text, name));
+        return false;
+    }
+    if (std::fabs(v) > kMaxFieldLength) {
+        RefuseCellText(FieldRangeText(check, name));
         return false;
     }
     *value = v;
@@ -425,7 +423,7 @@ void DownFloodingPointsSource::SetCellText(std::int16_t row, std::int16_t column
     double value = 0.0;
     if (column == 1) {
         record.name = text.substr(0, kNameLength);
-    } else if (!ReadTableLength(text, &value)) {
+    } else if (!ReadTableLength(text, DownFloodingColumnTitle(column), &value)) {
         return;
     } else {
         Point3D& p = record.position;
@@ -489,7 +487,7 @@ void MarginLinePointsSource::SetCellText(std::int16_t row, std::int16_t column,
     TCurvePoint& p = CurvePointAt(MarginLine(section_line::marginLine), row);
     TCurvePoint& mirror = CurvePointAt(MarginLine(section_line::marginLineMirror), row);
     double value = 0.0;
-    if (!ReadTableLength(text, &value)) {
+    if (!ReadTableLength(text, MarginLineColumnTitle(column), &value)) {
         return;
     }
     const auto stored = static_cast<float>(DesignCoordinate(column - 1, value));

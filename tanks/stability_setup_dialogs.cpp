@@ -34,6 +34,7 @@ constexpr int kWithinHalfTurn = 5;
 constexpr int kTooManyAngles = 6;
 constexpr double kHalfTurn = 180.0;
 constexpr int kMaxHydrostaticDivisions = 500;
+constexpr int kSetupFieldTexts = 1791; // the field messages
 // Items of string list 1791 that name the fields.
 constexpr int kNameDivisions = 64;
 constexpr int kNameDisplacementDivisions = 65;
@@ -128,6 +129,28 @@ int ParseHeightText(std::string* text, double* value) {
 
 std::string HeightText(double stored) {
     return FormatLengthText(stored + HeightDatumOffset());
+}
+
+std::string BoundsRefusalText(const std::string& name, const std::string& lo,
+                              const std::string& hi, const std::string& unit) {
+    std::string text = GetIndString(kSetupFieldTexts, kFieldRangeMessage);
+    ParamSubstitute(&text, name, lo, hi, unit.empty() ? unit : " " + unit);
+    return text;
+}
+
+bool ReadPlainNumber(const std::string& text, double* value) {
+    std::string plain = text;
+    if (plain.find('.') == std::string::npos) {
+        const std::size_t comma = plain.find(',');
+        if (comma != std::string::npos) {
+            plain[comma] = '.';
+        }
+    }
+    return ParseExchangeReal(plain, value);
+}
+
+void RefuseCellText(const std::string& message) {
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
 }
 
 bool TStabilityDialog::ReadLengthField(int id, int nameItem, bool height, double* value) {

@@ -30,9 +30,7 @@ public:
         return ::TankEffectivePermeability(tank);
     }
     double SeaWaterDensity() override { return Fluid(kSeaWaterSlot).density; }
-    // The item's sections built (a linked tank's with its owner's).
-    bool TankGeometryValid(int tank) override { return EnsureBuilt(tank); }
-    bool CheckTankGeometry(int tank) override { return EnsureBuilt(tank); }
+    bool EnsureTankBuilt(int tank) override { return ::EnsureTankBuilt(tank); }
 
     // The sections in the stage, their stations and heights, the filled parts.
     void UpdateTankStageSections(int tank, double level, const TStageMatrix& stage,
@@ -140,13 +138,6 @@ private:
                    : nullptr;
     }
 
-    static bool EnsureBuilt(int tank) {
-        int owner = 0;
-        if (::TankKind(tank) == tank_kind::linkedTank && FindLinkedParent(tank, &owner)) {
-            EnsureTankSections(owner);
-        }
-        return EnsureTankSections(tank) != 0;
-    }
 };
 
 // The stability settings and the loading conditions set up at the program's start.

@@ -313,3 +313,11 @@ int EnsureTankSections(int i) {
     SetSurfaceTrimmingMode(kTrimmingOff);
     return TankGroupSectionsBuilt(i) ? 1 : 0;
 }
+
+bool EnsureTankBuilt(int i) {
+    int owner = 0;
+    if (TankKind(i) == tank_kind::linkedTank && FindLinkedParent(i, &owner)) {
+        EnsureTankSections(owner);
+    }
+    return EnsureTankSections(i) != 0;
+}

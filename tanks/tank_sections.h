@@ -36,6 +36,8 @@ int BuildTankSections(int i);
 // 1 when item i and its linked tanks are built, building what is not; a linked tank is built
 // only with its owner. The surface trimming mode is off afterwards.
 int EnsureTankSections(int i);
+// Item i's sections built, a linked tank's with its owner's; false when they cannot be.
+bool EnsureTankBuilt(int i);
 
 // Installation: the builder record's non-empty sections move down to 1..sectionCount with
 // their stations, become the item's built, filled and stage sections, and give the lengthwise

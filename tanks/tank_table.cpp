@@ -10,13 +10,14 @@
 #include "foundation/number_text.h" // TextToReal
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // ChangeCase
-#include "foundation/utilities.h"    // WarningBeep
+#include "foundation/alerts.h"       // ParamSubstitute
 #include "foundation/value_text.h"   // NumToStr
 #include "framework/view_services.h" // InvalidatePortRect
 #include "results/browser_functions.h"
 #include "tanks/fluid_lookup.h"
 #include "tanks/load_conditions.h"
 #include "tanks/result_tables.h"
+#include "tanks/stability_setup_dialogs.h" // the refusal texts
 #include "tanks/stability_tables.h"
 #include "tanks/tank_edits.h"
 #include "tanks/tank_list.h"
@@ -45,6 +46,18 @@ constexpr int kConditions = 4;
 constexpr int kBoundaryColumn = 7;
 constexpr double kSameEndTolerance = 0.001; // m
 constexpr int kWholePort = 32767;
+// String list 1794: the permeabilities' names, their unit, the refusals of a damaged
+// permeability, of a type (^0..^3 the type letters), of a specific gravity and of a linked
+// item's name.
+constexpr int kFieldNames = 1794;
+constexpr int kUnitPercent = 38;
+constexpr int kNameIntactPermeability = 45;
+constexpr int kNameDamagedPermeability = 46;
+constexpr int kNoDamagedPermeability = 47;
+constexpr int kNotAType = 48;
+constexpr int kGravityOutside = 49;
+constexpr int kLinkedName = 50;
+constexpr double kMaxGravity = 10.0; // exclusive, as ParseSpecificGravity takes it
 const char* const kBoundaryMark = "\u2022";
 
 // The box columns 8..17: the limit a column edits, the forward limit an aft column repeats,
@@ -183,16 +196,32 @@ void EditType(int i, const std::string& text) {
         if (!IsLinked(kind)) {
             MakeLinked(i);
         }
+    } else {
+        std::string message = GetIndString(kFieldNames, kNotAType);
+        ParamSubstitute(&message, GetIndString(kTexts, kTankLetter),
+                        GetIndString(kTexts, kLinkedLetter),
+                        GetIndString(kTexts, kCompartmentLetter),
+                        GetIndString(kTexts, kNonBuoyantLetter));
+        RefuseCellText(message);
     }
 }
 
-// A permeability typed in per cent: false with a beep when the text holds no digit.
-bool ReadPercent(const std::string& text, double* fraction) {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        WarningBeep();
+// A permeability typed in per cent, 0..100 and a "%" allowed: false with a message naming
+// the column (nameItem of list 1794) when it is no number or lies outside.
+bool ReadPercent(const std::string& text, int nameItem, double* fraction) {
+    std::string plain = text;
+    std::erase(plain, '%');
+    const std::string name = GetIndString(kFieldNames, nameItem);
+    double percent = 0.0;
+    if (!ReadPlainNumber(plain, &percent)) {
+        RefuseCellText(NotANumberText(name));
         return false;
     }
-    *fraction = std::clamp(TextToReal(text) / 100.0, 0.0, 1.0);
+    if (percent < 0.0 || percent > 100.0) {
+        RefuseCellText(BoundsRefusalText(name, "0", "100", GetIndString(kFieldNames, kUnitPercent)));
+        return false;
+    }
+    *fraction = percent / 100.0;
     return true;
 }
 
@@ -204,7 +233,7 @@ bool EditBox(TTank& copy, int column, const std::string& text) {
         return true;
     }
     double value = 0.0;
-    if (!ReadTableLength(text, &value)) {
+    if (!ReadTableLength(text, TankColumnTitle(column), &value)) {
         return false;
     }
     const bool follows = !box.aft && box.fore != nullptr &&
@@ -269,6 +298,9 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
     const bool tank = kind == tank_kind::tank;
     if (column == 1) {
         if (IsLinked(kind)) {
+            if (!text.empty()) { // its empty cell back is no edit
+                RefuseCellText(GetIndString(kFieldNames, kLinkedName));
+            }
             return;
         }
         SetTankName(i, text);
@@ -279,23 +311,27 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
     } else if (column == 2) {
         EditType(i, text);
     } else if (column == 3) {
-        if (!ReadPercent(text, &copy.intactPermeability)) {
+        if (!ReadPercent(text, kNameIntactPermeability, &copy.intactPermeability)) {
             return;
         }
         SetTankIntactPermeability(i, copy.intactPermeability);
     } else if (column == 4) {
         if (tank || kind == tank_kind::linkedTank) {
-            if (!ReadPercent(text, &copy.damagedPermeability)) {
+            if (!ReadPercent(text, kNameDamagedPermeability, &copy.damagedPermeability)) {
                 return;
             }
             SetTankDamagedPermeability(i, copy.damagedPermeability);
         } else {
-            WarningBeep();
+            RefuseCellText(GetIndString(kFieldNames, kNoDamagedPermeability));
+            return;
         }
     } else if (column == 5 || column == 6) {
         if (tank) {
             if (column == 6 || !ParseSpecificGravity(text, &copy.specificGravity, &copy.fluid)) {
                 FindFluidByName(text, &copy.specificGravity, &copy.fluid);
+            } else if (const double sg = TextToReal(text); !(sg > 0.0 && sg < kMaxGravity)) {
+                RefuseCellText(GetIndString(kFieldNames, kGravityOutside));
+                return; // the fluid and the loads kept
             }
             SetTankFluid(i, copy.specificGravity, copy.fluid);
         }

@@ -123,11 +123,11 @@ void DumpSurfaceTrim(const TSurfaceTrim& trim, int parts) {
     if ((parts & trim_dump::crossings) != 0) {
         for (int p = 1; p <= trim.crossingPoints.count; ++p) {
             const TCrossingPoint& point = trim.crossingPoints.At(p);
-            services.DebugTrace(Format("Crossing point %d: u %.6f v %.6f", p, point.u, point.v));
+            services.DebugTraceLine(Format("Crossing point %d: u %.6f v %.6f", p, point.u, point.v));
             for (int c = 1; c <= trim.curveCrossings.count; ++c) {
                 const TCurveCrossing& crossing = trim.curveCrossings.At(c);
                 if (crossing.point == p) {
-                    services.DebugTrace(Format("  curve crossing %d: curve %d position %.6f", c,
+                    services.DebugTraceLine(Format("  curve crossing %d: curve %d position %.6f", c,
                                                crossing.curve, crossing.position));
                 }
             }
@@ -136,7 +136,7 @@ void DumpSurfaceTrim(const TSurfaceTrim& trim, int parts) {
     if ((parts & trim_dump::pieces) != 0) {
         for (int i = 1; i <= trim.pieces.count; ++i) {
             const TTrimPiece& piece = trim.pieces.At(i);
-            services.DebugTrace(
+            services.DebugTraceLine(
                 Format("Piece %d: points %d to %d, angles %.3f %.3f, use %d, group %d, %d points",
                        i, piece.startPoint, piece.endPoint, piece.startAngle, piece.endAngle,
                        piece.useCount, piece.group, piece.geometry.count));
@@ -151,7 +151,7 @@ void DumpSurfaceTrim(const TSurfaceTrim& trim, int parts) {
             for (int k = 0; k < loop.pieceCount; ++k) {
                 line += Format(" %d", table.loopIndex.At(loop.firstPiece + k));
             }
-            services.DebugTrace(line);
+            services.DebugTraceLine(line);
         }
     }
 }

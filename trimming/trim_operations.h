@@ -40,7 +40,7 @@ inline constexpr int crossings = 1; // crossing points with their curve crossing
 inline constexpr int pieces = 2;
 inline constexpr int loops = 4; // loops with their piece numbers
 } // namespace trim_dump
-// Writes the chosen parts of the record to the debug trace (TTrimmingServices::DebugTrace).
+// Writes the chosen parts of the record to the debug trace (TTrimmingServices::DebugTraceLine).
 void DumpSurfaceTrim(const TSurfaceTrim& trim, int parts);
 // The same with the parts chosen by the keys held: Shift crossings, Control pieces, Alt loops.
 void DumpSurfaceTrim(const TSurfaceTrim& trim);

@@ -8,7 +8,7 @@ class TTrimmingServices {
 public:
     virtual ~TTrimmingServices() = default;
     // One line of the debug trace; nothing in the released program.
-    virtual void DebugTrace(const std::string& /*line*/) {}
+    virtual void DebugTraceLine(const std::string& /*line*/) {}
 };
 
 TTrimmingServices& TrimmingServices();                 // the installed services, or the defaults

@@ -1,5 +1,6 @@
 // Smaller desktop details of the program as a person meets them: the About box's title reads
-// on its picture's sky, and a result sheet's popup menu offers only what the sheet can do.
+// on its picture's sky, the start-up window shows its picture and a status line that reads on
+// it, and a result sheet's popup menu offers only what the sheet can do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "framework/document_base.h"
 #include "framework/framework_app.h"
 #include "framework/main_frame.h"
+#include "framework/startup_window.h"
 #include "platform/answers.h"
 #include "platform/menu.h"
 #include "platform/tab_window.h"
@@ -34,8 +36,9 @@ namespace {
 
 constexpr int kCommandAbout = 57664;
 constexpr int kAboutDialog = 5051;
-// Where the title stands on the picture, in its pixels.
+// Where the title and the start-up's status line stand on the picture, in its pixels.
 constexpr int kTitleLeft = 175, kTitleTop = 20, kTitleBottom = 70;
+constexpr int kStatusLeft = 185, kStatusTop = 100, kStatusBottom = 115;
 
 int Red(std::uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
 int Green(std::uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
@@ -116,6 +119,62 @@ TEST(AboutBox, TheTitleReadsOnTheSky) {
         least = std::min(least, Contrast(ink->first, Sky(y)));
     }
     EXPECT_GE(least, 4.5) << "ink " << std::hex << ink->first;
+}
+
+// The start-up window as the program shows it before its main frame: the picture with the
+// title, and a status line whose ink has a contrast of at least 4.5:1 to the picture under
+// every pixel it covers (the ink: the colour most of the pixels the line changed share).
+TEST(StartupWindow, ShowsThePictureAndAStatusLineThatReadsOnIt) {
+    platform::PixelImage before;
+    platform::PixelImage after;
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    StartupInfo info;
+                                    TheOndrelApp()->GetStartupInfo(&info);
+                                    ASSERT_NE(info.statusFlag, 0);
+                                    platform::Window* frame = GetMainFrame()->GetSafeHwnd();
+                                    frame->Show(platform::kSwHide);
+                                    TStartupHost host;
+                                    ASSERT_TRUE(CreateStartupWindow(&host, info));
+                                    platform::Window* w = host.startupWindow->GetSafeHwnd();
+                                    const auto grab = [w](platform::PixelImage* image) {
+                                        w->UpdateNow();
+                                        platform::ProcessPendingEvents();
+                                        return platform::GrabShownPixels(w->Surface(), image);
+                                    };
+                                    const bool grabbed = grab(&before);
+                                    ShowStartupStatus(&host, "Reading the hull design");
+                                    const bool grabbedAgain = grab(&after);
+                                    CloseStartupWindow(&host);
+                                    frame->Show(platform::kSwShow);
+                                    ASSERT_TRUE(grabbed && grabbedAgain);
+                                }),
+              0);
+    ASSERT_GE(before.height, kStatusBottom);
+    ASSERT_EQ(before.At(5, 5), Sky(5)) << "the picture at the top left";
+    std::map<std::uint32_t, int> inks;
+    for (int y = kStatusTop; y < kStatusBottom; ++y) {
+        for (int x = kStatusLeft; x < after.width; ++x) {
+            if (after.At(x, y) != before.At(x, y)) {
+                ++inks[after.At(x, y)];
+            }
+        }
+    }
+    ASSERT_FALSE(inks.empty()) << "no status line drawn";
+    const std::uint32_t ink =
+        std::max_element(inks.begin(), inks.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    EXPECT_GT(inks[ink], 30) << "the status line's ink covers too few pixels";
+    double least = 21.0;
+    for (int y = kStatusTop; y < kStatusBottom; ++y) {
+        for (int x = kStatusLeft; x < after.width; ++x) {
+            if (after.At(x, y) == ink) {
+                least = std::min(least, Contrast(ink, before.At(x, y)));
+            }
+        }
+    }
+    EXPECT_GE(least, 4.5) << "ink " << std::hex << ink;
 }
 
 // The RAO sheet of a calculated run takes no edit: a right click on its cells or a column's

@@ -258,18 +258,6 @@ public:
     EXPECT_EQ(forwards, expected);
 }
 
-// Forwards still named otherwise, "Library.Operation -> Function": to be renamed, each
-// removed in the change that renames it. Nothing else may differ.
-const std::set<std::string>& NamedOtherwise() {
-    static const std::set<std::string> names = {
-        "Engine.Progress -> EngineProgressHooks",
-        "Sections.CheckTankGeometry -> EnsureBuilt",
-        "Sections.TankGeometryValid -> EnsureBuilt",
-        "Trimming.DebugTrace -> DebugTraceLine",
-    };
-    return names;
-}
-
 TEST(SeamNames, EveryInstalledForwardIsNamedAsItsAnswerer) {
     const fs::path root(CORVALIND_SOURCE_DIR);
     auto read = [](const fs::path& path) {
@@ -307,7 +295,7 @@ TEST(SeamNames, EveryInstalledForwardIsNamedAsItsAnswerer) {
         }
     }
     std::set<std::string> installed;
-    std::set<std::string> otherwise;
+    std::set<std::string> otherwise; // "Library.Operation -> Function"
     int forwards = 0;
     for (const TInstalledOperation& op : InstalledOperations(files, groupLibrary, &installed)) {
         const std::string answerer = ForwardedFunction(op.body);
@@ -319,7 +307,7 @@ TEST(SeamNames, EveryInstalledForwardIsNamedAsItsAnswerer) {
             otherwise.insert(op.library + "." + op.name + " -> " + answerer);
         }
     }
-    EXPECT_EQ(otherwise, NamedOtherwise());
+    EXPECT_EQ(otherwise, std::set<std::string>{});
     for (const auto& [name, library] : groupLibrary) {
         EXPECT_EQ(installed.count(name), 1u) << name << " (" << library << ") has no installer";
     }

@@ -355,13 +355,11 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
                  return SectionServices().tanks->TankEffectivePermeability(1) != 0.7;
              });
          }},
-        {"Sections.TankGeometryValid",
-         [] { return OnOneTank([] { return SectionServices().tanks->TankGeometryValid(1); }); }},
-        {"Sections.CheckTankGeometry",
+        {"Sections.EnsureTankBuilt",
          [] {
              return OnOneTank([] {
                  TankAt(1).sectionsBuilt = 1;
-                 return !SectionServices().tanks->CheckTankGeometry(1);
+                 return !SectionServices().tanks->EnsureTankBuilt(1);
              });
          }},
         {"Sections.SeaWaterDensity",
@@ -386,11 +384,11 @@ TEST_F(Startup, ListsExactlyTheServicesStillAtTheirDefaults) {
              WindowList().Clear();
              return fallback;
          }},
-        {"Engine.Progress",
+        {"Engine.EngineProgress",
          [] {
              TEngineServices fallback;
-             const TEngineProgress& installed = EngineServices().Progress();
-             const TEngineProgress& silent = fallback.Progress();
+             const TEngineProgress& installed = EngineServices().EngineProgress();
+             const TEngineProgress& silent = fallback.EngineProgress();
              return typeid(installed) == typeid(silent);
          }},
         {"Drawing.IconList",
@@ -435,7 +433,7 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(FoundationServices(), &TFoundationServices::ResetExportState)},
         {"Foundation.ResetBusyState",
          AtFallback(FoundationServices(), &TFoundationServices::ResetBusyState)},
-        {"Engine.Progress", AtFallback(EngineServices(), &TEngineServices::Progress)},
+        {"Engine.EngineProgress", AtFallback(EngineServices(), &TEngineServices::EngineProgress)},
         {"Geometry.DesignSize", AtFallback(GeometryServices(), &TGeometryServices::DesignSize)},
         {"Geometry.DesignExactContourSwitch",
          AtFallback(GeometryServices(), &TGeometryServices::DesignExactContourSwitch)},
@@ -585,7 +583,7 @@ std::vector<TOperationState> OperationStates() {
                     &TDesignSectionServices::SetUpStageHydrostatics)},
         {"Design.ResetTankModel",
          AtFallback(DesignServices().tanks.Get(), &TDesignTankServices::ResetTankModel)},
-        {"Trimming.DebugTrace", AtFallback(TrimmingServices(), &TTrimmingServices::DebugTrace)},
+        {"Trimming.DebugTraceLine", AtFallback(TrimmingServices(), &TTrimmingServices::DebugTraceLine)},
         {"Sections.OpenProgress",
          AtFallback(SectionServices().framework.Get(), &TSectionFrameworkServices::OpenProgress)},
         {"Sections.AdvanceProgress", AtFallback(SectionServices().framework.Get(),
@@ -600,8 +598,6 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankKind)},
         {"Sections.TankDamaged",
          AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankDamaged)},
-        {"Sections.TankGeometryValid",
-         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankGeometryValid)},
         {"Sections.TankId",
          AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankId)},
         {"Sections.TankSectionX",
@@ -633,8 +629,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::GetTankLevelGuess)},
         {"Sections.SetTankLevelGuess",
          AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::SetTankLevelGuess)},
-        {"Sections.CheckTankGeometry",
-         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::CheckTankGeometry)},
+        {"Sections.EnsureTankBuilt",
+         AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::EnsureTankBuilt)},
         {"Sections.TankCalibrated",
          AtFallback(SectionServices().tanks.Get(), &TSectionTankServices::TankCalibrated)},
         {"Sections.TankFullVolume",

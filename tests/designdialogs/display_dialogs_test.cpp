@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "design/design_state.h"
 #include "geometry/surface.h"
@@ -316,20 +317,30 @@ TEST_F(DisplayDialogs, WithRenderingOffOnlyTheSwitchIsStored) {
     EXPECT_EQ(SurfaceSettings().shadingMode, kRenderSimple);
 }
 
-TEST_F(DisplayDialogs, ABrightnessOutsideOneToTenBeepsAndStoresTheModesDefault) {
-    for (const char* text : {"x", "", "0", "11", "3 lux"}) {
-        SCOPED_TRACE(text);
+// A curvature mode's brightness that is no number or lies outside 1..10 is refused at OK with
+// a message naming the field; the dialog stays open with the text selected, and the mended
+// brightness is stored.
+TEST_F(DisplayDialogs, ARefusedBrightnessIsNamedAndKeptToBeMended) {
+    const char* kRange = "Brightness level must be between 1 and 10.";
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"x", "Brightness level is not a number."},
+        {"", "Brightness level is not a number."},
+        {"3 lux", "Brightness level is not a number."},
+        {"0", kRange},
+        {"11", kRange},
+    };
+    for (const auto& [typed, message] : kRefused) {
+        SCOPED_TRACE(typed);
         SetRendering(1, kRenderGaussian);
         DesignDrawingSettings().BrightnessLevel = 9.0;
-        const int beeps = platform::BeepCount();
         EXPECT_EQ(Rendering(
                       [&](platform::Window* w) {
-                          ASSERT_TRUE(platform::TypeIntoControl(w, kBrightness, text));
+                          ExpectRefusedAndKept(w, kBrightness, typed, 0, true, message);
+                          ASSERT_TRUE(platform::TypeIntoControl(w, kBrightness, "7.5"));
                       },
                       platform::kIdOk),
                   1);
-        EXPECT_GT(platform::BeepCount(), beeps);
-        EXPECT_DOUBLE_EQ(DesignDrawingSettings().BrightnessLevel, 4.0);
+        EXPECT_DOUBLE_EQ(DesignDrawingSettings().BrightnessLevel, 7.5);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "design/position_text.h"
 #include "foundation/string_list.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "tests/designdialogs/design_dialog_fixture.h"
 #include "tests/designdialogs/prism_hull.h"
 
@@ -116,7 +117,7 @@ TEST_F(GirthDialog, PositionOfAHalfGirthFromTheBowAndFromTheStern) {
     EXPECT_EQ(RunGirthDialog(), 1);
 }
 
-TEST_F(GirthDialog, FailuresGoIntoTheFieldConcerned) {
+TEST_F(GirthDialog, ASearchThatFailsSaysSoInTheFieldItWasToFill) {
     BuildPrism(0.0, 10.0, 1.0, 11.0, 3.0);
     const std::string beyond = PositionText(15.0);
     QueueDialogAnswer(
@@ -136,21 +137,52 @@ TEST_F(GirthDialog, FailuresGoIntoTheFieldConcerned) {
             EXPECT_EQ(FieldText(w, kPosition), Message(6));
             EXPECT_EQ(platform::BeepCount(), beeps + 1);
 
-            // Texts that are no length: "invalid dimension" there, the other field kept.
-            ASSERT_TRUE(platform::TypeIntoControl(w, kPosition, "abc"));
-            platform::ClickControl(w, kCalculateGirth);
-            EXPECT_EQ(FieldText(w, kPosition), Message(7));
-            EXPECT_EQ(FieldText(w, kGirth), "40");
-            ASSERT_TRUE(platform::TypeIntoControl(w, kPosition, "1"));
-            ASSERT_TRUE(platform::TypeIntoControl(w, kGirth, "abc"));
-            platform::ClickControl(w, kCalculatePosition);
-            EXPECT_EQ(FieldText(w, kGirth), Message(7));
-            EXPECT_EQ(FieldText(w, kPosition), "1");
-
             platform::PressKeyIn(w, platform::kKeyEscape);
         },
         platform::kIdOk);
     EXPECT_EQ(RunGirthDialog(), 0);
+}
+
+// A text that is no length is refused with a message naming its field; the dialog stays open,
+// the text stays selected, the other field keeps its own, and the mended text is calculated.
+TEST_F(GirthDialog, ATextThatIsNoLengthIsNamedAndKeptToBeMended) {
+    BuildPrism(0.0, 10.0, 1.0, 11.0, 3.0); // girth 4 + x
+    const struct {
+        int field, button, other;
+        const char* typed;
+        const char* message;
+        std::string mended;
+        int shown;        // the field the mended calculation fills
+        double expected;  // its value: the half-girth, or the design x
+    } kCases[] = {
+        {kPosition, kCalculateGirth, kGirth, "abc", "Position is not a number.",
+         PositionText(2.0), kGirth, 6.0},
+        {kPosition, kCalculateGirth, kGirth, "", "Position is not a number.", PositionText(5.0),
+         kGirth, 9.0},
+        {kGirth, kCalculatePosition, kPosition, "long", "Halfgirth is not a number.", "7.5",
+         kPosition, 3.5},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.message);
+        QueueDialogAnswer(
+            kTemplate,
+            [&](platform::Window* w) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, c.other, "40"));
+                ASSERT_TRUE(platform::TypeIntoControl(w, c.field, c.typed));
+                const int beeps = platform::BeepCount();
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                platform::ClickControl(w, c.button);
+                ExpectRefusedInWords(w, c.field, c.typed, c.message, beeps);
+                EXPECT_EQ(FieldText(w, c.other), "40");
+
+                ASSERT_TRUE(platform::TypeIntoControl(w, c.field, c.mended));
+                platform::ClickControl(w, c.button);
+                const double offset = c.shown == kPosition ? GetZeroPoint().x : 0.0;
+                EXPECT_NEAR(Shown(w, c.shown) + offset, c.expected, DesignSize() / 10000.0);
+            },
+            kFinished);
+        EXPECT_EQ(RunGirthDialog(), 1);
+    }
 }
 
 } // namespace

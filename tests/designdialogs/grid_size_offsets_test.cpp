@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/design_grid.h"
@@ -18,7 +19,6 @@
 #include "platform/window_probe.h"
 #include "tests/design/recording_services.h"
 #include "tests/designdialogs/design_dialog_fixture.h"
-#include "tests/foundation/function_clock.h"
 
 namespace {
 
@@ -35,14 +35,6 @@ constexpr int kStation = 5039;
 
 class SmallDesignDialogs : public DesignDialogFixture {
 protected:
-    void SetUp() override {
-        DesignDialogFixture::SetUp();
-        testsupport::UseClock(&testsupport::TickPerReading);
-    }
-    void TearDown() override {
-        testsupport::UseClock(nullptr);
-        DesignDialogFixture::TearDown();
-    }
     static int RunGridSize(const std::function<void(platform::Window*)>& act, int button) {
         QueueDialogAnswer(kGridSize, act, button);
         return RunGridSizeDialog();
@@ -82,37 +74,45 @@ TEST_F(SmallDesignDialogs, GridSizeOffKeepsTheSpacingAndOnStoresIt) {
     EXPECT_EQ(ZeroPointState().snapSwitch, 1);
 }
 
-// The smallest spacing, 0.1 mm, is kept as typed although three decimals of a metre would show
-// it as 0.
-TEST_F(SmallDesignDialogs, GridSizeRevertsASpacingOutOfRangeWithABeepAndAPause) {
-    const int beeps = platform::BeepCount();
-    RunGridSize(
-        [&](platform::Window* w) {
-            for (const char* typed : {"0.00005", "11", "fine"}) {
-                SCOPED_TRACE(typed);
-                const int readings = testsupport::TickClockReadings();
-                TypeAndLeave(w, kSpacing, typed, kOn);
-                EXPECT_EQ(FieldText(w, kSpacing), "0.001 m");
-                EXPECT_TRUE(FieldRejected(w, kSpacing));
-                EXPECT_GE(testsupport::TickClockReadings() - readings, kFieldRevertPause);
-            }
-            EXPECT_EQ(platform::BeepCount(), beeps + 3);
-            TypeAndLeave(w, kSpacing, "0.0001", kOn);
-            EXPECT_EQ(FieldText(w, kSpacing), "0.0001 m");
-        },
-        platform::kIdOk);
-    EXPECT_EQ(ZeroPointState().snapSize, 0.0001);
-    EXPECT_EQ(platform::BeepCount(), beeps + 3);
-
-    // A refused spacing typed just before OK: the stored one stays and OK goes on.
-    EXPECT_EQ(RunGridSize(
-                  [](platform::Window* w) {
-                      ASSERT_TRUE(platform::TypeIntoControl(w, kSpacing, "-1"));
-                  },
-                  platform::kIdOk),
-              1);
-    EXPECT_EQ(ZeroPointState().snapSize, 0.0001);
-    EXPECT_EQ(platform::BeepCount(), beeps + 4);
+// A spacing that is no length or lies outside 0.1 mm..10 m is refused with a message naming
+// the field and its range, left or read at OK alike: the dialog stays open with the text
+// selected, and the mended spacing is stored. The smallest, 0.1 mm, is kept as typed although
+// three decimals of a metre would show it as 0.
+TEST_F(SmallDesignDialogs, ARefusedSpacingIsNamedAndKeptToBeMended) {
+    const char* kInMetres = "Spacing must be between 0.0001 and 10 m.";
+    const struct {
+        std::int32_t unit;
+        const char* typed;
+        const char* message;
+        bool atOk;
+        const char* mended;
+        const char* shown;
+        double stored; // m
+    } kCases[] = {
+        {kLengthMetres, "0.00005", kInMetres, false, "0.0001", "0.0001 m", 0.0001},
+        {kLengthMetres, "11", kInMetres, true, "10", "10 m", 10.0},
+        {kLengthMetres, "fine", "Spacing is not a number.", false, "0.5", "0.5 m", 0.5},
+        {kLengthMetres, "", "Spacing is not a number.", true, "2", "2 m", 2.0},
+        {kLengthMillimetres, "-1", "Spacing must be between 0.1 and 10000 mm.", false, "0.1",
+         "0.1 mm", 0.0001},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        SetLengthUnit(c.unit);
+        ZeroPointState().snapSize = 0.001;
+        EXPECT_EQ(RunGridSize(
+                      [&](platform::Window* w) {
+                          ASSERT_TRUE(platform::ClickControl(w, kOn));
+                          ExpectRefusedAndKept(w, kSpacing, c.typed, kOn, c.atOk, c.message);
+                          EXPECT_EQ(ZeroPointState().snapSize, 0.001);
+                          TypeAndLeave(w, kSpacing, c.mended, kOn);
+                          EXPECT_FALSE(FieldRejected(w, kSpacing));
+                          EXPECT_EQ(FieldText(w, kSpacing), c.shown);
+                      },
+                      platform::kIdOk),
+                  1);
+        EXPECT_DOUBLE_EQ(ZeroPointState().snapSize, c.stored);
+    }
 }
 
 TEST_F(SmallDesignDialogs, CalculateOffsetsShowsFinerLengthsWhileOpenOnly) {
@@ -181,25 +181,45 @@ TEST_F(OffSelectDialog, TheSameStationClosesWithoutRedrawingANewOneRetitles) {
     EXPECT_EQ(services.titles, std::vector<std::string>{"13:Offsets - aft"});
 }
 
-TEST_F(OffSelectDialog, StationsOutsideTheGridAndNonIntegersKeepItOpen) {
+// A station outside the three of the grid or that is no whole number is refused with a
+// message naming the field and its range; the dialog stays open with the text selected, and
+// the mended station is taken.
+TEST_F(OffSelectDialog, ARefusedStationIsNamedAndKeptToBeMended) {
+    const char* kRange = "Station must be between 1 and 3.";
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"0", kRange},
+        {"4", kRange},
+        {"-1", kRange},
+        {"1.5", "Station must be a whole number."},
+        {"aft", "Station is not a number."},
+    };
+    QueueDialogAnswer(
+        kOffSelect,
+        [&](platform::Window* w) {
+            for (const auto& [typed, message] : kRefused) {
+                SCOPED_TRACE(typed);
+                ExpectRefusedAndKept(w, kStation, typed, 0, true, message);
+            }
+            EXPECT_EQ(OffsetsStation(), 2);
+            EXPECT_TRUE(services.titles.empty());
+            ASSERT_TRUE(platform::TypeIntoControl(w, kStation, "3"));
+        },
+        platform::kIdOk);
+    EXPECT_EQ(RunOffSelectDialog(), 1);
+    EXPECT_EQ(OffsetsStation(), 3);
+}
+
+TEST_F(SmallDesignDialogs, OffSelectWithoutStationsSaysSo) {
     QueueDialogAnswer(
         kOffSelect,
         [](platform::Window* w) {
-            for (const char* typed : {"0", "4", "-1"}) {
-                ASSERT_TRUE(platform::TypeIntoControl(w, kStation, typed));
-                ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-                EXPECT_TRUE(platform::ProbeControl(w, kStation).present) << typed;
-            }
-            ASSERT_TRUE(platform::TypeIntoControl(w, kStation, "1.5"));
             platform::QueueMessageAnswer(platform::kAnswerOk);
             ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-            EXPECT_EQ(platform::LastModalText(), "Please enter an integer.");
-            EXPECT_TRUE(FieldRejected(w, kStation));
+            EXPECT_EQ(platform::LastModalText(), "There are no stations to show the offsets of.");
+            EXPECT_TRUE(platform::ProbeControl(w, kStation).present);
         },
         platform::kIdCancel);
     EXPECT_EQ(RunOffSelectDialog(), 0);
-    EXPECT_EQ(OffsetsStation(), 2);
-    EXPECT_TRUE(services.titles.empty());
 }
 
 } // namespace

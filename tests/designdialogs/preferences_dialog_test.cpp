@@ -11,7 +11,6 @@
 #include "design/design_prefs.h"
 #include "design/design_state.h"
 #include "design/undo_manager.h"
-#include "designdialogs/grid_size_dialog.h"
 #include "designdialogs/preferences_dialog.h"
 #include "foundation/registry.h"
 #include "geometry/surface.h"
@@ -22,7 +21,6 @@
 #include "platform/window_probe.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/designdialogs/design_dialog_fixture.h"
-#include "tests/foundation/function_clock.h"
 #include "views/sectional_area.h"
 
 namespace {
@@ -75,10 +73,8 @@ protected:
     void SetUp() override {
         DesignDialogFixture::SetUp();
         ResetPrefs();
-        testsupport::UseClock(&testsupport::TickPerReading);
     }
     void TearDown() override {
-        testsupport::UseClock(nullptr);
         ResetPrefs();
         DesignDialogFixture::TearDown();
     }
@@ -129,10 +125,11 @@ TEST_F(PreferencesDialog, OpensOnTheCurrentSettingsWithTheToleranceSelected) {
 TEST_F(PreferencesDialog, CurvatureMustLieAboveZeroAndAtMostAThousandPercent) {
     Run(
         [this](platform::Window* w) {
-            for (const char* typed : {"0", "-5", "1000.01", "wide"}) {
+            for (const char* typed : {"0", "-5", "1000.01"}) {
                 SCOPED_TRACE(typed);
                 TypeRefused(w, kCurvature, typed, kCurvatureMessage);
             }
+            TypeRefused(w, kCurvature, "wide", "Curvature Scaling Factor is not a number.");
             TypeAndLeave(w, kCurvature, "1000", kSmall);
         },
         platform::kIdOk);
@@ -186,26 +183,46 @@ TEST_F(PreferencesDialog, AStoredStationCountOffTheListOpensAsThirtyNine) {
     EXPECT_EQ(GetSACStationCount(), 39);
 }
 
-TEST_F(PreferencesDialog, AToleranceOutsideTheKernelsRangeGoesBackWithABeep) {
-    const int beeps = platform::BeepCount();
-    Run(
-        [&](platform::Window* w) {
-            for (const char* typed : {"0.006", "0.000005", "fine"}) {
-                SCOPED_TRACE(typed);
-                const int readings = testsupport::TickClockReadings();
-                TypeAndLeave(w, kTolerance, typed, kCurvature);
-                EXPECT_EQ(FieldText(w, kTolerance), "0.2 mm");
-                EXPECT_TRUE(FieldRejected(w, kTolerance));
-                EXPECT_GE(testsupport::TickClockReadings() - readings, kFieldRevertPause);
-            }
-            EXPECT_EQ(platform::BeepCount(), beeps + 3);
-            TypeAndLeave(w, kTolerance, "0.00035", kCurvature);
-            EXPECT_EQ(FieldText(w, kTolerance), "0.35 mm");
-            EXPECT_EQ(GetSurfaceTolerance(), 0.0002); // not before OK
-        },
-        platform::kIdOk);
-    EXPECT_EQ(GetSurfaceTolerance(), 0.00035);
-    EXPECT_EQ(DesignPrefValues().surfaceTolerance, 0.00035);
+// A tolerance the surfaces refuse (outside 0.01..5 mm) or that is no length gets a message
+// naming the field and the range in the unit the tolerance shows in; the text stays selected
+// to be mended, and only OK applies the mended one.
+TEST_F(PreferencesDialog, ARefusedToleranceIsNamedAndKeptToBeMended) {
+    const struct {
+        std::int32_t unit;
+        const char* typed;
+        const char* message;
+        const char* mended;
+        const char* shown;
+        double tolerance; // m
+    } kCases[] = {
+        {kLengthMetres, "0.006", "Contour Tolerance must be between 0.01 and 5 mm.", "0.00035",
+         "0.35 mm", 0.00035},
+        {kLengthMetres, "0.000005", "Contour Tolerance must be between 0.01 and 5 mm.",
+         "0.005", "5 mm", 0.005},
+        {kLengthMetres, "fine", "Contour Tolerance is not a number.", "0.02 mm", "0.02 mm",
+         0.00002},
+        // in feet and inches the tolerance shows in inches: 0.00001 m and 0.005 m rounded
+        // inward, 0.0004 and 0.1968 in
+        {kLengthFeetInches, "1", "Contour Tolerance must be between 0.0004 and 0.1968 in.", "0.1 in",
+         "0.1 in", 0.00254},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        ResetPrefs();
+        SetSurfaceTolerance(kDefaultSurfaceTolerance, 1);
+        SetLengthUnit(c.unit);
+        Run(
+            [&](platform::Window* w) {
+                ExpectRefusedAndKept(w, kTolerance, c.typed, kCurvature, false, c.message);
+                TypeAndLeave(w, kTolerance, c.mended, kCurvature);
+                EXPECT_FALSE(FieldRejected(w, kTolerance));
+                EXPECT_EQ(FieldText(w, kTolerance), c.shown);
+                EXPECT_EQ(GetSurfaceTolerance(), kDefaultSurfaceTolerance); // not before OK
+            },
+            platform::kIdOk);
+        EXPECT_NEAR(GetSurfaceTolerance(), c.tolerance, 1e-15);
+        EXPECT_NEAR(DesignPrefValues().surfaceTolerance, c.tolerance, 1e-15);
+    }
 }
 
 // Every setting changed, then one field refused at OK: nothing is stored, whichever field.
@@ -218,7 +235,7 @@ TEST_F(PreferencesDialog, ARefusedOkStoresNoSetting) {
     } cases[] = {
         {kUndo, "1", kUndoMessage},
         {kCurvature, "0", kCurvatureMessage},
-        {kTolerance, "1", nullptr},
+        {kTolerance, "1", "Contour Tolerance must be between 0.01 and 5 mm."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -232,13 +249,9 @@ TEST_F(PreferencesDialog, ARefusedOkStoresNoSetting) {
                           ASSERT_TRUE(platform::TypeIntoControl(w, kCurvature, "50"));
                           ASSERT_TRUE(platform::TypeIntoControl(w, kUndo, "20"));
                           ASSERT_TRUE(platform::TypeIntoControl(w, c.id, c.text));
-                          if (c.message != nullptr) {
-                              platform::QueueMessageAnswer(platform::kAnswerOk);
-                          }
+                          platform::QueueMessageAnswer(platform::kAnswerOk);
                           ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-                          if (c.message != nullptr) {
-                              EXPECT_EQ(platform::LastModalText(), c.message);
-                          }
+                          EXPECT_EQ(platform::LastModalText(), c.message);
                           EXPECT_TRUE(FieldRejected(w, c.id)); // still open
                       },
                       platform::kIdCancel),

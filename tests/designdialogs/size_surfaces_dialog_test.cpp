@@ -1,7 +1,7 @@
 // Size Surfaces headless through the answer queue on the Wigley sample (L 100, B 10, T 6.25,
 // zero point at the aft perpendicular and the baseline): the opening sizes, typed sizes with
 // proportional scaling, scaling about the zero point on OK, the markers, spinning in another
-// unit, the texts that are put back and the zero entries OK refuses.
+// unit, and the texts refused in words to be mended.
 #include "designdialogs/size_surfaces_dialog.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "samples/sample_designs.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/designdialogs/choice_surfaces.h"
+#include "tests/document/dialog_fixture.h" // ExpectRefusedAndKept, TypeAndLeave
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -143,41 +144,57 @@ TEST_F(SizeSurfacesDialog, SpinAndTextsInMillimetres) {
                           platform::ClickSpinArrow(w, 5054, true);
                           EXPECT_NEAR(Shown(w, kLength), 100.0001, 1e-9);
                           platform::TypeIntoControl(w, kLength, "0.1");
+                          // a step down to 0 is not taken: a beep, no change
                           platform::ClickSpinArrow(w, 5054, false);
                           EXPECT_NEAR(Shown(w, kLength), 0.0001, 1e-12);
-                          const std::string beam = platform::ProbeControl(w, kBeam).text;
-                          platform::TypeIntoControl(w, kBeam, "x");
-                          EXPECT_EQ(platform::ProbeControl(w, kBeam).text, beam);
-                          platform::TypeIntoControl(w, kDepth, "0");
-                          EXPECT_EQ(platform::ProbeControl(w, kDepth).text, "0");
-                          platform::FocusControl(w, kLength);
-                          EXPECT_NEAR(Shown(w, kDepth), 6.25, 1e-9);
                       },
                       platform::kIdCancel);
     EXPECT_FALSE(RunSizeSurfacesDialog());
     EXPECT_EQ(platform::BeepCount(), beeps + 1);
 }
 
-TEST_F(SizeSurfacesDialog, ZeroEntriesAndNoChoice) {
+TEST_F(SizeSurfacesDialog, NoChoiceShowsZerosAndOkChangesNothing) {
     const TDesignState before = DesignState();
-    // The only surface unticked: zeros, and OK changes nothing.
     QueueDialogAnswer(5050, Click(5070, {0}, ExpectSizes(0, 0, 0)), platform::kIdOk);
     EXPECT_TRUE(RunSizeSurfacesDialog());
     EXPECT_EQ(DesignState(), before);
     EXPECT_FALSE(CanUndo());
+}
 
-    QueueDialogAnswer(5050,
-                      [](platform::Window* w) {
-                          platform::TypeIntoControl(w, kBeam, "0");
-                          platform::QueueMessageAnswer(kAlertAnswerOk);
-                          platform::ClickControl(w, platform::kIdOk);
-                          EXPECT_EQ(platform::LastModalText(), GetIndString(141, 1));
-                          EXPECT_TRUE(platform::ProbeControl(w, kBeam).focused);
-                      },
-                      platform::kIdCancel);
-    EXPECT_FALSE(RunSizeSurfacesDialog());
-    EXPECT_EQ(DesignState(), before);
-    EXPECT_FALSE(CanUndo());
+// A size that is no length, or one typed as 0 or below or beyond 1e6 m, is refused with a
+// message naming the field, left or read at OK alike; the dialog stays open with the text
+// selected, and the mended size is taken (L 100, B 10, T 6.25).
+TEST_F(SizeSurfacesDialog, ARefusedSizeIsNamedAndKeptToBeMended) {
+    const char* kRange = " must be more than 0 and at most 1000000 m.";
+    const struct {
+        int field, next;
+        const char* typed;
+        std::string message;
+        bool atOk;
+        const char* mended;
+        double length, beam, depth; // the sizes the mended text gives
+    } kCases[] = {
+        {kBeam, kDepth, "x", "Beam is not a number.", false, "20", 100, 20, 6.25},
+        {kLength, kBeam, "", "Length is not a number.", true, "50", 50, 10, 6.25},
+        {kDepth, kLength, "0", std::string("Depth") + kRange, false, "12.5", 100, 10, 12.5},
+        {kLength, kBeam, "-5", std::string("Length") + kRange, true, "150", 150, 10, 6.25},
+        {kBeam, kDepth, "2e6", std::string("Beam") + kRange, false, "5", 100, 5, 6.25},
+    };
+    const TDesignState before = DesignState();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        QueueDialogAnswer(
+            5050,
+            [&](platform::Window* w) {
+                ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk, c.message);
+                TypeAndLeave(w, c.field, c.mended, c.next);
+                EXPECT_FALSE(FieldRejected(w, c.field));
+                ExpectSizes(c.length, c.beam, c.depth)(w);
+            },
+            platform::kIdCancel);
+        EXPECT_FALSE(RunSizeSurfacesDialog());
+        EXPECT_EQ(DesignState(), before);
+    }
 }
 
 TEST(SizeSurfacesParts, RatiosAndCombinedLengths) {

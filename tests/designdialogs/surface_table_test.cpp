@@ -382,14 +382,12 @@ TEST_F(SurfaceTable, ThicknessReadsInTheLengthUnitAndKeepsAMatchingMaterial) {
         EXPECT_EQ(GetSurface(kHull)->material, c.material);
     }
 
-    // A typed name the library does not know beeps and leaves the material.
+    // A typed name the library does not know is refused in words; the material stays.
     Type(kHull, col::material, "Alloy");
-    const int before = platform::BeepCount();
-    BrowserCell typed;
-    typed.text = "Oak";
-    source.SetCell(kHull, col::material, &typed);
+    EXPECT_EQ(TypeRefused(kHull, col::material, "Oak"),
+              "Material \"Oak\" is not in the materials library.");
     EXPECT_EQ(GetSurface(kHull)->material, 502);
-    EXPECT_GT(platform::BeepCount(), before);
+    EXPECT_EQ(Shown(kHull, col::material), "Alloy");
 }
 
 TEST_F(SurfaceTable, WithoutALibraryTheMaterialListIsEmpty) {
@@ -428,13 +426,16 @@ TEST_F(SurfaceTable, ColourAndTransparency) {
     EXPECT_EQ(GetSurface(kHull)->colour.red, 0xFFFF);
     EXPECT_EQ(GetSurface(kHull)->colour.green, 0);
     EXPECT_EQ(GetSurface(kHull)->colour.blue, 0xFFFF);
+    // not 12 hexadecimal digits: refused in words, the colour kept
     for (const char* bad : {"12AB", "GGGG0000FFFF", "FFFF0000FFFF00"}) {
         SCOPED_TRACE(bad);
-        const int beeps = platform::BeepCount();
+        platform::QueueMessageAnswer(platform::kAnswerOk);
         TypeColour(kHull, bad);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+        EXPECT_EQ(platform::LastModalText(),
+                  "Colour must be 12 hexadecimal digits, four for each of red, green and blue.");
         EXPECT_EQ(GetSurface(kHull)->colour.red, 0xFFFF);
         EXPECT_EQ(GetSurface(kHull)->colour.green, 0);
-        EXPECT_GT(platform::BeepCount(), beeps);
     }
 
     Type(kHull, col::transparency, "50");

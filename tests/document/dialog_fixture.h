@@ -10,6 +10,7 @@
 #include "platform/answers.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "tests/support/dialog_answers.h"
@@ -29,6 +30,34 @@ inline bool FieldRejected(platform::Window* dialog, int id) {
     const platform::ControlView view = platform::ProbeControl(dialog, id);
     return view.focused && view.selectionStart == 0 &&
            view.selectionEnd == static_cast<int>(view.text.size());
+}
+
+// After an entry refused with a message that the queue answered: that message was shown, and
+// the dialog is still open with the typed text kept and selected, without a beep since beeps.
+inline void ExpectRefusedInWords(platform::Window* dialog, int id, const std::string& typed,
+                                 const std::string& message, int beeps) {
+    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+    EXPECT_EQ(platform::LastModalText(), message);
+    EXPECT_TRUE(platform::ProbeControl(dialog, id).present) << "still open";
+    EXPECT_EQ(FieldText(dialog, id), typed);
+    EXPECT_TRUE(FieldRejected(dialog, id));
+    EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
+}
+
+// A refused entry as a person meets it: the text typed into the field and read on leaving it
+// for next (or at OK when atOk) with one message answer queued. Expects that message, the
+// dialog still open, the text kept and selected to be mended, and no beep.
+inline void ExpectRefusedAndKept(platform::Window* dialog, int id, const std::string& text,
+                                 int next, bool atOk, const std::string& message) {
+    const int beeps = platform::BeepCount();
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    if (atOk) {
+        ASSERT_TRUE(platform::TypeIntoControl(dialog, id, text));
+        ASSERT_TRUE(platform::ClickControl(dialog, platform::kIdOk));
+    } else {
+        TypeAndLeave(dialog, id, text, next);
+    }
+    ExpectRefusedInWords(dialog, id, text, message, beeps);
 }
 
 class DialogFixture : public testing::Test {

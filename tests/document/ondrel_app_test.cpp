@@ -142,7 +142,7 @@ TEST_F(OndrelApp, StartsWithItsWindowsBarsMenuIconsAndUnitSettings) {
     EXPECT_EQ(info.titleText, "Corvalind");
     EXPECT_EQ(info.statusFlag, 1);
     EXPECT_EQ(info.titleColour, platform::MakeColour(0, 0, 128));
-    EXPECT_EQ(info.statusColour, platform::MakeColour(191, 191, 191));
+    EXPECT_EQ(info.statusColour, platform::MakeColour(0, 0, 128));
     ASSERT_TRUE(app.InitInstance({}));
     for (const std::int16_t id : {std::int16_t{1}, kResultsWindowId, kGraphWindowId}) {
         EXPECT_NE(GetViewWindow(id), nullptr) << id;

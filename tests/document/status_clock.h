@@ -36,7 +36,7 @@ inline std::uint32_t ReadClock() {
 }
 
 struct THookedEngine : ScopedServices<TEngineServices, SetEngineServices> {
-    TEngineProgress& Progress() override { return EngineProgressHooks(); }
+    TEngineProgress& EngineProgress() override { return ::EngineProgress(); }
 };
 
 // The clock read by the busy state, over a main window whose status bar shows "Ready"; the

@@ -109,8 +109,7 @@ TEST_F(FillPatternsTest, TheRingReusesItsSlotAfterTwentyCalls) {
 }
 
 TEST_F(FillPatternsTest, PatternBytesTravelThroughTheFileByteForByte) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "corvalind-pattern-bytes").string();
+    const std::string path = testing::TempDir() + "pattern-bytes"; // this run's own folder
     PatternBytes bytes{};
     SetPatternBit(&bytes, 1, 1);
     SetPatternBit(&bytes, 8, 8);

@@ -20,7 +20,7 @@ namespace {
 class TRecordingProgress final : public TEngineProgress,
                                  public ScopedServices<TEngineServices, SetEngineServices> {
 public:
-    TEngineProgress& Progress() override { return *this; }
+    TEngineProgress& EngineProgress() override { return *this; }
     void Start(const std::string& title, const std::string& message, int steps) override {
         events.push_back("start " + title + " | " + message + " | " + std::to_string(steps));
     }

@@ -25,7 +25,7 @@ inline constexpr double kWigleyKg = 3.0; // G above the keel, m: GM_T about 2.3 
 class TTestProgress final : public TEngineProgress,
                             public ScopedServices<TEngineServices, SetEngineServices> {
 public:
-    TEngineProgress& Progress() override { return *this; }
+    TEngineProgress& EngineProgress() override { return *this; }
 
     void Start(const std::string& t, const std::string& m, int s) override {
         ++starts;

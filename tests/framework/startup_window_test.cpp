@@ -19,10 +19,11 @@ namespace {
 
 using StartupWindowTest = MainWindowFixture;
 
+// The picture pane's pixels (the dialog's own surface is not shown).
 platform::PixelImage Shown(const TStartupHost& host) {
-    platform::Window* w = host.startupWindow->GetSafeHwnd();
-    w->UpdateNow();
-    return testsupport::PixelsOf(w->Surface().Device());
+    platform::Window* pane = host.startupWindow->PicturePane();
+    pane->UpdateNow();
+    return testsupport::PixelsOf(pane->Surface().Device());
 }
 
 // The box holding every pixel that differs; empty when none does.
@@ -88,7 +89,9 @@ TEST_F(StartupWindowTest, AClickClosesTheWindowAndLaterTextsAreIgnored) {
     platform::Window* w = host.startupWindow->GetSafeHwnd();
     platform::SendMessageTo(w, platform::kWmSetCursor, reinterpret_cast<std::uintptr_t>(w), 1);
     EXPECT_EQ(w->Surface().Cursor(), platform::LoadCursor(32650));
-    platform::PostMouseEvent(w, platform::ProbeMouse::kClick, platform::ProbeButton::kLeft, 20, 20);
+    // on the picture, which covers the window
+    platform::PostMouseEvent(host.startupWindow->PicturePane(), platform::ProbeMouse::kClick,
+                             platform::ProbeButton::kLeft, 20, 20);
     platform::ProcessPendingEvents();
     EXPECT_FALSE(host.startupWindow->Running());
     ShowStartupStatus(&host, "Creating windows");

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -360,8 +359,7 @@ TEST(Picture, PngAndSvgForms) {
     EXPECT_EQ(picture.Bounds().left, 0); // from what was drawn
     EXPECT_EQ(picture.Bounds().right, 120);
     const std::vector<std::uint8_t> png = platform::PictureAsPng(picture);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "corvalind-picture-test.png").string();
+    const std::string path = testing::TempDir() + "picture.png"; // this run's own folder
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     int w = 0;

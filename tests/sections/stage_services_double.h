@@ -30,7 +30,7 @@ struct TStageServicesDouble final : TSectionServices {
     int TankCount() override { return static_cast<int>(tanks.size()); }
     int TankKind(int t) override { return tanks[t - 1].kind; }
     bool TankDamaged(int t) override { return tanks[t - 1].damaged; }
-    bool TankGeometryValid(int t) override { return tanks[t - 1].valid; }
+    bool EnsureTankBuilt(int t) override { return tanks[t - 1].valid; }
     std::int32_t TankId(int t) override { return tanks[t - 1].id; }
     void UpdateTankStageSections(int t, double, const TStageMatrix&, const TStageMatrix&,
                                  const TStageMatrix&, int, int) override {

@@ -65,7 +65,7 @@ struct TBoxTank final : TSectionServices {
         levelFraction = f;
         levelStored = true;
     }
-    bool CheckTankGeometry(int) override { return true; }
+    bool EnsureTankBuilt(int) override { return true; }
     bool calibrated = false;
     bool TankCalibrated(int) override { return calibrated; }
     double TankFullVolume(int) override { return permeability * length * breadth * depth; }

@@ -183,27 +183,20 @@ TEST_F(ConditionDialogs, TheWaterLineTakesTwelveStepsPerWaveWithinTwentyAndAHund
     EXPECT_EQ(WaveStepCount(), 100);
 }
 
-// A wave length of 0 would divide the steps and the surface by 0: refused with its range on
-// leaving the field and at OK, the previous length back, and the preview still drawn.
+// A wave length of 0 would divide the steps and the surface by 0: refused at OK, the typed text
+// kept, the length unchanged and the preview still drawn.
 TEST_F(ConditionDialogs, AWaveLengthOfZeroIsRefusedAndThePreviewStillDraws) {
     WaterSurface().kind = water_kind::sine;
-    const std::string message = "Wave Length must be between 0.001 and 1000000 m.";
     QueueDialogAnswer(
         kWaveform,
         [&](platform::Window* w) {
-            platform::QueueMessageAnswer(platform::kAnswerOk);
-            TypeAndLeave(w, kLength, "0", kPhase);
-            EXPECT_EQ(platform::LastModalText(), message);
-            EXPECT_EQ(FieldText(w, kLength), "20 m");
-            EXPECT_TRUE(FieldRejected(w, kLength));
-            EXPECT_DOUBLE_EQ(WaterSurface().wavelength, 20.0);
-
             ASSERT_TRUE(platform::TypeIntoControl(w, kLength, "0"));
             platform::QueueMessageAnswer(platform::kAnswerOk);
             ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
             EXPECT_TRUE(platform::ProbeControl(w, kLength).present); // still open
-            EXPECT_EQ(platform::LastModalText(), message);
-            EXPECT_EQ(FieldText(w, kLength), "20 m");
+            EXPECT_EQ(platform::LastModalText(),
+                      "Wave Length must be between 0.001 and 1000000 m.");
+            EXPECT_EQ(FieldText(w, kLength), "0");
             EXPECT_DOUBLE_EQ(WaterSurface().wavelength, 20.0);
             EXPECT_GT(testsupport::CountColour(PreviewPixels(w, kWavePreview), kWaterPixel), 0);
         },
@@ -211,20 +204,17 @@ TEST_F(ConditionDialogs, AWaveLengthOfZeroIsRefusedAndThePreviewStillDraws) {
     EXPECT_EQ(RunWaveformDialog(), 0);
 }
 
-TEST_F(ConditionDialogs, ThePhaseIsHeldWithinZeroAndOneOnLeavingAndAtOk) {
+TEST_F(ConditionDialogs, ThePhaseIsTakenOnLeavingAndBecomesTheOffsetAtOk) {
     WaterSurface().kind = water_kind::sine;
     QueueDialogAnswer(
         kWaveform,
         [](platform::Window* w) {
             EXPECT_EQ(FieldText(w, kPhase), "0.00");
-            TypeAndLeave(w, kPhase, "1.7", kHeight);
-            EXPECT_EQ(FieldText(w, kPhase), "1.00");
-            EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 1.0);
-            TypeAndLeave(w, kPhase, "-0.2", kHeight);
-            EXPECT_EQ(FieldText(w, kPhase), "0.00");
-            EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 0.0);
+            TypeAndLeave(w, kPhase, "0.7", kHeight);
+            EXPECT_EQ(FieldText(w, kPhase), "0.70");
+            EXPECT_DOUBLE_EQ(WaterSurface().wavePhase, 0.7);
             EXPECT_DOUBLE_EQ(WaterSurface().wavePhaseOffset, 0.0);
-            ASSERT_TRUE(platform::TypeIntoControl(w, kPhase, "1.7"));
+            ASSERT_TRUE(platform::TypeIntoControl(w, kPhase, "1"));
             ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
         },
         platform::kIdOk);
@@ -243,15 +233,63 @@ TEST_F(ConditionDialogs, TheWaveHeightIsTwiceTheAmplitude) {
             TypeAndLeave(w, kHeight, "3", kLength);
             EXPECT_DOUBLE_EQ(WaterSurface().amplitude, 1.5);
             EXPECT_EQ(FieldText(w, kHeight), "3 m");
-            platform::QueueMessageAnswer(platform::kAnswerOk);
-            TypeAndLeave(w, kHeight, "high", kLength);
-            EXPECT_EQ(platform::LastModalText(),
-                      "Wave Height must be between 0 and 1000000 m.");
-            EXPECT_EQ(FieldText(w, kHeight), "3 m");
         },
         platform::kIdOk);
     EXPECT_EQ(RunWaveformDialog(), 1);
     EXPECT_DOUBLE_EQ(WaterSurface().amplitude, 1.5);
+}
+
+// A size, position or phase that does not read, or lies outside its range, is refused with a
+// message naming the field by its label; the text stays, selected, to be mended, the setting
+// keeps its value, and the mended text is taken. Left or read at OK alike.
+TEST_F(ConditionDialogs, ARefusedEntryIsNamedAndKeptToBeMended) {
+    struct Case {
+        int templateId, field, next;
+        const char* typed;
+        const char* message;
+        const char* mended;
+        bool atOk; // typed and read at OK rather than left
+        const char* shown; // the mended text as taken
+    };
+    const Case kCases[] = {
+        {kWaveform, kHeight, kLength, "high", "Wave Height is not a number.", "3", false, "3 m"},
+        {kWaveform, kHeight, kLength, "-2", "Wave Height must be between 0 and 1000000 m.", "2",
+         true, "2 m"},
+        {kWaveform, kLength, kPhase, "4 x", "Wave Length is not a number.", "50", false, "50 m"},
+        {kWaveform, kPhase, kHeight, "1.7", "Phase offset must be between 0 and 1.", "0.5",
+         false, "0.50"},
+        {kWaveform, kPhase, kHeight, "half", "Phase offset is not a number.", "0.25", true,
+         "0.25"},
+        {kGrounding, kCentre1, kLength1, "mid", "Centre of Contact is not a number.", "30", false,
+         "30 m"},
+        {kGrounding, kLength2, kDepth2, "-1", "Length of Contact must be between 0 and 1000000 m.",
+         "20", true, "20 m"},
+        {kGrounding, kDepth1, kCentre1, "2e7", "Depth 1 must be between -1000000 and 1000000 m.",
+         "5", false, "5 m"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        WaterSurface().kind = water_kind::sine;
+        StageModule().grounding.mode = 2;
+        const WaterSurfaceRecord water = WaterSurface();
+        const TGroundingState ground = StageModule().grounding;
+        QueueDialogAnswer(
+            c.templateId,
+            [&](platform::Window* w) {
+                ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk, c.message);
+                EXPECT_EQ(WaterSurface().amplitude, water.amplitude);
+                EXPECT_EQ(WaterSurface().wavelength, water.wavelength);
+                EXPECT_EQ(WaterSurface().wavePhase, water.wavePhase);
+                for (int k = 0; k < 6; ++k) {
+                    EXPECT_EQ(StageModule().grounding.values[k], ground.values[k]);
+                }
+                TypeAndLeave(w, c.field, c.mended, c.next);
+                EXPECT_FALSE(FieldRejected(w, c.field));
+                EXPECT_EQ(FieldText(w, c.field), c.shown);
+            },
+            platform::kIdCancel);
+        EXPECT_EQ(c.templateId == kWaveform ? RunWaveformDialog() : RunGroundingDialog(), 0);
+    }
 }
 
 // Cancel, and a declined results gate at OK, give back the kind and the four wave values.
@@ -428,11 +466,6 @@ TEST_F(ConditionDialogs, ContactsAreTypedFromTheZeroPointAndTheDesignWaterline) 
             TypeAndLeave(w, kLength2, "20", kDepth2);
             TypeAndLeave(w, kDepth2, "5.5", kCentre1);
             EXPECT_EQ(FieldText(w, kDepth2), "5.5 m");
-            platform::QueueMessageAnswer(platform::kAnswerOk);
-            TypeAndLeave(w, kLength2, "-1", kCentre1);
-            EXPECT_EQ(platform::LastModalText(),
-                      "Length of Contact must be between 0 and 1000000 m.");
-            EXPECT_EQ(FieldText(w, kLength2), "20 m");
         },
         platform::kIdOk);
     EXPECT_EQ(RunGroundingDialog(), 1);

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "design/position_text.h"
 #include "foundation/display_units.h"
 #include "foundation/value_text.h"
+#include "platform/message_box.h"
 #include "sections/section_modules.h"
 #include "sections/stage_hydrostatics.h"
 #include "sections/stage_records.h"
@@ -364,20 +366,59 @@ TEST_F(CriteriaDialogs, BoxesWithoutFieldsToggleOnlyTheirRule) {
     }
 }
 
-TEST_F(CriteriaDialogs, ABadAreaTextBeepsOnceAndShowsZero) {
-    StabilityCriteria(8).enabled = 1;
-    StabilityCriteria(8).param2 = 40.0;
-    QueueDialogAnswer(
-        5117,
-        [](platform::Window* w) {
-            const int beeps = platform::BeepCount();
-            TypeAndLeave(w, 5125, "wide", 5124);
-            EXPECT_EQ(platform::BeepCount(), beeps + 1);
-            EXPECT_EQ(FieldText(w, 5125), AreaToString(0.0, GetLengthUnit(), 2, true, true, false));
-        },
-        platform::kIdOk);
-    EXPECT_EQ(RunUSNavyCriteriaDialog(), 1);
-    EXPECT_EQ(StabilityCriteria(8).param2, 0.0);
+// A plain number, coefficient, area or length that does not read, or a length beyond the
+// engine's 1e6 m, is refused with a message naming the field; the text stays, selected, to be
+// mended, and the mended text is taken. Left or read at OK alike; Cancel then stores nothing.
+TEST_F(CriteriaDialogs, ARefusedEntryIsNamedAndKeptToBeMended) {
+    const std::string metres = FormatLengthText(3.0);
+    const std::string area = AreaToString(40.0, GetLengthUnit(), 2, true, true, false);
+    struct Case {
+        int templateId;
+        int (*run)();
+        int field, next;
+        const char* typed;
+        const char* message;
+        const char* mended;
+        std::string shown; // the mended text as taken
+        bool atOk = false; // typed and read at OK rather than left
+    };
+    const Case kCases[] = {
+        {5119, RunCustomCriteriaDialog, 5127, 5128, "level",
+         "Equilibrium Heel Angle is not a number.", "12", "12"},
+        {5119, RunCustomCriteriaDialog, 5138, 5129, "40 deg", "First Area to is not a number.",
+         "40", "40", true},
+        {5119, RunCustomCriteriaDialog, 5128, 5127, "wide", "Area to GZmax is not a number.",
+         "5.5", "5.5"},
+        {5115, RunHeelingArmDialog, 5124, 5125, "4 x", "Heel Arm1 is not a number.", "2", "2"},
+        {5123, RunUSLCriteriaDialog, 5131, 5130, "far", "Distance from CL is not a number.",
+         "3", metres},
+        {5123, RunUSLCriteriaDialog, 5135, 5133, "2e6",
+         "Centre above Baseline must be between -1000000 and 1000000 m.", "3", metres, true},
+        {5117, RunUSNavyCriteriaDialog, 5125, 5124, "wide",
+         "Extra Windage Area is not a number.", "40", area},
+        {5122, RunMARPOLCriteriaDialog, 5131, 5129, "low",
+         "Residual Righting Lever is not a number.", "3", metres},
+        {5110, RunIMOCriteriaDialog, 5123, 5119, "steep", "Angle of GZ max is not a number.",
+         "25", "25", true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        for (int n = 1; n <= kCriteriaCount; ++n) {
+            StabilityCriteria(n).enabled = 1; // every field enabled, to type or leave for
+        }
+        const std::vector<CriterionSetting> before = AllRecords();
+        QueueDialogAnswer(
+            c.templateId,
+            [&](platform::Window* w) {
+                ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk, c.message);
+                TypeAndLeave(w, c.field, c.mended, c.next);
+                EXPECT_FALSE(FieldRejected(w, c.field));
+                EXPECT_EQ(FieldText(w, c.field), c.shown);
+            },
+            platform::kIdCancel);
+        EXPECT_EQ(c.run(), 0);
+        EXPECT_TRUE(SameBytes(AllRecords(), before));
+    }
 }
 
 TEST_F(CriteriaDialogs, OkRecountsTheCriteriaTableRowsAndCancelLeavesThem) {
@@ -519,22 +560,28 @@ TEST_F(CriteriaDialogs, ErrorValuesShowPercentagesAndKeepTheDefaults) {
     }
 }
 
-TEST_F(CriteriaDialogs, ErrorValuesOutsideTheirRangeBeepAndTakeTheLimit) {
+// A percentage outside its field's range, or a text that is no number, is refused with a
+// message naming the field and its range, kept to be mended; the mended value is stored at OK.
+TEST_F(CriteriaDialogs, ErrorValuesOutsideTheirRangeAreRefusedInWords) {
     struct Case {
         int field;
         const char* typed;
-        bool beeps;
-        const char* shown;
+        const char* message; // empty: taken
+        const char* mended;
         double TPrecisionSettings::*setting;
-        double stored;
+        double stored; // 100 / the percentage taken
     };
     const Case kCases[] = {
-        {5143, "0.5", true, "0.1", &TPrecisionSettings::displacement, 1000.0},
-        {5144, "0", true, "0.00001", &TPrecisionSettings::trim, 1e7},
-        {5145, "0.05", false, "0.05", &TPrecisionSettings::heel, 2000.0},
-        {5146, "2", true, "1", &TPrecisionSettings::worstDisplacement, 100.0},
-        {5147, "abc", true, "0.001", &TPrecisionSettings::worstTrim, 100000.0},
-        {5148, "0,5", false, "0.5", &TPrecisionSettings::worstHeel, 200.0},
+        {5143, "0.5", "Ideal displacement must be between 0.00001 and 0.1 %.", "0.1",
+         &TPrecisionSettings::displacement, 1000.0},
+        {5144, "0", "Ideal trim (LCG-LCB) must be between 0.00001 and 0.1 % of LPP.", "0.00001",
+         &TPrecisionSettings::trim, 1e7},
+        {5145, "0.05", "", "", &TPrecisionSettings::heel, 2000.0},
+        {5146, "2", "Worst case displacement must be between 0.001 and 1 %.", "1",
+         &TPrecisionSettings::worstDisplacement, 100.0},
+        {5147, "abc", "Worst case trim (LCG-LCB) is not a number.", "0.001",
+         &TPrecisionSettings::worstTrim, 100000.0},
+        {5148, "0,5", "", "", &TPrecisionSettings::worstHeel, 200.0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.typed);
@@ -542,10 +589,20 @@ TEST_F(CriteriaDialogs, ErrorValuesOutsideTheirRangeBeepAndTakeTheLimit) {
         QueueDialogAnswer(
             5140,
             [&c](platform::Window* w) {
-                const int beeps = platform::BeepCount();
-                TypeAndLeave(w, c.field, c.typed, c.field == 5143 ? 5144 : 5143);
-                EXPECT_EQ(platform::BeepCount(), beeps + (c.beeps ? 1 : 0));
-                EXPECT_EQ(FieldText(w, c.field), c.shown);
+                const int next = c.field == 5143 ? 5144 : 5143;
+                if (*c.message == '\0') {
+                    TypeAndLeave(w, c.field, c.typed, next);
+                    EXPECT_FALSE(FieldRejected(w, c.field));
+                    return;
+                }
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                TypeAndLeave(w, c.field, c.typed, next);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), c.message);
+                EXPECT_EQ(FieldText(w, c.field), c.typed);
+                EXPECT_TRUE(FieldRejected(w, c.field));
+                TypeAndLeave(w, c.field, c.mended, next);
+                EXPECT_FALSE(FieldRejected(w, c.field));
             },
             platform::kIdOk);
         RunErrorValuesDialog();

@@ -179,9 +179,10 @@ TEST_F(FluidDialogs, SpecificGravityMustStayBelowFifteen) {
             const int beeps = platform::BeepCount();
             platform::QueueMessageAnswer(platform::kAnswerOk);
             Type(w, kDieselRow, 3, "15");
+            EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
             EXPECT_NE(platform::LastModalText().find("invalid specific gravity value"),
                       std::string::npos);
-            EXPECT_GT(platform::BeepCount(), beeps);
+            EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
             EXPECT_EQ(Fluid(kDiesel).density, 820.3);
 
             Type(w, kDieselRow, 3, "14.99");
@@ -207,7 +208,10 @@ TEST_F(FluidDialogs, ApiGravityGivesTheDensityExceptForWater) {
                 SCOPED_TRACE(row);
                 const int slot = FluidRowSlot(row);
                 const double before = Fluid(slot).density;
+                platform::QueueMessageAnswer(platform::kAnswerOk);
                 Type(w, row, 6, "10");
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), Fluid(slot).name + " has no API gravity.");
                 EXPECT_EQ(Fluid(slot).density, before);
                 EXPECT_EQ(Shown(w, row, 6), "");
             }
@@ -215,23 +219,26 @@ TEST_F(FluidDialogs, ApiGravityGivesTheDensityExceptForWater) {
         platform::kIdOk);
 }
 
-// A density typed is the number the text begins with; a unit after it plays no part.
+// A density typed is the number the text begins with; a unit after it plays no part. A text
+// that begins with no number is refused with a message naming the column; the density stays.
 TEST_F(FluidDialogs, TypedDensityIsTheLeadingNumber) {
     const struct {
         const char* text;
         int column;
-        double density; // 0: refused with a beep, kept
+        double density;      // 0: refused, kept
+        const char* message; // the refusal's
     } cases[] = {
-        {"1 0 2 5 . 2 kg", 4, 1025.2},
-        {"1025.2 kg/m3", 4, 1025.2},
-        {"1020,5", 4, 1020.5},
-        {"abc", 4, 0.0},
-        {"   ", 4, 0.0},
-        {"kg 1025", 4, 0.0},
-        {"0.9 sg", 3, 900.0},
-        {"x", 3, 0.0},
-        {"1/m3", 5, 1.0 / kBarrel}, // one barrel per kilogram
-        {"-", 6, 0.0},
+        {"1 0 2 5 . 2 kg", 4, 1025.2, ""},
+        {"1025.2 kg/m3", 4, 1025.2, ""},
+        {"1020,5", 4, 1020.5, ""},
+        {"abc", 4, 0.0, "Density is not a number."},
+        {"   ", 4, 0.0, "Density is not a number."},
+        {"kg 1025", 4, 0.0, "Density is not a number."},
+        {"0.9 sg", 3, 900.0, ""},
+        {"x", 3, 0.0, "Specific Gravity is not a number."},
+        {"1/m3", 5, 1.0 / kBarrel, ""}, // one barrel per kilogram
+        {"many", 5, 0.0, "Barrels per mass is not a number."},
+        {"-", 6, 0.0, "API Gravity is not a number."},
     };
     RunDensity(
         [&](platform::Window* w) {
@@ -239,10 +246,15 @@ TEST_F(FluidDialogs, TypedDensityIsTheLeadingNumber) {
                 SCOPED_TRACE(c.text);
                 Fluid(kDiesel).density = 820.3;
                 const int beeps = platform::BeepCount();
+                if (c.density == 0.0) {
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                }
                 Type(w, kDieselRow, c.column, c.text);
                 if (c.density == 0.0) {
+                    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                    EXPECT_EQ(platform::LastModalText(), c.message);
+                    EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
                     EXPECT_EQ(Fluid(kDiesel).density, 820.3);
-                    EXPECT_GT(platform::BeepCount(), beeps);
                 } else {
                     EXPECT_NEAR(Fluid(kDiesel).density, c.density, 1e-5 * c.density);
                 }
@@ -255,9 +267,10 @@ TEST_F(FluidDialogs, CodesAreUniqueAndNamesShort) {
     RunDensity(
         [](platform::Window* w) {
             ASSERT_EQ(Fluid(kFreshWater).code, "W");
-            const int beeps = platform::BeepCount();
+            platform::QueueMessageAnswer(platform::kAnswerOk);
             Type(w, kDieselRow, 2, "w");
-            EXPECT_GT(platform::BeepCount(), beeps);
+            EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+            EXPECT_EQ(platform::LastModalText(), "The code W is already the code of Fresh Water.");
             EXPECT_EQ(Fluid(kDiesel).code, "D");
             Type(w, kDieselRow, 2, "d");
             EXPECT_EQ(Fluid(kDiesel).code, "D");

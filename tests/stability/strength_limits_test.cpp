@@ -177,8 +177,29 @@ TEST_F(StrengthLimits, EditsParseInDisplayUnitsAndADashClears) {
     EXPECT_DOUBLE_EQ(r.Value(strength_value::moment), 40000.0);
     EXPECT_TRUE(r.Given(strength_flag::modulus) && r.Given(strength_flag::shear) &&
                 r.Given(strength_flag::moment));
-    SetStrengthLimitCellText(1, 3, "abc");
-    EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 3.0) << "not a number: unchanged";
+    // a text that is no number, or a position beyond 1e6 m, is refused in words, unchanged
+    const struct {
+        int column;
+        const char* text;
+        const char* message;
+    } kRefused[] = {
+        {3, "abc", "Modulus is not a number."},
+        {4, "heavy", "Allow. Shear is not a number."},
+        {2, "aft", "Position is not a number."},
+        {2, "3e6", "Position must be between -1000000 and 1000000 m."},
+    };
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.text);
+        const int beeps = platform::BeepCount();
+        platform::QueueMessageAnswer(platform::kAnswerOk);
+        SetStrengthLimitCellText(1, c.column, c.text);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+        EXPECT_EQ(platform::LastModalText(), c.message);
+        EXPECT_EQ(platform::BeepCount(), beeps);
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 3.0);
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::shear), 200000.0);
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::position), 2.5);
+    }
     SetStrengthLimitCellText(1, 3, "-");
     EXPECT_EQ(r.Value(strength_value::modulus), 0.0);
     EXPECT_FALSE(r.Given(strength_flag::modulus));
@@ -188,6 +209,7 @@ TEST_F(StrengthLimits, EditsParseInDisplayUnitsAndADashClears) {
 TEST_F(StrengthLimits, AnEditPastTheGateClearsTheUpToDateWordADeclinedOneChangesNothing) {
     Add(10.0).SetValue(strength_value::modulus, 0.0);
     LoadingDataUpToDate() = 1;
+    platform::QueueMessageAnswer(platform::kAnswerOk);
     SetStrengthLimitCellText(1, 3, "not a number");
     EXPECT_EQ(LoadingDataUpToDate(), 0) << "even a text that does not parse";
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "results/browser_wnd.h"
@@ -23,4 +24,18 @@ inline void TypeIntoGridCell(TBrowserWnd* grid, int row, int column, const std::
     platform::SendGridText(g, text);
     platform::SendGridKey(g, platform::kKeyReturn);
     platform::ProcessWindowEvents();
+}
+
+// Types a text the cell refuses: the message shown for it ("" when none was), no beep expected.
+inline std::string TypeRefusedIntoGridCell(TBrowserWnd* grid, int row, int column,
+                                           const std::string& text) {
+    const int beeps = platform::BeepCount();
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    TypeIntoGridCell(grid, row, column, text);
+    EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
+    if (platform::PendingAnswerCount() != 0) {
+        platform::ClearAnswers();
+        return std::string();
+    }
+    return platform::LastModalText();
 }

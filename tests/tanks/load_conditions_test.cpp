@@ -23,6 +23,7 @@
 #include "sections/tank_fluids.h"
 #include "sections/water_surface.h"
 #include "tanks/tank_section_services.h"
+#include "tests/tanks/grid_typing.h"
 #include "tests/tanks/tank_section_fixture.h"
 
 namespace {
@@ -412,13 +413,11 @@ TEST_F(LoadConditionsTest, CellEditsOfWeightAndTankItems) {
     Totals();
     c.GetCellText(tankRow, 3, &text, 0);
     EXPECT_NE(text, "?");
-    c.SetCellText(tankRow, 2, "150", 0);
+    c.SetCellText(tankRow, 2, "100", 0);
     EXPECT_DOUBLE_EQ(c.Row(tankRow).quantity, 1.0);
-    c.SetCellText(tankRow, 2, "-5", 0);
+    c.SetCellText(tankRow, 2, "0", 0);
     EXPECT_DOUBLE_EQ(c.Row(tankRow).quantity, 0.0);
 
-    c.SetCellText(weightRow, 3, "12x", 0);
-    EXPECT_DOUBLE_EQ(c.Row(weightRow).weight, 1000.0) << "an unreadable text keeps the value";
     c.SetCellText(weightRow, 3, "", 0);
     EXPECT_DOUBLE_EQ(c.Row(weightRow).weight, 0.0) << "an empty text is 0";
     c.SetCellText(weightRow, 2, "3", 0);
@@ -635,30 +634,45 @@ TEST_F(LoadingGridTest, TypedCellsReachTheItems) {
     BrowserInvalidate(grid);
     platform::ProcessWindowEvents();
     EXPECT_NE(Shown(tankRow, 3), "?");
-    Type(tankRow, 2, "150");
+    Type(tankRow, 2, "100");
     EXPECT_DOUBLE_EQ(c.Row(tankRow).quantity, 1.0);
-
-    const int beeps = platform::BeepCount();
-    Type(weightRow, 3, "12x");
-    EXPECT_DOUBLE_EQ(c.Row(weightRow).weight, 1000.0);
-    EXPECT_EQ(platform::BeepCount(), beeps + 1);
 }
 
-TEST_F(LoadingGridTest, DerivedTankCellsAreRefusedSilentlyThenWithABeepThenAnAlert) {
-    const int beeps = platform::BeepCount();
-    Type(tankRow, 4, "3");
-    EXPECT_EQ(platform::BeepCount(), beeps);
-    Type(tankRow, 4, "3");
-    EXPECT_EQ(platform::BeepCount(), beeps + 1);
-    platform::QueueMessageAnswer(platform::kAnswerOk);
-    Type(tankRow, 4, "3");
-    EXPECT_EQ(platform::BeepCount(), beeps + 2);
-    EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    EXPECT_NE(platform::LastModalText().find(
-                  "This field can not be changed as it is derived from the tank calibration data"),
-              std::string::npos)
-        << platform::LastModalText();
-    EXPECT_NEAR(Condition().Row(tankRow).lcg, 10.0, 1e-4) << "the derived centre stays";
+// A text a cell cannot take, a filling outside 0..100 % and any edit of a tank's derived cell
+// are refused at once with a message saying why; the item keeps its values.
+TEST_F(LoadingGridTest, ARefusedCellSaysWhyAndKeepsTheItem) {
+    const std::string calibration =
+        "This field can not be changed as it is derived from the tank calibration data";
+    const struct {
+        bool tank;
+        int column;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {false, 3, "12x", "Weight is not a number."},
+        {false, 2, "some", "Qty. is not a number."},
+        {false, 4, "aft", "Long.Arm is not a number."},
+        {true, 2, "150", "Qty. must be between 0 and 100 %."},
+        {true, 2, "-5%", "Qty. must be between 0 and 100 %."},
+        {true, 4, "3", calibration},
+        {true, 4, "3", calibration}, // every time, not only when repeated
+        {true, 1, "Renamed",
+         "This field can not be changed as it is derived from the compartment definition data"},
+    };
+    LoadCondition& c = Condition();
+    const LoadItem weight = c.Row(weightRow);
+    const LoadItem tank = c.Row(tankRow);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        EXPECT_EQ(TypeRefusedIntoGridCell(grid, k.tank ? tankRow : weightRow, k.column, k.text),
+                  k.message);
+        EXPECT_EQ(c.Row(weightRow).weight, weight.weight);
+        EXPECT_EQ(c.Row(weightRow).quantity, weight.quantity);
+        EXPECT_EQ(c.Row(weightRow).lcg, weight.lcg);
+        EXPECT_EQ(c.Row(tankRow).quantity, tank.quantity);
+        EXPECT_EQ(c.Row(tankRow).lcg, tank.lcg);
+        EXPECT_EQ(c.Row(tankRow).name, tank.name);
+    }
 }
 
 TEST_F(LoadingGridTest, ACommentIsDrawnBold) {

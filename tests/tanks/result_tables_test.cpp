@@ -387,6 +387,9 @@ TEST_F(ResultTables, TheLibraryResetPutsEveryPieceBackToItsStart) {
 
 class PointTables : public ResultTables {
 protected:
+    std::string TypeRefused(int row, int column, const std::string& text) {
+        return TypeRefusedIntoGridCell(grid, row, column, text);
+    }
     void Type(int row, int column, const std::string& text) {
         TypeIntoGridCell(grid, row, column, text);
     }
@@ -409,10 +412,11 @@ TEST_F(PointTables, DownFloodingPointsReadAndStoreFromTheZeroPoint) {
     EXPECT_EQ(DownFloodingPointsSaved(), 0);
     Type(1, 2, "AP"); // the aft perpendicular at x 0
     EXPECT_DOUBLE_EQ(p.x, 0.0);
-    const int beeps = platform::BeepCount();
-    Type(1, 2, "zz");
-    EXPECT_EQ(platform::BeepCount(), beeps + 1);
+    // a text that is no length, or one beyond 1e6 m, is refused naming the column
+    EXPECT_EQ(TypeRefused(1, 2, "zz"), "Position is not a number.");
+    EXPECT_EQ(TypeRefused(1, 4, "-2e6"), "Height must be between -1000000 and 1000000 m.");
     EXPECT_DOUBLE_EQ(p.x, 0.0);
+    EXPECT_DOUBLE_EQ(p.z, kZ0 - 0.5);
     Type(1, 4, "1");
     EXPECT_DOUBLE_EQ(p.z, kZ0 - 1.0);
     Type(1, 3, "0.5");

@@ -214,20 +214,7 @@ TEST_F(StabilitySetupDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
         QueueDialogAnswer(
             c.templateId,
             [&](platform::Window* w) {
-                const int beeps = platform::BeepCount();
-                platform::QueueMessageAnswer(platform::kAnswerOk);
-                if (c.atOk) {
-                    ASSERT_TRUE(platform::TypeIntoControl(w, c.field, c.typed));
-                    ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
-                } else {
-                    TypeAndLeave(w, c.field, c.typed, c.next);
-                }
-                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
-                EXPECT_EQ(platform::LastModalText(), c.message);
-                EXPECT_TRUE(platform::ProbeControl(w, c.field).present); // still open
-                EXPECT_EQ(FieldText(w, c.field), c.typed);
-                EXPECT_TRUE(FieldRejected(w, c.field));
-                EXPECT_EQ(platform::BeepCount(), beeps) << "the message, not a beep";
+                ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk, c.message);
                 TypeAndLeave(w, c.field, c.mended, c.next);
                 EXPECT_FALSE(FieldRejected(w, c.field));
                 EXPECT_EQ(FieldText(w, c.field), c.shown);

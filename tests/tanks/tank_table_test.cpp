@@ -177,11 +177,9 @@ TEST_F(TankTable, TypedValuesGoIntoTheItem) {
         {12, "2.5", &TTank::aftTopZ, kZ0 - 1.0}, // ends apart: the aft stays
         {12, "2.5", &TTank::foreTopZ, kZ0 - 2.5},
         {8, "AP", &TTank::aftX, -20.0},
-        {8, "zz", &TTank::aftX, -20.0}, // unreadable: kept
         {9, "12 m", &TTank::foreX, kX0 + 12.0},
-        {3, "150", &TTank::intactPermeability, 1.0},
-        {3, "-5", &TTank::intactPermeability, 0.0},
-        {3, "x", &TTank::intactPermeability, 0.0}, // no digits: kept
+        {3, "100", &TTank::intactPermeability, 1.0},
+        {3, "0%", &TTank::intactPermeability, 0.0},
         {4, "40", &TTank::damagedPermeability, 0.4},
     };
     for (const auto& c : cases) {
@@ -195,20 +193,37 @@ TEST_F(TankTable, TypedValuesGoIntoTheItem) {
     EXPECT_EQ(TankModel().saved, 0);
 }
 
-TEST_F(TankTable, UnreadableTextsBeepAndDamagedPermeabilityIsATanksOnly) {
+// A text a cell cannot take is refused with a message naming the column (and its range) or
+// saying why; the tank keeps its values and a good text is then taken.
+TEST_F(TankTable, ARefusedCellSaysWhyAndKeepsTheValue) {
     const struct {
         int row, column;
         const char* text;
-    } cases[] = {{1, 8, "zz"}, {1, 3, "none"}, {2, 4, "50"}};
+        const char* message;
+    } cases[] = {
+        {box, 8, "zz", "Aft is not a number."},
+        {box, 8, "2e7", "Aft must be between -1000000 and 1000000 m."},
+        {box, 3, "none", "Intact permeability is not a number."},
+        {box, 3, "120", "Intact permeability must be between 0 and 100 %."},
+        {box, 4, "-5 %", "Damaged permeability must be between 0 and 100 %."},
+        {compartment, 4, "50", "Only a tank or a linked tank has a damaged permeability."},
+        {box, 2, "X",
+         "Type must be T (tank), L (linked tank), C (compartment) or N (non-buoyant volume)."},
+        {box, 5, "12", "Specific gravity must be more than 0 and less than 10."},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const int beeps = platform::BeepCount();
-        Type(c.row, c.column, c.text);
-        EXPECT_EQ(platform::BeepCount(), beeps + 1);
+        EXPECT_EQ(TypeRefusedIntoGridCell(grid, c.row, c.column, c.text), c.message);
+        EXPECT_DOUBLE_EQ(TankAt(box).aftX, 5.0);
+        EXPECT_DOUBLE_EQ(TankAt(box).intactPermeability, 0.98);
+        EXPECT_DOUBLE_EQ(TankAt(compartment).damagedPermeability, 0.95);
+        EXPECT_EQ(TankKind(box), tank_kind::tank);
+        EXPECT_EQ(TankAt(box).fluid, kSeaWaterSlot);
     }
-    EXPECT_DOUBLE_EQ(TankAt(box).aftX, 5.0);
-    EXPECT_DOUBLE_EQ(TankAt(box).intactPermeability, 0.98);
-    EXPECT_DOUBLE_EQ(TankAt(compartment).damagedPermeability, 0.95);
+    Type(box, 3, "90 %");
+    EXPECT_DOUBLE_EQ(TankAt(box).intactPermeability, 0.9);
+    Type(box, 8, "6");
+    EXPECT_DOUBLE_EQ(TankAt(box).aftX, kX0 + 6.0);
 }
 
 TEST_F(TankTable, SpecificGravityAndFluidLeadToEachOther) {
@@ -226,7 +241,9 @@ TEST_F(TankTable, SpecificGravityAndFluidLeadToEachOther) {
     EXPECT_EQ(first, 5);
     Type(box, 5, "Diesel oil");
     EXPECT_EQ(Cell(box, 6), "Diesel");
-    Type(box, 5, "0"); // would divide a weight by zero: kept
+    // 0 would divide a weight by zero: refused, the fluid kept
+    EXPECT_EQ(TypeRefusedIntoGridCell(grid, box, 5, "0"),
+              "Specific gravity must be more than 0 and less than 10.");
     EXPECT_EQ(Cell(box, 6), "Diesel");
 }
 
@@ -314,7 +331,8 @@ TEST_F(TankTable, ALinkedNonBuoyantVolumeTakesNoLetter) {
     SetTankKind(volume, tank_kind::linkedNonBuoyant);
     ASSERT_EQ(TankKind(volume), tank_kind::linkedNonBuoyant);
     Type(volume, 2, "L");
-    Type(volume, 1, "Renamed");
+    EXPECT_EQ(TypeRefusedIntoGridCell(grid, volume, 1, "Renamed"),
+              "A linked item has the name of the item it is linked to.");
     EXPECT_EQ(TankKind(volume), tank_kind::linkedNonBuoyant);
     EXPECT_EQ(TankName(volume), "Void");
 }

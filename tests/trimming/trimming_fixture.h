@@ -86,7 +86,7 @@ protected:
 // Services recording the debug trace.
 class TTestTrimmingServices : public TTrimmingServices {
 public:
-    void DebugTrace(const std::string& line) override { lines.push_back(line); }
+    void DebugTraceLine(const std::string& line) override { lines.push_back(line); }
 
     std::vector<std::string> lines;
 };
