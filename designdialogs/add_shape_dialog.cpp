@@ -176,14 +176,17 @@ std::vector<int> TAddShapeDialog::CheckedFields() const {
     return ids;
 }
 
+TFieldCheck TAddShapeDialog::Check(const TValueField& field) {
+    return {field.id, field.nameItem, field.length ? TFieldKind::kLength : TFieldKind::kNumber,
+            field.lo, field.hi};
+}
+
 bool TAddShapeDialog::ReadField(int id) {
     TValueField* f = Field(id);
     if (f == nullptr || ItemText(id) == f->text) {
         return true;
     }
-    return CheckField({id, f->nameItem, f->length ? TFieldKind::kLength : TFieldKind::kNumber,
-                       f->lo, f->hi},
-                      &f->value);
+    return CheckField(Check(*f), &f->value);
 }
 
 void TAddShapeDialog::FieldLeft(int id) {
@@ -191,19 +194,19 @@ void TAddShapeDialog::FieldLeft(int id) {
     if (f == nullptr || !ItemEditable(id) || ItemText(id) == f->text) {
         return;
     }
-    if (f->length) {
-        std::string text = ItemText(id);
+    if (!f->length) {
         double v = 0.0;
-        if (ValidateLengthText(&text, &v) == 0 || v < f->lo || v > f->hi) {
-            Reject(id);
-        } else if (text != ItemText(id)) {
-            GetDialogItem(Ref(), id).SetText(text);
-        }
+        CheckField(Check(*f), &v); // the value is taken at OK
         return;
     }
-    const double v = TextToReal(ItemText(id));
-    if (!(v >= f->lo && v <= f->hi)) {
-        Reject(id);
+    std::string text = ItemText(id);
+    double v = 0.0;
+    if (ValidateLengthText(&text, &v) == 0) {
+        RefuseUnreadField(Check(*f));
+    } else if (v < f->lo || v > f->hi) {
+        RefuseField(Check(*f));
+    } else if (text != ItemText(id)) {
+        GetDialogItem(Ref(), id).SetText(text);
     }
 }
 

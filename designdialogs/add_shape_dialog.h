@@ -71,7 +71,8 @@ protected:
     std::vector<int> CheckedFields() const override;
     // A field shown and not typed over keeps the record's value.
     bool ReadField(int id) override;
-    // A length that does not read, or an angle outside 0..360: a beep, the field selected.
+    // A length or angle that does not read or lies outside its range is refused with a
+    // message naming the field and its range and stays, selected, to be mended.
     void FieldLeft(int id) override;
     void ButtonClicked(int id) override;
     // The fields, then the values entered kept for Apply.
@@ -87,6 +88,7 @@ private:
         std::string text; // as shown
     };
     TValueField* Field(int id);
+    static TFieldCheck Check(const TValueField& field);
     void Show(TValueField& field, const std::string& text);
     void RepaintPreview();
 

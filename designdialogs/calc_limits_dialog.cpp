@@ -7,6 +7,8 @@
 #include "designdialogs/length_field.h"
 #include "designdialogs/surface_check_dialog.h"
 #include "drawing/graphics_port.h"
+#include "foundation/alerts.h" // ParamSubstitute
+#include "foundation/string_list.h"
 #include "foundation/units_module.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
@@ -24,6 +26,9 @@ constexpr int kAftField = 5087;
 constexpr int kForwardField = 5088;
 constexpr int kSurfaces = 5089;
 constexpr int kVisibleSurfacePrompts = 135;
+// String list 1791: the limits' names and the message refusing them in the wrong order.
+constexpr int kSetupTexts = 1791;
+constexpr int kOrderMessage = 63; // "^0 must be forward of ^1 (more than ^2)."
 constexpr double kPreviewZoom = 0.98;
 constexpr int kLimitPattern = 3;   // dotted
 constexpr int kStationPattern = 1; // solid
@@ -219,8 +224,8 @@ int TCalcLimitsDialog::TakeLimit(int limit) {
 
 void TCalcLimitsDialog::FieldLeft(int id) {
     const int limit = LimitOf(id);
-    if (limit >= 0) {
-        TakeLimit(limit);
+    if (limit >= 0 && TakeLimit(limit) == 0) {
+        RefuseUnreadField(kLimitChecks[limit]);
     }
 }
 
@@ -231,7 +236,7 @@ bool TCalcLimitsDialog::ReadField(int id) {
     }
     const int taken = TakeLimit(limit);
     if (taken == 0) {
-        Reject(id);
+        RefuseUnreadField(kLimitChecks[limit]);
     }
     return taken == 1;
 }
@@ -255,7 +260,10 @@ bool TCalcLimitsDialog::CheckFields() {
         return false;
     }
     if (!(aft < forward)) { // also the ends of a design with no DWL cut
-        Reject(kAftField);
+        std::string message = GetIndString(kSetupTexts, kOrderMessage);
+        ParamSubstitute(&message, GetIndString(kSetupTexts, kNameForwardLimit),
+                        GetIndString(kSetupTexts, kNameAftLimit), written[0], "");
+        RefuseWithMessage(kForwardField, message);
         return false;
     }
     RestoreSwitches();

@@ -53,15 +53,16 @@ public:
 
 protected:
     std::vector<int> CheckedFields() const override;
-    // A text that is no length leaves the limit and the preview as they were; a length
-    // beyond +-kMaxFieldLength is refused with the range message.
+    // A text that is no length, or a length beyond +-kMaxFieldLength, is refused with a
+    // message naming the field (and its range) and stays, selected, to be mended; the limit
+    // and the preview stay as they were.
     void FieldLeft(int id) override;
-    // At OK a changed text is read strictly: one that is no length is refused with a beep.
+    // At OK a changed text is read as on leaving it.
     bool ReadField(int id) override;
     // 5084 puts the DWL ends back; 5089 chooses the visible surfaces.
     void ButtonClicked(int id) override;
-    // The fields, then the aft limit below the forward one (else a beep and the aft field
-    // selected); passed, the display switches are put back.
+    // The fields, then the aft limit below the forward one (else a message and the forward
+    // field selected); passed, the display switches are put back.
     bool CheckFields() override;
 
 private:

@@ -28,6 +28,8 @@ namespace {
 constexpr int kEditMessages = 131;
 constexpr int kCopyNameItem = 9;         // "Copy of ^0"
 constexpr int kNumberedCopyNameItem = 10; // "Copy of ^0 #^1"
+constexpr int kEditTexts = 1793;
+constexpr int kListFullMessage = 16; // ^0 the most surfaces, ^1 the copies not made
 
 // One elementary re-ordering of a net, in the net as it stands.
 enum class TNetStep { reverseOuter, reverseInner, swap };
@@ -204,6 +206,7 @@ void DuplicateSurfaces(const TextList& choices, std::int16_t n, double dx, doubl
         return;
     }
     const int sources = std::min(choices.Count(), SurfaceCount());
+    int notMade = 0;
     for (int k = 1; k <= n; ++k) {
         const int before = SurfaceCount();
         std::vector<std::int16_t> copyOf(kMaxSurfaces + 1, 0);
@@ -212,7 +215,7 @@ void DuplicateSurfaces(const TextList& choices, std::int16_t n, double dx, doubl
                 continue;
             }
             if (AddSurface() == 0) {
-                WarningBeep();
+                ++notMade;
                 continue;
             }
             const int copy = GetCurrentSurface();
@@ -229,6 +232,11 @@ void DuplicateSurfaces(const TextList& choices, std::int16_t n, double dx, doubl
                 bond.partner = partner > 0 && partner <= kMaxSurfaces ? copyOf[partner] : 0;
             }
         }
+    }
+    if (notMade > 0) {
+        std::string message = GetIndString(kEditTexts, kListFullMessage);
+        ParamSubstitute(&message, std::to_string(kMaxSurfaces), std::to_string(notMade), "", "");
+        ShowMessageBox(message, kAlertOk, kAlertExclamation);
     }
 }
 

@@ -22,8 +22,9 @@ int TransposeSurface(int i, bool reverseColumns, bool reverseRows, bool swapAxes
 
 // n passes of copies of the surfaces chosen in `choices` (item i for surface i); pass k moves
 // its copies by (k dx, k dy, -k dz) (dz upward) and bonds each copy to the copies of its
-// partners made in the same pass, cutting bonds to surfaces not copied then. A copy that
-// cannot be added sounds the warning and is skipped. Nothing for an empty list or n < 1.
+// partners made in the same pass, cutting bonds to surfaces not copied then. Copies that
+// cannot be added (the list is full) are skipped, and one message then says how many. Nothing
+// for an empty list or n < 1.
 void DuplicateSurfaces(const TextList& choices, std::int16_t n, double dx, double dy, double dz);
 
 // Replaces coordinate `axis` (0 x, 1 y, 2 z) c of every control point and cached mesh point

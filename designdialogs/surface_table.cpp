@@ -13,7 +13,6 @@
 #include "drawing/graphics_port.h"    // PickColour, ColourToHexText
 #include "foundation/alerts.h"
 #include "foundation/display_units.h" // LengthUnitName
-#include "foundation/number_text.h"   // TextToLong
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // EqualIgnoringCase
 #include "framework/utilities.h"     // EqualWithin
@@ -182,13 +181,6 @@ std::string CellText(const TSurface& s, int column, BrowserCell* cell) {
     }
 }
 
-// The whole number of the text limited to 2..min(5, count).
-int TableFlexibility(const std::string& text, int count) {
-    long n = TextToLong(text);
-    n = std::min<long>(n, count);
-    n = std::min<long>(n, kMaxTableFlexibility);
-    return static_cast<int>(std::max<long>(n, kMinFlexibility));
-}
 
 // The message refusing a cell's text, as a dialog refuses a field.
 void RefuseCell(const std::string& message) {
@@ -216,6 +208,22 @@ void SetMaterialCell(TSurface& s, const BrowserCell& cell) {
         s.material = static_cast<std::int32_t>(SurfaceMaterialId(cell.value - 1));
         s.thickness = SurfaceMaterialThickness(cell.value - 1);
     }
+}
+
+// The flexibility typed into a column's cell: a whole number 2..min(5, count) (a net of fewer
+// than two lines takes 2); false with the cell's refusal shown.
+bool ReadFlexibilityCell(const std::string& text, int count, int column, int* n) {
+    const int hi = std::max(kMinFlexibility, std::min(count, kMaxTableFlexibility));
+    const TFieldCheck check = {0, 0, TFieldKind::kInteger, double(kMinFlexibility), double(hi)};
+    double v = 0.0;
+    const std::string refusal =
+        CheckedFieldRefusal(check, text, GetIndString(kTitleList, column), &v);
+    if (!refusal.empty()) {
+        RefuseCell(refusal);
+        return false;
+    }
+    *n = static_cast<int>(v);
+    return true;
 }
 
 void SetThicknessCell(TSurface& s, const std::string& text) {
@@ -292,11 +300,15 @@ void SetCellOf(int row, TSurface& s, int column, const BrowserCell& cell) {
         break;
     }
     case col::longFlex:
-        SetBondedFlexibility(row, true, TableFlexibility(cell.text, s.maxRow + 1));
+    case col::transFlex: {
+        const bool longitudinal = column == col::longFlex;
+        int n = 0;
+        if (ReadFlexibilityCell(cell.text, (longitudinal ? s.maxRow : s.maxCol) + 1, column,
+                                &n)) {
+            SetBondedFlexibility(row, longitudinal, n);
+        }
         break;
-    case col::transFlex:
-        SetBondedFlexibility(row, false, TableFlexibility(cell.text, s.maxCol + 1));
-        break;
+    }
     case col::visibility:
         s.visible = cell.value != 0 ? 1 : 0;
         break;

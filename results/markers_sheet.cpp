@@ -3,11 +3,16 @@
 #include "results/markers_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "design/design_tables.h"
+#include "design/position_text.h" // ParsePositionText
+#include "document/setup_dialog.h"  // the field checks and their messages
+#include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
@@ -39,6 +44,28 @@ TBrowserWnd*& MarkersGridPointer() {
 MarkersGridSource& SheetSource() {
     static MarkersGridSource source;
     return source;
+}
+
+// Why a text typed into a column cannot be taken ("" when it can): the station a whole number
+// in 1..kMaxStations, a position a length (or a grid line, a perpendicular) within the
+// engine's limit on lengths. The message names the column by its title.
+std::string MarkerCellRefusal(int column, const std::string& text) {
+    const std::string name = GetIndString(kMarkerColumnList, column);
+    if (column == 1) {
+        const TFieldCheck station{0, 0, TFieldKind::kInteger, 1.0, double(kMaxStations)};
+        double value = 0.0;
+        return CheckedFieldRefusal(station, text, name, &value);
+    }
+    int ok = 0;
+    const double value = ParsePositionText(text, &ok);
+    if (ok == 0) {
+        return NotANumberText(name);
+    }
+    if (!(std::fabs(value) <= kMaxFieldLength)) {
+        return FieldRangeText({0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength},
+                              name);
+    }
+    return {};
 }
 
 // The marker shown in a displayed row; 0 outside the displayed rows.
@@ -86,6 +113,11 @@ void MarkersGridSource::GetCellText(std::int16_t row, std::int16_t column, std::
 void MarkersGridSource::SetCellText(std::int16_t row, std::int16_t column, const std::string& text,
                                     std::int32_t /*reserved*/) {
     if (row < 1 || row > MarkerCount() || column < 1 || column > kMarkerColumns) {
+        return;
+    }
+    const std::string refusal = MarkerCellRefusal(column, text);
+    if (!refusal.empty()) { // the cell keeps the marker's value
+        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
         return;
     }
     SetMarkerCell(row, column, text);

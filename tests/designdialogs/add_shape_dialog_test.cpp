@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
+#include "tests/document/dialog_fixture.h" // ExpectRefusedAndKept
 #include "tests/support/dialog_answers.h"
 #include "tests/support/main_frame.h"
 #include "tests/support/pixels.h"
@@ -235,19 +236,8 @@ TEST_F(AddShapeDialog, CylinderAnglesComeBackUnchangedAndAreCheckedWithinAFullTu
     cylinder.length = 4.00012345;
     EXPECT_TRUE(Run(&cylinder,
                     [](platform::Window* w) {
-                        platform::TypeIntoControl(w, 1078, "400");
-                        const int beeps = platform::BeepCount();
-                        platform::FocusControl(w, 1074); // leaving 400: a beep, focus back
-                        EXPECT_EQ(platform::BeepCount() - beeps, 1);
-                        const platform::ControlView finish = platform::ProbeControl(w, 1078);
-                        EXPECT_TRUE(finish.focused);
-                        EXPECT_EQ(finish.selectionEnd - finish.selectionStart, 3);
-                        // At OK the angle is refused with its name and range.
-                        platform::QueueMessageAnswer(kAlertAnswerOk);
-                        platform::ClickControl(w, platform::kIdOk);
-                        const std::string message = platform::LastModalText();
-                        EXPECT_NE(message.find("Finish angle"), std::string::npos) << message;
-                        EXPECT_NE(message.find("360"), std::string::npos) << message;
+                        ExpectRefusedAndKept(w, 1078, "400", 1074, false,
+                                             "Finish angle must be between 0 and 360.");
                         platform::TypeIntoControl(w, 1078, "270");
                         platform::TypeIntoControl(w, 1075, "2.5");
                     },
@@ -258,24 +248,37 @@ TEST_F(AddShapeDialog, CylinderAnglesComeBackUnchangedAndAreCheckedWithinAFullTu
     EXPECT_EQ(cylinder.width, 2.5);
 }
 
-TEST_F(AddShapeDialog, LengthsAreCheckedOnLeavingAndAtOk) {
-    ShapeParams box{1, 2.0, 1.0, 0.5, 0.0, 0.0, 0, 1, 0, 1};
-    const ShapeParams before = box;
-    EXPECT_FALSE(Run(&box,
-                     [](platform::Window* w) {
-                         platform::TypeIntoControl(w, 1076, "x");
-                         const int beeps = platform::BeepCount();
-                         platform::FocusControl(w, 1074);
-                         EXPECT_EQ(platform::BeepCount() - beeps, 1);
-                         EXPECT_TRUE(platform::ProbeControl(w, 1076).focused);
-                         platform::TypeIntoControl(w, 1076, "-1");
-                         platform::QueueMessageAnswer(kAlertAnswerOk);
-                         platform::ClickControl(w, platform::kIdOk);
-                         const std::string message = platform::LastModalText();
-                         EXPECT_NE(message.find("Height"), std::string::npos) << message;
-                     },
-                     platform::kIdCancel));
-    EXPECT_EQ(box.height, before.height);
+// A length or angle that does not read or lies outside its range is refused with a message
+// naming the field and its range, on leaving it or at OK; the dialog stays open with the text
+// selected, and nothing is stored on Cancel.
+TEST_F(AddShapeDialog, ARefusedEntryIsNamedAndKeptToBeMended) {
+    const char* kHeightRange = "Height must be between 0 and 1000000 m.";
+    const struct {
+        int kind, field, next;
+        const char* typed;
+        bool atOk;
+        const char* message;
+    } kCases[] = {
+        {1, 1076, 1074, "x", false, "Height is not a number."},
+        {1, 1076, 1074, "-1", true, kHeightRange},
+        {1, 1076, 1074, "2e6", false, kHeightRange},
+        {2, 1077, 1074, "wide", false, "Start angle is not a number."},
+        {2, 1078, 1074, "-10", true, "Finish angle must be between 0 and 360."},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        ShapeParams shape{c.kind, 2.0, 1.0, 0.5, 0.0, 180.0, 0, 1, 0, 1};
+        const ShapeParams before = shape;
+        EXPECT_FALSE(Run(&shape,
+                         [&](platform::Window* w) {
+                             ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk,
+                                                  c.message);
+                         },
+                         platform::kIdCancel));
+        EXPECT_EQ(shape.height, before.height);
+        EXPECT_EQ(shape.startAngle, before.startAngle);
+        EXPECT_EQ(shape.finishAngle, before.finishAngle);
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Set Calculation Limits run headless on a prism from x 0 to 120 m (DWL cut over its whole
 // length): the DWL ends on opening, the range chosen by entering a field, typed limits and
 // the preview's lines at the pixel columns of the profile drawn at zoom 0.98 about the
-// preview's centre, the display switches put back after OK and Cancel, and the refusals at
-// OK.
+// preview's centre, the display switches put back after OK and Cancel, and the refusals in
+// words.
 #include "designdialogs/calc_limits_dialog.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +106,9 @@ TEST_F(CalcLimitsDialog, OpensOnTheDwlEndsAndEnteringAFieldChoosesTheTypedRange)
             EXPECT_TRUE(ItemChecked(w, kSetRange));
             EXPECT_FALSE(ItemChecked(w, kUseDwl));
 
-            // A text that is no length leaves the limit and the preview.
+            // A text that is no length (refused in words) leaves the limit and the preview.
             const platform::PixelImage before = PreviewPixels(w);
-            TypeAndLeave(w, kAft, "abc", kForward);
-            EXPECT_EQ(FieldText(w, kAft), "abc");
+            ExpectRefusedAndKept(w, kAft, "abc", kForward, false, "Aft limit is not a number.");
             EXPECT_EQ(testsupport::DifferingPixels(PreviewPixels(w), before), 0);
 
             TypeAndLeave(w, kAft, PositionText(20.0), kForward);
@@ -195,46 +194,70 @@ TEST_F(CalcLimitsDialog, DisplaySwitchesComeBackAfterOkAndCancel) {
     }
 }
 
-TEST_F(CalcLimitsDialog, OkRefusesReversedUnreadableAndOutOfRangeLimits) {
-    double aft = 1.0, forward = 2.0;
-    const auto refusedAtOk = [](Fill fill) {
-        return [fill](platform::Window* w) {
-            fill(w);
-            const int beeps = platform::BeepCount();
-            platform::ClickControl(w, platform::kIdOk);
-            EXPECT_EQ(platform::BeepCount(), beeps + 1);
-            EXPECT_TRUE(FieldRejected(w, kAft));
-        };
+// A limit that is no length, or one beyond 1e6 m, is refused with a message naming the field
+// (and its range), on leaving it or at OK; the dialog stays open with the text selected and
+// the limits as they were, and once mended it closes with them.
+TEST_F(CalcLimitsDialog, ARefusedLimitIsNamedAndKeptToBeMended) {
+    const struct {
+        int field, next;
+        const char* typed;
+        bool atOk;
+        const char* message;
+    } kCases[] = {
+        {kAft, kForward, "abc", false, "Aft limit is not a number."},
+        {kForward, kAft, "", true, "Forward limit is not a number."},
+        {kAft, kForward, "2000000", false, "Aft limit must be between -1000000 and 1000000 m."},
+        {kForward, kAft, "-3e6", true, "Forward limit must be between -1000000 and 1000000 m."},
     };
-    QueueDialogAnswer(kTemplate,
-                      refusedAtOk([](platform::Window* w) { TypeLimits(w, 110.0, 10.0); }),
-                      platform::kIdCancel);
-    EXPECT_EQ(RunCalcLimitsDialog(&aft, &forward), 0);
-    QueueDialogAnswer(kTemplate, refusedAtOk([](platform::Window* w) {
-                          ASSERT_TRUE(platform::TypeIntoControl(w, kAft, "abc"));
-                      }),
-                      platform::kIdCancel);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        double aft = 1.0, forward = 2.0;
+        QueueDialogAnswer(
+            kTemplate,
+            [&](platform::Window* w) {
+                ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk, c.message);
+                EXPECT_NEAR(ShownX(w, c.next), c.next == kAft ? 0.0 : kLength, 1e-3);
+                platform::ClickControl(w, kUseDwl); // mended
+            },
+            platform::kIdOk);
+        EXPECT_EQ(RunCalcLimitsDialog(&aft, &forward), 1);
+        EXPECT_NEAR(aft, 0.0, 1e-3);
+        EXPECT_NEAR(forward, kLength, 1e-3);
+    }
+}
+
+// Limits in the wrong order are refused at OK in words, the forward one selected; so are the
+// ends of a design with no surface in use, which has no DWL cut (1e14 aft of -1e14).
+TEST_F(CalcLimitsDialog, OkRefusesLimitsInTheWrongOrderInWords) {
+    double aft = 1.0, forward = 2.0;
+    QueueDialogAnswer(
+        kTemplate,
+        [](platform::Window* w) {
+            TypeLimits(w, 110.0, 10.0);
+            const int beeps = platform::BeepCount();
+            platform::QueueMessageAnswer(kAlertAnswerOk);
+            platform::ClickControl(w, platform::kIdOk);
+            ExpectRefusedInWords(w, kForward, PositionText(10.0),
+                                 "Forward limit must be forward of Aft limit (more than " +
+                                     PositionText(110.0) + ").",
+                                 beeps);
+        },
+        platform::kIdCancel);
     EXPECT_EQ(RunCalcLimitsDialog(&aft, &forward), 0);
     EXPECT_EQ(aft, 1.0);
 
-    // Beyond the range: the message names the field and its bounds; the limit stays.
+    GetSurface(1)->visible = 0;
     QueueDialogAnswer(
         kTemplate,
         [](platform::Window* w) {
             platform::QueueMessageAnswer(kAlertAnswerOk);
-            TypeAndLeave(w, kAft, "2000000", kForward);
-            EXPECT_EQ(platform::LastModalText().rfind("Aft limit must be between", 0), 0u);
-            EXPECT_TRUE(FieldRejected(w, kAft));
-            platform::ClickControl(w, kUseDwl);
+            platform::ClickControl(w, platform::kIdOk);
+            EXPECT_EQ(platform::LastModalText().rfind(
+                          "Forward limit must be forward of Aft limit (more than ", 0),
+                      0u);
+            EXPECT_TRUE(FieldRejected(w, kForward));
         },
-        platform::kIdOk);
-    EXPECT_EQ(RunCalcLimitsDialog(&aft, &forward), 1);
-    EXPECT_NEAR(aft, 0.0, 1e-3);
-    EXPECT_NEAR(forward, kLength, 1e-3);
-
-    // No surface in use: no DWL cut, whose ends (1e14 aft of -1e14) are refused.
-    GetSurface(1)->visible = 0;
-    QueueDialogAnswer(kTemplate, refusedAtOk([](platform::Window*) {}), platform::kIdCancel);
+        platform::kIdCancel);
     EXPECT_EQ(RunCalcLimitsDialog(&aft, &forward), 0);
 }
 

@@ -14,7 +14,9 @@
 #include "geometry/cp_ref_list.h"
 #include "geometry/net_evaluation.h"
 #include "geometry/surface_evaluation.h"
+#include "platform/answers.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "tests/views/point_nets.h"
 #include "views/selection_sets.h"
 
@@ -317,16 +319,21 @@ TEST_F(SurfaceEdits, OnePassIsNamedPlainlyAndMovedByTheSpacingWithHeightsUpward)
     EXPECT_EQ(SurfaceCount(), 4);
 }
 
-TEST_F(SurfaceEdits, AFullListSkipsTheCopyWithABeep) {
+// Two passes of A and B with room for one copy: A's first copy is made, the three others are
+// skipped and one message says so.
+TEST_F(SurfaceEdits, AFullListSkipsTheCopiesAndSaysHowMany) {
     while (SurfaceCount() < kMaxSurfaces - 1) {
         ASSERT_EQ(AddSurface(), 1);
     }
-    const int beeps = platform::BeepCount();
-    DuplicateSurfaces(Choice({a, b}), 1, 0.0, 0.0, 0.0);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    DuplicateSurfaces(Choice({a, b}), 2, 0.0, 0.0, 0.0);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+    EXPECT_EQ(platform::LastModalText(),
+              "The design holds the most surfaces it can (400): 3 of the copies could not be "
+              "made.");
     EXPECT_EQ(SurfaceCount(), kMaxSurfaces);
-    EXPECT_EQ(GetSurface(kMaxSurfaces)->name, "Copy of A");
+    EXPECT_EQ(GetSurface(kMaxSurfaces)->name, "Copy of A #1");
     EXPECT_EQ(GetSurface(kMaxSurfaces)->bonds[edge_code::right].partner, 0);
-    EXPECT_EQ(platform::BeepCount(), beeps + 1);
 }
 
 TEST_F(SurfaceEdits, FlippingMirrorsNetAndMeshAboutThePlane) {

@@ -217,37 +217,54 @@ TEST_F(SurfaceTable, FlexibilityIsLimitedAndFollowedAcrossTheBonds) {
     const int keel = SurfaceCount();
     ASSERT_EQ(SetControlNetSize(keel, 6, 6), 1);
     BondSurfaceEdges(kHull, keel, edge_code::bottom, edge_code::left, 0);
-    const struct {
-        const char* typed;
-        int stored;
-    } cases[] = {{"7", 4}, {"1", 2}, {"abc", 2}, {"3", 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+    for (const int stored : {4, 2, 3}) {
+        SCOPED_TRACE(stored);
         for (int s = 1; s <= 3; ++s) {
             MarkMesh(s);
         }
         GetSurface(kDeck)->vOrder = 2;
         GetSurface(keel)->uOrder = 5;
-        Type(kHull, col::longFlex, c.typed);
-        EXPECT_EQ(GetSurface(kHull)->uOrder, c.stored);
-        EXPECT_EQ(GetSurface(kDeck)->uOrder, c.stored) << "across the top edge";
+        Type(kHull, col::longFlex, std::to_string(stored));
+        EXPECT_EQ(GetSurface(kHull)->uOrder, stored);
+        EXPECT_EQ(GetSurface(kDeck)->uOrder, stored) << "across the top edge";
         EXPECT_EQ(GetSurface(kDeck)->vOrder, 2);
-        EXPECT_EQ(GetSurface(keel)->vOrder, c.stored) << "through its side edge";
+        EXPECT_EQ(GetSurface(keel)->vOrder, stored) << "through its side edge";
         EXPECT_EQ(GetSurface(keel)->uOrder, 5);
         for (int s = 1; s <= 3; ++s) {
             EXPECT_TRUE(MeshCleared(s)) << "surface " << s;
         }
-        EXPECT_EQ(Shown(kHull, col::longFlex), std::to_string(c.stored));
+        EXPECT_EQ(Shown(kHull, col::longFlex), std::to_string(stored));
     }
 
     // Across the side edges only: neither the deck nor the keel is reached.
     GetSurface(kDeck)->vOrder = 2;
-    Type(kHull, col::transFlex, "9");
+    Type(kHull, col::transFlex, "4");
     EXPECT_EQ(GetSurface(kHull)->vOrder, 4);
     EXPECT_EQ(GetSurface(kDeck)->vOrder, 2);
     EXPECT_EQ(GetSurface(keel)->vOrder, 3);
-    // The deck's 6 columns would take 6; the table stops at 5.
-    Type(kDeck, col::longFlex, "6");
+
+    // An order the net cannot take (above its 4 lines, below 2, above the table's 5 for the
+    // deck's 6 columns) or no whole number is refused in words; the orders stay.
+    const struct {
+        int row, column;
+        const char* typed;
+        const char* message;
+    } kRefused[] = {
+        {kHull, col::longFlex, "7", "Long. Flex. must be between 2 and 4."},
+        {kHull, col::longFlex, "1", "Long. Flex. must be between 2 and 4."},
+        {kHull, col::longFlex, "abc", "Long. Flex. is not a number."},
+        {kHull, col::transFlex, "2.5", "Trans. Flex. must be a whole number."},
+        {kHull, col::transFlex, "9", "Trans. Flex. must be between 2 and 4."},
+        {kDeck, col::longFlex, "6", "Long. Flex. must be between 2 and 5."},
+    };
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(TypeRefused(c.row, c.column, c.typed), c.message);
+        EXPECT_EQ(GetSurface(kHull)->uOrder, 3);
+        EXPECT_EQ(GetSurface(kHull)->vOrder, 4);
+        EXPECT_EQ(GetSurface(kDeck)->uOrder, 3);
+    }
+    Type(kDeck, col::longFlex, "5");
     EXPECT_EQ(GetSurface(kDeck)->uOrder, 5);
     EXPECT_EQ(GetSurface(kHull)->uOrder, 5) << "the hull follows the deck";
 }

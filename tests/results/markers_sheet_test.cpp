@@ -21,6 +21,7 @@
 #include "framework/flat_tool_bar.h"
 #include "framework/tool_bar.h"
 #include "framework/window_list.h"
+#include "platform/answers.h"
 #include "platform/frame.h"
 #include "platform/window_probe.h"
 #include "results/browser_functions.h"
@@ -199,14 +200,11 @@ TEST_F(MarkersSheet, TypedValuesGoIntoTheMarkerAndMarkTheDesignChanged) {
     };
     // Marker 1 starts at (11, 0, 2), station 1; each case follows the one before.
     const Case cases[] = {
-        {1, "351", 11.0f, 0.0f, 2.0f, 1},
         {1, "12", 11.0f, 0.0f, 2.0f, 12},
-        {1, "0", 11.0f, 0.0f, 2.0f, 1},
-        {1, "abc", 11.0f, 0.0f, 2.0f, 1},
-        {2, "3", 13.0f, 0.0f, 2.0f, 1},
-        {3, "-0.75", 13.0f, -0.75f, 2.0f, 1},
-        {4, "1.5", 13.0f, -0.75f, 0.5f, 1},
-        {2, "nonsense", 13.0f, -0.75f, 0.5f, 1}, // unreadable: unchanged
+        {1, "350", 11.0f, 0.0f, 2.0f, 350},
+        {2, "3", 13.0f, 0.0f, 2.0f, 350},
+        {3, "-0.75", 13.0f, -0.75f, 2.0f, 350},
+        {4, "1.5", 13.0f, -0.75f, 0.5f, 350},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + " " + c.text);
@@ -218,6 +216,42 @@ TEST_F(MarkersSheet, TypedValuesGoIntoTheMarkerAndMarkTheDesignChanged) {
         EXPECT_FLOAT_EQ(m.z, c.z);
         EXPECT_EQ(m.station, c.station);
         EXPECT_EQ(ModifiedLevel(), 1);
+    }
+}
+
+// A text a column cannot take is refused in words naming the column; the marker and the
+// design's changed state stay as they were.
+TEST_F(MarkersSheet, ARefusedCellSaysWhyAndKeepsTheMarker) {
+    Open();
+    AddMarkers(1);
+    Type(1, 1, "12");
+    const struct {
+        int column;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {1, "351", "Station must be between 1 and 350."},
+        {1, "0", "Station must be between 1 and 350."},
+        {1, "2.5", "Station must be a whole number."},
+        {1, "abc", "Station is not a number."},
+        {2, "nonsense", "Position is not a number."},
+        {3, "2000000", "Offset must be between -1000000 and 1000000 m."},
+        {4, "x1", "Height is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " " + c.text);
+        const TMarker before = GetMarker(1);
+        ClearDesignModified();
+        platform::QueueMessageAnswer(1);
+        Type(1, c.column, c.text);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+        EXPECT_EQ(platform::LastModalText(), c.message);
+        const TMarker m = GetMarker(1);
+        EXPECT_EQ(m.x, before.x);
+        EXPECT_EQ(m.y, before.y);
+        EXPECT_EQ(m.z, before.z);
+        EXPECT_EQ(m.station, 12);
+        EXPECT_EQ(ModifiedLevel(), 0);
     }
 }
 
