@@ -83,7 +83,7 @@ void InitDesignModules() {
     services.sections->SetUpHullSectionSet();
     services.sections->SetUpStageHydrostatics();
     SetCPColumnType(0);
-    DesignPrefValues().undoLevels = 10;
+    DesignPrefValues() = TDesignPrefValues{}; // what the settings do not hold
     LoadDesignPrefs();
     services.framework->BeginBusy(0);
     ClearDesign();

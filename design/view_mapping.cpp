@@ -272,6 +272,16 @@ void ComputeViewOrigin(int view) {
         IntPoint{RoundAway(w * t.originFractionX[view]), RoundAway(h * t.originFractionY[view])};
 }
 
+bool MiddleViewOrigin(int view, IntPoint* origin) {
+    IntRect r;
+    if (!DesignServices().framework->ViewPortRect(view, &r)) {
+        return false;
+    }
+    *origin = IntPoint{RoundAway((static_cast<double>(r.right) - r.left) * 0.5),
+                       RoundAway((static_cast<double>(r.bottom) - r.top) * 0.5)};
+    return true;
+}
+
 void LayoutView(int view) {
     IntRect r;
     if (view < 0 || view >= kViewCount || !DesignServices().framework->ViewPortRect(view, &r)) {

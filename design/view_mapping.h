@@ -41,6 +41,9 @@ int DominantViewAxis();
 
 // The view origin from the window's port rectangle and the origin fractions.
 void ComputeViewOrigin(int view);
+// The origin of the view neither panned nor moved: the middle of its window's port rectangle;
+// false without a window.
+bool MiddleViewOrigin(int view, IntPoint* origin);
 // The view rectangle, the bottom band, the strip and its read-out fields of the view's window,
 // and with a design loaded the perspective sliders or the body plan's key plan.
 void LayoutView(int view);

@@ -21,6 +21,10 @@ void InitViewTables() {
         t.viewRect[k] = IntRect{};
         t.bottomBand[k] = IntRect{};
     }
+    const TViewTables start{};
+    t.pitch = start.pitch;
+    t.roll = start.roll;
+    t.yaw = start.yaw;
     t.StripShown = 1;
     t.stripWords[0] = 0;
     t.stripWords[1] = 0;

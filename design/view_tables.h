@@ -50,7 +50,8 @@ struct TViewTables {
 TViewTables& ViewTables();
 
 // The start-up values: zoom, aspect and home zoom 1.0; home centre, home horizon and the
-// origin fractions 0.5 for views 1, 2, 3, 4 and 22 and 0 for the others.
+// origin fractions 0.5 for views 1, 2, 3, 4 and 22 and 0 for the others; the perspective
+// angles as the view creates them.
 void InitViewTables();
 // Zoom = home zoom for views 0..61; origin fractions = home centre and horizon for 1..61.
 void ResetViewsToHome();

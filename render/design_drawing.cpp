@@ -9,6 +9,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/offsets_rows.h" // DiscardOffsets
+#include "design/view_mapping.h" // MiddleViewOrigin
 #include "design/view_tables.h"
 #include "design/zero_point.h" // DesignSize, ViewCentre
 #include "drawing/graphics_port.h"
@@ -21,6 +22,7 @@
 #include "geometry/curve.h"
 #include "geometry/surface.h"
 #include "geometry/surface_cut.h"
+#include "geometry/surface_evaluation.h" // GetSurfacePoint
 #include "geometry/surface_list.h"
 #include "render/control_nets.h"
 #include "render/curve_drawing.h"
@@ -579,6 +581,80 @@ void ApplyViewRotation(const Point3D& centre, int roll, int pitch, int yaw) {
     RotateTransformY(-yaw);
 }
 
+// The part of the view the projected hull fills in its home view.
+constexpr double kPerspectiveFill = 0.85;
+
+// The perspective's own scale and the pixels it is moved by, both at zoom 1.
+struct TPerspectiveFit {
+    double scale = 1.0;
+    double shiftX = 0.0;
+    double shiftY = 0.0;
+};
+
+// On screen, once the view is centred on the design: the scale and shift at which the
+// projection of the visible surfaces (the mesh points of every side drawn) at the view's
+// angles spans kPerspectiveFill of rect in its larger extent, centred in rect while the view
+// is neither zoomed nor panned. Printing, drawing to scale and export keep the plain
+// projection. Needs the window and the view angle set; leaves the matrix and the viewport to
+// the caller.
+TPerspectiveFit FitPerspective(const IntRect& rect, int kind) {
+    const double w = static_cast<double>(rect.right) - rect.left;
+    const double h = static_cast<double>(rect.bottom) - rect.top;
+    if (IsPortPrinting(CurrentPort()) || RenderServices().printing->WorldDrawingActive() != 0 ||
+        RenderServices().exchange->ExportActive() != 0 || ExportDrawingFlag() != 0 ||
+        !(ZeroPointState().sectionLength > 0.0) || !(w > 0.0) || !(h > 0.0)) {
+        return {};
+    }
+    double matrix[16];
+    GetTransformMatrix(matrix);
+    // The plain projection at zoom 1 about the device origin.
+    SetTransformViewport(-RoundHalfAway(w / 2.0), -RoundHalfAway(h / 2.0), RoundHalfAway(w / 2.0),
+                         RoundHalfAway(h / 2.0));
+    ResetTransform();
+    const TViewTables& views = ViewTables();
+    ApplyViewRotation(ViewAxes(ViewCentre()), views.roll, views.pitch, views.yaw);
+    double left = kFarExtent, right = -kFarExtent, top = kFarExtent, bottom = -kFarExtent;
+    const int n = SurfaceMeshResolution();
+    for (int s = 1; s <= SurfaceCount(); ++s) {
+        if (GetSurface(s)->visible == 0) {
+            continue;
+        }
+        for (int pass = 0; pass <= 1; ++pass) {
+            if (IsSurfaceShown(s, kind, pass) == 0) {
+                continue;
+            }
+            for (int i = 0; i <= n; ++i) {
+                for (int j = 0; j <= n; ++j) {
+                    TCurvePoint p;
+                    GetSurfacePoint(&p, s, i, j, n);
+                    double x = 0.0;
+                    double y = 0.0;
+                    ProjectPoint3DExact(pass != 0 ? -p.y : p.y, p.z, p.x, &x, &y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+    }
+    SetTransformMatrix(matrix);
+    const double across = (right - left) / w;
+    const double down = (bottom - top) / h;
+    const double larger = std::max(across, down);
+    if (!std::isfinite(larger) || !(larger > 0.0)) {
+        return {};
+    }
+    TPerspectiveFit fit;
+    fit.scale = kPerspectiveFill / larger;
+    IntPoint middle{RoundHalfAway((rect.left + rect.right) / 2.0),
+                    RoundHalfAway((rect.top + rect.bottom) / 2.0)};
+    MiddleViewOrigin(kind, &middle);
+    fit.shiftX = (rect.left + rect.right) / 2.0 - middle.x - fit.scale * (left + right) / 2.0;
+    fit.shiftY = (rect.top + rect.bottom) / 2.0 - middle.y - fit.scale * (top + bottom) / 2.0;
+    return fit;
+}
+
 } // namespace
 
 void SetZeroRelativeViewMatrix() {
@@ -605,13 +681,16 @@ void SetPerspectiveViewport(const IntRect& rect, int kind) {
     }
     const double h = DesignSize() / 2.0;
     SetTransformWindow(-h, -h, h, h);
+    SetViewAngle(15.0);
     const TViewTables& views = ViewTables();
     const double zoom = views.zoom[kind];
-    const int dy = RoundHalfAway((rect.bottom - rect.top) / 2.0 * zoom);
-    const int dx = RoundHalfAway((rect.right - rect.left) / 2.0 * zoom);
+    const TPerspectiveFit fit = FitPerspective(rect, kind);
+    const int dy = RoundHalfAway((rect.bottom - rect.top) / 2.0 * zoom * fit.scale);
+    const int dx = RoundHalfAway((rect.right - rect.left) / 2.0 * zoom * fit.scale);
     const IntPoint o = views.viewOrigin[kind];
-    SetTransformViewport(o.x - dx, o.y - dy, o.x + dx, o.y + dy);
-    SetViewAngle(15.0);
+    const int x = RoundHalfAway(o.x + fit.shiftX * zoom);
+    const int y = RoundHalfAway(o.y + fit.shiftY * zoom);
+    SetTransformViewport(x - dx, y - dy, x + dx, y + dy);
 }
 
 void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, int yaw) {
@@ -623,7 +702,7 @@ void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, in
     const double length = ViewTables().zoom[kind] > 4.0 ? DesignSize() / 3.0 : DesignSize();
     const int h = ProjectPoint3D(length, 0.0, 0.0, true).x;
     const double eye = CurrentTransform()->eye.z;
-    const int n = RoundHalfAway((h - ViewTables().viewOrigin[kind].x) / length * eye);
+    const int n = RoundHalfAway((h - CurrentTransform()->deviceCentreX) / length * eye);
     picturePlaneDepth = eye - n;
 
     const Point3D centre = ViewAxes(ViewCentre());

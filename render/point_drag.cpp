@@ -139,9 +139,9 @@ Point3D TransformByInverseView(double x, double y, double z) {
 Point3D DragPointOnPlane(int h, int v, double held) {
     const TViewTransform* t = CurrentTransform();
     CORVALIND_CHECK(t != nullptr, "the perspective drag needs the current viewing transform");
-    const IntPoint o = ViewTables().viewOrigin[1];
     // The drawing's frame holds a design point as (-y, z, x).
-    const Point3D p1 = TransformByInverseView(h - o.x, v - o.y, PicturePlaneDepth());
+    const Point3D p1 = TransformByInverseView(h - t->deviceCentreX, v - t->deviceCentreY,
+                                              PicturePlaneDepth());
     const Point3D p0 = TransformByInverseView(t->eye.x, t->eye.y, t->eye.z);
     const auto along = [&](double a0, double a1, double target) {
         const double s = (target - a0) / (a1 - a0);
@@ -181,9 +181,9 @@ Point3D DragPointOnPlane(int h, int v, double held) {
 Point3D DragPointOnAxis(int h, int v, const Point3D& through) {
     const TViewTransform* t = CurrentTransform();
     CORVALIND_CHECK(t != nullptr, "the perspective drag needs the current viewing transform");
-    const IntPoint o = ViewTables().viewOrigin[1];
     // The drawing's frame holds a design point as (-y, z, x).
-    const Point3D f1 = TransformByInverseView(h - o.x, v - o.y, PicturePlaneDepth());
+    const Point3D f1 = TransformByInverseView(h - t->deviceCentreX, v - t->deviceCentreY,
+                                              PicturePlaneDepth());
     const Point3D f0 = TransformByInverseView(t->eye.x, t->eye.y, t->eye.z);
     const Point3D eye{f0.z, -f0.x, f0.y};
     const Point3D ray{f1.z - eye.x, -f1.x - eye.y, f1.y - eye.z};

@@ -373,7 +373,10 @@ void TLView::Draw() {
             const bool current = CurrentViewId() == kind;
             if (IsDesignKind(kind)) {
                 ReadRotationSliders();
-                DrawDesign(ViewTables().viewRect[kind], kind);
+                const IntRect& area = ViewTables().viewRect[kind];
+                TClipSaver clip; // the grid box and the datum lines end at the area's edge
+                clip.ClipTo({area.left, area.top, area.right, area.bottom});
+                DrawDesign(area, kind);
             }
             if (current && DesignLoaded() != 0) {
                 ViewsServices().render->DrawViewFrameOverlay(kind);

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "design/design_prefs.h"
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "framework/document_base.h"
@@ -205,6 +208,55 @@ TEST(ProgramExit, RecentFileScaleAndPlacementSurviveExitAndTheCloseBox) {
     Restart();
     EXPECT_EQ(RunProgramSession({}, findsWhatTheRunKept), 0);
     std::filesystem::remove(sample);
+}
+
+// What one run changed in memory stays out of the next run from an empty settings folder in
+// the same process (as the program tests run): the perspective's angles and home view and
+// the design preferences are those of the first run.
+TEST(ProgramExit, ARunFromEmptySettingsStartsAsTheFirstRunWhateverRanBefore) {
+    struct TStart {
+        int roll, pitch, yaw;
+        double homeZoom;
+        TDesignPrefValues prefs;
+    };
+    const auto seen = [] {
+        return TStart{ViewTables().roll, ViewTables().pitch, ViewTables().yaw,
+                      ViewTables().homeZoom[1], DesignPrefValues()};
+    };
+    const std::string sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
+    const auto fromEmptySettings = [&](const std::function<void()>& session) {
+        std::filesystem::remove_all(
+            std::filesystem::path(platform::SettingsFilePath()).parent_path());
+        Restart();
+        EXPECT_EQ(RunProgramSession({sample}, [&] {
+                      session();
+                      TheOndrelApp()->Document().Flags().DataSaved = 1;
+                  }),
+                  0);
+    };
+    TStart first{};
+    fromEmptySettings([&] {
+        first = seen();
+        ViewTables().roll = 75; // as the sliders, Set Home View and the dialogs leave them
+        ViewTables().pitch = -25;
+        ViewTables().yaw = 120;
+        ViewTables().homeZoom[1] = 3.5;
+        DesignPrefValues().sacStationCount = 60;
+        DesignPrefValues().sacQuantity = 2;
+        DesignPrefValues().surfaceTolerance = 0.004;
+        DesignPrefValues().graphCurveType = 3;
+    });
+    fromEmptySettings([&] {
+        const TStart next = seen();
+        EXPECT_EQ(next.roll, first.roll);
+        EXPECT_EQ(next.pitch, first.pitch);
+        EXPECT_EQ(next.yaw, first.yaw);
+        EXPECT_EQ(next.homeZoom, first.homeZoom);
+        EXPECT_EQ(next.prefs.sacStationCount, first.prefs.sacStationCount);
+        EXPECT_EQ(next.prefs.sacQuantity, first.prefs.sacQuantity);
+        EXPECT_EQ(next.prefs.surfaceTolerance, first.prefs.surfaceTolerance);
+        EXPECT_EQ(next.prefs.graphCurveType, first.prefs.graphCurveType);
+    });
 }
 
 } // namespace

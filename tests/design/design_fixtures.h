@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "design/design_grid.h"
 #include "design/design_state.h"
@@ -41,6 +42,20 @@ inline void ResetDesignModel() {
 // The analytic hull the fixtures build.
 inline wigley::THull WigleyHull() {
     return wigley::THull{kLength, kBeam, kDraft};
+}
+
+// Points of the analytic hull on both sides, 1/200 of the length and 1/50 of the draught apart.
+inline std::vector<Point3D> WigleyHullPoints() {
+    const wigley::THull hull = WigleyHull();
+    std::vector<Point3D> points;
+    for (int i = 0; i <= 200; ++i) {
+        for (int j = 0; j <= 50; ++j) {
+            const Point3D p = hull.Point(i / 200.0, j / 50.0);
+            points.push_back(p);
+            points.push_back(Point3D{p.x, -p.y, p.z});
+        }
+    }
+    return points;
 }
 
 // Adds the Wigley hull over [u0, u1] x [v0, v1] as one 3 x 3 patch of orders 3: the control

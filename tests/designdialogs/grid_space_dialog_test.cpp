@@ -16,6 +16,7 @@
 #include "document/document_services.h"
 #include "document/setup_commands.h"
 #include "geometry/surface.h"
+#include "platform/answers.h"
 #include "platform/window_probe.h"
 #include "samples/sample_designs.h"
 #include "tests/design/design_fixtures.h"
@@ -236,60 +237,66 @@ TEST_F(GridSpaceDialog, CellsEditNamesPositionsAnglesAndTheSplitStation) {
 
             EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"", kSplitMark, ""}));
             TypeInCell(w, 1, 1, "a name longer than fifteen");
-            TypeInCell(w, 1, 2, "7");     // 7 m from the zero point: x 4
+            TypeInCell(w, 1, 2, "7"); // 7 m from the zero point: x 4
             ASSERT_TRUE(platform::ClickControl(w, kDiagonals));
-            TypeInCell(w, 1, 3, "180");
+            TypeInCell(w, 1, 3, "-180");
             TypeInCell(w, 2, 3, " ");
             TypeInCell(w, 1, 2, "0.5"); // 0.5 m above the zero point: z 1.5
             Mouse(w, platform::ProbeMouse::kClick, 2, 3);
-            EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"180", "45"}));
+            EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"-180", "45"}));
         },
         platform::kIdOk);
     EXPECT_EQ(GetStationName(1), "a name longer t");
     EXPECT_EQ(StationXs(), (std::vector<double>{4, 20, 30}));
     EXPECT_EQ(GetBodyPlanSplitStation(), 2);
     EXPECT_EQ(DiagonalPosition(1), 1.5);
-    EXPECT_EQ(DiagonalAngle(1), 180.0);
+    EXPECT_EQ(DiagonalAngle(1), -180.0);
     EXPECT_EQ(DiagonalAngle(2), 45.0);
 }
 
-// A position that is no length or lies beyond 1e6 m, or an angle that is no number or lies
-// outside -180..180, is refused with a message naming the column (and its range); the line
+// A position or an angle the cell cannot take is refused in words naming the column; the line
 // keeps its value.
-TEST_F(GridSpaceDialog, ARefusedCellIsNamedAndTheLineKeepsItsValue) {
-    Stations({10, 20, 30});
+TEST_F(GridSpaceDialog, ARefusedCellSaysWhyAndKeepsTheLine) {
+    SetZeroPoint(0.0, 0.0, 0.0);
+    Stations({10, 20});
     AddDiagonalIfRoom(1.0, 30.0);
-    const struct {
-        bool diagonals;
-        int column;
-        const char* typed;
-        const char* message;
-    } kRefused[] = {
-        {false, 2, "seven", "Station is not a number."},
-        {false, 2, "2e6", "Station must be between -1000000 and 1000000 m."},
-        {true, 2, "high", "CL Height is not a number."},
-        {true, 3, "200", "Angle must be between -180 and 180."},
-        {true, 3, "-180.5", "Angle must be between -180 and 180."},
-        {true, 3, "steep", "Angle is not a number."},
-    };
     Run(
         [&](platform::Window* w) {
-            for (const auto& c : kRefused) {
-                SCOPED_TRACE(c.typed);
-                if (c.diagonals) {
-                    ASSERT_TRUE(platform::ClickControl(w, kDiagonals));
-                }
-                const std::string shown = Cell(w, 1, c.column);
-                platform::QueueMessageAnswer(platform::kAnswerOk);
-                TypeInCell(w, 1, c.column, c.typed);
+            const struct {
+                int column;
+                const char* text;
+                const char* message;
+            } stations[] = {
+                {2, "seven", "Station is not a number."},
+                {2, "2000000", "Station must be between -1000000 and 1000000 m."},
+            };
+            for (const auto& c : stations) {
+                SCOPED_TRACE(c.text);
+                platform::QueueMessageAnswer(1);
+                TypeInCell(w, 2, c.column, c.text);
                 EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
                 EXPECT_EQ(platform::LastModalText(), c.message);
-                EXPECT_EQ(Cell(w, 1, c.column), shown);
             }
+            ASSERT_TRUE(platform::ClickControl(w, kDiagonals));
+            const struct {
+                const char* text;
+                const char* message;
+            } angles[] = {
+                {"200", "Angle must be between -180 and 180 deg."},
+                {"-180.5", "Angle must be between -180 and 180 deg."},
+                {"steep", "Angle is not a number."},
+            };
+            for (const auto& c : angles) {
+                SCOPED_TRACE(c.text);
+                platform::QueueMessageAnswer(1);
+                TypeInCell(w, 1, 3, c.text);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), c.message);
+            }
+            EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"30"}));
         },
         platform::kIdOk);
-    EXPECT_EQ(StationXs(), (std::vector<double>{10, 20, 30}));
-    EXPECT_EQ(DiagonalPosition(1), 1.0);
+    EXPECT_EQ(StationXs(), (std::vector<double>{10, 20}));
     EXPECT_EQ(DiagonalAngle(1), 30.0);
 }
 

@@ -37,6 +37,7 @@
 #include "tests/foundation/function_clock.h"
 #include "tests/framework/status_window.h"
 #include "tests/render/render_doubles.h"
+#include "tests/render/perspective_fit.h"
 #include "tests/support/pixels.h"
 #include "trimming/trim_operations.h"
 #include "views/view_tool_state.h"
@@ -435,15 +436,8 @@ TEST_F(DesignDrawing, AKindZeroPassLeavesHalfDisplayAsItWas) {
     EXPECT_EQ(DesignDrawingSettings().HalfDisplay, 1);
 }
 
-// Rotation of the design views' transform (device y down): axis i turns away from axis j.
-void Turn(double p[3], int i, int j, double degrees) {
-    const double a = degrees * M_PI / 180.0;
-    const double pi = p[i] * std::cos(a) + p[j] * std::sin(a);
-    const double pj = p[j] * std::cos(a) - p[i] * std::sin(a);
-    p[i] = pi;
-    p[j] = pj;
-}
-
+// On screen the perspective fits the hull to the view (its home view); printing keeps the
+// plain projection at the view's zoom. The datum waterline's ends lie at their projections.
 TEST_F(DesignDrawing, PerspectiveBowLiesAtItsProjectedPixel) {
     BuildSample();
     DisplaySwitches().ShowWaterlines = DisplaySwitches().ShowDatumWaterline = 1;
@@ -451,38 +445,48 @@ TEST_F(DesignDrawing, PerspectiveBowLiesAtItsProjectedPixel) {
     ViewTables().pitch = -10;
     ViewTables().yaw = 40;
     ViewTables().zoom[1] = 0.8;
-    ASSERT_EQ(Draw(1), 1);
-
-    // The drawing's axes are (y, z, x); the view turns about the view centre.
-    const Point3D c = ViewCentre();
-    const double e = DesignSize() / 2.0 / std::tan(7.5 * M_PI / 180.0);
-    const double dx = std::round(kWidth / 2.0 * 0.8);
-    const double scale = dx / std::tan(7.5 * M_PI / 180.0);
-    for (double x : {50.0, -50.0}) {
-        SCOPED_TRACE(x);
-        double p[3] = {0.0 - c.y, 0.0 - c.z, x - c.x};
-        Turn(p, 0, 1, 12);  // about z by roll
-        Turn(p, 1, 2, 10);  // about x by -pitch
-        Turn(p, 2, 0, -40); // about y by -yaw
-        const double px = kWidth / 2.0 + scale * p[0] / (e - p[2]);
-        const double py = kHeight / 2.0 + scale * p[1] / (e - p[2]);
-        EXPECT_TRUE(Near(px, py, kDatumColour)) << px << ", " << py;
-    }
-
-    double drawing[16];
-    GetTransformMatrix(drawing);
-    const TViewMatrix& inverse = InverseViewMatrix();
-    for (int r = 0; r < 4; ++r) {
-        for (int k = 0; k < 4; ++k) {
-            double sum = 0.0;
-            for (int j = 0; j < 4; ++j) {
-                sum += inverse.m[r][j] * drawing[j * 4 + k];
+    const testsupport::TPerspectiveCamera camera{ViewCentre(), DesignSize(), 12, -10, 40};
+    const IntPoint middle{kWidth / 2, kHeight / 2};
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "printing" : "on screen");
+        port.EraseRect({0, 0, kWidth, kHeight});
+        SetPrintingFlag(printing);
+        ASSERT_EQ(Draw(1), 1);
+        SetPrintingFlag(false);
+        const testsupport::TPerspectiveMapping view =
+            printing ? testsupport::PlainPerspective(kWidth, 0.8, middle)
+                     : testsupport::FittedPerspective(camera, design_fixtures::WigleyHullPoints(),
+                                                      rect, middle, 0.8, middle);
+        for (double x : {50.0, -50.0}) {
+            SCOPED_TRACE(x);
+            double px = 0.0;
+            double py = 0.0;
+            view.Place(camera, Point3D{x, 0.0, 0.0}, &px, &py);
+            double h = 0.0;
+            double v = 0.0;
+            ProjectPoint3DExact(0.0, 0.0, x, &h, &v); // the drawing's axes (y, z, x)
+            EXPECT_NEAR(h, px, 1e-6);
+            EXPECT_NEAR(v, py, 1e-6);
+            if (!printing) { // a printer's pens are not the screen's colours
+                EXPECT_TRUE(Near(px, py, kDatumColour)) << px << ", " << py;
             }
-            EXPECT_NEAR(sum, r == k ? 1.0 : 0.0, 1e-12) << r << ", " << k;
         }
+
+        double drawing[16];
+        GetTransformMatrix(drawing);
+        const TViewMatrix& inverse = InverseViewMatrix();
+        for (int r = 0; r < 4; ++r) {
+            for (int k = 0; k < 4; ++k) {
+                double sum = 0.0;
+                for (int j = 0; j < 4; ++j) {
+                    sum += inverse.m[r][j] * drawing[j * 4 + k];
+                }
+                EXPECT_NEAR(sum, r == k ? 1.0 : 0.0, 1e-12) << r << ", " << k;
+            }
+        }
+        // One pixel is one unit at the picture plane.
+        EXPECT_NEAR(PicturePlaneDepth(), camera.Eye() - std::round(view.Scale()), 1e-9);
     }
-    // One pixel is one unit at the picture plane.
-    EXPECT_NEAR(PicturePlaneDepth(), e - std::round(scale), 1e-9);
 }
 
 // Sizing: a symmetrical surface counted on both sides, a strip of n points 2n vertices and

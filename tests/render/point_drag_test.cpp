@@ -407,8 +407,8 @@ TEST_F(PointDrag, ThePerspectiveDragMeetsThePlaneUnderTheMouse) {
         }
         // The point lies on the plane and projects back onto the pixel; the picture plane's
         // depth is a whole number of units, which bounds the error by half a unit in the
-        // transform's scale per pixel from the origin.
-        const IntPoint o = ViewTables().viewOrigin[1];
+        // transform's scale per pixel from the device centre.
+        const IntPoint o{CurrentTransform()->deviceCentreX, CurrentTransform()->deviceCentreY};
         const double unit = 0.5 / CurrentTransform()->scale;
         for (const double held : {0.0, 2.5, -7.0}) {
             for (const IntPoint m : {IntPoint{o.x, o.y}, IntPoint{o.x + 150, o.y - 90},

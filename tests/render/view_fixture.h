@@ -1,6 +1,7 @@
 // A design view on a 1200 x 800 image port for the element-drawer tests: the model at its
 // start-up state, trimming off, the design views' transform current, view origins at the
-// port's centre, and the pixel arithmetic of the orthographic kinds and the perspective.
+// port's centre, and the pixel arithmetic of the orthographic kinds and the perspective's
+// home view.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "render/element_pens.h"
 #include "tests/design/design_fixtures.h"
 #include "tests/render/render_doubles.h"
+#include "tests/render/perspective_fit.h"
 #include "tests/support/pixels.h"
 #include "render/render_modules.h"
 #include "trimming/trim_operations.h"
@@ -70,21 +72,17 @@ protected:
         return {static_cast<int>(std::lround(kWidth / 2.0 + h / s.sx)),
                 static_cast<int>(std::lround(kHeight / 2.0 + v / s.sy))};
     }
-    // The perspective pixel of (x, y, z) for the view angles roll, pitch, yaw and zoom: the
-    // drawing's axes are (y, z, x), turned about the view centre, seen from the eye at half
-    // the design size over tan 7.5 degrees.
+    // The perspective pixel of (x, y, z) for the view angles roll, pitch, yaw and zoom, in the
+    // home view that fits the fixtures' Wigley hull (both sides) to the port.
     platform::Point PerspectivePixel(double x, double y, double z, double roll, double pitch,
                                      double yaw, double zoom) const {
-        const Point3D c = ViewCentre();
-        const double e = DesignSize() / 2.0 / std::tan(7.5 * M_PI / 180.0);
-        const double dx = std::round(kWidth / 2.0 * zoom);
-        const double scale = dx / std::tan(7.5 * M_PI / 180.0);
-        double p[3] = {y - c.y, z - c.z, x - c.x};
-        Turn(p, 0, 1, roll);
-        Turn(p, 1, 2, -pitch);
-        Turn(p, 2, 0, -yaw);
-        return {static_cast<int>(std::lround(kWidth / 2.0 + scale * p[0] / (e - p[2]))),
-                static_cast<int>(std::lround(kHeight / 2.0 + scale * p[1] / (e - p[2])))};
+        const testsupport::TPerspectiveCamera camera{ViewCentre(), DesignSize(), roll, pitch, yaw};
+        const IntPoint middle{kWidth / 2, kHeight / 2};
+        double px = 0.0;
+        double py = 0.0;
+        testsupport::FittedPerspective(camera, design_fixtures::WigleyHullPoints(), rect, middle, zoom, middle)
+            .Place(camera, Point3D{x, y, z}, &px, &py);
+        return {static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))};
     }
     // The colour within one pixel of p.
     bool Near(platform::Point p, std::uint32_t colour) const {
@@ -96,14 +94,4 @@ protected:
     platform::ImageDevice device{kWidth, kHeight};
     TGraphicsPort port;
     IntRect rect{0, 0, kWidth, kHeight};
-
-private:
-    // Rotation of the design views' transform (device y down): axis i turns away from axis j.
-    static void Turn(double p[3], int i, int j, double degrees) {
-        const double a = degrees * M_PI / 180.0;
-        const double pi = p[i] * std::cos(a) + p[j] * std::sin(a);
-        const double pj = p[j] * std::cos(a) - p[i] * std::sin(a);
-        p[i] = pi;
-        p[j] = pj;
-    }
 };
