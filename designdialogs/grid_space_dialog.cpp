@@ -1,13 +1,17 @@
 #include "designdialogs/grid_space_dialog.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "design/design_state.h" // DesignChanged
 #include "design/position_text.h" // ParseLengthText
 #include "design/zero_point.h"
 #include "designdialogs/space_dialog.h"
+#include "document/setup_dialog.h" // the field checks and their messages
 #include "drawing/graphics_port.h"
+#include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/number_text.h"
 #include "foundation/string_list.h"
@@ -36,6 +40,11 @@ constexpr int kTitles = 142;
 constexpr int kGridClicked = 3; // the grid's click notification
 constexpr int kRadio[5] = {0, 5014, 5016, 5015, 5017}; // by kind
 constexpr int kPositionTitle[5] = {0, 9, 8, 10, 11};
+constexpr int kAngleTitle = 14;
+constexpr int kAngleUnitWords = 2202; // 1 "deg"
+constexpr int kDegreeWord = 1;
+constexpr double kMaxDiagonalAngle = 180.0; // degrees either way
+constexpr double kBlankDiagonalAngle = 45.0; // a blank cell's angle
 constexpr int kNamePrefix[5] = {0, 17, 18, 19, 20};
 
 TGridSpaceLists& Lists() { return GridSpaceLists(); }
@@ -203,16 +212,35 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
     const int kind = Kind();
     const int line = row;
     TGridLine& item = GridKindList(kind).At(line);
+    // a text the cell cannot take is refused in words naming the column; the line keeps its
+    // value
+    const auto refuse = [](const std::string& message) {
+        ShowMessageBox(message, kAlertOk, kAlertExclamation);
+    };
     if (column == 1) {
         item.name = CopyChars(text, 1, kGridNameLength);
     } else if (column == 2) {
+        const std::string name = GetIndString(kTitles, kPositionTitle[kind]);
         double value = 0.0;
-        if (ParseLengthText(text, &value) != 0) {
+        if (ParseLengthText(text, &value) == 0) {
+            refuse(NotANumberText(name));
+        } else if (!(std::fabs(value) <= kMaxFieldLength)) {
+            refuse(FieldRangeText({0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength},
+                                  name));
+        } else {
             item.position = static_cast<float>(StoredGridPosition(kind, value));
         }
     } else if (column == 3 && kind == grid_kind::diagonals) {
-        const double angle = std::clamp(TextToReal(text == " " ? "45" : text), -180.0, 180.0);
-        Lists().angles.At(line).position = static_cast<float>(angle);
+        const std::string name = GetIndString(kTitles, kAngleTitle);
+        double value = kBlankDiagonalAngle;
+        if (text != " " && !ReadFieldText(TFieldKind::kNumber, text, &value)) {
+            refuse(NotANumberText(name));
+        } else if (!(std::fabs(value) <= kMaxDiagonalAngle)) {
+            refuse(RangeText(name, -kMaxDiagonalAngle, kMaxDiagonalAngle,
+                             GetIndString(kAngleUnitWords, kDegreeWord)));
+        } else {
+            Lists().angles.At(line).position = static_cast<float>(value);
+        }
     }
 }
 

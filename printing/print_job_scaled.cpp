@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kPrintMessages = 920;
 constexpr int kTooManyPages = 1; // ^0 the pages, ^1 the scale
+constexpr int kSmoothShadedRefused = 2;
 constexpr int kExportMessages = 3900;
 constexpr int kScaleMakesNoSense = 3;
 
@@ -318,6 +319,7 @@ std::unique_ptr<TDesignPrintJob> NewDesignViewPrintJob(int kind, TPrinterSetting
     if (kind == view_kind::perspective && DisplaySwitches().HiddenSurfaceElimination != 0) {
         if (SurfaceSettings().shadingMode != kSimpleShading) {
             SysBeep(1);
+            ErrorAlertFromList(0, kPrintMessages, kSmoothShadedRefused);
             return nullptr;
         }
         return NewPerspectivePrintJob(settings);

@@ -16,6 +16,7 @@
 #include "document/document_services.h"
 #include "document/setup_commands.h"
 #include "geometry/surface.h"
+#include "platform/answers.h"
 #include "platform/window_probe.h"
 #include "samples/sample_designs.h"
 #include "tests/design/design_fixtures.h"
@@ -236,22 +237,67 @@ TEST_F(GridSpaceDialog, CellsEditNamesPositionsAnglesAndTheSplitStation) {
 
             EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"", kSplitMark, ""}));
             TypeInCell(w, 1, 1, "a name longer than fifteen");
-            TypeInCell(w, 1, 2, "7");     // 7 m from the zero point: x 4
-            TypeInCell(w, 2, 2, "seven"); // ignored
+            TypeInCell(w, 1, 2, "7"); // 7 m from the zero point: x 4
             ASSERT_TRUE(platform::ClickControl(w, kDiagonals));
-            TypeInCell(w, 1, 3, "200");
+            TypeInCell(w, 1, 3, "-180");
             TypeInCell(w, 2, 3, " ");
             TypeInCell(w, 1, 2, "0.5"); // 0.5 m above the zero point: z 1.5
             Mouse(w, platform::ProbeMouse::kClick, 2, 3);
-            EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"180", "45"}));
+            EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"-180", "45"}));
         },
         platform::kIdOk);
     EXPECT_EQ(GetStationName(1), "a name longer t");
     EXPECT_EQ(StationXs(), (std::vector<double>{4, 20, 30}));
     EXPECT_EQ(GetBodyPlanSplitStation(), 2);
     EXPECT_EQ(DiagonalPosition(1), 1.5);
-    EXPECT_EQ(DiagonalAngle(1), 180.0);
+    EXPECT_EQ(DiagonalAngle(1), -180.0);
     EXPECT_EQ(DiagonalAngle(2), 45.0);
+}
+
+// A position or an angle the cell cannot take is refused in words naming the column; the line
+// keeps its value.
+TEST_F(GridSpaceDialog, ARefusedCellSaysWhyAndKeepsTheLine) {
+    SetZeroPoint(0.0, 0.0, 0.0);
+    Stations({10, 20});
+    AddDiagonalIfRoom(1.0, 30.0);
+    Run(
+        [&](platform::Window* w) {
+            const struct {
+                int column;
+                const char* text;
+                const char* message;
+            } stations[] = {
+                {2, "seven", "Station is not a number."},
+                {2, "2000000", "Station must be between -1000000 and 1000000 m."},
+            };
+            for (const auto& c : stations) {
+                SCOPED_TRACE(c.text);
+                platform::QueueMessageAnswer(1);
+                TypeInCell(w, 2, c.column, c.text);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), c.message);
+            }
+            ASSERT_TRUE(platform::ClickControl(w, kDiagonals));
+            const struct {
+                const char* text;
+                const char* message;
+            } angles[] = {
+                {"200", "Angle must be between -180 and 180 deg."},
+                {"-180.5", "Angle must be between -180 and 180 deg."},
+                {"steep", "Angle is not a number."},
+            };
+            for (const auto& c : angles) {
+                SCOPED_TRACE(c.text);
+                platform::QueueMessageAnswer(1);
+                TypeInCell(w, 1, 3, c.text);
+                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+                EXPECT_EQ(platform::LastModalText(), c.message);
+            }
+            EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"30"}));
+        },
+        platform::kIdOk);
+    EXPECT_EQ(StationXs(), (std::vector<double>{10, 20}));
+    EXPECT_EQ(DiagonalAngle(1), 30.0);
 }
 
 TEST_F(GridSpaceDialog, CancelAfterEditsLeavesTheGridAlone) {

@@ -169,8 +169,8 @@ TEST_F(PerspectivePrint, NoJobAfterCancelOrWhileAViewDraws) {
     SetDrawingInProgress(0);
 }
 
-// The print command's job: the perspective job for simple shading, none with a beep for
-// another rendering, the scaled job for the wireframe.
+// The print command's job: the perspective job for simple shading, none with a beep and a
+// message saying why for another rendering, the scaled job for the wireframe.
 TEST_F(PerspectivePrint, ThePrintCommandChoosesTheJobByTheRendering) {
     QueueScaleAnswer("1000");
     std::unique_ptr<TDesignPrintJob> job = NewDesignViewPrintJob(kPerspective, &PrinterSettings());
@@ -178,8 +178,13 @@ TEST_F(PerspectivePrint, ThePrintCommandChoosesTheJobByTheRendering) {
 
     SurfaceSettings().shadingMode = 1;
     const int beeps = platform::BeepCount();
+    platform::QueueMessageAnswer(1);
     EXPECT_EQ(NewDesignViewPrintJob(kPerspective, &PrinterSettings()), nullptr);
     EXPECT_EQ(platform::BeepCount(), beeps + 1);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
+    EXPECT_EQ(platform::LastModalText(),
+              "Corvalind cannot currently print any of the smooth-shaded views. However, you can "
+              "copy the window to the clipboard and paste it into another application.");
 
     DisplaySwitches().HiddenSurfaceElimination = 0;
     QueueScaleAnswer("1000");
