@@ -5,7 +5,10 @@
 
 #include "design/design_prefs.h"
 #include "design/undo_manager.h"
+#include "document/setup_dialog.h" // the field check and its messages
 #include "drawing/graphics_port.h"
+#include "foundation/alerts.h"
+#include "foundation/string_list.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 #include "geometry/surface.h"
@@ -22,6 +25,10 @@ constexpr int kSwatch = 5016;
 constexpr int kUndoNames = 5085;
 constexpr int kUndoAppearances = 9;
 constexpr std::uint16_t kMidGrey = 0x7FFF;
+constexpr int kMaxTransparency = 100;
+// String list 1791: the transparency's name.
+constexpr int kSetupTexts = 1791;
+constexpr int kNameTransparency = 96;
 
 RGBColour16 ToColour(const TSurfaceColour& c) {
     return {c.red, c.green, c.blue, 0, 0};
@@ -115,7 +122,7 @@ void TAppearancesDialog::TransparencyChanged() {
     }
     UpdateDialogData(Ref(), true);
     long long parsed = 0;
-    if (!ParseExchangeInteger(transparencyText, 0, 100, &parsed)) {
+    if (!ParseExchangeInteger(transparencyText, 0, kMaxTransparency, &parsed)) {
         return; // not a whole percentage (yet): nothing changes
     }
     const auto v = static_cast<double>(parsed);
@@ -159,6 +166,24 @@ bool TAppearancesDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) 
         return true;
     }
     return TDialog::OnCommand(wParam, lParam);
+}
+
+void TAppearancesDialog::OnOK() {
+    TDialogItemHandle& field = GetDialogItem(Ref(), kTransparencyEdit);
+    platform::Window* control = platform::DialogItem(GetSafeHwnd(), kTransparencyEdit);
+    if (control != nullptr && control->IsEnabled()) {
+        const TFieldCheck check = {kTransparencyEdit, 0, TFieldKind::kInteger, 0.0,
+                                   double(kMaxTransparency)};
+        double percent = 0.0;
+        const std::string refusal = CheckedFieldRefusal(
+            check, field.GetText(), GetIndString(kSetupTexts, kNameTransparency), &percent);
+        if (!refusal.empty()) {
+            ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
+            field.SelectAll();
+            return;
+        }
+    }
+    TDialog::OnOK();
 }
 
 int RunAppearancesDialog() {

@@ -24,6 +24,9 @@ public:
     // The current surface chosen; every surface's colour and transparency copied.
     bool OnInitDialog() override;
     bool OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
+    // Stays open on a transparency that is no whole number 0..100, with a message naming the
+    // field; the text stays selected to be mended.
+    void OnOK() override;
 
     // The 1-based position of the first chosen item of the list, or -1.
     int FirstChosenSurface() const;

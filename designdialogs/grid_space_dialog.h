@@ -62,6 +62,9 @@ class TGridSpaceSource final : public TGridDataSource {
 public:
     void GetCellText(std::int16_t row, std::int16_t column, std::string* text,
                      std::int32_t reserved) override;
+    // A position that is no length or lies beyond 1e6 m, or a diagonal's angle that is no
+    // number or lies outside -180..180 (a blank is 45), is refused with a message naming the
+    // column (and its range); the line keeps its value.
     void SetCellText(std::int16_t row, std::int16_t column, const std::string& text,
                      std::int32_t reserved) override;
     std::int32_t RowCount() override;

@@ -184,7 +184,6 @@ void TSizeSurfacesDialog::ShowSizes() {
     }
     for (int k = 0; k < 3; ++k) {
         current[k] = any ? hi[k] - lo[k] : 0.0;
-        start[k] = current[k];
         Show(k);
     }
 }

@@ -54,7 +54,6 @@ public:
 
     double current[3] = {0.0, 0.0, 0.0};    // length, beam, depth
     double focusValue[3] = {0.0, 0.0, 0.0}; // when the edit got the focus
-    double start[3] = {0.0, 0.0, 0.0};
     int proportional[3] = {0, 0, 0}; // 5059, 5060, 5061
     int rescaleMarkers = 0;          // 5069
     double step = 0.0;
@@ -70,7 +69,7 @@ protected:
     bool ReadField(int id) override;
 
 private:
-    void ShowSizes();                           // texts, current and start from the ticked
+    void ShowSizes();                           // texts and current from the ticked
     void ScaleChosenDimension(int d, double ratio);
     void ApplyLinkedRatio(double ratio, int d); // d follows when its box is ticked
     void FollowRatio(int d, double ratio);      // the other ticked dimensions follow d

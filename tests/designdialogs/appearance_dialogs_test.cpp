@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/design_prefs.h"
@@ -115,19 +116,32 @@ TEST_F(AppearancesDialog, ATypedTransparencyGoesToExactlyTheChosenSurfaces) {
     EXPECT_EQ(Looks(), before);
 }
 
-// Each text is read as it is typed: none of these ever reads as a whole number 0..100.
-TEST_F(AppearancesDialog, ATextThatIsNotAWholePercentageChangesNothing) {
-    for (const char* text : {"x", "-5", "x50"}) {
-        SCOPED_TRACE(text);
-        const std::vector<TLook> before = Looks();
+// A text that is no whole percentage is refused at OK with a message naming the field; the
+// dialog stays open with the text selected, and the mended one goes to the chosen surfaces.
+TEST_F(AppearancesDialog, ARefusedTransparencyIsNamedAndKeptToBeMended) {
+    const char* kRange = "Transparency must be between 0 and 100.";
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"x", "Transparency is not a number."},
+        {"x50", "Transparency is not a number."},
+        {"-5", kRange},
+        {"150", kRange}, // "1" and "15" were read on the way
+        {"2.5", "Transparency must be a whole number."},
+    };
+    for (const auto& [typed, message] : kRefused) {
+        SCOPED_TRACE(typed);
+        std::vector<TLook> expected = Looks();
         EXPECT_EQ(Run(
                       [&](platform::Window* w) {
                           ChooseTheCopies(w);
-                          ASSERT_TRUE(platform::TypeIntoControl(w, kTransparency, text));
+                          ExpectRefusedAndKept(w, kTransparency, typed, 0, true, message);
+                          ASSERT_TRUE(platform::TypeIntoControl(w, kTransparency, "40"));
                       },
                       platform::kIdOk),
                   1);
-        EXPECT_EQ(Looks(), before);
+        for (int i : {1, 2, 3}) {
+            expected[static_cast<std::size_t>(i)].transparency = 40;
+        }
+        EXPECT_EQ(Looks(), expected);
     }
 }
 
