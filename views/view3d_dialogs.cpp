@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "document/setup_dialog.h" // NotANumberText
 #include "drawing/graphics_port.h"
 #include "foundation/alerts.h"
 #include "foundation/check.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/string_list.h"
-#include "foundation/utilities.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -32,9 +32,12 @@ constexpr int kGridZLabel = 2015;
 constexpr int kDepthFirstEdit = 2009;
 constexpr int kDepthFirstUnit = 2012;
 
-// String list 2003.
-constexpr int kMessageList = 2003;
-enum TMessageItem { kNotAboveZero = 1, kNotANumber = 2, kFirstSpacingName = 3, kFirstDepthName = 6 };
+// String list 1795: the fields' names, x, y and z of each dialog.
+constexpr int kFieldNameList = 1795;
+enum TFieldNameItem { kFirstSpacingName = 1, kFirstDepthName = 4 };
+// String list 1791 item 101: "^0 must be more than 0."
+constexpr int kFieldTextList = 1791;
+constexpr int kNotAboveZeroMessage = 101;
 
 platform::Window* ViewWindow(const TView3D* view) {
     const TGraphicsPort* port = view != nullptr ? view->transform.port : nullptr;
@@ -47,19 +50,24 @@ TView3D* CheckedCurrentView() {
     return view;
 }
 
-// The text's number in internal units; false, with the beep, the message naming the field and
-// the field selected, for a text that is no number or (positive) not above 0.
+// The text's number in internal units; false, with the message naming the field and the
+// field's text kept and selected, for a text that is no number ("<name> is not a number.") or,
+// positive, a number not above 0 ("<name> must be more than 0.").
 bool ReadViewValue(TDialogRef& ref, int id, const std::string& text, int nameItem, bool positive,
                    const TView3D* view, double* value) {
     const double typed = EvaluateNumberText(text);
     const double internal = std::isnan(typed) ? typed : DisplayToInternal(typed, view);
-    if (std::isfinite(internal) && (!positive || internal > 0.0)) {
+    const bool number = std::isfinite(internal);
+    if (number && (!positive || internal > 0.0)) {
         *value = internal;
         return true;
     }
-    WarningBeep();
-    std::string message = GetIndString(kMessageList, positive ? kNotAboveZero : kNotANumber);
-    ParamSubstitute(&message, GetIndString(kMessageList, nameItem), "", "", "");
+    const std::string name = GetIndString(kFieldNameList, nameItem);
+    std::string message = NotANumberText(name);
+    if (number) {
+        message = GetIndString(kFieldTextList, kNotAboveZeroMessage);
+        ParamSubstitute(&message, name, "", "", "");
+    }
     ShowMessageBox(message, kAlertOk, kAlertExclamation);
     GetDialogItem(ref, id).SelectAll();
     return false;

@@ -1,8 +1,8 @@
 // The 3-D view's small dialogs: View (template 2000) chooses one of the seven orientations by
 // its picture, Grid Spacing (2001) sets snapping, the dot grid and the three spacings, Depth
 // (2002) the depth centre. Grid Spacing and Depth work on the current view. A value that is
-// no number (a spacing also when it is not above 0) is refused at OK with a beep and a message
-// naming the field; the dialog stays open and nothing changes.
+// no number (a spacing also when it is not above 0) is refused at OK with a message naming the
+// field; the dialog stays open with the text selected to be mended, and nothing changes.
 #pragma once
 
 #include <array>

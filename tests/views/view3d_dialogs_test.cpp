@@ -1,6 +1,6 @@
 // The 3-D view's View, Grid Spacing and Depth dialogs through the answer queue: the shown
 // state, the choices a person clicks, values typed in the unit set's length unit, and the
-// refusal of texts that are no number or spacings not above 0.
+// refusal, named and kept to be mended, of texts that are no number or spacings not above 0.
 #include "views/view3d_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -144,39 +144,49 @@ TEST_F(View3DDialogsTest, GridSpacingShowsAndTakesValuesInTheLengthUnit) {
     }
 }
 
-TEST_F(View3DDialogsTest, GridSpacingRefusesTextsThatAreNoPositiveNumber) {
-    MakeView(10);
+// A refused entry: the message names the field, the dialog stays open with the typed text
+// kept and selected, and once mended OK takes it.
+TEST_F(View3DDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
     const struct {
-        int id;
+        int dialog, id;
         const char* typed;
         const char* message;
+        const char* mended;
     } cases[] = {
-        {2010, "0", "The x spacing must be a number above 0."},
-        {2011, "abc", "The y spacing must be a number above 0."},
-        {2012, "-2", "The z spacing must be a number above 0."},
-        {2010, "1/0", "The x spacing must be a number above 0."},
+        {kGridDialog, 2010, "0", "Spacing x must be more than 0.", "2"},
+        {kGridDialog, 2011, "abc", "Spacing y is not a number.", "0.5"},
+        {kGridDialog, 2012, "-2", "Spacing z must be more than 0.", "3"},
+        {kGridDialog, 2010, "1/0", "Spacing x is not a number.", "4"},
+        {kDepthDialog, 2009, "far", "Depth x is not a number.", "-1"},
+        {kDepthDialog, 2010, "1e400", "Depth y is not a number.", "0"},
+        {kDepthDialog, 2011, "", "Depth z is not a number.", "-3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const int beeps = platform::BeepCount();
+        MakeView(10);
         QueueDialogAnswer(
-            kGridDialog,
-            [&c, beeps](platform::Window* w) {
-                ASSERT_TRUE(platform::ClickControl(w, 2005));
+            c.dialog,
+            [&c](platform::Window* w) {
                 ASSERT_TRUE(platform::TypeIntoControl(w, c.id, c.typed));
                 platform::QueueMessageAnswer(platform::kAnswerOk);
                 ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn)); // OK
                 EXPECT_EQ(platform::LastModalText(), c.message);
                 EXPECT_TRUE(platform::IsWindow(w) && w->IsShown());
+                EXPECT_EQ(Text(w, c.id), c.typed);
                 EXPECT_TRUE(Rejected(w, c.id));
-                EXPECT_GT(platform::BeepCount(), beeps);
+                ASSERT_TRUE(platform::TypeIntoControl(w, c.id, c.mended));
             },
-            platform::kIdCancel);
-        RunGridSpacingDialog();
-        EXPECT_EQ(view->gridSpacingX, 1.0);
-        EXPECT_EQ(view->gridSpacingY, 1.0);
-        EXPECT_EQ(view->gridSpacingZ, 1.0);
-        EXPECT_FALSE(view->snapping);
+            platform::kIdOk);
+        const double mended = std::stod(c.mended);
+        if (c.dialog == kGridDialog) {
+            RunGridSpacingDialog();
+            const double spacing[] = {view->gridSpacingX, view->gridSpacingY, view->gridSpacingZ};
+            EXPECT_EQ(spacing[c.id - 2010], mended);
+        } else {
+            EXPECT_EQ(RunDrawingDepthDialog(1), 1);
+            const double centre[] = {view->depthCentre.x, view->depthCentre.y, view->depthCentre.z};
+            EXPECT_EQ(centre[c.id - 2009], mended);
+        }
     }
 }
 
@@ -236,24 +246,6 @@ TEST_F(View3DDialogsTest, DepthOkSetsTheCentreAndItsHandles) {
     EXPECT_EQ(view->depthHandles[kDepthCentreH], mid + 15);
     EXPECT_EQ(view->depthHandles[kDepthCentreV], mid - 30);
     EXPECT_EQ(view->orientation, 2);
-}
-
-TEST_F(View3DDialogsTest, DepthRefusesATextThatIsNoNumber) {
-    MakeView(10);
-    QueueDialogAnswer(
-        kDepthDialog,
-        [](platform::Window* w) {
-            ASSERT_TRUE(platform::TypeIntoControl(w, 2009, "4"));
-            ASSERT_TRUE(platform::TypeIntoControl(w, 2010, "abc"));
-            platform::QueueMessageAnswer(platform::kAnswerOk);
-            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn)); // OK
-            EXPECT_EQ(platform::LastModalText(), "The depth y must be a number.");
-            EXPECT_TRUE(platform::IsWindow(w) && w->IsShown());
-            EXPECT_TRUE(Rejected(w, 2010));
-        },
-        platform::kIdCancel);
-    EXPECT_EQ(RunDrawingDepthDialog(1), 0);
-    EXPECT_EQ(view->depthCentre.x, 0.0);
 }
 
 } // namespace
