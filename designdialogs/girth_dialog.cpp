@@ -110,8 +110,7 @@ void TGirthDialog::CalculateHalfGirth() {
     EndCalculation();
 }
 
-bool TGirthDialog::ReadLengthField(int id, const std::string& text, int nameItem,
-                                   double* value) {
+bool TGirthDialog::ReadLengthField(int id, const std::string& text, int nameItem, double* value) {
     if (ReadLengthText(text, value)) {
         return true;
     }

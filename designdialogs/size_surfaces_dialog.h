@@ -69,7 +69,7 @@ protected:
     bool ReadField(int id) override;
 
 private:
-    void ShowSizes();                           // texts and current from the ticked
+    void ShowSizes(); // texts and current from the ticked
     void ScaleChosenDimension(int d, double ratio);
     void ApplyLinkedRatio(double ratio, int d); // d follows when its box is ticked
     void FollowRatio(int d, double ratio);      // the other ticked dimensions follow d

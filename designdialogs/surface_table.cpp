@@ -181,7 +181,6 @@ std::string CellText(const TSurface& s, int column, BrowserCell* cell) {
     }
 }
 
-
 // The message refusing a cell's text, as a dialog refuses a field.
 void RefuseCell(const std::string& message) {
     ShowMessageBox(message, kAlertOk, kAlertExclamation);
@@ -303,8 +302,7 @@ void SetCellOf(int row, TSurface& s, int column, const BrowserCell& cell) {
     case col::transFlex: {
         const bool longitudinal = column == col::longFlex;
         int n = 0;
-        if (ReadFlexibilityCell(cell.text, (longitudinal ? s.maxRow : s.maxCol) + 1, column,
-                                &n)) {
+        if (ReadFlexibilityCell(cell.text, (longitudinal ? s.maxRow : s.maxCol) + 1, column, &n)) {
             SetBondedFlexibility(row, longitudinal, n);
         }
         break;

@@ -109,8 +109,8 @@ inline constexpr double kMinSurfaceTolerance = 0.00001;
 inline constexpr double kMaxSurfaceTolerance = 0.005;
 // Checks and, with apply, sets the surface tolerance. Refused (0) when the value equals the
 // current one or lies outside kMinSurfaceTolerance..kMaxSurfaceTolerance, unless Control is
-// held; a value that is not finite and positive is refused even then. Accepted: 1; with apply the value is stored and
-// every surface's mesh invalidated.
+// held; a value that is not finite and positive is refused even then. Accepted: 1; with apply
+// the value is stored and every surface's mesh invalidated.
 int SetSurfaceTolerance(double value, int apply);
 double GetSurfaceTolerance();
 // The tolerance at precision levels 0..4; 0.0 at any other level.

@@ -234,14 +234,15 @@ TEST_F(AddShapeDialog, CylinderAnglesComeBackUnchangedAndAreCheckedWithinAFullTu
     // A value more precise than its field shows is kept while the field is not typed over.
     cylinder.startAngle = 12.3456789;
     cylinder.length = 4.00012345;
-    EXPECT_TRUE(Run(&cylinder,
-                    [](platform::Window* w) {
-                        ExpectRefusedAndKept(w, 1078, "400", 1074, false,
-                                             "Finish angle must be between 0 and 360.");
-                        platform::TypeIntoControl(w, 1078, "270");
-                        platform::TypeIntoControl(w, 1075, "2.5");
-                    },
-                    platform::kIdOk));
+    EXPECT_TRUE(Run(
+        &cylinder,
+        [](platform::Window* w) {
+            ExpectRefusedAndKept(w, 1078, "400", 1074, false,
+                                 "Finish angle must be between 0 and 360.");
+            platform::TypeIntoControl(w, 1078, "270");
+            platform::TypeIntoControl(w, 1075, "2.5");
+        },
+        platform::kIdOk));
     EXPECT_EQ(cylinder.startAngle, 12.3456789);
     EXPECT_EQ(cylinder.length, 4.00012345);
     EXPECT_EQ(cylinder.finishAngle, 270.0);
@@ -269,12 +270,12 @@ TEST_F(AddShapeDialog, ARefusedEntryIsNamedAndKeptToBeMended) {
         SCOPED_TRACE(c.typed);
         ShapeParams shape{c.kind, 2.0, 1.0, 0.5, 0.0, 180.0, 0, 1, 0, 1};
         const ShapeParams before = shape;
-        EXPECT_FALSE(Run(&shape,
-                         [&](platform::Window* w) {
-                             ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk,
-                                                  c.message);
-                         },
-                         platform::kIdCancel));
+        EXPECT_FALSE(Run(
+            &shape,
+            [&](platform::Window* w) {
+                ExpectRefusedAndKept(w, c.field, c.typed, c.next, c.atOk, c.message);
+            },
+            platform::kIdCancel));
         EXPECT_EQ(shape.height, before.height);
         EXPECT_EQ(shape.startAngle, before.startAngle);
         EXPECT_EQ(shape.finishAngle, before.finishAngle);

@@ -152,11 +152,11 @@ TEST_F(GirthDialog, ATextThatIsNoLengthIsNamedAndKeptToBeMended) {
         const char* typed;
         const char* message;
         std::string mended;
-        int shown;        // the field the mended calculation fills
-        double expected;  // its value: the half-girth, or the design x
+        int shown;       // the field the mended calculation fills
+        double expected; // its value: the half-girth, or the design x
     } kCases[] = {
-        {kPosition, kCalculateGirth, kGirth, "abc", "Position is not a number.",
-         PositionText(2.0), kGirth, 6.0},
+        {kPosition, kCalculateGirth, kGirth, "abc", "Position is not a number.", PositionText(2.0),
+         kGirth, 6.0},
         {kPosition, kCalculateGirth, kGirth, "", "Position is not a number.", PositionText(5.0),
          kGirth, 9.0},
         {kGirth, kCalculatePosition, kPosition, "long", "Halfgirth is not a number.", "7.5",

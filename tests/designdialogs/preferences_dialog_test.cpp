@@ -197,14 +197,14 @@ TEST_F(PreferencesDialog, ARefusedToleranceIsNamedAndKeptToBeMended) {
     } kCases[] = {
         {kLengthMetres, "0.006", "Contour Tolerance must be between 0.01 and 5 mm.", "0.00035",
          "0.35 mm", 0.00035},
-        {kLengthMetres, "0.000005", "Contour Tolerance must be between 0.01 and 5 mm.",
-         "0.005", "5 mm", 0.005},
+        {kLengthMetres, "0.000005", "Contour Tolerance must be between 0.01 and 5 mm.", "0.005",
+         "5 mm", 0.005},
         {kLengthMetres, "fine", "Contour Tolerance is not a number.", "0.02 mm", "0.02 mm",
          0.00002},
         // in feet and inches the tolerance shows in inches: 0.00001 m and 0.005 m rounded
         // inward, 0.0004 and 0.1968 in
-        {kLengthFeetInches, "1", "Contour Tolerance must be between 0.0004 and 0.1968 in.", "0.1 in",
-         "0.1 in", 0.00254},
+        {kLengthFeetInches, "1", "Contour Tolerance must be between 0.0004 and 0.1968 in.",
+         "0.1 in", "0.1 in", 0.00254},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.typed);
