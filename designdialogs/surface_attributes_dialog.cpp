@@ -3,6 +3,7 @@
 #include "designdialogs/surface_attributes_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "design/design_state.h" // DesignChanged, UpdateControlPointVisibility
 #include "design/position_text.h"
@@ -171,8 +172,11 @@ bool TSurfaceAttributesDialog::ReadField(int id) {
     const TFieldCheck check{kThicknessField, kNameThickness, TFieldKind::kLength, 0.0,
                             kMaxFieldLength};
     double value = 0.0;
-    if (ParseLengthText(ItemText(kThicknessField), &value) == 0 || !(value >= check.lo) ||
-        !(value <= check.hi)) {
+    if (ParseLengthText(ItemText(kThicknessField), &value) == 0 || !std::isfinite(value)) {
+        RefuseUnreadField(check);
+        return false;
+    }
+    if (value < check.lo || value > check.hi) {
         RefuseField(check);
         return false;
     }

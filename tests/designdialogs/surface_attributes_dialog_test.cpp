@@ -342,25 +342,29 @@ TEST_F(SurfaceAttributesDialog, WithoutALibraryTheMaterialListIsEmpty) {
     EXPECT_EQ(GetSurface(kHull)->material, 0);
 }
 
-// A thickness that is no length of 0 or more is refused with the field's name and range, and
-// the dialog stays open until it reads.
-TEST_F(SurfaceAttributesDialog, ABadThicknessIsRefusedAtOk) {
-    for (const char* bad : {"thick", "-2"}) {
-        SCOPED_TRACE(bad);
-        std::string message;
+// A thickness that is no length, or one below 0, is refused at OK or on leaving it with a
+// message naming the field (and its range); the dialog stays open with the text selected until
+// it reads.
+TEST_F(SurfaceAttributesDialog, ABadThicknessIsNamedAndKeptToBeMended) {
+    const struct {
+        const char* typed;
+        bool atOk;
+        const char* message;
+    } kCases[] = {
+        {"thick", true, "Thickness is not a number."},
+        {"-2", true, "Thickness must be between 0 and 1000000000 mm."},
+        {"", false, "Thickness is not a number."},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
         QueueDialogAnswer(
             kTemplate,
             [&](platform::Window* w) {
-                ASSERT_TRUE(platform::TypeIntoControl(w, kThickness, bad));
-                platform::QueueMessageAnswer(kAlertAnswerOk);
-                ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
-                message = platform::LastModalText();
-                EXPECT_TRUE(FieldRejected(w, kThickness));
+                ExpectRefusedAndKept(w, kThickness, c.typed, kName, c.atOk, c.message);
                 ASSERT_TRUE(platform::TypeIntoControl(w, kThickness, "5"));
             },
             platform::kIdOk);
         EXPECT_EQ(EditSurfaceAttributes(kHull), 1);
-        EXPECT_EQ(message, "Thickness must be between 0 and 1000000000 mm.");
         EXPECT_DOUBLE_EQ(GetSurface(kHull)->thickness, 0.005);
     }
 }
