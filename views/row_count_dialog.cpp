@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/setup_dialog.h" // NotANumberText, RangeText
 #include "foundation/alerts.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/string_list.h"
@@ -18,9 +19,21 @@ constexpr int kRowTextList = 134;
 constexpr int kQuestionItem = 6;
 constexpr int kAddVerbItem = 7;
 constexpr int kDeleteVerbItem = 8;
-constexpr int kNumberMessageList = 1700;
-constexpr int kNoSenseItem = 2;
 constexpr std::int32_t kAskAbove = 100;
+// String list 1795 item 7: the field's name, "Number of ^0 to ^1" (^0 the rows, ^1 the verb).
+constexpr int kFieldNameList = 1795;
+constexpr int kCountNameItem = 7;
+// String list 1791: "^0 must be a whole number." and "^0 must be more than 0."
+constexpr int kFieldTextList = 1791;
+constexpr int kNotWholeMessage = 58;
+constexpr int kNotAboveZeroMessage = 101;
+constexpr double kMostRows = 2147483647.0;
+
+std::string Named(int messageItem, const std::string& name) {
+    std::string message = GetIndString(kFieldTextList, messageItem);
+    ParamSubstitute(&message, name, "", "", "");
+    return message;
+}
 
 } // namespace
 
@@ -58,19 +71,32 @@ bool TRowCountDialog::ReadCount() {
     if (!UpdateDialogData(Ref(), true)) {
         return false;
     }
-    if (EvaluateExpression(countText, &value) == 0 || !std::isfinite(value) ||
-        value != std::floor(value) || std::fabs(value) > 2147483647.0) {
-        ShowMessageBox(GetIndString(kNumberMessageList, kNoSenseItem), kAlertOk,
-                       kAlertExclamation);
-        GetDialogItem(Ref(), kCountField).SelectAll();
+    std::string name = GetIndString(kFieldNameList, kCountNameItem);
+    ParamSubstitute(&name, rowKindText,
+                    GetIndString(kRowTextList,
+                                 action == row_count::add ? kAddVerbItem : kDeleteVerbItem),
+                    "", "");
+    std::string refusal;
+    if (EvaluateExpression(countText, &value) == 0 || !std::isfinite(value)) {
+        refusal = NotANumberText(name);
+    } else if (value != std::floor(value)) {
+        refusal = Named(kNotWholeMessage, name);
+    } else if (value < 1.0) {
+        refusal = Named(kNotAboveZeroMessage, name);
+    } else if (value > kMostRows) {
+        refusal = RangeText(name, 1.0, kMostRows, "");
+    }
+    if (!refusal.empty()) {
+        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
+        GetDialogItem(Ref(), kCountField).SelectAll(); // the text stays to be mended
         return false;
     }
-    rowCount = value < 0.0 ? 0 : static_cast<std::int32_t>(value);
+    rowCount = static_cast<std::int32_t>(value);
     return true;
 }
 
 void TRowCountDialog::OnOK() {
-    if (!ReadCount() || rowCount == 0) {
+    if (!ReadCount()) {
         return;
     }
     if (rowCount > kAskAbove) {

@@ -1,6 +1,7 @@
 // TRowCountDialog (template 5004): how many rows to add or delete, asked by the markers
-// sheet's Add Rows and Delete Rows. The count is a whole number, typed as a number or an
-// expression; more than 100 rows are confirmed first.
+// sheet's Add Rows and Delete Rows. The count is a whole number above 0, typed as a number or
+// an expression; any other text is refused with a message naming the field and stays to be
+// mended; more than 100 rows are confirmed first.
 #pragma once
 
 #include <cstdint>

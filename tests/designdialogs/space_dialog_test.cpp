@@ -348,7 +348,10 @@ TEST_F(SpaceDialog, TheLineCountPromptNamesTheKindAndRefusesNoLines) {
             EXPECT_EQ(FieldText(w, kCountField), "2");
             for (const char* typed : {"-3", "0"}) {
                 ASSERT_TRUE(platform::TypeIntoControl(w, kCountField, typed));
+                platform::QueueMessageAnswer(platform::kAnswerOk);
                 ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                EXPECT_EQ(platform::LastModalText(),
+                          "Number of Waterlines to delete must be more than 0.");
                 EXPECT_TRUE(platform::ProbeControl(w, kCountField).present) << typed; // still open
             }
         },

@@ -399,23 +399,42 @@ TEST_F(MarkerDialogs, TheRowCountIsAskedAboveAHundredAndLimitedByTheTable) {
     }
 }
 
-TEST_F(MarkerDialogs, TheRowCountDialogNamesItsActionAndRefusesANumberThatIsNotWhole) {
-    QueueDialogAnswer(
-        kRowCountDialog,
-        [](platform::Window* w) {
-            platform::QueueMessageAnswer(platform::kAnswerOk);
-            EXPECT_EQ(w->Text(), "Add");
-            EXPECT_EQ(FieldText(w, 5008), "Add &how many Markers?");
-            EXPECT_EQ(FieldText(w, kCountField), "4");
-            ASSERT_TRUE(platform::TypeIntoControl(w, kCountField, "12.9"));
-            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-            EXPECT_EQ(platform::LastModalText(), "The number entered does not make sense");
-            EXPECT_TRUE(FieldRejected(w, kCountField));
-        },
-        platform::kIdCancel);
-    std::int32_t count = 4;
-    EXPECT_EQ(RunRowCountDialog(row_count::add, row_count::markers, 10, kMaxMarkers, &count), 0);
-    EXPECT_EQ(count, 4);
+// A refused count: the message names the field, the dialog stays open with the typed text
+// kept and selected, and the mended count is taken.
+TEST_F(MarkerDialogs, TheRowCountDialogNamesItsActionAndARefusedCountIsKeptToBeMended) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"12.9", "Number of Markers to add must be a whole number."},
+        {"many", "Number of Markers to add is not a number."},
+        {"0", "Number of Markers to add must be more than 0."},
+        {"-3", "Number of Markers to add must be more than 0."},
+        {"3e9", "Number of Markers to add must be between 1 and 2147483647."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QueueDialogAnswer(
+            kRowCountDialog,
+            [&c](platform::Window* w) {
+                EXPECT_EQ(w->Text(), "Add");
+                EXPECT_EQ(FieldText(w, 5008), "Add &how many Markers?");
+                EXPECT_EQ(FieldText(w, kCountField), "4");
+                ASSERT_TRUE(platform::TypeIntoControl(w, kCountField, c.typed));
+                platform::QueueMessageAnswer(platform::kAnswerOk);
+                ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                EXPECT_EQ(platform::LastModalText(), c.message);
+                EXPECT_TRUE(platform::IsWindow(w) && w->IsShown());
+                EXPECT_EQ(FieldText(w, kCountField), c.typed);
+                EXPECT_TRUE(FieldRejected(w, kCountField));
+                ASSERT_TRUE(platform::TypeIntoControl(w, kCountField, "7"));
+            },
+            platform::kIdOk);
+        std::int32_t count = 4;
+        EXPECT_EQ(RunRowCountDialog(row_count::add, row_count::markers, 10, kMaxMarkers, &count),
+                  1);
+        EXPECT_EQ(count, 7);
+    }
 }
 
 // Bonding ------------------------------------------------------------------------------------
