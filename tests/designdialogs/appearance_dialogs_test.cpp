@@ -127,7 +127,9 @@ TEST_F(AppearancesDialog, ARefusedTransparencyIsNamedAndKeptToBeMended) {
         {"150", kRange}, // "1" and "15" were read on the way
         {"2.5", "Transparency must be a whole number."},
     };
-    for (const auto& [typed, message] : kRefused) {
+    for (const auto& refused : kRefused) {
+        const char* typed = refused.first;
+        const char* message = refused.second;
         SCOPED_TRACE(typed);
         std::vector<TLook> expected = Looks();
         EXPECT_EQ(Run(

@@ -329,7 +329,9 @@ TEST_F(DisplayDialogs, ARefusedBrightnessIsNamedAndKeptToBeMended) {
         {"0", kRange},
         {"11", kRange},
     };
-    for (const auto& [typed, message] : kRefused) {
+    for (const auto& refused : kRefused) {
+        const char* typed = refused.first;
+        const char* message = refused.second;
         SCOPED_TRACE(typed);
         SetRendering(1, kRenderGaussian);
         DesignDrawingSettings().BrightnessLevel = 9.0;
