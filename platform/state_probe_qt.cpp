@@ -1,6 +1,10 @@
 // The state probe over the platform's module state.
 #include "platform/state_probe.h"
 
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+
 #include "platform/qt_module_state.h"
 
 namespace platform {
@@ -11,6 +15,15 @@ void SetKeyDownForTest(int keyCode, bool down) {
 
 void ClearKeysForTest() {
     ForgetKeyStates();
+    // The toolkit keeps the modifiers of the last input event it took from the window system
+    // (the offscreen one's held Shift outlives the test that pressed it); a release of each,
+    // taken the same way by a window of its own, lets them go.
+    if (QGuiApplication::instance() != nullptr && QGuiApplication::keyboardModifiers() != 0) {
+        QWindow neutral;
+        for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+            QTest::keyRelease(&neutral, key, Qt::NoModifier);
+        }
+    }
 }
 
 void FailNextClipboardOpenForTest() {
