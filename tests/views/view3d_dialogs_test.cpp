@@ -161,9 +161,9 @@ TEST_F(View3DDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
         {kDepthDialog, 2010, "1e400", "Depth y is not a number.", "0"},
         {kDepthDialog, 2011, "", "Depth z is not a number.", "-3"},
     };
+    MakeView(10); // one view for every case: the fixture destroys only the last one made
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        MakeView(10);
         QueueDialogAnswer(
             c.dialog,
             [&c](platform::Window* w) {
