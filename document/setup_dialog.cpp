@@ -131,9 +131,13 @@ std::string FieldRangeText(const TFieldCheck& check, const std::string& name) {
 }
 
 std::string RangeText(const std::string& name, double lo, double hi, const std::string& unit) {
+    return RangeText(name, FieldBoundText(lo, true), FieldBoundText(hi, false), unit);
+}
+
+std::string RangeText(const std::string& name, const std::string& lo, const std::string& hi,
+                      const std::string& unit) {
     std::string text = GetIndString(kFieldTextList, kFieldRangeMessage);
-    ParamSubstitute(&text, name, FieldBoundText(lo, true), FieldBoundText(hi, false),
-                    unit.empty() ? unit : " " + unit);
+    ParamSubstitute(&text, name, lo, hi, unit.empty() ? unit : " " + unit);
     return text;
 }
 

@@ -81,6 +81,9 @@ std::string FieldBoundText(double shown, bool lower);
 // The same message with bounds already in the unit named (unit "" for none), for a field shown
 // in a unit of its own.
 std::string RangeText(const std::string& name, double lo, double hi, const std::string& unit);
+// The same with the bounds as written.
+std::string RangeText(const std::string& name, const std::string& lo, const std::string& hi,
+                      const std::string& unit);
 
 // The message refusing a text that did not read as the check's kind, the field named name:
 // "<name> is not a number.", "<name> must be a whole number." or the range message.

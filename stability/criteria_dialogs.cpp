@@ -498,10 +498,10 @@ bool TErrorValuesDialog::ReadField(int id) {
     }
     if (w < range[0] || w > range[1]) {
         const int unit = k % 3 == 0 ? kUnitPercent : kUnitPercentLpp;
-        TSetupDialog::RefuseWithMessage(
-            id, BoundsRefusalText(name, NumToStr(range[0], kPrecisionDecimals, true),
-                                  NumToStr(range[1], kPrecisionDecimals, true),
-                                  GetIndString(kFieldNames, unit)));
+        TSetupDialog::RefuseWithMessage(id, RangeText(name,
+                                                      NumToStr(range[0], kPrecisionDecimals, true),
+                                                      NumToStr(range[1], kPrecisionDecimals, true),
+                                                      GetIndString(kFieldNames, unit)));
         return false;
     }
     values_[k] = w;

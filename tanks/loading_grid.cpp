@@ -358,7 +358,7 @@ void LoadCondition::EditTankItem(int r, int c, const std::string& text, int* par
             return;
         }
         if (v < 0.0 || v > 100.0) {
-            RefuseCellText(BoundsRefusalText(Title(c), "0", "100", Text(kLoadingTexts, 1, "%")));
+            RefuseCellText(RangeText(Title(c), "0", "100", Text(kLoadingTexts, 1, "%")));
             return;
         }
         v /= 100.0;

@@ -34,7 +34,6 @@ constexpr int kWithinHalfTurn = 5;
 constexpr int kTooManyAngles = 6;
 constexpr double kHalfTurn = 180.0;
 constexpr int kMaxHydrostaticDivisions = 500;
-constexpr int kSetupFieldTexts = 1791; // the field messages
 // Items of string list 1791 that name the fields.
 constexpr int kNameDivisions = 64;
 constexpr int kNameDisplacementDivisions = 65;
@@ -129,13 +128,6 @@ int ParseHeightText(std::string* text, double* value) {
 
 std::string HeightText(double stored) {
     return FormatLengthText(stored + HeightDatumOffset());
-}
-
-std::string BoundsRefusalText(const std::string& name, const std::string& lo,
-                              const std::string& hi, const std::string& unit) {
-    std::string text = GetIndString(kSetupFieldTexts, kFieldRangeMessage);
-    ParamSubstitute(&text, name, lo, hi, unit.empty() ? unit : " " + unit);
-    return text;
 }
 
 bool ReadPlainNumber(const std::string& text, double* value) {

@@ -21,12 +21,6 @@ bool ExchangeAngleText(bool toText, std::string* text, double* degrees);
 int ParseHeightText(std::string* text, double* value);
 std::string HeightText(double stored); // FormatLengthText of stored + HeightDatumOffset
 
-// The refusal of the stability dialogs' and tables' own fields and cells, named by the text
-// given (list 1791's message; NotANumberText in document/setup_dialog.h refuses a text that is
-// no number): "<name> must be between <lo> and <hi> <unit>." with the bounds as written (unit
-// may be empty).
-std::string BoundsRefusalText(const std::string& name, const std::string& lo,
-                              const std::string& hi, const std::string& unit);
 // A plain number with either decimal separator and nothing but blanks around it.
 bool ReadPlainNumber(const std::string& text, double* value);
 // A grid cell's refusal: the message shown (OK); the cell keeps its stored value.

@@ -218,7 +218,7 @@ bool ReadPercent(const std::string& text, int nameItem, double* fraction) {
         return false;
     }
     if (percent < 0.0 || percent > 100.0) {
-        RefuseCellText(BoundsRefusalText(name, "0", "100", GetIndString(kFieldNames, kUnitPercent)));
+        RefuseCellText(RangeText(name, "0", "100", GetIndString(kFieldNames, kUnitPercent)));
         return false;
     }
     *fraction = percent / 100.0;
