@@ -29,6 +29,7 @@ constexpr int kSummaryLabels = 5900; // 1 "Disp=" .. 6 "VCG fluid="
 constexpr int kLoadingDialogTexts = 5902;
 constexpr int kCompartmentDerived = 10;
 constexpr int kCalibrationDerived = 11;
+constexpr int kSummaryDerived = 12;
 
 const char* const kTitleFallbacks[kLoadingColumns] = {
     "Item Name", "Qty.", "Weight", "Long.Arm", "Fwd. Limit", "Aft. Limit",
@@ -264,6 +265,10 @@ void LoadCondition::GetCell(std::int16_t row, std::int16_t column, BrowserCell* 
 void LoadCondition::SetCellText(std::int16_t row, std::int16_t column, const std::string& typed,
                                 std::int32_t) {
     const int c = LogicalColumn(column);
+    if (row > itemCount && row <= itemCount + summaryRows) { // worked out from the items
+        RefuseDerivedCell(row, c, typed, kSummaryDerived);
+        return;
+    }
     if (ConfirmInvalidateResults() == 0 || !IsValidItemRow(row)) {
         return;
     }

@@ -675,6 +675,21 @@ TEST_F(LoadingGridTest, ARefusedCellSaysWhyAndKeepsTheItem) {
     }
 }
 
+// The summary rows below the items are worked out from them: a text typed there is refused in
+// words, every item stays, and the cell's own text back is no edit.
+TEST_F(LoadingGridTest, ASummaryRowSaysItIsWorkedOutFromTheItems) {
+    LoadCondition& c = Condition();
+    const int summary = c.ItemCount() + 1;
+    ASSERT_GE(c.SummaryRows(), 1);
+    const LoadItem weight = c.Row(weightRow);
+    EXPECT_EQ(TypeRefusedIntoGridCell(grid, summary, 3, "5000"),
+              "This field can not be changed as it is worked out from the items above");
+    EXPECT_EQ(c.Row(weightRow).weight, weight.weight);
+    BrowserCell shown;
+    c.GetCell(static_cast<std::int16_t>(summary), 3, &shown);
+    EXPECT_EQ(TypeRefusedIntoGridCell(grid, summary, 3, shown.text), "");
+}
+
 TEST_F(LoadingGridTest, ACommentIsDrawnBold) {
     BrowserCell cell;
     Condition().GetCell(static_cast<std::int16_t>(commentRow), 1, &cell);
