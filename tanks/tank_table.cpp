@@ -57,6 +57,7 @@ constexpr int kNoDamagedPermeability = 47;
 constexpr int kNotAType = 48;
 constexpr int kGravityOutside = 49;
 constexpr int kLinkedName = 50;
+constexpr int kUnknownFluid = 52; // ^0 the text typed
 constexpr double kMaxGravity = 10.0; // exclusive, as ParseSpecificGravity takes it
 const char* const kBoundaryMark = "\u2022";
 
@@ -329,6 +330,12 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
         if (tank) {
             if (column == 6 || !ParseSpecificGravity(text, &copy.specificGravity, &copy.fluid)) {
                 FindFluidByName(text, &copy.specificGravity, &copy.fluid);
+                if (copy.fluid == 0 && !text.empty()) { // not the fresh water of no fluid
+                    std::string message = GetIndString(kFieldNames, kUnknownFluid);
+                    ParamSubstitute(&message, text, "", "", "");
+                    RefuseCellText(message);
+                    return; // the fluid and the loads kept
+                }
             } else if (const double sg = TextToReal(text); !(sg > 0.0 && sg < kMaxGravity)) {
                 RefuseCellText(GetIndString(kFieldNames, kGravityOutside));
                 return; // the fluid and the loads kept

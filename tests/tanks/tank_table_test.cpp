@@ -210,6 +210,8 @@ TEST_F(TankTable, ARefusedCellSaysWhyAndKeepsTheValue) {
         {box, 2, "X",
          "Type must be T (tank), L (linked tank), C (compartment) or N (non-buoyant volume)."},
         {box, 5, "12", "Specific gravity must be more than 0 and less than 10."},
+        {box, 6, "Qwerty", "No fluid in the Density table has a name or code like \"Qwerty\"."},
+        {box, 5, "Qwerty", "No fluid in the Density table has a name or code like \"Qwerty\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
