@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "design/design_state.h" // DesignChanged
-#include "design/position_text.h" // ParseLengthText
 #include "design/zero_point.h"
 #include "designdialogs/space_dialog.h"
 #include "document/setup_dialog.h" // the field checks and their messages
@@ -222,11 +221,9 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
     } else if (column == 2) {
         const std::string name = GetIndString(kTitles, kPositionTitle[kind]);
         double value = 0.0;
-        if (ParseLengthText(text, &value) == 0) {
-            refuse(NotANumberText(name));
-        } else if (!(std::fabs(value) <= kMaxFieldLength)) {
-            refuse(FieldRangeText({0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength},
-                                  name));
+        const std::string refusal = TableLengthRefusal(text, name, &value);
+        if (!refusal.empty()) {
+            refuse(refusal);
         } else {
             item.position = static_cast<float>(StoredGridPosition(kind, value));
         }

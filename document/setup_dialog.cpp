@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "design/position_text.h" // ParsePositionText
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/expression_evaluator.h"
@@ -266,6 +267,20 @@ std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& tex
         return UnreadFieldText(check, text, name);
     }
     if (v < check.lo || v > check.hi) {
+        return FieldRangeText(check, name);
+    }
+    *value = v;
+    return std::string();
+}
+
+std::string TableLengthRefusal(const std::string& text, const std::string& name, double* value) {
+    const TFieldCheck check{0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
+    int ok = 0;
+    const double v = ParsePositionText(text, &ok);
+    if (ok == 0 || !std::isfinite(v)) {
+        return UnreadFieldText(check, text, name);
+    }
+    if (std::fabs(v) > kMaxFieldLength) {
         return FieldRangeText(check, name);
     }
     *value = v;

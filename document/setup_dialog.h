@@ -95,6 +95,10 @@ std::string NotANumberText(const std::string& name);
 // else the message refusing it (*value unchanged).
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
                                 const std::string& name, double* value);
+// A length typed into a table cell, from the zero point (ParsePositionText: the current unit,
+// unit words and grid-line and perpendicular references), within +-kMaxFieldLength: empty with
+// *value set, else the message refusing it naming the cell's column (*value unchanged).
+std::string TableLengthRefusal(const std::string& text, const std::string& name, double* value);
 
 // Gives the dialog's control the focus with its whole text selected and plays the warning
 // beep. The focus losses this causes are not field exits (RejectingField answers true while

@@ -3,15 +3,13 @@
 #include "results/markers_sheet.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "design/design_tables.h"
-#include "design/position_text.h" // ParsePositionText
-#include "document/setup_dialog.h"  // the field checks and their messages
+#include "document/setup_dialog.h" // the field checks and their messages
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -56,16 +54,8 @@ std::string MarkerCellRefusal(int column, const std::string& text) {
         double value = 0.0;
         return CheckedFieldRefusal(station, text, name, &value);
     }
-    int ok = 0;
-    const double value = ParsePositionText(text, &ok);
-    if (ok == 0) {
-        return NotANumberText(name);
-    }
-    if (!(std::fabs(value) <= kMaxFieldLength)) {
-        return FieldRangeText({0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength},
-                              name);
-    }
-    return {};
+    double value = 0.0;
+    return TableLengthRefusal(text, name, &value);
 }
 
 // The marker shown in a displayed row; 0 outside the displayed rows.

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
-#include "design/position_text.h" // ParsePositionText
-#include "design/zero_point.h"    // GetZeroPoint
+#include "design/zero_point.h" // GetZeroPoint
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
 #include "foundation/value_text.h" // NumToStr
@@ -18,7 +16,7 @@
 #include "sections/stage_refresh.h" // TransformSectionOutlines
 #include "tanks/damage_cases.h"
 #include "tanks/heel_stages.h"
-#include "tanks/load_conditions.h" // ConfirmInvalidateResults
+#include "tanks/load_conditions.h"         // ConfirmInvalidateResults
 #include "tanks/stability_setup_dialogs.h" // the refusal texts
 #include "tanks/stability_tables.h"
 #include "tanks/tank_list.h"
@@ -123,19 +121,11 @@ int ActiveCriterion(int r) {
 } // namespace
 
 bool ReadTableLength(const std::string& text, const std::string& name, double* value) {
-    const TFieldCheck check{0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
-    int ok = 0;
-    const double v = ParsePositionText(text, &ok);
-    if (ok == 0 || !std::isfinite(v)) {
-        RefuseCellText(UnreadFieldText(check, text, name));
-        return false;
+    const std::string refusal = TableLengthRefusal(text, name, value);
+    if (!refusal.empty()) {
+        RefuseCellText(refusal);
     }
-    if (std::fabs(v) > kMaxFieldLength) {
-        RefuseCellText(FieldRangeText(check, name));
-        return false;
-    }
-    *value = v;
-    return true;
+    return refusal.empty();
 }
 
 // KN values ---------------------------------------------------------------------------------

@@ -10,9 +10,8 @@
 
 #include "results/browser_types.h" // TGridDataSource
 
-// A length typed into a table cell (ParsePositionText: the current unit, unit words and
-// references allowed) within +-kMaxFieldLength. false when it does not read or lies beyond,
-// with a message naming the cell's column (name); *value untouched.
+// A length typed into a table cell (TableLengthRefusal): false when it is refused, with the
+// message shown; *value untouched.
 bool ReadTableLength(const std::string& text, const std::string& name, double* value);
 
 inline constexpr int kKNLastColumn = 181; // a displacement and at most 180 heels
