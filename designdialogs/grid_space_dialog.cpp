@@ -10,7 +10,6 @@
 #include "designdialogs/space_dialog.h"
 #include "document/setup_dialog.h" // the field checks and their messages
 #include "drawing/graphics_port.h"
-#include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/number_text.h"
 #include "foundation/string_list.h"
@@ -213,9 +212,6 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
     TGridLine& item = GridKindList(kind).At(line);
     // a text the cell cannot take is refused in words naming the column; the line keeps its
     // value
-    const auto refuse = [](const std::string& message) {
-        ShowMessageBox(message, kAlertOk, kAlertExclamation);
-    };
     if (column == 1) {
         item.name = CopyChars(text, 1, kGridNameLength);
     } else if (column == 2) {
@@ -223,7 +219,7 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
         double value = 0.0;
         const std::string refusal = TableLengthRefusal(text, name, &value);
         if (!refusal.empty()) {
-            refuse(refusal);
+            RefuseCellText(refusal);
         } else {
             item.position = static_cast<float>(StoredGridPosition(kind, value));
         }
@@ -231,9 +227,9 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
         const std::string name = GetIndString(kTitles, kAngleTitle);
         double value = kBlankDiagonalAngle;
         if (text != " " && !ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            refuse(NotANumberText(name));
+            RefuseCellText(NotANumberText(name));
         } else if (!(std::fabs(value) <= kMaxDiagonalAngle)) {
-            refuse(RangeText(name, -kMaxDiagonalAngle, kMaxDiagonalAngle,
+            RefuseCellText(RangeText(name, -kMaxDiagonalAngle, kMaxDiagonalAngle,
                              GetIndString(kAngleUnitWords, kDegreeWord)));
         } else {
             Lists().angles.At(line).position = static_cast<float>(value);

@@ -182,15 +182,11 @@ std::string CellText(const TSurface& s, int column, BrowserCell* cell) {
 }
 
 // The message refusing a cell's text, as a dialog refuses a field.
-void RefuseCell(const std::string& message) {
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-}
-
 // List 1793's message, ^0 the column's name and ^1 the text.
-void RefuseCellText(int messageItem, int nameItem, const std::string& text) {
+void RefuseNamedCell(int messageItem, int nameItem, const std::string& text) {
     std::string message = GetIndString(kTableTexts, messageItem);
     ParamSubstitute(&message, GetIndString(kTableTexts, nameItem), text, "", "");
-    RefuseCell(message);
+    RefuseCellText(message);
 }
 
 void SetMaterialCell(TSurface& s, const BrowserCell& cell) {
@@ -199,7 +195,7 @@ void SetMaterialCell(TSurface& s, const BrowserCell& cell) {
         if (FindSurfaceMaterial(cell.text, &id) != 0) {
             s.material = static_cast<std::int32_t>(id);
         } else {
-            RefuseCellText(kUnknownMaterialMessage, kNameMaterial, cell.text);
+            RefuseNamedCell(kUnknownMaterialMessage, kNameMaterial, cell.text);
         }
     } else if (cell.value == 1) {
         s.material = 0;
@@ -218,7 +214,7 @@ bool ReadFlexibilityCell(const std::string& text, int count, int column, int* n)
     const std::string refusal =
         CheckedFieldRefusal(check, text, GetIndString(kTitleList, column), &v);
     if (!refusal.empty()) {
-        RefuseCell(refusal);
+        RefuseCellText(refusal);
         return false;
     }
     *n = static_cast<int>(v);
@@ -230,11 +226,11 @@ void SetThicknessCell(TSurface& s, const std::string& text) {
     const std::string name = GetIndString(kCellNames, kNameThickness);
     double thickness = 0.0;
     if (ParseLengthText(text, &thickness) == 0 || !std::isfinite(thickness)) {
-        RefuseCell(UnreadFieldText(check, text, name));
+        RefuseCellText(UnreadFieldText(check, text, name));
         return;
     }
     if (thickness < check.lo || thickness > check.hi) {
-        RefuseCell(FieldRangeText(check, name));
+        RefuseCellText(FieldRangeText(check, name));
         return;
     }
     s.thickness = thickness;
@@ -253,7 +249,7 @@ void SetTransparencyCell(TSurface& s, const std::string& text) {
     const std::string refusal = CheckedFieldRefusal(
         check, text, GetIndString(kCellNames, kNameTransparency), &percent);
     if (!refusal.empty()) {
-        RefuseCell(refusal);
+        RefuseCellText(refusal);
         return;
     }
     s.transparency = static_cast<std::int32_t>(percent);
@@ -261,7 +257,7 @@ void SetTransparencyCell(TSurface& s, const std::string& text) {
 
 void SetColourCell(TSurface& s, const std::string& text) {
     if (!IsColourText(text)) {
-        RefuseCellText(kColourMessage, kNameColour, text);
+        RefuseNamedCell(kColourMessage, kNameColour, text);
         return;
     }
     StoreColour(s, HexTextToColour(text));

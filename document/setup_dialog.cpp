@@ -273,6 +273,10 @@ std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& tex
     return std::string();
 }
 
+void RefuseCellText(const std::string& message) {
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+}
+
 std::string TableLengthRefusal(const std::string& text, const std::string& name, double* value) {
     const TFieldCheck check{0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
     int ok = 0;

@@ -95,6 +95,8 @@ std::string NotANumberText(const std::string& name);
 // else the message refusing it (*value unchanged).
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
                                 const std::string& name, double* value);
+// A grid cell's refusal: the message shown (OK); the cell keeps its stored value.
+void RefuseCellText(const std::string& message);
 // A length typed into a table cell, from the zero point (ParsePositionText: the current unit,
 // unit words and grid-line and perpendicular references), within +-kMaxFieldLength: empty with
 // *value set, else the message refusing it naming the cell's column (*value unchanged).

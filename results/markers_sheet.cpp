@@ -10,7 +10,6 @@
 #include "design/design_state.h"
 #include "design/design_tables.h"
 #include "document/setup_dialog.h" // the field checks and their messages
-#include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
@@ -107,7 +106,7 @@ void MarkersGridSource::SetCellText(std::int16_t row, std::int16_t column, const
     }
     const std::string refusal = MarkerCellRefusal(column, text);
     if (!refusal.empty()) { // the cell keeps the marker's value
-        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
+        RefuseCellText(refusal);
         return;
     }
     SetMarkerCell(row, column, text);

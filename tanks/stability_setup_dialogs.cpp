@@ -141,10 +141,6 @@ bool ReadPlainNumber(const std::string& text, double* value) {
     return ParseExchangeReal(plain, value);
 }
 
-void RefuseCellText(const std::string& message) {
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-}
-
 bool TStabilityDialog::ReadLengthField(int id, int nameItem, bool height, double* value) {
     const TFieldCheck check = {id, nameItem, TFieldKind::kLength, -kMaxFieldLength,
                                kMaxFieldLength};

@@ -23,8 +23,6 @@ std::string HeightText(double stored); // FormatLengthText of stored + HeightDat
 
 // A plain number with either decimal separator and nothing but blanks around it.
 bool ReadPlainNumber(const std::string& text, double* value);
-// A grid cell's refusal: the message shown (OK); the cell keeps its stored value.
-void RefuseCellText(const std::string& message);
 
 // What the stability dialogs share: a numeric field that does not read, or a length beyond
 // +-kMaxFieldLength, gets a message naming the field (and its range) and keeps the text typed,
