@@ -35,10 +35,8 @@ constexpr int kUndoField = 5091;
 constexpr int kMessages = 131;
 constexpr int kCurvatureMessage = 8;
 constexpr int kUndoMessage = 19;
-// String list 1791: the undo levels' name and the message refusing a value not above 0.
-constexpr int kSetupTexts = 1791;
+// String list 1791: the undo levels' name.
 constexpr int kNameUndoLevels = 67;
-constexpr int kMoreThanZeroMessage = 101;
 // String list 1793: the names of the tolerance and the curvature scaling factor.
 constexpr int kFieldNames = 1793;
 constexpr int kNameTolerance = 1;
@@ -62,9 +60,7 @@ std::string ToleranceText(double tolerance) {
 std::string ToleranceRangeText() {
     const std::string name = GetIndString(kFieldNames, kNameTolerance);
     if (ControlKeyDown()) {
-        std::string text = GetIndString(kSetupTexts, kMoreThanZeroMessage);
-        ParamSubstitute(&text, name, "", "", "");
-        return text;
+        return MoreThanZeroText(name);
     }
     const std::int32_t unit = ChooseLengthUnitForValue(kMaxSurfaceTolerance, GetLengthUnit());
     return RangeText(name, LengthToUnit(kMinSurfaceTolerance, unit),

@@ -23,6 +23,7 @@ constexpr int kFieldTextList = 1791;
 constexpr int kBoundDecimals = 4;
 constexpr int kNotANumberMessage = 57; // "^0 is not a number."; ^0 the field's name
 constexpr int kNotWholeMessage = 58;   // "^0 must be a whole number."
+constexpr int kMoreThanZeroMessage = 101; // "^0 must be more than 0."
 
 bool gRejecting = false;
 bool gLeavingField = false;
@@ -249,15 +250,30 @@ std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
     if (!fraction) {
         return NotANumberText(name);
     }
-    std::string message = GetIndString(kFieldTextList, kNotWholeMessage);
+    return NotWholeText(name);
+}
+
+namespace {
+
+// List 1791's message item with ^0 the field's name.
+std::string NamedFieldText(int item, const std::string& name) {
+    std::string message = GetIndString(kFieldTextList, item);
     ParamSubstitute(&message, name, "", "", "");
     return message;
 }
 
+} // namespace
+
 std::string NotANumberText(const std::string& name) {
-    std::string message = GetIndString(kFieldTextList, kNotANumberMessage);
-    ParamSubstitute(&message, name, "", "", "");
-    return message;
+    return NamedFieldText(kNotANumberMessage, name);
+}
+
+std::string NotWholeText(const std::string& name) {
+    return NamedFieldText(kNotWholeMessage, name);
+}
+
+std::string MoreThanZeroText(const std::string& name) {
+    return NamedFieldText(kMoreThanZeroMessage, name);
 }
 
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,

@@ -89,8 +89,10 @@ std::string RangeText(const std::string& name, const std::string& lo, const std:
 // "<name> is not a number.", "<name> must be a whole number." or the range message.
 std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
                             const std::string& name);
-// "<name> is not a number."
+// "<name> is not a number.", "<name> must be a whole number.", "<name> must be more than 0."
 std::string NotANumberText(const std::string& name);
+std::string NotWholeText(const std::string& name);
+std::string MoreThanZeroText(const std::string& name);
 // The text read as the check's field: empty with *value set when it reads within the range,
 // else the message refusing it (*value unchanged).
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,

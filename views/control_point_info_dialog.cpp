@@ -6,6 +6,7 @@
 #include "design/position_text.h"
 #include "design/undo_manager.h"
 #include "design/zero_point.h"
+#include "document/setup_dialog.h" // MoreThanZeroText
 #include "drawing/graphics_port.h"
 #include "foundation/alerts.h"
 #include "foundation/string_list.h"
@@ -31,12 +32,9 @@ constexpr std::size_t kWeight = 9;
 // String list 1791: the weighting's name and the message refusing one of 0 or below.
 constexpr int kFieldTexts = 1791;
 constexpr int kNameWeighting = 100;
-constexpr int kPositiveMessage = 101; // ^0 the field's name
 
 std::string PositiveWeightText() {
-    std::string text = GetIndString(kFieldTexts, kPositiveMessage);
-    ParamSubstitute(&text, GetIndString(kFieldTexts, kNameWeighting), "", "", "");
-    return text;
+    return MoreThanZeroText(GetIndString(kFieldTexts, kNameWeighting));
 }
 constexpr int kUndoNameList = 5085;
 constexpr int kUndoNameItem = 10;

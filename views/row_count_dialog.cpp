@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/setup_dialog.h" // NotANumberText, RangeText
+#include "document/setup_dialog.h" // the refusal messages
 #include "foundation/alerts.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/string_list.h"
@@ -23,17 +23,7 @@ constexpr std::int32_t kAskAbove = 100;
 // String list 1795 item 7: the field's name, "Number of ^0 to ^1" (^0 the rows, ^1 the verb).
 constexpr int kFieldNameList = 1795;
 constexpr int kCountNameItem = 7;
-// String list 1791: "^0 must be a whole number." and "^0 must be more than 0."
-constexpr int kFieldTextList = 1791;
-constexpr int kNotWholeMessage = 58;
-constexpr int kNotAboveZeroMessage = 101;
 constexpr double kMostRows = 2147483647.0;
-
-std::string Named(int messageItem, const std::string& name) {
-    std::string message = GetIndString(kFieldTextList, messageItem);
-    ParamSubstitute(&message, name, "", "", "");
-    return message;
-}
 
 } // namespace
 
@@ -80,9 +70,9 @@ bool TRowCountDialog::ReadCount() {
     if (EvaluateExpression(countText, &value) == 0 || !std::isfinite(value)) {
         refusal = NotANumberText(name);
     } else if (value != std::floor(value)) {
-        refusal = Named(kNotWholeMessage, name);
+        refusal = NotWholeText(name);
     } else if (value < 1.0) {
-        refusal = Named(kNotAboveZeroMessage, name);
+        refusal = MoreThanZeroText(name);
     } else if (value > kMostRows) {
         refusal = RangeText(name, 1.0, kMostRows, "");
     }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "document/setup_dialog.h" // NotANumberText
+#include "document/setup_dialog.h" // NotANumberText, MoreThanZeroText
 #include "drawing/graphics_port.h"
 #include "foundation/alerts.h"
 #include "foundation/check.h"
@@ -35,9 +35,6 @@ constexpr int kDepthFirstUnit = 2012;
 // String list 1795: the fields' names, x, y and z of each dialog.
 constexpr int kFieldNameList = 1795;
 enum TFieldNameItem { kFirstSpacingName = 1, kFirstDepthName = 4 };
-// String list 1791 item 101: "^0 must be more than 0."
-constexpr int kFieldTextList = 1791;
-constexpr int kNotAboveZeroMessage = 101;
 
 platform::Window* ViewWindow(const TView3D* view) {
     const TGraphicsPort* port = view != nullptr ? view->transform.port : nullptr;
@@ -63,11 +60,7 @@ bool ReadViewValue(TDialogRef& ref, int id, const std::string& text, int nameIte
         return true;
     }
     const std::string name = GetIndString(kFieldNameList, nameItem);
-    std::string message = NotANumberText(name);
-    if (number) {
-        message = GetIndString(kFieldTextList, kNotAboveZeroMessage);
-        ParamSubstitute(&message, name, "", "", "");
-    }
+    const std::string message = number ? MoreThanZeroText(name) : NotANumberText(name);
     ShowMessageBox(message, kAlertOk, kAlertExclamation);
     GetDialogItem(ref, id).SelectAll();
     return false;
