@@ -15,7 +15,7 @@
 #include "platform/print_preview.h"
 
 // Bar command ids.
-inline constexpr int kPreviewClose = 58112;
+inline constexpr int kPreviewClose = platform::kPreviewCloseCommand; // Escape sends it too
 inline constexpr int kPreviewNumPages = 58113;
 inline constexpr int kPreviewNext = 58114;
 inline constexpr int kPreviewPrev = 58115;

@@ -13,6 +13,10 @@ namespace platform {
 
 // Clicks a frame's close box (as the title bar's button does).
 bool PressCloseBox(Window* frame);
+// A left click in the middle of a frame's client area as the desktop passes it on: the
+// frame's top-level window is activated (also when the program has disabled it), then the
+// press and release are sent. False for a window that is not a frame.
+bool ClickInFrame(Window* frame);
 // Right-clicks the middle of a child frame's caption; false for another window.
 bool RightClickCaption(Window* child);
 // Drops files (full paths) on a main frame, as a file manager does.

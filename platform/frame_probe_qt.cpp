@@ -46,6 +46,27 @@ bool PressCloseBox(Window* frame) {
     return true;
 }
 
+bool ClickInFrame(Window* frame) {
+    QWidget* widget = WidgetOf(frame);
+    if (widget == nullptr || !(IsMainFrame(frame) || IsChildFrame(frame))) {
+        return false;
+    }
+    QWidget* top = widget->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    QCoreApplication::processEvents();
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 bool RightClickCaption(Window* child) {
     auto* sub = qobject_cast<QMdiSubWindow*>(WidgetOf(child));
     if (sub == nullptr || !IsChildFrame(child)) {

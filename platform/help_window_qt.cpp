@@ -1,9 +1,15 @@
 // The help window over QTextBrowser, on the manual in the Qt resources.
 #include "platform/help_window.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 
 #include "platform/qt_application.h"
 #include "platform/qt_help.h"
@@ -15,8 +21,50 @@ namespace {
 
 const char* const kManualPath = ":/corvalind/resources/help/manual.html";
 
+// The manual's browser: Escape closes it, and the manual ends in a blank of the window's
+// height, so that any topic, the last ones too, can stand at the top of the window.
+class HelpBrowser : public QTextBrowser {
+public:
+    void ShowAnchor(const QString& name) {
+        anchor = name;
+        FitEnd();
+        if (anchor.isEmpty()) {
+            verticalScrollBar()->setValue(0);
+        } else {
+            scrollToAnchor(anchor);
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QTextBrowser::resizeEvent(event);
+        const int top = verticalScrollBar()->value();
+        FitEnd();
+        verticalScrollBar()->setValue(top);
+    }
+
+private:
+    void FitEnd() {
+        QTextFrameFormat end = document()->rootFrame()->frameFormat();
+        const int height = viewport()->height();
+        if (static_cast<int>(end.bottomMargin()) != height) {
+            end.setBottomMargin(height);
+            document()->rootFrame()->setFrameFormat(end);
+        }
+    }
+
+    QString anchor;
+};
+
 struct HelpState {
-    QPointer<QTextBrowser> window;
+    QPointer<HelpBrowser> window;
     std::string topic; // the anchor shown, "" the beginning
 };
 
@@ -36,7 +84,7 @@ bool ShowHelpTopic(const std::string& topic) {
     const QString html = QString::fromUtf8(file.readAll());
     HelpState& help = Help();
     if (help.window == nullptr) {
-        help.window = new QTextBrowser;
+        help.window = new HelpBrowser;
         help.window->setAttribute(Qt::WA_DeleteOnClose);
         help.window->setWindowFlag(Qt::Window);
         help.window->setOpenExternalLinks(false);
@@ -47,16 +95,11 @@ bool ShowHelpTopic(const std::string& topic) {
     const QString anchor = QString::fromStdString(topic);
     const bool known = !anchor.isEmpty() && html.contains(QStringLiteral("id=\"%1\"").arg(anchor));
     help.topic = known ? topic : std::string();
-    if (known) {
-        help.window->scrollToAnchor(anchor);
-    } else {
-        help.window->moveCursor(QTextCursor::Start);
-        help.window->ensureCursorVisible();
-    }
     KeepInFrontOf(help.window, WidgetOf(MainWindow()));
     help.window->show();
     help.window->raise();
     help.window->activateWindow();
+    help.window->ShowAnchor(known ? anchor : QString()); // laid out at its size once shown
     return true;
 }
 
@@ -67,6 +110,26 @@ bool HelpWindowShown(std::string* topic) {
     }
     *topic = help.topic;
     return true;
+}
+
+std::string HelpWindowTopLine() {
+    const HelpState& help = Help();
+    if (help.window == nullptr || !help.window->isVisible()) {
+        return std::string();
+    }
+    const QTextCursor at = help.window->cursorForPosition(QPoint(4, 4));
+    return at.block().text().toStdString();
+}
+
+void ActivateHelpWindowNow() {
+    HelpBrowser* window = Help().window;
+    if (window == nullptr || !window->isVisible()) {
+        return;
+    }
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    window->setFocus(Qt::ActiveWindowFocusReason);
+    QCoreApplication::processEvents();
 }
 
 void CloseHelpWindow() {

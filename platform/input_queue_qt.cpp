@@ -156,7 +156,48 @@ void SetInputExemptWindow(Window* window) {
     State().exempt = window;
 }
 
+namespace {
+
+// A window a modal run has disabled that the desktop activates anyway (a click on the main
+// frame behind the dialog) hands the activation on to the innermost dialog, as the classic
+// owner of a modal window does, so that the keys still go to the dialog.
+class ModalActivation : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate || State().modal.empty()) {
+            return false;
+        }
+        auto* activated = qobject_cast<QWidget*>(watched);
+        QWidget* dialog = WidgetOf(InnermostModalDialog());
+        if (activated == nullptr || !activated->isWindow() || activated->isEnabled() ||
+            dialog == nullptr || dialog == activated) {
+            return false;
+        }
+        QPointer<QWidget> target = dialog;
+        QMetaObject::invokeMethod(
+            dialog,
+            [target] {
+                if (target != nullptr && target->isVisible()) {
+                    target->raise();
+                    target->activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
 void BeginModalInput(Window* dialog) {
+    static bool watching = false;
+    if (!watching && HasApplication()) {
+        watching = true;
+        QApplication* application = QtApplication();
+        auto* filter = new ModalActivation;
+        filter->setParent(application);
+        application->installEventFilter(filter);
+    }
     State().modal.push_back(dialog);
 }
 

@@ -4,7 +4,7 @@
 // event loop, after the button's click has been handled. Zoom states 0 (whole pages), 1 and 2
 // (each twice the one before, one page), one or two pages side by side, the current page. A
 // page larger than the window scrolls: scroll bars appear, the wheel and the arrow, Page Up,
-// Page Down, Home and End keys move it. Each page is recorded once and drawn at the size it is
+// Page Down, Home and End keys move it; Escape sends the bar's Close command. Each page is recorded once and drawn at the size it is
 // shown, as it is drawn onto the paper (PreviewPage). The host closes only when told. Only standard types cross this header.
 #pragma once
 
@@ -16,6 +16,9 @@
 #include "platform/window.h"
 
 namespace platform {
+
+// The command of the bar's Close button, which Escape in the pages sends too.
+constexpr int kPreviewCloseCommand = 58112;
 
 class PrintPreview {
 public:

@@ -34,6 +34,7 @@ constexpr unsigned kBarCommand = kWmUser + 0x150;
 
 constexpr int kLineStep = 20; // pixels an arrow key or a scroll bar arrow moves
 constexpr int kWheelNotch = 120;
+constexpr int kKeyEscape = 0x1B;
 constexpr int kKeyPageUp = 0x21;
 constexpr int kKeyPageDown = 0x22;
 constexpr int kKeyEnd = 0x23;
@@ -323,6 +324,10 @@ bool PrintPreview::OnKey(int key) {
         return true;
     case kKeyEnd:
         ScrollBy(limit.x - scroll.x, limit.y - scroll.y);
+        return true;
+    case kKeyEscape:
+        // as the Close button: handed on from the event loop, which may close the preview
+        PostMessageTo(bar, kBarCommand, kPreviewCloseCommand);
         return true;
     default:
         return false;

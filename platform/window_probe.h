@@ -38,6 +38,10 @@ void SetDesktopColour(std::int32_t index, Colour colour);
 // Whether the help window is open, and the manual's anchor it was opened at ("" its
 // beginning); and closing it as its close box does.
 bool HelpWindowOpen(std::string* topic);
+// The line of the manual the help window shows at its top ("" when it is not open).
+std::string HelpTopLine();
+// Activates the help window, its manual taking the keys, as a click on it does.
+void ActivateHelpWindow();
 void CloseHelp();
 
 // Clicks the button of the active message box that gives this answer code (kAnswerOk, ...).

@@ -145,6 +145,15 @@ bool HelpWindowOpen(std::string* topic) {
     return HelpWindowShown(topic);
 }
 
+void ActivateHelpWindow() {
+    ActivateHelpWindowNow();
+}
+
+std::string HelpTopLine() {
+    ProcessPendingEvents();
+    return HelpWindowTopLine();
+}
+
 void CloseHelp() {
     CloseHelpWindow();
 }

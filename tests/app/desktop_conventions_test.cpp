@@ -213,6 +213,35 @@ TEST(DesktopConventions, ReturnAndEscapeCloseTheDialogs) {
     });
 }
 
+// A click on the main frame behind a modal dialog gives the keyboard back to the dialog: its
+// Escape and Return still answer it.
+TEST(DesktopConventions, AClickBehindAModalDialogLeavesTheKeysWithIt) {
+    struct KeyCase {
+        const char* name;
+        int key;
+        int result;
+    };
+    const KeyCase cases[] = {{"Escape", platform::kKeyEscape, platform::kIdCancel},
+                             {"Return", platform::kKeyReturn, platform::kIdOk}};
+    InProgram([&] {
+        for (const KeyCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            QueueDialogAnswer(
+                kEnvironmentDialog,
+                [&](platform::Window*) {
+                    ASSERT_TRUE(platform::ClickInFrame(MainFrameWindow()));
+                    platform::ProcessPendingEvents();
+                    ASSERT_TRUE(platform::PostKeyEvent(c.key, true));
+                    ASSERT_TRUE(platform::PostKeyEvent(c.key, false));
+                    platform::ProcessPendingEvents();
+                },
+                // pressed only when the key left the dialog open
+                c.result == platform::kIdOk ? platform::kIdCancel : platform::kIdOk);
+            EXPECT_EQ(platform::RunModalDialog(kEnvironmentDialog, nullptr, nullptr), c.result);
+        }
+    });
+}
+
 TEST(DesktopConventions, AltWithALabelsMnemonicFocusesItsField) {
     InProgram([] {
         QueueDialogAnswer(

@@ -214,6 +214,19 @@ TEST_F(PrintPreviewProgram, ClosingThePreviewLeavesTheStatusBarShownWithItsText)
     });
 }
 
+TEST_F(PrintPreviewProgram, EscapeClosesThePreviewAsItsCloseButtonDoes) {
+    Preview([](platform::PrintPreview& host) {
+        ASSERT_TRUE(platform::ClickControl(host.Bar(), kPreviewZoomIn)); // the keys: the pages'
+        platform::ProcessWindowEvents();
+        ASSERT_NE(CurrentPreview(), nullptr);
+        ASSERT_TRUE(platform::PostKeyEvent(0x1B, true));
+        ASSERT_TRUE(platform::PostKeyEvent(0x1B, false));
+        platform::ProcessWindowEvents();
+        EXPECT_EQ(CurrentPreview(), nullptr);
+        EXPECT_NE(GetMainFrame()->GetMenu(), 0u); // the menu back
+    });
+}
+
 TEST_F(PrintPreviewProgram, ThePageShownHoldsEveryStationLineOfThePrintedPage) {
     const std::string path = testing::TempDir() + "print_preview_profile.pdf";
     std::filesystem::remove(path);
