@@ -189,6 +189,7 @@ bool TFrameworkApp::RestoreFramePlacement() {
     }
     // The default arrangement fills the client area of the frame as it is shown.
     if (restored) {
+        WindowList().KeepInside(GetClientArea());
         WindowList().ActivateAll(true);
     } else {
         ArrangeWindows();

@@ -119,6 +119,31 @@ bool TWindowList::RestoreAll(bool restore) {
     return all;
 }
 
+void TWindowList::KeepInside(const IntRect& area) {
+    if (area.right <= area.left || area.bottom <= area.top) {
+        return;
+    }
+    for (int i = Count(); i >= 1; --i) {
+        TWindowRecord* record = At(i);
+        if (record == nullptr || record->GetFrameWindow() == nullptr) {
+            continue;
+        }
+        TWindowPlacement placement = record->GetPlacement();
+        IntRect& r = placement.normal;
+        const std::int32_t width = std::min(r.right - r.left, area.right - area.left);
+        const std::int32_t height = std::min(r.bottom - r.top, area.bottom - area.top);
+        const IntRect inside{std::clamp(r.left, area.left, area.right - width),
+                             std::clamp(r.top, area.top, area.bottom - height), 0, 0};
+        if (width <= 0 || height <= 0 || (inside.left == r.left && inside.top == r.top &&
+                                          width == r.right - r.left &&
+                                          height == r.bottom - r.top)) {
+            continue;
+        }
+        r = {inside.left, inside.top, inside.left + width, inside.top + height};
+        record->ApplyPlacement(placement);
+    }
+}
+
 bool TWindowList::ArrangeDefault(bool minimiseAll, const IntRect& mainClientArea) {
     // One placement record for every call: a window that answers true without filling it
     // takes the previous window's placement.

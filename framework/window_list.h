@@ -31,6 +31,10 @@ public:
     bool ActivateAll(bool skipMinimized);
     // Every window's LoadPlacement, last to first; true only when all answered true.
     bool RestoreAll(bool restore);
+    // Each window's normal rectangle moved (and, when larger, cut) to lie inside the area:
+    // placements restored from a larger main frame stay reachable. Nothing changes for an
+    // empty area.
+    void KeepInside(const IntRect& mainClientArea);
     // The windows' default placements within the main frame's client area (a row of
     // minimised-window height kept free at the bottom when some window goes minimised),
     // then ActivateAll(true).

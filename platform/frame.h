@@ -94,9 +94,11 @@ const AcceleratorTable* FrameAccelerators(const Window* frame);
 
 // Makes a child frame in the main frame's MDI client with creation.text as its exact
 // caption, then sends kWmCreate (-1: destroyed again, nullptr). Its children lie inside it below
-// the caption, within its own dock areas; the child with id kPaneFirstId fills what is left. The
-// close box sends kWmClose and closes nothing by itself; a right click on the caption sends
-// kWmNcRButtonDown with kHitCaption; activation changes send kWmNcActivate first.
+// the caption, within its own dock areas; the child with id kPaneFirstId fills what is left. Its
+// caption has minimise and maximise boxes and no close box (a child frame is never closed); a
+// close request (Ctrl+F4 in the main frame for the active child) sends kWmClose and closes
+// nothing by itself; a right click on the caption sends kWmNcRButtonDown with kHitCaption;
+// activation changes send kWmNcActivate first.
 Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
                          const FrameCreated& created = {});
 bool IsChildFrame(const Window* window);

@@ -11,8 +11,12 @@
 
 namespace platform {
 
-// Clicks a frame's close box (as the title bar's button does).
+// Clicks a main frame's close box (as the title bar's button does); a child frame, which has
+// none, gets the close request that Ctrl+F4 makes.
 bool PressCloseBox(Window* frame);
+// The boxes a child frame's caption shows now, left to right of "minimise", "restore",
+// "maximise", "close"; empty for another window.
+std::vector<std::string> CaptionBoxes(const Window* child);
 // A left click in the middle of a frame's client area as the desktop passes it on: the
 // frame's top-level window is activated (also when the program has disabled it), then the
 // press and release are sent. False for a window that is not a frame.

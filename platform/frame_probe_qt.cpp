@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOption>
 #include <QUrl>
 
 #include <algorithm>
@@ -44,6 +46,42 @@ bool PressCloseBox(Window* frame) {
     }
     widget->close();
     return true;
+}
+
+std::vector<std::string> CaptionBoxes(const Window* child) {
+    std::vector<std::string> boxes;
+    auto* sub = qobject_cast<QMdiSubWindow*>(WidgetOf(child));
+    if (sub == nullptr || !IsChildFrame(child)) {
+        return boxes;
+    }
+    // the boxes as the style lays out the caption the window draws
+    QStyleOptionTitleBar caption;
+    caption.initFrom(sub);
+    caption.subControls = QStyle::SC_All;
+    caption.titleBarFlags = sub->windowFlags();
+    caption.titleBarState = static_cast<int>(sub->windowState());
+    caption.text = sub->windowTitle();
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &caption, sub);
+    caption.rect = QRect(0, 0, sub->width(), height);
+    const std::pair<QStyle::SubControl, const char*> kinds[] = {
+        {QStyle::SC_TitleBarMinButton, "minimise"},
+        {QStyle::SC_TitleBarNormalButton, "restore"},
+        {QStyle::SC_TitleBarMaxButton, "maximise"},
+        {QStyle::SC_TitleBarCloseButton, "close"},
+    };
+    std::vector<std::pair<int, std::string>> placed;
+    for (const auto& [control, name] : kinds) {
+        const QRect r =
+            sub->style()->subControlRect(QStyle::CC_TitleBar, &caption, control, sub);
+        if (r.isValid() && !r.isEmpty()) {
+            placed.emplace_back(r.left(), name);
+        }
+    }
+    std::sort(placed.begin(), placed.end());
+    for (const auto& box : placed) {
+        boxes.push_back(box.second);
+    }
+    return boxes;
 }
 
 bool ClickInFrame(Window* frame) {

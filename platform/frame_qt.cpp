@@ -390,6 +390,16 @@ Window* CreateMainFrame(const WindowCreation& creation, const FrameCreated& crea
         widget->area, &QMdiArea::subWindowActivated, widget, [widget](QMdiSubWindow* sub) {
             widget->lastActive = sub != nullptr ? WindowOfWidget(sub) : widget->lastActive;
         });
+    // Ctrl+F4 is the MDI client's own key: the active child frame is asked to close, as its
+    // window menu's Close does (a child frame of this program minimises then)
+    auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), widget);
+    closeChild->setContext(Qt::WindowShortcut);
+    QObject::connect(closeChild, &QShortcut::activated, widget, [widget] {
+        QMdiSubWindow* sub = widget->area->activeSubWindow();
+        if (Window* child = sub != nullptr ? WindowOfWidget(sub) : nullptr) {
+            SendMessageTo(child, kWmSysCommand, kScClose);
+        }
+    });
     WindowRect rect = creation.rect;
     if (rect.IsEmpty()) {
         rect = {0, 0, kDefaultFrameWidth, kDefaultFrameHeight};
@@ -613,6 +623,10 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
     sub->installEventFilter(Filter());
     sub->setWindowTitle(QString::fromStdString(creation.text));
     main->area->addSubWindow(sub);
+    // no close box: a child frame's close minimises it, which its minimise box does (set once
+    // in the area, which would add the window menu and its close box)
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowMinMaxButtonsHint);
     // the window menu's keys (Ctrl+W closes, Ctrl+F4...) would take keys of the accelerators;
     // the frame's own commands close and arrange child frames
     if (QMenu* systemMenu = sub->systemMenu()) {
