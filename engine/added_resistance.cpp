@@ -110,8 +110,7 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
     const double zeta = w.amplitude, omega = w.omega, omegaE = w.omegaE, k = w.k;
     const double rho = w.density, u = w.speed, dx = w.dx;
     const TWetRange range = HullWetRange(hull);
-    // The sums carry the conjugate of the wave's phase.
-    const double step = -AlongHullPhaseStep(k, w.heading, dx);
+    const double step = AlongHullPhaseStep(k, w.heading, dx);
     Complex s3, s5;
     double sd = 0.0;
     for (int i = range.first; i <= range.last; ++i) {
@@ -125,15 +124,15 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
         const double xi = ship.lcbUsed - i * dx;
         const double meanDraft = section.area / (2.0 * b);
         const double e = std::exp(-k * meanDraft);
-        const Complex f = ComplexScale(e, PhasedStripWeight(i, range, step));
+        const double f = PhasedStripWeight(i, range, step) * e;
         const double phi = AlongHullPhase(k, w.heading, xi);
         const double c = std::cos(phi), s = std::sin(phi);
         const double h = kTwoG * rho * b - omega * omegaE * a;
         const double dd = omega * d;
         const double p = xi * (kTwoG * rho * b - a * omega * omegaE) - (omega / omegaE) * u * d;
         const double q = omega * d * xi - a * omega * u;
-        s3 = ComplexAdd(s3, ComplexMul(f, Complex{h * c + dd * s, dd * c - h * s}));
-        s5 = ComplexSub(s5, ComplexMul(f, Complex{p * c + q * s, q * c - p * s}));
+        s3 = ComplexAdd(s3, ComplexScale(f, Complex{h * c + dd * s, dd * c - h * s}));
+        s5 = ComplexSub(s5, ComplexScale(f, Complex{p * c + q * s, q * c - p * s}));
         // The diffracted wave's energy goes with the square of the wave's attenuation.
         sd += StripWeight(i, range) * d * e * e;
     }

@@ -44,15 +44,15 @@ void StripExcitation(const TShipParameters& ship, const THullRecord& hull, bool 
         const double xi = ship.lcbUsed - i * dx;
         const double s =
             (section.area > 0.0 && b > 0.0) ? std::exp(-k * section.area / (2.0 * b)) : 0.0;
-        const Complex f = ComplexScale(s, PhasedStripWeight(i, range, step));
+        const double f = PhasedStripWeight(i, range, step) * s;
         const double phi = AlongHullPhase(k, wave.heading, xi);
         const double c = std::cos(phi), sn = std::sin(phi);
         const double h = kTwoG * rho * b - a * omegaE * omega;
         const double dd = d * omega;
-        sum3 = ComplexAdd(sum3, ComplexMul(f, Complex{h * c - dd * sn, h * sn + dd * c}));
+        sum3 = ComplexAdd(sum3, ComplexScale(f, Complex{h * c - dd * sn, h * sn + dd * c}));
         const double p = -xi * h - dd * u / omegaE;
         const double q = xi * dd + a * omega * u;
-        sum5 = ComplexAdd(sum5, ComplexMul(f, Complex{p * c + q * sn, p * sn - q * c}));
+        sum5 = ComplexAdd(sum5, ComplexScale(f, Complex{p * c + q * sn, p * sn - q * c}));
     }
     sum3 = ComplexScale(dx, sum3);
     sum5 = ComplexScale(dx, sum5);
@@ -89,14 +89,15 @@ void SectionalExcitation(const TShipParameters& ship, const THullRecord& hull, b
     for (int i = range.first; i <= range.last; ++i) {
         const THydroSection& section = hull.sections[i];
         const TSectionCoefficients& coefficients = hull.coefficients[i];
-        const Complex w = (section.area <= 0.0 && section.halfBreadth <= 0.0)
-                              ? Complex{}
-                              : PhasedStripWeight(i, range, step);
+        const double w = (section.area <= 0.0 && section.halfBreadth <= 0.0)
+                             ? 0.0
+                             : PhasedStripWeight(i, range, step);
         const Complex fd = coefficients.complexes[kCoefDiffraction];
         const Complex s = ComplexAdd(coefficients.complexes[kCoefFroudeKrylov], fd);
         const double xi = ship.lcbUsed - i * dx;
-        sum3 = ComplexAdd(sum3, ComplexMul(w, s));
-        sum5 = ComplexSub(sum5, ComplexMul(w, ComplexAdd(ComplexScale(xi, s), ComplexMul(c, fd))));
+        sum3 = ComplexAdd(sum3, ComplexScale(w, s));
+        sum5 =
+            ComplexSub(sum5, ComplexScale(w, ComplexAdd(ComplexScale(xi, s), ComplexMul(c, fd))));
     }
     sum3 = ComplexScale(dx, sum3);
     sum5 = ComplexScale(dx, sum5);

@@ -50,54 +50,31 @@ inline double AlongHullPhase(double k, double heading, double xi) {
     return -k * xi * std::cos(heading);
 }
 
-// The integral over t from 0 to 1 of (1 - t) e^(i step t): (1 - cos step) / step^2 +
-// i (step - sin step) / step^2; 1/2 for step 0. A strip between two sections whose phases
-// differ by step, the rest of the value varying linearly across it, integrates exactly to
-// (its length) (w v_first + conj(w) v_second) for this w and the two sections' phased values.
-inline Complex StripPhaseIntegral(double step) {
+// The factor by which the wave's phase reduces a strip sum: (sin(step/2) / (step/2))^2, the
+// phase integrated exactly across each strip between neighbouring sections whose phases
+// differ by step (rad), the rest of the value varying linearly across the strip. Only the
+// end strips' first-order term, i (step - sin step) / step^2 of their values, is left out, so
+// that in long waves the sums keep the trapezoid rule's moments of the hull's matrices and
+// the hull follows the wave. 1 for step 0; 0 where the wave along the hull is one spacing long.
+inline double StripPhaseFactor(double step) {
     const double half = 0.5 * step;
     const double sinc = half == 0.0 ? 1.0 : std::sin(half) / half;
-    const double s2 = step * step;
-    const double sinePart = // by its series where step - sin step cancels
-        std::fabs(step) < 0.1
-            ? step * (1.0 / 6.0 - s2 * (1.0 / 120.0 - s2 * (1.0 / 5040.0 - s2 / 362880.0)))
-            : (step - std::sin(step)) / s2;
-    return Complex{0.5 * sinc * sinc, sinePart};
+    return sinc * sinc;
 }
 
 // Weight of section i (to be multiplied by the spacing) in a strip sum over the wet range of
 // values that carry the wave's phase at their section (AlongHullPhase), phaseStep being the
-// phase at section i + 1 minus that at section i (AlongHullPhaseStep): the phase integrated
-// exactly over each strip between neighbouring sections (StripPhaseIntegral), so that waves
-// shorter than two strips neither alias nor add up in step. StripWeight when the phase does
-// not vary along the hull; interior weights are real, 2 (1 - cos step) / step^2.
-inline Complex PhasedStripWeight(int i, const TWetRange& range, double phaseStep) {
-    if (range.first == range.last) {
-        return Complex{0.5, 0.0};
-    }
-    const Complex w = StripPhaseIntegral(phaseStep);
-    if (i != range.first && i != range.last) {
-        return Complex{2.0 * w.re, 0.0};
-    }
-    return Complex{w.re, i == range.first ? w.im : -w.im};
+// phase at section i + 1 minus that at section i (AlongHullPhaseStep): StripWeight reduced by
+// StripPhaseFactor, so that waves shorter than two strips neither alias nor add up in step.
+inline double PhasedStripWeight(int i, const TWetRange& range, double phaseStep) {
+    return StripWeight(i, range) * StripPhaseFactor(phaseStep);
 }
 
-// TrapezoidComplex with the phase of the values integrated exactly over each step (the weights
-// of PhasedStripWeight): values[i0..i1] carry the wave's phase, rising by phaseStep from one
-// index to the next; i0 > i1 integrates backwards, i0 == i1 gives (0, 0).
+// TrapezoidComplex of values carrying the wave's phase (rising by phaseStep from one index to
+// the next), reduced as the strip sums are (StripPhaseFactor).
 inline Complex PhasedTrapezoidComplex(const std::vector<Complex>& values, double h, int i0,
                                       int i1, double phaseStep) {
-    const int low = std::min(i0, i1), high = std::max(i0, i1);
-    CORVALIND_CHECK(low >= 0 && high < static_cast<int>(values.size()),
-                    "phased strip sum outside the values");
-    const Complex w = StripPhaseIntegral(phaseStep);
-    const Complex conjugate{w.re, -w.im};
-    Complex sum;
-    for (int j = low; j < high; ++j) {
-        sum = ComplexAdd(sum, ComplexAdd(ComplexMul(w, values[j]),
-                                         ComplexMul(conjugate, values[j + 1])));
-    }
-    return ComplexScale(i0 <= i1 ? h : -h, sum);
+    return ComplexScale(StripPhaseFactor(phaseStep), TrapezoidComplex(values, h, i0, i1));
 }
 
 // The phase step of PhasedStripWeight for sections dx m apart (xi falls by dx from one
