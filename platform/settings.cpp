@@ -708,6 +708,10 @@ void RemoveValuesOf(Key& key, const Key& loaded, const Key* kept) {
 
 // This run's changes (mine against base) applied to the keys of the file as it is now.
 void ApplyChanges(const KeyMap& base, const KeyMap& mine, KeyMap& now) {
+    std::vector<std::vector<std::string>> theirLists; // before this run's values reach them
+    for (const DeclaredList& list : DeclaredLists()) {
+        theirLists.push_back(ListIn(now, list));
+    }
     // Keys this run deleted, the deepest first: their loaded values go; a key goes when
     // nothing is left in it or below it.
     for (auto it = base.rbegin(); it != base.rend(); ++it) {
@@ -737,14 +741,15 @@ void ApplyChanges(const KeyMap& base, const KeyMap& mine, KeyMap& now) {
             RemoveValuesOf(found->second, *loaded, &key);
         }
     }
-    for (const DeclaredList& list : DeclaredLists()) {
+    for (std::size_t l = 0; l < DeclaredLists().size(); ++l) {
+        const DeclaredList& list = DeclaredLists()[l];
         const std::vector<std::string> before = ListIn(base, list);
         const std::vector<std::string> after = ListIn(mine, list);
         if (after == before) {
             continue;
         }
         const std::vector<std::string> merged =
-            MergeList(before, after, ListIn(now, list), static_cast<std::size_t>(list.count));
+            MergeList(before, after, theirLists[l], static_cast<std::size_t>(list.count));
         Key& key = EnsureKey(now, KeyIn(mine, list.keyPath) != nullptr
                                       ? KeyIn(mine, list.keyPath)->path
                                       : list.keyPath);

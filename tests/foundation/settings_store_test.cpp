@@ -3,6 +3,7 @@
 #include "platform/settings.h"
 
 #include "foundation/settings_file.h"
+#include "tests/foundation/settings_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,24 +46,7 @@ bool SameValue(const SettingValue& a, const SettingValue& b) {
     return a.kind == b.kind && a.dword == b.dword && a.text == b.text && a.bytes == b.bytes;
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Each test starts from no settings file in the run's private config folder.
-class SettingsStore : public testing::Test {
-protected:
-    void SetUp() override {
-        file = platform::SettingsFilePath();
-        ASSERT_EQ(file.string().rfind("/tmp/corvalind-test-", 0), 0u) << file;
-        fs::remove_all(file.parent_path());
-        platform::ReloadSettings();
-    }
-    fs::path file;
-};
+class SettingsStore : public TFreshSettingsFolder {};
 
 TEST_F(SettingsStore, EveryValueKindSurvivesTheFile) {
     struct Case {
