@@ -2,7 +2,9 @@
 
 #include <ctime>
 #include <memory>
+#include <string>
 
+#include "foundation/alerts.h"
 #include "foundation/check.h"
 #include "foundation/file_types.h"
 #include "foundation/string_list.h"
@@ -30,6 +32,8 @@ constexpr std::int16_t kDamagedItem = 4;
 constexpr int kEndsEarlyItem = 11;
 constexpr int kBadCountItem = 12;
 constexpr int kBadVersionItem = 13;
+// A version word above this is no version of the program but damage (or another file).
+constexpr std::int32_t kLargestLibraryVersion = 0xFFFF;
 
 bool Intact(int status) {
     return status != kStructureDamaged;
@@ -152,20 +156,20 @@ bool MaterialsLibrary::OpenForReading() {
     return file.Open(0, 1, 0, 0, 1) == 0;
 }
 
-void MaterialsLibrary::Refuse(std::int32_t errorNumber, std::int16_t item,
-                              const std::string& detail) {
+void MaterialsLibrary::Refuse(std::int16_t item, const std::string& detail,
+                              const std::string& detail2) {
     const std::string path = file.GetFullPath();
     file.Close(0);
     New();
     // Forget the refused file so no later save writes over it.
     file.SetFullPath(std::string());
     WarningBeep();
-    ErrorAlertFromListParams(errorNumber, 5600, item, path, detail, "", "");
+    ErrorAlertFromListParams(0, 5600, item, path, detail, detail2, "");
 }
 
 void MaterialsLibrary::RefuseDamaged() {
     const int item = file.GetLastError() == kEndOfFile ? kEndsEarlyItem : kBadCountItem;
-    Refuse(0, kDamagedItem, GetIndString(5600, item));
+    Refuse(kDamagedItem, GetIndString(5600, item));
 }
 
 bool MaterialsLibrary::ReadOpened(std::int32_t version) {
@@ -207,10 +211,13 @@ void MaterialsLibrary::Open() {
     std::int32_t version = 0;
     if (file.ReadLong(&version) != 0) {
         RefuseDamaged();
-    } else if (version > MaterialsLibraryVersion()) {
-        Refuse(version, kNewerVersionItem, "");
-    } else if (version < 1) {
-        Refuse(0, kDamagedItem, GetIndString(5600, kBadVersionItem));
+    } else if (version > MaterialsLibraryVersion() && version <= kLargestLibraryVersion) {
+        Refuse(kNewerVersionItem, std::to_string(version),
+               std::to_string(MaterialsLibraryVersion()));
+    } else if (version < 1 || version > MaterialsLibraryVersion()) {
+        std::string reason = GetIndString(5600, kBadVersionItem);
+        ParamSubstitute(&reason, std::to_string(version), "", "", "");
+        Refuse(kDamagedItem, reason);
     } else if (!ReadOpened(version)) {
         RefuseDamaged();
     } else {

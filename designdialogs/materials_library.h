@@ -120,8 +120,8 @@ private:
     // Reads an opened file; false when it is damaged.
     bool ReadOpened(std::int32_t version);
     // Closes and forgets the file, starts a new library, then the alert of list 5600's item
-    // with the file's path and the detail for ^0 and ^1.
-    void Refuse(std::int32_t errorNumber, std::int16_t item, const std::string& detail);
+    // with the file's path for ^0 and the details for ^1 and ^2.
+    void Refuse(std::int16_t item, const std::string& detail, const std::string& detail2 = "");
     // Refuse as damaged, the reason from the file's last error.
     void RefuseDamaged();
     Shape& ShapeOf(int g, int s) { return groups.At(g).ShapeAt(s); }

@@ -110,6 +110,7 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
     const double zeta = w.amplitude, omega = w.omega, omegaE = w.omegaE, k = w.k;
     const double rho = w.density, u = w.speed, dx = w.dx;
     const TWetRange range = HullWetRange(hull);
+    const double step = AlongHullPhaseStep(k, w.heading, dx);
     Complex s3, s5;
     double sd = 0.0;
     for (int i = range.first; i <= range.last; ++i) {
@@ -123,7 +124,7 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
         const double xi = ship.lcbUsed - i * dx;
         const double meanDraft = section.area / (2.0 * b);
         const double e = std::exp(-k * meanDraft);
-        const double f = StripWeight(i, range) * e;
+        const double f = PhasedStripWeight(i, range, step) * e;
         const double phi = AlongHullPhase(k, w.heading, xi);
         const double c = std::cos(phi), s = std::sin(phi);
         const double h = kTwoG * rho * b - omega * omegaE * a;

@@ -43,6 +43,7 @@ struct TLoadsState {
     double omegaE = 0.0;               // rad/s
     double speed = 0.0;                // U, m/s
     double density = 0.0;              // rho, kg/m^3
+    double phaseStep = 0.0;            // the wave's phase rise from one section to the next, rad
     int n = 0;
     int i0 = 0;  // first wet section
     int i1 = -1; // last wet section

@@ -298,7 +298,8 @@ public:
     bool End() override {
         if (VrmlShapeCount() == 0) {
             // a file without a shape is no export: alerted, and the target left as it was
-            ErrorAlertFromList(0, kExportMessages, kNothingToWriteItem);
+            ErrorAlertFromListParams(0, kExportMessages, kNothingToWriteItem,
+                                     ExportState().outputFile.GetFullPath(), "", "", "");
             ExportState().error = 1;
         }
         return true;

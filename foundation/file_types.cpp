@@ -277,7 +277,7 @@ void TFile::ShowFileError(int code) const {
         }
     }
     if (unlisted != 0) {
-        message += "File Error ID: " + IntToText(unlisted);
+        message += " File Error ID: " + IntToText(unlisted);
     }
     ShowMessageBox(message, kAlertOk, kAlertExclamation);
 }

@@ -59,6 +59,7 @@ int ReadDamageCaseBlockAt(TFile& file, int itemCount, TStagedDamageCases* staged
         return r.Error();
     }
     if (m != static_cast<std::uint32_t>(itemCount)) {
+        staged->tanksPerCase = m;
         return kDamageCountMismatch;
     }
     if (!r.Run(file.ReadULong(&current))) {
@@ -75,6 +76,7 @@ int ReadDamageCaseBlockAt(TFile& file, int itemCount, TStagedDamageCases* staged
     }
     TStagedDamageCases read;
     read.current = current;
+    read.tanksPerCase = m;
     read.cases.resize(n);
     for (TStagedDamageCases::TCase& c : read.cases) {
         *at = file.GetPosition();
@@ -136,7 +138,9 @@ int ReadDamageCases(TFile& file) {
     TReadFailure failure;
     const int code = ReadDamageCaseBlock(file, TankCount(), &staged, &failure);
     if (code == kDamageCountMismatch) {
-        AlertFromList(kMessages, kMismatchItem, kAlertOk, kAlertExclamation);
+        AlertFromListWithParams(kMessages, kMismatchItem, file.GetFullPath(),
+                                std::to_string(staged.tanksPerCase), std::to_string(TankCount()),
+                                "", kAlertOk, kAlertExclamation);
     } else if (code != 0) {
         file.SetError(code);
         ShowReadFailure(file, failure);

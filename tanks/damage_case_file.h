@@ -25,6 +25,7 @@ struct TStagedDamageCases {
     };
     std::vector<TCase> cases;
     std::uint32_t current = 1;
+    std::uint32_t tanksPerCase = 0; // as the block says; set also when it differs (8)
 };
 
 // Writes the block from DamageCases(); 0 or the first write's error code.

@@ -56,6 +56,12 @@ constexpr int kSurfacesRadio = 3929;
 constexpr int kScaleField = 3918;
 constexpr double kMetre = 0.001;
 
+// The alert of an export that holds nothing the VRML format writes.
+std::string NothingToWriteText(const std::string& path) {
+    return "'" + path + "' was not written: the view holds nothing that a VRML file can hold "
+           "(faces or meshes).";
+}
+
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -396,13 +402,13 @@ TEST_F(DesignSurfacesExport, VrmlFacesAndMeshesOfTheSample) {
     const std::string path = Path("trimmed.wrl");
     EXPECT_EQ(ExportThroughDialog(kVrmlRadio, kMeshesRadio, path, true), 1);
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
+    EXPECT_EQ(platform::LastModalText(), NothingToWriteText(path));
     EXPECT_FALSE(fs::exists(path));
     // over a file that is there, the file stays byte for byte
     const std::string kept = Path("kept.wrl");
     std::ofstream(kept, std::ios::binary) << "an earlier export\r\n";
     EXPECT_EQ(ExportThroughDialog(kVrmlRadio, kMeshesRadio, kept, true), 1);
-    EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
+    EXPECT_EQ(platform::LastModalText(), NothingToWriteText(kept));
     EXPECT_EQ(ReadText(kept), "an earlier export\r\n");
 }
 

@@ -425,14 +425,36 @@ TEST_F(LibraryFileTest, OlderAndNewerVersions) {
     shared.Open();
     EXPECT_EQ(platform::LastModalText(),
               "The materials library '" + PathOf("v3.qnl") +
-                  "' was written by a newer version of the program and cannot be opened. "
-                  "Error ID: 3");
+                  "' was not opened: it was written by version 3 of the program, and this "
+                  "version reads up to 2.");
     ExpectAsNew(shared);
     // The refused file is never written over, neither by a save nor at the close.
     shared.Save();
     shared.AddGroup();
     CloseMaterialsLibrary();
     EXPECT_EQ(ReadWholeFile(PathOf("v3.qnl")), v3);
+
+    // a version word no program wrote (text where the word stands) is damage, shown as a number
+    struct VersionCase {
+        std::uint32_t word;
+        std::string reason;
+    };
+    const VersionCase words[] = {
+        {0x6C75A4FE, "its version number 1819649278 is no version of the program"},
+        {0, "its version number 0 is no version of the program"},
+        {0xFFFFFFFF, "its version number -1 is no version of the program"},
+    };
+    for (const VersionCase& c : words) {
+        SCOPED_TRACE(c.word);
+        WriteWholeFile(PathOf("odd.qnl"), LibraryV2(c.word).bytes);
+        MaterialsLibrary odd;
+        platform::QueueMessageAnswer(1);
+        OpenAt(odd, PathOf("odd.qnl"));
+        EXPECT_EQ(platform::LastModalText(), "The materials library '" + PathOf("odd.qnl") +
+                                                 "' is damaged and cannot be opened: " +
+                                                 c.reason + ".");
+        ExpectAsNew(odd);
+    }
 }
 
 TEST_F(LibraryFileTest, DamagedFilesAreRefusedWhole) {

@@ -238,7 +238,7 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
          refused + "line 22 is longer than 253 characters" + nothing, 0},
         {"a zero byte", zero, refused + "line 6 holds a zero byte" + nothing, 0},
         {"a file cut inside an entity", cut,
-         "'" + Named() + "' ends at line 24 inside a LINE, which was left out; the 1 lines, "
+         "'" + Named() + "' ends at line 24 inside its LINE entity, which was left out; the 1 lines, "
                          "circles and polylines before it were imported.",
          1},
         {"a HEADER that never closes",
@@ -246,7 +246,7 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
          "'" + Named() + "' ends at line 8 before its ENTITIES section: nothing was imported.",
          0},
         {"a POLYLINE cut by the end", cutPolyline,
-         "'" + Named() + "' ends at line 28 inside a POLYLINE, which was left out; the 1 lines, "
+         "'" + Named() + "' ends at line 28 inside its POLYLINE entity, which was left out; the 1 lines, "
                          "circles and polylines before it were imported.",
          1},
         {"values that are not finite", Entities(notFinite), "", 1},

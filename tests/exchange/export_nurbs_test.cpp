@@ -26,6 +26,12 @@
 
 namespace {
 
+// The alert of an export that holds nothing the VRML format writes.
+std::string NothingToWriteText(const std::string& path) {
+    return "'" + path + "' was not written: the view holds nothing that a VRML file can hold "
+           "(faces or meshes).";
+}
+
 namespace fs = std::filesystem;
 
 std::string Exp(double v) {
@@ -453,7 +459,7 @@ TEST_F(ExportNurbs, AVrmlFileWithoutAShapeIsAlertedAndNeverMade) {
     platform::QueueMessageAnswer(1);
     EXPECT_FALSE(EndExport());
     EXPECT_EQ(platform::PendingAnswerCount(), 0);
-    EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
+    EXPECT_EQ(platform::LastModalText(), NothingToWriteText(path));
     EXPECT_FALSE(fs::exists(path));
     ASSERT_TRUE(Begin(TExportFormat::vrml)); // the next export starts clean
     ExportFace({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
@@ -471,7 +477,7 @@ TEST_F(ExportNurbs, AnEmptyVrmlExportLeavesTheFileAtItsTargetByteForByte) {
     ExportLineTo(1, 0, 0);
     platform::QueueMessageAnswer(1);
     EXPECT_FALSE(EndExport());
-    EXPECT_EQ(platform::LastModalText(), "The view holds nothing that this format can write");
+    EXPECT_EQ(platform::LastModalText(), NothingToWriteText(path));
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     std::size_t files = 0;

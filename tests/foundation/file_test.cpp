@@ -343,7 +343,7 @@ TEST_F(TFileTest, SaveThatFailsHalfWayKeepsTheOriginal) {
     platform::QueueMessageAnswer(kAlertAnswerOk);
     EXPECT_EQ(file.Close(), kDiskFull);
     EXPECT_EQ(platform::LastModalText(),
-              "Not enough disk space for the file '" + Canonical("a.qvd") + "' ");
+              "Not enough disk space for the file '" + Canonical("a.qvd") + "'");
     EXPECT_EQ(ReadWholeFile(PathOf("a.qvd")), original);
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.qvd"});
 }

@@ -187,7 +187,8 @@ TEST_F(DamageCaseFileTest, RefusedBlocksLeaveTheCasesAsTheyWere) {
     platform::QueueMessageAnswer(platform::kAnswerOk);
     EXPECT_EQ(Read(TwoCases()), 8);
     EXPECT_EQ(platform::LastModalText(),
-              "The damage cases in this file do not match the tanks of this design.");
+              "The damage cases in the file '" + Path("read.dcs") +
+                  "' were not read: each case holds flags for 3 tanks, and this design has 4.");
     EXPECT_EQ(Summary(), four);
 }
 
