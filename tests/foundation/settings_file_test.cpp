@@ -88,7 +88,7 @@ protected:
         SetFileWriteCallForTest(nullptr);
         SetFileWriteLimitForTest(-1);
         ClearFileFaultsForTest();
-        platform::ReloadSettings();
+        TFreshSettingsFolder::TearDown();
     }
     // The file as earlier runs left it.
     void Earlier(const std::string& text) {

@@ -1,5 +1,5 @@
 // The fixture of the settings store's tests: each test starts from no settings file in the
-// run's private config folder.
+// run's private config folder, and leaves none (nor a store loaded from it) to the next.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,10 @@ protected:
     void SetUp() override {
         file = platform::SettingsFilePath();
         ASSERT_EQ(file.string().rfind("/tmp/corvalind-test-", 0), 0u) << file;
+        std::filesystem::remove_all(file.parent_path());
+        platform::ReloadSettings();
+    }
+    void TearDown() override {
         std::filesystem::remove_all(file.parent_path());
         platform::ReloadSettings();
     }
