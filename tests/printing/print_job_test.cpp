@@ -237,6 +237,39 @@ TWorldBox Box(double left, double bottom, double right, double top) {
     return box;
 }
 
+// A printer's or a PDF's page gives its whole millimetres rounded from its pixels: the scale
+// comes from its pixels per inch, exact in both directions on every paper.
+TEST_F(PrintJobTest, DesignJobResolutionIsTheDevicesPixelsPerInch) {
+    struct Case {
+        const char* name;
+        int width, height; // pixels at 300 dpi
+    };
+    const Case cases[] = {
+        {"Letter landscape", 3300, 2550}, // 279.4 x 215.9 mm, 279 x 216 whole
+        {"A4 portrait", 2480, 3508},      // 210 x 297 mm to the pixel
+        {"A3 landscape", 4961, 3508},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::PrinterImageDevice printer{c.width, c.height, 300};
+        TGraphicsPort printerPort{&window.Surface()};
+        printerPort.BeginDrawing(&printer, false);
+        SetCurrentPort(&printerPort);
+        TPrintContext onPrinter{&info, &printer, 0};
+        TBlankDesignJob job;
+        EXPECT_EQ(job.CountPages(&onPrinter), 1);
+        SetCurrentPort(&port);
+        printerPort.EndDrawing();
+        double hres = 0.0;
+        double vres = 0.0;
+        GetWorldResolution(&hres, &vres);
+        const double exact = 300 / 0.0254; // pixels per metre
+        EXPECT_NEAR(hres / exact, 1.0, 1e-12);
+        EXPECT_NEAR(vres / exact, 1.0, 1e-12);
+        EXPECT_NEAR(job.PaperWidth(), c.width / exact, 1e-12);
+    }
+}
+
 struct TileCase {
     const char* name;
     TWorldBox extents;
