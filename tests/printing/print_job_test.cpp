@@ -209,17 +209,23 @@ public:
     int active = 0;
 };
 
+// The job laid out on the printer, its one page counted.
+void LayOutOn(platform::Dc& printer, TDesignPrintJob* job, TPrintInfo* info,
+              platform::WindowSurface* surface, TGraphicsPort* screen) {
+    TGraphicsPort printerPort{surface};
+    printerPort.BeginDrawing(&printer, false);
+    SetCurrentPort(&printerPort);
+    TPrintContext onPrinter{info, &printer, 0};
+    EXPECT_EQ(job->CountPages(&onPrinter), 1);
+    SetCurrentPort(screen);
+    printerPort.EndDrawing();
+}
+
 TEST_F(PrintJobTest, DesignJobResolutionIsPixelsOverMillimetres) {
     platform::ImageDevice printer{4800, 6000};
     platform::SetPhysicalSizeMm(printer, 203, 254);
-    TGraphicsPort printerPort{&window.Surface()};
-    printerPort.BeginDrawing(&printer, false);
-    SetCurrentPort(&printerPort);
-    TPrintContext onPrinter{&info, &printer, 0};
     TBlankDesignJob job;
-    EXPECT_EQ(job.CountPages(&onPrinter), 1);
-    SetCurrentPort(&port);
-    printerPort.EndDrawing();
+    LayOutOn(printer, &job, &info, &window.Surface(), &port);
     double hres = 0.0;
     double vres = 0.0;
     GetWorldResolution(&hres, &vres);
@@ -252,14 +258,8 @@ TEST_F(PrintJobTest, DesignJobResolutionIsTheDevicesPixelsPerInch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::PrinterImageDevice printer{c.width, c.height, 300};
-        TGraphicsPort printerPort{&window.Surface()};
-        printerPort.BeginDrawing(&printer, false);
-        SetCurrentPort(&printerPort);
-        TPrintContext onPrinter{&info, &printer, 0};
         TBlankDesignJob job;
-        EXPECT_EQ(job.CountPages(&onPrinter), 1);
-        SetCurrentPort(&port);
-        printerPort.EndDrawing();
+        LayOutOn(printer, &job, &info, &window.Surface(), &port);
         double hres = 0.0;
         double vres = 0.0;
         GetWorldResolution(&hres, &vres);
