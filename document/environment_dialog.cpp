@@ -33,8 +33,8 @@ const int kEditIds[10] = {kHeight, kModal, kAverage, kZero,    kGamma,
                           kWind,   kSpeed, kHeading, kDensity, kDepth};
 
 constexpr int kPeriodUnitList = 303; // item 1 "s"
-// The highest heading, a hair below a full turn.
-const double kMaxHeading = 2.0 * kEnginePi - 0.0005;
+// The highest heading: a full turn, the engine's limit.
+const double kMaxHeading = 2.0 * kEnginePi;
 
 std::int16_t Decimals() {
     return DefaultLengthDecimals();
@@ -137,7 +137,7 @@ TFieldCheck TEnvironmentDialog::FieldCheckOf(int id) {
         const double ratio = spectrum.modalPeriod > 0.0 ? shown / spectrum.modalPeriod : 1.0;
         return TFieldCheck{id,
                            name,
-                           TFieldKind::kExpression,
+                           TFieldKind::kTime,
                            std::max(lowestPeriod, lowestPeriod * ratio),
                            std::min(highestPeriod, highestPeriod * ratio),
                            kUnitSeconds};
@@ -146,8 +146,7 @@ TFieldCheck TEnvironmentDialog::FieldCheckOf(int id) {
     case kHeight:
         return {id, kNameWaveHeight, TFieldKind::kLength, 0.001, 100.0};
     case kModal:
-        return {id,           kNameModalPeriod, TFieldKind::kExpression,
-                lowestPeriod, highestPeriod,    kUnitSeconds};
+        return {id, kNameModalPeriod, TFieldKind::kTime, lowestPeriod, highestPeriod, kUnitSeconds};
     case kAverage:
         return period(kNameAveragePeriod, spectrum.GetMeanPeriod());
     case kZero:

@@ -217,10 +217,14 @@ TEST_F(EnvironmentDialogTest, LeavingAFieldChecksItsRange) {
         const char* shown;
     };
     const Case kCases[] = {
-        {"a full turn", 1044, "360", "Wave heading must be between 0 and 359.9713 deg.", "360"},
-        {"the highest heading as the message writes it", 1044, "359.9713", nullptr, "359.971 deg"},
-        {"a negative heading", 1044, "-10", "Wave heading must be between 0 and 359.9713 deg.",
-         "-10"},
+        // the engine takes headings up to a full turn
+        {"a full turn", 1044, "360", nullptr, "360 deg"},
+        {"beyond a full turn", 1044, "360.0001", "Wave heading must be between 0 and 360 deg.",
+         "360.0001"},
+        {"a negative heading", 1044, "-10", "Wave heading must be between 0 and 360 deg.", "-10"},
+        {"a heading with its unit", 1044, "1.5 rad", nullptr, "85.944 deg"},
+        {"a heading in an unknown unit", 1044, "90 grad",
+         "Wave heading: 'grad' is not a unit of angle.", "90 grad"},
         {"a heading inside", 1044, "90", nullptr, "90 deg"},
         {"too fast", 1040, "60", "Vessel speed must be between 0 and 50 m/s.", "60"},
         {"denser than the engine takes", 1006, "1100",
