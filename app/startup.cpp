@@ -4,6 +4,7 @@
 #include "document/choose_surfaces_window.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -55,6 +56,8 @@
 #include "foundation/alerts.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
+#include "foundation/platform_file.h"
+#include "foundation/settings_file.h"
 #include "foundation/system_info.h"
 #include "foundation/unit_sets.h"
 #include "foundation/units_module.h"
@@ -100,6 +103,7 @@
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/datum_drawing.h"
+#include "render/label_layout.h"
 #include "render/control_nets.h"
 #include "render/design_drawing.h"
 #include "render/display_rules.h"
@@ -808,6 +812,8 @@ public:
                            int textKind) override {
         ::DrawHullViewLabel(point, scale, kind, placement, text, shape, markKind, textKind);
     }
+    void BeginLabelBatch() override { ::BeginLabelBatch(); }
+    void EndLabelBatch() override { ::EndLabelBatch(); }
     void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) override {
         ::DrawFrameOfReferenceMarks(rect, kind);
     }
@@ -1182,7 +1188,12 @@ int RunProgram(int argc, char** argv) {
         SetResultsReader(nullptr);
     }
     ShutDownProgram();
-    platform::FlushSettings(); // the settings file is written once, when everything has ended
+    // the settings file is written once, when everything has ended
+    if (const int code = FlushSettingsFile(); code != kFileNoError) {
+        const std::string text = SettingsWriteErrorText(code);
+        std::fprintf(stderr, "Corvalind: %s\n", text.c_str());
+        ShowMessageBox(text, kAlertOk, kAlertExclamation);
+    }
     return exitCode;
 }
 
