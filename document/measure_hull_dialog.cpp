@@ -32,8 +32,8 @@ bool TMeasureHullDialog::OnInitDialog() {
 }
 
 void TMeasureHullDialog::DoDataExchange(TDataExchange* dx) {
-    ExchangeText(dx, 1061, &mappingTerms);
-    ExchangeText(dx, 1059, &sectionCount);
+    ExchangeChecked(dx, 1061, &mappingTerms);
+    ExchangeChecked(dx, 1059, &sectionCount);
     ExchangeCheck(dx, 1082, &trimSurfaces);
     ExchangeControl(dx, 1098, &checks);
 }
