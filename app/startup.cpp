@@ -100,6 +100,7 @@
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
 #include "render/datum_drawing.h"
+#include "render/label_layout.h"
 #include "render/control_nets.h"
 #include "render/design_drawing.h"
 #include "render/display_rules.h"
@@ -808,6 +809,8 @@ public:
                            int textKind) override {
         ::DrawHullViewLabel(point, scale, kind, placement, text, shape, markKind, textKind);
     }
+    void BeginLabelBatch() override { ::BeginLabelBatch(); }
+    void EndLabelBatch() override { ::EndLabelBatch(); }
     void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) override {
         ::DrawFrameOfReferenceMarks(rect, kind);
     }

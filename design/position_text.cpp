@@ -82,15 +82,12 @@ double ParsePositionText(std::string text, int* ok) {
     }
     const Point3D zero = GetZeroPoint();
     const TFrameOfReference frame = FrameOfReference();
-    if (t[0] == 'A' || t[0] == 'F') {
-        const std::string two = t.substr(0, 2);
-        if (two == "AP" || two == "AS" || two == "FP") {
-            *ok = 1;
-            const double x = two == "AP"   ? frame.aftPerpendicular
-                             : two == "AS" ? frame.midships
-                                           : frame.forwardPerpendicular;
-            return x - zero.x;
-        }
+    if (t == "AP" || t == "AS" || t == "FP") {
+        *ok = 1;
+        const double x = t == "AP"   ? frame.aftPerpendicular
+                         : t == "AS" ? frame.midships
+                                     : frame.forwardPerpendicular;
+        return x - zero.x;
     }
     if (t[0] == 'S' || t[0] == 'B' || t[0] == 'W') {
         const double value = GridLinePosition(t[0], t, ok);
@@ -99,7 +96,9 @@ double ParsePositionText(std::string text, int* ok) {
         }
         return value;
     }
-    return StringToLength(t, ok);
+    const TTypedValue typed = ReadTypedValue(text, TTypedQuantity::kLength);
+    *ok = typed.reading == TTypedReading::kRead ? 1 : 0;
+    return *ok != 0 ? typed.value : 0.0;
 }
 
 int ParseLengthText(const std::string& text, double* value) {

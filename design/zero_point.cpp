@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "design/design_grid.h"
 #include "design/design_state.h"
@@ -102,6 +104,118 @@ double ExtremeNear(int surface, int n, int i, int j, int axis, double sense) {
         }
     }
     return sense * best;
+}
+
+// The extreme of coordinate axis over surface s near its mesh's own extreme, refined on the
+// exact surface within the cells around it.
+double MeshExtremeRefined(int s, int n, int axis, double sense) {
+    int bi = 0, bj = 0;
+    double best = 0.0;
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            TCurvePoint p;
+            GetSurfacePoint(&p, s, i, j, n);
+            const double c = sense * CoordinateOf(p, axis);
+            if ((i == 0 && j == 0) || c > best) {
+                best = c;
+                bi = i;
+                bj = j;
+            }
+        }
+    }
+    return ExtremeNear(s, n, bi, bj, axis, sense);
+}
+
+// A surface's control net as far as the extents need it: the box of its control points, the
+// net corners holding each extreme, and whether the surface lies inside that box (a
+// B-spline does; a rational surface with a weight of 0 or below need not).
+struct TNetBound {
+    int surface = 0;
+    Point3D max, min;
+    bool bounded = true;
+    // per axis and sense (max first): the control point's (row, column), -1 when none
+    int at[3][2][2] = {};
+};
+
+TNetBound NetBoundOf(int s) {
+    const TSurface& surface = *GetSurface(s);
+    TNetBound b;
+    b.surface = s;
+    const bool rational = SurfaceNetShape(surface).rational;
+    bool first = true;
+    for (int i = 0; i <= surface.maxRow; ++i) {
+        for (int j = 0; j <= surface.maxCol; ++j) {
+            const TControlPoint& c = SurfaceNetPoint(surface, i, j);
+            const Point3D p{c.x, c.y, c.z};
+            if (rational && !(c.w > 0.0)) {
+                b.bounded = false;
+            }
+            for (int axis = 0; axis < 3; ++axis) {
+                const double v = CoordinateOf(p, axis);
+                if (first || v > CoordinateOf(b.max, axis)) {
+                    b.at[axis][0][0] = i;
+                    b.at[axis][0][1] = j;
+                }
+                if (first || v < CoordinateOf(b.min, axis)) {
+                    b.at[axis][1][0] = i;
+                    b.at[axis][1][1] = j;
+                }
+            }
+            if (first) {
+                b.max = b.min = p;
+                first = false;
+            }
+            WidenCorners(b.max, b.min, p);
+        }
+    }
+    return b;
+}
+
+// How far (sense 1 up, -1 down, as sense times the coordinate) the surface can reach on axis.
+double Reach(const TNetBound& b, int axis, double sense) {
+    return sense > 0.0 ? CoordinateOf(b.max, axis) : -CoordinateOf(b.min, axis);
+}
+
+// The exact extreme of the surface: where the extreme control point is a corner of the net
+// that the surface passes through, it is that corner; otherwise sought from the mesh.
+double SurfaceExtreme(const TNetBound& b, int n, int axis, double sense) {
+    const TSurface& surface = *GetSurface(b.surface);
+    const int* at = b.at[axis][sense > 0.0 ? 0 : 1];
+    const bool corner = (at[0] == 0 || at[0] == surface.maxRow) &&
+                        (at[1] == 0 || at[1] == surface.maxCol);
+    if (b.bounded && corner && surface.maxRow > 0 && surface.maxCol > 0) {
+        const double bound = sense > 0.0 ? CoordinateOf(b.max, axis) : CoordinateOf(b.min, axis);
+        const Point3D p = SurfacePointAt(b.surface, at[0] == 0 ? 0.0 : 1.0, at[1] == 0 ? 0.0 : 1.0);
+        if (std::fabs(CoordinateOf(p, axis) - bound) <= 1e-12 * std::max(1.0, std::fabs(bound))) {
+            return CoordinateOf(p, axis);
+        }
+    }
+    return MeshExtremeRefined(b.surface, n, axis, sense);
+}
+
+// What the exact extents depend on: the mesh resolution and every surface's type, orders
+// and control net.
+std::vector<double> ExtentsKey(int n) {
+    std::vector<double> key{static_cast<double>(n), static_cast<double>(SurfaceCount())};
+    for (int s = 1; s <= SurfaceCount(); ++s) {
+        if (IsValidSurfaceIndex(s) == 0) {
+            key.push_back(-1.0);
+            continue;
+        }
+        const TSurface& surface = *GetSurface(s);
+        key.insert(key.end(), {static_cast<double>(surface.type),
+                               static_cast<double>(surface.uOrder),
+                               static_cast<double>(surface.vOrder),
+                               static_cast<double>(surface.maxRow),
+                               static_cast<double>(surface.maxCol)});
+        for (int i = 0; i <= surface.maxRow; ++i) {
+            for (int j = 0; j <= surface.maxCol; ++j) {
+                const TControlPoint& c = SurfaceNetPoint(surface, i, j);
+                key.insert(key.end(), {c.x, c.y, c.z, c.w});
+            }
+        }
+    }
+    return key;
 }
 
 } // namespace
@@ -219,34 +333,52 @@ void DesignExtents(TCurvePoint* max, TCurvePoint* min) {
 }
 
 void ExactDesignExtents(TCurvePoint* max, TCurvePoint* min) {
-    StartCorners(max, min, 9999999.0f);
     const int n = SurfaceMeshResolution();
+    TZeroPointState& state = ZeroPointState();
+    std::vector<double> key = ExtentsKey(n);
+    if (!state.exactExtentsKey.empty() && state.exactExtentsKey == key) {
+        *max = state.exactMax;
+        *min = state.exactMin;
+        return;
+    }
+    StartCorners(max, min, 9999999.0f);
+    std::vector<TNetBound> nets;
     for (int s = 1; s <= SurfaceCount(); ++s) {
-        if (IsValidSurfaceIndex(s) == 0 || n < 1) {
-            continue;
+        if (IsValidSurfaceIndex(s) != 0 && n >= 1) {
+            nets.push_back(NetBoundOf(s));
         }
-        for (int axis = 0; axis < 3; ++axis) {
-            for (const double sense : {1.0, -1.0}) {
-                int bi = 0, bj = 0;
-                double best = 0.0;
-                for (int i = 0; i <= n; ++i) {
-                    for (int j = 0; j <= n; ++j) {
-                        TCurvePoint p;
-                        GetSurfacePoint(&p, s, i, j, n);
-                        const double c = sense * CoordinateOf(p, axis);
-                        if ((i == 0 && j == 0) || c > best) {
-                            best = c;
-                            bi = i;
-                            bj = j;
-                        }
-                    }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const double sense : {1.0, -1.0}) {
+            // A surface whose net cannot reach past the best extreme found so far cannot set
+            // it: the surfaces are taken by their net's reach, the farthest first.
+            std::vector<std::pair<double, const TNetBound*>> order;
+            for (const TNetBound& net : nets) {
+                order.emplace_back(net.bounded ? Reach(net, axis, sense) : kFarExtent, &net);
+            }
+            std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+                return a.first > b.first;
+            });
+            bool found = false;
+            double best = 0.0;
+            for (const auto& [reach, net] : order) {
+                if (found && reach <= best) {
+                    break;
                 }
-                const float extreme = static_cast<float>(ExtremeNear(s, n, bi, bj, axis, sense));
-                float& corner = CoordinateOf(sense > 0.0 ? *max : *min, axis);
-                corner = sense > 0.0 ? std::max(corner, extreme) : std::min(corner, extreme);
+                const double extreme = sense * SurfaceExtreme(*net, n, axis, sense);
+                if (!found || extreme > best) {
+                    best = extreme;
+                    found = true;
+                }
+            }
+            if (found) {
+                CoordinateOf(sense > 0.0 ? *max : *min, axis) = static_cast<float>(sense * best);
             }
         }
     }
+    state.exactExtentsKey = std::move(key);
+    state.exactMax = *max;
+    state.exactMin = *min;
 }
 
 void ExtendExtentsBySurface(TCurvePoint& max, TCurvePoint& min, int surface) {
@@ -408,7 +540,7 @@ void ComputeDesignExtents(TCurvePoint* max, TCurvePoint* min) {
         SetDesignSize(size);
         return;
     }
-    DesignExtents(max, min);
+    ExactDesignExtents(max, min);
     double size = static_cast<double>(max->x) - min->x;
     if (!(size >= kMinDesignSize)) {
         size = std::max(static_cast<double>(max->y) - min->y, static_cast<double>(max->z) - min->z);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/vectors.h"   // Point3D
 #include "geometry/curve_point.h" // TCurvePoint
@@ -48,6 +49,10 @@ struct TZeroPointState {
     std::int32_t readoutSwitch = 1;
     std::int16_t splitStation = 0;
     double splitPosition = 0.0;
+    // The last exact extents and what they were computed from (the mesh resolution, every
+    // surface's type, orders and control net): computed again only when that changes.
+    std::vector<double> exactExtentsKey;
+    TCurvePoint exactMax, exactMin;
 };
 
 TZeroPointState& ZeroPointState();
@@ -75,9 +80,11 @@ Point3D ViewCentre();
 // Extents over the evaluated meshes of every surface (start values -+9999999).
 void DesignExtents(TCurvePoint* max, TCurvePoint* min);
 void ExtendExtentsBySurface(TCurvePoint& max, TCurvePoint& min, int surface);
-// Extents over the exact surfaces: each extreme of a mesh is sought on its surface within the
-// mesh cells around it, so a greatest breadth between mesh points is found (start values as
-// DesignExtents).
+// Extents over the exact surfaces (start values as DesignExtents). A surface lies inside its
+// control net's box, so only surfaces whose net reaches past the best extreme so far are
+// searched: at a net corner the surface passes through, the corner is the extreme; otherwise
+// the mesh's extreme is sought on the surface within the cells around it, so a greatest
+// breadth between mesh points is found. Kept until a surface or the mesh resolution changes.
 void ExactDesignExtents(TCurvePoint* max, TCurvePoint* min);
 // Over the visible surfaces only (start values -+99999999999999); FromCentre subtracts the
 // view centre from both corners.
@@ -95,9 +102,9 @@ void GridExtents(Point3D& max, Point3D& min);
 // What the views fit: the control nets, the grid while shown, the markers' x while shown;
 // +-DesignSize/2 without a surface.
 void DisplayExtents(Point3D* max, Point3D* min);
-// DesignExtents, and DesignSize their x extent (the larger of y and z below 0.01). Without a
-// surface: the grid and markers shown in a box of DesignSize about their middle, and
-// DesignSize the larger of itself and their x extent, so that it holds steady.
+// ExactDesignExtents, and DesignSize their x extent (the larger of y and z below 0.01).
+// Without a surface: the grid and markers shown in a box of DesignSize about their middle,
+// and DesignSize the larger of itself and their x extent, so that it holds steady.
 void ComputeDesignExtents(TCurvePoint* max, TCurvePoint* min);
 // View centre = the middle of the design extents in x and z, y 0.
 void CentreViewOnDesign();

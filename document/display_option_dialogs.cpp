@@ -71,8 +71,8 @@ bool TSectionDataDialog::OnInitDialog() {
 }
 
 void TSectionDataDialog::DoDataExchange(TDataExchange* dx) {
-    ExchangeText(dx, 1057, &frequency);
-    ExchangeText(dx, 1085, &section);
+    ExchangeChecked(dx, 1057, &frequency);
+    ExchangeChecked(dx, 1085, &section);
     ExchangeRadio(dx, 1105, &mode);
 }
 

@@ -1,6 +1,7 @@
 #include "document/environment_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/environment_data.h"
@@ -33,8 +34,8 @@ const int kEditIds[10] = {kHeight, kModal, kAverage, kZero,    kGamma,
                           kWind,   kSpeed, kHeading, kDensity, kDepth};
 
 constexpr int kPeriodUnitList = 303; // item 1 "s"
-// The highest heading, a hair below a full turn.
-const double kMaxHeading = 2.0 * kEnginePi - 0.0005;
+// The highest heading: a full turn, the engine's limit.
+const double kMaxHeading = 2.0 * kEnginePi;
 
 std::int16_t Decimals() {
     return DefaultLengthDecimals();
@@ -137,7 +138,7 @@ TFieldCheck TEnvironmentDialog::FieldCheckOf(int id) {
         const double ratio = spectrum.modalPeriod > 0.0 ? shown / spectrum.modalPeriod : 1.0;
         return TFieldCheck{id,
                            name,
-                           TFieldKind::kExpression,
+                           TFieldKind::kTime,
                            std::max(lowestPeriod, lowestPeriod * ratio),
                            std::min(highestPeriod, highestPeriod * ratio),
                            kUnitSeconds};
@@ -146,8 +147,7 @@ TFieldCheck TEnvironmentDialog::FieldCheckOf(int id) {
     case kHeight:
         return {id, kNameWaveHeight, TFieldKind::kLength, 0.001, 100.0};
     case kModal:
-        return {id,           kNameModalPeriod, TFieldKind::kExpression,
-                lowestPeriod, highestPeriod,    kUnitSeconds};
+        return {id, kNameModalPeriod, TFieldKind::kTime, lowestPeriod, highestPeriod, kUnitSeconds};
     case kAverage:
         return period(kNameAveragePeriod, spectrum.GetMeanPeriod());
     case kZero:
@@ -302,12 +302,11 @@ void TEnvironmentDialog::RaiseCalmWind() {
 void TEnvironmentDialog::RefreshSpectrumTexts() {
     const int type = spectrum.spectrumType;
     if (type == kSpectrumBretschneider1 || type == kEnginePiersonMoskowitz) {
-        double h = 0.0, tpEst = 0.0, t1 = 0.0, tz = 0.0, epsilon = 0.0;
-        spectrum.ComputeSpectralStatistics(&h, &tpEst, &t1, &tz, &epsilon);
+        // the height and modal period of the density's own moments (4 sqrt(m0), 1.296 T1)
         if (type == kEnginePiersonMoskowitz) {
-            spectrum.significantHeight = h;
+            spectrum.significantHeight = 4.0 * std::sqrt(spectrum.SpectralMoment(0));
         }
-        spectrum.modalPeriod = tpEst;
+        spectrum.modalPeriod = 1.296 * spectrum.GetMeanPeriod();
     }
     spectrum.UpdatePeakEnhancement(); // DNV's factor of the current sea, for Tave and Tz
     heightText = LengthText(spectrum.significantHeight);

@@ -26,7 +26,7 @@ void TFrequencyRangeDialog::DoDataExchange(TDataExchange* dx) {
     ExchangeText(dx, 1106, &cutOffText);
     ExchangeText(dx, 1101, &startFactorText);
     ExchangeText(dx, 1102, &startValueText);
-    ExchangeText(dx, 1084, &steps);
+    ExchangeChecked(dx, 1084, &steps);
     ExchangeText(dx, 1109, &modalFrequencyText);
 }
 

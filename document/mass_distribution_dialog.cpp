@@ -27,8 +27,8 @@ bool TMassDistributionDialog::OnInitDialog() {
 }
 
 void TMassDistributionDialog::DoDataExchange(TDataExchange* dx) {
-    ExchangeText(dx, 1008, &pitchPercent);
-    ExchangeText(dx, 1009, &rollPercent);
+    ExchangeChecked(dx, 1008, &pitchPercent);
+    ExchangeChecked(dx, 1009, &rollPercent);
     ExchangeText(dx, 1083, &vcgText);
 }
 

@@ -5,6 +5,7 @@
 #include "design/design_state.h"
 #include "document/document_services.h"
 #include "engine/analysis_engine.h"
+#include "foundation/string_list.h"
 #include "framework/control_item.h"
 #include "framework/data_exchange.h"
 #include "framework/view_services.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kSurfaceCapacity = 400;
+constexpr int kDocumentMessages = 1792;
+constexpr int kNoSurfaceTickedItem = 17;
 
 } // namespace
 
@@ -29,8 +32,8 @@ bool TMeasureHullDialog::OnInitDialog() {
 }
 
 void TMeasureHullDialog::DoDataExchange(TDataExchange* dx) {
-    ExchangeText(dx, 1061, &mappingTerms);
-    ExchangeText(dx, 1059, &sectionCount);
+    ExchangeChecked(dx, 1061, &mappingTerms);
+    ExchangeChecked(dx, 1059, &sectionCount);
     ExchangeCheck(dx, 1082, &trimSurfaces);
     ExchangeControl(dx, 1098, &checks);
 }
@@ -70,11 +73,8 @@ void TMeasureHullDialog::OnOK() {
             return;
         }
     }
-    if (surfaces.Count() >= 1) {
-        surfaces.Item(1).value = 1;
-    }
-    checks.Invalidate(true);
-    Reject(1098);
+    // nothing to measure: said in words, the ticks left as the user set them
+    RefuseWithMessage(1098, GetIndString(kDocumentMessages, kNoSurfaceTickedItem));
 }
 
 int FillSurfaceSelection(TMeasureHullDialog* dialog) {

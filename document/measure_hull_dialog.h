@@ -20,7 +20,7 @@ public:
 
     bool OnInitDialog() override;
     void DoDataExchange(TDataExchange* dx) override;
-    // With no surface ticked: ticks the first, beeps and stays open.
+    // With no surface ticked: says so and stays open, the ticks as they were.
     void OnOK() override;
 
     TCheckListBox checks{&surfaces}; // 1098

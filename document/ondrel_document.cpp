@@ -27,6 +27,7 @@ constexpr int kDocumentTexts = 299;
 constexpr int kDocumentMessages = 1792;
 constexpr int kDataReadMeasureItem = 14;
 constexpr int kDataReadCalculateItem = 15;
+constexpr int kDataReadOpenDesignItem = 16;
 constexpr int kSaveTitleItem = 25;
 constexpr int kUntitledItem = 24;
 
@@ -266,8 +267,10 @@ bool TOndrelDocument::DoReadOndrelData(bool ask, const std::string& title) {
     }
     flags.DataSaved = 1;
     // The file holds the settings only: say what is left to calculate.
-    std::string next = GetIndString(
-        kDocumentMessages, flags.HullMeasured != 0 ? kDataReadCalculateItem : kDataReadMeasureItem);
+    std::string next = GetIndString(kDocumentMessages, DesignLoaded() == 0 ? kDataReadOpenDesignItem
+                                                       : flags.HullMeasured != 0
+                                                           ? kDataReadCalculateItem
+                                                           : kDataReadMeasureItem);
     ParamSubstitute(&next, dataFile.GetFileName(), "", "", "");
     SetStatusText(next);
     RefreshResults();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "design/position_text.h" // ParsePositionText
 #include "foundation/alerts.h"
@@ -24,6 +25,9 @@ constexpr int kBoundDecimals = 4;
 constexpr int kNotANumberMessage = 57; // "^0 is not a number."; ^0 the field's name
 constexpr int kNotWholeMessage = 58;   // "^0 must be a whole number."
 constexpr int kMoreThanZeroMessage = 101; // "^0 must be more than 0."
+constexpr int kTrailingTextMessage = 102; // "^0 is not a number: '^1'."
+constexpr int kUnknownUnitMessage = 103;  // "^0: '^1' is not a unit of ^2."
+constexpr int kFirstQuantityName = 104;   // "length", "speed", "angle", "frequency", ...
 
 bool gRejecting = false;
 bool gLeavingField = false;
@@ -57,6 +61,8 @@ std::string UnitName(const TFieldCheck& check) {
         return FreqUnitName(GetFreqUnit());
     case TFieldKind::kDensity:
         return DensityUnitName(GetLengthUnit(), GetMassUnit());
+    case TFieldKind::kTime:
+        return TimeUnitName(GetTimeUnit());
     default:
         return check.unitItem > 0 ? GetIndString(kFieldTextList, check.unitItem) : std::string();
     }
@@ -76,50 +82,81 @@ std::string FieldBoundText(double shown, bool lower) {
     return NumToStr(rounded, kBoundDecimals, true);
 }
 
-bool ReadFieldText(TFieldKind kind, const std::string& text, double* value) {
-    int ok = 0;
-    double v = 0.0;
+namespace {
+
+// List 1791's item with its markers ^0.. filled in one pass, so that a typed text holding a
+// marker ("2^2x") is quoted as typed.
+std::string FilledText(int item, std::initializer_list<std::string> params) {
+    const std::string pattern = GetIndString(kFieldTextList, item);
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t k = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '0')
+                                                     : params.size();
+        if (pattern[i] == '^' && k < params.size()) {
+            text += *(params.begin() + k);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TTypedQuantity QuantityOf(TFieldKind kind) {
     switch (kind) {
-    case TFieldKind::kNumber:
-        return ParseExchangeReal(text, value);
-    case TFieldKind::kInteger: {
-        long long whole = 0;
-        if (!ParseExchangeInteger(text, INT32_MIN, INT32_MAX, &whole)) {
-            return false;
-        }
-        *value = static_cast<double>(whole);
-        return true;
-    }
-    case TFieldKind::kExpression:
-        if (EvaluateExpression(text, &v) == 0) {
-            return false;
-        }
-        ok = 1;
-        break;
-    case TFieldKind::kDensity:
-        if (EvaluateExpression(text, &v) == 0) {
-            return false;
-        }
-        v = DensityFromUnit(v, GetLengthUnit(), GetMassUnit());
-        ok = 1;
-        break;
     case TFieldKind::kLength:
-        v = StringToLength(text, &ok);
-        break;
+        return TTypedQuantity::kLength;
     case TFieldKind::kSpeed:
-        v = SpeedStr2Num(text, &ok);
-        break;
+        return TTypedQuantity::kSpeed;
     case TFieldKind::kAngle:
-        v = AngleStr2Num(text, &ok);
-        break;
+        return TTypedQuantity::kAngle;
     case TFieldKind::kFrequency:
-        v = FreqStr2Num(text, &ok);
-        break;
+        return TTypedQuantity::kFrequency;
+    case TFieldKind::kTime:
+        return TTypedQuantity::kTime;
+    case TFieldKind::kDensity:
+        return TTypedQuantity::kDensity;
+    default:
+        return TTypedQuantity::kPlain;
     }
-    if (ok == 0 || !std::isfinite(v)) {
+}
+
+namespace {
+
+// A bound of a checked field as its range message shows it: in the display unit, to the
+// nearest of four decimals (a full turn is 6.2832 rad, 360 deg).
+double ShownBound(const TFieldCheck& check, double bound) {
+    const double scale = std::pow(10.0, kBoundDecimals);
+    return std::round(ToDisplay(check.kind, bound) * scale) / scale;
+}
+
+// The bounds as the message writes them are accepted when typed: a value between the shown
+// bounds is taken within the range (it differs from the bound by less than the last shown
+// decimal). False when it lies outside, or is no number.
+bool WithinShownRange(const TFieldCheck& check, double* value) {
+    if (!(*value >= check.lo && *value <= check.hi)) {
+        const double shown = ToDisplay(check.kind, *value);
+        const double fuzz = 1e-12 * std::max(1.0, std::fabs(shown));
+        if (!(shown >= ShownBound(check, check.lo) - fuzz &&
+              shown <= ShownBound(check, check.hi) + fuzz)) {
+            return false;
+        }
+    }
+    *value = std::clamp(*value, check.lo, check.hi);
+    return true;
+}
+
+} // namespace
+
+bool ReadFieldText(TFieldKind kind, const std::string& text, double* value) {
+    const TTypedValue typed = ReadTypedValue(text, QuantityOf(kind));
+    if (typed.reading != TTypedReading::kRead ||
+        (kind == TFieldKind::kInteger && typed.value != std::floor(typed.value))) {
         return false;
     }
-    *value = v;
+    *value = typed.value;
     return true;
 }
 
@@ -128,8 +165,8 @@ std::string FieldRangeText(const TFieldCheck& check) {
 }
 
 std::string FieldRangeText(const TFieldCheck& check, const std::string& name) {
-    return RangeText(name, ToDisplay(check.kind, check.lo), ToDisplay(check.kind, check.hi),
-                     UnitName(check));
+    return RangeText(name, NumToStr(ShownBound(check, check.lo), kBoundDecimals, true),
+                     NumToStr(ShownBound(check, check.hi), kBoundDecimals, true), UnitName(check));
 }
 
 std::string RangeText(const std::string& name, double lo, double hi, const std::string& unit) {
@@ -236,21 +273,11 @@ bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
 
 std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
                             const std::string& name) {
-    // a text that is no number, or a fraction in a whole-number field, has its own message;
-    // another number this field cannot take (a length beyond any, a whole number beyond 32
-    // bits) is out of its range; one inside it ("4 x") was no number of the field's kind
-    double v = 0.0;
-    const bool number = ReadFieldText(TFieldKind::kExpression, text, &v);
-    const bool fraction = number && check.kind == TFieldKind::kInteger && v != std::floor(v);
-    const bool outside =
-        v < ToDisplay(check.kind, check.lo) || v > ToDisplay(check.kind, check.hi);
-    if (number && !fraction && outside) {
-        return FieldRangeText(check, name);
-    }
-    if (!fraction) {
-        return NotANumberText(name);
-    }
-    return NotWholeText(name);
+    double value = 0.0;
+    const std::string refusal = CheckedFieldRefusal(check, text, name, &value);
+    // a text the field's own reading refused that reads as a number here (a reference the
+    // field does not know) is no number of the field's
+    return refusal.empty() ? NotANumberText(name) : refusal;
 }
 
 namespace {
@@ -278,11 +305,30 @@ std::string MoreThanZeroText(const std::string& name) {
 
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
                                 const std::string& name, double* value) {
-    double v = 0.0;
-    if (!ReadFieldText(check.kind, text, &v)) {
-        return UnreadFieldText(check, text, name);
+    const std::string ownUnit =
+        check.unitItem > 0 ? GetIndString(kFieldTextList, check.unitItem) : std::string();
+    const TTypedValue typed = ReadTypedValue(text, QuantityOf(check.kind), ownUnit);
+    switch (typed.reading) {
+    case TTypedReading::kEmpty:
+    case TTypedReading::kNotANumber:
+        return NotANumberText(name);
+    case TTypedReading::kTrailingText:
+        return FilledText(kTrailingTextMessage, {name, text});
+    case TTypedReading::kUnknownUnit: {
+        const int quantity = static_cast<int>(QuantityOf(check.kind)) -
+                             static_cast<int>(TTypedQuantity::kLength);
+        return FilledText(kUnknownUnitMessage,
+                          {name, typed.unit,
+                           GetIndString(kFieldTextList, kFirstQuantityName + quantity)});
     }
-    if (v < check.lo || v > check.hi) {
+    case TTypedReading::kRead:
+        break;
+    }
+    if (check.kind == TFieldKind::kInteger && typed.value != std::floor(typed.value)) {
+        return NotWholeText(name);
+    }
+    double v = typed.value;
+    if (!WithinShownRange(check, &v)) {
         return FieldRangeText(check, name);
     }
     *value = v;
@@ -300,10 +346,11 @@ std::string TableLengthRefusal(const std::string& text, const std::string& name,
     if (ok == 0 || !std::isfinite(v)) {
         return UnreadFieldText(check, text, name);
     }
-    if (std::fabs(v) > kMaxFieldLength) {
+    double within = v;
+    if (!WithinShownRange(check, &within)) {
         return FieldRangeText(check, name);
     }
-    *value = v;
+    *value = within;
     return std::string();
 }
 

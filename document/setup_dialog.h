@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/value_parsing.h" // TTypedQuantity
+#include "framework/data_exchange.h"
 #include "framework/dialog.h"
 
 // Items of string list 1791: the refusal message, the units of plain numbers, the field names.
@@ -41,18 +43,24 @@ enum TSetupFieldText : int {
     kNameFrequency,
 };
 
-// How a field's text reads. Quantities are typed in their display unit (or with a unit word)
-// and held in SI; plain numbers, expressions and whole numbers have no unit conversion.
+// How a field's text reads: every kind reads its whole text with ReadTypedValue, an
+// expression ("1/20"; a number is one) optionally followed by a unit the kind knows.
+// Quantities are typed in their display unit (or with a unit word) and held in SI; plain
+// numbers, expressions and whole numbers have no unit but the field's own label (unitItem).
 enum class TFieldKind {
-    kNumber,     // a number and nothing else
-    kExpression, // EvaluateExpression: "1/20"
-    kInteger,    // optional sign and digits, spaces around
+    kNumber,     // the same as kExpression
+    kExpression, // "1/20"
+    kInteger,    // an expression of whole value: "1.5" is refused
     kLength,
     kSpeed,
     kAngle,
     kFrequency,
-    kDensity, // an expression in the display length and mass units
+    kDensity, // in the display length and mass units, or a density unit ("1.025 t/m^3")
+    kTime,    // seconds: "10", "10 s"
 };
+
+// The quantity whose units a kind reads.
+TTypedQuantity QuantityOf(TFieldKind kind);
 
 // One checked field: control, name (list 1791 item), kind, range in SI (inclusive) and, for
 // the kinds without a display unit, the unit's list 1791 item (0: none).
@@ -70,8 +78,8 @@ inline constexpr double kMaxFieldLength = 1e6;
 
 // The text as the kind's value in SI: false when it is no finite number of that kind.
 bool ReadFieldText(TFieldKind kind, const std::string& text, double* value);
-// "<name> must be between <lo> and <hi> <unit>." with the bounds in the display unit, rounded
-// inward to four decimals, so that typing a bound as shown is accepted.
+// "<name> must be between <lo> and <hi> <unit>." with the bounds in the display unit, to the
+// nearest of four decimals ("6.2832 rad"); the checks take a bound typed as shown.
 std::string FieldRangeText(const TFieldCheck& check);
 // The same message naming the field by the text given (a dialog's own label for it).
 std::string FieldRangeText(const TFieldCheck& check, const std::string& name);
@@ -86,7 +94,8 @@ std::string RangeText(const std::string& name, const std::string& lo, const std:
                       const std::string& unit);
 
 // The message refusing a text that did not read as the check's kind, the field named name:
-// "<name> is not a number.", "<name> must be a whole number." or the range message.
+// CheckedFieldRefusal's, or "<name> is not a number." for a text it reads (one the caller's
+// own reading refused).
 std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
                             const std::string& name);
 // "<name> is not a number.", "<name> must be a whole number.", "<name> must be more than 0."
@@ -94,7 +103,10 @@ std::string NotANumberText(const std::string& name);
 std::string NotWholeText(const std::string& name);
 std::string MoreThanZeroText(const std::string& name);
 // The text read as the check's field: empty with *value set when it reads within the range,
-// else the message refusing it (*value unchanged).
+// else the message refusing it (*value unchanged): "<name> is not a number." (no number, or
+// nothing), "<name> is not a number: '<text>'." (a number followed by text that is no unit),
+// "<name>: '<unit>' is not a unit of <quantity>.", "<name> must be a whole number." or the
+// range message. A value between the shown bounds is taken within the range.
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
                                 const std::string& name, double* value);
 // A grid cell's refusal: the message shown (OK); the cell keeps its stored value.
@@ -152,6 +164,14 @@ protected:
     void RefuseNotANumber(int id, int nameItem);
     // Shows the message and gives the field the focus with its text selected; the text stays.
     void RefuseWithMessage(int id, const std::string& message);
+
+    // A checked field's member into its control when loading; saving leaves the member to
+    // ReadField, which read the whole text (the class library's exchange reads less).
+    template <class T> static void ExchangeChecked(TDataExchange* dx, int id, T* value) {
+        if (!dx->IsSaving()) {
+            ExchangeText(dx, id, value);
+        }
+    }
 
     // UpdateDialogData: the controls into the members (false when the exchange refused a
     // field, whose message has then been shown), and the members into the controls.

@@ -34,6 +34,7 @@ void StripExcitation(const TShipParameters& ship, const THullRecord& hull, bool 
     const double rho = wave.density, u = wave.speed, omega = wave.omega;
     const double omegaE = wave.omegaE, k = wave.k, dx = wave.dx;
     const TWetRange range = HullWetRange(hull);
+    const double step = AlongHullPhaseStep(k, wave.heading, dx);
     Complex sum3, sum5;
     for (int i = range.first; i <= range.last; ++i) {
         const THydroSection& section = hull.sections[i];
@@ -43,7 +44,7 @@ void StripExcitation(const TShipParameters& ship, const THullRecord& hull, bool 
         const double xi = ship.lcbUsed - i * dx;
         const double s =
             (section.area > 0.0 && b > 0.0) ? std::exp(-k * section.area / (2.0 * b)) : 0.0;
-        const double f = StripWeight(i, range) * s;
+        const double f = PhasedStripWeight(i, range, step) * s;
         const double phi = AlongHullPhase(k, wave.heading, xi);
         const double c = std::cos(phi), sn = std::sin(phi);
         const double h = kTwoG * rho * b - a * omegaE * omega;
@@ -83,12 +84,14 @@ void SectionalExcitation(const TShipParameters& ship, const THullRecord& hull, b
     const double dx = wave.dx;
     const Complex c{0.0, -wave.speed / wave.omegaE};
     const TWetRange range = HullWetRange(hull);
+    const double step = AlongHullPhaseStep(wave.k, wave.heading, dx);
     Complex sum3, sum5;
     for (int i = range.first; i <= range.last; ++i) {
         const THydroSection& section = hull.sections[i];
         const TSectionCoefficients& coefficients = hull.coefficients[i];
-        const double w =
-            (section.area <= 0.0 && section.halfBreadth <= 0.0) ? 0.0 : StripWeight(i, range);
+        const double w = (section.area <= 0.0 && section.halfBreadth <= 0.0)
+                             ? 0.0
+                             : PhasedStripWeight(i, range, step);
         const Complex fd = coefficients.complexes[kCoefDiffraction];
         const Complex s = ComplexAdd(coefficients.complexes[kCoefFroudeKrylov], fd);
         const double xi = ship.lcbUsed - i * dx;
@@ -245,8 +248,9 @@ int CalcEquationsOfMotion(const TUserOptions& options, const TShipParameters& sh
         return MarkUnavailable(result, kEomUnknownIntegration);
     }
     const double omegaE = environment.waves[waveIndex].circularEncounterFrequency;
-    if (!(omegaE > 0.0)) {
-        // Strip theory has no solution here: the U / omegaE terms are undefined.
+    if (omegaE == 0.0 || !std::isfinite(omegaE)) {
+        // A wave riding with the ship: the U / omegaE terms are undefined. A wave the ship
+        // overtakes (omegaE < 0) is solved like any other, with the signed omegaE.
         result.motions[kHeave - 1] = Complex{};
         result.motions[kPitch - 1] = Complex{};
         result.eomValues = {};

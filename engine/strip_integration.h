@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/complex.h"
 #include "engine/hull_record.h"
 #include "engine/wave_table.h"
 #include "foundation/check.h"
@@ -46,6 +48,39 @@ struct TStripWave {
 // k xi in head seas; the sections see a wave of length lambda / |cos mu| along the hull.
 inline double AlongHullPhase(double k, double heading, double xi) {
     return -k * xi * std::cos(heading);
+}
+
+// The factor by which the wave's phase reduces a strip sum: (sin(step/2) / (step/2))^2, the
+// phase integrated exactly across each strip between neighbouring sections whose phases
+// differ by step (rad), the rest of the value varying linearly across the strip. Only the
+// end strips' first-order term, i (step - sin step) / step^2 of their values, is left out, so
+// that in long waves the sums keep the trapezoid rule's moments of the hull's matrices and
+// the hull follows the wave. 1 for step 0; 0 where the wave along the hull is one spacing long.
+inline double StripPhaseFactor(double step) {
+    const double half = 0.5 * step;
+    const double sinc = half == 0.0 ? 1.0 : std::sin(half) / half;
+    return sinc * sinc;
+}
+
+// Weight of section i (to be multiplied by the spacing) in a strip sum over the wet range of
+// values that carry the wave's phase at their section (AlongHullPhase), phaseStep being the
+// phase at section i + 1 minus that at section i (AlongHullPhaseStep): StripWeight reduced by
+// StripPhaseFactor, so that waves shorter than two strips neither alias nor add up in step.
+inline double PhasedStripWeight(int i, const TWetRange& range, double phaseStep) {
+    return StripWeight(i, range) * StripPhaseFactor(phaseStep);
+}
+
+// TrapezoidComplex of values carrying the wave's phase (rising by phaseStep from one index to
+// the next), reduced as the strip sums are (StripPhaseFactor).
+inline Complex PhasedTrapezoidComplex(const std::vector<Complex>& values, double h, int i0,
+                                      int i1, double phaseStep) {
+    return ComplexScale(StripPhaseFactor(phaseStep), TrapezoidComplex(values, h, i0, i1));
+}
+
+// The phase step of PhasedStripWeight for sections dx m apart (xi falls by dx from one
+// section to the next).
+inline double AlongHullPhaseStep(double k, double heading, double dx) {
+    return AlongHullPhase(k, heading, -dx);
 }
 
 inline TStripWave StripWave(const TWaveEnvironment& environment, int waveIndex,

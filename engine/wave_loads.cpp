@@ -8,6 +8,7 @@
 #include "engine/engine_constants.h"
 #include "engine/engine_status.h"
 #include "engine/section_coefficients.h"
+#include "engine/strip_integration.h"
 #include "foundation/check.h"
 
 namespace {
@@ -56,12 +57,20 @@ void FillIntegrand(const TLoadsState& st, std::vector<Complex>& work, Value valu
     }
 }
 
+// The integral of work from i0 to s; phaseStep is that of work's values carrying the wave's
+// phase (PhasedTrapezoidComplex), 0 for the others.
+Complex IntegrateTo(const TLoadsState& st, const std::vector<Complex>& work, int s,
+                    double phaseStep) {
+    return phaseStep == 0.0 ? TrapezoidComplex(work, st.dx, st.i0, s)
+                            : PhasedTrapezoidComplex(work, st.dx, st.i0, s, phaseStep);
+}
+
 // part[s] = the integral of work from i0 to s plus end(s), for the wet sections.
 template <class End>
 void IntegrateShear(const TLoadsState& st, const std::vector<Complex>& work,
-                    std::vector<Complex>& part, End end) {
+                    std::vector<Complex>& part, End end, double phaseStep = 0.0) {
     for (int s = st.i0; s <= st.i1; ++s) {
-        part[At(s)] = ComplexAdd(TrapezoidComplex(work, st.dx, st.i0, s), end(s));
+        part[At(s)] = ComplexAdd(IntegrateTo(st, work, s, phaseStep), end(s));
     }
 }
 
@@ -71,10 +80,10 @@ Complex NoEndTerm(int) {
 
 // part[b] = the integral from i0 to b of the integrand about b, for the wet sections.
 void IntegrateMoment(TLoadsState& st, const std::vector<Complex>& work, std::vector<Complex>& part,
-                     void (*integrand)(TLoadsState&, int)) {
+                     void (*integrand)(TLoadsState&, int), double phaseStep = 0.0) {
     for (int b = st.i0; b <= st.i1; ++b) {
         integrand(st, b);
-        part[At(b)] = TrapezoidComplex(work, st.dx, st.i0, b);
+        part[At(b)] = IntegrateTo(st, work, b, phaseStep);
     }
 }
 
@@ -211,8 +220,9 @@ void ExcitingShear(TLoadsState& st, std::vector<Complex>& part) {
     ExcitingShearIntegrand(st);
     // U / (i omega_e), formed by complex division.
     const Complex quotient = ComplexDiv(ComplexMake(st.speed, 0.0), ComplexMake(0.0, st.omegaE));
-    IntegrateShear(st, st.excitingShear, part,
-                   [&](int s) { return ComplexMul(quotient, st.diffraction[At(s)]); });
+    IntegrateShear(
+        st, st.excitingShear, part,
+        [&](int s) { return ComplexMul(quotient, st.diffraction[At(s)]); }, st.phaseStep);
 }
 
 void RadiationShear(TLoadsState& st, std::vector<Complex>& part) {
@@ -232,7 +242,7 @@ void RestoringMoment(TLoadsState& st, std::vector<Complex>& part) {
 }
 
 void ExcitingMoment(TLoadsState& st, std::vector<Complex>& part) {
-    IntegrateMoment(st, st.excitingMoment, part, ExcitingMomentIntegrand);
+    IntegrateMoment(st, st.excitingMoment, part, ExcitingMomentIntegrand, st.phaseStep);
 }
 
 void RadiationMoment(TLoadsState& st, std::vector<Complex>& part) {
@@ -276,7 +286,7 @@ int CalcWaveLoads(const TWaveEnvironment& environment, THullRecord& hull,
         return result.unavailableStatus;
     }
     const double omegaE = environment.waves[At(k)].circularEncounterFrequency;
-    if (!(omegaE > 0.0) || !std::isfinite(omegaE)) {
+    if (omegaE == 0.0 || !std::isfinite(omegaE)) {
         return kEomNoEncounterFrequency; // the speed terms divide by omega_e
     }
 
@@ -292,6 +302,8 @@ int CalcWaveLoads(const TWaveEnvironment& environment, THullRecord& hull,
         total(At(n));
     TLoadsState& st = LoadsState();
     FillState(st, environment, hull, result, omegaE);
+    st.phaseStep =
+        AlongHullPhaseStep(environment.waves[At(k)].waveNumber, environment.heading, hull.spacing);
 
     // The shear force (heave switch) and then the bending moment (pitch switch); the moment
     // parts overwrite the wet entries of the same arrays.
@@ -331,17 +343,32 @@ int IntegrateShearToMoment(const TWaveEnvironment& /*environment*/, THullRecord&
     if (n == 0) {
         return kLoadsOk;
     }
-    // The levers fall by dx from one section to the next: M_j = M_(j-1) - dx (V_j + V_(j-1)) / 2.
-    auto shear = [&](int j) {
-        const Complex v = hull.loads[At(j)].groups[kLoadsTotal][kLoadsShear];
+    // The levers fall by dx from one section to the next: M_j = M_(j-1) - dx (V_j + V_(j-1)) / 2
+    // for the shear without its exciting part; that part carries the wave's phase along the
+    // hull, so its moment is the exciting moment integrated with that phase (minus, as in the
+    // total), and beyond the last wet section the trapezoid's step down to no shear.
+    auto value = [&](int j, int group, int mode) {
+        const Complex v = hull.loads[At(j)].groups[At(group)][At(mode)];
         return ComplexFromPolar(v.re, v.im);
     };
+    auto shear = [&](int j) {
+        return ComplexAdd(value(j, kLoadsTotal, kLoadsShear), value(j, kLoadsExciting, kLoadsShear));
+    };
+    const int lastWet = std::min(hull.lastWetSection, n - 1);
     Complex moment{};
+    Complex exciting{};
     Complex before = shear(0);
     for (int j = 1; j < n; ++j) {
         const Complex v = shear(j);
         moment = ComplexSub(moment, ComplexScale(0.5 * hull.spacing, ComplexAdd(v, before)));
-        hull.loads[At(j)].groups[kLoadsTotal][kLoadsMoment] = ComplexToPolar(moment);
+        if (j <= lastWet) {
+            exciting = value(j, kLoadsExciting, kLoadsMoment);
+        } else if (j == lastWet + 1 && lastWet >= 0) {
+            exciting = ComplexSub(exciting, ComplexScale(0.5 * hull.spacing,
+                                                         value(lastWet, kLoadsExciting, kLoadsShear)));
+        }
+        hull.loads[At(j)].groups[kLoadsTotal][kLoadsMoment] =
+            ComplexToPolar(ComplexSub(moment, exciting));
         before = v;
     }
     if (!LoadsFinite(hull.loads)) {

@@ -2,7 +2,9 @@
 #include "exchange/data_export_dialog.h"
 
 #include "exchange/export_state.h"
+#include "foundation/alerts.h"
 #include "foundation/display_units.h"
+#include "foundation/expression_evaluator.h"
 #include "foundation/file.h"
 #include "foundation/number_text.h"
 #include "foundation/string_list.h"
@@ -28,8 +30,6 @@ constexpr int kPageFileRadio = 3907;
 constexpr int kRibRadio = 3912;
 constexpr int kMetafileRadio = 3913;
 
-constexpr int kExportMessages = 3900;
-constexpr int kScaleMakesNoSense = 3;
 constexpr int kSaveCaptions = 3901;
 
 struct FormatChoice {
@@ -268,12 +268,15 @@ void TDataExportDialog::OnScaleKillFocus() {
         return;
     }
     float ratio = 0.0f;
-    if (ScaleRatioFromText(scaleText, &ratio)) {
+    const std::string refusal = ScaleRefusal(scaleText, &ratio);
+    if (refusal.empty()) {
         GetScaleList().SetCustomRatio(ratio);
-    } else {
-        ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
     }
     UpdateData(false);
+    if (!refusal.empty()) {
+        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
+        GetDialogItem(Ref(), kScaleField).SelectAll();
+    }
 }
 
 void TDataExportDialog::OnScales() {
@@ -301,12 +304,13 @@ void TDataExportDialog::OnOK() {
     state.threeD = choice.threeD;
     state.geometryTypes[ExportFormatCode(choice.format) - 1] = geometryType;
     float ratio = 0.0f;
-    if (!ScaleRatioFromText(scaleText, &ratio)) {
-        ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
+    const std::string refusal = ScaleRefusal(scaleText, &ratio);
+    if (!refusal.empty()) {
+        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
         GetDialogItem(Ref(), kScaleField).SelectAll();
         return;
     }
-    state.scale = 1.0 / TextToReal(scaleText);
+    state.scale = 1.0 / EvaluateNumberText(scaleText); // the whole text is that number
     state.unitCode = *lengthUnit;
     state.unitFactor = UnitFactorOf(*lengthUnit);
     *scale = state.scale;

@@ -1,6 +1,7 @@
 // Recursive-descent evaluation over the normalised text with one character of lookahead.
 #include "foundation/expression_evaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -208,8 +209,47 @@ const TValueEntry* Lookup(const std::string& name) {
 
 bool ParseExpression(double* value);
 
+// The length of the longest number at the front of characters: digits with at most one
+// separator (a digit somewhere), then an exponent mark only when digits follow it. 0 when
+// there is none.
+std::size_t NumberLength(const std::string& characters) {
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    bool separator = false;
+    for (; i < characters.size(); ++i) {
+        const char c = characters[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c != 'E' && !separator && !In(State().signs, c)) {
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) {
+        return 0;
+    }
+    if (i < characters.size() && characters[i] == 'E') {
+        std::size_t k = i + 1;
+        if (k < characters.size() && In(State().signs, characters[k])) {
+            ++k;
+        }
+        const std::size_t first = k;
+        while (k < characters.size() && characters[k] >= '0' && characters[k] <= '9') {
+            ++k;
+        }
+        if (k > first) {
+            i = k;
+        }
+    }
+    return i;
+}
+
 bool ParseNumber(double* value) {
+    // the run of number characters, then the number at its front: what follows it ("1.2.3"
+    // leaves ".3", "2E" leaves "E") is left for the caller
     std::string characters;
+    std::vector<int> after; // the position after each character taken
     bool afterExponentMark = false;
     for (;;) {
         const char c = Peek();
@@ -218,12 +258,19 @@ bool ParseNumber(double* value) {
         }
         characters += c;
         Consume();
+        after.push_back(State().position);
         afterExponentMark = c == 'E';
     }
-    if (characters.empty()) {
+    const std::size_t length = NumberLength(characters);
+    if (length == 0) {
+        if (!after.empty()) {
+            State().position = after.front() - 1;
+        }
         SetError(kEvalNumberExpected);
         return false;
     }
+    State().position = after[length - 1];
+    characters.resize(length);
     if (characters.size() > kMaxNumberLength) {
         SetError(kEvalNumberTooLong);
         return false;
@@ -394,6 +441,12 @@ int EvaluateExpression(const std::string& text, double* value) {
     *value = 0.0;
     const bool ok = ParseExpression(value);
     return ok && std::isfinite(*value) ? 1 : 0;
+}
+
+int EvaluateLeadingExpression(const std::string& text, double* value, std::size_t* end) {
+    const int ok = EvaluateExpression(text, value);
+    *end = std::min(text.size(), static_cast<std::size_t>(std::max(State().position, 1) - 1));
+    return ok;
 }
 
 double EvaluateNumberText(const std::string& text) {

@@ -9,8 +9,11 @@
 //   factor     = [sign] ( "(" expression ")" | function "(" expression ")" | name | number )
 // So -2^2 = -4 while 2*-2^2 = 8. Functions: SIN COS TAN (radians), SQR (x*x), SQRT, ARCSIN
 // ARCCOS ARCTAN (radians), ASIN ACOS ATAN (degrees), EXP, LN, LOG (base 10), ABS. The
-// keywords IF THEN ELSE ENDIF never stand for a value. Text after a complete expression is
-// ignored ("10 M" gives 10). Not reentrant: one evaluation at a time.
+// keywords IF THEN ELSE ENDIF never stand for a value. A number is digits with at most one
+// decimal separator and an optional exponent ("1E3", "2.5E-2"); EvaluateNumberText ignores
+// the text after a complete expression ("10 M" gives 10, "1.2.3" 1.2), and
+// EvaluateLeadingExpression says where that text begins, so that a field can read its whole
+// text. Not reentrant: one evaluation at a time.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +65,10 @@ void ResetEvaluator(); // error cleared, character classes from the current sepa
 double EvaluateNumberText(const std::string& text);
 // The same: 1 with *value set, or 0 (then *value holds what the parse left).
 int EvaluateExpression(const std::string& text, double* value);
+
+// The same, and *end the index in text just past the expression and the blanks after it
+// (text.size() when it is all read; meaningful only when 1 is returned).
+int EvaluateLeadingExpression(const std::string& text, double* value, std::size_t* end);
 
 // The code and unknown name left by the last evaluation or statement run.
 std::int16_t EvaluatorError();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "foundation/alerts.h"
 #include "foundation/char_set.h"
 #include "foundation/display_units.h"
+#include "foundation/expression_evaluator.h"
 #include "foundation/number_text.h"
 #include "foundation/string_utils.h"
 
@@ -313,6 +315,23 @@ constexpr const char* kFreqWords[] = {"radians per second",
                                       "hz"};
 constexpr std::int32_t kFreqCodes[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
 
+// The code of the first word of the list that begins with typed (upper case, no blanks),
+// compared without regard to case or the list words' blanks; -1 when none does.
+std::int32_t WordCode(std::string typed, const TWordList& list) {
+    StringArray words;
+    words.SetSize(static_cast<int>(list.words.size()));
+    for (std::size_t i = 0; i < list.words.size(); ++i) {
+        std::string word = list.words[i];
+        std::erase(word, ' ');
+        words.At(static_cast<int>(i) + 1) = word;
+    }
+    const std::int16_t position = CompleteTextFromList(&typed, words, false);
+    if (position < 1 || static_cast<std::size_t>(position) > list.codes.size()) {
+        return -1;
+    }
+    return list.codes[static_cast<std::size_t>(position) - 1];
+}
+
 // Reads a value with a word of the list; no word gives currentCode.
 double ReadWithWord(std::string text, int* ok, const TWordList& list, std::int32_t currentCode,
                     double (*fromUnit)(double, std::int32_t)) {
@@ -322,21 +341,102 @@ double ReadWithWord(std::string text, int* ok, const TWordList& list, std::int32
     }
     std::int32_t code = currentCode;
     if (!split.word.empty()) {
-        // Typed words have no blanks, so the list words are compared without theirs.
-        StringArray words;
-        words.SetSize(static_cast<int>(list.words.size()));
-        for (std::size_t i = 0; i < list.words.size(); ++i) {
-            std::string word = list.words[i];
-            std::erase(word, ' ');
-            words.At(static_cast<int>(i) + 1) = word;
-        }
-        const std::int16_t position = CompleteTextFromList(&split.word, words, false);
-        if (position < 1 || static_cast<std::size_t>(position) > list.codes.size()) {
+        code = WordCode(split.word, list);
+        if (code < 0) {
             return Outcome(false, 0.0, ok);
         }
-        code = list.codes[static_cast<std::size_t>(position) - 1];
     }
     return Outcome(true, fromUnit(split.value, code), ok);
+}
+
+constexpr const char* kTimeWords[] = {"seconds", "secs"};
+constexpr std::int32_t kTimeCodes[] = {0, 0};
+
+// The density unit names of every length and mass unit, long and short mass names: the code
+// pair of the one the word (upper case, no blanks) names.
+bool DensityWordCodes(const std::string& word, std::int32_t* lengthCode, std::int32_t* massCode) {
+    for (std::int32_t length = kLengthMetres; length <= kLengthInches; ++length) {
+        for (std::int32_t mass = kMassKilograms; mass <= kMassLongTons; ++mass) {
+            std::string names[2] = {DensityUnitName(length, mass), DensityUnitName(length, mass)};
+            const std::string longName = MassUnitName(mass, false);
+            const std::size_t at = names[1].find(longName);
+            if (at != std::string::npos) {
+                names[1].replace(at, longName.size(), MassUnitName(mass, true));
+            }
+            for (const std::string& name : names) {
+                if (Prepared(name) == word) {
+                    *lengthCode = length;
+                    *massCode = mass;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The value typed in the unit the word names, in SI; false when the word is no unit of the
+// quantity. An empty word is the current display unit.
+bool ValueInWordUnit(TTypedQuantity quantity, const std::string& word, const std::string& ownUnit,
+                     double typed, double* value) {
+    std::int32_t code = -1;
+    switch (quantity) {
+    case TTypedQuantity::kPlain:
+        *value = typed;
+        return word.empty() || (!ownUnit.empty() && word == Prepared(ownUnit));
+    case TTypedQuantity::kLength:
+        code = word.empty() ? GetLengthUnit() : LengthWordCode(word);
+        *value = LengthFromUnit(typed, code);
+        break;
+    case TTypedQuantity::kSpeed:
+        code = word.empty() ? GetSpeedUnit() : WordCode(word, {kSpeedWords, kSpeedCodes});
+        *value = SpeedFromUnit(typed, code);
+        break;
+    case TTypedQuantity::kAngle:
+        code = word.empty() ? GetAngleUnit() : WordCode(word, {kAngleWords, kAngleCodes});
+        *value = AngleFromUnit(typed, code);
+        break;
+    case TTypedQuantity::kFrequency:
+        code = word.empty() ? GetFreqUnit() : WordCode(word, {kFreqWords, kFreqCodes});
+        *value = FreqFromUnit(typed, code);
+        break;
+    case TTypedQuantity::kTime:
+        code = word.empty() ? GetTimeUnit() : WordCode(word, {kTimeWords, kTimeCodes});
+        *value = TimeFromUnit(typed, code);
+        break;
+    case TTypedQuantity::kDensity: {
+        std::int32_t massCode = GetMassUnit();
+        code = GetLengthUnit();
+        if (!word.empty() && !DensityWordCodes(word, &code, &massCode)) {
+            return false;
+        }
+        *value = DensityFromUnit(typed, code, massCode);
+        break;
+    }
+    }
+    return code >= 0;
+}
+
+// Text that stands where a unit would: a letter or a unit mark first, and no digit before
+// a caret ("parsecs", "kg/l", "m^2"; not "6in", ")" or ",5").
+bool LooksLikeUnitWord(const std::string& rest) {
+    const unsigned char first = static_cast<unsigned char>(rest.front());
+    if (!(std::isalpha(first) != 0 || first == '\'' || first == '"' || first == '%' ||
+          first == '#' || first >= 0x80)) {
+        return false;
+    }
+    const std::size_t caret = rest.find('^');
+    const std::string beforeCaret = rest.substr(0, caret);
+    return std::none_of(beforeCaret.begin(), beforeCaret.end(),
+                        [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 double NotImplemented(const char* name, int* ok) {
@@ -433,4 +533,45 @@ double PowerStr2Num(std::string, int* ok) {
 
 double CompositeStr2Num(std::string) {
     return -999999.9;
+}
+
+TTypedValue ReadTypedValue(const std::string& text, TTypedQuantity quantity,
+                           const std::string& ownUnit) {
+    TTypedValue result;
+    const std::string typed = Trimmed(text);
+    if (typed.empty()) {
+        return result;
+    }
+    result.reading = TTypedReading::kNotANumber;
+    double number = 0.0;
+    std::size_t end = 0;
+    if (EvaluateLeadingExpression(typed, &number, &end) == 0) {
+        return result;
+    }
+    const std::string rest = Trimmed(typed.substr(end));
+    double value = 0.0;
+    if (ValueInWordUnit(quantity, Prepared(rest), ownUnit, number, &value)) {
+        if (std::isfinite(value)) {
+            result.reading = TTypedReading::kRead;
+            result.value = value;
+        }
+        return result;
+    }
+    if (quantity == TTypedQuantity::kLength) { // feet and inches: 5'6", 5ft 6in, 5 ft 6
+        const TLengthScan scan = ScanLengthText(typed, false);
+        double feet = 0.0;
+        if (scan.ok && scan.parts == 2 && EvaluateFeetAndInches(scan, &feet) &&
+            std::isfinite(feet)) {
+            result.reading = TTypedReading::kRead;
+            result.value = LengthFromUnit(feet, kLengthFeet);
+            return result;
+        }
+    }
+    if (quantity != TTypedQuantity::kPlain && LooksLikeUnitWord(rest)) {
+        result.reading = TTypedReading::kUnknownUnit;
+        result.unit = rest;
+    } else {
+        result.reading = TTypedReading::kTrailingText;
+    }
+    return result;
 }

@@ -37,6 +37,33 @@ double SpeedStr2Num(std::string text, int* ok); // m/s
 double AngleStr2Num(std::string text, int* ok); // rad
 double FreqStr2Num(std::string text, int* ok);  // rad/s
 
+// The quantity of a typed field: the unit words it knows, and the display unit of a bare
+// number. A plain number has none (a field may show a label of its own after it, "%Loa").
+enum class TTypedQuantity { kPlain, kLength, kSpeed, kAngle, kFrequency, kTime, kDensity };
+
+enum class TTypedReading {
+    kEmpty,        // nothing but blanks
+    kNotANumber,   // no expression at the front, or its value is not finite
+    kTrailingText, // an expression followed by text that is no unit ("0.2x", "0,5" with a point)
+    kUnknownUnit,  // an expression followed by a word that is no unit of the quantity
+    kRead,
+};
+
+struct TTypedValue {
+    TTypedReading reading = TTypedReading::kEmpty;
+    double value = 0.0; // SI, when read
+    std::string unit;   // kUnknownUnit: the word as typed ("parsecs")
+};
+
+// The whole text as a value of the quantity: an expression of the evaluator (a plain number
+// is one; decimal separators as GetDecimalSeparators gives them) in the current display unit,
+// or an expression followed by a unit word of the quantity: the words of the readers above
+// ("10 kn", "150 deg", "2 rad/s", "3 ft"), for times "s", "sec", "seconds", for densities the
+// density unit names ("1.025 t/m^3", "35 cu.ft/LT"), for a plain number only ownUnit. Lengths
+// also take feet and inches (5'6", 5ft 6in). Nothing else is read: no text is ignored.
+TTypedValue ReadTypedValue(const std::string& text, TTypedQuantity quantity,
+                           const std::string& ownUnit = std::string());
+
 // Not implemented: each shows "<name> - Not Implemented" with the stop icon, sets *ok to 0
 // and returns 0.0.
 double ForceStr2Num(std::string text, int* ok);

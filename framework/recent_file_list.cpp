@@ -94,8 +94,12 @@ bool TRecentFileList::UpdateMenu(platform::MenuHandle menu) const {
         platform::DeleteMenuItem(holder, position);
     }
     for (int i = 0; i < Count(); ++i) {
-        const std::string text =
-            "&" + std::to_string((i + 1) % 10) + " " + paths[static_cast<std::size_t>(i)];
+        // the number is the entry's mnemonic; an ampersand of the path shows as itself
+        std::string shown;
+        for (const char c : paths[static_cast<std::size_t>(i)]) {
+            shown += c == '&' ? std::string("&&") : std::string(1, c);
+        }
+        const std::string text = "&" + std::to_string((i + 1) % 10) + " " + shown;
         platform::InsertMenuText(holder, position + i, text,
                                  static_cast<std::uint32_t>(kCommandRecentFileFirst + i));
     }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -333,6 +334,38 @@ protected:
 
 QObject* SharedMnemonicFilter() {
     static auto* filter = new SharedMnemonicStep;
+    return filter;
+}
+
+// On the bar itself, Alt with a shared mnemonic arrives as an ambiguous shortcut, which the
+// toolkit hands to each sharer in turn across presses; the bar opens the first of them
+// instead, so a press with no popup open always starts at the same menu.
+class SharedMnemonicStart : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (bar == nullptr || event->type() != QEvent::Shortcut ||
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            return false;
+        }
+        const QKeySequence keys = static_cast<QShortcutEvent*>(event)->key();
+        if (keys.count() != 1) {
+            return false;
+        }
+        const QChar letter =
+            QKeySequence(keys[0].key()).toString(QKeySequence::PortableText).toLower().front();
+        for (QAction* menu : bar->actions()) {
+            if (menu->isEnabled() && menu->isVisible() && MnemonicOf(menu->text()) == letter) {
+                bar->setActiveAction(menu);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+QObject* SharedMnemonicStartFilter() {
+    static auto* filter = new SharedMnemonicStart;
     return filter;
 }
 
@@ -711,6 +744,7 @@ bool SetWindowMenu(Window* window, MenuHandle menu) {
             view.bar = new QMenuBar(WidgetOf(window));
             view.bar->show();
         }
+        view.bar->installEventFilter(SharedMnemonicStartFilter());
     }
     RebuildBar(window);
     return true;

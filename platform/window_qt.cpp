@@ -882,16 +882,26 @@ WindowSurface& Window::Surface() const {
     return *implementation->surface;
 }
 
+namespace {
+
+// A list shows its items in its viewport, which a repaint of the list itself leaves as it was.
+void UpdateViewport(QWidget* widget) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->viewport()->update();
+    }
+}
+
+} // namespace
+
 void Window::Invalidate(bool erase) {
     implementation->surface->Invalidate(nullptr, erase);
+    UpdateViewport(implementation->widget.data());
 }
 
 void Window::InvalidateRect(const WindowRect& rect, bool erase) {
     const Rect area{rect.left, rect.top, rect.right, rect.bottom};
     implementation->surface->Invalidate(&area, erase);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(implementation->widget.data())) {
-        area->viewport()->update(); // a list shows its items in its viewport
-    }
+    UpdateViewport(implementation->widget.data());
 }
 
 void Window::Validate() {

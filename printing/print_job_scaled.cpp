@@ -94,13 +94,31 @@ void DrawKindOnPaper(const IntRect& rect, int kind) {
     SetExportDrawingFlag(exporting);
 }
 
+namespace {
+
+// A side of the device in metres: its pixels over its pixels per inch where its whole
+// millimetres are those rounded (a printer's, a PDF's), so that the scale holds exactly;
+// else the millimetres it gives.
+double ExactSize(int millimetres, int pixels, int pixelsPerInch) {
+    constexpr double kMetresPerInch = 0.0254;
+    if (pixelsPerInch > 0) {
+        const double exact = pixels * kMetresPerInch / pixelsPerInch;
+        if (std::lround(exact * 1000.0) == millimetres) {
+            return exact;
+        }
+    }
+    return millimetres / 1000.0;
+}
+
+} // namespace
+
 void TDesignPrintJob::Layout(TPrintContext* context) {
     const platform::Dc* dc = GetPrintDC(*context);
     if (dc == nullptr) {
         return;
     }
-    paperWidth = dc->WidthMm() / 1000.0;
-    paperHeight = dc->HeightMm() / 1000.0;
+    paperWidth = ExactSize(dc->WidthMm(), dc->Width(), dc->PixelsPerInchX());
+    paperHeight = ExactSize(dc->HeightMm(), dc->Height(), dc->PixelsPerInchY());
     const platform::Rect p = GetPrintableAreaRect(*context);
     SetWorldResolution((p.right - p.left) / paperWidth, (p.bottom - p.top) / paperHeight);
     SetWorldDrawingActive(1);
@@ -123,35 +141,65 @@ void GetDesignExtentsFromCentre(Point3D* max, Point3D* min) {
     *min = Point3D{lo.x - c.x, lo.y - c.y, lo.z - c.z};
 }
 
-TTileGrid PlanTiles(int kind, const Point3D& max, const Point3D& min, double ratio,
-                    double bodyWidth, double bodyHeight) {
+namespace {
+
+// The text cells crossing a joint of the tiles of the given count, step and middle on one axis.
+int CrossingCells(const std::vector<TWorldBox>& texts, int count, double step, double middle,
+                  bool vertical) {
+    int crossing = 0;
+    for (const TWorldBox& t : texts) {
+        const double low = vertical ? t.bottom : t.left;
+        const double high = vertical ? t.top : t.right;
+        for (int joint = 1; joint < count; ++joint) {
+            const double at = middle + (joint - count / 2.0) * step;
+            if (low < at && at < high) {
+                ++crossing;
+                break;
+            }
+        }
+    }
+    return crossing;
+}
+
+// The middle on one axis within the room the tiles leave over [low, high] with the fewest
+// cells across a joint; the nearest the extents' middle among equals.
+double BestMiddle(const std::vector<TWorldBox>& texts, int count, double step, double low,
+                  double high, bool vertical) {
+    const double middle = (low + high) / 2.0;
+    const double room = count * step - (high - low);
+    if (count < 2 || count > kMostPrintedPages || !(room > 0.0)) {
+        return middle;
+    }
+    constexpr int kTries = 100; // each side of the middle
+    double best = middle;
+    int fewest = CrossingCells(texts, count, step, middle, vertical);
+    for (int i = 1; i <= kTries && fewest > 0; ++i) {
+        for (const double side : {1.0, -1.0}) {
+            const double at = middle + side * room / 2.0 * i / kTries;
+            const int crossing = CrossingCells(texts, count, step, at, vertical);
+            if (crossing < fewest) {
+                fewest = crossing;
+                best = at;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+TTileGrid TilesOver(const TWorldBox& extents, const std::vector<TWorldBox>& texts, double stepX,
+                    double stepY) {
     TTileGrid grid;
-    grid.stepX = bodyWidth / ratio;
-    grid.stepY = bodyHeight / ratio;
-    double width = 0.0; // world metres; world y runs up, design z down
-    double height = 0.0;
-    switch (kind) {
-    case 2:
-        width = 2.0 * std::max(std::fabs(max.y), std::fabs(min.y));
-        height = max.z - min.z;
-        grid.middleY = -(max.z + min.z) / 2.0;
-        break;
-    case 3:
-        width = max.x - min.x;
-        height = max.z - min.z;
-        grid.middleX = (max.x + min.x) / 2.0;
-        grid.middleY = -(max.z + min.z) / 2.0;
-        break;
-    case 4: // both sides of the centreline: the plan draws a symmetrical surface's mirror too
-        width = max.x - min.x;
-        height = 2.0 * std::max(std::fabs(max.y), std::fabs(min.y));
-        grid.middleX = (max.x + min.x) / 2.0;
-        break;
-    default: // the perspective: one page on the view plane's origin
+    grid.stepX = stepX;
+    grid.stepY = stepY;
+    if (extents.Empty()) {
         return grid;
     }
-    grid.columns = TileCount(width, grid.stepX);
-    grid.rows = TileCount(height, grid.stepY);
+    grid.columns = TileCount(extents.right - extents.left, stepX);
+    grid.rows = TileCount(extents.top - extents.bottom, stepY);
+    grid.middleX = BestMiddle(texts, grid.columns, stepX, extents.left, extents.right, false);
+    grid.middleY = BestMiddle(texts, grid.rows, stepY, extents.bottom, extents.top, true);
     return grid;
 }
 
@@ -169,20 +217,31 @@ platform::Rect TScaledPrintJob::PageBody() const {
 }
 
 TTileGrid TScaledPrintJob::Tiles() const {
-    Point3D max;
-    Point3D min;
-    GetDesignExtentsFromCentre(&max, &min);
     double hres = 0.0;
     double vres = 0.0;
     GetWorldResolution(&hres, &vres);
+    const double ratio = GetCurrentDrawingScale();
     const platform::Rect body = PageBody();
-    return PlanTiles(CurrentViewNumber(), max, min, GetCurrentDrawingScale(),
-                     (body.right - body.left) / hres, (body.bottom - body.top) / vres);
+    const int kind = CurrentViewNumber();
+    // the drawing measured once on a page at the view's centre, drawing nothing
+    SetWorldMapping(0.0, 0.0, ratio, body);
+    BeginWorldMeasure();
+    DrawKindOnPaper(IntRect{body.left, body.top, body.right, body.bottom}, kind);
+    TWorldMeasure measure = EndWorldMeasure();
+    // a hair of paper round it, so that no stroke or glyph at its edge falls off the page
+    constexpr double kEdgeRoom = 0.0002; // metres of paper
+    measure.extents.Add(measure.extents.left - kEdgeRoom / ratio,
+                        measure.extents.bottom - kEdgeRoom / ratio);
+    measure.extents.Add(measure.extents.right + kEdgeRoom / ratio,
+                        measure.extents.top + kEdgeRoom / ratio);
+    return TilesOver(measure.extents, measure.texts, (body.right - body.left) / hres / ratio,
+                     (body.bottom - body.top) / vres / ratio);
 }
 
 void TScaledPrintJob::Draw(TPrintContext* /*context*/) {
     refused = 0;
     const TPrintDrawingScope scope;
+    const TTransformGuard transform(&DesignViewTransform());
     const TTileGrid grid = Tiles();
     if (grid.Pages() > kMostPrintedPages) {
         refused = grid.Pages() > INT_MAX ? INT_MAX : static_cast<int>(grid.Pages());
@@ -191,7 +250,6 @@ void TScaledPrintJob::Draw(TPrintContext* /*context*/) {
     const double ratio = GetCurrentDrawingScale();
     const platform::Rect body = PageBody();
     const int kind = CurrentViewNumber();
-    const TTransformGuard transform(&DesignViewTransform());
     for (int row = 1; row <= grid.rows; ++row) {
         for (int column = 1; column <= grid.columns; ++column) {
             SetWorldMapping(-grid.CentreX(column) * ratio, grid.CentreY(row) * ratio, ratio, body);

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/vectors.h"    // Point3D
 #include "platform/draw_types.h"
 #include "printing/print_job.h"
+#include "printing/world_drawing.h" // TWorldBox
 
 class TPrinterSettings;
 
@@ -50,21 +52,21 @@ struct TTileGrid {
     double CentreY(int row) const { return middleY - (row - (rows + 1) / 2.0) * stepY; }
 };
 
-// The tiles of view kind 1..4 for the design extents relative to the rotation centre, at
-// the ratio, on page bodies of the given size in metres of paper; the body plan and the plan
-// span both sides of the centreline. The perspective is one page on the view plane's origin.
-// Counts too large for an int are held at INT_MAX.
-TTileGrid PlanTiles(int kind, const Point3D& max, const Point3D& min, double ratio,
-                    double bodyWidth, double bodyHeight);
-
+// The tiles over a drawing's extents (world metres) on page bodies stepX by stepY metres of
+// world: as few columns and rows as cover it, their middle shifted within the room the last
+// tile leaves so that the fewest of the text cells cross a joint between pages (the least
+// shift among equals). Counts too large for an int are held at INT_MAX.
+TTileGrid TilesOver(const TWorldBox& extents, const std::vector<TWorldBox>& texts, double stepX,
+                    double stepY);
 class TScaledPrintJob : public TDesignPrintJob {
 public:
     // 0, with a message naming the pages and the scale, for more than kMostPrintedPages.
     int CountPages(TPrintContext* context) override;
     // No markers, no control points and the current view kind drawn into every page's body.
     void Draw(TPrintContext* context) override;
-    // The tiles the body of the context's page needs; the geometry of a run of CountPages
-    // that has set up the page.
+    // The tiles the drawing of the current view kind needs on the body of the context's page,
+    // its lines and every text it prints taken in; the geometry of a run of CountPages that
+    // has set up the page, with the world drawing active.
     TTileGrid Tiles() const;
     // The body of a page: the text area less the room of the page titles.
     platform::Rect PageBody() const;

@@ -1,11 +1,14 @@
 // The Customize Scales dialog.
 #include "printing/scales_dialog.h"
 
-#include <cctype>
 #include <cmath>
+#include <limits>
 
+#include "document/setup_dialog.h" // CheckedFieldRefusal
 #include "foundation/alerts.h"
 #include "foundation/number_text.h"
+#include "foundation/scoped_value.h"
+#include "foundation/string_list.h"
 #include "foundation/utilities.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
@@ -21,53 +24,10 @@ constexpr int kNameField = 3108;
 constexpr int kAddButton = 3109;
 constexpr int kDeleteButton = 3110;
 
-constexpr int kExportMessages = 3900;
-constexpr int kScaleMakesNoSense = 3;
+constexpr int kFieldTexts = 1791; // the set-up dialogs' field messages and names
+constexpr int kNameScale = 110;   // "Scale 1:n"
 
 const char* const kNameMissing = "Please enter a name for the new scale";
-const char* const kRatioInvalid = "The scale ratio is invalid";
-
-// An optional sign, digits with at most one decimal point or comma, an optional exponent;
-// blanks around.
-bool IsPlainNumber(const std::string& text) {
-    std::size_t i = text.find_first_not_of(' ');
-    const std::size_t end = text.find_last_not_of(' ') + 1;
-    if (i == std::string::npos) {
-        return false;
-    }
-    if (text[i] == '+' || text[i] == '-') {
-        ++i;
-    }
-    int digits = 0;
-    bool separator = false;
-    for (; i < end; ++i) {
-        const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-            ++digits;
-        } else if ((c == '.' || c == ',') && !separator) {
-            separator = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-        const std::size_t first = i;
-        while (i < end && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
-            ++i;
-        }
-        if (i == first) {
-            return false;
-        }
-    }
-    return i == end;
-}
 
 // n of an entry of ratio r: 1 / r with three decimals.
 std::string EntryNumberText(float ratio) {
@@ -82,20 +42,26 @@ bool FocusGoesToOkOrCancel(platform::Window* dialog) {
            (next->Id() == platform::kIdOk || next->Id() == platform::kIdCancel);
 }
 
-bool ScaleRatioFromText(const std::string& text, float* ratio) {
-    if (!IsPlainNumber(text)) {
-        return false;
+std::string ScaleRefusal(const std::string& text, float* ratio) {
+    const std::string name = GetIndString(kFieldTexts, kNameScale);
+    const TFieldCheck check = {kNumberField, kNameScale, TFieldKind::kNumber,
+                               -std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::max()};
+    double n = 0.0;
+    const std::string refusal = CheckedFieldRefusal(check, text, name, &n);
+    if (!refusal.empty()) {
+        return refusal;
     }
-    const float n = static_cast<float>(TextToReal(text));
-    if (!(n > 0.0f)) {
-        return false;
-    }
-    const float r = 1.0f / n;
-    if (!std::isfinite(r) || !(r > 0.0f)) {
-        return false;
+    const float r = 1.0f / static_cast<float>(n);
+    if (!(n > 0.0) || !std::isfinite(r) || !(r > 0.0f)) {
+        return MoreThanZeroText(name);
     }
     *ratio = r;
-    return true;
+    return std::string();
+}
+
+bool ScaleRatioFromText(const std::string& text, float* ratio) {
+    return ScaleRefusal(text, ratio).empty();
 }
 
 TScalesDialog::TScalesDialog(platform::Window* parentWindow) : TDialog(kTemplate, parentWindow) {}
@@ -130,8 +96,11 @@ bool TScalesDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         return true;
     }
     if (id == kNumberField && code == platform::kEnKillFocus) {
-        // OK checks the field itself; Cancel leaves without a check
-        if (!ending && !FocusGoesToOkOrCancel(GetSafeHwnd())) {
+        // OK and Add check the field themselves; Cancel leaves without a check
+        const platform::Window* next = platform::FocusWindow();
+        const bool toAdd = next != nullptr && next->Parent() == GetSafeHwnd() &&
+                           next->Id() == kAddButton;
+        if (!ending && !toAdd && !FocusGoesToOkOrCancel(GetSafeHwnd())) {
             OnNumberKillFocus();
         }
         return true;
@@ -182,16 +151,25 @@ bool TScalesDialog::OnNumberKillFocus() {
         return false;
     }
     float ratio = 0.0f;
-    const bool usable = ScaleRatioFromText(numberText, &ratio);
+    const std::string refusal = ScaleRefusal(numberText, &ratio);
+    const bool usable = refusal.empty();
     if (usable) {
         GetScaleList().SetCustomRatio(ratio);
-    } else {
-        ErrorAlertFromList(0, kExportMessages, kScaleMakesNoSense);
     }
     const std::string typed = writtenNumber;
     UpdateData(false);
     writtenNumber = usable ? numberText : typed;
+    if (!usable) {
+        RefuseNumber(refusal);
+    }
     return usable;
+}
+
+void TScalesDialog::RefuseNumber(const std::string& message) {
+    // the focus the message takes and gives back is no leaving of the field
+    const TScopedValue<bool> refusing(ending, true);
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+    GetDialogItem(Ref(), kNumberField).SelectAll();
 }
 
 void TScalesDialog::OnAdd() {
@@ -203,8 +181,9 @@ void TScalesDialog::OnAdd() {
         return;
     }
     float ratio = 0.0f;
-    if (!ScaleRatioFromText(numberText, &ratio)) {
-        ShowMessageBox(kRatioInvalid, kAlertOk, kAlertExclamation);
+    const std::string refusal = ScaleRefusal(numberText, &ratio);
+    if (!refusal.empty()) {
+        RefuseNumber(refusal);
         return;
     }
     GetScaleList().SetScale(nameText, ratio);
@@ -232,7 +211,6 @@ void TScalesDialog::OnOK() {
         return;
     }
     if (numberText != writtenNumber && !OnNumberKillFocus()) {
-        GetDialogItem(Ref(), kNumberField).SelectAll();
         return;
     }
     ending = true;

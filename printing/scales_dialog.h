@@ -31,6 +31,8 @@ private:
     // False after the alert when the number field holds no usable 1:n.
     bool OnNumberKillFocus();
     void OnAdd();
+    // Shows the refusal of the number field and gives it the focus with its text selected.
+    void RefuseNumber(const std::string& message);
     void OnDelete();
     void WriteTexts();
     void RefillList();
@@ -46,8 +48,11 @@ private:
     bool ending = false;
 };
 
-// The n typed into a "1:" field as the ratio 1/n, a float: false when the text is no number,
-// n is not above 0 or 1/n is not a finite float above 0.
+// The n typed into a "1:" field (the whole text a number or an expression) as the ratio 1/n, a
+// float: empty with *ratio set, else the message refusing it, naming the field: not a number,
+// or not more than 0 (also when 1/n is no finite float above 0).
+std::string ScaleRefusal(const std::string& text, float* ratio);
+// The same as a yes or no.
 bool ScaleRatioFromText(const std::string& text, float* ratio);
 
 // Whether the focus went to the dialog's OK or Cancel button: a field left for them is

@@ -1,12 +1,14 @@
 // The world-drawing state and its clipping and conversions.
 #include "printing/world_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
+#include "platform/font.h" // TextMetrics
 #include "printing/scale_list.h"
 
 namespace {
@@ -27,8 +29,11 @@ struct TWorldState {
     double clipRight = 0.0;
     double clipBottom = 0.0;
     double clipTop = 0.0;
+    platform::Rect rect; // of the mapping, device pixels
     bool mapped = false;
     int active = 0;
+    bool measuring = false;
+    TWorldMeasure measure;
 };
 
 TWorldState& World() {
@@ -132,6 +137,7 @@ void SetWorldMapping(double a, double b, double ratio, const platform::Rect& rec
         std::abs(static_cast<double>(rect.right) - static_cast<double>(rect.left)) / 2.0;
     const double halfHeight =
         std::abs(static_cast<double>(rect.top) - static_cast<double>(rect.bottom)) / 2.0;
+    w.rect = rect;
     w.clipLeft = w.centreX - halfWidth / w.hres / ratio;
     w.clipRight = w.centreX + halfWidth / w.hres / ratio;
     w.clipBottom = w.centreY - halfHeight / w.vres / ratio;
@@ -185,6 +191,11 @@ void WorldLineTo(double x, double y) {
         !std::isfinite(y2)) {
         return;
     }
+    if (w.measuring) {
+        w.measure.extents.Add(x1, y1);
+        w.measure.extents.Add(x2, y2);
+        return;
+    }
     if (ClipWorldSegment(&x1, &y1, &x2, &y2)) {
         PortMoveTo(WorldToDeviceX(x1), WorldToDeviceY(y1));
         PortLineTo(WorldToDeviceX(x2), WorldToDeviceY(y2));
@@ -194,13 +205,88 @@ void WorldLineTo(double x, double y) {
 void WorldMoveTo3D(double x, double y, double z) { WorldTo3D(x, y, z, false); }
 void WorldLineTo3D(double x, double y, double z) { WorldTo3D(x, y, z, true); }
 
+namespace {
+
+// The shift on one axis that brings the span [low, high) inside [from, to) when its middle lies
+// there: 0 when it is inside already; false when its middle lies outside.
+bool ShiftInside(int low, int high, int from, int to, int* shift) {
+    *shift = 0;
+    const double middle = (static_cast<double>(low) + high) / 2.0;
+    if (middle < from || middle >= to) {
+        return false;
+    }
+    if (low < from) {
+        *shift = from - low;
+    } else if (high > to) {
+        *shift = std::max(from - low, to - high);
+    }
+    return true;
+}
+
+} // namespace
+
 void WorldDrawText(double x, double y, const std::string& text) {
+    TWorldState& w = World();
     TGraphicsPort* port = CurrentPort();
-    if (!World().mapped || port == nullptr || !std::isfinite(x) || !std::isfinite(y)) {
+    if (!w.mapped || port == nullptr || !std::isfinite(x) || !std::isfinite(y)) {
         return;
     }
-    PortMoveTo(WorldToDeviceX(x), WorldToDeviceY(y));
+    platform::TextMetrics metrics;
+    GetPortFontMetrics(&metrics);
+    const int width = std::max(1, port->StringWidth(text));
+    const int left = WorldToDeviceX(x);
+    const int baseline = WorldToDeviceY(y);
+    if (w.measuring) {
+        TWorldBox cell;
+        cell.Add(x, y - metrics.descent / w.factorY);
+        cell.Add(x + width / w.factorX, y + metrics.ascent / w.factorY);
+        w.measure.extents.Add(cell);
+        w.measure.texts.push_back(cell);
+        return;
+    }
+    int dx = 0;
+    int dy = 0;
+    const platform::Rect& r = w.rect;
+    if (!ShiftInside(left, left + width, std::min(r.left, r.right), std::max(r.left, r.right),
+                     &dx) ||
+        !ShiftInside(baseline - metrics.ascent, baseline + metrics.descent + 1,
+                     std::min(r.top, r.bottom), std::max(r.top, r.bottom), &dy)) {
+        return;
+    }
+    PortMoveTo(left + dx, baseline + dy);
     port->DrawString(text);
+}
+
+void TWorldBox::Add(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        return;
+    }
+    if (Empty()) {
+        left = right = x;
+        bottom = top = y;
+        return;
+    }
+    left = std::min(left, x);
+    right = std::max(right, x);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+}
+
+void TWorldBox::Add(const TWorldBox& box) {
+    if (!box.Empty()) {
+        Add(box.left, box.bottom);
+        Add(box.right, box.top);
+    }
+}
+
+void BeginWorldMeasure() {
+    World().measuring = true;
+    World().measure = TWorldMeasure{};
+}
+
+TWorldMeasure EndWorldMeasure() {
+    World().measuring = false;
+    return std::exchange(World().measure, TWorldMeasure{});
 }
 
 void GetWorldPen(double* x, double* y) {

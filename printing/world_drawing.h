@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/draw_types.h"
 
@@ -33,8 +34,31 @@ void WorldLineTo(double x, double y);
 // y-direction flag is set, (u, -v) when clear. Needs a current transform.
 void WorldMoveTo3D(double x, double y, double z);
 void WorldLineTo3D(double x, double y, double z);
-// The text at the device point of (x, y) in the port's font; the world pen stays.
+// The text at the device point of (x, y) in the port's font; the world pen stays. The text's
+// cell is kept whole: a cell crossing an edge of the mapping's rectangle is moved inside it
+// when its middle lies inside, and not drawn (a neighbouring page draws it) when it lies out.
 void WorldDrawText(double x, double y, const std::string& text);
+
+// A rectangle of the world, metres, y up; empty while left > right.
+struct TWorldBox {
+    double left = 1.0;
+    double bottom = 1.0;
+    double right = -1.0;
+    double top = -1.0;
+
+    bool Empty() const { return left > right || bottom > top; }
+    void Add(double x, double y);
+    void Add(const TWorldBox& box);
+};
+// What a drawing puts in the world: the extents of its lines and texts, and each text's cell.
+struct TWorldMeasure {
+    TWorldBox extents;
+    std::vector<TWorldBox> texts;
+};
+// From Begin to End the moves, lines and texts draw nothing and are measured instead (texts
+// in the port's font at the mapping's resolution). End gives what was measured.
+void BeginWorldMeasure();
+TWorldMeasure EndWorldMeasure();
 
 // Rounded half away from zero.
 std::int32_t WorldToDeviceX(double x);

@@ -2,6 +2,7 @@
 #include "render/datum_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/font.h" // TextMetrics
 #include "render/element_pens.h"
 #include "render/grid_labels.h" // kPointsPerMetre, TextWidthInPoints
+#include "render/label_layout.h"
 #include "render/reference_marks.h"
 #include "render/render_services.h"
 #include "render/view_point.h"
@@ -129,105 +131,100 @@ Point3D Plus(const Point3D& p, const Point3D& q) {
     return Point3D{p.x + q.x, p.y + q.y, p.z + q.z};
 }
 
-// The label texts placed on screen in the drawing under way.
-struct TPlacedLabel {
-    const TGraphicsPort* port = nullptr;
-    platform::Point anchor;
-    std::string text;
-    platform::Rect box; // the text's cell
-};
-
-constexpr std::size_t kMostPlacedLabels = 256;
-
-std::vector<TPlacedLabel>& PlacedLabels() {
-    static std::vector<TPlacedLabel> placed;
-    return placed;
-}
-
-bool BoxesMeet(const platform::Rect& a, const platform::Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The drawing area of the kind on screen, where its labels are kept; empty when unknown.
 IntRect LabelArea(int kind) {
     return kind >= 0 && kind < kViewCount ? ViewTables().viewRect[kind] : IntRect{};
 }
 
-// The cell moved away from every placed label it meets, down (step 1) or up (-1).
-platform::Rect StackedCell(platform::Rect box, int step) {
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const TPlacedLabel& p : PlacedLabels()) {
-            if (BoxesMeet(box, p.box)) {
-                const int by = step > 0 ? p.box.bottom - box.top : p.box.top - box.bottom;
-                box.top += by;
-                box.bottom += by;
-                moved = true;
-            }
-        }
-    }
-    return box;
+bool InArea(const IntRect& area, const platform::Point& p) {
+    return area.right <= area.left || area.bottom <= area.top ||
+           (p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom);
 }
 
-// Where a label's text at (x, y) (the baseline's start) is drawn: moved inside the area so
-// that none of it is cut at the window's edge, then below every label placed before it whose
-// text cell it would meet, or above them where below leaves the area. The label joins the
-// placed ones.
-platform::Point PlacedText(const TGraphicsPort& port, const platform::Point& anchor,
-                           const std::string& text, int x, int y,
-                           const platform::TextMetrics& metrics, const IntRect& area) {
-    std::vector<TPlacedLabel>& placed = PlacedLabels();
-    const bool newDrawing =
-        placed.size() >= kMostPlacedLabels ||
-        std::any_of(placed.begin(), placed.end(), [&](const TPlacedLabel& p) {
-            return p.port != &port ||
-                   (p.text == text && p.anchor.x == anchor.x && p.anchor.y == anchor.y);
-        });
-    if (newDrawing) {
-        placed.clear();
+// A screen label's text with its baseline starting at (x, y), for the point `anchor`.
+void QueueScreenText(const platform::Point& anchor, const std::string& text, int x, int y,
+                     int kind, int textKind, int ownMark = -1) {
+    TLabelText label;
+    label.text = text;
+    label.textKind = textKind;
+    SetScreenText(&label, x, y, anchor.x, anchor.y);
+    label.area = LabelArea(kind);
+    label.pointInside = InArea(label.area, anchor);
+    label.ownMark = ownMark;
+    QueueLabelText(label);
+}
+
+TLabelTarget LayoutTarget(TTarget target) {
+    return target == TTarget::world ? TLabelTarget::world : TLabelTarget::exporting;
+}
+
+// The frame's axes of the view's plane in a scaled target: right and up (across in the plan).
+void PlaneAxes(int kind, TTarget target, double* right, double* up) {
+    right[0] = 1.0;
+    right[1] = right[2] = 0.0;
+    up[0] = up[2] = 0.0;
+    up[1] = 1.0;
+    if (target == TTarget::world) {
+        return;
     }
-    platform::Rect box{x, y - metrics.ascent, x + std::max(1, port.StringWidth(text)),
-                       y + metrics.descent + 1};
-    const bool bounded = area.right > area.left && area.bottom > area.top;
-    if (bounded) {
-        const auto inside = [](int low, int high, int from, int to) {
-            return to > high ? std::max(high - to, low - from) : std::max(0, low - from);
-        };
-        const int dx = inside(area.left, area.right, box.left, box.right);
-        const int dy = inside(area.top, area.bottom, box.top, box.bottom);
-        box = {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+    if (kind == view_kind::bodyPlan) {
+        right[0] = 0.0;
+        right[2] = 1.0;
+    } else if (kind == view_kind::plan) {
+        up[1] = 0.0;
+        up[2] = 1.0;
     }
-    platform::Rect cell = StackedCell(box, 1);
-    if (bounded && cell.bottom > area.bottom) {
-        const platform::Rect above = StackedCell(box, -1);
-        if (above.top >= area.top) {
-            cell = above;
-        }
+}
+
+// A scaled target's label text with its baseline starting at t; k is one point's length.
+void QueueScaledText(const TFramePoint& t, const std::string& text, int size, int kind,
+                     TTarget target, double k, int textKind, int ownMark = -1) {
+    if (!IsHullViewKind(kind)) {
+        return;
     }
-    placed.push_back({&port, anchor, text, cell});
-    return {cell.left, cell.top + metrics.ascent};
+    TLabelText label;
+    label.target = LayoutTarget(target);
+    label.text = text;
+    label.textKind = textKind;
+    label.gridsize = size;
+    label.at[0] = t.a;
+    label.at[1] = t.b;
+    label.at[2] = t.c;
+    PlaneAxes(kind, target, label.right, label.up);
+    SetScaledCell(&label, k);
+    label.ownMark = ownMark;
+    QueueLabelText(label);
+}
+
+// The box of a scaled target's mark of half size m round f.
+int ReserveScaledMark(const TFramePoint& f, double m, int kind, TTarget target) {
+    double right[3];
+    double up[3];
+    PlaneAxes(kind, target, right, up);
+    const double p[3] = {f.a, f.b, f.c};
+    double h = 0.0;
+    double v = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        h += p[i] * right[i];
+        v -= p[i] * up[i];
+    }
+    return ReserveLabelMark(LayoutTarget(target), {h - m, v - m, h + m, v + m});
 }
 
 void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& scale) {
-    TGraphicsPort& port = DrawingPort();
     const int size = FontSize();
     const Point3D& aft = datum[0];
     const Point3D& midships = datum[1];
     const Point3D& forward = datum[2];
     const Point3D& height = datum[3];
-    platform::TextMetrics metrics;
-    GetPortFontMetrics(&metrics);
     const auto labelAt = [&](int dx, int dy, int item) {
         platform::Point pen;
         GetPenPosition(&pen);
         PortMoveTo(pen.x + dx, pen.y + dy);
         if (kind == view_kind::profile && item != 0) {
-            // placed as the marks' labels are: inside the window, none over another
-            const std::string text = GetIndString(kLabelList, item);
-            const platform::Point at =
-                PlacedText(port, pen, text, pen.x + dx, pen.y + dy, metrics, LabelArea(kind));
-            PortMoveTo(at.x, at.y);
-            port.DrawString(text);
+            // laid out as the marks' labels are: inside the window, none over another
+            QueueScreenText(pen, GetIndString(kLabelList, item), pen.x + dx, pen.y + dy, kind,
+                            element_kind::labels);
         }
     };
     SetElementPen(0, element_kind::labels, 1, 0);
@@ -256,7 +253,7 @@ void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scal
     const Point3D& forward = datum[2];
     const Point3D& height = datum[3];
     // The text centred under the datum point.
-    const auto under = [&](const Point3D& p, int item) {
+    const auto under = [&](const Point3D& p, int item, int textKind) {
         if (kind != view_kind::profile) {
             return;
         }
@@ -264,23 +261,23 @@ void DrawDatumLinesScaled(const Point3D* datum, int kind, const TViewScale& scal
         const double w = TextPoints(text) * k;
         const TFramePoint t =
             Offset(ToFrame(p, kind, target), -w / 2.0, -2.0 * size * k, kind, target);
-        GenericDrawText(t.a, t.b, t.c, text, size, kind);
+        QueueScaledText(t, text, size, kind, target, k, textKind);
     };
     SetElementPen(0, element_kind::labels, 1, 0);
     DatumLine(Plus(midships, height), midships, kind, scale);
     SetElementPen(0, element_kind::markers, 1, 0);
-    under(midships, kMidshipsItem);
+    under(midships, kMidshipsItem, element_kind::markers);
     SetElementPen(0, element_kind::labels, 1, 0);
     DatumLine(Plus(aft, height), aft, kind, scale);
-    under(aft, kApItem);
+    under(aft, kApItem, element_kind::labels);
     DatumLine(Plus(forward, height), forward, kind, scale);
-    under(forward, kFpItem);
+    under(forward, kFpItem, element_kind::labels);
     DatumLine(aft, forward, kind, scale);
     if (kind == view_kind::profile) {
         const std::string text = GetIndString(kLabelList, kBaselineItem);
         const TFramePoint t =
             Offset(ToFrame(forward, kind, target), TextPoints(text) * k, 0.0, kind, target);
-        GenericDrawText(t.a, t.b, t.c, text, size, kind);
+        QueueScaledText(t, text, size, kind, target, k, element_kind::labels);
     }
 }
 
@@ -314,13 +311,12 @@ void DrawLabelScaled(const Point3D& point, int kind, int placement, const std::s
     default:
         break;
     }
-    SetElementPen(0, textKind, 1, 0);
-    const TFramePoint t = Offset(f, tx, ty, kind, target);
-    GenericDrawText(t.a, t.b, t.c, text, size, kind);
-    SetElementPen(0, markKind, 1, 0);
     if (!IsHullViewKind(kind)) {
         return;
     }
+    const int mark = shape >= 0 && shape <= 2 ? ReserveScaledMark(f, m, kind, target) : -1;
+    QueueScaledText(Offset(f, tx, ty, kind, target), text, size, kind, target, k, textKind, mark);
+    SetElementPen(0, markKind, 1, 0);
     const auto to = [&](double dh, double dv, bool line) {
         const TFramePoint q = Offset(f, dh, dv, kind, target);
         if (line) {
@@ -350,19 +346,19 @@ void DrawLabelScaled(const Point3D& point, int kind, int placement, const std::s
 
 void DrawLabelOnScreen(const Point3D& point, const TViewScale& scale, int kind, int placement,
                        const std::string& text, int shape, int markKind, int textKind) {
-    TGraphicsPort& port = DrawingPort();
-    platform::TextMetrics metrics;
-    GetPortFontMetrics(&metrics);
     const platform::Point c = PenAt(point, kind, scale);
     const platform::Rect r{c.x - 2, c.y - 2, c.x + 2, c.y + 2};
     static constexpr int kTextOffsets[4][2] = {{-4, -3}, {-6, 0}, {-6, 10}, {4, 0}};
     const bool placed = placement >= 0 && placement <= 3;
-    const platform::Point at =
-        PlacedText(port, c, text, c.x + (placed ? kTextOffsets[placement][0] : 0),
-                   c.y + (placed ? kTextOffsets[placement][1] : 0), metrics, LabelArea(kind));
-    SetElementPen(0, textKind, 1, 0);
-    PortMoveTo(at.x, at.y);
-    port.DrawString(text);
+    int mark = -1;
+    if (shape >= 0 && shape <= 2 && InArea(LabelArea(kind), c)) {
+        mark = ReserveLabelMark(TLabelTarget::screen, {static_cast<double>(r.left),
+                                                       static_cast<double>(r.top),
+                                                       static_cast<double>(r.right + 1),
+                                                       static_cast<double>(r.bottom + 1)});
+    }
+    QueueScreenText(c, text, c.x + (placed ? kTextOffsets[placement][0] : 0),
+                    c.y + (placed ? kTextOffsets[placement][1] : 0), kind, textKind, mark);
     SetElementPen(0, markKind, 1, 0);
     if (shape == 0) {
         PortMoveTo(r.left, r.top);
@@ -465,13 +461,18 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind) {
 }
 
 void ForgetPlacedLabels() {
-    PlacedLabels().clear();
+    ResetLabelLayout();
 }
 
 std::vector<TPlacedLabelCell> PlacedLabelCells() {
     std::vector<TPlacedLabelCell> cells;
-    for (const TPlacedLabel& p : PlacedLabels()) {
-        cells.push_back({p.text, IntRect{p.box.left, p.box.top, p.box.right, p.box.bottom}});
+    for (const TLaidLabel& l : LaidLabels()) {
+        if (l.target == TLabelTarget::screen) {
+            cells.push_back({l.text, IntRect{static_cast<int>(std::floor(l.cell.left)),
+                                             static_cast<int>(std::floor(l.cell.top)),
+                                             static_cast<int>(std::ceil(l.cell.right)),
+                                             static_cast<int>(std::ceil(l.cell.bottom))}});
+        }
     }
     return cells;
 }

@@ -21,16 +21,16 @@ void DrawDownFloodingPoints(const IntRect& rect, int kind);
 
 // One labelled mark at a design point. placement: 0 text above, 1 left, 2 below, 3 right,
 // other at the mark; shape: 0 a diagonal cross, 1 a plus, 2 a square, other none. The marks
-// and texts take the element kinds given. On screen the text is drawn without a background,
-// over the lines, inside the kind's drawing area, and below (or, at the area's foot, above)
-// any label of the same drawing whose text it would meet (a label drawn again at its point
-// begins a new drawing).
+// and texts take the element kinds given. The text is laid out with the drawing's other labels
+// (render/label_layout.h): clear of every other label and mark, in every target; on screen
+// without a background, inside the kind's drawing area, and not at all while the point lies
+// outside that area.
 void DrawHullViewLabel(const Point3D& point, const TViewScale& scale, int kind, int placement,
                        const std::string& text, int shape, int markKind, int textKind);
-// Forgets the labels placed on screen: the next one begins a new drawing.
+// Forgets the labels laid out: the next one begins a new drawing.
 void ForgetPlacedLabels();
-// The label texts placed on screen in the latest drawing, the profile's datum labels among
-// them, with their text cells in pixels. Each is kept inside the kind's drawing area.
+// The label texts laid out on screen in the latest drawing, the profile's datum labels among
+// them, with their text cells in pixels.
 struct TPlacedLabelCell {
     std::string text;
     IntRect cell;

@@ -29,6 +29,7 @@
 #include "render/display_rules.h"
 #include "render/element_pens.h"
 #include "render/grid_drawing.h"
+#include "render/label_layout.h"
 #include "render/orientation_indicator.h"
 #include "render/reference_marks.h"
 #include "render/render_services.h"
@@ -750,6 +751,7 @@ int DrawDesignView(const IntRect& rect, int kind) {
         return 1;
     }
     BeginBusy(kBusyDrawing);
+    BeginLabelBatch(); // the grid's labels laid out with those that follow in the batch
     drawingOnPrinter = IsPortPrinting(CurrentPort()) ? 1 : 0;
     if (SurfaceTrimmingMode() != kTrimSwitchOff) {
         for (int i = 1; i <= SurfaceCount(); ++i) {
@@ -776,6 +778,7 @@ int DrawDesignView(const IntRect& rect, int kind) {
     }
     const int result = ProgressAborted() ? 0 : 1;
     drawingOnPrinter = 0;
+    EndLabelBatch();
     EndBusy();
     SetPortCursor(GetCursorForKind(), false);
     SetExportDrawingFlag(exporting);

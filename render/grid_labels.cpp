@@ -7,7 +7,9 @@
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "foundation/check.h"
+#include "platform/font.h" // TextMetrics
 #include "render/element_pens.h"
+#include "render/label_layout.h"
 #include "render/render_services.h"
 
 namespace {
@@ -39,8 +41,18 @@ struct TLabelOffsets {
     double c = 0.0;
 };
 
+// A scaled target's label held for the layout, its frame axes set; k is one point's length.
+void QueueScaled(TLabelText* label, const std::string& text, int size, double k, int textKind) {
+    label->text = text;
+    label->textKind = textKind;
+    label->gridsize = size;
+    SetScaledCell(label, k);
+    label->aloneOutsideBatch = true;
+    QueueLabelText(*label);
+}
+
 void ToWorld(const std::string& text, int kind, const Point3D& point, int mirror, int size,
-             bool beside, double width) {
+             bool beside, double width, int textKind) {
     if (!IsLabelledKind(kind)) {
         return;
     }
@@ -65,11 +77,17 @@ void ToWorld(const std::string& text, int kind, const Point3D& point, int mirror
     const double wx = beside ? h + o.a : h - o.c;
     const double wy = beside ? v - o.b : v - 3.0 * o.b;
     printing.WorldMoveTo(wx, wy);
-    printing.WorldDrawText(wx, wy, text);
+    const double k = 1.0 / kPointsPerMetre / r;
+    TLabelText label;
+    label.target = TLabelTarget::world;
+    label.at[0] = wx;
+    label.at[1] = wy;
+    label.up[1] = 1.0;
+    QueueScaled(&label, text, size, k, textKind);
 }
 
 void ToExport(const std::string& text, int kind, const Point3D& point, int mirror, int size,
-              bool beside, double width) {
+              bool beside, double width, int textKind) {
     if (!IsLabelledKind(kind)) {
         return;
     }
@@ -95,21 +113,49 @@ void ToExport(const std::string& text, int kind, const Point3D& point, int mirro
         a += beside ? o.a : -o.c;
         c += beside ? o.b : 3.0 * o.b;
     }
-    exchange.ExportText(a, u, c, text, size);
+    TLabelText label;
+    label.target = TLabelTarget::exporting;
+    label.at[0] = a;
+    label.at[1] = u;
+    label.at[2] = c;
+    label.up[1] = 1.0;
+    if (IsBodyPlanKind(kind)) {
+        label.right[0] = 0.0;
+        label.right[2] = 1.0;
+    } else if (kind == view_kind::plan) {
+        label.up[1] = 0.0;
+        label.up[2] = 1.0;
+    }
+    QueueScaled(&label, text, size, 1.0 / kPointsPerMetre / s, textKind);
 }
 
-void ToPort(TGraphicsPort& port, const std::string& text, int size, bool beside, int width) {
+void ToPort(const std::string& text, int size, bool beside, int width,
+            int textKind) {
     platform::Point pen;
     GetPenPosition(&pen);
-    if (beside) {
-        PortMoveTo(pen.x + kBesideGap, pen.y + static_cast<int>(std::lround(0.35 * size)));
-    } else {
-        PortMoveTo(pen.x - width / 2, pen.y + static_cast<int>(std::lround(1.35 * size)));
-    }
-    port.DrawString(text);
+    const int x = beside ? pen.x + kBesideGap : pen.x - width / 2;
+    const int y = pen.y + static_cast<int>(std::lround((beside ? 0.35 : 1.35) * size));
+    TLabelText label;
+    label.text = text;
+    label.textKind = textKind;
+    SetScreenText(&label, x, y, pen.x, pen.y);
+    label.aloneOutsideBatch = true;
+    QueueLabelText(label);
 }
 
 } // namespace
+
+void TextHeightInPoints(double* ascent, double* descent) {
+    const TGraphicsPort* port = CurrentPort();
+    CORVALIND_CHECK(port != nullptr, "a text is measured on a current port");
+    const platform::Dc* dc = port->Context();
+    const int ppi = dc != nullptr ? dc->PixelsPerInchY() : 0;
+    platform::TextMetrics metrics;
+    GetPortFontMetrics(&metrics);
+    const double toPoints = ppi > 0 ? 72.0 / ppi : 1.0;
+    *ascent = metrics.ascent * toPoints;
+    *descent = (metrics.descent + 1) * toPoints;
+}
 
 double TextWidthInPoints(const std::string& text) {
     const TGraphicsPort* port = CurrentPort();
@@ -126,15 +172,15 @@ void PlaceGridLabel(const std::string& text, int kind, int line, int family, int
     CORVALIND_CHECK(port != nullptr, "a grid label is drawn on a current port");
     const PenAndColours saved = SavePenAndColours();
     const bool datum = family == grid_family::waterlines && line == 0;
-    SetElementPen(pen_mode::copy, datum ? element_kind::datumWaterline : element_kind::labels, 1,
-                  0);
+    const int textKind = datum ? element_kind::datumWaterline : element_kind::labels;
+    SetElementPen(pen_mode::copy, textKind, 1, 0);
     const bool beside = IsBeside(kind, placement);
     if (RenderServices().printing->WorldDrawingActive() != 0) {
-        ToWorld(text, kind, point, mirror, size, beside, TextWidthInPoints(text));
+        ToWorld(text, kind, point, mirror, size, beside, TextWidthInPoints(text), textKind);
     } else if (RenderServices().exchange->ExportActive() != 0) {
-        ToExport(text, kind, point, mirror, size, beside, TextWidthInPoints(text));
+        ToExport(text, kind, point, mirror, size, beside, TextWidthInPoints(text), textKind);
     } else {
-        ToPort(*port, text, size, beside, port->StringWidth(text));
+        ToPort(text, size, beside, port->StringWidth(text), textKind);
     }
     RestorePenAndColours(saved);
 }

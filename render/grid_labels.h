@@ -31,3 +31,5 @@ inline constexpr double kPointsPerMetre = 2834.6456693;
 // The text's width in the current port's font, in points of its device (72 to the inch;
 // pixels count as points on a device that gives no resolution). Needs a current port.
 double TextWidthInPoints(const std::string& text);
+// The current port font's ascent and descent in points of its device, the same way.
+void TextHeightInPoints(double* ascent, double* descent);

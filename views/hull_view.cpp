@@ -91,6 +91,15 @@ std::int32_t TSurface::*DirtyFlagOf(int id) {
     }
 }
 
+// The labels of the design and its overlays laid out together, for a scope.
+class TLabelBatch {
+public:
+    TLabelBatch() { ViewsServices().render->BeginLabelBatch(); }
+    ~TLabelBatch() { ViewsServices().render->EndLabelBatch(); }
+    TLabelBatch(const TLabelBatch&) = delete;
+    TLabelBatch& operator=(const TLabelBatch&) = delete;
+};
+
 bool IsToggleCommand(int id) {
     return id >= kCommandToggleSections && id <= kCommandToggleEdges;
 }
@@ -158,6 +167,7 @@ void OndrelView::DrawDesign(const IntRect& rect, int kind) {
         return;
     }
     DisplaySwitches().ShowEdges = 1;
+    const TLabelBatch labels;
     if (ViewsServices().render->DrawDesignView(rect, kind) == 0) {
         return;
     }
@@ -172,6 +182,7 @@ bool OndrelView::DrawOnPaper(const IntRect& rect, int kind) {
         return true;
     }
     DisplaySwitches().ShowEdges = 1;
+    const TLabelBatch labels;
     if (ViewsServices().render->DrawDesignView(rect, kind) == 0) {
         return false;
     }

@@ -51,6 +51,10 @@ public:
     virtual void DrawHullViewLabel(const Point3D& /*point*/, const TViewScale& /*scale*/,
                                    int /*kind*/, int /*placement*/, const std::string& /*text*/,
                                    int /*shape*/, int /*markKind*/, int /*textKind*/) {}
+    // A batch of labels: those drawn until its end are laid out apart and drawn then.
+    // Fallback: nothing (each label is drawn as it comes).
+    virtual void BeginLabelBatch() {}
+    virtual void EndLabelBatch() {}
     // The frame of reference's marks in the profile preview. Fallback: nothing.
     virtual void DrawFrameOfReferenceMarks(const IntRect& /*rect*/, int /*kind*/) {}
     // Inverts the square of picked entry n (1-based) on the current view. Fallback: nothing.

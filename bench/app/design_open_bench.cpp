@@ -2,7 +2,8 @@
 // into n strips along its length, each an exact 3 x 3 patch, written by the program's design
 // writer and opened as File > Open Design opens it (the attachment, views and windows
 // included). Budget: 400 surfaces (the most a design holds) open within 250 ms, and 400
-// within 2.2 times 200.
+// within 2.2 times 200; in instructions (valgrind --tool=callgrind, RelWithDebInfo) the open of
+// 400 within 2.5 G, 1.3 times what the extents over the meshes alone cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

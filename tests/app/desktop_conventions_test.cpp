@@ -298,6 +298,19 @@ TEST(DesktopConventions, AltWithASharedMnemonicStepsBetweenTheMenus) {
         ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
         ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
         EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "");
+        // a fresh press starts again at the first, whichever menu was open last
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(platform::PressKeyInFront('D', true));
+            EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "&Data");
+            if (round == 1) {
+                ASSERT_TRUE(platform::PressKeyInFront('D', true));
+                EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "&Display");
+            }
+            ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
+            ASSERT_TRUE(platform::PressKeyInFront(platform::kKeyEscape, false));
+            EXPECT_EQ(platform::OpenBarMenu(MainFrameWindow()), "");
+        }
     });
 }
 

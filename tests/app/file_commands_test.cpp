@@ -262,6 +262,34 @@ TEST_F(FileCommands, MeasuringEndsWithTheSectionCountOnTheStatusLine) {
               0);
 }
 
+// After a data file is read the status line says what comes next: with no design attached,
+// the design to open first (Measure Hull is greyed then); with the design, Measure Hull.
+TEST_F(FileCommands, ReadingADataFileSaysWhatToDoNext) {
+    TModals modals;
+    EXPECT_EQ(RunProgramSession({sample},
+                                [&] {
+                                    QueueFileAnswer("save", saved);
+                                    Send(kCommandFileSaveAs);
+                                    Send(kCommandFileClose);
+                                    ASSERT_EQ(DesignLoaded(), 0);
+                                    QueueFileAnswer("open", saved);
+                                    Send(kCommandOpenAnalysisData);
+                                    EXPECT_EQ(GetStatusText(),
+                                              "'file_commands_saved.qvd' read: open the hull "
+                                              "design (File > Open Design), then Measure Hull, "
+                                              "Calculate RAOs and Calculate Seakeeping Data");
+                                    QueueFileAnswer("open", sample);
+                                    Send(kCommandFileOpen);
+                                    ASSERT_EQ(DesignLoaded(), 1);
+                                    QueueFileAnswer("open", saved);
+                                    Send(kCommandOpenAnalysisData);
+                                    EXPECT_EQ(GetStatusText(),
+                                              "'file_commands_saved.qvd' read: Measure Hull, then "
+                                              "Calculate RAOs and Calculate Seakeeping Data");
+                                }),
+              0);
+}
+
 // A folder named on the command line gets the design reader's message, naming it.
 TEST_F(FileCommands, AFolderOnTheCommandLineIsNamedInAMessage) {
     const std::string folder = testing::TempDir() + "file_commands_folder";

@@ -208,10 +208,8 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
     const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
     const double bodyLeft = Pixels(kMarginMm);
     const double bodyRight = Pixels(kA4WidthMm - kMarginMm);
-    const double bodyMiddle = (bodyLeft + bodyRight) / 2.0;
-    // tile k is centred (k - 3.5) x 18.46 m from the hull's middle; the ends are 50 m from it
-    const double tileStep = kBodyWidthMm / 1000.0 / 0.01;
-    const double endOffset = Pixels((kLength / 2.0 - 2.5 * tileStep) * 0.01 * 1000.0);
+    double aftEnd = 0.0; // pixels of the first and last page
+    double foreEnd = 0.0;
     for (int k = 1; k <= pages; ++k) {
         SCOPED_TRACE(k);
         const std::vector<std::string> onPage = WordsOf(words, k);
@@ -234,9 +232,9 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
                                     static_cast<int>(0.4 * (bodyRight - bodyLeft)));
         ASSERT_GE(hull.right, 0);
         if (k == 1) {
-            EXPECT_NEAR(hull.left, bodyMiddle - endOffset, 1.5);
+            aftEnd = hull.left;
         } else if (k == pages) {
-            EXPECT_NEAR(hull.right, bodyMiddle + endOffset, 1.5);
+            foreEnd = hull.right;
         } else {
             // the keel, the drawing's lowest line, runs from body edge to body edge
             EXPECT_NEAR(hull.left, bodyLeft, 1.5);
@@ -251,6 +249,8 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
         // 6.25 m deep at 1:100
         EXPECT_NEAR(hull.bottom - hull.top, Pixels(62.5), 2.0);
     }
+    // the pages abut: the hull's ends 100 m apart at 1:100 over the assembled bodies
+    EXPECT_NEAR((pages - 1) * (bodyRight - bodyLeft) + foreEnd + 1 - aftEnd, Pixels(1000.0), 2.0);
     std::filesystem::remove(path);
 }
 

@@ -182,12 +182,15 @@ TEST_F(PaperPrint, StationLabelsStandAtTheirStationsAtEveryScale) {
         ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
         ASSERT_EQ(info.pages, columns);
         const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
-        const double step = kBodyWidthMm / ratio / 1000.0; // metres of hull per page
+        // the pages abut: station i stands (x_i - x_1) ratio from the first station's label
+        // on the assembled bodies
+        const testsupport::PdfWord* first = Find(words, StationName(1), 1);
+        ASSERT_NE(first, nullptr);
         int found = 0;
         for (int page = 1; page <= columns; ++page) {
-            const double pageMiddle = (page - (columns + 1) / 2.0) * step;
             for (int i = 1; i <= kStations; ++i) {
-                const double onPaper = bodyMiddle + (StationX(i) - pageMiddle) * ratio * 1000.0;
+                const double onPaper = CentreMm(*first) - (page - 1) * kBodyWidthMm +
+                                       (StationX(i) - StationX(1)) * ratio * 1000.0;
                 if (std::fabs(onPaper - bodyMiddle) > kBodyWidthMm / 2.0 - 5.0) {
                     continue; // at or beyond the body's edge
                 }

@@ -49,7 +49,9 @@ TEST(ParsePositionText, ReferencesNumbersAndBadGridLines) {
     };
     const Case cases[] = {
         {"fp", 100.0, 1, 0}, // the length between perpendiculars from a zero point at AP
-        {"AS", 50.0, 1, 0},          {"a p", 0.0, 1, 0},   {"APX", 0.0, 1, 0},
+        {"AS", 50.0, 1, 0},          {"a p", 0.0, 1, 0},   {"APX", 0.0, 0, 0}, // all read
+        {"2 m", 2.0, 1, 0},          {"1e1", 10.0, 1, 0},  {"5 parsecs", 0.0, 0, 0},
+        {"3*2", 6.0, 1, 0},          {"12.5x", 0.0, 0, 0},
         {"AX", 0.0, 0, 0}, // not a reference and not a number: no beep
         {"S0", 0.0, 0, 1},           {"S", 0.0, 0, 1},     {"S1.5", 0.0, 0, 1},
         {"S-1", 0.0, 0, 1},          {"S7", 0.0, 0, 1},    {"S2", 30.0, 1, 0},

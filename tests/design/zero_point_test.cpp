@@ -156,6 +156,44 @@ TEST(DesignExtents, WigleyHullMatchesItsDimensions) {
     }
 }
 
+// The Wigley hull in strips cut where no strip edge or mesh point falls at midships: the
+// greatest breadth B/2 lies inside a strip, the length L and draught T at strip corners.
+TEST(ExactDesignExtents, StripsOfTheWigleyHullGiveItsClosedFormDimensions) {
+    design_fixtures::ResetDesignModel();
+    const double cuts[] = {0.0, 0.13, 0.3, 0.53, 0.71, 0.9, 1.0};
+    for (int k = 0; k + 1 < 7; ++k) {
+        for (const double v : {0.0, 0.37}) {
+            design_fixtures::AddWigleyPatch(cuts[k], cuts[k + 1], v, v == 0.0 ? 0.37 : 1.0,
+                                            "strip");
+        }
+    }
+    design_fixtures::FinishDesign(kDraft);
+    TCurvePoint max, min;
+    ExactDesignExtents(&max, &min);
+    EXPECT_NEAR(max.x, kLength / 2.0, 1e-5);
+    EXPECT_NEAR(min.x, -kLength / 2.0, 1e-5);
+    EXPECT_NEAR(max.y, kBeam / 2.0, 1e-5);
+    EXPECT_NEAR(min.y, 0.0, 1e-5);
+    EXPECT_NEAR(max.z, kDraft, 1e-5);
+    EXPECT_NEAR(min.z, 0.0, 1e-5);
+    // the view is centred on the same extents
+    EXPECT_NEAR(DesignSize(), kLength, 1e-5);
+
+    // A moved control point moves the extents: nothing is kept from before the change.
+    SurfaceNetPoint(*GetSurface(1), 1, 0).y = 9.0;
+    SurfaceNetPoint(*GetSurface(12), 2, 2).z = 8.0;
+    ExactDesignExtents(&max, &min);
+    // strip 1's edge v = 0 is the quadratic Bezier of its row 0: greatest at t = s/(s + B/2 f1)
+    const TControlPoint& a = SurfaceNetPoint(*GetSurface(1), 0, 0);
+    const TControlPoint& c = SurfaceNetPoint(*GetSurface(1), 2, 0);
+    const double b = 9.0;
+    const double t = (b - a.y) / ((b - a.y) + (b - c.y));
+    const double top = (1 - t) * (1 - t) * a.y + 2 * t * (1 - t) * b + t * t * c.y;
+    EXPECT_NEAR(max.y, top, 1e-5);
+    EXPECT_GT(max.y, kBeam / 2.0);
+    EXPECT_NEAR(max.z, 8.0, 1e-5); // a net corner the surface passes through
+}
+
 TEST(DesignExtents, WigleyMeasurementsAtAStation) {
     design_fixtures::BuildWigleyDesign();
     const wigley::THull h = design_fixtures::WigleyHull();

@@ -325,7 +325,7 @@ TEST_F(DisplayDialogs, ARefusedBrightnessIsNamedAndKeptToBeMended) {
     const std::pair<const char*, const char*> kRefused[] = {
         {"x", "Brightness level is not a number."},
         {"", "Brightness level is not a number."},
-        {"3 lux", "Brightness level is not a number."},
+        {"3 lux", "Brightness level is not a number: '3 lux'."},
         {"0", kRange},
         {"11", kRange},
     };

@@ -44,9 +44,9 @@ TEST_F(FrequencyRangeDialogTest, LimitIsRefusedOutsideFactorsTwoToTwenty) {
         {"factor above 20", 1104, "25", "Modal frequency factor must be between 2 and 20.", 6.0},
         {"factor that is no number", 1104, "wide", "Modal frequency factor is not a number.", 6.0},
         {"factor inside", 1104, "12", nullptr, 12.0},
-        // 2 x and 20 x 2 pi / 10 rad/s, written inward to four decimals
+        // 2 x and 20 x 2 pi / 10 rad/s, to the nearest of four decimals
         {"cut-off below twice the modal frequency", 1106, "1",
-         "Upper frequency cut off must be between 1.2567 and 12.5663 rad/s.", 6.0},
+         "Upper frequency cut off must be between 1.2566 and 12.5664 rad/s.", 6.0},
         {"cut-off inside", 1106, "5", nullptr, 5.0 / modal},
     };
     for (const Case& c : kCases) {

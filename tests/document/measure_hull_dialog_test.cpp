@@ -129,25 +129,25 @@ TEST_F(MeasureHullDialogTest, OkNeedsATickedSurface) {
     dialog.surfaces.SetCount(2);
     dialog.surfaces.Item(1).value = 1;
     dialog.surfaces.Item(2).value = 1;
-    int beeps = 0;
     QueueDialogAnswer(
         192,
         [&](platform::Window* w) {
             ASSERT_TRUE(platform::ClickControl(w, 1100)); // Measure none
-            beeps = platform::BeepCount();
         },
         platform::kIdOk);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
     QueueDialogAnswer(
         192,
         [&](platform::Window* w) {
-            EXPECT_EQ(platform::BeepCount() - beeps, 1); // still open after OK
+            // still open after OK, whose message was answered, and nothing ticked
             EXPECT_TRUE(platform::ProbeControl(w, 1098).focused);
-            EXPECT_EQ(dialog.surfaces.Item(1).value, 1);
+            EXPECT_EQ(dialog.surfaces.Item(1).value, 0);
             EXPECT_EQ(dialog.surfaces.Item(2).value, 0);
             ASSERT_TRUE(platform::ClickControl(w, 1099)); // Measure all
         },
         platform::kIdOk);
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    EXPECT_EQ(dialog.surfaces.Item(1).value, 1);
     EXPECT_EQ(dialog.surfaces.Item(2).value, 1);
 }
 

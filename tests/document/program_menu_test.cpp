@@ -3,6 +3,8 @@
 // texts and command ids, and every key of the accelerator table with its command.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,12 @@ TEntry Submenu(const char* text, std::vector<TEntry> children) {
 std::vector<TEntry> ExpectedMenu() {
     return {
         Submenu("&File",
-                {Item("&New\tCtrl+N", 57600), Item("Open Design...\tCtrl+O", 57601),
-                 Item("Close Design", 57602), Separator(), Item("Open Corvalind Data...", 33877),
+                {Item("&New\tCtrl+N", 57600), Item("&Open Design...\tCtrl+O", 57601),
+                 Item("&Close Design", 57602), Separator(), Item("Open Corvalind &Data...", 33877),
                  Item("&Save Corvalind Data\tCtrl+S", 57603),
                  Item("Save Corvalind Data &As...", 57604), Separator(),
                  Item("Page Set&up...", 57605), Item("&Print...\tCtrl+P", 57609), Separator(),
-                 Item("Recent File", 57616), Separator(), Item("E&xit", 57665)}),
+                 Item("Recent &File", 57616), Separator(), Item("E&xit", 57665)}),
         Submenu("&Edit", {Item("&Undo\tCtrl+Z", 57643), Item("&Redo\tCtrl+Y", 57644), Separator(),
                           Item("Cu&t\tCtrl+X", 57635), Item("&Copy\tCtrl+C", 57634),
                           Item("&Paste\tCtrl+V", 57637)}),
@@ -50,12 +52,12 @@ std::vector<TEntry> ExpectedMenu() {
                  Item("&Frequency Range...", 33864), Item("&Analysis Method...", 33857),
                  Separator(), Item("Calculate &Mapped Sections", 33860),
                  Item("Calculate &RAOs", 33862), Item("Calculate &Seakeeping Data", 33861)}),
-        Submenu("&Data", {Item("Mass &Distribution...", 33865), Item("Damping Factors...", 33867),
+        Submenu("&Data", {Item("Mass &Distribution...", 33865), Item("Dam&ping Factors...", 33867),
                           Item("Remote Lo&cation...", 33863), Separator(),
                           Item("&Frame Of Reference...", 33003), Item("&Units...", 33001)}),
         Submenu("&Display",
                 {Item("&Plan", 33075), Item("Pro&file", 33076), Item("&Body Plan", 33077),
-                 Item("Per&spective", 33078), Separator(), Item("Conto&urs...", 32997),
+                 Item("P&erspective", 33078), Separator(), Item("Conto&urs...", 32997),
                  Item("&Section Data...", 33866), Item("&Graph Options...", 33876)}),
         Submenu("&Window", {Submenu("&Toolbar", {Item("&View", 33729), Item("&Contours", 33727),
                                                  Item("&Window", 33728)}),
@@ -97,6 +99,48 @@ TEST(ProgramMenu, EveryPopupHoldsItsItemsInOrderWithTheirTextsKeysAndCommands) {
     const platform::Menu* menu = platform::FindMenu(kProgramMenu);
     ASSERT_NE(menu, nullptr);
     ExpectEntries(menu->items, ExpectedMenu());
+}
+
+// The letter after a text's "&" (an "&&" shows an ampersand), upper case; 0 for none.
+char MnemonicOf(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] != '&') {
+                return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+            }
+            ++i;
+        }
+    }
+    return 0;
+}
+
+// Within each popup every item has a mnemonic no other item of that popup has (the bar's
+// titles all have one; "&Data" and "&Display" share theirs, the letter stepping between them).
+void ExpectUniqueMnemonics(const std::vector<platform::MenuItem>& items) {
+    std::map<char, std::string> taken;
+    for (const platform::MenuItem& item : items) {
+        if ((item.flags & platform::kMenuSeparator) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(item.text);
+        const char letter = MnemonicOf(item.text);
+        EXPECT_NE(letter, 0) << "no mnemonic";
+        if (letter != 0) {
+            EXPECT_EQ(taken.count(letter), 0u) << "shares its mnemonic with " << taken[letter];
+            taken.emplace(letter, item.text);
+        }
+        ExpectUniqueMnemonics(item.children);
+    }
+}
+
+TEST(ProgramMenu, EveryItemHasAMnemonicOfItsOwnWithinItsPopup) {
+    const platform::Menu* menu = platform::FindMenu(kProgramMenu);
+    ASSERT_NE(menu, nullptr);
+    for (const platform::MenuItem& title : menu->items) {
+        SCOPED_TRACE(title.text);
+        EXPECT_NE(MnemonicOf(title.text), 0);
+        ExpectUniqueMnemonics(title.children);
+    }
 }
 
 // A key: the virtual-key code or letter, its modifiers and the command it sends.

@@ -266,9 +266,9 @@ TEST_F(SetupDialogFieldsTest, TheMessageNamesTheRangeAndUnit) {
          "Pitch gyradius must be between 0 and 100 %Loa."},
         {"a period in seconds", MakeEnvironment, 188, 1028, "-1e9",
          "Modal period must be between 0.1 and 100 s."},
-        // 0.001 m and 100 m in feet, the bounds rounded inward
+        // 0.001 m and 100 m in feet (0.00328 and 328.08399), to the nearest of four decimals
         {"a length in feet", MakeEnvironment, 188, 1025, "-1e9",
-         "Characteristic wave height must be between 0.0033 and 328.0839 ft."},
+         "Characteristic wave height must be between 0.0033 and 328.084 ft."},
         {"a whole number in a digits-only field", MakeMeasureHull, 192, 1059, "999",
          "Number of mapped sections must be between 11 and 200."},
     };

@@ -11,6 +11,7 @@
 #include "engine/analysis_engine.h"
 #include "engine/engine_constants.h"
 #include "engine/section_coefficients.h"
+#include "tests/engine/gauss_legendre.h"
 #include "tests/engine/motion_fixtures.h"
 
 namespace {
@@ -135,22 +136,38 @@ TEST(AddedResistanceRun, SalvesenEqualsRadiatedEnergyAtZeroSpeed) {
             const std::complex<double> x3 = std::polar(r.motions[2].re, r.motions[2].im);
             const std::complex<double> x5 = std::polar(r.motions[4].re, r.motions[4].im);
             const double k = wave.waveNumber, omega = wave.circularFrequency;
+            // |v|^2 = |M|^2 - 2 Re(conj(M) W) + |W|^2 for the body's motion M = X3 - xi X5 and
+            // the wave's W = zeta e^(-kT*) e^(ik xi): the squares by the trapezoid rule, the
+            // cross term, which carries the wave's phase, exactly over each strip with its
+            // amplitude b conj(M) zeta e^(-kT*) linear across the strip (8-point Gauss-Legendre).
+            const double dx = hull.spacing;
+            std::vector<std::complex<double>> amplitude;
             double sum = 0.0;
             for (int i = hull.firstWetSection; i <= hull.lastWetSection; ++i) {
                 const THydroSection& s = hull.sections[i];
-                if (!(s.halfBreadth > 0.0)) {
-                    continue; // the pointed ends
-                }
+                const double xi = xg - i * dx;
+                const double b = r.sectionCoefficients[i].reals[kCoefHeaveDamping];
+                const double decay = s.halfBreadth > 0.0 // 0 at the pointed ends
+                                         ? std::exp(-k * s.area / (2.0 * s.halfBreadth))
+                                         : 0.0;
+                const std::complex<double> m = x3 - xi * x5;
                 const double weight =
                     (i == hull.firstWetSection || i == hull.lastWetSection) ? 0.5 : 1.0;
-                const double xi = xg - i * hull.spacing;
-                const double decay = std::exp(-k * s.area / (2.0 * s.halfBreadth));
-                const std::complex<double> v =
-                    std::complex<double>(0.0, omega) *
-                    (x3 - xi * x5 - wave.amplitude * decay * std::polar(1.0, k * xi));
-                sum += weight * r.sectionCoefficients[i].reals[kCoefHeaveDamping] * std::norm(v);
+                sum += weight * b * (std::norm(m) + std::pow(wave.amplitude * decay, 2));
+                amplitude.push_back(b * std::conj(m) * wave.amplitude * decay);
             }
-            energy.push_back(sum * hull.spacing * kEnginePi / (wave.waveLength * omega));
+            std::complex<double> cross = 0.0;
+            for (std::size_t j = 0; j + 1 < amplitude.size(); ++j) {
+                const double xi0 = xg - (hull.firstWetSection + static_cast<int>(j)) * dx;
+                for (int q = 0; q < 8; ++q) {
+                    const double t = 0.5 * (1.0 + static_cast<double>(kGaussNodes8[q]));
+                    const double w = 0.5 * static_cast<double>(kGaussWeights8[q]);
+                    cross += w * ((1.0 - t) * amplitude[j] + t * amplitude[j + 1]) *
+                             std::polar(1.0, k * (xi0 - t * dx));
+                }
+            }
+            sum = omega * omega * (sum - 2.0 * cross.real());
+            energy.push_back(sum * dx * kEnginePi / (wave.waveLength * omega));
             EXPECT_NEAR(r.addedResistance, energy.back(), 1e-9 * energy.back());
         }
     }

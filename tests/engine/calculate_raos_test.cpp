@@ -333,9 +333,9 @@ TEST(CalculateRAOs, ReportsProgressAndOneTraceLinePerWave) {
 }
 
 // In following seas at speed the encounter frequency ω - ω²U/g falls to zero at ω = g/U and
-// is negative beyond: those waves have no strip-theory solution and are marked unavailable,
-// the others are solved.
-TEST(CalculateRAOs, WavesWithoutPositiveEncounterFrequencyAreUnavailable) {
+// is negative beyond, for the waves the ship overtakes: those are solved like the others, with
+// the sectional coefficients of |ωe| (the damping positive).
+TEST(CalculateRAOs, WavesTheShipOvertakesAreSolved) {
     TTestProgress progress;
     TAnalysisEngine engine;
     ASSERT_TRUE(PrepareWigley(engine, 0.3, {0.4, 0.7, 1.2, 1.6}));
@@ -346,30 +346,20 @@ TEST(CalculateRAOs, WavesWithoutPositiveEncounterFrequencyAreUnavailable) {
         SCOPED_TRACE(i);
         double we = 0.0;
         ASSERT_EQ(engine.GetEncounterFrequency(i, &we), 1);
-        double amplitude = -7.0, phase = -7.0, resistance = -7.0, a33 = -7.0, d = -7.0;
-        if (i < 2) {
-            ASSERT_GT(we, 0.0);
-            EXPECT_EQ(engine.IsWaveAvailable(i), 1);
-            ASSERT_EQ(engine.GetMotionRAO(3, i, &amplitude, &phase), 1);
-            EXPECT_TRUE(std::isfinite(amplitude));
-            ASSERT_EQ(engine.GetAddedResistance(i, &resistance), 1);
-            EXPECT_TRUE(std::isfinite(resistance));
-            continue;
+        if (i >= 2) {
+            ASSERT_LT(we, 0.0);
         }
-        ASSERT_LT(we, 0.0);
-        EXPECT_EQ(engine.IsWaveAvailable(i), 0);
-        EXPECT_EQ(engine.GetMotionRAO(3, i, &amplitude, &phase), 0);
-        EXPECT_EQ(engine.GetEngineStatus(), kEomNoEncounterFrequency);
-        EXPECT_EQ(engine.GetAddedResistance(i, &resistance), 0);
-        EXPECT_EQ(engine.GetAddedMass(3, 3, i, &a33), 0);
-        EXPECT_EQ(engine.GetSectionDamping(10, 3, i, &d), 0);
-        EXPECT_EQ(engine.GetEngineStatus(), kEomNoEncounterFrequency);
-        EXPECT_EQ(amplitude, -7.0);
-        EXPECT_EQ(resistance, -7.0);
-        EXPECT_EQ(d, -7.0);
-        std::string text;
-        engine.GetEngineStatusText(&text);
-        EXPECT_NE(text.find("encounter frequency"), std::string::npos);
+        double amplitude = -7.0, phase = -7.0, resistance = -7.0, d = -7.0;
+        EXPECT_EQ(engine.IsWaveAvailable(i), 1);
+        ASSERT_EQ(engine.GetMotionRAO(3, i, &amplitude, &phase), 1);
+        EXPECT_TRUE(std::isfinite(amplitude));
+        EXPECT_GT(amplitude, 0.0);
+        ASSERT_EQ(engine.GetMotionRAO(5, i, &amplitude, &phase), 1);
+        EXPECT_TRUE(std::isfinite(amplitude));
+        ASSERT_EQ(engine.GetAddedResistance(i, &resistance), 1);
+        EXPECT_TRUE(std::isfinite(resistance));
+        ASSERT_EQ(engine.GetSectionDamping(10, 3, i, &d), 1);
+        EXPECT_GT(d, 0.0);
     }
 }
 
@@ -633,3 +623,69 @@ TEST(CalculateRAOs, LongWaveFroudeKrylovForceAgreesWithTheRestoringTerms) {
 }
 
 } // namespace
+
+// Short waves: the strip sums integrate the wave's phase over each strip, so a hull of 21
+// sections (5 m apart) and one of 41 give the same heave and pitch where the waves are shorter
+// than the spacing, and the RAOs fall there as the finer hull's do instead of jumping when
+// the wave along the hull is as long as one spacing (the default frequency range at 10 kn and
+// 150 degrees ends on such a wave).
+struct ShortWaveCase {
+    const char* name;
+    double knots, headingDegrees;
+};
+const ShortWaveCase kShortWaveCases[] = {
+    {"10 kn, 150 deg", 10.0, 150.0}, {"10 kn, head seas", 10.0, 180.0},
+    {"18 kn, head seas", 18.0, 180.0}, {"15 kn, 120 deg", 15.0, 120.0},
+    {"at rest, 135 deg", 0.0, 135.0}};
+
+// Heave (m/m) and pitch (rad/rad) RAOs of the Wigley hull of n sections on the default range.
+std::vector<std::vector<double>> ShortWaveRaos(int sections, const ShortWaveCase& c,
+                                               const std::vector<double>& omegas) {
+    TTestProgress progress;
+    TAnalysisEngine engine;
+    bool ok = FeedHull(engine, WigleyHull(kWigleyLength, kWigleyBreadth, kWigleyDraft,
+                                          kWigleyDepth, sections, 10)) &&
+              FeedShipFromHull(engine, kWigleyKg) &&
+              engine.SetGyradius(5, 5, 0.25 * kWigleyLength) &&
+              engine.SetGyradius(4, 4, 0.35 * kWigleyBreadth) &&
+              engine.SetShipSpeed(c.knots * 1852.0 / 3600.0) &&
+              engine.SetWaveHeading(c.headingDegrees * kEnginePi / 180.0) &&
+              engine.SetNumWaves(static_cast<int>(omegas.size()));
+    for (std::size_t i = 0; i < omegas.size() && ok; ++i) {
+        ok = engine.SetWaveFrequency(static_cast<int>(i), omegas[i]) &&
+             engine.SetWaveAmplitude(static_cast<int>(i), 1.0);
+    }
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(engine.CalculateRAOs(), 1);
+    std::vector<std::vector<double>> raos(2);
+    for (std::size_t i = 0; i < omegas.size(); ++i) {
+        for (int m = 0; m < 2; ++m) {
+            double amplitude = 0.0, phase = 0.0;
+            EXPECT_EQ(engine.GetMotionRAO(m == 0 ? 3 : 5, static_cast<int>(i), &amplitude, &phase),
+                      1);
+            raos[m].push_back(amplitude);
+        }
+    }
+    return raos;
+}
+
+TEST(CalculateRAOs, ShortWaveRaosDoNotDependOnTheSectionCount) {
+    const std::vector<double> omegas = FrequencySweep(0.02, 2 * kEnginePi / (10.0 / 6.0), 21);
+    for (const ShortWaveCase& c : kShortWaveCases) {
+        const auto coarse = ShortWaveRaos(21, c, omegas);
+        const auto fine = ShortWaveRaos(41, c, omegas);
+        for (int m = 0; m < 2; ++m) {
+            SCOPED_TRACE(testing::Message() << c.name << (m == 0 ? ", heave" : ", pitch"));
+            const double peak = *std::max_element(fine[m].begin(), fine[m].end());
+            for (std::size_t i = 0; i < omegas.size(); ++i) {
+                SCOPED_TRACE(omegas[i]);
+                EXPECT_NEAR(coarse[m][i], fine[m][i], 0.05 * peak);
+                // Rises below 1e-5 of the peak are the two hulls' interference lobes in the
+                // shortest waves; the aliased sums rose by some 3e-4 there.
+                if (i > 0 && fine[m][i] < fine[m][i - 1]) {
+                    EXPECT_LE(coarse[m][i], coarse[m][i - 1] + 1e-5 * peak);
+                }
+            }
+        }
+    }
+}

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <vector>
 
 #include "engine/added_resistance.h"
 #include "engine/engine_constants.h"
 #include "engine/engine_status.h"
 #include "engine/engine_texts.h"
 #include "engine/section_coefficients.h"
+#include "tests/engine/gauss_legendre.h"
 
 namespace {
 
@@ -68,12 +70,27 @@ std::complex<double> Rect(Complex polar) {
     return std::polar(polar.re, polar.im);
 }
 
+// The same hull in following seas: omega_e = omega - k U, negative for a wave the ship
+// overtakes (omega above g / U).
+EomRecords MakeFollowingRecords(double omega, double u) {
+    EomRecords r = MakeRecords(omega, u);
+    r.environment.heading = 0.0;
+    TWaveRecord& wave = r.environment.waves[0];
+    wave.circularEncounterFrequency = omega - wave.waveNumber * u;
+    return r;
+}
+
 // The stored motions satisfy Z x = F with Z_jk = C_jk - ωe² (M_jk + A_jk) + i ωe B_jk,
-// checked by multiplying back in the test's own complex arithmetic.
+// checked by multiplying back in the test's own complex arithmetic; for a wave the ship
+// overtakes with the signed ωe.
 TEST(CalcEquationsOfMotion, MotionsSolveTheCoupledEquations) {
-    for (double u : {0.0, 6.0}) {
+    for (double u : {0.0, 6.0, -6.0}) {
         SCOPED_TRACE(u);
-        EomRecords r = MakeRecords(0.9, u);
+        // u = -6 stands for the following sea at 6 m/s: omega 2, omega_e = 2 - 0.408 6 = -0.45.
+        EomRecords r = u < 0.0 ? MakeFollowingRecords(2.0, -u) : MakeRecords(0.9, u);
+        if (u < 0.0) {
+            ASSERT_LT(r.environment.waves[0].circularEncounterFrequency, -0.4);
+        }
         ASSERT_EQ(Solve(r), kEomOk);
         EXPECT_EQ(r.result.unavailableStatus, 0);
         const double we = r.environment.waves[0].circularEncounterFrequency;
@@ -220,8 +237,9 @@ TEST(CalcEquationsOfMotion, AddedResistanceThatIsNotANumberFailsWithItsMethod) {
     }
 }
 
+// Only a wave riding with the ship (omega_e = 0) has no solution.
 TEST(CalcEquationsOfMotion, NoEncounterFrequencyMarksTheWaveUnavailable) {
-    for (double we : {0.0, -0.3}) {
+    for (double we : {0.0, std::nan("")}) {
         SCOPED_TRACE(we);
         EomRecords r = MakeRecords(0.9, 3.0);
         r.environment.waves[0].circularEncounterFrequency = we;
@@ -261,3 +279,80 @@ TEST(EquationsOfMotionDeathTest, WaveOutsideTheTableIsAProgrammerError) {
 }
 
 } // namespace
+
+// The strip sums take the wave's phase exactly across each strip: on a hull whose sections
+// grow linearly from pointed ends to midships, the exciting force and moment are the integrals
+// along the hull of the section values, linear between sections, times the wave's phase
+// (Gauss-Legendre here). Where the wave along the hull is one spacing long (phase step 2 pi)
+// the plain trapezoid rule would add every section in step.
+TEST(CalcEquationsOfMotion, ExcitationIntegratesTheWavePhaseAcrossEachStrip) {
+    const struct {
+        const char* name;
+        double step; // phase change from one section to the next, rad
+        int version;
+    } cases[] = {{"long wave", 0.05, 1},
+                 {"three strips a wave", 2.1, 1},
+                 {"two strips a wave", kEnginePi, 1},
+                 {"one strip a wave", 2 * kEnginePi, 1},
+                 {"shorter than a strip", 7.7, 1},
+                 {"sectional forces, one strip", 2 * kEnginePi, 2},
+                 {"sectional forces, 1.3 strips", 4.8, 2}};
+    const double tent[] = {0.0, 1.0, 2.0, 1.0, 0.0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EomRecords r = MakeRecords(0.9, 0.0);
+        const double dx = r.hull.spacing;
+        const double k = c.step / dx; // head seas: the phase k xi falls by k dx per section
+        TWaveRecord& wave = r.environment.waves[0];
+        wave.waveNumber = k;
+        wave.circularFrequency = std::sqrt(k * kEngineGravity);
+        wave.circularEncounterFrequency = wave.circularFrequency;
+        wave.waveLength = 2 * kEnginePi / k;
+        r.environment.heading = kEnginePi;
+        r.options.waveForceVersion = c.version;
+        const double omega = wave.circularFrequency;
+        const double b = 3.0, a = 2000.0, d = 900.0, depth = 1e-9; // (almost) no attenuation
+        const std::complex<double> force(1.0e4, -3.0e3);           // sectional FK + FD
+        // Per unit length, without the phase: version 1 the strip force
+        // 2 g rho b - a we w + i d w times e^(-k A / 2b), version 2 the sectional force.
+        const std::complex<double> perLength =
+            c.version == 1 ? std::exp(-k * depth) *
+                                 std::complex<double>(19.6133 * 1025.0 * b - a * omega * omega,
+                                                      d * omega)
+                           : force;
+        std::vector<std::complex<double>> heave, pitch; // section values without the phase
+        for (int i = 0; i < 5; ++i) {
+            r.hull.sections[i].halfBreadth = tent[i] * b;
+            r.hull.sections[i].area = 2 * tent[i] * b * depth;
+            r.hull.coefficients[i].reals[kCoefHeaveAddedMass] = tent[i] * a;
+            r.hull.coefficients[i].reals[kCoefHeaveDamping] = tent[i] * d;
+            const double xi = r.ship.lcbUsed - i * dx;
+            const std::complex<double> fk = tent[i] * force * std::polar(1.0, k * xi);
+            r.hull.coefficients[i].complexes[kCoefFroudeKrylov] = Complex{fk.real(), fk.imag()};
+            r.hull.coefficients[i].complexes[kCoefDiffraction] = Complex{};
+            heave.push_back(tent[i] * perLength);
+            pitch.push_back(-xi * tent[i] * perLength);
+        }
+        ASSERT_EQ(Solve(r), kEomOk);
+        std::complex<double> f3 = 0.0, f5 = 0.0;
+        for (int j = 0; j < 4; ++j) {
+            for (int p = 0; p < 50; ++p) {
+                for (int q = 0; q < 8; ++q) {
+                    const double t = (p + 0.5 * (1.0 + static_cast<double>(kGaussNodes8[q]))) / 50;
+                    const double w = 0.5 * static_cast<double>(kGaussWeights8[q]) / 50 * dx;
+                    const std::complex<double> phase =
+                        std::polar(1.0, k * (r.ship.lcbUsed - (j + t) * dx));
+                    f3 += w * ((1 - t) * heave[j] + t * heave[j + 1]) * phase;
+                    f5 += w * ((1 - t) * pitch[j] + t * pitch[j + 1]) * phase;
+                }
+            }
+        }
+        const std::complex<double> got3 = Rect(r.result.excitingForces[3]);
+        const std::complex<double> got5 = Rect(r.result.excitingForces[5]);
+        const double scale = std::abs(perLength) * 4 * dx;
+        EXPECT_NEAR(got3.real(), f3.real(), 1e-9 * scale);
+        EXPECT_NEAR(got3.imag(), f3.imag(), 1e-9 * scale);
+        EXPECT_NEAR(got5.real(), f5.real(), 1e-9 * scale * 4 * dx);
+        EXPECT_NEAR(got5.imag(), f5.imag(), 1e-9 * scale * 4 * dx);
+    }
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "exchange/exchange_modules.h"
@@ -37,7 +38,6 @@ constexpr int kLineEnds[] = {3921, 3922, 3923};
 constexpr int kGeometry[] = {3925, 3926, 3927, 3928, 3929}; // Polylines .. NURBS surfaces
 constexpr int kOneToFifty = 8;                                 // list position
 
-const char* const kMakesNoSense = "The scale entered does not make sense";
 const char* const kPath = "/tmp/view.dxf";
 
 platform::ControlView Control(platform::Window* w, int id) {
@@ -186,13 +186,20 @@ TEST_F(DataExportDialog, OkWritesTheChoicesAndNamesTheFile) {
 TEST_F(DataExportDialog, ScalesThatMakeNoSenseKeepTheDialogOpen) {
     EXPECT_TRUE(Run(
         [](platform::Window* w) {
-            for (const char* typed : {"0", "-5", "", "abc"}) {
+            const std::pair<const char*, const char*> kRefused[] = {
+                {"0", "Scale 1:n must be more than 0."},
+                {"-5", "Scale 1:n must be more than 0."},
+                {"", "Scale 1:n is not a number."},
+                {"abc", "Scale 1:n is not a number."},
+                {"200x", "Scale 1:n is not a number: '200x'."},
+            };
+            for (const auto& [typed, message] : kRefused) {
                 SCOPED_TRACE(typed);
                 ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, typed));
                 platform::QueueMessageAnswer(1);
                 ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
                 EXPECT_EQ(platform::PendingAnswerCount(), 0);
-                EXPECT_EQ(platform::LastModalText(), kMakesNoSense);
+                EXPECT_EQ(platform::LastModalText(), message);
                 EXPECT_TRUE(w->IsVisible());
             }
             ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "200"));

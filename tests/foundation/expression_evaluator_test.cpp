@@ -82,6 +82,8 @@ const ValueCase kTrailingText[] = {
     {"closing parenthesis", "2)", 2.0},
     {"word after an expression", "3*4 metres", 12.0},
     {"comma in a point locale", "2,5", 2.0},
+    {"a second decimal point", "1.2.3", 1.2},
+    {"an exponent mark without digits", "2E", 2.0},
 };
 
 void ExpectValues(const ValueCase* cases, std::size_t count) {
@@ -146,6 +148,28 @@ TEST_F(Evaluator, AppliesEveryFunctionInItsAngleUnit) {
 
 TEST_F(Evaluator, IgnoresTextAfterACompleteExpression) {
     ExpectValues(kTrailingText, std::size(kTrailingText));
+}
+
+// Where the expression at the front ends: the rest is what a field must read as a unit.
+TEST_F(Evaluator, SaysWhereTheLeadingExpressionEnds) {
+    const struct {
+        const char* text;
+        double value;
+        std::size_t end;
+    } kCases[] = {
+        {"10 M", 10.0, 3},      {"3*4 metres", 12.0, 4}, {"1.2.3", 1.2, 3},
+        {"2E", 2.0, 1},         {"1E3 mm", 1000.0, 4},   {"2.5E-2", 0.025, 6},
+        {"1 . 5", 1.5, 5},      {"(1+2) x", 3.0, 6},     {" 7 ", 7.0, 3},
+        {"2E+x", 2.0, 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        double value = 0.0;
+        std::size_t end = 99;
+        ASSERT_EQ(EvaluateLeadingExpression(c.text, &value, &end), 1);
+        EXPECT_DOUBLE_EQ(value, c.value);
+        EXPECT_EQ(end, c.end);
+    }
 }
 
 // An infinite value is refused like a text that does not evaluate: a field never takes it.

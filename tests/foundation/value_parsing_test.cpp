@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -333,3 +334,109 @@ TEST(ValueParsing, TheForceAndPowerStubsSayTheyAreNotImplementedAndRefuse) {
 }
 
 } // namespace
+
+namespace {
+
+// A whole typed text and how it reads: the SI value, or the refusal and the unit it names.
+struct TypedCase {
+    const char* text;
+    TTypedQuantity quantity;
+    TTypedReading reading;
+    double si;         // when read
+    const char* unit;  // kUnknownUnit: the word quoted
+};
+
+void ExpectTyped(const TypedCase& c, const std::string& ownUnit = std::string()) {
+    SCOPED_TRACE(std::string("text: '") + c.text + "'");
+    const TTypedValue typed = ReadTypedValue(c.text, c.quantity, ownUnit);
+    EXPECT_EQ(typed.reading, c.reading);
+    if (c.reading == TTypedReading::kRead) {
+        EXPECT_NEAR(typed.value, c.si, 1e-12 * std::max(1.0, std::fabs(c.si)));
+    }
+    if (c.reading == TTypedReading::kUnknownUnit) {
+        EXPECT_EQ(typed.unit, c.unit);
+    }
+}
+
+} // namespace
+
+// The whole text is read: an expression, or one followed by a unit of the field's quantity;
+// text after it that is no unit is refused, never ignored.
+TEST_F(ValueParsingTest, ReadTypedValueReadsTheWholeText) {
+    using enum TTypedReading;
+    using Q = TTypedQuantity;
+    SetAngleUnit(kAngleRadians);
+    const TypedCase kCases[] = {
+        {"0.2", Q::kPlain, kRead, 0.2, ""},
+        {" 1/20 ", Q::kPlain, kRead, 0.05, ""},
+        {"3*7", Q::kPlain, kRead, 21.0, ""},
+        {"1e3", Q::kPlain, kRead, 1000.0, ""},
+        {"0.2x", Q::kPlain, kTrailingText, 0, ""},
+        {"8x", Q::kPlain, kTrailingText, 0, ""},
+        {"1.2.3", Q::kPlain, kTrailingText, 0, ""},
+        {"2E", Q::kPlain, kTrailingText, 0, ""},
+        {"2)", Q::kPlain, kTrailingText, 0, ""},
+        {"0,5", Q::kPlain, kTrailingText, 0, ""}, // a point is the user's separator here
+        {"10 m", Q::kPlain, kTrailingText, 0, ""}, // a plain number has no unit
+        {"", Q::kPlain, kEmpty, 0, ""},
+        {"   ", Q::kPlain, kEmpty, 0, ""},
+        {"abc", Q::kPlain, kNotANumber, 0, ""},
+        {"-", Q::kPlain, kNotANumber, 0, ""},
+        {"2*", Q::kPlain, kNotANumber, 0, ""},
+        {"1/0", Q::kPlain, kNotANumber, 0, ""},
+        {"1e400", Q::kPlain, kNotANumber, 0, ""},
+        {"2 m", Q::kLength, kRead, 2.0, ""},
+        {"2", Q::kLength, kRead, 2.0, ""},
+        {"2*3 ft", Q::kLength, kRead, 6 * kFoot, ""},
+        {"1e3 mm", Q::kLength, kRead, 1.0, ""},
+        {"5'6\"", Q::kLength, kRead, 5.5 * kFoot, ""},
+        {"5ft 6in", Q::kLength, kRead, 5.5 * kFoot, ""},
+        {"2 in", Q::kLength, kRead, 2 * kInch, ""},
+        {"90 parsecs", Q::kLength, kUnknownUnit, 0, "parsecs"},
+        {"3 yd", Q::kLength, kUnknownUnit, 0, "yd"},
+        {"12 m^2", Q::kLength, kUnknownUnit, 0, "m^2"},
+        {"5 ft 6 x", Q::kLength, kTrailingText, 0, ""},
+        {"10 kn", Q::kSpeed, kRead, 5.1444, ""},
+        {"10 km/h", Q::kSpeed, kRead, 2.7778, ""},
+        {"10 xyz", Q::kSpeed, kUnknownUnit, 0, "xyz"},
+        {"150 deg", Q::kAngle, kRead, 150 * 0.01745329252, ""},
+        {"1.5", Q::kAngle, kRead, 1.5, ""},
+        {"90 grad", Q::kAngle, kUnknownUnit, 0, "grad"},
+        {"2 hz", Q::kFrequency, kRead, 2 * 6.283185307, ""},
+        {"2 rad/s", Q::kFrequency, kRead, 2.0, ""},
+        {"2 rpm", Q::kFrequency, kUnknownUnit, 0, "rpm"},
+        {"10 s", Q::kTime, kRead, 10.0, ""},
+        {"10 sec", Q::kTime, kRead, 10.0, ""},
+        {"1 min", Q::kTime, kUnknownUnit, 0, "min"},
+        // densities in kg/m^3 (the fixture's units) or with a density unit's name
+        {"1025", Q::kDensity, kRead, 1025.0, ""},
+        {"1.025 t/m^3", Q::kDensity, kRead, 1025.0, ""},
+        {"1.025 tonne/m^3", Q::kDensity, kRead, 1025.0, ""},
+        {"35 cu.ft/Long Ton", Q::kDensity, kRead, kLongTon / (35 * kFoot * kFoot * kFoot), ""},
+        {"1 kg/l", Q::kDensity, kUnknownUnit, 0, "kg/l"},
+    };
+    for (const TypedCase& c : kCases) {
+        ExpectTyped(c);
+    }
+    // a plain number followed by the label its field shows
+    ExpectTyped({"30 %Loa", Q::kPlain, kRead, 30.0, ""}, "%Loa");
+    ExpectTyped({"30 %loa", Q::kPlain, kRead, 30.0, ""}, "%Loa");
+    ExpectTyped({"30 %", Q::kPlain, kTrailingText, 0, ""}, "%Loa");
+}
+
+// Where the user writes a decimal comma, the comma and the point read alike in every quantity;
+// a second separator ends the number and is refused.
+TEST(ValueParsing, ReadTypedValueTakesTheUsersSeparatorAndThePoint) {
+    const DisplayUnitsScope units;
+    const UserLocaleScope locale(",");
+    SetLengthUnit(kLengthMetres);
+    for (const char* text : {"0,5", "0.5", " 0,5 m", "1/2"}) {
+        SCOPED_TRACE(text);
+        const TTypedValue plain = ReadTypedValue(text, TTypedQuantity::kLength);
+        EXPECT_EQ(plain.reading, TTypedReading::kRead);
+        EXPECT_DOUBLE_EQ(plain.value, 0.5);
+    }
+    EXPECT_EQ(ReadTypedValue("1.234,5", TTypedQuantity::kPlain).reading,
+              TTypedReading::kTrailingText);
+    EXPECT_DOUBLE_EQ(ReadTypedValue("30,5", TTypedQuantity::kPlain).value, 30.5);
+}

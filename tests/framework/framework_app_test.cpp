@@ -575,9 +575,14 @@ TEST(RecentFileList, MenuShowsTheEntriesInPlaceOfThePlaceholder) {
     EXPECT_EQ(platform::MenuItemId(file, 2),
               static_cast<std::uint32_t>(kCommandRecentFileFirst + 1));
     EXPECT_EQ(platform::MenuItemId(file, 3), 57665u);
-    list.Add("/c.ved");
+    list.Add("/R&D/c.ved");
     ASSERT_TRUE(list.UpdateMenu(bar)); // the old entries replaced, not added to
     EXPECT_EQ(platform::MenuItemCount(file), 5);
+    // the number is the mnemonic; the path's ampersand shows as itself
+    platform::MenuItemInfo info;
+    info.mask = platform::kMiimType;
+    ASSERT_TRUE(platform::GetMenuItemInfo(file, 1, true, &info));
+    EXPECT_EQ(info.text, "&1 /R&&D/c.ved");
     const platform::MenuHandle other = platform::CreatePopupMenu(); // no placeholder
     platform::InsertMenuText(other, 0, "&Open", 57601);
     EXPECT_FALSE(list.UpdateMenu(other));

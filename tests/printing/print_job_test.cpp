@@ -230,53 +230,69 @@ TEST_F(PrintJobTest, DesignJobResolutionIsPixelsOverMillimetres) {
     EXPECT_EQ(WorldDrawingActive(), 0);
 }
 
+TWorldBox Box(double left, double bottom, double right, double top) {
+    TWorldBox box;
+    box.Add(left, bottom);
+    box.Add(right, top);
+    return box;
+}
+
 struct TileCase {
     const char* name;
-    int kind;
-    Point3D max, min;
-    double ratio, bodyWidth, bodyHeight;
+    TWorldBox extents;
+    double stepX, stepY; // world metres of one body
     int columns, rows;
     double firstX, lastX; // world metres at the middle of the first and last column
 };
 
-// Widths and heights on paper are extents x ratio; one body holds bodyWidth / ratio of world.
+// A body holds its size on paper over the ratio: 184.6 mm at 1:100 is 18.46 m of world.
 const TileCase kTiles[] = {
-    {"a 100 m profile at 1:100 over 184.6 mm", 3, {50, 5, 3}, {-50, -5, -3.25}, 0.01, 0.1846,
-     0.25, 6, 1, -46.15, 46.15},
-    {"a 60 m profile at 1:100 over 190 mm", 3, {40, 5, 2}, {-20, -5, -2}, 0.01, 0.19, 0.25, 4, 1,
-     10 - 28.5, 10 + 28.5},
-    {"a body plan 5 m each side at 1:50 over 190 mm", 2, {50, 5, 3}, {-50, -4, -3}, 0.02, 0.19,
-     0.25, 2, 1, -4.75, 4.75},
-    {"a plan 0.999 of the body wide", 4, {9.22077, 1, 0}, {-9.22077, -1, 0}, 0.01, 0.1846, 0.25,
-     1, 1, 0.0, 0.0},
-    {"a plan 1.001 of the body wide", 4, {9.23923, 1, 0}, {-9.23923, -1, 0}, 0.01, 0.1846, 0.25,
-     2, 1, -9.23, 9.23},
-    {"a body plan taller than the body", 2, {0, 5, 0.25}, {0, -5, -6}, 0.1, 0.1846, 0.25, 6, 3,
-     -4.615, 4.615},
-    {"the perspective", 1, {50, 5, 3}, {-50, -5, -3}, 1.0, 0.1, 0.1, 1, 1, 0.0, 0.0},
+    {"a 100 m profile at 1:100 over 184.6 mm", Box(-50, -3, 50, 3.25), 18.46, 25, 6, 1, -46.15,
+     46.15},
+    {"a 60 m profile at 1:100 over 190 mm", Box(-20, -2, 40, 2), 19, 25, 4, 1, 10 - 28.5,
+     10 + 28.5},
+    {"0.999 of the body wide", Box(-9.22077, -1, 9.22077, 1), 18.46, 25, 1, 1, 0.0, 0.0},
+    {"1.001 of the body wide", Box(-9.23923, -1, 9.23923, 1), 18.46, 25, 2, 1, -9.23, 9.23},
+    {"taller than the body", Box(-5, -6, 5, 0.25), 1.846, 2.5, 6, 3, -4.615, 4.615},
+    {"nothing drawn", TWorldBox{}, 1.0, 1.0, 1, 1, 0.0, 0.0},
 };
 
-TEST(PlanTiles, ColumnsRowsAndCentres) {
+TEST(TilesOver, ColumnsRowsAndCentres) {
     for (const TileCase& k : kTiles) {
         SCOPED_TRACE(k.name);
-        const TTileGrid g = PlanTiles(k.kind, k.max, k.min, k.ratio, k.bodyWidth, k.bodyHeight);
+        const TTileGrid g = TilesOver(k.extents, {}, k.stepX, k.stepY);
         EXPECT_EQ(g.columns, k.columns);
         EXPECT_EQ(g.rows, k.rows);
         EXPECT_NEAR(g.CentreX(1), k.firstX, 1e-6);
         EXPECT_NEAR(g.CentreX(g.columns), k.lastX, 1e-6);
         // neighbouring bodies abut in the world: one body width apart
         if (g.columns > 1) {
-            EXPECT_NEAR(g.CentreX(2) - g.CentreX(1), k.bodyWidth / k.ratio, 1e-9);
+            EXPECT_NEAR(g.CentreX(2) - g.CentreX(1), k.stepX, 1e-9);
         }
     }
-    // the plan spans both sides of the centreline round it
-    const TTileGrid plan = PlanTiles(4, {50, 5, 0}, {-50, 0, 0}, 0.01, 0.1846, 0.04);
-    EXPECT_EQ(plan.rows, 3); // 10 m at 1:100 over bodies 40 mm tall
-    EXPECT_DOUBLE_EQ(plan.CentreY(2), 0.0);
-    // rows run from the top down, round the middle of the height (world y up, design z down)
-    const TTileGrid tall = PlanTiles(2, {0, 5, 0.25}, {0, -5, -6}, 0.1, 0.1846, 0.25);
-    EXPECT_NEAR(tall.CentreY(1), 2.875 + 2.5, 1e-9);
-    EXPECT_NEAR(tall.CentreY(3), 2.875 - 2.5, 1e-9);
+    // rows run from the top down, round the middle of the height (world y up)
+    const TTileGrid tall = TilesOver(Box(-5, -6, 5, 0.25), {}, 1.846, 2.5);
+    EXPECT_NEAR(tall.CentreY(1), -2.875 + 2.5, 1e-9);
+    EXPECT_NEAR(tall.CentreY(3), -2.875 - 2.5, 1e-9);
+}
+
+// With an even count of columns the middle joint falls on the drawing's middle; a text there
+// moves the tiles within the room the last one leaves, the least that clears it.
+TEST(TilesOver, TextsAtAJointMoveTheTilesAsLittleAsClearsThem) {
+    const TWorldBox extents = Box(-50, -3, 50, 3);
+    const std::vector<TWorldBox> middle = {Box(-0.5, -4, 0.6, -3.5)};
+    const TTileGrid g = TilesOver(extents, middle, 18.46, 25); // 6 columns, 10.76 m of room
+    ASSERT_EQ(g.columns, 6);
+    const double joint = g.middleX; // between columns 3 and 4
+    EXPECT_TRUE(joint <= -0.5 || joint >= 0.6) << joint;
+    EXPECT_LE(std::fabs(g.middleX), 0.6 + 10.76 / 200.0 + 1e-9);
+    // every column still inside the room: the drawing's ends on the end pages
+    EXPECT_LE(g.CentreX(1) - 18.46 / 2, -50.0);
+    EXPECT_GE(g.CentreX(6) + 18.46 / 2, 50.0);
+    // no room left: the tiles stay on the middle
+    const TTileGrid tight = TilesOver(Box(-18.46, -1, 18.46, 1), middle, 18.46, 25);
+    EXPECT_EQ(tight.columns, 2);
+    EXPECT_DOUBLE_EQ(tight.middleX, 0.0);
 }
 
 } // namespace

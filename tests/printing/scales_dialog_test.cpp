@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/registry.h"
@@ -17,6 +18,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "printing/scale_list.h"
+#include "tests/foundation/user_locale_scope.h"
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -28,7 +30,6 @@ constexpr int kName = 3108;
 constexpr int kAdd = 3109;
 constexpr int kDelete = 3110;
 
-const char* const kMakesNoSense = "The scale entered does not make sense";
 
 class ScalesDialog : public testing::Test {
 protected:
@@ -159,27 +160,50 @@ TEST_F(ScalesDialog, EditsOfTheScaleList) {
     }
 }
 
+// One message for a bad scale, naming the field, on leaving it, at Add and at OK; the text
+// typed stays in the field, selected.
 TEST_F(ScalesDialog, NumbersThatMakeNoSenseLeaveTheScaleAlone) {
     TScaleList& scales = GetScaleList();
-    for (const char* typed : {"0", "-5", "abc", "", "75abc", "1e-40"}) {
+    const std::pair<const char*, const char*> kRefused[] = {
+        {"0", "Scale 1:n must be more than 0."},
+        {"-5", "Scale 1:n must be more than 0."},
+        {"1e-40", "Scale 1:n must be more than 0."}, // 1/n is no float
+        {"abc", "Scale 1:n is not a number."},
+        {"", "Scale 1:n is not a number."},
+        {"75abc", "Scale 1:n is not a number: '75abc'."},
+        {"1.2.3", "Scale 1:n is not a number: '1.2.3'."},
+    };
+    for (const auto& [typed, message] : kRefused) {
         SCOPED_TRACE(typed);
         TRegistry::DeleteTree("Scales");
         scales.Load();
+        const std::string text = typed;
+        const std::string refusal = message;
         QueueDialogAnswer(
             kTemplate,
             [&](platform::Window* w) {
-                ASSERT_TRUE(platform::TypeIntoControl(w, kNumber, typed));
-                ExpectMessage(kMakesNoSense, [w] {
-                    ASSERT_TRUE(platform::TypeIntoControl(w, kName, "1:x"));
+                const auto kept = [w, &text] {
+                    const platform::ControlView field = platform::ProbeControl(w, kNumber);
+                    EXPECT_EQ(field.text, text);
+                    EXPECT_TRUE(field.focused);
+                    EXPECT_EQ(field.selectionStart, 0);
+                    EXPECT_EQ(field.selectionEnd, static_cast<int>(text.size()));
+                };
+                ASSERT_TRUE(platform::TypeIntoControl(w, kNumber, text));
+                ExpectMessage(refusal, [w] {
+                    ASSERT_TRUE(platform::FocusControl(w, kName));
                 });
+                kept();
                 EXPECT_EQ(scales.GetCurrentIndex(), 9);
                 EXPECT_EQ(scales.GetCurrentRatio(), 0.01f);
-                ExpectMessage("The scale ratio is invalid",
-                              [w] { ASSERT_TRUE(platform::ClickControl(w, kAdd)); });
+                // Add checks the number itself: one message for the click
+                ExpectMessage(refusal, [w] { ASSERT_TRUE(platform::ClickControl(w, kAdd)); });
+                kept();
                 EXPECT_EQ(scales.GetCount(), 10);
                 // OK checks the field again and stays open on it
-                ExpectMessage(kMakesNoSense,
+                ExpectMessage(refusal,
                               [w] { ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk)); });
+                kept();
             },
             platform::kIdCancel);
         EXPECT_FALSE(RunScalesDialog());
@@ -198,10 +222,19 @@ TEST_F(ScalesDialog, ANumberTypedAndLeftForOkIsTheScale) {
     EXPECT_EQ(GetScaleList().GetCurrentRatio(), 1.0f / 250.0f);
 
     float ratio = 0.0f;
-    EXPECT_TRUE(ScaleRatioFromText(" 2,5 ", &ratio));
+    EXPECT_TRUE(ScaleRatioFromText(" 2.5 ", &ratio));
     EXPECT_EQ(ratio, 1.0f / 2.5f);
     EXPECT_TRUE(ScaleRatioFromText("1e3", &ratio));
     EXPECT_EQ(ratio, 1.0f / 1000.0f);
+    EXPECT_TRUE(ScaleRatioFromText("2*25", &ratio));
+    EXPECT_EQ(ratio, 1.0f / 50.0f);
+    // the comma is a decimal separator where the user's locale has it, and only there
+    EXPECT_FALSE(ScaleRatioFromText("2,5", &ratio));
+    {
+        const UserLocaleScope comma(",");
+        EXPECT_TRUE(ScaleRatioFromText(" 2,5 ", &ratio));
+        EXPECT_EQ(ratio, 1.0f / 2.5f);
+    }
 }
 
 } // namespace

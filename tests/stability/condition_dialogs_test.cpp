@@ -255,7 +255,7 @@ TEST_F(ConditionDialogs, ARefusedEntryIsNamedAndKeptToBeMended) {
         {kWaveform, kHeight, kLength, "high", "Wave Height is not a number.", "3", false, "3 m"},
         {kWaveform, kHeight, kLength, "-2", "Wave Height must be between 0 and 1000000 m.", "2",
          true, "2 m"},
-        {kWaveform, kLength, kPhase, "4 x", "Wave Length is not a number.", "50", false, "50 m"},
+        {kWaveform, kLength, kPhase, "4 x", "Wave Length: 'x' is not a unit of length.", "50", false, "50 m"},
         {kWaveform, kPhase, kHeight, "1.7", "Phase offset must be between 0 and 1.", "0.5",
          false, "0.50"},
         {kWaveform, kPhase, kHeight, "half", "Phase offset is not a number.", "0.25", true,

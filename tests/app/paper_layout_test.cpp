@@ -1,0 +1,255 @@
+// The layout of the hull views on paper, in the program started on the sample hulls with the
+// grid labels on, printed through the preview into PDFs (titles off, 12.7 mm margins) and read
+// back by poppler: every view at a scale too big for a page tiles over as many pages as it
+// needs, the perspective too; every label is printed whole on some page, none cut at a page's
+// edge or left out, on every paper; no two labels of a page overprint; the scale holds on
+// every paper.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "design/design_grid.h"
+#include "design/design_state.h"
+#include "document/ondrel_app.h"
+#include "framework/preview_view.h"
+#include "platform/printing.h"
+#include "platform/settings.h"
+#include "printing/printer_settings.h"
+#include "tests/app/printed_view.h"
+#include "tests/app/program_session.h"
+#include "tests/printing/untitled_pages.h"
+#include "tests/support/pdf_pages.h"
+#include "views/hull_view.h"
+
+namespace {
+
+constexpr int kDpi = 150;
+constexpr double kMarginMm = 12.7;
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+struct TPaper {
+    const char* name;
+    int code; // the page set-up's paper
+    int widthTwips, heightTwips; // portrait
+    bool landscape;
+    double WidthMm() const { return (landscape ? heightTwips : widthTwips) / 1440.0 * 25.4; }
+    double HeightMm() const { return (landscape ? widthTwips : heightTwips) / 1440.0 * 25.4; }
+};
+const TPaper kA4Portrait{"A4 portrait", 9, 11906, 16838, false};
+const TPaper kLetterLandscape{"Letter landscape", 1, 12240, 15840, true};
+
+void UsePaper(const TPaper& paper) {
+    TPrinterSettings& settings = PrinterSettings();
+    settings.stored = 1;
+    settings.pageRect = paper.landscape ? platform::Rect{0, 0, paper.heightTwips, paper.widthTwips}
+                                        : platform::Rect{0, 0, paper.widthTwips, paper.heightTwips};
+    settings.margins = {720, 720, 720, 720};
+    platform::PageDescription page;
+    page.paper = paper.code;
+    page.orientation = paper.landscape ? 2 : 1;
+    platform::SetPageDescription(page);
+}
+
+bool Ink(const platform::PixelImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+           (image.At(x, y) & 0xffffff) != 0xffffff;
+}
+
+// The word's glyphs are all on the page: ink near both ends of its box and over much of its
+// height, where a text cut at the edge of a page's body has none beyond the edge.
+bool Whole(const platform::PixelImage& image, const testsupport::PdfWord& w) {
+    const double s = kDpi / 72.0;
+    const int left = static_cast<int>(std::floor(w.xMin * s));
+    const int right = static_cast<int>(std::ceil(w.xMax * s));
+    const int top = static_cast<int>(std::floor(w.yMin * s));
+    const int bottom = static_cast<int>(std::ceil(w.yMax * s));
+    const int end = std::max(2, (right - left) / 6);
+    bool first = false;
+    bool last = false;
+    int inkTop = bottom;
+    int inkBottom = top;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (Ink(image, x, y)) {
+                first = first || x <= left + end;
+                last = last || x >= right - end;
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    return first && last && inkBottom - inkTop >= 0.4 * (bottom - top);
+}
+
+bool Meet(const testsupport::PdfWord& a, const testsupport::PdfWord& b) {
+    constexpr double kSlack = 0.3; // points: the font's box against the drawing's cell
+    return a.xMin + kSlack < b.xMax && b.xMin + kSlack < a.xMax && a.yMin + kSlack < b.yMax &&
+           b.yMin + kSlack < a.yMax;
+}
+
+struct TPrinted {
+    int pages = 0;
+    int previewed = 0;
+    std::vector<testsupport::PdfWord> words;
+    std::vector<platform::PixelImage> images;
+    std::set<std::string> stations; // the names the view labels
+};
+
+class PaperLayout : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::DeleteSettingsKey("");
+        saved = platform::CurrentPageDescription();
+    }
+    void TearDown() override {
+        platform::SetPageDescription(saved);
+        for (const std::string& path : files) {
+            std::filesystem::remove(path);
+        }
+    }
+    // The hull (a file of samples/) printed in the view at the scale on the paper, without
+    // titles, the grid labels on; the mapped sections calculated first, so cb and cf show.
+    TPrinted Print(const std::string& hull, int viewCommand, const std::string& scale,
+                   const TPaper& paper, bool perspectiveWireFrame = false) {
+        const std::string sample = testing::TempDir() + "paper_layout_" + hull;
+        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/" + hull, sample,
+                                   std::filesystem::copy_options::overwrite_existing);
+        files.push_back(sample);
+        const std::string path = testing::TempDir() + "paper_layout.pdf";
+        std::filesystem::remove(path);
+        files.push_back(path);
+        TPrinted printed;
+        RunProgramSession({sample}, [&] {
+            ASSERT_NE(FindHullView(), nullptr);
+            const TUntitledPages untitled;
+            UsePaper(paper);
+            DisplaySwitches().ShowGridLabels = 1;
+            if (perspectiveWireFrame) {
+                DisplaySwitches().HiddenSurfaceElimination = 0;
+            }
+            for (int i = 1; i <= StationCount(); ++i) {
+                printed.stations.insert(GetStationName(i));
+            }
+            SendFrameCommand(viewCommand);
+            QueueScaleAnswer(scale);
+            SendFrameCommand(kCommandPrintPreview);
+            TPreviewView* preview = CurrentPreview();
+            ASSERT_NE(preview, nullptr);
+            printed.previewed = preview->Host().PageCount();
+            QueuePrintToFile(path);
+            ASSERT_TRUE(platform::ClickControl(preview->Host().Bar(), kPreviewPrint));
+            platform::ProcessWindowEvents();
+        });
+        testsupport::PdfInfo info;
+        EXPECT_TRUE(testsupport::ReadPdfInfo(path, &info));
+        EXPECT_NEAR(info.width, paper.WidthMm() * kPointsPerMm, 1.0);
+        printed.pages = info.pages;
+        printed.words = testsupport::PdfWords(path);
+        for (int page = 1; page <= info.pages; ++page) {
+            platform::PixelImage image;
+            EXPECT_TRUE(testsupport::RenderPdfPage(path, page, kDpi, &image));
+            printed.images.push_back(image);
+        }
+        return printed;
+    }
+
+    platform::PageDescription saved;
+    std::vector<std::string> files;
+};
+
+// Every word lies inside the margins and is whole; each of the labels is printed whole on
+// some page; on no page do two words overprint.
+void ExpectLaidOut(const TPrinted& printed, const TPaper& paper,
+                   const std::vector<std::string>& labels) {
+    ASSERT_EQ(printed.images.size(), static_cast<std::size_t>(printed.pages));
+    EXPECT_EQ(printed.previewed, printed.pages) << "the preview shows the printed pages";
+    const double margin = kMarginMm * kPointsPerMm;
+    std::map<std::string, int> whole;
+    for (const testsupport::PdfWord& w : printed.words) {
+        SCOPED_TRACE(w.text + " on page " + std::to_string(w.page));
+        EXPECT_GE(w.xMin, margin - 0.5);
+        EXPECT_LE(w.xMax, paper.WidthMm() * kPointsPerMm - margin + 0.5);
+        EXPECT_GE(w.yMin, margin - 0.5);
+        EXPECT_LE(w.yMax, paper.HeightMm() * kPointsPerMm - margin + 0.5);
+        const bool isWhole = Whole(printed.images[w.page - 1], w);
+        EXPECT_TRUE(isWhole) << "cut at " << w.xMin / kPointsPerMm << ", " << w.yMin / kPointsPerMm
+                             << " mm";
+        whole[w.text] += isWhole ? 1 : 0;
+    }
+    for (const std::string& label : labels) {
+        EXPECT_GE(whole[label], 1) << label << " is printed whole on no page";
+    }
+    for (std::size_t i = 0; i < printed.words.size(); ++i) {
+        for (std::size_t j = i + 1; j < printed.words.size(); ++j) {
+            const testsupport::PdfWord& a = printed.words[i];
+            const testsupport::PdfWord& b = printed.words[j];
+            EXPECT_FALSE(a.page == b.page && Meet(a, b))
+                << "'" << a.text << "' and '" << b.text << "' overprint on page " << a.page;
+        }
+    }
+}
+
+std::vector<std::string> ProfileLabels(const TPrinted& printed) {
+    std::vector<std::string> labels = {"AP", "FP", "MS", "Baseline", "DWL", "zero", "pt.",
+                                       "Remote", "location", "cg"};
+    labels.insert(labels.end(), printed.stations.begin(), printed.stations.end());
+    return labels;
+}
+
+TEST_F(PaperLayout, ThePerspectiveAtOneToHundredTilesWithEveryLabelWhole) {
+    const TPrinted printed =
+        Print("wigley.tld", kCommandMenuPerspective, "1:100", kA4Portrait, true);
+    // the hull 1 m long at 1:100 is wider than a body 184.6 mm wide, seen from any side but
+    // an end
+    EXPECT_GE(printed.pages, 2);
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectLaidOut(printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg"}));
+}
+
+TEST_F(PaperLayout, EveryLabelIsPrintedWholeOnSomePageAndNoneOverAnother) {
+    struct Case {
+        const char* name;
+        const char* hull;
+        const char* scale;
+        TPaper paper;
+    };
+    const Case cases[] = {
+        {"sample at 1:200 on Letter landscape", "wigley.tld", "200", kLetterLandscape},
+        {"sample at 1:100 on Letter landscape", "wigley.tld", "1:100", kLetterLandscape},
+        {"sample at 1:50 on A4 portrait", "wigley.tld", "1:50", kA4Portrait},
+        {"transom hull at 1:500 on A4 portrait", "wigley_transom.tld", "500", kA4Portrait},
+        {"hard-chine hull at 1:200 on A4 portrait", "hard_chine.tld", "200", kA4Portrait},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPrinted printed = Print(c.hull, kCommandMenuProfile, c.scale, c.paper);
+        ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(printed, c.paper, ProfileLabels(printed)));
+    }
+}
+
+TEST_F(PaperLayout, ThePlanAndTheBodyPlanPrintTheirLabelsApart) {
+    struct Case {
+        const char* name;
+        int command;
+        const char* scale;
+    };
+    const Case cases[] = {
+        {"plan at 1:500", kCommandMenuPlan, "500"},
+        {"plan at 1:200", kCommandMenuPlan, "200"},
+        {"body plan at 1:50", kCommandMenuBodyPlan, "1:50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPrinted printed = Print("wigley.tld", c.command, c.scale, kA4Portrait);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectLaidOut(printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg"}));
+    }
+}
+
+} // namespace
