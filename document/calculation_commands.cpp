@@ -192,25 +192,31 @@ void TOndrelDocument::CalculateSeakeepingCommand() {
         engine.GetNumWaves(&waves);
         for (int i = 0; i < waves; ++i) {
             double omegaE = 0.0;
-            if (engine.GetEncounterFrequency(i, &omegaE) == 0) {
+            double omega0 = 0.0;
+            if (engine.GetEncounterFrequency(i, &omegaE) == 0 ||
+                engine.GetWaveFrequency(i, &omega0) == 0) {
                 TraceEngineStatus();
                 continue;
             }
+            // A wave without a response (riding with the ship, a roll that could not be
+            // computed) is kept as such, so that no other wave's response stands in for it.
             const int dofs[] = {kHeave, kRoll, kPitch};
             for (int k = 0; k < 3; ++k) {
                 double amplitude = 0.0;
                 double phase = 0.0;
                 if (engine.GetMotionRAO(dofs[k], i, &amplitude, &phase) != 0) {
-                    tables[k]->Append(omegaE, amplitude, phase);
+                    tables[k]->Append(omegaE, amplitude, phase, omega0);
                 } else {
-                    TraceEngineStatus(); // a roll that could not be computed stays out
+                    TraceEngineStatus();
+                    tables[k]->AppendUnanswered(omegaE, omega0);
                 }
             }
             double resistance = 0.0;
             if (engine.GetAddedResistanceRAO(i, &resistance) != 0) {
-                environment.addedResistanceRao.Append(omegaE, resistance, 0.0);
+                environment.addedResistanceRao.Append(omegaE, resistance, 0.0, omega0);
             } else {
                 TraceEngineStatus();
+                environment.addedResistanceRao.AppendUnanswered(omegaE, omega0);
             }
         }
         std::string report;

@@ -1,6 +1,7 @@
 #include "document/environment_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/environment_data.h"
@@ -301,12 +302,11 @@ void TEnvironmentDialog::RaiseCalmWind() {
 void TEnvironmentDialog::RefreshSpectrumTexts() {
     const int type = spectrum.spectrumType;
     if (type == kSpectrumBretschneider1 || type == kEnginePiersonMoskowitz) {
-        double h = 0.0, tpEst = 0.0, t1 = 0.0, tz = 0.0, epsilon = 0.0;
-        spectrum.ComputeSpectralStatistics(&h, &tpEst, &t1, &tz, &epsilon);
+        // the height and modal period of the density's own moments (4 sqrt(m0), 1.296 T1)
         if (type == kEnginePiersonMoskowitz) {
-            spectrum.significantHeight = h;
+            spectrum.significantHeight = 4.0 * std::sqrt(spectrum.SpectralMoment(0));
         }
-        spectrum.modalPeriod = tpEst;
+        spectrum.modalPeriod = 1.296 * spectrum.GetMeanPeriod();
     }
     spectrum.UpdatePeakEnhancement(); // DNV's factor of the current sea, for Tave and Tz
     heightText = LengthText(spectrum.significantHeight);

@@ -20,6 +20,13 @@ void HeaveAndPitch(const TWaveResult& result, Complex* x3, Complex* x5) {
     *x5 = ComplexFromPolar(result.motions[4].re, result.motions[4].im);
 }
 
+// The share of a mean wave force that acts along the ship, -cos(mu): 1 in head seas, 0 in
+// beam seas, -1 in following seas. With it the force of a wave the ship overtakes (negative
+// omegaE) resists, and a wave that overtakes the ship pushes it on.
+double LongitudinalShare(double heading) {
+    return -std::cos(heading);
+}
+
 int Finish(TWaveResult& result, double resistance, int failure) {
     result.addedResistance = resistance;
     return std::isfinite(resistance) ? kEomOk : failure;
@@ -54,7 +61,8 @@ int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
         sum += StripWeight(i, range) * (damping + u * AddedMassSlope(hull, i, 1)) *
                (vr * vr + vi * vi);
     }
-    return Finish(result, sum * dx * kEnginePi / (w.lambda * omegaE), failure);
+    return Finish(result, LongitudinalShare(w.heading) * sum * dx * kEnginePi / (w.lambda * omegaE),
+                  failure);
 }
 
 } // namespace
@@ -143,6 +151,7 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
     // Only the work of the exciting force in quadrature with the motion radiates energy.
     const Complex work = ComplexAdd(ComplexMul(x3, e3), ComplexMul(x5, e5));
     const double resistance =
-        -0.5 * k * work.im + (k * zeta * zeta * dx * omega * omega / (2.0 * omegaE)) * sd;
+        LongitudinalShare(w.heading) *
+        (-0.5 * k * work.im + (k * zeta * zeta * dx * omega * omega / (2.0 * omegaE)) * sd);
     return Finish(result, resistance, kEomStfFailed);
 }

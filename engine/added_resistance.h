@@ -4,7 +4,9 @@
 // amplitude) and returns 32, or its own failure status (33 Salvesen, 30 Gerritsma and
 // Beukelman I, 31 Gerritsma and Beukelman II) when the resistance is not a finite number.
 // Sums run over the wet sections with trapezoidal weights; a section of zero half-breadth
-// contributes nothing.
+// contributes nothing. The wave's phase along the hull and the longitudinal share -cos(mu) of
+// the mean force follow the heading: positive in head seas, 0 in beam seas at rest, negative
+// (a push) for a wave overtaking the ship, positive again for one the ship overtakes.
 #pragma once
 
 #include "engine/hull_record.h"

@@ -175,8 +175,8 @@ public:
     int GetCentreOfFlotationFromFirstSection(double* x, double* y, double* z);
 
     // Per-wave results (wave i; section s of the working hull; a and b degrees of freedom) ---
-    // A wave whose results cannot be read gives its own status (197 no positive encounter
-    // frequency; the failing status of its equations of motion) and leaves the outputs as
+    // A wave whose results cannot be read gives its own status (197 encounter frequency
+    // zero; the failing status of its equations of motion) and leaves the outputs as
     // they were, as bad indices do; so does a value that is not finite (155: a wave without
     // amplitude or slope, whose per-unit values divide by zero).
     // Added resistance (N), a negative value reported as 0; one that is not a number fails

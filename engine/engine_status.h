@@ -21,7 +21,7 @@ inline constexpr int kEomIntegrationFailed = 34;     // added mass and damping i
 inline constexpr int kEomUnknownResistance = 35;     // unknown added resistance version
 inline constexpr int kEomUnknownIntegration = 36;    // unknown integration version
 inline constexpr int kEomSolveFailed = 37;           // vertical-plane equations not solved
-inline constexpr int kEomNoEncounterFrequency = 197; // wave without positive encounter frequency
+inline constexpr int kEomNoEncounterFrequency = 197; // wave riding with the ship (omega_e = 0)
 
 // OD_HCOEF: sectional hydrodynamic coefficients.
 inline constexpr int kHcoefMappingError = 43;       // error evaluating the conformal mapping

@@ -84,9 +84,10 @@ public:
     void ClearAuxPoints();
 
     // Response spectra over omegaMin..omegaMax from the heave, roll, pitch and added-resistance
-    // tables and the spectrum in use: fills curves 1..20 of TSpectrumCurve and the integrated
-    // values, writes the spectra and integrated-values texts, and returns the per-frequency RAO
-    // report in *report. extraColumns 1 adds three column titles to the spectra text.
+    // tables (read at each point's wave frequency) and the spectrum in use: fills curves 1..20
+    // of TSpectrumCurve, the integrated values and m0WithoutResponse, writes the spectra and
+    // integrated-values texts, and returns the per-frequency RAO report in *report.
+    // extraColumns 1 adds three column titles to the spectra text.
     void ComputeResponseSpectra(std::string* report, int extraColumns);
     // MSI band value of every encounter frequency of the last run (kCurveMsiBand); returns
     // the band report in *report.
@@ -107,6 +108,10 @@ public:
     double AbsVerticalAccelerationSpectrumAt(double x) const;
     double RelVerticalAccelerationSpectrumAt(double x) const;
     double MsiBandValueAt(double x) const;
+    // Curve kCurveWaveSpectrum .. kCurveRelVerticalAcceleration as a density per rad/s of wave
+    // frequency (the response spectra times d omega_e / d omega_0, the wave spectra S_0) at the
+    // wave frequency x: linear over the points, extrapolated beyond the ends; 0 with no points.
+    double DensityInWaveFrequency(int curve, double x) const;
 
     TWaveSpectrum spectrum;                      // the spectrum in use
     TWaveSpectrum documentSpectrum;              // kept for the document
@@ -133,5 +138,8 @@ public:
     bool auxPointsSet = false;
     double spareValues[3] = {0.0, 0.0, 0.0};
     double integratedValues[kIntegratedValueCount] = {};
+    // The part of the wave spectrum's m0 (kM0Wave) over wave frequencies without a heave and
+    // pitch response, left out of every response, m^2.
+    double m0WithoutResponse = 0.0;
     std::vector<double> curves[kSpectrumCurveCount];
 };

@@ -248,8 +248,9 @@ int CalcEquationsOfMotion(const TUserOptions& options, const TShipParameters& sh
         return MarkUnavailable(result, kEomUnknownIntegration);
     }
     const double omegaE = environment.waves[waveIndex].circularEncounterFrequency;
-    if (!(omegaE > 0.0)) {
-        // Strip theory has no solution here: the U / omegaE terms are undefined.
+    if (omegaE == 0.0 || !std::isfinite(omegaE)) {
+        // A wave riding with the ship: the U / omegaE terms are undefined. A wave the ship
+        // overtakes (omegaE < 0) is solved like any other, with the signed omegaE.
         result.motions[kHeave - 1] = Complex{};
         result.motions[kPitch - 1] = Complex{};
         result.eomValues = {};

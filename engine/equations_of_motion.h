@@ -16,9 +16,11 @@
 // The whole module for wave waveIndex. 32; 36 transom option other than 6 and 7; 34 matrices
 // or forces not finite; 37 motions not finite; the added resistance's failure (33 Salvesen,
 // 30 Gerritsma and Beukelman I, 31 Gerritsma and Beukelman II; 35 an unknown version).
-// Every failure marks the result unavailable with its status. A wave whose encounter
-// frequency is zero or negative cannot be solved: its result is cleared, its motions and
-// added resistance set to 0, it is marked unavailable with 197, and the answer is 32.
+// Every failure marks the result unavailable with its status. A wave the ship overtakes
+// (negative encounter frequency) is solved with the signed omegaE, its sectional coefficients
+// being those of |omegaE|. A wave whose encounter frequency is zero cannot be solved: its
+// result is cleared, its motions and added resistance set to 0, it is marked unavailable with
+// 197, and the answer is 32.
 int CalcEquationsOfMotion(const TUserOptions& options, const TShipParameters& ship,
                           const THullRecord& hull, const TWaveEnvironment& environment,
                           int waveIndex, TWaveResult& result);

@@ -653,7 +653,8 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     const double omegaE2 = omegaE * omegaE;
     const double ratioSquared = omegaE2 * omegaE2 * r * kPiSquared / (density * kGSquared);
     const double kq = 2.0 * nu * nu * z * r / density;
-    const double damping = SectionalDamping(ratioSquared, omegaE, density);
+    // The section oscillates at |omegaE|; a wave the ship overtakes only reverses the phase.
+    const double damping = SectionalDamping(ratioSquared, std::fabs(omegaE), density);
     const double restoring = density * kEngineGravity * 2.0 * b; // whole waterline breadth
     if (!AllFinite({addedMass, kp, ratioSquared, kq, damping, restoring})) {
         return kHcoefGeneralFailure;
@@ -685,7 +686,7 @@ int CalcSectionalCoefficients(THullRecord& hull, double heading, double encounte
                               double density, THcoefContourCache* cache) {
     (void)encounterNu;
     const int count = std::min(hull.sectionCount, static_cast<int>(hull.coefficients.size()));
-    const int unavailable = omegaE <= 0.0 ? 1 : 0;
+    const int unavailable = omegaE == 0.0 || !std::isfinite(omegaE) ? 1 : 0;
     for (int i = 0; i < count; ++i) {
         TSectionCoefficients& c = hull.coefficients[i];
         c.reals[kCoefHeaveAddedMass] = 0.0;
@@ -710,8 +711,8 @@ int CalcSectionalCoefficients(THullRecord& hull, double heading, double encounte
             data, i, section, hull.maps[i], section.lever, hull.coefficients[i], k, nu, omega,
             omegaE, heading, waveAmplitude, waveForceVersion, density, kHcoefContourPoints,
             kHcoefIntegrationPoints, kHcoefMultipoleTerms);
-        // Without a positive encounter frequency the sections are unavailable anyway: a value
-        // that is not finite there leaves the section cleared instead of failing the run.
+        // Without an encounter frequency the sections are unavailable anyway: a value that is
+        // not finite there leaves the section cleared instead of failing the run.
         if (status == kHcoefGeneralFailure && unavailable) {
             continue;
         }

@@ -17,8 +17,8 @@ inline constexpr int kHcoefContourPoints = 20;     // collocation points on the 
 inline constexpr int kHcoefIntegrationPoints = 41; // pressure samples over 0..pi/2
 inline constexpr int kHcoefMultipoleTerms = 15;    // multipoles of orders 1..15
 
-// The damping stored when the encounter frequency is not positive (such a section is also
-// marked unavailable: see TSectionCoefficients).
+// The damping stored when the encounter frequency is zero (such a section is also marked
+// unavailable: see TSectionCoefficients).
 inline constexpr double kHcoefNoDamping = -999.99;
 
 struct THcoefCacheData; // defined in hydro_coefficients.cpp
@@ -42,9 +42,11 @@ private:
 };
 
 // All sections for one wave. Every section's added mass, damping and K_p are zeroed and its
-// unavailable mark set when omegaE <= 0 (cleared otherwise); then each section of the wet
+// unavailable mark set when omegaE is 0 (cleared otherwise); then each section of the wet
 // range whose area, half-breadth and draft all exceed kCoefficientSectionFraction of the
-// largest ones (SectionExceeds) is computed. heading in rad,
+// largest ones (SectionExceeds) is computed. A negative omegaE (a wave the ship overtakes)
+// gives the added mass and damping of |omegaE| and the diffraction force of the signed
+// omegaE. heading in rad,
 // omega and omegaE in rad/s, waveAmplitude in m, waveForceVersion 1..3 (only 3 changes what
 // is stored here), density in kg/m^3; encounterNu (omegaE^2/g) is not read. Returns 48 or the
 // first failing section's status; later sections keep their zeroed values. cache, when given,

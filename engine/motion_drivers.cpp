@@ -264,7 +264,8 @@ int RunNonLinearDriver(TUserOptions& options, TShipParameters& ship, THullRecord
             for (TSectionCoefficients& accumulator : accumulators) {
                 ClearSectionCoefficients(accumulator);
             }
-            const double period = 1.0 / wave.encounterFrequency;
+            // An overtaken wave passes the sections at |f_e| as well.
+            const double period = 1.0 / std::fabs(wave.encounterFrequency);
             const double dt = period / (positions - 1);
             if (period > 0.0) {
                 double t = 0.0;

@@ -220,12 +220,16 @@ double InterpolateCurve(double x, const std::vector<double>& y, const std::vecto
 // turning point itself, where d omega_e / d omega_0 = 0 and S_e is infinite, the integrand
 // stays finite; a trapezoid over omega_e there would not converge as the step shrinks. A grid
 // point exactly at the turning point has no finite S_e: it enters the integrals (and halves
-// the step) but not the curves and texts. The RAO tables are read on the branch of the point, so no
-// response is taken from the other side of the turning point.
+// the step) but not the curves and texts. The RAO tables are read at the point's wave
+// frequency, between the waves on either side of it, so no response is taken from another
+// frequency or from the other side of the turning point. A point without a heave and pitch
+// response (beyond the waves, or next to a wave riding with the ship) adds nothing to the
+// responses; its share of the sea's m0 is kept in m0WithoutResponse.
 void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColumns) {
     for (double& value : integratedValues) {
         value = 0.0;
     }
+    m0WithoutResponse = 0.0;
     for (int c = 0; c < kCurveMsiBand; ++c) {
         curves[c].clear();
     }
@@ -249,19 +253,24 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
     double omega0 = omegaMin;
     double h = (omegaMax - omegaMin) / 150.0;
     TPoint prev; // frequency 0 with zero ordinates
-    double prevS0 = 0.0, prevSe = 0.0;
+    double prevS0 = 0.0, prevSe = 0.0, prevUnanswered = 0.0;
     while (omega0 <= omegaMax + h) {
         const double slope = EncounterSlope(omega0, mu, u);
         const bool turning = slope == 0.0; // S_e infinite: integrated, not tabulated
         const double omegaE = EncounterFrequency(omega0, mu, u);
         const double s0 = spectrum.SpectralDensity(omega0);
         const double se = turning ? 0.0 : EncounterSpectrum(omega0, s0, mu, u);
-        const bool rising = !(EncounterMappingActive(mu, u) && slope < 0.0);
 
-        const Complex heave = heaveRao.InterpolateOnBranch(omegaE, rising);
-        const Complex roll = rollRao.InterpolateOnBranch(omegaE, rising);
-        const Complex pitch = pitchRao.InterpolateOnBranch(omegaE, rising);
-        const Complex resistance = addedResistanceRao.InterpolateOnBranch(omegaE, rising);
+        Complex heave, roll, pitch, resistance;
+        const bool answered = heaveRao.InterpolateAtWaveFrequency(omega0, &heave) &&
+                              pitchRao.InterpolateAtWaveFrequency(omega0, &pitch);
+        if (!answered) {
+            heave = pitch = Complex{};
+        } else {
+            rollRao.InterpolateAtWaveFrequency(omega0, &roll); // (0, 0) without roll
+            addedResistanceRao.InterpolateAtWaveFrequency(omega0, &resistance);
+        }
+        const double unanswered = answered ? 0.0 : s0;
         const Complex zAbs = AbsoluteVerticalMotion(heave, roll, pitch, dx, dy, dz, omega0);
         const Complex zRel = RelativeVerticalMotion(heave, roll, pitch, dx, dy, dz, omega0, mu);
 
@@ -290,6 +299,8 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
         for (int v = 0; v < kIntegratedValueCount; ++v) {
             integratedValues[v] += (point.integrand[v] + prev.integrand[v]) * width / 2.0;
         }
+        m0WithoutResponse += (unanswered + prevUnanswered) * width / 2.0;
+        prevUnanswered = unanswered;
 
         if (turning || std::fabs(s0 - prevS0) > 0.15 || std::fabs(se - prevSe) > 0.15) {
             if (h > 0.005) {
@@ -363,6 +374,25 @@ void TEnvironmentData::ComputeMsiBands(std::string* report) {
 
 double TEnvironmentData::WaveSpectrumAtWaveFrequency(double x) const {
     return InterpolateCurve(x, curves[kCurveWaveSpectrum], curves[kCurveWaveFrequency]);
+}
+
+double TEnvironmentData::DensityInWaveFrequency(int curve, double x) const {
+    const std::vector<double>& w0 = curves[kCurveWaveFrequency];
+    const std::vector<double>& s0 = curves[kCurveWaveSpectrum];
+    if (curve == kCurveWaveSpectrum || curve == kCurveEncounterSpectrum) {
+        return InterpolateCurve(x, s0, w0);
+    }
+    if (curve < kCurveWaveSpectrum || curve >= kCurveMsiBand) {
+        return 0.0;
+    }
+    const std::vector<double>& se = curves[kCurveEncounterSpectrum];
+    const std::vector<double>& y = curves[curve];
+    const size_t n = std::min({w0.size(), s0.size(), se.size(), y.size()});
+    std::vector<double> density(n, 0.0);
+    for (size_t k = 0; k < n; ++k) {
+        density[k] = se[k] == 0.0 ? 0.0 : y[k] * s0[k] / se[k];
+    }
+    return InterpolateCurve(x, density, w0);
 }
 
 #define CORVALIND_CURVE_ACCESSOR(name, curve)                                                      \

@@ -9,8 +9,8 @@
 struct TSectionCoefficients {
     std::array<Complex, 6> complexes{}; // rectangular; index 2 Froude-Krylov, 3 diffraction
     std::array<double, 21> reals{};     // reals numbered 1..21 live at index number - 1
-    // 1: the encounter frequency of the wave is zero or negative, so these values are not
-    // coefficients (the damping holds -999.99) and must not be summed or solved with.
+    // 1: the encounter frequency of the wave is zero, so these values are not coefficients
+    // (the damping holds -999.99) and must not be summed or solved with.
     int unavailable = 0;
 };
 

@@ -286,7 +286,7 @@ int CalcWaveLoads(const TWaveEnvironment& environment, THullRecord& hull,
         return result.unavailableStatus;
     }
     const double omegaE = environment.waves[At(k)].circularEncounterFrequency;
-    if (!(omegaE > 0.0) || !std::isfinite(omegaE)) {
+    if (omegaE == 0.0 || !std::isfinite(omegaE)) {
         return kEomNoEncounterFrequency; // the speed terms divide by omega_e
     }
 

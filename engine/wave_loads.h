@@ -60,7 +60,7 @@ TLoadsState& LoadsState();
 // for the degrees of freedom 1..6; heave (third) asks for the shear force, pitch (fifth) for
 // the bending moment (entries not asked for are 0). Copies the Froude-Krylov and diffraction
 // forces into the hull's strip sections (values 1 and 4). 78; the result's own status when its
-// wave has no motions; 197 when the wave's encounter frequency is not positive; 199 when a
+// wave has no motions; 197 when the wave's encounter frequency is zero; 199 when a
 // load is not finite. On a failure every section's loads are 0.
 int CalcWaveLoads(const TWaveEnvironment& environment, THullRecord& hull,
                   const TShipParameters& ship, const TWaveResult& result, const int dofFlags[6],

@@ -44,12 +44,13 @@ double PeakedShapeMoment(double x, double gamma, int n) {
            std::pow(gamma, std::exp(-r * r / (2.0 * sigma * sigma)));
 }
 
-// Simpson's rule over [a, b] in an even number of steps.
-double Simpson(double a, double b, int steps, double gamma, int n) {
+// Simpson's rule over [a, b] in an even number of steps of f.
+template <class F>
+double SimpsonOf(const F& f, double a, double b, int steps) {
     const double h = (b - a) / steps;
-    double sum = PeakedShapeMoment(a, gamma, n) + PeakedShapeMoment(b, gamma, n);
+    double sum = f(a) + f(b);
     for (int i = 1; i < steps; ++i) {
-        sum += (i % 2 == 1 ? 4.0 : 2.0) * PeakedShapeMoment(a + i * h, gamma, n);
+        sum += (i % 2 == 1 ? 4.0 : 2.0) * f(a + i * h);
     }
     return sum * h / 3.0;
 }
@@ -60,7 +61,8 @@ double PeakedMoment(double gamma, int n) {
     constexpr double kLow = 0.2; // below it the shape is 0 in double precision
     constexpr double kMid = 3.0;
     constexpr double kHigh = 60.0;
-    return Simpson(kLow, kMid, 5600, gamma, n) + Simpson(kMid, kHigh, 5700, gamma, n) +
+    const auto f = [gamma, n](double x) { return PeakedShapeMoment(x, gamma, n); };
+    return SimpsonOf(f, kLow, kMid, 5600) + SimpsonOf(f, kMid, kHigh, 5700) +
            std::pow(kHigh, n - 4) / (4 - n);
 }
 
@@ -146,46 +148,114 @@ double TWaveSpectrum::DensityPeakEnhancement() const {
     return spectrumType == kSpectrumJonswap ? kJonswapPeakEnhancement : peakEnhancement;
 }
 
-double TWaveSpectrum::GetMeanPeriod() const {
-    if (spectrumType == kSpectrumJonswap || spectrumType == kSpectrumDnv) {
-        return modalPeriod * MeanPeriodRatio(DensityPeakEnhancement());
+double TWaveSpectrum::ShapeFrequency() const {
+    double b = 0.0; // of A omega^-5 exp(-B omega^-4)
+    switch (spectrumType) {
+    case kSpectrumIttc:
+    case kSpectrumJonswap:
+        b = 1949.0 / std::pow(modalPeriod, 4.0);
+        break;
+    case kSpectrumBretschneider1:
+        b = 3.11 / (significantHeight * significantHeight);
+        break;
+    case kSpectrumDnv:
+        b = 1.25 * std::pow(kEngineTwoPi / modalPeriod, 4.0);
+        break;
+    case kEnginePiersonMoskowitz:
+        b = 0.74 * std::pow(kSpectrumGravity, 4.0) / std::pow(windSpeed, 4.0);
+        break;
+    default:
+        return 0.0;
     }
-    return modalPeriod / kModalToMeanPeriod;
+    const double omega = std::pow(0.8 * b, 0.25);
+    return std::isfinite(omega) && omega > 0.0 ? omega : 0.0;
 }
 
+double TWaveSpectrum::SpectralMoment(int n) const {
+    const double peak = ShapeFrequency();
+    if (!(peak > 0.0) || n < 0 || n > 3) {
+        return 0.0;
+    }
+    // Below 0.2 times the peak the density is 0 in double precision; fine steps across the
+    // peak, coarse ones in the tail, and the omega^-5 tail beyond 60 times the peak in closed
+    // form, A omega^(n - 4) / (4 - n) with A read from the density there.
+    const auto f = [this, n](double omega) { return std::pow(omega, n) * SpectralDensity(omega); };
+    const double high = 60.0 * peak;
+    const double tail = SpectralDensity(high) * std::pow(high, n + 1.0) / (4.0 - n);
+    return SimpsonOf(f, 0.2 * peak, 3.0 * peak, 5600) + SimpsonOf(f, 3.0 * peak, high, 5700) +
+           tail;
+}
+
+double TWaveSpectrum::GetMeanPeriod() const {
+    const double m0 = SpectralMoment(0), m1 = SpectralMoment(1);
+    return m0 > 0.0 && m1 > 0.0 ? kEngineTwoPi * m0 / m1 : 0.0;
+}
+
+namespace {
+
+// Sets the modal period of s so that period(s) gives target: the period is proportional to
+// Tp for a spectrum of fixed shape, and DNV's factor follows Tp, so passes repeat until Tp
+// settles (at most passes, or within tolerance s of the target). The types whose density has
+// no Tp (one-parameter Bretschneider, Pierson-Moskowitz) take the Pierson-Moskowitz ratio.
+template <class Period>
+void SetPeriodThroughModal(TWaveSpectrum& s, double target, Period period, int passes,
+                           double tolerance) {
+    for (int pass = 0; pass < passes; ++pass) {
+        s.UpdatePeakEnhancement();
+        const double ratio = period(s) / s.modalPeriod;
+        if (!(ratio > 0.0) || !std::isfinite(ratio)) {
+            return;
+        }
+        s.modalPeriod = target / ratio;
+        s.UpdatePeakEnhancement();
+        if (std::fabs(period(s) - target) <= tolerance) {
+            return;
+        }
+    }
+}
+
+// A spectrum of the Pierson-Moskowitz shape with s's modal period: the ratios of the types
+// whose density does not follow Tp.
+TWaveSpectrum ModalShape(const TWaveSpectrum& s) {
+    TWaveSpectrum shape;
+    shape.modalPeriod = s.modalPeriod;
+    shape.SetSpectrumType(kSpectrumIttc);
+    return shape;
+}
+
+bool DensityFollowsModalPeriod(int type) {
+    return type == kSpectrumIttc || type == kSpectrumJonswap || type == kSpectrumDnv;
+}
+
+} // namespace
+
 void TWaveSpectrum::SetMeanPeriod(double t1) {
-    if (spectrumType != kSpectrumJonswap && spectrumType != kSpectrumDnv) {
+    if (!DensityFollowsModalPeriod(spectrumType)) {
         modalPeriod = kModalToMeanPeriod * t1;
         return;
     }
-    // DNV's factor follows Tp: each pass takes the ratio of the factor the last Tp gave
-    for (int pass = 0; pass < 20; ++pass) {
-        const double ratio = MeanPeriodRatio(DensityPeakEnhancement());
-        if (!(ratio > 0.0)) {
-            return;
-        }
-        const double before = modalPeriod;
-        modalPeriod = t1 / ratio;
-        UpdatePeakEnhancement();
-        if (spectrumType == kSpectrumJonswap || std::fabs(modalPeriod - before) <= 1e-12 * t1) {
-            return;
-        }
-    }
+    SetPeriodThroughModal(
+        *this, t1, [](const TWaveSpectrum& s) { return s.GetMeanPeriod(); }, 20, 1e-12 * t1);
 }
 
 double TWaveSpectrum::GetZeroCrossingPeriod() {
     UpdatePeakEnhancement();
-    return modalPeriod * std::sqrt((peakEnhancement + 5.0) / (peakEnhancement + 11.0));
+    const double m0 = SpectralMoment(0), m2 = SpectralMoment(2);
+    return m0 > 0.0 && m2 > 0.0 ? kEngineTwoPi * std::sqrt(m0 / m2) : 0.0;
 }
 
 void TWaveSpectrum::SetZeroCrossingPeriod(double tz) {
-    // For DNV gamma follows Tp, so each pass uses the gamma left by the previous comparison.
-    for (int pass = 0; pass < 11; ++pass) {
-        modalPeriod = tz / std::sqrt((peakEnhancement + 5.0) / (peakEnhancement + 11.0));
-        if (std::fabs(tz - GetZeroCrossingPeriod()) <= 0.0005) {
-            break;
-        }
+    const auto zeroCrossing = [](const TWaveSpectrum& s) {
+        TWaveSpectrum copy = s;
+        return copy.GetZeroCrossingPeriod();
+    };
+    if (!DensityFollowsModalPeriod(spectrumType)) {
+        TWaveSpectrum shape = ModalShape(*this);
+        SetPeriodThroughModal(shape, tz, zeroCrossing, 11, 0.0005);
+        modalPeriod = shape.modalPeriod;
+        return;
     }
+    SetPeriodThroughModal(*this, tz, zeroCrossing, 11, 0.0005);
 }
 
 double TWaveSpectrum::GetLimitRatio() const {

@@ -46,13 +46,17 @@ public:
     double GetModalPeriod() const { return modalPeriod; } // Tp, s
     void SetModalPeriod(double tp) { modalPeriod = tp; }
     double GetPeakFrequency() const; // 2 pi / Tp, rad/s
-    // The mean period T1 = 2 pi m0 / m1: for JONSWAP and DNV Tp times MeanPeriodRatio of the
-    // factor their density uses (DensityPeakEnhancement), for the others Tp / 1.296. s.
+    // The mean period T1 = 2 pi m0 / m1 of the density (SpectralMoment), s; 0 without energy.
     double GetMeanPeriod() const;
-    // The Tp whose mean period is t1; for DNV gamma is updated with Tp until both settle.
+    // The Tp whose mean period is t1; for DNV gamma is updated with Tp until both settle. The
+    // one-parameter Bretschneider and Pierson-Moskowitz densities have no Tp: 1.296 t1.
     void SetMeanPeriod(double t1);
-    double GetZeroCrossingPeriod();        // Tz = Tp sqrt((g+5)/(g+11)); updates gamma
-    void SetZeroCrossingPeriod(double tz); // iterates Tp, at most 11 passes
+    // The zero-crossing period Tz = 2 pi sqrt(m0 / m2) of the density, s (after
+    // UpdatePeakEnhancement); 0 without energy.
+    double GetZeroCrossingPeriod();
+    // The Tp whose Tz is tz within 0.0005 s, at most 11 passes (DNV's gamma follows Tp); for
+    // the types without Tp the Tp of a Pierson-Moskowitz shape of that Tz.
+    void SetZeroCrossingPeriod(double tz);
 
     // Frequency limit of the current type: the upper limit is the peak frequency divided by
     // the ratio. For a type outside 1..5 the getters give 0 and the setters change nothing.
@@ -67,6 +71,11 @@ public:
     // outside 1..5 and for parameters that give no finite density (such as Tp = 0).
     double SpectralDensity(double omega) const;
 
+    // The spectral moment m_n = integral of omega^n S(omega) over all frequencies (m^2 s^-n)
+    // for n = 0..3, by Simpson's rule around the density's peak and the omega^-5 tail in
+    // closed form; 0 for another n, a type outside 1..5 or a spectrum without a peak.
+    double SpectralMoment(int n) const;
+
     // Trapezoid moments of the density over 0..10 rad/s: significant height h = 4 sqrt(m0) (m), the
     // modal period estimated as 1.296 T1 (s), the mean period T1 (s), the zero-crossing
     // period Tz (s) and the bandwidth epsilon. All five are 0 when the spectrum holds no
@@ -77,6 +86,10 @@ public:
     // The peak enhancement factor the density of the current type uses: 3.3 for JONSWAP, the
     // stored factor otherwise (DNV; 1 after UpdatePeakEnhancement for the others).
     double DensityPeakEnhancement() const;
+
+    // The peak frequency of the density's A omega^-5 exp(-B omega^-4) part, (4 B / 5)^(1/4)
+    // rad/s; 0 for a type outside 1..5 or parameters without one.
+    double ShapeFrequency() const;
 
     // Fields in record order; the initialisers are the defaults.
     double significantHeight = 4.0; // Hs, m

@@ -14,7 +14,12 @@
 
 namespace platform {
 
-// The encoders this system offers, in the list's order, of those present: "Uncompressed
+// The video libraries are loaded at the first call below that needs them. The file name of the
+// first that could not be loaded ("libavcodec.so.59"); empty when all are there.
+std::string MissingMovieLibrary();
+
+// The encoders this system offers, in the list's order, of those present (none while a video
+// library is missing): "Uncompressed
 // frames", "Lossless (FFV1)", "Motion JPEG", "MPEG-4 Part 2".
 std::vector<std::string> MovieEncoderNames();
 // The modal list of the names (no owner); true and *chosen set on OK, false on Cancel.

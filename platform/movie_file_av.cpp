@@ -10,14 +10,148 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace platform {
 
 namespace {
+
+// The video libraries' functions. The libraries are loaded when a movie is first made, not at
+// the program's start: a run that records nothing maps none of them.
+struct AvApi {
+    decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
+    decltype(&::av_frame_free) av_frame_free = nullptr;
+    decltype(&::av_frame_get_buffer) av_frame_get_buffer = nullptr;
+    decltype(&::av_frame_make_writable) av_frame_make_writable = nullptr;
+    decltype(&::av_free) av_free = nullptr;
+    decltype(&::av_freep) av_freep = nullptr;
+    decltype(&::av_log_set_level) av_log_set_level = nullptr;
+    decltype(&::av_malloc) av_malloc = nullptr;
+    decltype(&::av_new_packet) av_new_packet = nullptr;
+    decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
+    decltype(&::av_packet_free) av_packet_free = nullptr;
+    decltype(&::av_packet_rescale_ts) av_packet_rescale_ts = nullptr;
+    decltype(&::av_packet_unref) av_packet_unref = nullptr;
+    decltype(&::av_write_frame) av_write_frame = nullptr;
+    decltype(&::av_write_trailer) av_write_trailer = nullptr;
+    decltype(&::avcodec_alloc_context3) avcodec_alloc_context3 = nullptr;
+    decltype(&::avcodec_find_best_pix_fmt_of_list) avcodec_find_best_pix_fmt_of_list = nullptr;
+    decltype(&::avcodec_find_decoder) avcodec_find_decoder = nullptr;
+    decltype(&::avcodec_find_encoder_by_name) avcodec_find_encoder_by_name = nullptr;
+    decltype(&::avcodec_free_context) avcodec_free_context = nullptr;
+    decltype(&::avcodec_open2) avcodec_open2 = nullptr;
+    decltype(&::avcodec_parameters_alloc) avcodec_parameters_alloc = nullptr;
+    decltype(&::avcodec_parameters_free) avcodec_parameters_free = nullptr;
+    decltype(&::avcodec_parameters_from_context) avcodec_parameters_from_context = nullptr;
+    decltype(&::avcodec_parameters_to_context) avcodec_parameters_to_context = nullptr;
+    decltype(&::avcodec_receive_frame) avcodec_receive_frame = nullptr;
+    decltype(&::avcodec_receive_packet) avcodec_receive_packet = nullptr;
+    decltype(&::avcodec_send_frame) avcodec_send_frame = nullptr;
+    decltype(&::avcodec_send_packet) avcodec_send_packet = nullptr;
+    decltype(&::avformat_alloc_output_context2) avformat_alloc_output_context2 = nullptr;
+    decltype(&::avformat_free_context) avformat_free_context = nullptr;
+    decltype(&::avformat_new_stream) avformat_new_stream = nullptr;
+    decltype(&::avformat_write_header) avformat_write_header = nullptr;
+    decltype(&::avio_alloc_context) avio_alloc_context = nullptr;
+    decltype(&::avio_context_free) avio_context_free = nullptr;
+    decltype(&::avio_flush) avio_flush = nullptr;
+    decltype(&::sws_freeContext) sws_freeContext = nullptr;
+    decltype(&::sws_getContext) sws_getContext = nullptr;
+    decltype(&::sws_scale) sws_scale = nullptr;
+};
+
+// A library by the name the headers were built against ("libavcodec.so.59").
+std::string LibraryName(const char* stem, int major) {
+    return "lib" + std::string(stem) + ".so." + std::to_string(major);
+}
+
+template <class F> bool Bind(void* library, const char* name, F* function) {
+    *function = library != nullptr ? reinterpret_cast<F>(dlsym(library, name)) : nullptr;
+    return *function != nullptr;
+}
+
+struct AvLoad {
+    AvApi api;
+    std::string missing; // the first library that could not be loaded; empty when all were
+};
+
+const AvLoad& LoadAv() {
+    static const AvLoad loaded = [] {
+        AvLoad load;
+        const std::string names[] = {LibraryName("avutil", LIBAVUTIL_VERSION_MAJOR),
+                                      LibraryName("swscale", LIBSWSCALE_VERSION_MAJOR),
+                                      LibraryName("avcodec", LIBAVCODEC_VERSION_MAJOR),
+                                      LibraryName("avformat", LIBAVFORMAT_VERSION_MAJOR)};
+        void* handles[4] = {};
+        for (int k = 0; k < 4; ++k) {
+            handles[k] = dlopen(names[k].c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (handles[k] == nullptr && load.missing.empty()) {
+                load.missing = names[k];
+            }
+        }
+        void* util = handles[0];
+        void* scale = handles[1];
+        void* codec = handles[2];
+        void* format = handles[3];
+        AvApi& api = load.api;
+        bool ok = true;
+        ok = Bind(util, "av_frame_alloc", &api.av_frame_alloc) && ok;
+        ok = Bind(util, "av_frame_free", &api.av_frame_free) && ok;
+        ok = Bind(util, "av_frame_get_buffer", &api.av_frame_get_buffer) && ok;
+        ok = Bind(util, "av_frame_make_writable", &api.av_frame_make_writable) && ok;
+        ok = Bind(util, "av_free", &api.av_free) && ok;
+        ok = Bind(util, "av_freep", &api.av_freep) && ok;
+        ok = Bind(util, "av_log_set_level", &api.av_log_set_level) && ok;
+        ok = Bind(util, "av_malloc", &api.av_malloc) && ok;
+        ok = Bind(codec, "av_new_packet", &api.av_new_packet) && ok;
+        ok = Bind(codec, "av_packet_alloc", &api.av_packet_alloc) && ok;
+        ok = Bind(codec, "av_packet_free", &api.av_packet_free) && ok;
+        ok = Bind(codec, "av_packet_rescale_ts", &api.av_packet_rescale_ts) && ok;
+        ok = Bind(codec, "av_packet_unref", &api.av_packet_unref) && ok;
+        ok = Bind(format, "av_write_frame", &api.av_write_frame) && ok;
+        ok = Bind(format, "av_write_trailer", &api.av_write_trailer) && ok;
+        ok = Bind(codec, "avcodec_alloc_context3", &api.avcodec_alloc_context3) && ok;
+        ok = Bind(codec, "avcodec_find_best_pix_fmt_of_list", &api.avcodec_find_best_pix_fmt_of_list) && ok;
+        ok = Bind(codec, "avcodec_find_decoder", &api.avcodec_find_decoder) && ok;
+        ok = Bind(codec, "avcodec_find_encoder_by_name", &api.avcodec_find_encoder_by_name) && ok;
+        ok = Bind(codec, "avcodec_free_context", &api.avcodec_free_context) && ok;
+        ok = Bind(codec, "avcodec_open2", &api.avcodec_open2) && ok;
+        ok = Bind(codec, "avcodec_parameters_alloc", &api.avcodec_parameters_alloc) && ok;
+        ok = Bind(codec, "avcodec_parameters_free", &api.avcodec_parameters_free) && ok;
+        ok = Bind(codec, "avcodec_parameters_from_context", &api.avcodec_parameters_from_context) && ok;
+        ok = Bind(codec, "avcodec_parameters_to_context", &api.avcodec_parameters_to_context) && ok;
+        ok = Bind(codec, "avcodec_receive_frame", &api.avcodec_receive_frame) && ok;
+        ok = Bind(codec, "avcodec_receive_packet", &api.avcodec_receive_packet) && ok;
+        ok = Bind(codec, "avcodec_send_frame", &api.avcodec_send_frame) && ok;
+        ok = Bind(codec, "avcodec_send_packet", &api.avcodec_send_packet) && ok;
+        ok = Bind(format, "avformat_alloc_output_context2", &api.avformat_alloc_output_context2) && ok;
+        ok = Bind(format, "avformat_free_context", &api.avformat_free_context) && ok;
+        ok = Bind(format, "avformat_new_stream", &api.avformat_new_stream) && ok;
+        ok = Bind(format, "avformat_write_header", &api.avformat_write_header) && ok;
+        ok = Bind(format, "avio_alloc_context", &api.avio_alloc_context) && ok;
+        ok = Bind(format, "avio_context_free", &api.avio_context_free) && ok;
+        ok = Bind(format, "avio_flush", &api.avio_flush) && ok;
+        ok = Bind(scale, "sws_freeContext", &api.sws_freeContext) && ok;
+        ok = Bind(scale, "sws_getContext", &api.sws_getContext) && ok;
+        ok = Bind(scale, "sws_scale", &api.sws_scale) && ok;
+        if (!ok && load.missing.empty()) {
+            load.missing = names[3]; // a library of another version, without a function
+        }
+        return load;
+    }();
+    return loaded;
+}
+
+// The loaded functions; called only once LoadAv().missing is empty.
+const AvApi& Av() {
+    return LoadAv().api;
+}
 
 struct EncoderEntry {
     const char* name;  // as the list shows it
@@ -36,7 +170,7 @@ constexpr int kIoBufferSize = 1 << 16;
 const AVCodec* EncoderNamed(const std::string& name) {
     for (const EncoderEntry& entry : kEncoders) {
         if (name == entry.name) {
-            return avcodec_find_encoder_by_name(entry.codec);
+            return Av().avcodec_find_encoder_by_name(entry.codec);
         }
     }
     return nullptr;
@@ -52,7 +186,7 @@ AVPixelFormat PixelFormatFor(const AVCodec* codec) {
             return *f;
         }
     }
-    return avcodec_find_best_pix_fmt_of_list(codec->pix_fmts, AV_PIX_FMT_BGR0, 0, nullptr);
+    return Av().avcodec_find_best_pix_fmt_of_list(codec->pix_fmts, AV_PIX_FMT_BGR0, 0, nullptr);
 }
 
 struct SinkState {
@@ -93,16 +227,16 @@ std::int64_t SeekSink(void* opaque, std::int64_t offset, int whence) {
 }
 
 struct CodecContextFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext* c) const { Av().avcodec_free_context(&c); }
 };
 struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
+    void operator()(AVFrame* f) const { Av().av_frame_free(&f); }
 };
 struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
+    void operator()(AVPacket* p) const { Av().av_packet_free(&p); }
 };
 struct ScaleFree {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
+    void operator()(SwsContext* s) const { Av().sws_freeContext(s); }
 };
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
@@ -111,10 +245,17 @@ using ScalePtr = std::unique_ptr<SwsContext, ScaleFree>;
 
 } // namespace
 
+std::string MissingMovieLibrary() {
+    return LoadAv().missing;
+}
+
 std::vector<std::string> MovieEncoderNames() {
     std::vector<std::string> names;
+    if (!MissingMovieLibrary().empty()) {
+        return names;
+    }
     for (const EncoderEntry& entry : kEncoders) {
-        if (avcodec_find_encoder_by_name(entry.codec) != nullptr) {
+        if (Av().avcodec_find_encoder_by_name(entry.codec) != nullptr) {
             names.emplace_back(entry.name);
         }
     }
@@ -140,15 +281,15 @@ struct MovieFile::Impl {
 
     void Release() {
         if (format != nullptr) {
-            avformat_free_context(format);
+            Av().avformat_free_context(format);
             format = nullptr;
             stream = nullptr;
         }
         if (io != nullptr) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            Av().av_freep(&io->buffer);
+            Av().avio_context_free(&io);
         }
-        avcodec_parameters_free(&parameters);
+        Av().avcodec_parameters_free(&parameters);
         encoder.reset();
         picture.reset();
         packet.reset();
@@ -158,7 +299,7 @@ struct MovieFile::Impl {
     // Writes the packets the encoder has ready.
     bool Drain() {
         for (;;) {
-            const int got = avcodec_receive_packet(encoder.get(), packet.get());
+            const int got = Av().avcodec_receive_packet(encoder.get(), packet.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) {
                 return true;
             }
@@ -173,10 +314,10 @@ struct MovieFile::Impl {
                 packets[static_cast<std::size_t>(index)].assign(packet->data,
                                                                 packet->data + packet->size);
             }
-            av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
+            Av().av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            const int written = av_write_frame(format, packet.get());
-            av_packet_unref(packet.get());
+            const int written = Av().av_write_frame(format, packet.get());
+            Av().av_packet_unref(packet.get());
             if (written < 0) {
                 return false;
             }
@@ -184,7 +325,7 @@ struct MovieFile::Impl {
     }
 
     bool Flushed() {
-        avio_flush(io);
+        Av().avio_flush(io);
         return io->error == 0;
     }
 };
@@ -199,7 +340,10 @@ bool MovieFile::IsOpen() const {
 bool MovieFile::Create(MovieSink* sink, std::int32_t width, std::int32_t height,
                        std::int32_t framesPerSecond, const std::string& encoderName) {
     Close();
-    av_log_set_level(AV_LOG_ERROR); // failures are answered, not printed
+    if (!MissingMovieLibrary().empty()) {
+        return false;
+    }
+    Av().av_log_set_level(AV_LOG_ERROR); // failures are answered, not printed
     const AVCodec* codec = EncoderNamed(encoderName);
     if (sink == nullptr || codec == nullptr || width <= 0 || height <= 0 ||
         framesPerSecond <= 0) {
@@ -207,25 +351,25 @@ bool MovieFile::Create(MovieSink* sink, std::int32_t width, std::int32_t height,
     }
     auto made = std::make_unique<Impl>();
     made->sink.sink = sink;
-    if (avformat_alloc_output_context2(&made->format, nullptr, "avi", nullptr) < 0) {
+    if (Av().avformat_alloc_output_context2(&made->format, nullptr, "avi", nullptr) < 0) {
         return false;
     }
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferSize));
+    auto* buffer = static_cast<std::uint8_t*>(Av().av_malloc(kIoBufferSize));
     if (buffer == nullptr) {
         return false;
     }
-    made->io = avio_alloc_context(buffer, kIoBufferSize, 1, &made->sink, nullptr, WritePacket,
+    made->io = Av().avio_alloc_context(buffer, kIoBufferSize, 1, &made->sink, nullptr, WritePacket,
                                   SeekSink);
     if (made->io == nullptr) {
-        av_free(buffer);
+        Av().av_free(buffer);
         return false;
     }
     made->format->pb = made->io;
     made->format->flags |= AVFMT_FLAG_CUSTOM_IO;
 
-    made->encoder.reset(avcodec_alloc_context3(codec));
-    made->picture.reset(av_frame_alloc());
-    made->packet.reset(av_packet_alloc());
+    made->encoder.reset(Av().avcodec_alloc_context3(codec));
+    made->picture.reset(Av().av_frame_alloc());
+    made->packet.reset(Av().av_packet_alloc());
     if (!made->encoder || !made->picture || !made->packet) {
         return false;
     }
@@ -244,14 +388,14 @@ bool MovieFile::Create(MovieSink* sink, std::int32_t width, std::int32_t height,
     if ((made->format->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
-    if (avcodec_open2(c, codec, nullptr) < 0) {
+    if (Av().avcodec_open2(c, codec, nullptr) < 0) {
         return false;
     }
-    made->stream = avformat_new_stream(made->format, nullptr);
-    made->parameters = avcodec_parameters_alloc();
+    made->stream = Av().avformat_new_stream(made->format, nullptr);
+    made->parameters = Av().avcodec_parameters_alloc();
     if (made->stream == nullptr || made->parameters == nullptr ||
-        avcodec_parameters_from_context(made->stream->codecpar, c) < 0 ||
-        avcodec_parameters_from_context(made->parameters, c) < 0) {
+        Av().avcodec_parameters_from_context(made->stream->codecpar, c) < 0 ||
+        Av().avcodec_parameters_from_context(made->parameters, c) < 0) {
         return false;
     }
     made->stream->time_base = c->time_base;
@@ -262,10 +406,10 @@ bool MovieFile::Create(MovieSink* sink, std::int32_t width, std::int32_t height,
     p->format = c->pix_fmt;
     p->width = width;
     p->height = height;
-    if (av_frame_get_buffer(p, 0) < 0) {
+    if (Av().av_frame_get_buffer(p, 0) < 0) {
         return false;
     }
-    if (avformat_write_header(made->format, nullptr) < 0 || !made->Flushed()) {
+    if (Av().avformat_write_header(made->format, nullptr) < 0 || !made->Flushed()) {
         return false;
     }
     impl = std::move(made);
@@ -282,7 +426,7 @@ bool MovieFile::WriteFrame(std::int32_t index, const MovieFrame& frame) {
     if (!impl->hasLayout) {
         impl->layout = frame;
         impl->hasLayout = true;
-        impl->scale.reset(sws_getContext(
+        impl->scale.reset(Av().sws_getContext(
             frame.width, frame.height, frame.bitsPerPixel == 24 ? AV_PIX_FMT_BGR24 : AV_PIX_FMT_BGR0,
             frame.width, frame.height, impl->encoder->pix_fmt, SWS_POINT, nullptr, nullptr,
             nullptr));
@@ -290,7 +434,7 @@ bool MovieFile::WriteFrame(std::int32_t index, const MovieFrame& frame) {
                frame.rowBytes != impl->layout.rowBytes || frame.bottomUp != impl->layout.bottomUp) {
         return false;
     }
-    if (!impl->scale || av_frame_make_writable(impl->picture.get()) < 0) {
+    if (!impl->scale || Av().av_frame_make_writable(impl->picture.get()) < 0) {
         return false;
     }
     const std::uint8_t* first = frame.bits;
@@ -300,11 +444,11 @@ bool MovieFile::WriteFrame(std::int32_t index, const MovieFrame& frame) {
         stride = -stride;
     }
     AVFrame* p = impl->picture.get();
-    sws_scale(impl->scale.get(), &first, &stride, 0, frame.height, p->data, p->linesize);
+    Av().sws_scale(impl->scale.get(), &first, &stride, 0, frame.height, p->data, p->linesize);
     p->pts = index;
     p->key_frame = 1;
     p->pict_type = AV_PICTURE_TYPE_I;
-    if (avcodec_send_frame(impl->encoder.get(), p) < 0 || !impl->Drain() || !impl->Flushed()) {
+    if (Av().avcodec_send_frame(impl->encoder.get(), p) < 0 || !impl->Drain() || !impl->Flushed()) {
         return false;
     }
     impl->lastIndex = index;
@@ -317,21 +461,21 @@ bool MovieFile::DecodeFrame(std::int32_t index, std::vector<std::uint8_t>* rows)
         return false;
     }
     const std::vector<std::uint8_t>& bytes = impl->packets[static_cast<std::size_t>(index)];
-    const AVCodec* codec = avcodec_find_decoder(impl->parameters->codec_id);
-    CodecContextPtr decoder(codec != nullptr ? avcodec_alloc_context3(codec) : nullptr);
-    PacketPtr packet(av_packet_alloc());
-    FramePtr picture(av_frame_alloc());
+    const AVCodec* codec = Av().avcodec_find_decoder(impl->parameters->codec_id);
+    CodecContextPtr decoder(codec != nullptr ? Av().avcodec_alloc_context3(codec) : nullptr);
+    PacketPtr packet(Av().av_packet_alloc());
+    FramePtr picture(Av().av_frame_alloc());
     if (!decoder || !packet || !picture ||
-        avcodec_parameters_to_context(decoder.get(), impl->parameters) < 0 ||
-        avcodec_open2(decoder.get(), codec, nullptr) < 0 ||
-        av_new_packet(packet.get(), static_cast<int>(bytes.size())) < 0) {
+        Av().avcodec_parameters_to_context(decoder.get(), impl->parameters) < 0 ||
+        Av().avcodec_open2(decoder.get(), codec, nullptr) < 0 ||
+        Av().av_new_packet(packet.get(), static_cast<int>(bytes.size())) < 0) {
         return false;
     }
     std::memcpy(packet->data, bytes.data(), bytes.size());
     packet->flags |= AV_PKT_FLAG_KEY;
-    if (avcodec_send_packet(decoder.get(), packet.get()) < 0 ||
-        avcodec_send_packet(decoder.get(), nullptr) < 0 ||
-        avcodec_receive_frame(decoder.get(), picture.get()) < 0) {
+    if (Av().avcodec_send_packet(decoder.get(), packet.get()) < 0 ||
+        Av().avcodec_send_packet(decoder.get(), nullptr) < 0 ||
+        Av().avcodec_receive_frame(decoder.get(), picture.get()) < 0) {
         return false;
     }
     const int width = impl->encoder->width;
@@ -339,7 +483,7 @@ bool MovieFile::DecodeFrame(std::int32_t index, std::vector<std::uint8_t>* rows)
     if (picture->width != width || picture->height != height) {
         return false;
     }
-    ScalePtr scale(sws_getContext(width, height, static_cast<AVPixelFormat>(picture->format),
+    ScalePtr scale(Av().sws_getContext(width, height, static_cast<AVPixelFormat>(picture->format),
                                   width, height, AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr,
                                   nullptr));
     if (!scale) {
@@ -348,7 +492,7 @@ bool MovieFile::DecodeFrame(std::int32_t index, std::vector<std::uint8_t>* rows)
     rows->assign(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height), 0);
     std::uint8_t* target = rows->data();
     const int stride = width * 4;
-    sws_scale(scale.get(), picture->data, picture->linesize, 0, height, &target, &stride);
+    Av().sws_scale(scale.get(), picture->data, picture->linesize, 0, height, &target, &stride);
     for (std::size_t i = 3; i < rows->size(); i += 4) {
         (*rows)[i] = 0; // the unused byte, as bitmaps hold it
     }
@@ -359,8 +503,8 @@ bool MovieFile::Finish() {
     if (!impl) {
         return false;
     }
-    bool ok = avcodec_send_frame(impl->encoder.get(), nullptr) >= 0 && impl->Drain();
-    ok = av_write_trailer(impl->format) >= 0 && ok;
+    bool ok = Av().avcodec_send_frame(impl->encoder.get(), nullptr) >= 0 && impl->Drain();
+    ok = Av().av_write_trailer(impl->format) >= 0 && ok;
     ok = impl->Flushed() && ok;
     impl.reset();
     return ok;

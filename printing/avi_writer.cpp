@@ -7,6 +7,7 @@
 
 #include "drawing/bitmap_dib.h"
 #include "drawing/offscreen_dc.h"
+#include "foundation/alerts.h"
 #include "foundation/file.h"
 #include "foundation/file_types.h"
 #include "foundation/platform_file.h"
@@ -60,6 +61,11 @@ bool TAviWriter::IsOpen() const {
 bool TAviWriter::Create(TOffscreenDC* frames, std::int32_t frameCount, std::int32_t rate,
                         std::int32_t frameDepth) {
     if (frames == nullptr || !frames->IsValid()) {
+        return false;
+    }
+    if (const std::string missing = platform::MissingMovieLibrary(); !missing.empty()) {
+        AlertFromListWithParams(kAnimationAlertList, kAlertNoVideoLibrary, missing, "", "", "",
+                                kAlertOk, kAlertExclamation);
         return false;
     }
     const std::int32_t bits = frameDepth == 24 ? 24 : 32;

@@ -19,7 +19,8 @@ enum AnimationAlertItem : int {
     kAlertCannotCreateFile = 4,
     kAlertCannotOpenFile = 5,
     kAlertNoMemoryForDump = 6,
-    kAlertCannotOpenMovie = 7
+    kAlertCannotOpenMovie = 7,
+    kAlertNoVideoLibrary = 8 // ^0 the library's file name
 };
 
 // Room the disk must keep beyond the frames.
@@ -38,5 +39,5 @@ TServiceSeam<TMovieStorageSource>& MovieStorageSource();
 // True when the file system of path (a folder, or a file and its folder) has more than
 // bytes + 20 MiB free.
 bool HasDiskSpace(const std::string& path, double bytes);
-// Item 1..7 of the alert list with the exclamation icon.
+// Item 1..7 of the alert list with the exclamation icon (8 takes a parameter).
 void AnimationAlert(int item);

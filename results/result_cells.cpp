@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/number_text.h"
 #include "foundation/string_list.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kTitles = 300;
+constexpr int kRidingWithTheShipItem = 41; // list 300: why a wave has no RAO
 constexpr int kCgSpectraTitles = 310;
 constexpr int kRemoteSpectraTitles = 311;
 constexpr int kMsiTitles = 312;
@@ -389,6 +391,12 @@ void RaoCell(TResultsReader& r, int column, int wave, const Cell& cell) {
     case 9: {
         const int dof = 3 + (column - 4) / 2;
         if (!r.MotionRao(dof, wave, &v, &phase)) {
+            // A wave met at zero encounter frequency travels with the ship: it says so where
+            // its heave would stand.
+            double encounter = 1.0;
+            if (column == 4 && r.EncounterFrequency(wave, &encounter) && encounter == 0.0) {
+                cell.Label(GetIndString(kTitles, kRidingWithTheShipItem));
+            }
             break;
         }
         if (column % 2 == 1) {
@@ -691,10 +699,15 @@ constexpr TSpectrumRow kSpectrumRows[] = {
 constexpr int kSummaryRowsAtCg = 27;
 constexpr int kFirstRelativeRow = 34; // remote location from G, x, y and z
 constexpr int kNoteItem = 37;         // list 306: the text of a note
+constexpr int kLeftOutItem = 38;      // list 306: the share of m0 without a response
 constexpr double kRisingTail = 0.05;  // density at the upper limit against the peak
+constexpr double kShownLeftOut = 5e-4; // a share left out below 0.05 % is not told
 
-// A spectrum whose density at the highest encounter frequency of the table is more than 5 %
-// of its peak: its moments still depend on where the table ends.
+// A spectrum whose density over the wave frequency, at the highest wave frequency of the
+// table (the upper limit of the integrated wave spectrum), is more than 5 % of its peak: its
+// moments still depend on where the wave spectrum is cut off. The moments are integrated over
+// the wave frequency, so that is where the tail is judged; in following seas the highest
+// encounter frequency is the turning point, which no raised limit moves.
 bool StillRisingAtTheUpperLimit(TResultsReader& r, const TSpectrumRow& s) {
     int waves = 0;
     if (!r.NumWaves(&waves) || waves < 2) {
@@ -709,29 +722,45 @@ bool StillRisingAtTheUpperLimit(TResultsReader& r, const TSpectrumRow& s) {
         if (!r.EncounterFrequency(w, &omega) || !r.WaveFrequency(w, &wave)) {
             return false;
         }
-        const double abscissa = s.density == TResultSpectrum::waveAtWave ? wave : omega;
-        const double density = r.Spectrum(s.density, abscissa) * std::pow(omega, s.omegaPower);
+        const double density =
+            r.SpectrumInWaveFrequency(s.density, wave) * std::pow(std::fabs(omega), s.omegaPower);
         if (!std::isfinite(density)) {
             return false;
         }
         peak = std::max(peak, density);
-        if (abscissa > top) {
-            top = abscissa;
+        if (wave > top) {
+            top = wave;
             atTop = density;
         }
     }
     return peak > 0.0 && atTop > kRisingTail * peak;
 }
 
-// The Summary rows of the spectra that are still rising, in row order.
-std::vector<int> RisingSpectrumRows(TResultsReader& r, bool remote) {
-    std::vector<int> rows;
+// The share of the sea's m0 that no response takes in, 0..1.
+double ShareWithoutResponse(TResultsReader& r) {
+    const double m0 = r.SummaryValue(TSummaryValue::m0Wave);
+    const double without = r.SummaryValue(TSummaryValue::m0WithoutResponse);
+    return m0 > 0.0 && without > 0.0 ? std::min(without / m0, 1.0) : 0.0;
+}
+
+// The Summary's notes in row order: first the sea's share without a response (as row 16,
+// the wave spectrum's), then the spectra still rising. Each is the row it speaks of and the
+// item of its text.
+struct TSummaryNote {
+    int row;
+    int item;
+};
+std::vector<TSummaryNote> SummaryNotes(TResultsReader& r, bool remote) {
+    std::vector<TSummaryNote> notes;
+    if (ShareWithoutResponse(r) >= kShownLeftOut) {
+        notes.push_back({16, kLeftOutItem});
+    }
     for (const TSpectrumRow& s : kSpectrumRows) {
         if ((remote || s.row <= kSummaryRowsAtCg) && StillRisingAtTheUpperLimit(r, s)) {
-            rows.push_back(s.row);
+            notes.push_back({s.row, kNoteItem});
         }
     }
-    return rows;
+    return notes;
 }
 
 int FixedSummaryRows(const TResultsState& state) {
@@ -830,14 +859,23 @@ void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
     const TResultsState state = r.State();
     const int fixed = FixedSummaryRows(state);
     if (row > fixed) {
-        // The notes: a spectrum still rising at the upper frequency limit.
-        const std::vector<int> rising = RisingSpectrumRows(r, state.remoteCalculated != 0);
-        const std::size_t note = static_cast<std::size_t>(row - fixed - 1);
-        if (note >= rising.size() || (column != kItem && column != kValue)) {
+        // The notes: the share of the sea without a response, the spectra still rising at the
+        // upper frequency limit.
+        const std::vector<TSummaryNote> notes = SummaryNotes(r, state.remoteCalculated != 0);
+        const std::size_t index = static_cast<std::size_t>(row - fixed - 1);
+        if (index >= notes.size() || (column != kItem && column != kValue)) {
             return cell.Label("");
         }
-        return cell.Label(GetIndString(kSummaryRowTitles, column == kItem ? rising[note]
-                                                                           : kNoteItem));
+        const TSummaryNote& note = notes[index];
+        if (column == kItem) {
+            return cell.Label(GetIndString(kSummaryRowTitles, note.row));
+        }
+        std::string text = GetIndString(kSummaryRowTitles, note.item);
+        if (note.item == kLeftOutItem) {
+            ParamSubstitute(&text, NumToStr(100.0 * ShareWithoutResponse(r), 1, false), "", "",
+                            "");
+        }
+        return cell.Label(text);
     }
     if (row < 1 || column < kItem || column > kSummaryColumns) {
         return cell.Label("");
@@ -924,7 +962,7 @@ std::int32_t SummaryRowCount() {
         return 0;
     }
     const int notes =
-        static_cast<int>(RisingSpectrumRows(reader, state.remoteCalculated != 0).size());
+        static_cast<int>(SummaryNotes(reader, state.remoteCalculated != 0).size());
     return FixedSummaryRows(state) + notes;
 }
 

@@ -165,6 +165,49 @@ double TEngineResultsReader::Spectrum(TResultSpectrum spectrum, double omega) {
     return 0.0;
 }
 
+double TEngineResultsReader::SpectrumInWaveFrequency(TResultSpectrum spectrum, double omega0) {
+    int curve = -1;
+    switch (spectrum) {
+    case TResultSpectrum::waveAtEncounter:
+    case TResultSpectrum::waveAtWave:
+        curve = kCurveWaveSpectrum;
+        break;
+    case TResultSpectrum::heave:
+        curve = kCurveHeave;
+        break;
+    case TResultSpectrum::roll:
+        curve = kCurveRoll;
+        break;
+    case TResultSpectrum::pitch:
+        curve = kCurvePitch;
+        break;
+    case TResultSpectrum::addedResistance:
+        curve = kCurveAddedResistance;
+        break;
+    case TResultSpectrum::absVertical:
+        curve = kCurveAbsVertical;
+        break;
+    case TResultSpectrum::absVerticalVelocity:
+        curve = kCurveAbsVerticalVelocity;
+        break;
+    case TResultSpectrum::absVerticalAcceleration:
+        curve = kCurveAbsVerticalAcceleration;
+        break;
+    case TResultSpectrum::relVertical:
+        curve = kCurveRelVertical;
+        break;
+    case TResultSpectrum::relVerticalVelocity:
+        curve = kCurveRelVerticalVelocity;
+        break;
+    case TResultSpectrum::relVerticalAcceleration:
+        curve = kCurveRelVerticalAcceleration;
+        break;
+    case TResultSpectrum::msiBand:
+        return 0.0;
+    }
+    return environment->DensityInWaveFrequency(curve, omega0);
+}
+
 static_assert(int(TSummaryValue::m0Roll) - int(TSummaryValue::m0Wave) == kM0Roll);
 static_assert(int(TSummaryValue::m0RelVerticalAcceleration) - int(TSummaryValue::m0Wave) ==
               kM0RelVerticalAcceleration);
@@ -180,6 +223,8 @@ double TEngineResultsReader::SummaryValue(TSummaryValue value) {
         return e.heading;
     case TSummaryValue::speed:
         return e.speed;
+    case TSummaryValue::m0WithoutResponse:
+        return e.m0WithoutResponse;
     default:
         break;
     }

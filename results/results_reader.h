@@ -60,6 +60,7 @@ enum class TSummaryValue {
     m0RelVerticalVelocity,
     m0AbsVerticalAcceleration,
     m0RelVerticalAcceleration,
+    m0WithoutResponse, // the part of m0Wave without a heave and pitch response, m^2
 };
 
 // Method names of the Summary sheet.
@@ -118,6 +119,11 @@ public:
     virtual int SectionMappingText(int /*section*/, std::string* /*text*/) { return 0; }
     virtual int SectionPosition(int /*section*/, double* /*x*/) { return 0; } // design x, m
     virtual double Spectrum(TResultSpectrum /*spectrum*/, double /*omega*/) { return 0.0; }
+    // The same spectrum per rad/s of wave frequency, at the wave frequency omega0 (rad/s):
+    // the density the sea's moments are integrated over. For the wave spectra S(omega0).
+    virtual double SpectrumInWaveFrequency(TResultSpectrum /*spectrum*/, double /*omega0*/) {
+        return 0.0;
+    }
 
     // The Summary's settings and statistics.
     virtual double SummaryValue(TSummaryValue /*value*/) { return 0.0; }
@@ -159,6 +165,7 @@ public:
     int SectionMappingText(int section, std::string* text) override;
     int SectionPosition(int section, double* x) override;
     double Spectrum(TResultSpectrum spectrum, double omega) override;
+    double SpectrumInWaveFrequency(TResultSpectrum spectrum, double omega0) override;
     double SummaryValue(TSummaryValue value) override;
     int SpectrumType() override;
     std::string SpectrumTypeName() override;

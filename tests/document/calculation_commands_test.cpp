@@ -402,7 +402,12 @@ TEST_F(CalculationCommandTest, AShipWithoutStabilityGetsItsOtherMotionsAndAWarni
     EXPECT_EQ(document.Flags().SpectraValid, 1);
     EXPECT_EQ(document.Environment().heaveRao.Count(), 21);
     EXPECT_EQ(document.Environment().pitchRao.Count(), 21);
-    EXPECT_EQ(document.Environment().rollRao.Count(), 0);
+    // every wave kept without a roll response, so that none stands in for another
+    const TRaoTable& roll = document.Environment().rollRao;
+    ASSERT_EQ(roll.Count(), 21);
+    for (int i = 0; i < roll.Count(); ++i) {
+        EXPECT_FALSE(roll.Entry(i).answered);
+    }
 }
 
 // A section missing inside the hull is not integrated as one of no area: the run stops.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/environment_data.h"
 #include "platform/message_box.h"
@@ -16,6 +17,34 @@ namespace {
 using EnvironmentDialogTest = DialogFixture;
 
 constexpr double kG = 9.81;
+
+// ITTC: S = A w^-5 exp(-B w^-4), B = 1949 / T0^4, so T1 = 2 pi m0 / m1 = 2 pi B^(-1/4) /
+// Gamma(3/4) and Tz = 2 pi sqrt(m0 / m2) = 2 pi B^(-1/4) / pi^(1/4): ratios to T0.
+const double kIttcMeanRatio = 2.0 * M_PI / (std::pow(1949.0, 0.25) * std::tgamma(0.75));
+const double kIttcZeroRatio = 2.0 * M_PI / std::pow(1949.0 * M_PI, 0.25);
+
+// Tz = 2 pi sqrt(m0 / m2) of the spectrum's density: Simpson's rule over 0.001..80 rad/s and
+// the omega^-5 tail beyond in closed form.
+double ZeroCrossingPeriodOf(const TWaveSpectrum& s) {
+    const int intervals = 200000;
+    const double from = 1e-3, to = 80.0, h = (to - from) / intervals;
+    double m0 = 0.0, m2 = 0.0;
+    for (int i = 0; i <= intervals; ++i) {
+        const double w = from + i * h;
+        const double weight = (i == 0 || i == intervals) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+        m0 += weight * s.SpectralDensity(w);
+        m2 += weight * s.SpectralDensity(w) * w * w;
+    }
+    const double a = s.SpectralDensity(to) * std::pow(to, 5.0);
+    m0 = m0 * h / 3.0 + a / (4.0 * std::pow(to, 4.0));
+    m2 = m2 * h / 3.0 + a / (2.0 * to * to);
+    return 2.0 * M_PI * std::sqrt(m0 / m2);
+}
+
+// The number of a period field's text ("7.773 s").
+double ShownSeconds(const std::string& text) {
+    return std::stod(text.substr(0, text.find(' ')));
+}
 
 TEST_F(EnvironmentDialogTest, ANewRecordShowsTheDefaults) {
     TEnvironmentData environment;
@@ -31,7 +60,9 @@ TEST_F(EnvironmentDialogTest, ANewRecordShowsTheDefaults) {
             // 2 pi m0 / m1 of the JONSWAP spectrum (Simpson's rule over 0..40 rad/s in 200000
             // steps, a script outside the program): 8.3426 s
             EXPECT_EQ(FieldText(w, 1033), "8.343 s");
-            EXPECT_EQ(FieldText(w, 1036), "7.619 s"); // 10 sqrt(8.3 / 14.3)
+            // the spectrum's own Tz, not the fit 10 sqrt(8.3 / 14.3) = 7.619 s
+            EXPECT_NEAR(ShownSeconds(FieldText(w, 1036)), ZeroCrossingPeriodOf(TWaveSpectrum{}),
+                        0.0005);
             EXPECT_EQ(FieldText(w, 1048), "3.3");
             EXPECT_EQ(FieldText(w, 1044), "3.142 rad");
             EXPECT_EQ(FieldText(w, 1040), "7.717 m/s");
@@ -59,14 +90,15 @@ TEST_F(EnvironmentDialogTest, PeriodsAreViewsOfTheModalPeriod) {
         188,
         [](platform::Window* w) {
             TypeAndLeave(w, 1033, "10", 1025);
-            EXPECT_EQ(FieldText(w, 1028), "12.96 s"); // 1.296 Tave
-            EXPECT_EQ(FieldText(w, 1036), "9.164 s"); // T0 sqrt(6 / 12) with gamma 1
+            const double t0 = 10.0 / kIttcMeanRatio;
+            EXPECT_NEAR(ShownSeconds(FieldText(w, 1028)), t0, 0.0005);
+            EXPECT_NEAR(ShownSeconds(FieldText(w, 1036)), t0 * kIttcZeroRatio, 0.0005);
             TypeAndLeave(w, 1036, "8", 1025);
-            EXPECT_EQ(FieldText(w, 1028), "11.314 s"); // 8 / sqrt(1 / 2)
+            EXPECT_NEAR(ShownSeconds(FieldText(w, 1028)), 8.0 / kIttcZeroRatio, 0.001);
         },
         platform::kIdOk);
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
-    EXPECT_NEAR(dialog.spectrum.modalPeriod, 8.0 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(dialog.spectrum.modalPeriod, 8.0 / kIttcZeroRatio, 0.001); // Tz within 0.0005
 
     // JONSWAP: typing the mean period the dialog shows for T0 10 s gives T0 back
     TEnvironmentDialog jonswap;
@@ -159,9 +191,8 @@ TEST_F(EnvironmentDialogTest, OneParameterSpectrumDerivesThePeriodFromTheHeight)
 }
 
 // Pierson-Moskowitz: S = A w^-5 exp(-B w^-4), B = 0.74 (g / U)^4, so the mean period
-// T1 = 2 pi m0 / m1 = 2 pi B^(-1/4) / Gamma(3/4) and T0 = 1.296 T1 grow with U. The height
-// lies between 4 sqrt(m0 / 2) and 4 sqrt(m0), m0 = A / 4B: the engine's significant height
-// carries a bandwidth factor sqrt(1 - eps^2 / 2).
+// T1 = 2 pi m0 / m1 = 2 pi B^(-1/4) / Gamma(3/4) and T0 = 1.296 T1 grow with U, and the
+// height is 4 sqrt(m0), m0 = A / 4B.
 TEST_F(EnvironmentDialogTest, PiersonMoskowitzDerivesTheSeaFromTheWind) {
     TEnvironmentDialog dialog;
     QueueDialogAnswer(
@@ -174,10 +205,9 @@ TEST_F(EnvironmentDialogTest, PiersonMoskowitzDerivesTheSeaFromTheWind) {
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
     const double b = 0.74 * std::pow(kG / 10.0, 4.0);
     const double t0 = 1.296 * 2.0 * M_PI * std::pow(b, -0.25) / std::tgamma(0.75);
-    EXPECT_NEAR(dialog.spectrum.modalPeriod, t0, 0.01 * t0);
+    EXPECT_NEAR(dialog.spectrum.modalPeriod, t0, 1e-5 * t0);
     const double hm0 = 4.0 * std::sqrt(0.00811 * kG * kG / (4.0 * b));
-    EXPECT_LE(dialog.spectrum.significantHeight, hm0);
-    EXPECT_GE(dialog.spectrum.significantHeight, hm0 / std::sqrt(2.0));
+    EXPECT_NEAR(dialog.spectrum.significantHeight, hm0, 1e-5 * hm0);
 
     TEnvironmentDialog calm;
     QueueDialogAnswer(
@@ -262,7 +292,7 @@ TEST_F(EnvironmentDialogTest, LeavingAFieldChecksItsRange) {
 // rewrites count as changes.
 TEST_F(EnvironmentDialogTest, OnlyAChangedFieldIsReadBack) {
     TEnvironmentDialog dialog;
-    dialog.spectrum.SetSpectrumType(kSpectrumIttc); // Tave = T0 / 1.296
+    dialog.spectrum.SetSpectrumType(kSpectrumIttc); // Tave = T0 kIttcMeanRatio
     QueueDialogAnswer(
         188,
         [](platform::Window* w) {
@@ -270,19 +300,19 @@ TEST_F(EnvironmentDialogTest, OnlyAChangedFieldIsReadBack) {
             EXPECT_EQ(FieldText(w, 1025), "4 m");
             ASSERT_TRUE(platform::FocusControl(w, 1025)); // through it unchanged
             ASSERT_TRUE(platform::FocusControl(w, 1040));
-            TypeAndLeave(w, 1033, "7.7165", 1040); // rewrites T0 as 10 s
+            TypeAndLeave(w, 1033, "7.7173", 1040); // rewrites T0 as 10.001 s
         },
         platform::kIdOk);
     ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
     EXPECT_EQ(dialog.spectrum.significantHeight, 4.0004);
-    EXPECT_NEAR(dialog.spectrum.modalPeriod, 7.7165 * 1.296, 1e-9);
+    EXPECT_NEAR(dialog.spectrum.modalPeriod, 7.7173 / kIttcMeanRatio, 1e-5);
 
     TEnvironmentDialog rewritten;
     rewritten.spectrum.SetSpectrumType(kSpectrumIttc);
     QueueDialogAnswer(
         188,
         [](platform::Window* w) {
-            TypeAndLeave(w, 1033, "7.7165", 1040);
+            TypeAndLeave(w, 1033, "7.7173", 1040);
             // T0 became 10.0006 s, shown as 10.001 s: passing through reads that text
             ASSERT_TRUE(platform::FocusControl(w, 1028));
             ASSERT_TRUE(platform::FocusControl(w, 1040));

@@ -333,9 +333,9 @@ TEST(CalculateRAOs, ReportsProgressAndOneTraceLinePerWave) {
 }
 
 // In following seas at speed the encounter frequency ω - ω²U/g falls to zero at ω = g/U and
-// is negative beyond: those waves have no strip-theory solution and are marked unavailable,
-// the others are solved.
-TEST(CalculateRAOs, WavesWithoutPositiveEncounterFrequencyAreUnavailable) {
+// is negative beyond, for the waves the ship overtakes: those are solved like the others, with
+// the sectional coefficients of |ωe| (the damping positive).
+TEST(CalculateRAOs, WavesTheShipOvertakesAreSolved) {
     TTestProgress progress;
     TAnalysisEngine engine;
     ASSERT_TRUE(PrepareWigley(engine, 0.3, {0.4, 0.7, 1.2, 1.6}));
@@ -346,30 +346,20 @@ TEST(CalculateRAOs, WavesWithoutPositiveEncounterFrequencyAreUnavailable) {
         SCOPED_TRACE(i);
         double we = 0.0;
         ASSERT_EQ(engine.GetEncounterFrequency(i, &we), 1);
-        double amplitude = -7.0, phase = -7.0, resistance = -7.0, a33 = -7.0, d = -7.0;
-        if (i < 2) {
-            ASSERT_GT(we, 0.0);
-            EXPECT_EQ(engine.IsWaveAvailable(i), 1);
-            ASSERT_EQ(engine.GetMotionRAO(3, i, &amplitude, &phase), 1);
-            EXPECT_TRUE(std::isfinite(amplitude));
-            ASSERT_EQ(engine.GetAddedResistance(i, &resistance), 1);
-            EXPECT_TRUE(std::isfinite(resistance));
-            continue;
+        if (i >= 2) {
+            ASSERT_LT(we, 0.0);
         }
-        ASSERT_LT(we, 0.0);
-        EXPECT_EQ(engine.IsWaveAvailable(i), 0);
-        EXPECT_EQ(engine.GetMotionRAO(3, i, &amplitude, &phase), 0);
-        EXPECT_EQ(engine.GetEngineStatus(), kEomNoEncounterFrequency);
-        EXPECT_EQ(engine.GetAddedResistance(i, &resistance), 0);
-        EXPECT_EQ(engine.GetAddedMass(3, 3, i, &a33), 0);
-        EXPECT_EQ(engine.GetSectionDamping(10, 3, i, &d), 0);
-        EXPECT_EQ(engine.GetEngineStatus(), kEomNoEncounterFrequency);
-        EXPECT_EQ(amplitude, -7.0);
-        EXPECT_EQ(resistance, -7.0);
-        EXPECT_EQ(d, -7.0);
-        std::string text;
-        engine.GetEngineStatusText(&text);
-        EXPECT_NE(text.find("encounter frequency"), std::string::npos);
+        double amplitude = -7.0, phase = -7.0, resistance = -7.0, d = -7.0;
+        EXPECT_EQ(engine.IsWaveAvailable(i), 1);
+        ASSERT_EQ(engine.GetMotionRAO(3, i, &amplitude, &phase), 1);
+        EXPECT_TRUE(std::isfinite(amplitude));
+        EXPECT_GT(amplitude, 0.0);
+        ASSERT_EQ(engine.GetMotionRAO(5, i, &amplitude, &phase), 1);
+        EXPECT_TRUE(std::isfinite(amplitude));
+        ASSERT_EQ(engine.GetAddedResistance(i, &resistance), 1);
+        EXPECT_TRUE(std::isfinite(resistance));
+        ASSERT_EQ(engine.GetSectionDamping(10, 3, i, &d), 1);
+        EXPECT_GT(d, 0.0);
     }
 }
 

@@ -70,12 +70,27 @@ std::complex<double> Rect(Complex polar) {
     return std::polar(polar.re, polar.im);
 }
 
+// The same hull in following seas: omega_e = omega - k U, negative for a wave the ship
+// overtakes (omega above g / U).
+EomRecords MakeFollowingRecords(double omega, double u) {
+    EomRecords r = MakeRecords(omega, u);
+    r.environment.heading = 0.0;
+    TWaveRecord& wave = r.environment.waves[0];
+    wave.circularEncounterFrequency = omega - wave.waveNumber * u;
+    return r;
+}
+
 // The stored motions satisfy Z x = F with Z_jk = C_jk - ωe² (M_jk + A_jk) + i ωe B_jk,
-// checked by multiplying back in the test's own complex arithmetic.
+// checked by multiplying back in the test's own complex arithmetic; for a wave the ship
+// overtakes with the signed ωe.
 TEST(CalcEquationsOfMotion, MotionsSolveTheCoupledEquations) {
-    for (double u : {0.0, 6.0}) {
+    for (double u : {0.0, 6.0, -6.0}) {
         SCOPED_TRACE(u);
-        EomRecords r = MakeRecords(0.9, u);
+        // u = -6 stands for the following sea at 6 m/s: omega 2, omega_e = 2 - 0.408 6 = -0.45.
+        EomRecords r = u < 0.0 ? MakeFollowingRecords(2.0, -u) : MakeRecords(0.9, u);
+        if (u < 0.0) {
+            ASSERT_LT(r.environment.waves[0].circularEncounterFrequency, -0.4);
+        }
         ASSERT_EQ(Solve(r), kEomOk);
         EXPECT_EQ(r.result.unavailableStatus, 0);
         const double we = r.environment.waves[0].circularEncounterFrequency;
@@ -222,8 +237,9 @@ TEST(CalcEquationsOfMotion, AddedResistanceThatIsNotANumberFailsWithItsMethod) {
     }
 }
 
+// Only a wave riding with the ship (omega_e = 0) has no solution.
 TEST(CalcEquationsOfMotion, NoEncounterFrequencyMarksTheWaveUnavailable) {
-    for (double we : {0.0, -0.3}) {
+    for (double we : {0.0, std::nan("")}) {
         SCOPED_TRACE(we);
         EomRecords r = MakeRecords(0.9, 3.0);
         r.environment.waves[0].circularEncounterFrequency = we;

@@ -460,18 +460,36 @@ TEST(CalcSectionalCoefficients, ComputesWetSectionsAndSkipsSmallOnes) {
     }
 }
 
-// Following seas: no damping exists for omegaE <= 0. Every section is marked unavailable, the
-// damping holds the sentinel, and nothing stored is infinite.
-TEST(CalcSectionalCoefficients, NonPositiveEncounterFrequencyMarksSectionsUnavailable) {
-    for (double omegaE : {0.0, -0.5}) {
-        SCOPED_TRACE(omegaE);
-        THullRecord hull = ThreeSectionHull();
-        ASSERT_EQ(CalcSectionalCoefficients(hull, 0.0, 0.0, 1.5, omegaE, 1.0, 1, kRho), kHcoefOk);
-        for (const TSectionCoefficients& c : hull.coefficients) {
-            EXPECT_EQ(c.unavailable, 1);
+// A wave riding with the ship (omegaE = 0): no damping exists. Every section is marked
+// unavailable, the damping holds the sentinel, and nothing stored is infinite.
+TEST(CalcSectionalCoefficients, ZeroEncounterFrequencyMarksSectionsUnavailable) {
+    THullRecord hull = ThreeSectionHull();
+    ASSERT_EQ(CalcSectionalCoefficients(hull, 0.0, 0.0, 1.5, 0.0, 1.0, 1, kRho), kHcoefOk);
+    for (const TSectionCoefficients& c : hull.coefficients) {
+        EXPECT_EQ(c.unavailable, 1);
+    }
+    EXPECT_EQ(hull.coefficients[0].reals[kCoefHeaveDamping], kHcoefNoDamping);
+    EXPECT_TRUE(std::isfinite(hull.coefficients[0].reals[kCoefHeaveAddedMass]));
+}
+
+// A wave the ship overtakes (omegaE < 0): a section oscillating at -w radiates as at w, so
+// its added mass and damping are those of |omegaE| (even in the frequency, the damping
+// positive), and the section is available.
+TEST(CalcSectionalCoefficients, OvertakenWaveHasTheCoefficientsOfItsAbsoluteFrequency) {
+    for (double w : {0.3, 0.9, 2.5}) {
+        SCOPED_TRACE(w);
+        THullRecord met = ThreeSectionHull();
+        THullRecord overtaken = ThreeSectionHull();
+        ASSERT_EQ(CalcSectionalCoefficients(met, 0.0, 0.0, 1.5, w, 1.0, 1, kRho), kHcoefOk);
+        ASSERT_EQ(CalcSectionalCoefficients(overtaken, 0.0, 0.0, 1.5, -w, 1.0, 1, kRho), kHcoefOk);
+        for (int i = 0; i < 3; ++i) {
+            const TSectionCoefficients& a = met.coefficients[i];
+            const TSectionCoefficients& b = overtaken.coefficients[i];
+            EXPECT_EQ(b.unavailable, 0);
+            EXPECT_EQ(b.reals[kCoefHeaveAddedMass], a.reals[kCoefHeaveAddedMass]);
+            EXPECT_EQ(b.reals[kCoefHeaveDamping], a.reals[kCoefHeaveDamping]);
+            EXPECT_GE(b.reals[kCoefHeaveDamping], 0.0);
         }
-        EXPECT_EQ(hull.coefficients[0].reals[kCoefHeaveDamping], kHcoefNoDamping);
-        EXPECT_TRUE(std::isfinite(hull.coefficients[0].reals[kCoefHeaveAddedMass]));
     }
 }
 

@@ -41,10 +41,10 @@ TEnvironmentData MakeEnvironment(double mu, double u, const std::function<double
     for (int i = 0; i <= 450; ++i) {
         const double w = 0.02 + i * 0.02;
         const double we = Encounter(w, uCos);
-        env.heaveRao.Append(we, heaveOf(w), 0.0);
-        env.rollRao.Append(we, roll, 0.3);
-        env.pitchRao.Append(we, pitch, -0.4);
-        env.addedResistanceRao.Append(we, 1.0, 0.0);
+        env.heaveRao.Append(we, heaveOf(w), 0.0, w);
+        env.rollRao.Append(we, roll, 0.3, w);
+        env.pitchRao.Append(we, pitch, -0.4, w);
+        env.addedResistanceRao.Append(we, 1.0, 0.0, w);
     }
     return env;
 }
@@ -241,9 +241,8 @@ TEST(TEnvironmentData, EmptyAndSinglePointRanges) {
 
 // Significant amplitude = 2 sqrt(m0), RMS = sqrt(m0), as the integrated-values text shows them.
 TEST(TEnvironmentData, IntegratedValuesTextShowsRmsAndSignificantAmplitude) {
-    TEnvironmentData env = MakeEnvironment(kPi, 7.7166, [](double w) { return 1.0 / (1.0 + w); });
-    env.pitchRao.Clear();
-    env.pitchRao.Append(0.1, 0.5, 0.0);
+    TEnvironmentData env =
+        MakeEnvironment(kPi, 7.7166, [](double w) { return 1.0 / (1.0 + w); }, 0.0, 0.5);
     std::string report;
     EXPECT_EQ(env.integratedReport, "No Values Calculated");
     env.ComputeResponseSpectra(&report, 0);

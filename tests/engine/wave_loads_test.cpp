@@ -248,8 +248,9 @@ TEST(CalcWaveLoads, SwitchesSelectTheKinds) {
     }
 }
 
-// A wave without motions, without a positive encounter frequency or with loads that are not
-// numbers gives a failure with its cause and no loads, never NaN under 78.
+// A wave without motions, riding with the ship (zero encounter frequency) or with loads that
+// are not numbers gives a failure with its cause and no loads, never NaN under 78. A wave the
+// ship overtakes (negative encounter frequency) has loads.
 TEST(CalcWaveLoads, WavesWithoutLoads) {
     const TUniformHull u;
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -262,10 +263,15 @@ TEST(CalcWaveLoads, WavesWithoutLoads) {
     };
     const Case cases[] = {
         {"zero encounter frequency", 0.0, 0.5, 0, kEomNoEncounterFrequency},
-        {"negative encounter frequency", -0.3, 0.5, 0, kEomNoEncounterFrequency},
         {"motions not solved", 0.8, 0.5, kEomSolveFailed, kEomSolveFailed},
         {"motion not a number", 0.8, nan, 0, kLoadsNotFinite},
     };
+    {
+        THullRecord hull = u.Record();
+        EXPECT_EQ(CalcWaveLoads(OneWave(u.rho, 3.0, -0.3), hull, TShipParameters{},
+                                Motions({0.5, 0.0}, {0.01, 0.0}), kBoth, 0),
+                  kLoadsOk);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         THullRecord hull = u.Record();

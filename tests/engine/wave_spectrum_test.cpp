@@ -98,11 +98,10 @@ TEST(TWaveSpectrum, IttcPeriodRelations) {
         const double tz = ZeroCrossingPeriodOf(s);
         EXPECT_NEAR(t1 / tp, 0.772, 0.0005);
         EXPECT_NEAR(tz / tp, 0.710, 0.0005);
-        EXPECT_NEAR(s.GetMeanPeriod(), t1, 1e-3 * t1);
-        // sqrt((1 + 5) / (1 + 11)) = 0.7071: within half a per cent of the spectrum's own Tz.
-        EXPECT_NEAR(s.GetZeroCrossingPeriod(), tz, 5e-3 * tz);
+        EXPECT_NEAR(s.GetMeanPeriod(), t1, 1e-5 * t1);
+        EXPECT_NEAR(s.GetZeroCrossingPeriod(), tz, 1e-5 * tz); // not Tp sqrt(6 / 12)
         s.SetMeanPeriod(t1);
-        EXPECT_NEAR(s.GetModalPeriod(), 1.296 * t1, 1e-12);
+        EXPECT_NEAR(s.GetModalPeriod(), tp, 1e-6 * tp);
     }
 }
 
@@ -144,21 +143,18 @@ TEST(TWaveSpectrum, PeakEnhancedSpectraKeepTheirKnownRatios) {
     EXPECT_NEAR(jonswap.SpectralDensity(wp) / ittc.SpectralDensity(wp), 0.658 * 3.3, 1e-12);
 }
 
-// The JONSWAP density keeps its peak factor 3.3 whatever gamma holds; the Tz getter uses the
-// stored gamma (an approximation within 2.5 % of the spectrum's own Tz for gamma 1..5).
-TEST(TWaveSpectrum, JonswapIgnoresStoredGammaAndTzIsApproximate) {
+// The JONSWAP density keeps its peak factor 3.3 whatever gamma holds, and so do its periods.
+TEST(TWaveSpectrum, JonswapIgnoresStoredGamma) {
     TWaveSpectrum s = MakeSpectrum(kSpectrumJonswap, 4.0, 10.0);
     const double before = s.SpectralDensity(0.7);
+    const double tz = ZeroCrossingPeriodOf(s);
     s.SetPeakEnhancement(2.0);
     EXPECT_EQ(s.SpectralDensity(0.7), before);
     for (const double gamma : {1.0, 2.0, 3.3, 5.0}) {
         SCOPED_TRACE(gamma);
-        TWaveSpectrum d = MakeSpectrum(kSpectrumDnv, 4.0, 10.0);
-        d.SetPeakEnhancement(gamma);
-        const double tz = ZeroCrossingPeriodOf(d);
         TWaveSpectrum j = MakeSpectrum(kSpectrumJonswap, 4.0, 10.0);
         j.SetPeakEnhancement(gamma); // JONSWAP keeps it through UpdatePeakEnhancement
-        EXPECT_NEAR(j.GetZeroCrossingPeriod(), tz, 0.025 * tz);
+        EXPECT_NEAR(j.GetZeroCrossingPeriod(), tz, 1e-5 * tz);
     }
 }
 
@@ -199,9 +195,11 @@ TEST(TWaveSpectrum, PeakEnhancementFollowsTypeAndSeaState) {
 }
 
 TEST(TWaveSpectrum, SetZeroCrossingPeriodInvertsTheGetter) {
+    // ITTC: Tz = 2 pi Tp / (1949 pi)^(1/4) (the closed form above).
     TWaveSpectrum ittc = MakeSpectrum(kSpectrumIttc, 4.0, 10.0);
     ittc.SetZeroCrossingPeriod(7.0);
-    EXPECT_NEAR(ittc.GetModalPeriod(), 7.0 / std::sqrt(6.0 / 12.0), 1e-12);
+    EXPECT_NEAR(ittc.GetModalPeriod(), 7.0 * std::pow(1949.0 * kPi, 0.25) / (2 * kPi), 1e-3);
+    EXPECT_LE(std::fabs(ittc.GetZeroCrossingPeriod() - 7.0), 0.0005);
     // DNV: gamma moves with Tp, so the period is found by repetition.
     for (const double tz : {5.5, 6.5, 8.0}) {
         SCOPED_TRACE(tz);
@@ -387,7 +385,7 @@ TEST(TWaveSpectrum, MeanPeriodRatioFollowsThePeakFactor) {
 }
 
 // The mean period of JONSWAP and DNV is 2 pi m0 / m1 of their own density, and typing it
-// back gives the modal period; Pierson-Moskowitz keeps Tp / 1.296.
+// back gives the modal period.
 TEST(TWaveSpectrum, MeanPeriodIsThatOfTheSpectrumsMoments) {
     struct Case {
         const char* name;
@@ -410,6 +408,56 @@ TEST(TWaveSpectrum, MeanPeriodIsThatOfTheSpectrumsMoments) {
     }
     // JONSWAP with the default sea: 8.34 s, not 10 / 1.296 = 7.716 s
     EXPECT_NEAR(MakeSpectrum(kSpectrumJonswap, 4.0, 10.0).GetMeanPeriod(), 8.343, 0.001);
-    TWaveSpectrum pm = MakeSpectrum(kEnginePiersonMoskowitz, 4.0, 10.0, 12.0);
-    EXPECT_DOUBLE_EQ(pm.GetMeanPeriod(), 10.0 / 1.296);
+}
+
+// Every period shown is that of the density's own moments (T1 = 2 pi m0 / m1,
+// Tz = 2 pi sqrt(m0 / m2)), checked against the test's quadrature for each type; the
+// one-parameter Bretschneider and Pierson-Moskowitz densities follow Hs and the wind, not Tp.
+TEST(TWaveSpectrum, PeriodsAreThoseOfTheDensitysMoments) {
+    struct Case {
+        const char* name;
+        int type;
+        double hs, tp, wind; // DNV takes its factor from the sea
+    };
+    const Case cases[] = {{"ITTC", kSpectrumIttc, 3.0, 8.0, 5.0},
+                          {"one-parameter, Hs 4", kSpectrumBretschneider1, 4.0, 10.0, 5.0},
+                          {"one-parameter, Hs 1.5", kSpectrumBretschneider1, 1.5, 10.0, 5.0},
+                          {"JONSWAP", kSpectrumJonswap, 4.0, 10.0, 5.0},
+                          {"JONSWAP 6 s", kSpectrumJonswap, 2.0, 6.0, 5.0},
+                          {"DNV c 5", kSpectrumDnv, 4.0, 10.0, 5.0},
+                          {"DNV c 4", kSpectrumDnv, 4.0, 8.0, 5.0},
+                          {"DNV c 3", kSpectrumDnv, 4.0, 6.0, 5.0},
+                          {"Pierson-Moskowitz 12 m/s", kEnginePiersonMoskowitz, 4.0, 10.0, 12.0},
+                          {"Pierson-Moskowitz 5 m/s", kEnginePiersonMoskowitz, 4.0, 10.0, 5.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWaveSpectrum s = MakeSpectrum(c.type, c.hs, c.tp, c.wind);
+        s.UpdatePeakEnhancement();
+        for (int n = 0; n <= 3; ++n) {
+            const double m = Moment(s, n);
+            EXPECT_NEAR(s.SpectralMoment(n), m, 1e-6 * m) << n;
+        }
+        const double t1 = MeanPeriodOf(s), tz = ZeroCrossingPeriodOf(s);
+        EXPECT_NEAR(s.GetMeanPeriod(), t1, 1e-5 * t1);
+        EXPECT_NEAR(s.GetZeroCrossingPeriod(), tz, 1e-5 * tz);
+        // Set back, the periods give the density they came from (a Tp for the types with one).
+        if (c.type != kSpectrumBretschneider1 && c.type != kEnginePiersonMoskowitz) {
+            TWaveSpectrum back = s;
+            back.SetZeroCrossingPeriod(tz);
+            EXPECT_LE(std::fabs(back.GetZeroCrossingPeriod() - tz), 0.0005);
+            EXPECT_NEAR(back.GetModalPeriod(), c.tp, 0.0005 * c.tp / tz * 1.01);
+            back.SetMeanPeriod(t1);
+            EXPECT_NEAR(back.GetModalPeriod(), c.tp, 1e-6 * c.tp);
+        }
+    }
+    // The default sea: Tz 7.77 s, not the Tp sqrt((5 + 3.3) / (11 + 3.3)) = 7.619 s of the fit.
+    TWaveSpectrum sea;
+    EXPECT_NEAR(sea.GetZeroCrossingPeriod(), ZeroCrossingPeriodOf(sea), 1e-4);
+    EXPECT_GT(sea.GetZeroCrossingPeriod(), 7.76);
+    EXPECT_NEAR(sea.GetMeanPeriod(), 8.343, 0.001);
+    // No energy: no periods.
+    TWaveSpectrum calm = MakeSpectrum(kEnginePiersonMoskowitz, 4.0, 10.0, 0.0);
+    EXPECT_EQ(calm.GetMeanPeriod(), 0.0);
+    EXPECT_EQ(calm.GetZeroCrossingPeriod(), 0.0);
+    EXPECT_EQ(calm.SpectralMoment(4), 0.0);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -16,6 +17,7 @@
 #include "drawing/graphics_port.h"
 #include "platform/answers.h"
 #include "platform/dc.h"
+#include "platform/movie_file.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
@@ -452,3 +454,33 @@ TEST_F(MovieRecorder, ScrubbingInAWindowShowsTheRecordedFrameUnderTheMouse) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether this process has mapped a file whose name holds part.
+bool Maps(const std::string& part) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A process that records no movie maps none of the video libraries; the first movie the
+// program makes loads them. Checked in a process of its own, so no earlier test has loaded them.
+TEST(MovieLibraries, AreLoadedWhenAMovieIsFirstMadeAndNotBefore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool before = Maps("libavcodec") || Maps("libavformat") || Maps("libswscale");
+            const bool missing = !platform::MissingMovieLibrary().empty();
+            const bool offered = !platform::MovieEncoderNames().empty();
+            std::exit(!before && !missing && offered && Maps("libavcodec") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}

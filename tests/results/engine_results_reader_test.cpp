@@ -47,16 +47,17 @@ protected:
         environment.omegaMin = 0.3;
         environment.omegaMax = 1.4;
         for (int i = 0; i < kWaves; ++i) {
-            double we = 0.0, a = 0.0, p = 0.0, r = 0.0;
+            double we = 0.0, w0 = 0.0, a = 0.0, p = 0.0, r = 0.0;
             engine.GetEncounterFrequency(i, &we);
+            engine.GetWaveFrequency(i, &w0);
             engine.GetMotionRAO(3, i, &a, &p);
-            environment.heaveRao.Append(we, a, p);
+            environment.heaveRao.Append(we, a, p, w0);
             engine.GetMotionRAO(4, i, &a, &p);
-            environment.rollRao.Append(we, a, p);
+            environment.rollRao.Append(we, a, p, w0);
             engine.GetMotionRAO(5, i, &a, &p);
-            environment.pitchRao.Append(we, a, p);
+            environment.pitchRao.Append(we, a, p, w0);
             engine.GetAddedResistanceRAO(i, &r);
-            environment.addedResistanceRao.Append(we, r, 0.0);
+            environment.addedResistanceRao.Append(we, r, 0.0, w0);
         }
         std::string report;
         environment.ComputeResponseSpectra(&report, 0);

@@ -91,6 +91,10 @@ public:
         const auto found = spectra.find(spectrum);
         return found != spectra.end() ? found->second : 0.0;
     }
+    // The same densities over the wave frequency.
+    double SpectrumInWaveFrequency(TResultSpectrum spectrum, double omega0) override {
+        return Spectrum(spectrum, omega0);
+    }
     std::map<TResultSpectrum, double> spectra;           // densities the same at every omega
     std::map<TResultSpectrum, double (*)(double)> shapes; // or varying with omega
     double lastOmega = -1.0;
