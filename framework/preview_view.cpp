@@ -229,6 +229,12 @@ bool TPreviewView::OnUpdateCommand(TCmdUI* ui) {
     case kPreviewColours:
         ui->Enable(ColoursOffered());
         return true;
+    case kPreviewNext: // a page after those shown
+        ui->Enable(host.CurrentPage() + std::max(1, host.PagesShown()) - 1 < host.PageCount());
+        return true;
+    case kPreviewPrev:
+        ui->Enable(host.CurrentPage() > 1);
+        return true;
     case kPreviewNumPages:
         ui->SetText(TableText(host.PagesShown() == 1 ? kTwoPageText : kOnePageText));
         ui->Enable(host.ZoomState() == 0 && !host.OnePageOnly() &&

@@ -12,13 +12,17 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "document/ondrel_app.h"
 #include "framework/preview_view.h"
+#include "platform/print_preview.h"
 #include "platform/printing.h"
+#include "platform/window.h"
+#include "platform/window_probe.h"
 #include "platform/settings.h"
 #include "printing/printer_settings.h"
 #include "tests/app/printed_view.h"
@@ -250,6 +254,72 @@ TEST_F(PaperLayout, ThePlanAndTheBodyPlanPrintTheirLabelsApart) {
         ASSERT_NO_FATAL_FAILURE(
             ExpectLaidOut(printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg"}));
     }
+}
+
+// The profile at 1:50, 2 m of drawing tiled over the pages: AP and FP, each centred under its
+// perpendicular, 100 m apart in the design, stand 2000 mm apart on the assembled bodies within
+// 0.02 % on Letter landscape as on A4 portrait.
+TEST_F(PaperLayout, TheScaleHoldsOnEveryPaper) {
+    for (const TPaper& paper : {kLetterLandscape, kA4Portrait}) {
+        SCOPED_TRACE(paper.name);
+        const TPrinted printed = Print("wigley.tld", kCommandMenuProfile, "1:50", paper);
+        const auto find = [&](const std::string& text) {
+            const testsupport::PdfWord* found = nullptr;
+            for (const testsupport::PdfWord& w : printed.words) {
+                found = w.text == text ? &w : found;
+            }
+            return found;
+        };
+        const testsupport::PdfWord* ap = find("AP");
+        const testsupport::PdfWord* fp = find("FP");
+        ASSERT_NE(ap, nullptr);
+        ASSERT_NE(fp, nullptr);
+        const double body = paper.WidthMm() - 2.0 * kMarginMm;
+        const double centre = [](const testsupport::PdfWord& w) {
+            return (w.xMin + w.xMax) / 2.0 / kPointsPerMm;
+        }(*fp) - (ap->xMin + ap->xMax) / 2.0 / kPointsPerMm;
+        const double apart = (fp->page - ap->page) * body + centre;
+        EXPECT_NEAR(apart, 2000.0, 2000.0 * 0.0002);
+    }
+}
+
+// Next Page is offered only while a page follows those shown: never on a one-page preview.
+TEST_F(PaperLayout, NextPageIsOfferedOnlyWhileAPageFollows) {
+    const std::string sample = testing::TempDir() + "paper_layout_next_wigley.tld";
+    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
+                               std::filesystem::copy_options::overwrite_existing);
+    files.push_back(sample);
+    RunProgramSession({sample}, [&] {
+        UsePaper(kA4Portrait);
+        for (const auto& [scale, pages] : {std::pair{"1000", 1}, std::pair{"500", 2}}) {
+            SCOPED_TRACE(scale);
+            SendFrameCommand(kCommandMenuProfile);
+            QueueScaleAnswer(scale);
+            SendFrameCommand(kCommandPrintPreview);
+            TPreviewView* preview = CurrentPreview();
+            ASSERT_NE(preview, nullptr);
+            platform::PrintPreview& host = preview->Host();
+            ASSERT_EQ(host.PageCount(), pages);
+            host.SetTwoPages(false);
+            host.ZoomIn(); // one page at a time
+            preview->UpdateBar();
+            platform::Window* next = host.Bar()->ChildById(kPreviewNext);
+            platform::Window* previous = host.Bar()->ChildById(kPreviewPrev);
+            ASSERT_NE(next, nullptr);
+            ASSERT_NE(previous, nullptr);
+            EXPECT_EQ(next->IsEnabled(), pages > 1);
+            EXPECT_FALSE(previous->IsEnabled());
+            if (pages > 1) {
+                ASSERT_TRUE(platform::ClickControl(host.Bar(), kPreviewNext));
+                platform::ProcessWindowEvents();
+                EXPECT_EQ(host.CurrentPage(), 2);
+                EXPECT_FALSE(next->IsEnabled());
+                EXPECT_TRUE(previous->IsEnabled());
+            }
+            ASSERT_TRUE(platform::ClickControl(host.Bar(), kPreviewClose));
+            platform::ProcessWindowEvents();
+        }
+    });
 }
 
 } // namespace

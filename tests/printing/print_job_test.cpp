@@ -209,17 +209,23 @@ public:
     int active = 0;
 };
 
+// The job laid out on the printer, its one page counted.
+void LayOutOn(platform::Dc& printer, TDesignPrintJob* job, TPrintInfo* info,
+              platform::WindowSurface* surface, TGraphicsPort* screen) {
+    TGraphicsPort printerPort{surface};
+    printerPort.BeginDrawing(&printer, false);
+    SetCurrentPort(&printerPort);
+    TPrintContext onPrinter{info, &printer, 0};
+    EXPECT_EQ(job->CountPages(&onPrinter), 1);
+    SetCurrentPort(screen);
+    printerPort.EndDrawing();
+}
+
 TEST_F(PrintJobTest, DesignJobResolutionIsPixelsOverMillimetres) {
     platform::ImageDevice printer{4800, 6000};
     platform::SetPhysicalSizeMm(printer, 203, 254);
-    TGraphicsPort printerPort{&window.Surface()};
-    printerPort.BeginDrawing(&printer, false);
-    SetCurrentPort(&printerPort);
-    TPrintContext onPrinter{&info, &printer, 0};
     TBlankDesignJob job;
-    EXPECT_EQ(job.CountPages(&onPrinter), 1);
-    SetCurrentPort(&port);
-    printerPort.EndDrawing();
+    LayOutOn(printer, &job, &info, &window.Surface(), &port);
     double hres = 0.0;
     double vres = 0.0;
     GetWorldResolution(&hres, &vres);
@@ -235,6 +241,33 @@ TWorldBox Box(double left, double bottom, double right, double top) {
     box.Add(left, bottom);
     box.Add(right, top);
     return box;
+}
+
+// A printer's or a PDF's page gives its whole millimetres rounded from its pixels: the scale
+// comes from its pixels per inch, exact in both directions on every paper.
+TEST_F(PrintJobTest, DesignJobResolutionIsTheDevicesPixelsPerInch) {
+    struct Case {
+        const char* name;
+        int width, height; // pixels at 300 dpi
+    };
+    const Case cases[] = {
+        {"Letter landscape", 3300, 2550}, // 279.4 x 215.9 mm, 279 x 216 whole
+        {"A4 portrait", 2480, 3508},      // 210 x 297 mm to the pixel
+        {"A3 landscape", 4961, 3508},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::PrinterImageDevice printer{c.width, c.height, 300};
+        TBlankDesignJob job;
+        LayOutOn(printer, &job, &info, &window.Surface(), &port);
+        double hres = 0.0;
+        double vres = 0.0;
+        GetWorldResolution(&hres, &vres);
+        const double exact = 300 / 0.0254; // pixels per metre
+        EXPECT_NEAR(hres / exact, 1.0, 1e-12);
+        EXPECT_NEAR(vres / exact, 1.0, 1e-12);
+        EXPECT_NEAR(job.PaperWidth(), c.width / exact, 1e-12);
+    }
 }
 
 struct TileCase {
