@@ -4,6 +4,7 @@
 #include "document/choose_surfaces_window.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -55,6 +56,8 @@
 #include "foundation/alerts.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/foundation_services.h"
+#include "foundation/platform_file.h"
+#include "foundation/settings_file.h"
 #include "foundation/system_info.h"
 #include "foundation/unit_sets.h"
 #include "foundation/units_module.h"
@@ -1185,7 +1188,12 @@ int RunProgram(int argc, char** argv) {
         SetResultsReader(nullptr);
     }
     ShutDownProgram();
-    platform::FlushSettings(); // the settings file is written once, when everything has ended
+    // the settings file is written once, when everything has ended
+    if (const int code = FlushSettingsFile(); code != kFileNoError) {
+        const std::string text = SettingsWriteErrorText(code);
+        std::fprintf(stderr, "Corvalind: %s\n", text.c_str());
+        ShowMessageBox(text, kAlertOk, kAlertExclamation);
+    }
     return exitCode;
 }
 

@@ -27,6 +27,15 @@ constexpr double kTwoOverPiSquared = 0.2026423672833588; // 2 / pi^2
 // value lies well above that bound there; it guards a fit that fails at extreme frequencies).
 constexpr double kLowFrequencyNuB = 1e-3;
 
+// M nu above which the 15 multipoles no longer follow the wave source along the contour (the
+// source varies over 1 / nu there, the multipoles over M / 15): the fitted radiated wave then
+// stops falling and grows again (and the damping with it) for narrow and full sections, and
+// the added mass overshoots its limit. Above it both continue from their values here towards
+// the infinite-frequency limit with its 1 / nu approach: the amplitude ratio falls as 1 / nu
+// (sides meeting the free surface vertically, as every mapped section's do) and the added
+// mass nears InfiniteFrequencyAddedMass by (a - a_inf) 1 / nu.
+constexpr double kFitFrequencyLimit = 10.0;
+
 int TermCount(const TSectionMap& map) {
     return std::clamp(map.numTerms, 0, static_cast<int>(map.coefficients.size()));
 }
@@ -238,6 +247,10 @@ struct THcoefSectionContour {
     std::vector<double> integrationHarmonicsByOrder;
     std::vector<double> integrationWaveTermsByOrder;
     std::vector<TFroudeKrylovStrip> froudeKrylovStrips; // made on first use
+    // The squared amplitude ratio and the added mass at M nu = kFitFrequencyLimit, made on
+    // first use (the ratio < 0 before).
+    double limitRatioSquared = -1.0;
+    double limitAddedMass = 0.0;
 };
 
 // Work arrays of one wave's fit and integrals, reused from section to section.
@@ -345,6 +358,7 @@ void MakeSectionContour(const TSectionMap& map, double halfBreadth, int contourP
     c.multipoleTerms = terms;
     c.scale = ScaleFactor(map);
     c.froudeKrylovStrips.clear();
+    c.limitRatioSquared = -1.0;
 
     // Contour points at the midpoints of equal steps of the parameter angle.
     c.contourStatus = kHcoefOk;
@@ -562,46 +576,23 @@ double WaterlineSum(const std::vector<double>& coefficients,
     return sum;
 }
 
-// CalcSectionCoefficients with the section's wave-independent values kept in cache under
-// index.
-int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& section,
-                        const TSectionMap& map, double lever, TSectionCoefficients& coefficients,
-                        double k, double nu, double omega, double omegaE, double heading,
-                        double waveAmplitude, int waveForceVersion, double density,
-                        int contourPoints, int integrationPoints, int multipoleTerms) {
-    int ns = std::max(integrationPoints, 3);
-    if (ns % 2 == 0) {
-        ++ns;
-    }
-    const double b = section.halfBreadth;
-    if (b == 0.0) {
-        return kHcoefZeroHalfBeam;
-    }
-    if (density == 0.0) {
-        return kHcoefZeroDensity;
-    }
-    if (contourPoints < 1 || multipoleTerms < 1) {
-        return kHcoefLeastSquaresFailed;
-    }
-    THcoefSectionContour& contour =
-        SectionContour(cache, index, map, b, contourPoints, ns, multipoleTerms);
-    if (contour.contourStatus != kHcoefOk) {
-        return contour.contourStatus;
-    }
+// The waterline values U (wave source) and V (regular source) with their multipoles, after
+// SourceValues and FitMultipoles.
+void WaterlineValues(const THcoefSectionContour& contour, const THcoefWork& work, double* uw,
+                     double* vw) {
+    const int waterline = contour.contourPoints;
+    *uw = (work.integrals[waterline].first - work.regularPotential[waterline]) +
+          WaterlineSum(work.waveFit, work.waterlineValues);
+    *vw = work.regularStream[waterline] + WaterlineSum(work.regularFit, work.waterlineValues);
+}
 
-    THcoefWork& work = cache.work;
-    const TFrequency frequency = MakeFrequency(nu);
-    SourceValues(contour, frequency, work);
-    const int fitStatus = FitMultipoles(contour, frequency, work);
-    if (fitStatus != kHcoefOk) {
-        return fitStatus;
-    }
-    if (contour.integrationStatus != kHcoefOk) {
-        return contour.integrationStatus;
-    }
-
-    // Pressure of each source with its multipoles, integrated over the horizontal projection.
-    const int terms = multipoleTerms;
+// The pressure integrals I_u (wave source) and I_v (regular source) with their multipoles
+// over the horizontal projection of the contour, after SourceValues and FitMultipoles.
+void PressureIntegrals(const THcoefSectionContour& contour, THcoefWork& work, const TFrequency& f,
+                       double* iu, double* iv) {
+    const int ns = contour.integrationPoints;
+    const int terms = contour.multipoleTerms;
+    const double nu = f.nu;
     const double scaledNu = contour.scale * nu;
     // The multipoles' potentials summed order by order over all points at once.
     work.u.assign(ns, 0.0);
@@ -631,17 +622,97 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
         work.u[i] = (wavePotential + waveSums[i]) * widthRate;
         work.v[i] = (work.regularPotential[k] + regularSums[i]) * widthRate;
     }
-    const double iu = SimpsonQuadrant(work.u.data(), ns);
-    const double iv = SimpsonQuadrant(work.v.data(), ns);
+    *iu = SimpsonQuadrant(work.u.data(), ns);
+    *iv = SimpsonQuadrant(work.v.data(), ns);
+}
 
-    const int waterline = contour.contourPoints;
-    const double uw = (work.integrals[waterline].first - work.regularPotential[waterline]) +
-                      WaterlineSum(work.waveFit, work.waterlineValues);
-    const double vw =
-        work.regularStream[waterline] + WaterlineSum(work.regularFit, work.waterlineValues);
+// Added mass 2 R (V I_v + U I_u), R = rho b^2 / (U^2 + V^2), of the fit whose multipoles are
+// in work; *uw and *vw the waterline values U and V.
+double FittedAddedMass(const THcoefSectionContour& contour, THcoefWork& work, const TFrequency& f,
+                       double halfBreadth, double density, double* uw, double* vw) {
+    double iu = 0.0, iv = 0.0;
+    PressureIntegrals(contour, work, f, &iu, &iv);
+    WaterlineValues(contour, work, uw, vw);
+    const double r = density * halfBreadth * halfBreadth / (*uw * *uw + *vw * *vw);
+    return 2.0 * r * (*vw * iv + *uw * iu);
+}
+
+// The squared amplitude ratio (pi nu b)^2 / (U^2 + V^2) and the added mass of the fit at
+// M nu = kFitFrequencyLimit, kept in the contour; 44 when the fit fails.
+int FitLimit(THcoefSectionContour& contour, THcoefWork& work, double halfBreadth, double density) {
+    if (contour.limitRatioSquared < 0.0) {
+        const TFrequency limit = MakeFrequency(kFitFrequencyLimit / contour.scale);
+        SourceValues(contour, limit, work);
+        const int status = FitMultipoles(contour, limit, work);
+        if (status != kHcoefOk) {
+            return status;
+        }
+        double uw = 0.0, vw = 0.0;
+        contour.limitAddedMass =
+            FittedAddedMass(contour, work, limit, halfBreadth, density, &uw, &vw);
+        const double wave = kEnginePi * limit.nu * halfBreadth;
+        contour.limitRatioSquared = wave * wave / (uw * uw + vw * vw);
+    }
+    return kHcoefOk;
+}
+
+// CalcSectionCoefficients with the section's wave-independent values kept in cache under
+// index.
+int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& section,
+                        const TSectionMap& map, double lever, TSectionCoefficients& coefficients,
+                        double k, double nu, double omega, double omegaE, double heading,
+                        double waveAmplitude, int waveForceVersion, double density,
+                        int contourPoints, int integrationPoints, int multipoleTerms) {
+    int ns = std::max(integrationPoints, 3);
+    if (ns % 2 == 0) {
+        ++ns;
+    }
+    const double b = section.halfBreadth;
+    if (b == 0.0) {
+        return kHcoefZeroHalfBeam;
+    }
+    if (density == 0.0) {
+        return kHcoefZeroDensity;
+    }
+    if (contourPoints < 1 || multipoleTerms < 1) {
+        return kHcoefLeastSquaresFailed;
+    }
+    THcoefSectionContour& contour =
+        SectionContour(cache, index, map, b, contourPoints, ns, multipoleTerms);
+    if (contour.contourStatus != kHcoefOk) {
+        return contour.contourStatus;
+    }
+
+    THcoefWork& work = cache.work;
+    const bool beyondFit = contour.scale * nu > kFitFrequencyLimit;
+    if (beyondFit && contour.integrationStatus == kHcoefOk) {
+        const int limitStatus = FitLimit(contour, work, b, density);
+        if (limitStatus != kHcoefOk) {
+            return limitStatus;
+        }
+    }
+    const TFrequency frequency = MakeFrequency(nu);
+    SourceValues(contour, frequency, work);
+    const int fitStatus = FitMultipoles(contour, frequency, work);
+    if (fitStatus != kHcoefOk) {
+        return fitStatus;
+    }
+    if (contour.integrationStatus != kHcoefOk) {
+        return contour.integrationStatus;
+    }
+
+    double iu = 0.0, iv = 0.0, uw = 0.0, vw = 0.0;
+    PressureIntegrals(contour, work, frequency, &iu, &iv);
+    WaterlineValues(contour, work, &uw, &vw);
 
     const double r = density * b * b / (uw * uw + vw * vw);
     double addedMass = 2.0 * r * (vw * iv + uw * iu);
+    // Beyond the fit: the limit approached as 1 / nu from the fit's value there.
+    const double limitNu = kFitFrequencyLimit / contour.scale;
+    if (beyondFit) {
+        const double limit = InfiniteFrequencyAddedMass(map, density);
+        addedMass = limit - (limit - contour.limitAddedMass) * (limitNu / nu);
+    }
     if (nu * b < kLowFrequencyNuB && nu * b > 0.0) {
         const double bound = -density * b * b * std::log(nu * b);
         if (bound > addedMass) {
@@ -651,7 +722,9 @@ int SectionCoefficients(THcoefCacheData& cache, int index, const THydroSection& 
     const double z = vw * iu - uw * iv;
     const double kp = (z - kHalfPiSquared) * kTwoOverPiSquared;
     const double omegaE2 = omegaE * omegaE;
-    const double ratioSquared = omegaE2 * omegaE2 * r * kPiSquared / (density * kGSquared);
+    const double ratioSquared = beyondFit
+                                    ? contour.limitRatioSquared * (limitNu / nu) * (limitNu / nu)
+                                    : omegaE2 * omegaE2 * r * kPiSquared / (density * kGSquared);
     const double kq = 2.0 * nu * nu * z * r / density;
     // The section oscillates at |omegaE|; a wave the ship overtakes only reverses the phase.
     const double damping = SectionalDamping(ratioSquared, std::fabs(omegaE), density);
@@ -814,6 +887,23 @@ double WaveSourceStreamFunction(double y, double d, double nu) {
 double WaveSourcePotential(double y, double d, double nu) {
     const TSourcePoint point = MakeSourcePoint(y, d);
     return WaveSourcePotentialAt(point, RegularSource(point, nu), MakeFrequency(nu));
+}
+
+double InfiniteFrequencyAddedMass(const TSectionMap& map, double density) {
+    const int n = TermCount(map);
+    if (n < 1) {
+        return 0.0;
+    }
+    const double m = map.coefficients[0];
+    double sum = 0.0;
+    for (int i = 1; i < n; ++i) {
+        const double c = map.coefficients[i];
+        sum += i == 1 ? (1.0 + c) * (1.0 + c) : (2 * i - 1) * c * c;
+    }
+    if (n == 1) {
+        sum = 1.0;
+    }
+    return density * kEngineHalfPi * m * m * sum;
 }
 
 double MappedWidthRate(const TSectionMap& map, double theta) {

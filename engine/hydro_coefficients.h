@@ -101,6 +101,11 @@ double WaveSourceIntegral(double y, double d, double nu, int kind);
 double WaveSourceStreamFunction(double y, double d, double nu);
 double WaveSourcePotential(double y, double d, double nu);
 
+// Heave added mass of the mapped section at infinite frequency (the free surface held at
+// phi = 0), kg/m for both sides: rho (pi / 2) M^2 [(1 + a1)^2 + 3 a3^2] for a Lewis form
+// (F. M. Lewis's closed form), and the further terms (2i - 1) c_i^2 of a longer map.
+double InfiniteFrequencyAddedMass(const TSectionMap& map, double density);
+
 // (dy/dtheta) / M of the map's contour at theta.
 double MappedWidthRate(const TSectionMap& map, double theta);
 

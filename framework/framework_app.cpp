@@ -9,6 +9,7 @@
 #include "foundation/alerts.h"
 #include "foundation/file.h"
 #include "foundation/registry.h"
+#include "foundation/settings_file.h"
 #include "foundation/string_list.h"
 #include "foundation/system_info.h"
 #include "framework/busy_state.h"
@@ -133,6 +134,7 @@ bool TFrameworkApp::InitInstance(const platform::CommandLine& commandLine) {
         AfterStartupWindows(&file);
     }
     CloseStartupWindow();
+    TellSettingsLoadProblem();
     ResetFloatingPoint(); // files dropped on the main frame reach OpenDocumentFile
     return FinishStartup();
 }

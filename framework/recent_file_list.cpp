@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/registry.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void TRecentFileList::Remove(int position) {
 }
 
 void TRecentFileList::Load() {
+    platform::DeclareSettingsList(kSection, "File", size); // merged with other copies' lists
     paths.clear();
     const TRegistry section(kSection);
     for (int i = 1; i <= size; ++i) {

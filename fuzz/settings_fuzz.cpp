@@ -8,6 +8,7 @@
 
 #include <stdlib.h>
 
+#include "foundation/settings_file.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/settings.h"
 
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     platform::SettingValue probe;
     probe.dword = 7;
-    if (!platform::WriteSetting("Fuzz Probe", "Probe", probe) || !platform::FlushSettings()) {
+    if (!platform::WriteSetting("Fuzz Probe", "Probe", probe) || FlushSettingsFile() != 0) {
         return 0; // a path or file the store never replaces
     }
     platform::ReloadSettings();

@@ -14,6 +14,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/ascii_case.h"
 
@@ -46,12 +48,17 @@ struct Key {
     std::unordered_map<std::string, std::size_t> positions; // in values, by lower-case name
 };
 
+using KeyMap = std::map<std::string, Key>; // by lower-case path; "" is the program's key
+
 struct Store {
     bool loaded = false;
     bool readOnly = false; // the file exists but could not be read: never replace it
+    int readError = 0;     // readOnly: the errno value of the failed read
     bool changed = false;  // changes not yet written to the file
     std::string filePath;
-    std::map<std::string, Key> keys; // by lower-case path; "" is the program's key
+    KeyMap keys;
+    KeyMap base; // as the file held them when loaded or last written
+    SettingsLoadProblem problem;
 };
 
 Store& TheStore() {
@@ -192,9 +199,9 @@ std::string FormatValue(const SettingValue& value) {
     return std::string();
 }
 
-std::string FormatStore(const Store& store) {
+std::string FormatStore(const KeyMap& keys) {
     std::string out = "; Corvalind settings: the keys below Software\\Quennmark\\Corvalind.\n";
-    for (const auto& [lower, key] : store.keys) {
+    for (const auto& [lower, key] : keys) {
         out += "\n[" + key.path + "]\n";
         for (const NamedValue& v : key.values) {
             out += Quote(v.name) + "=" + FormatValue(v.value) + "\n";
@@ -304,10 +311,10 @@ bool ParseValue(const std::string& text, SettingValue* value) {
     return false;
 }
 
-Key& EnsureKey(Store& store, const std::string& normal);
+Key& EnsureKey(KeyMap& keys, const std::string& normal);
 
-// Parses the file's text into store.keys; on a damaged line returns false with its number.
-bool ParseStore(const std::string& text, Store& store, int* badLine) {
+// Parses the file's text into keys; on a damaged line returns false with its number.
+bool ParseStore(const std::string& text, KeyMap& keys, int* badLine) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -332,7 +339,7 @@ bool ParseStore(const std::string& text, Store& store, int* badLine) {
             if (!NormalisePath(line.substr(1, line.size() - 2), &normal)) {
                 return false;
             }
-            current = &EnsureKey(store, normal);
+            current = &EnsureKey(keys, normal);
             continue;
         }
         std::size_t pos = 0;
@@ -363,15 +370,15 @@ std::string KeepDamaged(const std::string& path) {
     return std::string();
 }
 
-// The whole file into text; false when a read fails (an I/O error, a folder), so that no
-// part of a file stands for all of it.
-bool ReadWholeFile(const std::string& path, std::string* text) {
+// The whole file into text: 0, or the errno value when a read fails (an I/O error, a
+// folder), so that no part of a file stands for all of it.
+int ReadWholeFile(const std::string& path, std::string* text) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return errno;
     }
     char buffer[65536];
-    bool ok = true;
+    int error = 0;
     for (;;) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n > 0) {
@@ -379,12 +386,12 @@ bool ReadWholeFile(const std::string& path, std::string* text) {
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            ok = false;
+            error = errno;
             break;
         }
     }
     close(fd);
-    return ok;
+    return error;
 }
 
 void Load(Store& store) {
@@ -392,25 +399,32 @@ void Load(Store& store) {
     store.loaded = true;
     store.filePath = CurrentFilePath();
     store.keys[""] = Key{};
+    store.base = store.keys;
     std::error_code error;
     if (!std::filesystem::exists(store.filePath, error)) {
         return;
     }
     std::string text;
-    if (!ReadWholeFile(store.filePath, &text)) {
+    store.problem.path = store.filePath;
+    if (const int error = ReadWholeFile(store.filePath, &text); error != 0) {
         std::fprintf(stderr,
                      "corvalind: cannot read the settings file %s; the defaults are used and "
                      "changes are not saved\n",
                      store.filePath.c_str());
         store.readOnly = true;
+        store.readError = error;
+        store.problem.kind = SettingsLoadProblem::Kind::kUnreadable;
+        store.problem.error = error;
         return;
     }
     int badLine = 0;
-    if (ParseStore(text, store, &badLine)) {
+    if (ParseStore(text, store.keys, &badLine)) {
+        store.base = store.keys;
         return;
     }
     store.keys.clear();
     store.keys[""] = Key{};
+    store.base = store.keys;
     const std::string aside = KeepDamaged(store.filePath);
     if (aside.empty()) {
         std::fprintf(stderr,
@@ -418,8 +432,12 @@ void Load(Store& store) {
                      "moved aside; the defaults are used and changes are not saved\n",
                      store.filePath.c_str(), badLine);
         store.readOnly = true;
+        store.readError = EIO;
+        store.problem.kind = SettingsLoadProblem::Kind::kDamagedNotMoved;
         return;
     }
+    store.problem.kind = SettingsLoadProblem::Kind::kDamaged;
+    store.problem.aside = aside;
     std::fprintf(stderr,
                  "corvalind: the settings file %s is damaged (line %d); it was kept as %s and "
                  "the defaults are used\n",
@@ -434,14 +452,14 @@ Store& Loaded() {
     return store;
 }
 
-Key& EnsureKey(Store& store, const std::string& normal) {
+Key& EnsureKey(KeyMap& keys, const std::string& normal) {
     // Every key on the way exists too, as in the registry.
     std::size_t end = 0;
     Key* key = nullptr;
     do {
         end = normal.find('\\', end + 1);
         const std::string prefix = normal.substr(0, end);
-        Key& k = store.keys[AsciiLower(prefix)];
+        Key& k = keys[AsciiLower(prefix)];
         if (k.path.empty()) {
             k.path = prefix;
         }
@@ -467,36 +485,7 @@ Key* FindKey(const std::string& keyPath) {
     return found == store.keys.end() ? nullptr : &found->second;
 }
 
-// Writes all of the file: a temporary file in the same folder, flushed to disk, then
-// renamed over the old one, so a crash leaves the old or the new file, never a mix.
-bool WriteFile(const std::string& path, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    if (error) {
-        return false;
-    }
-    const std::string temporary = path + ".tmp" + std::to_string(getpid());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return false;
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(temporary.c_str());
-    }
-    return ok;
-}
-
-// Notes a change of the store for the next FlushSettings; false when the file is never
+// Notes a change of the store for the file's next write; false when the file is never
 // replaced.
 bool Changed() {
     Store& store = Loaded();
@@ -523,7 +512,7 @@ bool CreateSettingsKey(const std::string& keyPath) {
     if (FindKey(normal) != nullptr) {
         return true;
     }
-    EnsureKey(Loaded(), normal);
+    EnsureKey(Loaded().keys, normal);
     return Changed();
 }
 
@@ -551,7 +540,7 @@ bool WriteSetting(const std::string& keyPath, const std::string& name, const Set
         return false;
     }
     ++WriteCounts()[{keyPath, name}];
-    Key& key = EnsureKey(Loaded(), normal);
+    Key& key = EnsureKey(Loaded().keys, normal);
     SettingValue stored = value; // only the field of its kind is kept
     if (stored.kind != SettingKind::kDword) {
         stored.dword = 0;
@@ -618,21 +607,213 @@ std::vector<std::string> SettingsSubKeys(const std::string& keyPath) {
     return subKeys;
 }
 
-bool FlushSettings() {
+namespace {
+
+bool SameValue(const SettingValue& a, const SettingValue& b) {
+    return a.kind == b.kind && a.dword == b.dword && a.text == b.text && a.bytes == b.bytes;
+}
+
+const Key* KeyIn(const KeyMap& keys, const std::string& lower) {
+    const auto found = keys.find(lower);
+    return found == keys.end() ? nullptr : &found->second;
+}
+
+bool HasBelow(const KeyMap& keys, const std::string& lower) {
+    const auto next = keys.upper_bound(lower);
+    return next != keys.end() && next->first.size() > lower.size() && IsAtOrBelow(next->first, lower);
+}
+
+struct DeclaredList {
+    std::string keyPath; // lower case
+    std::string prefix;
+    int count = 0;
+};
+
+std::vector<DeclaredList>& DeclaredLists() {
+    static std::vector<DeclaredList> lists;
+    return lists;
+}
+
+std::vector<std::string> ListIn(const KeyMap& keys, const DeclaredList& list) {
+    std::vector<std::string> entries;
+    const Key* key = KeyIn(keys, list.keyPath);
+    for (int i = 1; key != nullptr && i <= list.count; ++i) {
+        const NamedValue* v = FindValue(*key, list.prefix + std::to_string(i));
+        if (v == nullptr || v->value.kind != SettingKind::kString || v->value.text.empty()) {
+            break;
+        }
+        entries.push_back(v->value.text);
+    }
+    return entries;
+}
+
+// The entries a run put in front of the list it loaded: those before the longest tail that
+// keeps the loaded list's order.
+std::vector<std::string> NewEntries(const std::vector<std::string>& list,
+                                    const std::vector<std::string>& base) {
+    std::size_t tail = list.size();
+    std::size_t limit = base.size();
+    while (tail > 0) {
+        const auto at = std::find(base.begin(), base.end(), list[tail - 1]);
+        const auto position = static_cast<std::size_t>(at - base.begin());
+        if (at == base.end() || position >= limit) {
+            break;
+        }
+        limit = position;
+        --tail;
+    }
+    return std::vector<std::string>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(tail));
+}
+
+std::vector<std::string> MergeList(const std::vector<std::string>& base,
+                                   const std::vector<std::string>& mine,
+                                   const std::vector<std::string>& theirs, std::size_t count) {
+    std::vector<std::string> merged;
+    const auto add = [&](const std::string& entry) {
+        if (merged.size() < count && std::find(merged.begin(), merged.end(), entry) == merged.end()) {
+            merged.push_back(entry);
+        }
+    };
+    for (const std::string& entry : NewEntries(mine, base)) {
+        add(entry);
+    }
+    for (const std::string& entry : NewEntries(theirs, base)) {
+        add(entry);
+    }
+    for (const std::string& entry : base) {
+        if (std::find(mine.begin(), mine.end(), entry) != mine.end() &&
+            std::find(theirs.begin(), theirs.end(), entry) != theirs.end()) {
+            add(entry);
+        }
+    }
+    return merged;
+}
+
+// Removes from key the values that loaded holds and kept does not (all of them without kept),
+// in one pass.
+void RemoveValuesOf(Key& key, const Key& loaded, const Key* kept) {
+    const auto removed = [&](const NamedValue& v) {
+        return FindValue(loaded, v.name) != nullptr &&
+               (kept == nullptr || FindValue(*kept, v.name) == nullptr);
+    };
+    if (std::none_of(key.values.begin(), key.values.end(), removed)) {
+        return;
+    }
+    std::erase_if(key.values, removed);
+    key.positions.clear();
+    for (std::size_t i = 0; i < key.values.size(); ++i) {
+        key.positions.emplace(AsciiLower(key.values[i].name), i);
+    }
+}
+
+// This run's changes (mine against base) applied to the keys of the file as it is now.
+void ApplyChanges(const KeyMap& base, const KeyMap& mine, KeyMap& now) {
+    std::vector<std::vector<std::string>> theirLists; // before this run's values reach them
+    for (const DeclaredList& list : DeclaredLists()) {
+        theirLists.push_back(ListIn(now, list));
+    }
+    // Keys this run deleted, the deepest first: their loaded values go; a key goes when
+    // nothing is left in it or below it.
+    for (auto it = base.rbegin(); it != base.rend(); ++it) {
+        const auto& [lower, loaded] = *it;
+        Key* key = lower.empty() || KeyIn(mine, lower) != nullptr ? nullptr : &now[lower];
+        if (key == nullptr) {
+            continue;
+        }
+        RemoveValuesOf(*key, loaded, nullptr);
+        if (key->values.empty() && !HasBelow(now, lower)) {
+            now.erase(lower);
+        } else if (key->path.empty()) {
+            key->path = loaded.path;
+        }
+    }
+    for (const auto& [lower, key] : mine) {
+        const Key* loaded = KeyIn(base, lower);
+        Key* target = loaded == nullptr ? &EnsureKey(now, key.path) : nullptr;
+        for (const NamedValue& v : key.values) {
+            const NamedValue* before = loaded != nullptr ? FindValue(*loaded, v.name) : nullptr;
+            if (before == nullptr || !SameValue(before->value, v.value)) {
+                target = target != nullptr ? target : &EnsureKey(now, key.path);
+                PutValue(*target, v.name, v.value);
+            }
+        }
+        if (auto found = now.find(lower); loaded != nullptr && found != now.end()) {
+            RemoveValuesOf(found->second, *loaded, &key);
+        }
+    }
+    for (std::size_t l = 0; l < DeclaredLists().size(); ++l) {
+        const DeclaredList& list = DeclaredLists()[l];
+        const std::vector<std::string> before = ListIn(base, list);
+        const std::vector<std::string> after = ListIn(mine, list);
+        if (after == before) {
+            continue;
+        }
+        const std::vector<std::string> merged =
+            MergeList(before, after, theirLists[l], static_cast<std::size_t>(list.count));
+        Key& key = EnsureKey(now, KeyIn(mine, list.keyPath) != nullptr
+                                      ? KeyIn(mine, list.keyPath)->path
+                                      : list.keyPath);
+        for (int i = 1; i <= list.count; ++i) {
+            SettingValue entry;
+            entry.kind = SettingKind::kString;
+            entry.text = i <= static_cast<int>(merged.size()) ? merged[static_cast<std::size_t>(i - 1)]
+                                                              : std::string();
+            PutValue(key, list.prefix + std::to_string(i), entry);
+        }
+    }
+}
+
+} // namespace
+
+bool SettingsChanged() {
+    return Loaded().changed;
+}
+
+int SettingsReadError() {
+    return Loaded().readError;
+}
+
+std::string MergedSettingsText(const std::string& fileText) {
+    const Store& store = Loaded();
+    KeyMap now;
+    now[""] = Key{};
+    int badLine = 0;
+    if (!ParseStore(fileText, now, &badLine)) {
+        now = store.base;
+    }
+    ApplyChanges(store.base, store.keys, now);
+    return FormatStore(now);
+}
+
+void SettingsWritten(const std::string& text) {
     Store& store = Loaded();
-    if (store.readOnly) {
-        return false;
+    KeyMap written;
+    written[""] = Key{};
+    int badLine = 0;
+    if (ParseStore(text, written, &badLine)) {
+        store.keys = written;
+        store.base = std::move(written);
+        store.changed = false;
     }
-    if (!store.changed) {
-        return true;
+}
+
+void DeclareSettingsList(const std::string& keyPath, const std::string& prefix, int count) {
+    std::string normal;
+    if (!NormalisePath(keyPath, &normal) || count < 1) {
+        return;
     }
-    if (!WriteFile(store.filePath, FormatStore(store))) {
-        std::fprintf(stderr, "Corvalind: cannot write the settings file %s\n",
-                     store.filePath.c_str());
-        return false;
+    const std::string lower = AsciiLower(normal);
+    for (DeclaredList& list : DeclaredLists()) {
+        if (list.keyPath == lower && AsciiLower(list.prefix) == AsciiLower(prefix)) {
+            list.count = count;
+            return;
+        }
     }
-    store.changed = false;
-    return true;
+    DeclaredLists().push_back(DeclaredList{lower, prefix, count});
+}
+
+SettingsLoadProblem TakeSettingsLoadProblem() {
+    return std::exchange(Loaded().problem, SettingsLoadProblem{});
 }
 
 void ReloadSettings() {

@@ -13,6 +13,7 @@
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
 #include "foundation/file.h"
+#include "foundation/settings_file.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/settings.h"
@@ -54,7 +55,7 @@ public:
         app.reset();
         WindowList().Clear();
         ShutDownProgram();
-        platform::FlushSettings();
+        FlushSettingsFile();
         ended = true;
     }
     THeadlessProgram(const THeadlessProgram&) = delete;

@@ -4,7 +4,13 @@
 // for the next run.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -208,6 +214,278 @@ TEST(ProgramExit, RecentFileScaleAndPlacementSurviveExitAndTheCloseBox) {
     Restart();
     EXPECT_EQ(RunProgramSession({}, findsWhatTheRunKept), 0);
     std::filesystem::remove(sample);
+}
+
+// ---- two copies of the program on one settings folder ---------------------------------------
+
+// The frame's recent-file entries as the File menu lists them, newest first.
+std::vector<std::string> RecentEntries(const std::string& file) {
+    std::vector<std::string> entries;
+    const std::string list = KeyText(file, "Recent File List");
+    for (int i = 1; i <= 10; ++i) {
+        const std::string name = "\"File" + std::to_string(i) + "\"=\"";
+        const std::size_t at = list.find(name);
+        if (at == std::string::npos) {
+            break;
+        }
+        const std::size_t start = at + name.size();
+        const std::string path = list.substr(start, list.find('"', start) - start);
+        if (path.empty()) {
+            break;
+        }
+        entries.push_back(path);
+    }
+    return entries;
+}
+
+void OpenWithFileOpen(const std::string& path) {
+    QueueFileAnswer("open", path);
+    ChooseFromTheEventLoop(kFileMenu, kCommandFileOpen);
+    ASSERT_EQ(DesignLoaded(), 1) << path;
+}
+
+void LeaveByFileExit() {
+    TheOndrelApp()->Document().Flags().DataSaved = 1; // no save question
+    ClearDesignModified();
+    ChooseFromTheEventLoop(kFileMenu, kCommandAppExit);
+    EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+std::string SampleCopy(const std::string& name) {
+    const std::string path = testing::TempDir() + name;
+    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", path,
+                               std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+
+// The other copy: this test binary started once more on the one test below, which runs the
+// program on the parent's settings folder, opens a design, tells the parent through a pipe,
+// and (when told to wait) leaves by File > Exit only once the parent writes to another.
+class TOtherCopy {
+public:
+    TOtherCopy(const std::string& design, bool waits) {
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(go), 0);
+        const std::string config = std::getenv("XDG_CONFIG_HOME");
+        std::vector<std::string> environment;
+        for (char** e = environ; *e != nullptr; ++e) {
+            environment.emplace_back(*e);
+        }
+        environment.push_back("CORVALIND_OTHER_COPY_CONFIG=" + config);
+        environment.push_back("CORVALIND_OTHER_COPY_DESIGN=" + design);
+        environment.push_back("CORVALIND_OTHER_COPY_READY=" + std::to_string(ready[1]));
+        environment.push_back("CORVALIND_OTHER_COPY_GO=" + (waits ? std::to_string(go[0]) : "-1"));
+        std::vector<char*> envp;
+        for (std::string& e : environment) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+        std::string self = std::filesystem::read_symlink("/proc/self/exe"); // under valgrind too
+        std::string filter = "--gtest_filter=ProgramExitOtherCopy.DISABLED_RunsOnTheSharedFolder";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+        EXPECT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        close(ready[1]);
+        close(go[0]);
+    }
+    ~TOtherCopy() {
+        close(ready[0]);
+        close(go[1]);
+    }
+    // Until the other copy has its design open (its settings loaded).
+    bool WaitUntilReady() {
+        char byte = 0;
+        return read(ready[0], &byte, 1) == 1;
+    }
+    void Go() { EXPECT_EQ(write(go[1], "g", 1), 1); }
+    // The other copy's end: true when its run passed.
+    bool Ended() {
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t pid = -1;
+    int ready[2] = {-1, -1};
+    int go[2] = {-1, -1};
+};
+
+TEST(ProgramExitOtherCopy, DISABLED_RunsOnTheSharedFolder) {
+    const char* config = std::getenv("CORVALIND_OTHER_COPY_CONFIG");
+    ASSERT_NE(config, nullptr) << "started by TOtherCopy only";
+    setenv("XDG_CONFIG_HOME", config, 1);
+    Restart();
+    const std::string design = std::getenv("CORVALIND_OTHER_COPY_DESIGN");
+    const int ready = std::atoi(std::getenv("CORVALIND_OTHER_COPY_READY"));
+    const int go = std::atoi(std::getenv("CORVALIND_OTHER_COPY_GO"));
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    OpenWithFileOpen(design);
+                                    EXPECT_EQ(write(ready, "r", 1), 1);
+                                    char byte = 0;
+                                    EXPECT_TRUE(go < 0 || read(go, &byte, 1) == 1);
+                                    LeaveByFileExit();
+                                }),
+              0);
+}
+
+// Two copies of the program started from one settings file, each opening a design, the first
+// also placing its frame: whichever leaves first, and when both leave together, the file then
+// holds both designs on the recent list before the older entry, and the frame's place.
+TEST(ProgramExit, TwoCopiesOnOneSettingsFolderKeepEachOthersChanges) {
+    const std::string older = SampleCopy("program_exit_older.tld");
+    const std::string mine = SampleCopy("program_exit_mine.tld");
+    const std::string theirs = SampleCopy("program_exit_theirs.tld");
+    const platform::WindowRect placed{50, 40, 660, 480};
+    enum class TOrder { kThisFirst, kOtherFirst, kTogether };
+    const struct {
+        const char* name;
+        TOrder order;
+    } orders[] = {{"this copy leaves first", TOrder::kThisFirst},
+                  {"the other copy leaves first", TOrder::kOtherFirst},
+                  {"both leave together", TOrder::kTogether}};
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.name);
+        std::filesystem::remove_all(
+            std::filesystem::path(platform::SettingsFilePath()).parent_path());
+        Restart();
+        EXPECT_EQ(RunProgramSession({}, [&] { OpenWithFileOpen(older); }), 0);
+        Restart();
+        std::unique_ptr<TOtherCopy> other;
+        EXPECT_EQ(RunProgramSession({},
+                                    [&] {
+                                        OpenWithFileOpen(mine);
+                                        platform::WindowPlacement placement;
+                                        placement.normal = placed;
+                                        platform::SetWindowPlacement(Frame(), placement);
+                                        platform::ProcessPendingEvents();
+                                        other = std::make_unique<TOtherCopy>(
+                                            theirs, o.order != TOrder::kOtherFirst);
+                                        ASSERT_TRUE(other->WaitUntilReady());
+                                        if (o.order == TOrder::kOtherFirst) {
+                                            EXPECT_TRUE(other->Ended());
+                                        } else if (o.order == TOrder::kTogether) {
+                                            other->Go();
+                                        }
+                                        LeaveByFileExit();
+                                    }),
+                  0);
+        ASSERT_NE(other, nullptr);
+        if (o.order == TOrder::kThisFirst) {
+            other->Go();
+        }
+        if (o.order != TOrder::kOtherFirst) {
+            EXPECT_TRUE(other->Ended());
+        }
+        const std::string file = SettingsFileText();
+        const std::vector<std::string> recent = RecentEntries(file);
+        ASSERT_EQ(recent.size(), 3u) << file;
+        const std::vector<std::string> leftLast =
+            o.order == TOrder::kThisFirst ? std::vector<std::string>{theirs, mine, older}
+                                          : std::vector<std::string>{mine, theirs, older};
+        if (o.order == TOrder::kTogether) { // either may write last
+            const std::vector<std::string> otherLast{theirs, mine, older};
+            EXPECT_TRUE(recent == leftLast || recent == otherLast) << file;
+        } else { // the one that left last puts its design first
+            EXPECT_EQ(recent, leftLast) << file;
+        }
+        EXPECT_FALSE(std::filesystem::exists(platform::SettingsFilePath() + ".lock"));
+        Restart();
+        EXPECT_EQ(RunProgramSession({},
+                                    [&] {
+                                        const platform::WindowRect normal =
+                                            platform::GetWindowPlacement(Frame()).normal;
+                                        EXPECT_EQ(normal.left, placed.left);
+                                        EXPECT_EQ(normal.top, placed.top);
+                                        EXPECT_EQ(normal.right, placed.right);
+                                        EXPECT_EQ(normal.bottom, placed.bottom);
+                                    }),
+                  0);
+    }
+    for (const std::string& path : {older, mine, theirs}) {
+        std::filesystem::remove(path);
+    }
+}
+
+// ---- the settings file as the user keeps it --------------------------------------------------
+
+// A damaged settings file is told at the start, in words, with where it was kept.
+TEST(ProgramExit, ADamagedSettingsFileIsToldAtTheStart) {
+    const std::filesystem::path file = platform::SettingsFilePath();
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "[Settings]\n\"Window State\"=dword:0000"; // cut
+    Restart();
+    platform::QueueMessageAnswer(platform::kIdOk);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgramSession({}, [] { EXPECT_EQ(platform::PendingAnswerCount(), 0); }), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(platform::LastModalText(),
+              "The settings file '" + file.string() + "' was damaged; it was set aside as '" +
+                  file.string() + ".damaged' and the program starts with its defaults.");
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the run's settings were written anew";
+}
+
+// A settings file that is a link to a file elsewhere, or readable by its owner alone, stays
+// so; a read-only one is left as it is and the user told why at the end of the run.
+TEST(ProgramExit, TheSettingsFileKeepsItsLinkAndModeAndAReadOnlyOneIsTold) {
+    const std::filesystem::path file = platform::SettingsFilePath();
+    const std::filesystem::path kept = testing::TempDir() + "dotfiles/corvalind.conf";
+    const std::string sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
+    const auto fresh = [&] {
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::remove_all(kept.parent_path());
+        Restart();
+        EXPECT_EQ(RunProgramSession({}, [] {}), 0);
+        Restart();
+    };
+    const auto modeOf = [](const std::filesystem::path& path) {
+        struct stat st {};
+        EXPECT_EQ(stat(path.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    const auto openTheSample = [&](bool told) {
+        EXPECT_EQ(RunProgramSession({},
+                                    [&] {
+                                        OpenWithFileOpen(sample);
+                                        if (told) { // at the end of the run
+                                            platform::QueueMessageAnswer(platform::kIdOk);
+                                        }
+                                    }),
+                  0);
+    };
+
+    fresh();
+    std::filesystem::create_directories(kept.parent_path());
+    std::filesystem::rename(file, kept);
+    std::filesystem::create_symlink(kept, file);
+    openTheSample(false);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(RecentEntries(SettingsFileText()), std::vector<std::string>{sample});
+
+    fresh();
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    openTheSample(false);
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(RecentEntries(SettingsFileText()), std::vector<std::string>{sample});
+
+    fresh();
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    const std::string before = SettingsFileText();
+    testing::internal::CaptureStderr();
+    openTheSample(true);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    EXPECT_EQ(platform::LastModalText(),
+              "Access denied to file '" + file.string() +
+                  "'. The settings this run changed could not be saved in it.");
+    EXPECT_NE(said.find(platform::LastModalText()), std::string::npos) << said;
+    EXPECT_EQ(SettingsFileText(), before);
+    EXPECT_EQ(modeOf(file), 0444u);
+    std::filesystem::remove_all(kept.parent_path());
+    std::filesystem::remove_all(file.parent_path()); // the later tests' runs write again
+    Restart();
 }
 
 // What one run changed in memory stays out of the next run from an empty settings folder in

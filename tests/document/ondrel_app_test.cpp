@@ -1,5 +1,6 @@
 // The program's application object: its start-up windows, bars, menu and icon list, the unit
 // settings kept across runs, the close with unsaved data, files by type, and the commands.
+#include "foundation/settings_file.h"
 #include "document/ondrel_app.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ protected:
     }
     static void ResetSettings() {
         platform::DeleteSettingsKey("");
-        ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+        ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
         platform::ReloadSettings();
         DestroySystemInfo();
         platform::EnsureApplication(); // the screen's measures, as in the program

@@ -42,10 +42,15 @@ bool PrepareCase(TAnalysisEngine& engine, int method) {
     return ok;
 }
 
-// One section's coefficients, step by step as the method reads.
-void ReferenceSection(const THydroSection& section, const TSectionMap& map, TSectionCoefficients& c,
-                      double omega, double omegaE, double zeta, double rho) {
-    const double k = omega * omega / kEngineGravity, nu = omegaE * omegaE / kEngineGravity;
+// The fit of one section at frequency parameter nu, step by step as the method reads: the
+// added mass, the squared amplitude ratio (pi nu b)^2 / (U^2 + V^2), R = rho b^2 / (U^2 + V^2)
+// and Z = V I_u - U I_v.
+struct TReferenceFit {
+    double addedMass = 0.0, ratioSquared = 0.0, ratio = 0.0, z = 0.0;
+};
+
+TReferenceFit ReferenceFit(const THydroSection& section, const TSectionMap& map, double nu,
+                           double rho) {
     const double b = section.halfBreadth, scale = map.coefficients[0];
     double yw = 0.0, dw = 0.0;
     MappedPoint(map, kEngineHalfPi, &yw, &dw);
@@ -66,8 +71,8 @@ void ReferenceSection(const THydroSection& section, const TSectionMap& map, TSec
         r2[j] = WaveSourceStreamFunction(y, d, nu) - y / b * WaveSourceStreamFunction(yw, dw, nu);
     }
     std::vector<double> p, s;
-    ASSERT_EQ(LeastSquaresFit(q, r1, &p, kPoints, kTerms), kHcoefOk);
-    ASSERT_EQ(LeastSquaresFit(q, r2, &s, kPoints, kTerms), kHcoefOk);
+    EXPECT_EQ(LeastSquaresFit(q, r1, &p, kPoints, kTerms), kHcoefOk);
+    EXPECT_EQ(LeastSquaresFit(q, r2, &s, kPoints, kTerms), kHcoefOk);
     std::vector<double> u(kSteps), v(kSteps);
     const double h = kEngineHalfPi / kSteps;
     double theta = h / 2;
@@ -89,15 +94,38 @@ void ReferenceSection(const THydroSection& section, const TSectionMap& map, TSec
         uw += s[m] * waterline[m];
         vw += p[m] * waterline[m];
     }
-    const double ratio = rho * b * b / (uw * uw + vw * vw);
-    double a = 2 * ratio * (vw * iv + uw * iu);
+    TReferenceFit fit;
+    fit.ratio = rho * b * b / (uw * uw + vw * vw);
+    fit.addedMass = 2 * fit.ratio * (vw * iv + uw * iu);
+    fit.ratioSquared = std::pow(kEnginePi * nu * b, 2) / (uw * uw + vw * vw);
+    fit.z = vw * iu - uw * iv;
+    return fit;
+}
+
+// One section's coefficients. Above M nu = 10 the added mass and the amplitude ratio continue
+// from the fit there towards their infinite-frequency limits as 1 / nu: the Lewis form's
+// rho (pi / 2) M^2 [(1 + a1)^2 + 3 a3^2] and 0.
+void ReferenceSection(const THydroSection& section, const TSectionMap& map, TSectionCoefficients& c,
+                      double omega, double omegaE, double zeta, double rho) {
+    const double k = omega * omega / kEngineGravity, nu = omegaE * omegaE / kEngineGravity;
+    const double b = section.halfBreadth, scale = map.coefficients[0];
+    const TReferenceFit fit = ReferenceFit(section, map, nu, rho);
+    double a = fit.addedMass, ratioSquared = fit.ratioSquared;
+    const double limitNu = 10.0 / scale;
+    if (nu > limitNu) {
+        const TReferenceFit limit = ReferenceFit(section, map, limitNu, rho);
+        const double a1 = map.coefficients[1], a3 = map.coefficients[2];
+        const double infinite =
+            rho * kEngineHalfPi * scale * scale * ((1 + a1) * (1 + a1) + 3 * a3 * a3);
+        a = infinite - (infinite - limit.addedMass) * limitNu / nu;
+        ratioSquared = limit.ratioSquared * std::pow(limitNu / nu, 2);
+    }
     ASSERT_GT(nu * b, 1e-3); // above the low-frequency bound
-    const double z = vw * iu - uw * iv;
-    const double pi2 = kEnginePi * kEnginePi, g2 = kEngineGravity * kEngineGravity;
+    const double pi2 = kEnginePi * kEnginePi;
     c.reals[kCoefHeaveAddedMass] = a;
-    c.reals[kCoefKp] = (z - pi2 / 2) * (2 / pi2);
-    c.reals[kCoefAmplitudeRatio] = std::pow(omegaE, 4) * ratio * pi2 / (rho * g2);
-    c.reals[kCoefKq] = 2 * nu * nu * z * ratio / rho;
+    c.reals[kCoefKp] = (fit.z - pi2 / 2) * (2 / pi2);
+    c.reals[kCoefAmplitudeRatio] = ratioSquared;
+    c.reals[kCoefKq] = 2 * nu * nu * fit.z * fit.ratio / rho;
     c.reals[kCoefHeaveDamping] = SectionalDamping(c.reals[kCoefAmplitudeRatio], omegaE, rho);
     c.reals[kCoefRestoring] = rho * kEngineGravity * 2 * b;
     SectionalWaveForces(section, c, section.lever, k, kEnginePi, omega, omegaE, rho, zeta);

@@ -413,6 +413,56 @@ TEST(CalcSectionCoefficients, AddedMassTendsToInfiniteFrequencyLimit) {
     }
 }
 
+// Over the whole range the dialogs accept (up to 30 rad/s at 50 m/s in head seas, an
+// encounter frequency of 4600 rad/s, nu b to 1e8 for a 20 m half-breadth) every section's
+// coefficients and forces stay finite and tend to their high-frequency limits: the added mass
+// to the closed form within 2 / (nu b) of it, the damping to 0 and falling, as does the radiated
+// wave. Narrow sections (the Wigley hull's ends) and wide ones are where 15 multipoles stop
+// following the source: their fitted wave grew again and held the damping near 0.0035
+// rho b^2 omega_e.
+TEST(CalcSectionCoefficients, CoefficientsTendToTheirHighFrequencyLimits) {
+    const struct {
+        const char* name;
+        double h, sigma;
+    } forms[] = {{"semicircle", 1.0, kPi / 4}, {"H 2 sigma 0.9", 2.0, 0.9},
+                 {"H 1 sigma 0.6", 1.0, 0.6},  {"Wigley end, H 0.15", 0.15, 0.667},
+                 {"H 0.4", 0.4, 0.667},        {"wide, H 3 sigma 0.7", 3.0, 0.7}};
+    const double b = 1.5;
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        const TLewisForm form = LewisForm(b, f.h, f.sigma);
+        const double limit = InfiniteFrequencyAddedMass(form);
+        EXPECT_NEAR(InfiniteFrequencyAddedMass(form.Map(), kRho), limit, 1e-10 * limit); // pi
+        double lastDamping = 0.0, lastRatio = 0.0;
+        for (double nuB = 1.0; nuB < 1.5e8; nuB *= 1.6) {
+            SCOPED_TRACE(nuB);
+            const double omegaE = OmegaFor(nuB, b);
+            const TSectionCoefficients c = SectionAt(form, omegaE);
+            const double a = c.reals[kCoefHeaveAddedMass];
+            const double damping = c.reals[kCoefHeaveDamping];
+            const double ratio = std::sqrt(c.reals[kCoefAmplitudeRatio]);
+            for (const Complex& force : {c.complexes[kCoefFroudeKrylov],
+                                         c.complexes[kCoefDiffraction]}) {
+                EXPECT_TRUE(std::isfinite(force.re) && std::isfinite(force.im));
+            }
+            ASSERT_TRUE(std::isfinite(a) && std::isfinite(damping));
+            EXPECT_GT(damping, 0.0);
+            if (nuB >= 10.0) {
+                EXPECT_NEAR(a, limit, 2.0 / nuB * limit);
+            }
+            if (nuB >= 50.0) { // past every form's largest radiated wave
+                EXPECT_LT(damping, lastDamping);
+                EXPECT_LT(ratio, lastRatio);
+            }
+            if (nuB >= 1e3) {
+                EXPECT_LT(damping / (kRho * b * b * omegaE), 1e-8);
+            }
+            lastDamping = damping;
+            lastRatio = ratio;
+        }
+    }
+}
+
 // A hull of three wet sections, the middle one too small to compute.
 THullRecord ThreeSectionHull() {
     THullRecord hull;

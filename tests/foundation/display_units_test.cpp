@@ -1,5 +1,6 @@
 // Display units: the factor and name of every unit, the derived conversions, the metric tests,
 // the default decimals and the settings values of the current units.
+#include "foundation/settings_file.h"
 #include "foundation/display_units.h"
 
 #include <gtest/gtest.h>
@@ -264,7 +265,7 @@ TEST_F(DisplayUnitSettings, WrittenUnitsComeBackAfterAFreshLoad) {
     SetAngleUnit(kAngleDegrees);
     SetFreqUnit(kFreqHertz);
     ASSERT_EQ(WriteDisplayUnits(settings), 1);
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings();
 
     // Numbers under the value names; the mass unit belongs to the design preferences.

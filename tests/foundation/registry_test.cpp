@@ -1,5 +1,6 @@
 // TRegistry: every value kind through the settings store, the exact sizes and kinds a getter
 // accepts, the checks of font and flag-and-count records, and deleting sections.
+#include "foundation/settings_file.h"
 #include "foundation/registry.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(TRegistryTest, EveryKindRoundTripsThroughAFreshLoad) {
     EXPECT_EQ(settings.PutFlagCount("Flags", flagCount), 1);
     EXPECT_EQ(settings.PutColour("Colour", {0xFF00, 0x8000, 0x0100, 1, 0}), 1);
     EXPECT_EQ(settings.PutBinary("Block", block, 5), 1);
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings();
 
     EXPECT_EQ(settings.GetString("Name", ""), "Gr\u00FCn");

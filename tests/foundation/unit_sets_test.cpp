@@ -1,6 +1,7 @@
 // Engineering unit sets: every unit's name and factor against the unit's definition, the
 // selections of the six sets, the choice of the set by the user's measurement system, and
 // the settings section "Units".
+#include "foundation/settings_file.h"
 #include "foundation/unit_sets.h"
 
 #include <gtest/gtest.h>
@@ -305,7 +306,7 @@ TEST_F(UnitSetSettings, SavedSetsComeBackAfterAFreshLoad) {
     GetUnitSet(3)->selected[kQuantityStress - 1] = 18;
     GetUnitSet(1)->selected[kQuantityLength - 1] = 5;
     ASSERT_EQ(SaveUnitSets(), 1);
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings();
     EXPECT_EQ(platform::SettingNames("Units").size(), 1u + 6 * 22);
     EXPECT_EQ(units.GetInt("Index", 0), 5);

@@ -1,6 +1,7 @@
 // The application base: the start-up's order and its ends, the frame placement kept across
 // runs, the preference wipe and the bitmap setting's switch, files dropped and opened, the
 // recent-file list, the floating-point state after idle passes and system commands, help.
+#include "foundation/settings_file.h"
 #include "framework/framework_app.h"
 
 #include <gtest/gtest.h>
@@ -405,7 +406,7 @@ TEST_F(AppBase, ShiftAndYesWipeEveryPreferenceButNotThisRunsBitmapSetting) {
         EXPECT_EQ(platform::LastModalText(),
                   "Are you sure you wish to delete all saved preferences?");
         EXPECT_FALSE(UseDrawDib()); // read before the question: 1 for this run
-        ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+        ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
         platform::ReloadSettings();
         EXPECT_EQ(TRegistry("Settings\\Printer").GetString("Name", ""), c.wiped ? "" : "plotter");
         EXPECT_EQ(TRegistry("Settings").ValueExists("DIB"), c.wiped ? 0 : 1);

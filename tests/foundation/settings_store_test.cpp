@@ -2,6 +2,9 @@
 // names and keys, deletion, and a damaged file.
 #include "platform/settings.h"
 
+#include "foundation/settings_file.h"
+#include "tests/foundation/settings_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -43,24 +46,7 @@ bool SameValue(const SettingValue& a, const SettingValue& b) {
     return a.kind == b.kind && a.dword == b.dword && a.text == b.text && a.bytes == b.bytes;
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Each test starts from no settings file in the run's private config folder.
-class SettingsStore : public testing::Test {
-protected:
-    void SetUp() override {
-        file = platform::SettingsFilePath();
-        ASSERT_EQ(file.string().rfind("/tmp/corvalind-test-", 0), 0u) << file;
-        fs::remove_all(file.parent_path());
-        platform::ReloadSettings();
-    }
-    fs::path file;
-};
+class SettingsStore : public TFreshSettingsFolder {};
 
 TEST_F(SettingsStore, EveryValueKindSurvivesTheFile) {
     struct Case {
@@ -93,7 +79,7 @@ TEST_F(SettingsStore, EveryValueKindSurvivesTheFile) {
     for (const Case& c : cases) {
         ASSERT_TRUE(platform::WriteSetting(c.key, c.value, c.stored)) << c.name;
     }
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings(); // read everything back from the file
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +93,7 @@ TEST_F(SettingsStore, EveryValueKindSurvivesTheFile) {
 TEST_F(SettingsStore, FileIsReadableTextAndWrittenWithoutLeftovers) {
     ASSERT_TRUE(platform::WriteSetting("Settings\\Perspective Window", "Window State", Dword(5)));
     ASSERT_TRUE(platform::WriteSetting("Settings", "Rect", Binary(3)));
-    ASSERT_TRUE(platform::FlushSettings());
+    ASSERT_EQ(FlushSettingsFile(), 0);
     const std::string text = ReadAll(file);
     EXPECT_NE(text.find("[Settings\\Perspective Window]\n\"Window State\"=dword:00000005\n"),
               std::string::npos)
@@ -129,16 +115,16 @@ TEST_F(SettingsStore, ChangesAreWrittenOnceByTheFlush) {
     ASSERT_TRUE(platform::DeleteSetting("Scales", "Name0"));
     ASSERT_TRUE(platform::CreateSettingsKey("Recent File List"));
     EXPECT_FALSE(fs::exists(file)) << "written before the flush";
-    ASSERT_TRUE(platform::FlushSettings());
+    ASSERT_EQ(FlushSettingsFile(), 0);
     ASSERT_TRUE(fs::exists(file));
     struct stat first {};
     ASSERT_EQ(stat(file.c_str(), &first), 0);
-    ASSERT_TRUE(platform::FlushSettings());
+    ASSERT_EQ(FlushSettingsFile(), 0);
     struct stat again {};
     ASSERT_EQ(stat(file.c_str(), &again), 0);
     EXPECT_EQ(again.st_ino, first.st_ino) << "rewritten without a change";
     ASSERT_TRUE(platform::WriteSetting("Scales", "Name1", Text("1:7")));
-    ASSERT_TRUE(platform::FlushSettings());
+    ASSERT_EQ(FlushSettingsFile(), 0);
     struct stat changed {};
     ASSERT_EQ(stat(file.c_str(), &changed), 0);
     EXPECT_NE(changed.st_ino, first.st_ino) << "a change is written through a new file";
@@ -162,7 +148,7 @@ TEST_F(SettingsStore, KeysOnTheWayExistAndListInOrder) {
     ASSERT_TRUE(platform::WriteSetting("Settings\\Graph Window", "a", Dword(2)));
     ASSERT_TRUE(platform::WriteSetting("Settings\\Debug Window", "x", Dword(3)));
     ASSERT_TRUE(platform::CreateSettingsKey("Import Configurations\\IGES"));
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings();
     EXPECT_TRUE(platform::SettingsKeyExists("Settings"));
     EXPECT_TRUE(platform::SettingsKeyExists("Import Configurations\\IGES"));
@@ -183,7 +169,7 @@ TEST_F(SettingsStore, ValueOfAnotherKindReplacesTheOld) {
     SettingValue mixed = Dword(1);
     mixed.text = "ignored";
     ASSERT_TRUE(platform::WriteSetting("Settings", "DIB", mixed));
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings();
     EXPECT_TRUE(SameValue(*platform::ReadSetting("Settings", "DIB"), Dword(1)));
 }
@@ -197,14 +183,14 @@ TEST_F(SettingsStore, DeletingValuesAndTrees) {
     EXPECT_TRUE(platform::DeleteSetting("Settings", "keep"));
     EXPECT_TRUE(platform::DeleteSettingsKey("Settings\\Printer"));
     EXPECT_FALSE(platform::DeleteSettingsKey("Settings\\Printer"));
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings();
     EXPECT_TRUE(platform::SettingsKeyExists("Settings"));
     EXPECT_FALSE(platform::SettingsKeyExists("Settings\\Printer\\Paper"));
     EXPECT_TRUE(platform::SettingNames("Settings").empty());
     EXPECT_TRUE(platform::ReadSetting("Settings Old", "Sibling").has_value());
     EXPECT_TRUE(platform::DeleteSettingsKey(""));
-    ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+    ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
     platform::ReloadSettings();
     EXPECT_TRUE(platform::SettingsSubKeys("").empty());
     EXPECT_FALSE(platform::ReadSetting("Settings Old", "Sibling").has_value());
@@ -281,7 +267,7 @@ TEST_F(SettingsStore, DamagedFileGivesDefaultsOneWarningAndIsKept) {
         EXPECT_EQ(ReadAll(file.string() + ".damaged"), damaged[i]);
         // The store works on: a write makes a new, sound file.
         ASSERT_TRUE(platform::WriteSetting("Settings", "Window State", Dword(3)));
-        ASSERT_TRUE(platform::FlushSettings()); // as the run's end writes it
+        ASSERT_EQ(FlushSettingsFile(), 0); // as the run's end writes it
         platform::ReloadSettings();
         EXPECT_EQ(platform::ReadSetting("Settings", "Window State")->dword, 3u);
     }
@@ -310,7 +296,7 @@ TEST_F(SettingsStore, UnreadableFileGivesDefaultsOneWarningAndIsNeverReplaced) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(platform::ReadSetting("Settings", "Window State").has_value());
     EXPECT_FALSE(platform::WriteSetting("Settings", "Window State", Dword(3)));
-    EXPECT_FALSE(platform::FlushSettings());
+    EXPECT_NE(FlushSettingsFile(), 0);
     const std::string warning = testing::internal::GetCapturedStderr();
     EXPECT_NE(warning.find("cannot read"), std::string::npos) << warning;
     EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
