@@ -284,6 +284,22 @@ bool DialogKey(Window* dialog, int keyCode) {
     return true;
 }
 
+// A read-only edit looks and acts so: the dialog's face behind its text, no caret and no
+// stop of Tab or a mnemonic (its text can still be read and selected with the mouse).
+void ShowReadOnly(QWidget* edit, bool readOnly) {
+    edit->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette palette = edit->palette();
+    const QPalette standard = QApplication::palette(edit);
+    palette.setColor(QPalette::Base, readOnly ? standard.color(QPalette::Window)
+                                              : standard.color(QPalette::Base));
+    edit->setPalette(palette);
+}
+
+// A control Tab and the mnemonics stop at: a tab stop, not a read-only edit.
+bool StopsTab(const Window* control) {
+    return (control->Style() & kWsTabStop) != 0 && !IsEditReadOnly(control);
+}
+
 // Moves the focus to the next (or previous) shown, enabled tab-stop control after the one
 // holding the focus, wrapping around.
 void NextDialogControl(Window* dialog, bool previous) {
@@ -298,7 +314,7 @@ void NextDialogControl(Window* dialog, bool previous) {
         if (holds) {
             at = static_cast<int>(stops.size());
             stops.push_back(child);
-        } else if ((child->Style() & kWsTabStop) && child->IsVisible() && child->IsEnabled()) {
+        } else if (StopsTab(child) && child->IsVisible() && child->IsEnabled()) {
             stops.push_back(child);
         }
     }
@@ -365,6 +381,9 @@ QWidget* MakeEdit(std::uint32_t style, QWidget* parent) {
     if (style & kEsMultiline) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setReadOnly(style & kEsReadOnly);
+        if (style & kEsReadOnly) {
+            ShowReadOnly(edit, true);
+        }
         edit->setFrameShape((style & kWsBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
         if (!(style & kEsWantReturn)) {
             edit->installEventFilter(new ReturnToDialog(edit));
@@ -373,6 +392,9 @@ QWidget* MakeEdit(std::uint32_t style, QWidget* parent) {
     }
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(style & kEsReadOnly);
+    if (style & kEsReadOnly) {
+        ShowReadOnly(edit, true);
+    }
     edit->setFrame(style & kWsBorder);
     if (style & kEsNumber) {
         edit->setValidator(
@@ -550,7 +572,8 @@ Window* MakeControlWindow(const WindowCreation& creation) {
     }
     const std::uint32_t style = creation.style;
     widget->setFocusPolicy(kind == kStaticControl || kind == kProgressControl ||
-                                   (kind == kButtonControl && (style & kBsTypeMask) == kBsGroupBox)
+                                   (kind == kButtonControl && (style & kBsTypeMask) == kBsGroupBox) ||
+                                   (kind == kEditControl && (style & kEsReadOnly))
                                ? Qt::NoFocus
                                : Qt::StrongFocus);
     Window* window = WindowFactory::Make(widget, creation);
@@ -611,8 +634,7 @@ void StepToMnemonic(Window* dialog, int key) {
         }
         for (std::size_t j = i + 1; j < children.size(); ++j) {
             Window* c = children[j];
-            if (!IsNamingControl(c) && (c->Style() & kWsTabStop) && c->IsVisible() &&
-                c->IsEnabled()) {
+            if (!IsNamingControl(c) && StopsTab(c) && c->IsVisible() && c->IsEnabled()) {
                 targets.push_back(c);
                 break;
             }
@@ -684,7 +706,7 @@ Window* BuildDialog(const DialogTemplate& t, Window* owner) {
 
 Window* FirstTabStop(const Window* dialog) {
     for (Window* child : dialog->Children()) {
-        if ((child->Style() & kWsTabStop) && child->IsShown() && child->IsEnabled()) {
+        if (StopsTab(child) && child->IsShown() && child->IsEnabled()) {
             return child;
         }
     }
@@ -972,6 +994,7 @@ void SetEditReadOnly(Window* control, bool readOnly) {
     } else {
         return;
     }
+    ShowReadOnly(widget, readOnly);
     const std::uint32_t style = control->Style();
     control->SetStyle(readOnly ? style | kEsReadOnly : style & ~kEsReadOnly);
 }

@@ -456,6 +456,9 @@ void SpectraCell(TResultsReader& r, int kind, int column, int wave, const Cell& 
             break;
         case 6:
         case 7: {
+            if (column == 6 && r.RollComputed() == 0) {
+                break; // no roll to show
+            }
             const double v =
                 density(column == 6 ? TResultSpectrum::roll : TResultSpectrum::pitch, encounter);
             const int u = GetAngleUnit();
@@ -700,6 +703,7 @@ constexpr int kSummaryRowsAtCg = 27;
 constexpr int kFirstRelativeRow = 34; // remote location from G, x, y and z
 constexpr int kNoteItem = 37;         // list 306: the text of a note
 constexpr int kLeftOutItem = 38;      // list 306: the share of m0 without a response
+constexpr int kRollLeftOutItem = 39;  // list 306: roll not computed
 constexpr double kRisingTail = 0.05;  // density at the upper limit against the peak
 constexpr double kShownLeftOut = 5e-4; // a share left out below 0.05 % is not told
 
@@ -767,8 +771,12 @@ int FixedSummaryRows(const TResultsState& state) {
     return state.remoteCalculated != 0 ? kFirstRelativeRow + 2 : kSummaryRowsAtCg;
 }
 
-// The statistics of a response spectrum in columns 3 to 5.
+// The statistics of a response spectrum in columns 3 to 5; a roll the analysis left out says
+// so in the m0 column and leaves the others blank.
 void SpectrumStatistic(TResultsReader& r, const TSpectrumRow& s, int column, const Cell& cell) {
+    if (s.density == TResultSpectrum::roll && r.RollComputed() == 0) {
+        return cell.Label(column == kM0 ? GetIndString(kSummaryRowTitles, kRollLeftOutItem) : "");
+    }
     const double m0 = r.SummaryValue(s.value);
     if (m0 < 0.0) {
         return;

@@ -2,11 +2,13 @@
 #include "results/results_reader.h"
 
 #include "engine/analysis_engine.h"
+#include "engine/engine_status.h"
 #include "engine/environment_data.h"
 #include "foundation/service_seam.h"
 
 namespace {
 constexpr int kHeave = 3;
+constexpr int kRoll = 4;
 constexpr int kPitch = 5;
 
 TServiceSeam<TResultsReader>& Seam() {
@@ -52,6 +54,24 @@ int TEngineResultsReader::WaveLength(int wave, double* length) {
 
 int TEngineResultsReader::MotionRao(int dof, int wave, double* amplitude, double* phase) {
     return engine->GetMotionRAO(dof, wave, amplitude, phase);
+}
+
+int TEngineResultsReader::RollComputed() {
+    int waves = 0;
+    if (engine->GetNumWaves(&waves) == 0) {
+        return 0;
+    }
+    // a run without roll refuses every wave's roll with the roll model's status
+    for (int i = 0; i < waves; ++i) {
+        double value = 0.0;
+        if (engine->GetMotionReal(kRoll, i, &value) != 0) {
+            return 1;
+        }
+        if (engine->GetEngineStatus() == kNlinRollModelFailed) {
+            return 0;
+        }
+    }
+    return 0;
 }
 
 int TEngineResultsReader::AddedResistanceRao(int wave, double* value) {

@@ -82,6 +82,9 @@ public:
     virtual int MotionRao(int /*dof*/, int /*wave*/, double* /*amplitude*/, double* /*phase*/) {
         return 0;
     }
+    // 1 when the analysis computed roll; 0 when it left roll out (GM_T zero or negative: the
+    // roll RAOs refuse and the roll spectra are 0) or nothing is calculated.
+    virtual int RollComputed() { return 0; }
     virtual int AddedResistanceRao(int /*wave*/, double* /*value*/) { return 0; } // N/m^2
     // Mass plus added mass, damping and stiffness of the coupled equations (SI).
     virtual int MassMatrixElement(int /*a*/, int /*b*/, int /*wave*/, double* /*value*/) {
@@ -151,6 +154,7 @@ public:
     int WaveFrequency(int wave, double* omega) override;
     int WaveLength(int wave, double* length) override;
     int MotionRao(int dof, int wave, double* amplitude, double* phase) override;
+    int RollComputed() override;
     int AddedResistanceRao(int wave, double* value) override;
     int MassMatrixElement(int a, int b, int wave, double* value) override;
     int DampingMatrixElement(int a, int b, int wave, double* value) override;

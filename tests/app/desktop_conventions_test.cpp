@@ -242,6 +242,40 @@ TEST(DesktopConventions, AClickBehindAModalDialogLeavesTheKeysWithIt) {
     });
 }
 
+// Remote Location's centre of gravity is shown, not edited: its fields have the dialog's face
+// behind their text, and neither Tab nor a click puts a caret in them.
+TEST(DesktopConventions, ReadOnlyFieldsLookAndActReadOnly) {
+    InProgram([] {
+        QueueDialogAnswer(
+            kRemoteLocationDialog,
+            [](platform::Window* w) {
+                const int shown[] = {1030, 1035, 1092}; // x, y, z of the centre of gravity
+                const auto behindText = [w](int id) {
+                    const platform::ProbeImage image =
+                        platform::GrabFrame(platform::DialogItem(w, id));
+                    return image.Pixel(image.width - 4, image.height / 2) & 0xFFFFFF;
+                };
+                const std::uint32_t editable = behindText(1029);
+                for (const int id : shown) {
+                    SCOPED_TRACE(id);
+                    EXPECT_TRUE(platform::ProbeControl(w, id).readOnly);
+                    EXPECT_NE(behindText(id), editable);
+                    ASSERT_TRUE(platform::ClickControl(w, id));
+                    EXPECT_FALSE(platform::ProbeControl(w, id).focused);
+                }
+                ASSERT_TRUE(platform::FocusControl(w, 1029));
+                for (int press = 0; press < 8; ++press) { // round the dialog and back
+                    ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyTab));
+                    for (const int id : shown) {
+                        EXPECT_FALSE(platform::ProbeControl(w, id).focused) << id;
+                    }
+                }
+            },
+            platform::kIdCancel);
+        Send(kCommandRemoteLocation);
+    });
+}
+
 TEST(DesktopConventions, AltWithALabelsMnemonicFocusesItsField) {
     InProgram([] {
         QueueDialogAnswer(

@@ -22,6 +22,7 @@ public:
     std::map<std::string, double> values;
     std::map<std::pair<std::string, int>, double> perWave;
     std::string mapping = "a0:   1.0000; ";
+    int rollComputed = 1; // 0: a run without roll
     // The section and wave of the last sectional call.
     int lastSection = -1;
     int lastWave = -1;
@@ -43,6 +44,7 @@ public:
         return Get("rao" + std::to_string(dof), w, amplitude) &&
                Get("phase" + std::to_string(dof), w, phase);
     }
+    int RollComputed() override { return refuse ? 0 : rollComputed; }
     int AddedResistanceRao(int w, double* v) override { return Get("resistance", w, v); }
     int MassMatrixElement(int a, int b, int w, double* v) override {
         return Get("mass" + Pair(a, b), w, v);
