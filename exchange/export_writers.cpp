@@ -57,6 +57,10 @@ platform::Dc& PointReference() {
 
 Point3D MapToExportAxes(const Point3D& p) {
     const TExportState& s = ExportState();
+    if (s.threeD != 0 && (s.projectionCode < 2 || s.projectionCode > 6)) {
+        // every 3-D file in the design's own axes, as its surfaces: (along, across, up)
+        return {p.x, p.z, p.y};
+    }
     switch (s.projectionCode) {
     case 2:
         return {p.x, -p.z, p.y};
@@ -69,9 +73,6 @@ Point3D MapToExportAxes(const Point3D& p) {
     case 6:
         return {p.x, p.z, -p.y};
     case 7: {
-        if (s.threeD != 0) {
-            return p;
-        }
         const TViewTransform* transform = CurrentTransform();
         if (transform == nullptr) {
             return {p.x, p.y, 0.0};
@@ -667,7 +668,7 @@ void ExportMeshVertex(double x, double y, double z) {
     ProjectExportSegment(Point3D{x, y, z}, &from, &to);
     Point3DArray& vertices = Framing().meshVertices;
     vertices.InsertAt(vertices.Count() + 1, to);
-    CurrentExportWriter().MeshVertex(Point3D{x, y, z});
+    CurrentExportWriter().MeshVertex(to);
 }
 
 void ExportEndMesh() {

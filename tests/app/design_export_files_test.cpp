@@ -325,8 +325,8 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
         TBox box;
         for (const std::array<double, 3>& p : r.curvePoints) {
             box.Add(p.data());
-            if (v.kind == 1) {
-                ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+            if (v.kind == 1) { // along, across, up
+                ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), kMetre)
                     << p[0] << ", " << p[1] << ", " << p[2];
             } else {
                 ASSERT_EQ(p[2], 0.0);
@@ -376,9 +376,9 @@ TEST_F(DesignExportFiles, IgesFilesOfTheSampleReadBackWithItsGeometry) {
         EXPECT_EQ(r.entities, counter.paths - counter.EndOnPaths(v.kind) + counter.texts);
         EXPECT_EQ(r.shapes > 0, true) << r.output;
         if (v.kind == 1) {
-            // the hull's box: both halves, keel to waterline
-            const double lo[3] = {0, 0, -kHalfBeam};
-            const double hi[3] = {kLength, kDraft, kHalfBeam};
+            // the hull's box (along, across, up): both halves, keel to waterline
+            const double lo[3] = {0, -kHalfBeam, 0};
+            const double hi[3] = {kLength, kHalfBeam, kDraft};
             for (int k = 0; k < 3; ++k) {
                 EXPECT_NEAR(r.box[k], lo[k], kMetre) << k;
                 EXPECT_NEAR(r.box[3 + k], hi[k], kMetre) << k;
@@ -600,8 +600,8 @@ TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMe
     EXPECT_EQ(r.auditErrors, 0) << r.output;
     EXPECT_NE(r.output.find("mesh "), std::string::npos) << r.output;
     ASSERT_FALSE(r.curvePoints.empty());
-    for (const std::array<double, 3>& p : r.curvePoints) {
-        ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+    for (const std::array<double, 3>& p : r.curvePoints) { // along, across, up
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), kMetre)
             << p[0] << ", " << p[1] << ", " << p[2];
     }
 }
