@@ -280,8 +280,10 @@ void DrawGrid(const IntRect& rect, int kind, const TViewScale& scale) {
     }
     SetElementPen(pen_mode::copy, element_kind::grid, 1, 0);
     const TGridFrame f = FrameOf(rect, kind, scale);
+    // the body plan's frame round the sections prints to scale as the screen shows it
     const bool outline =
-        RenderServices().printing->WorldDrawingActive() == 0 && exchange.ExportActive() == 0;
+        exchange.ExportActive() == 0 &&
+        (RenderServices().printing->WorldDrawingActive() == 0 || kind == view_kind::bodyPlan);
     if (outline) {
         for (int side = f.firstSide; side <= 1; ++side) {
             DrawBoxOutline(f, side);

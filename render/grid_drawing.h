@@ -15,8 +15,9 @@
 // the current transform (the smaller transformed depth); without one, the smaller x, or a.
 double ChooseBackValue(double a, double b, int axis);
 
-// The export layer becomes "Grid"; with ShowGrid on, the box outline (not while printing to
-// scale or exporting) and the grid lines of the kind. Needs a current port.
+// The export layer becomes "Grid"; with ShowGrid on, the box outline (not while exporting, nor
+// while printing to scale but the body plan's) and the grid lines of the kind. Needs a
+// current port.
 void DrawGrid(const IntRect& rect, int kind, const TViewScale& scale);
 // The line at the datum waterline height with its label; nothing without surfaces.
 void DrawDatumWaterline(const IntRect& rect, int kind, const TViewScale& scale);

@@ -470,4 +470,81 @@ TEST_F(CalculationCommandTest, AHullThatCannotBeCutShowsOneBoxPerCommand) {
     }
 }
 
+// The sample at Fn 0.3 in the default sea (JONSWAP, Hs 4 m, Tp 10 s) heading 0 (following) or
+// pi (head seas), waves waves up to limit rad/s (the spectrum's own limit when 0): the
+// integrated values and the share of the sea without a response after Calculate Seakeeping.
+struct TSeakeepingRun {
+    double values[kIntegratedValueCount];
+    double withoutResponse;
+};
+class FollowingSeaTest : public CalculationCommandTest {
+protected:
+    TSeakeepingRun Run(double heading, int waves, double limit) {
+        TEnvironmentData& env = document.Environment();
+        env.speed = 0.3 * std::sqrt(9.80665 * kLength);
+        env.heading = heading;
+        env.frequencySteps = static_cast<std::int16_t>(waves);
+        if (limit > 0.0) {
+            env.spectrum.SetLimitFrequency(limit);
+        }
+        EXPECT_TRUE(document.CalcWaveSpectrum());
+        CalculationCommandTest::Run(kCommandCalculateSeakeeping);
+        TSeakeepingRun run{};
+        std::copy(std::begin(env.integratedValues), std::end(env.integratedValues), run.values);
+        run.withoutResponse = env.m0WithoutResponse;
+        return run;
+    }
+};
+
+// What the Summary shows of a run: the significant amplitude 2 sqrt(m0) of every response.
+double Significant(const TSeakeepingRun& run, int value) {
+    return 2.0 * std::sqrt(run.values[value]);
+}
+
+// A ship running with the waves meets them slowly: at Fn 0.3 in following seas every motion,
+// velocity and acceleration of the Summary is the same (within 3 %) whether 100 waves reach
+// 2 or 6 rad/s, within 10 % with the default 21 waves, and every acceleration stays below
+// its head-sea value. The relative vertical velocity and acceleration are left out of the
+// grid comparison: the wave's own rate against the ship grows as omega_e ~ omega^2 U / g in
+// both head and following seas, so over the omega^-5 tail of the sea their moments grow with
+// the limit (as ln omega and omega^3), which the Summary's still-rising note tells.
+TEST_F(FollowingSeaTest, SummaryDoesNotDependOnTheFrequencyGrid) {
+    const TSeakeepingRun byDefault = Run(0.0, 21, 0.0);
+    const TSeakeepingRun toTwo = Run(0.0, 100, 2.0);
+    const TSeakeepingRun toSix = Run(0.0, 100, 6.0);
+    const TSeakeepingRun headSeas = Run(kEnginePi, 100, 6.0);
+    struct Row {
+        const char* name;
+        int value;
+        bool acceleration;
+    };
+    const Row rows[] = {{"heave", kM0Heave, false},
+                        {"pitch", kM0Pitch, false},
+                        {"heave velocity", kM0HeaveVelocity, false},
+                        {"pitch velocity", kM0PitchVelocity, false},
+                        {"heave acceleration", kM0HeaveAcceleration, true},
+                        {"pitch acceleration", kM0PitchAcceleration, true},
+                        {"absolute vertical motion", kM0AbsVertical, false},
+                        {"relative vertical motion", kM0RelVertical, false},
+                        {"absolute vertical velocity", kM0AbsVerticalVelocity, false},
+                        {"absolute vertical acceleration", kM0AbsVerticalAcceleration, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double reference = Significant(toSix, row.value);
+        ASSERT_GT(reference, 0.0);
+        EXPECT_NEAR(Significant(toTwo, row.value), reference, 0.03 * reference);
+        EXPECT_NEAR(Significant(byDefault, row.value), reference, 0.10 * reference);
+        if (row.acceleration) {
+            EXPECT_LT(reference, Significant(headSeas, row.value));
+        }
+    }
+    // Heading 0: no roll.
+    EXPECT_EQ(toSix.values[kM0Roll], 0.0);
+    // Every wave answers (none rides with the ship): only the step past the last wave, if
+    // any, is left out, a fraction of a per cent.
+    for (const TSeakeepingRun* run : {&byDefault, &toTwo, &toSix}) {
+        EXPECT_LT(run->withoutResponse, 0.005 * run->values[kM0Wave]);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The hull views' datum lines and their labels, labelled marks in every placement and shape,
 // the zero-point and down-flooding marks, the scaled targets' labels and the grounding picture.
 #include "render/datum_drawing.h"
+#include "render/label_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "design/design_grid.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "foundation/string_list.h"
 #include "render/element_pens.h"
@@ -279,6 +281,62 @@ TEST_F(DatumDrawing, LabelsAtOnePointStackAndLeaveTheLinesUnder) {
     Erase();
     DrawHullViewLabel(point, Scale(3), 3, 0, "cg", 3, 11, 14);
     EXPECT_TRUE(SameInk(TextAlone("cg", c.x - 4, c.y - 3, Colour16(255, 255, 255)), kWhite));
+}
+
+// Zoomed in, the view's drawing area holds only part of the hull: the label of a point outside
+// it is not drawn at all (not pinned to the edge); one whose point is inside near the edge is
+// moved inside whole.
+TEST_F(DatumDrawing, OnScreenALabelOfAPointOutOfViewIsNotDrawn) {
+    const Point3D outside{10.0, 0.0, 3.0};
+    const Point3D inside{-10.0, 0.0, 3.0};
+    const IntPoint out = Pixel(outside.x, outside.y, outside.z);
+    const IntPoint in = Pixel(inside.x, inside.y, inside.z);
+    ASSERT_LT(in.x + 10, out.x);
+    const IntRect saved = ViewTables().viewRect[3];
+    ViewTables().viewRect[3] = IntRect{0, 0, in.x + 6, 800}; // the point 6 pixels in
+    DrawHullViewLabel(outside, Scale(3), 3, 0, "cf", 2, 11, 14);
+    EXPECT_EQ(Count(kWhite), 0) << "no text at the edge";
+    EXPECT_TRUE(PlacedLabelCells().empty());
+    ForgetPlacedLabels();
+    DrawHullViewLabel(inside, Scale(3), 3, 0, "remote location", 2, 11, 14);
+    const std::vector<TPlacedLabelCell> cells = PlacedLabelCells();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_LE(cells[0].cell.right, in.x + 6);
+    EXPECT_EQ(cells[0].cell.right - cells[0].cell.left, port.StringWidth("remote location"));
+    ViewTables().viewRect[3] = saved;
+}
+
+// The hull's centres in the plan lie nearly on one point: laid out as one drawing, each label
+// stands clear of the others and of every mark but its own.
+TEST_F(DatumDrawing, MarksLabelsOfOneDrawingStandApartFromEachOtherAndTheMarks) {
+    const Point3D points[3] = {{0.5, 0.0, 3.0}, {0.0, 0.0, 3.1}, {-0.5, 0.0, 2.9}};
+    const char* const texts[3] = {"cf", "cb", "cg"};
+    BeginLabelBatch();
+    for (int i = 0; i < 3; ++i) {
+        DrawHullViewLabel(points[i], Scale(3), 3, 0, texts[i], 2 - i, 11, 14);
+    }
+    EndLabelBatch();
+    const std::vector<TPlacedLabelCell> cells = PlacedLabelCells();
+    ASSERT_EQ(cells.size(), 3u);
+    const auto meet = [](const IntRect& a, const IntRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(cells[i].text, texts[i]);
+        for (int j = 0; j < 3; ++j) {
+            const IntPoint c = Pixel(points[j].x, points[j].y, points[j].z);
+            const IntRect mark{c.x - 2, c.y - 2, c.x + 3, c.y + 3};
+            if (j != i) {
+                EXPECT_FALSE(meet(cells[i].cell, cells[j].cell)) << texts[j];
+                EXPECT_FALSE(meet(cells[i].cell, mark)) << "over the mark of " << texts[j];
+            }
+        }
+    }
+    // moved up or down only: placement 0 puts each text 4 pixels left of its point
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cells[i].cell.left, Pixel(points[i].x, points[i].y, points[i].z).x - 4);
+    }
 }
 
 TEST_F(DatumDrawing, AScaledLabelMarkIsDrawnInTheFrameOfItsPoint) {

@@ -1,0 +1,257 @@
+// Waves from every heading, the ones the ship overtakes among them: the symmetry of a
+// fore-and-aft symmetric hull at rest, continuity of the RAOs through the turning point and
+// through omega_e = 0, and the heading's part in the transom terms and the added resistance,
+// against sums written out here in complex arithmetic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "engine/added_resistance.h"
+#include "engine/analysis_engine.h"
+#include "engine/engine_constants.h"
+#include "engine/equations_of_motion.h"
+#include "engine/section_coefficients.h"
+#include "tests/engine/motion_fixtures.h"
+
+namespace {
+
+using Cx = std::complex<double>;
+constexpr double kRho = 1025.0;
+constexpr double kTwoG = 2.0 * 9.80665;
+
+Cx Rect(Complex polar) {
+    return std::polar(polar.re, polar.im);
+}
+
+// The wave's elevation at a section xi forward of G: exp(-i k xi cos mu), the head sea
+// (mu = pi) reaching the bow first.
+Cx WaveAt(double k, double mu, double xi) {
+    return std::exp(Cx(0.0, -k * xi * std::cos(mu)));
+}
+
+// At rest the Wigley hull, the same fore and aft about G, sees the wave from mu as its mirror
+// image sees it from 180 - mu: heave and pitch amplitudes the same; the mean longitudinal
+// force the same in size and opposite in direction (a wave always pushes a ship at rest
+// along its own course: against the ship from ahead, with it from astern).
+TEST(FollowingSeas, SymmetricHullAtRestMirrorsHeadingsAboutTheBeam) {
+    const std::vector<double> omegas = FrequencySweep(0.3, 1.6, 14);
+    for (const double mu : {0.0, kEnginePi / 4.0}) {
+        SCOPED_TRACE(mu);
+        TAnalysisEngine from, mirrored;
+        ASSERT_TRUE(PrepareWigley(from, 0.0, omegas));
+        ASSERT_TRUE(PrepareWigley(mirrored, 0.0, omegas));
+        ASSERT_EQ(from.SetWaveHeading(mu), 1);
+        ASSERT_EQ(mirrored.SetWaveHeading(kEnginePi - mu), 1);
+        ASSERT_EQ(from.CalculateRAOs(), 1);
+        ASSERT_EQ(mirrored.CalculateRAOs(), 1);
+        for (std::size_t i = 0; i < omegas.size(); ++i) {
+            SCOPED_TRACE(omegas[i]);
+            const TWaveResult& a = from.Results()[i];
+            const TWaveResult& b = mirrored.Results()[i];
+            for (const int dof : {2, 4}) {
+                EXPECT_NEAR(a.motions[dof].re, b.motions[dof].re, 1e-6 * b.motions[dof].re);
+            }
+            ASSERT_GT(std::fabs(b.addedResistance), 0.0);
+            EXPECT_NEAR(a.addedResistance, -b.addedResistance, 1e-6 * std::fabs(b.addedResistance));
+            EXPECT_GT(b.addedResistance, 0.0) << "from ahead the wave resists";
+        }
+    }
+}
+
+// The RAOs of the Wigley hull at Fn 0.3 in following seas over 100 waves from 0.2 to 2 rad/s,
+// through the turning point of the encounter frequency (omega = g / 2U = 0.52 rad/s) and
+// omega_e = 0 (omega = g / U = 1.04 rad/s): the step between the two waves on either side
+// of each is no larger than twice the steps beside it on the same branch.
+TEST(FollowingSeas, RaosAreContinuousThroughTheTurningPointAndZeroEncounter) {
+    const std::vector<double> omegas = FrequencySweep(0.2, 2.0, 100);
+    TAnalysisEngine engine;
+    ASSERT_TRUE(PrepareWigley(engine, 0.3, omegas));
+    ASSERT_EQ(engine.SetWaveHeading(0.0), 1);
+    ASSERT_EQ(engine.CalculateRAOs(), 1);
+    std::vector<double> we(omegas.size());
+    for (std::size_t i = 0; i < omegas.size(); ++i) {
+        ASSERT_EQ(engine.GetEncounterFrequency(static_cast<int>(i), &we[i]), 1);
+    }
+    // The last wave before each crossing: the turning point (omega_e stops rising) and 0.
+    std::size_t turn = 0, zero = 0;
+    for (std::size_t i = 1; i + 1 < omegas.size(); ++i) {
+        if (turn == 0 && we[i + 1] < we[i]) {
+            turn = i;
+        }
+        if (zero == 0 && we[i] > 0.0 && we[i + 1] < 0.0) {
+            zero = i;
+        }
+    }
+    ASSERT_GT(turn, 2u);
+    ASSERT_GT(zero, turn + 2);
+    for (const int dof : {3, 5}) {
+        SCOPED_TRACE(dof);
+        std::vector<Cx> rao(omegas.size());
+        for (std::size_t i = 0; i < omegas.size(); ++i) {
+            double amplitude = 0.0, phase = 0.0;
+            ASSERT_EQ(engine.GetMotionRAO(dof, static_cast<int>(i), &amplitude, &phase), 1);
+            rao[i] = std::polar(amplitude, phase);
+        }
+        for (const std::size_t at : {turn, zero}) {
+            SCOPED_TRACE(at);
+            const double across = std::abs(rao[at + 1] - rao[at]);
+            const double before = std::abs(rao[at] - rao[at - 1]);
+            const double after = std::abs(rao[at + 2] - rao[at + 1]);
+            EXPECT_LE(across, 2.0 * std::fmax(before, after));
+        }
+    }
+}
+
+// Five sections 10 m apart ending in a transom, G over section 2, the heave added mass the
+// same along the hull (so its slope adds nothing to the added resistance), one wave of
+// amplitude 0.8 m at omega from heading mu at speed u (m/s).
+struct TStrip {
+    TUserOptions options;
+    TShipParameters ship;
+    THullRecord hull;
+    TWaveEnvironment environment;
+    TWaveResult result;
+    const TWaveRecord& Wave() const { return environment.waves[0]; }
+};
+
+TStrip MakeStrip(double omega, double mu, double u) {
+    TStrip r;
+    const double b[] = {1.0, 4.0, 5.0, 4.5, 3.5};
+    const double d[] = {300.0, 2400.0, 2600.0, 1900.0, 1500.0};
+    r.hull.sectionCount = 5;
+    r.hull.spacing = 10.0;
+    r.hull.firstWetSection = 0;
+    r.hull.lastWetSection = 4;
+    r.hull.sections.resize(5);
+    r.hull.coefficients.resize(5);
+    for (int i = 0; i < 5; ++i) {
+        r.hull.sections[i].halfBreadth = b[i];
+        r.hull.sections[i].area = 2.0 * b[i] * 2.5;
+        r.hull.coefficients[i].reals[kCoefHeaveAddedMass] = 3000.0;
+        r.hull.coefficients[i].reals[kCoefHeaveDamping] = d[i];
+    }
+    r.ship.displacedVolume = 500.0;
+    r.ship.pitchGyradius = 10.0;
+    r.ship.lcbUsed = 20.0;
+    r.environment.density = kRho;
+    r.environment.speed = u;
+    r.environment.heading = mu;
+    r.environment.numWaves = 1;
+    TWaveRecord wave;
+    wave.amplitude = 0.8;
+    wave.circularFrequency = omega;
+    wave.waveNumber = omega * omega / 9.80665;
+    wave.circularEncounterFrequency = omega - wave.waveNumber * u * std::cos(mu);
+    wave.waveLength = 2.0 * kEnginePi / wave.waveNumber;
+    wave.slope = wave.waveNumber * wave.amplitude;
+    r.environment.waves = {wave};
+    return r;
+}
+
+// The waves of the transom and added-resistance checks: oblique from astern met and overtaken,
+// oblique from ahead, so that the phase k xi cos(mu) of the heading differs from the head
+// sea's k xi.
+struct THeadingCase {
+    const char* name;
+    double omega, mu, u;
+};
+const THeadingCase kHeadingCases[] = {
+    {"30 deg off the stern, met", 0.6, kEnginePi / 6.0, 6.0},
+    {"30 deg off the stern, overtaken", 1.6, kEnginePi / 6.0, 6.0},
+    {"45 deg off the bow", 0.9, 0.75 * kEnginePi, 6.0},
+};
+
+// The transom terms of the strip excitation: the last section's force as the flow leaves the
+// hull, zeta e^(-k T) omega U (d / omega_e + i a) at the transom's own phase of the wave, and
+// its moment -xi_e times that (the moment of a force at xi_e, as the strip sums take it).
+TEST(FollowingSeas, TransomTermsCarryTheWaveAtTheTransom) {
+    for (const THeadingCase& c : kHeadingCases) {
+        SCOPED_TRACE(c.name);
+        TStrip with = MakeStrip(c.omega, c.mu, c.u);
+        TStrip without = MakeStrip(c.omega, c.mu, c.u);
+        ASSERT_EQ(IntegrateHullCoefficients(with.ship, with.hull, 1, with.environment, 0, 1,
+                                            with.result),
+                  kEomOk);
+        ASSERT_EQ(IntegrateHullCoefficients(without.ship, without.hull, 0, without.environment,
+                                            0, 1, without.result),
+                  kEomOk);
+        const TWaveRecord& w = with.Wave();
+        const THydroSection& transom = with.hull.sections[4];
+        const double a = 3000.0, d = 1500.0, xi = 20.0 - 40.0;
+        const double meanDraft = transom.area / (2.0 * transom.halfBreadth);
+        const Cx f3 = w.amplitude * std::exp(-w.waveNumber * meanDraft) * c.omega * c.u *
+                      Cx(d / w.circularEncounterFrequency, a) * WaveAt(w.waveNumber, c.mu, xi);
+        const Cx f5 = -xi * f3;
+        const Cx got3 = Rect(with.result.excitingForces[3]) - Rect(without.result.excitingForces[3]);
+        const Cx got5 = Rect(with.result.excitingForces[5]) - Rect(without.result.excitingForces[5]);
+        EXPECT_LT(std::abs(got3 - f3), 1e-9 * std::abs(f3));
+        EXPECT_LT(std::abs(got5 - f5), 1e-9 * std::abs(f5));
+    }
+}
+
+// Both added-resistance methods with given motions, against their sums written out: each
+// section's energy (Gerritsma and Beukelman) or work (Salvesen) at the section's own phase of
+// the wave, and the share -cos(mu) of the mean force that lies along the ship.
+TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
+    for (const THeadingCase& c : kHeadingCases) {
+        SCOPED_TRACE(c.name);
+        TStrip r = MakeStrip(c.omega, c.mu, c.u);
+        const Cx x3(0.35, -0.2), x5(-0.004, 0.011); // heave m, pitch rad
+        r.result.motions[2] = Complex{std::abs(x3), std::arg(x3)};
+        r.result.motions[4] = Complex{std::abs(x5), std::arg(x5)};
+        const TWaveRecord& w = r.Wave();
+        const double k = w.waveNumber, we = w.circularEncounterFrequency, zeta = w.amplitude;
+        const double along = -std::cos(c.mu);
+        // The exciting force's strip sum takes the wave across each strip, dx 10 m: the mean
+        // of exp(i k x cos mu) over the two strips about a section, (sin(s/2)/(s/2))^2 of the
+        // phase step s between sections.
+        const double half = 0.5 * k * 10.0 * std::cos(c.mu);
+        const double strips = std::pow(std::sin(half) / half, 2);
+        double energy1 = 0.0, energy2 = 0.0, diffracted = 0.0;
+        Cx work;
+        for (int i = 0; i < 5; ++i) {
+            const double weight = (i == 0 || i == 4) ? 5.0 : 10.0; // trapezoid, dx 10 m
+            const double xi = 20.0 - 10.0 * i;
+            const double b = r.hull.sections[i].halfBreadth;
+            const double a = 3000.0;
+            const double d = r.hull.coefficients[i].reals[kCoefHeaveDamping];
+            const Cx wave = WaveAt(k, c.mu, xi);
+            // Relative vertical velocity of the section against the wave (no reduction: the
+            // sections carry no offsets), the wave's rate at omega_e (I) or omega (II).
+            const Cx body = Cx(0.0, we) * (x3 - xi * x5) + c.u * x5;
+            const Cx v1 = body - Cx(0.0, we) * zeta * wave;
+            const Cx v2 = body - Cx(0.0, c.omega) * zeta * wave;
+            energy1 += weight * d * std::norm(v1);
+            energy2 += weight * d * std::norm(v2);
+            // Salvesen: the exciting force and moment of the section with the conjugate phase.
+            const double e = std::exp(-k * r.hull.sections[i].area / (2.0 * b));
+            const Cx h(kTwoG * kRho * b - c.omega * we * a, c.omega * d);
+            const Cx p(xi * (kTwoG * kRho * b - a * c.omega * we) - c.omega / we * c.u * d,
+                       c.omega * d * xi - a * c.omega * c.u);
+            work += strips * weight * e * zeta * (x3 * h - x5 * p) * std::conj(wave);
+            diffracted += weight * d * e * e; // energy: the square of the attenuation
+        }
+        const double gb1 = along * energy1 * kEnginePi / (w.waveLength * we);
+        const double gb2 = along * energy2 * kEnginePi / (w.waveLength * we);
+        const double stf = along * (-0.5 * k * work.imag() +
+                                    k * zeta * zeta * c.omega * c.omega / (2.0 * we) * diffracted);
+        struct Method {
+            const char* name;
+            int (*run)(const TShipParameters&, const THullRecord&, const TWaveEnvironment&, int,
+                       TWaveResult&);
+            double expected;
+        };
+        const Method methods[] = {{"Gerritsma and Beukelman I", AddedResistanceGB1, gb1},
+                                  {"Gerritsma and Beukelman II", AddedResistanceGB2, gb2},
+                                  {"Salvesen", AddedResistanceSTF, stf}};
+        for (const Method& m : methods) {
+            SCOPED_TRACE(m.name);
+            ASSERT_EQ(m.run(r.ship, r.hull, r.environment, 0, r.result), kEomOk);
+            EXPECT_NEAR(r.result.addedResistance, m.expected, 1e-9 * std::fabs(m.expected));
+        }
+    }
+}
+
+} // namespace
