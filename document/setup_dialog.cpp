@@ -175,9 +175,7 @@ std::string RangeText(const std::string& name, double lo, double hi, const std::
 
 std::string RangeText(const std::string& name, const std::string& lo, const std::string& hi,
                       const std::string& unit) {
-    std::string text = GetIndString(kFieldTextList, kFieldRangeMessage);
-    ParamSubstitute(&text, name, lo, hi, unit.empty() ? unit : " " + unit);
-    return text;
+    return FilledText(kFieldRangeMessage, {name, lo, hi, unit.empty() ? unit : " " + unit});
 }
 
 void RejectField(TDialogRef& ref, int id) {
@@ -280,27 +278,16 @@ std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
     return refusal.empty() ? NotANumberText(name) : refusal;
 }
 
-namespace {
-
-// List 1791's message item with ^0 the field's name.
-std::string NamedFieldText(int item, const std::string& name) {
-    std::string message = GetIndString(kFieldTextList, item);
-    ParamSubstitute(&message, name, "", "", "");
-    return message;
-}
-
-} // namespace
-
 std::string NotANumberText(const std::string& name) {
-    return NamedFieldText(kNotANumberMessage, name);
+    return FilledText(kNotANumberMessage, {name});
 }
 
 std::string NotWholeText(const std::string& name) {
-    return NamedFieldText(kNotWholeMessage, name);
+    return FilledText(kNotWholeMessage, {name});
 }
 
 std::string MoreThanZeroText(const std::string& name) {
-    return NamedFieldText(kMoreThanZeroMessage, name);
+    return FilledText(kMoreThanZeroMessage, {name});
 }
 
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
@@ -360,13 +347,7 @@ void TSetupDialog::RefuseUnreadField(const TFieldCheck& check) {
 }
 
 void TSetupDialog::RefuseNotANumber(int id, int nameItem) {
-    RefuseNamed(id, nameItem, kNotANumberMessage);
-}
-
-void TSetupDialog::RefuseNamed(int id, int nameItem, int messageItem) {
-    std::string message = GetIndString(kFieldTextList, messageItem);
-    ParamSubstitute(&message, GetIndString(kFieldTextList, nameItem), "", "", "");
-    RefuseWithMessage(id, message);
+    RefuseWithMessage(id, NotANumberText(GetIndString(kFieldTextList, nameItem)));
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {

@@ -186,6 +186,5 @@ protected:
     void Reject(int id) { RejectField(Ref(), id); }
 
 private:
-    void RefuseNamed(int id, int nameItem, int messageItem); // list 1791's message, ^0 the name
     bool FocusGoesToOkOrCancel(); // the focus moved to the dialog's OK or Cancel button
 };

@@ -1,5 +1,7 @@
 // The expression evaluator, statement programs and the number and unit readers on any text.
-// Property: no reader answers success with a value that is not finite.
+// Property: no reader answers success with a value that is not finite; the leading expression
+// ends inside the text, and a whole typed text read as a value is finite, with the unknown unit
+// it names taken from the text.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value = 0.0;
     if (EvaluateExpression(text, &value) == 1) {
         fuzz::Check(std::isfinite(value), "an evaluated expression is finite");
+    }
+    std::size_t end = 0;
+    if (EvaluateLeadingExpression(text, &value, &end) == 1) {
+        fuzz::Check(std::isfinite(value) && end <= text.size(), "a leading expression ends inside");
+    }
+    for (int q = 0; q <= static_cast<int>(TTypedQuantity::kDensity); ++q) {
+        const TTypedValue typed = ReadTypedValue(text, static_cast<TTypedQuantity>(q), "%Loa");
+        fuzz::Check(typed.reading != TTypedReading::kRead || std::isfinite(typed.value),
+                    "a typed value read is finite");
+        fuzz::Check(typed.reading != TTypedReading::kUnknownUnit ||
+                        (!typed.unit.empty() && text.find(typed.unit) != std::string::npos),
+                    "an unknown unit is a part of the text");
     }
     const double number = EvaluateNumberText(text);
     fuzz::Check(std::isnan(number) || std::isfinite(number), "a number text is finite or NaN");

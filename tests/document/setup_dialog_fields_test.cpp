@@ -20,7 +20,6 @@
 #include "document/remote_location_dialog.h"
 #include "engine/environment_data.h"
 #include "platform/message_box.h"
-#include "platform/resources.h"
 #include "tests/document/dialog_fixture.h"
 
 namespace {
@@ -131,8 +130,9 @@ std::vector<FieldCase> AllFields() {
          kNotProbed, 0.001, false},
         {"Vessel speed", 188, 1040, MakeEnvironment, Stored<Env>([](auto& d) { return d.speed; }),
          0, 50, 0.001, false},
+        // a full turn, 2 pi rad, the engine's highest heading
         {"Wave heading", 188, 1044, MakeEnvironment,
-         Stored<Env>([](auto& d) { return d.heading; }), 0, 6.2826, 0.001, false},
+         Stored<Env>([](auto& d) { return d.heading; }), 0, 6.283185307, 0.001, false},
         {"Water density", 188, 1006, MakeEnvironment,
          Stored<Env>([](auto& d) { return d.density; }), 900, 1035, 0.001, false},
         {"Number of frequency steps", 201, 1084, MakeFrequencyRange,
@@ -166,17 +166,6 @@ struct Typed {
     double value; // when stored
 };
 
-// A field whose template takes digits only: a point cannot be typed into it.
-bool DigitsOnly(const FieldCase& f) {
-    for (const platform::DialogControl& c : platform::FindDialog(f.templateId)->controls) {
-        if (c.id == f.id) {
-            return std::find(c.styleNames.begin(), c.styleNames.end(), "ES_NUMBER") !=
-                   c.styleNames.end();
-        }
-    }
-    return false;
-}
-
 std::vector<Typed> TextsFor(const FieldCase& f) {
     using enum Answer;
     std::vector<Typed> texts = {{"abc", kNotANumber, 0},  {"1e300", kOutOfRange, 0},
@@ -191,7 +180,7 @@ std::vector<Typed> TextsFor(const FieldCase& f) {
         texts.push_back({Number(f.hi, f.wholeNumbers), kStored, f.hi});
         texts.push_back({Number(f.hi + f.step, f.wholeNumbers), kOutOfRange, 0});
     }
-    if (f.wholeNumbers && !DigitsOnly(f)) { // a fraction inside the range, and one beyond it
+    if (f.wholeNumbers) { // a fraction inside the range, and one beyond it; no key is dropped
         texts.push_back({Number(f.lo + 0.5, false), kNotWhole, 0});
         texts.push_back({Number(f.hi + 0.5, false), kNotWhole, 0});
     }
@@ -269,8 +258,16 @@ TEST_F(SetupDialogFieldsTest, TheMessageNamesTheRangeAndUnit) {
         // 0.001 m and 100 m in feet (0.00328 and 328.08399), to the nearest of four decimals
         {"a length in feet", MakeEnvironment, 188, 1025, "-1e9",
          "Characteristic wave height must be between 0.0033 and 328.084 ft."},
-        {"a whole number in a digits-only field", MakeMeasureHull, 192, 1059, "999",
+        {"a whole number", MakeMeasureHull, 192, 1059, "999",
          "Number of mapped sections must be between 11 and 200."},
+        // the text quoted as typed, markers of the message's own included
+        {"a power with text after it", MakeDamping, 204, 1108, "2^2x",
+         "Roll damping factor is not a number: '2^2x'."},
+        {"an area unit for a length", MakeMass, 200, 1083, "3 m^2",
+         "VCG: 'm^2' is not a unit of length."},
+        // 2 pi rad to four decimals, not a hair below it
+        {"a full turn in radians", MakeEnvironment, 188, 1044, "7",
+         "Wave heading must be between 0 and 6.2832 rad."},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -291,6 +288,27 @@ TEST_F(SetupDialogFieldsTest, TheMessageNamesTheRangeAndUnit) {
         EXPECT_EQ(message, c.message);
     }
     SetLengthUnit(kLengthMetres);
+}
+
+// A bound typed as the message writes it is taken, as the bound itself: 6.2832 rad is a full
+// turn (2 pi is 6.28319), which the engine takes.
+TEST_F(SetupDialogFieldsTest, ABoundTypedAsShownIsTheBound) {
+    TEnvironmentDialog dialog;
+    FillEnvironmentDialog(TEnvironmentData(), &dialog);
+    QueueDialogAnswer(
+        188, [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "6.2832")); },
+        platform::kIdOk);
+    ASSERT_EQ(dialog.DoModal(), platform::kIdOk);
+    EXPECT_EQ(dialog.heading, 2.0 * kEnginePi);
+    TEnvironmentDialog beyond;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ExpectRefusedAndKept(w, 1044, "6.28325", 1025, false,
+                                 "Wave heading must be between 0 and 6.2832 rad.");
+        },
+        platform::kIdCancel);
+    EXPECT_EQ(beyond.DoModal(), platform::kIdCancel);
 }
 
 // Leaving a refused field shows its message once; OK right after it shows it once more and

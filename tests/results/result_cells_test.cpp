@@ -647,4 +647,54 @@ TEST_F(SummarySheetTest, SpectraStillRisingAtTheUpperLimitGetANote) {
     EXPECT_EQ(SummaryRowCount(), 0);
 }
 
+// In following seas (U 9.4 m/s) the encounter frequency of the waves 0.2 .. 2.1 rad/s rises to
+// its turning point at 0.52 rad/s and falls below 0: the tail is judged at the highest wave
+// frequency, on the densities over the wave frequency, where a sea falling off leaves no note.
+// The share of the sea without a response comes first, in words and as a percentage.
+TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFrequencyTail) {
+    for (int w = 0; w < reader.waves; ++w) {
+        const double omega = 0.2 + 0.1 * w;
+        reader.perWave[{"wave", w}] = omega;
+        reader.perWave[{"encounter", w}] = omega - omega * omega * 9.4 / 9.80665;
+    }
+    for (const TResultSpectrum s :
+         {TResultSpectrum::waveAtWave, TResultSpectrum::waveAtEncounter, TResultSpectrum::heave,
+          TResultSpectrum::pitch, TResultSpectrum::absVertical, TResultSpectrum::relVertical}) {
+        reader.shapes[s] = [](double w) { return std::exp(-8 * (w - 0.6) * (w - 0.6)); };
+    }
+    reader.summary[TSummaryValue::m0Wave] = 1.0;
+    reader.summary[TSummaryValue::m0WithoutResponse] = 0.0004; // 0.04 %: not told
+    EXPECT_EQ(SummaryRowCount(), 36) << "no note";
+
+    reader.summary[TSummaryValue::m0WithoutResponse] = 0.1234;
+    EXPECT_EQ(SummaryRowCount(), 37);
+    EXPECT_EQ(Text(1, 37), "Wave spectrum");
+    EXPECT_EQ(Text(2, 37), "12.3 % of its m0 left out of every response: no wave response at "
+                           "those frequencies (beyond the waves calculated, or riding with the "
+                           "ship)");
+
+    // A spectrum still high at the top wave frequency gets its note after the share.
+    reader.shapes[TResultSpectrum::pitch] = [](double w) { return w; };
+    EXPECT_EQ(SummaryRowCount(), 40) << "pitch, its velocity and its acceleration";
+    EXPECT_EQ(Text(1, 38), "Pitch motion");
+    EXPECT_EQ(Text(2, 38), "Still rising at the upper frequency limit; raise the limit");
+}
+
+// A wave met at zero encounter frequency has no RAO, and its row says why; a wave whose
+// RAO the analysis refuses for another reason keeps the dash.
+TEST_F(ResultCellsTest, AWaveRidingWithTheShipSaysWhyItHasNoRao) {
+    struct TRefusingRao : fake::FakeResultsReader {
+        int MotionRao(int, int, double*, double*) override { return 0; }
+    };
+    TRefusingRao r;
+    r.MarkAllCalculated();
+    SetResultsReader(&r);
+    r.values["encounter"] = 0.0;
+    EXPECT_EQ(Cell(kRaoSheet, 4, 1).text, "No RAO: the wave rides with the ship");
+    EXPECT_EQ(Cell(kRaoSheet, 6, 1).text, "-");
+    r.values["encounter"] = 0.4;
+    EXPECT_EQ(Cell(kRaoSheet, 4, 1).text, "-");
+    SetResultsReader(&reader);
+}
+
 } // namespace
