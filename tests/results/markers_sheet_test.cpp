@@ -237,6 +237,12 @@ TEST_F(MarkersSheet, ARefusedCellSaysWhyAndKeepsTheMarker) {
         {2, "nonsense", "Position is not a number."},
         {3, "2000000", "Offset must be between -1000000 and 1000000 m."},
         {4, "x1", "Height is not a number."},
+        // the whole text is read: nothing after the number is ignored
+        {1, "12x", "Station is not a number: '12x'."},
+        {2, "3,5", "Position is not a number: '3,5'."}, // the user writes a point
+        {2, "APX", "Position is not a number."},
+        {3, "90 parsecs", "Offset: 'parsecs' is not a unit of length."},
+        {4, "2 m 5", "Height is not a number: '2 m 5'."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + " " + c.text);
