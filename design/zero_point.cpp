@@ -181,8 +181,8 @@ double Reach(const TNetBound& b, int axis, double sense) {
 double SurfaceExtreme(const TNetBound& b, int n, int axis, double sense) {
     const TSurface& surface = *GetSurface(b.surface);
     const int* at = b.at[axis][sense > 0.0 ? 0 : 1];
-    const bool corner = (at[0] == 0 || at[0] == surface.maxRow) &&
-                        (at[1] == 0 || at[1] == surface.maxCol);
+    const bool corner =
+        (at[0] == 0 || at[0] == surface.maxRow) && (at[1] == 0 || at[1] == surface.maxCol);
     if (b.bounded && corner && surface.maxRow > 0 && surface.maxCol > 0) {
         const double bound = sense > 0.0 ? CoordinateOf(b.max, axis) : CoordinateOf(b.min, axis);
         const Point3D p = SurfacePointAt(b.surface, at[0] == 0 ? 0.0 : 1.0, at[1] == 0 ? 0.0 : 1.0);
@@ -203,11 +203,10 @@ std::vector<double> ExtentsKey(int n) {
             continue;
         }
         const TSurface& surface = *GetSurface(s);
-        key.insert(key.end(), {static_cast<double>(surface.type),
-                               static_cast<double>(surface.uOrder),
-                               static_cast<double>(surface.vOrder),
-                               static_cast<double>(surface.maxRow),
-                               static_cast<double>(surface.maxCol)});
+        key.insert(key.end(),
+                   {static_cast<double>(surface.type), static_cast<double>(surface.uOrder),
+                    static_cast<double>(surface.vOrder), static_cast<double>(surface.maxRow),
+                    static_cast<double>(surface.maxCol)});
         for (int i = 0; i <= surface.maxRow; ++i) {
             for (int j = 0; j <= surface.maxCol; ++j) {
                 const TControlPoint& c = SurfaceNetPoint(surface, i, j);
@@ -356,9 +355,8 @@ void ExactDesignExtents(TCurvePoint* max, TCurvePoint* min) {
             for (const TNetBound& net : nets) {
                 order.emplace_back(net.bounded ? Reach(net, axis, sense) : kFarExtent, &net);
             }
-            std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-                return a.first > b.first;
-            });
+            std::sort(order.begin(), order.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
             bool found = false;
             double best = 0.0;
             for (const auto& [reach, net] : order) {
