@@ -15,8 +15,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -421,8 +425,13 @@ bool RunPrintDialog(PrintRequest* request) {
         return answer.button == 1;
     }
     QtApplication();
+    // the file printed to last is offered again, for the program's run
+    static QString lastOutputFile;
     QPrinter printer;
     printer.setFromTo(request->fromPage, request->toPage);
+    if (!lastOutputFile.isEmpty()) {
+        printer.setOutputFileName(lastOutputFile);
+    }
     QPrintDialog dialog(&printer, ModalOwnerWidget());
     dialog.setMinMax(request->minPage, request->maxPage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, request->maxPage > request->minPage);
@@ -438,6 +447,9 @@ bool RunPrintDialog(PrintRequest* request) {
     }
     request->pdfPath =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
+    if (!request->pdfPath.empty()) {
+        lastOutputFile = printer.outputFileName();
+    }
     CutToRange(request);
     return true;
 }
@@ -507,6 +519,65 @@ PixelImage PreviewPage::Shown(int width, int height) const {
     return PlayedPage(recording->device, recording->picture, width, height, {0, 0, width, height});
 }
 
+namespace {
+
+// The destination codes of a ToUnicode map's section (a bfrange's third code or array, a
+// bfchar's second code) that name the tab become the space; the sources stay.
+void BlanksInSection(std::string* text, std::size_t from, std::size_t to, bool ranges) {
+    std::size_t line = from;
+    while (line < to) {
+        std::size_t end = text->find('\n', line);
+        if (end == std::string::npos || end > to) {
+            end = to;
+        }
+        const std::size_t array = text->find('[', line);
+        std::size_t codes = 0;
+        for (std::size_t at = line; at < end; ++at) {
+            if ((*text)[at] != '<') {
+                continue;
+            }
+            ++codes;
+            const bool destination = (array < end && at > array) || (ranges && codes == 3) ||
+                                     (!ranges && codes == 2);
+            if (destination && text->compare(at, 6, "<0009>") == 0) {
+                text->replace(at, 6, "<0020>");
+            }
+        }
+        line = end + 1;
+    }
+}
+
+// Qt writes a font's ToUnicode map from the font's own map, which names the blank's glyph by
+// the tab that shares it: the blanks of the file's texts become spaces again, as they were
+// drawn.
+void MapBlanksToSpaces(const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file) {
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string before = text;
+    for (const auto& [begin, end, ranges] :
+         {std::tuple{"beginbfrange", "endbfrange", true},
+          std::tuple{"beginbfchar", "endbfchar", false}}) {
+        for (std::size_t at = text.find(begin); at != std::string::npos;
+             at = text.find(begin, at + 1)) {
+            const std::size_t stop = text.find(end, at);
+            if (stop == std::string::npos) {
+                break;
+            }
+            BlanksInSection(&text, at, stop, ranges);
+        }
+    }
+    if (text != before) { // the same length: every offset of the file holds
+        file.clear();
+        file.seekp(0);
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+}
+
+} // namespace
+
 int PrintPages(const PrintRequest& request, const PagePainter& painter) {
     QtApplication();
     if (request.fromPage > request.toPage) {
@@ -535,6 +606,10 @@ int PrintPages(const PrintRequest& request, const PagePainter& painter) {
     }
     if (out.painter.isActive()) {
         out.painter.end();
+    }
+    if (!request.pdfPath.empty()) {
+        out.device.reset(); // the file complete
+        MapBlanksToSpaces(request.pdfPath);
     }
     return printed;
 }

@@ -17,15 +17,17 @@
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/settings.h"
+#include "platform/window.h"
 
 namespace bench {
 
 class THeadlessProgram {
 public:
-    THeadlessProgram() {
+    // The settings folder is made below parent.
+    explicit THeadlessProgram(const std::string& parent = "/tmp") {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        char pattern[] = "/tmp/corvalind-bench-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) {
+        std::string pattern = parent + "/corvalind-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
             folder = pattern;
             setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         }
@@ -56,6 +58,8 @@ public:
         WindowList().Clear();
         ShutDownProgram();
         FlushSettingsFile();
+        // the windows the close left to be freed, as the application's end frees them
+        platform::ProcessPendingEvents();
         ended = true;
     }
     THeadlessProgram(const THeadlessProgram&) = delete;

@@ -28,6 +28,7 @@
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
 #include "tests/printing/untitled_pages.h"
+#include "tests/support/commands.h"
 #include "tests/support/pdf_pages.h"
 #include "views/hull_view.h"
 
@@ -281,6 +282,28 @@ TEST_F(PaperLayout, TheScaleHoldsOnEveryPaper) {
         const double apart = (fp->page - ap->page) * body + centre;
         EXPECT_NEAR(apart, 2000.0, 2000.0 * 0.0002);
     }
+}
+
+// The blanks of the labels are spaces in the PDF's text, as ghostscript's text writer reads it
+// (through the fonts' maps to Unicode): "zero pt." and "Remote location" with a space, no tab.
+TEST_F(PaperLayout, BlanksInThePdfsTextAreSpaces) {
+    const std::string sample = testing::TempDir() + "paper_layout_blank_wigley.tld";
+    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string path = testing::TempDir() + "paper_layout_blanks.pdf";
+    files.push_back(sample);
+    files.push_back(path);
+    RunProgramSession({sample}, [&] {
+        UsePaper(kA4Portrait);
+        ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuProfile, "1000", path));
+    });
+    std::string text;
+    ASSERT_TRUE(testsupport::RunCommand(
+        "gs -q -dNOPAUSE -dBATCH -sDEVICE=txtwrite -sOutputFile=- " + testsupport::ShellQuoted(path),
+        &text));
+    EXPECT_EQ(text.find('\t'), std::string::npos);
+    EXPECT_NE(text.find("zero pt."), std::string::npos) << text;
+    EXPECT_NE(text.find("Remote location"), std::string::npos);
 }
 
 // Next Page is offered only while a page follows those shown: never on a one-page preview.
