@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -29,6 +32,29 @@ constexpr int kVersionItem = 6;
 constexpr int kWhereItem = 7;
 constexpr int kFirstSectionItem = 8;
 constexpr int kTooLargeItem = 19;
+constexpr int kBeyondRangeItem = 20;
+constexpr int kNotFiniteItem = 21;
+constexpr int kTooLargeValueItem = 22;
+// The items a value fault names, list 130.
+enum TValueItem {
+    kDesignSizeItem = 23,
+    kZeroPointItem,
+    kFurtherPointItem,
+    kStationItem,
+    kButtockItem,
+    kWaterlineItem,
+    kDiagonalItem,
+    kDiagonalAngleItem,
+    kMarkerItem,
+    kPlaneItem,
+    kPivotItem,
+    kAnglesItem,
+    kFrameItem,
+    kThicknessItem,
+    kTransparencyItem,
+    kStringerPointItem,
+    kNetPointItem
+};
 constexpr int kFileMessagesList = 1600;
 constexpr int kNoMemoryItem = 10;
 constexpr std::uint64_t kPointRecord = 20;
@@ -46,7 +72,8 @@ public:
     TParser(const std::uint8_t* data, std::size_t size, TDesignImage* image)
         : r(data, size), image(*image) {}
 
-    int Run(bool controlKey, TDesignFileError* error);
+    // withTrimming false: the trimming blocks are neither read nor required.
+    int Run(bool controlKey, bool withTrimming, TDesignFileError* error);
 
 private:
     // A new section starts; after a failure the failed one stays named.
@@ -72,8 +99,17 @@ private:
         *text = Windows1252ToUtf8(raw);
         return true;
     }
+    // A float the value check takes after the parse (so that it names the item): any bits.
+    bool Real(float* value) {
+        std::uint32_t bits = 0;
+        if (!r.U32(&bits)) {
+            return false;
+        }
+        *value = std::bit_cast<float>(bits);
+        return true;
+    }
     bool Point(TFilePoint* p) {
-        return r.F32(&p->x) && r.F32(&p->y) && r.F32(&p->z) && r.F32(&p->w) && r.I16(&p->flags) &&
+        return Real(&p->x) && Real(&p->y) && Real(&p->z) && Real(&p->w) && r.I16(&p->flags) &&
                r.I16(&p->linkGroup);
     }
     bool Header();
@@ -125,7 +161,7 @@ bool TParser::Header() {
     r.Flag(&m.openerFlags[0]);
     r.Flag(&m.openerFlags[1]);
     for (float& c : m.zero) {
-        r.F32(&c);
+        Real(&c);
     }
     std::uint8_t repeat = 0;
     r.I8(&m.xMode);
@@ -135,17 +171,14 @@ bool TParser::Header() {
     for (std::int16_t& c : counts) {
         r.I16(&c);
     }
-    m.designSize = std::bit_cast<float>(sizeBits);
-    if (m.version >= 510 && !std::isfinite(m.designSize)) {
-        r.Fail();
-    }
+    m.designSize = std::bit_cast<float>(sizeBits); // checked with the other values
     return !r.Failed();
 }
 
 bool TParser::Settings() {
     Begin(DesignSection::settings);
     for (float& c : image.furtherPoint) {
-        r.F32(&c);
+        Real(&c);
     }
     std::uint32_t bits = 0;
     r.U32(&bits);
@@ -176,10 +209,10 @@ bool TParser::Surface(TFileSurface* s) {
     r.I16(&s->maxCol);
     r.I16(&s->maxRow);
     for (float& c : s->headerPivot) {
-        r.F32(&c);
+        Real(&c);
     }
     for (float& c : s->rotationAngles) {
-        r.F32(&c);
+        Real(&c);
     }
     r.I16(&s->vOrder);
     r.I16(&s->uOrder);
@@ -198,14 +231,14 @@ bool TParser::Surface(TFileSurface* s) {
         if (v >= 607 && marker == kPivotMarker) {
             s->hasOwnPivot = true;
             for (float& c : s->ownPivot) {
-                r.F32(&c);
+                Real(&c);
             }
             r.Skip(16);
         } else {
             r.Skip(28);
         }
         for (float& c : s->frame) {
-            r.F32(&c);
+            Real(&c);
         }
         std::int32_t spare = 0, count = 0;
         r.Flag(&s->normalPositive);
@@ -213,9 +246,9 @@ bool TParser::Surface(TFileSurface* s) {
         r.I8(&s->direction);
         r.I8(&s->use);
         r.I32(&s->id);
-        r.F32(&s->thickness);
+        Real(&s->thickness);
         r.I32(&s->material);
-        r.F32(&s->transparency);
+        Real(&s->transparency);
         for (std::uint16_t& c : s->colour) {
             r.U16(&c);
         }
@@ -278,7 +311,7 @@ bool TParser::Grid() {
         }
         lists[k]->resize(static_cast<std::size_t>(counts[1 + k]));
         for (float& value : *lists[k]) {
-            r.F32(&value);
+            Real(&value);
         }
     }
     if (!Count(counts[4], 8)) {
@@ -286,8 +319,8 @@ bool TParser::Grid() {
     }
     image.diagonals.resize(static_cast<std::size_t>(counts[4]));
     for (std::array<float, 2>& d : image.diagonals) {
-        r.F32(&d[0]);
-        r.F32(&d[1]);
+        Real(&d[0]);
+        Real(&d[1]);
     }
     return !r.Failed();
 }
@@ -300,9 +333,9 @@ bool TParser::Markers() {
     }
     image.markers.resize(static_cast<std::size_t>(n));
     for (std::array<float, 3>& m : image.markers) {
-        r.F32(&m[0]);
-        r.F32(&m[1]);
-        r.F32(&m[2]);
+        Real(&m[0]);
+        Real(&m[1]);
+        Real(&m[2]);
     }
     if (image.version >= 420) {
         image.markerWords.resize(static_cast<std::size_t>(n));
@@ -340,7 +373,7 @@ bool TParser::Planes() {
         Text(16, &p.name);
         r.I16(&p.kind);
         for (float& c : p.coordinates) {
-            r.F32(&c);
+            Real(&c);
         }
     }
     if (!Count(reservedPlanes, 22)) {
@@ -362,7 +395,7 @@ bool TParser::TrimBlocks() {
     return true;
 }
 
-int TParser::Run(bool controlKey, TDesignFileError* error) {
+int TParser::Run(bool controlKey, bool withTrimming, TDesignFileError* error) {
     bool ok = Header();
     if (ok && (image.version < kOldestDesignVersion ||
                (image.version > kNewestDesignVersion && !controlKey))) {
@@ -385,7 +418,7 @@ int TParser::Run(bool controlKey, TDesignFileError* error) {
         }
     }
     ok = ok && Grid() && Markers() && (v < 421 || Names()) && (v < 573 || Planes()) &&
-         (v < 604 || TrimBlocks());
+         (v < 604 || !withTrimming || TrimBlocks());
     if (!ok) {
         error->section = section;
         error->offset = sectionStart;
@@ -393,6 +426,145 @@ int TParser::Run(bool controlKey, TDesignFileError* error) {
     }
     image.endPosition = r.Position();
     return kDesignFileOk;
+}
+
+// The first value of the image the model cannot keep, in file order; false with *error
+// naming it, true when every value is finite and in range.
+class TValueCheck {
+public:
+    explicit TValueCheck(TDesignFileError* error) : error(*error) {}
+
+    // Values [first, first + n): false (the fault named by `name`) at the first that is out.
+    template <class Name>
+    bool Values(const float* first, std::size_t n, double limit, Name name) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(std::isfinite(first[k]) && std::fabs(first[k]) <= limit)) {
+                error.item = name(k);
+                error.value = first[k];
+                error.limit = limit;
+                return false;
+            }
+        }
+        return true;
+    }
+    template <class Name> bool Values(const float* first, std::size_t n, Name name) {
+        return Values(first, n, kMaxDesignCoordinate, name);
+    }
+    bool Point(const TFilePoint& p, const std::function<std::string()>& name) {
+        const float values[4] = {p.x, p.y, p.z, p.w};
+        return Values(values, 4, [&](std::size_t) { return name(); });
+    }
+
+private:
+    TDesignFileError& error;
+};
+
+// Item `item` of list 130 with up to three whole numbers for its markers.
+std::string ItemText(int item, std::size_t a = 0, std::size_t b = 0, std::size_t c = 0) {
+    std::string text = GetIndString(kDesignFileList, item);
+    ParamSubstitute(&text, std::to_string(a), std::to_string(b), std::to_string(c), "");
+    return text;
+}
+
+// Names a value by its item alone, whichever of the values it is.
+auto Named(int item, std::size_t a = 0, std::size_t b = 0, std::size_t c = 0) {
+    return [=](std::size_t) { return ItemText(item, a, b, c); };
+}
+
+bool SurfaceValuesKept(const TDesignImage& image, const TFileSurface& s, std::size_t number,
+                       TValueCheck& check) {
+    const int v = image.version;
+    if (!check.Values(s.headerPivot, 3, Named(kPivotItem, number)) ||
+        !check.Values(s.rotationAngles, 3, Named(kAnglesItem, number)) ||
+        (s.hasOwnPivot && !check.Values(s.ownPivot, 3, Named(kPivotItem, number))) ||
+        (s.hasSettings && v >= 572 && !check.Values(s.frame, 5, Named(kFrameItem, number))) ||
+        (s.hasSettings && v >= 602 &&
+         !check.Values(&s.thickness, 1, Named(kThicknessItem, number))) ||
+        (s.hasSettings && v >= 604 && // a percent the reader clamps: any finite value
+         !check.Values(&s.transparency, 1, std::numeric_limits<double>::infinity(),
+                       Named(kTransparencyItem, number)))) {
+        return false;
+    }
+    for (std::size_t d = 0; d < s.stringers.size(); ++d) {
+        const TFileStringer& stringer = s.stringers[d];
+        if (stringer.lastIndex <= 0) { // not taken into the model
+            continue;
+        }
+        for (std::size_t p = 0; p < stringer.points.size(); ++p) {
+            if (!check.Point(stringer.points[p],
+                             [&] { return ItemText(kStringerPointItem, p + 1, d + 1, number); })) {
+                return false;
+            }
+        }
+    }
+    const std::size_t columns = static_cast<std::size_t>(s.maxCol) + 1;
+    for (std::size_t k = 0; k < s.net.size(); ++k) {
+        if (!check.Point(s.net[k], [&] {
+                return ItemText(kNetPointItem, k / columns + 1, k % columns + 1, number);
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The axes of the zero point the model keeps from the file (fixed ones; the others are
+// computed again), as ApplyDesignImage takes them.
+bool ZeroPointKept(const TDesignImage& image, TValueCheck& check) {
+    const std::uint8_t fixed = image.zeroFixed;
+    if (image.version < 402 || fixed == 0) {
+        return true;
+    }
+    const bool perAxis = image.version >= 607 && fixed >= 0x81 && fixed <= 0x86;
+    for (int axis = 0; axis < 3; ++axis) {
+        if ((!perAxis || (fixed & (1 << axis)) != 0) &&
+            !check.Values(&image.zero[axis], 1, Named(kZeroPointItem))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ValuesKept(const TDesignImage& image, TDesignFileError* error) {
+    TValueCheck check(error);
+    const int v = image.version;
+    if ((v >= 510 && !check.Values(&image.designSize, 1, kMaxStoredDesignSize,
+                                   Named(kDesignSizeItem))) ||
+        !ZeroPointKept(image, check) ||
+        (v >= 576 && !check.Values(image.furtherPoint, 3, Named(kFurtherPointItem)))) {
+        return false;
+    }
+    for (std::size_t j = 0; j < image.surfaces.size(); ++j) {
+        if (!SurfaceValuesKept(image, image.surfaces[j], j + 1, check)) {
+            return false;
+        }
+    }
+    const auto numbered = [](int item) {
+        return [item](std::size_t k) { return ItemText(item, k + 1); };
+    };
+    if (!check.Values(image.stations.data(), image.stations.size(), numbered(kStationItem)) ||
+        !check.Values(image.buttocks.data(), image.buttocks.size(), numbered(kButtockItem)) ||
+        !check.Values(image.waterlines.data(), image.waterlines.size(),
+                      numbered(kWaterlineItem))) {
+        return false;
+    }
+    for (std::size_t k = 0; k < image.diagonals.size(); ++k) {
+        if (!check.Values(&image.diagonals[k][0], 1, Named(kDiagonalItem, k + 1)) ||
+            !check.Values(&image.diagonals[k][1], 1, Named(kDiagonalAngleItem, k + 1))) {
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k < image.markers.size(); ++k) {
+        if (!check.Values(image.markers[k].data(), 3, Named(kMarkerItem, k + 1))) {
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k < image.planes.size(); ++k) {
+        if (!check.Values(image.planes[k].coordinates, 9, Named(kPlaneItem, k + 1))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Partner p (1-based file position) in the list, 0 for a surface not loaded.
@@ -547,13 +719,17 @@ void DeriveFrameOfReference() {
 
 } // namespace
 
-int ParseDesignImage(const std::uint8_t* data, std::size_t size, bool controlKey,
-                     TDesignImage* image, TDesignFileError* error) {
+namespace {
+
+int Parse(const std::uint8_t* data, std::size_t size, bool controlKey, bool withTrimming,
+          TDesignImage* image, TDesignFileError* error) {
     *image = TDesignImage{};
     *error = TDesignFileError{};
     try {
         TParser parser(data, size, image);
-        return parser.Run(controlKey, error);
+        const int status = parser.Run(controlKey, withTrimming, error);
+        return status == kDesignFileOk && !ValuesKept(*image, error) ? kDesignFileBeyondRange
+                                                                      : status;
     } catch (const std::bad_alloc&) {
         error->section = DesignSection::header;
         error->offset = 0;
@@ -561,12 +737,30 @@ int ParseDesignImage(const std::uint8_t* data, std::size_t size, bool controlKey
     }
 }
 
+} // namespace
+
+int ParseDesignImage(const std::uint8_t* data, std::size_t size, bool controlKey,
+                     TDesignImage* image, TDesignFileError* error) {
+    return Parse(data, size, controlKey, true, image, error);
+}
+
+int CheckWrittenDesign(const std::vector<std::uint8_t>& bytes, TDesignFileError* error) {
+    TDesignImage image;
+    return Parse(bytes.data(), bytes.size(), false, false, &image, error);
+}
+
 std::string DesignFileErrorText(const std::string& fileName, int status,
                                 const TDesignFileError& error) {
     std::string text;
     if (status == kDesignFileTooOld || status == kDesignFileTooNew) {
         text = GetIndString(kDesignFileList, kVersionItem);
-        ParamSubstitute(&text, fileName, std::to_string(error.version), "", "");
+        ParamSubstitute(&text, fileName, std::to_string(error.version),
+                        std::to_string(kOldestDesignVersion), std::to_string(kNewestDesignVersion));
+        return text;
+    }
+    if (status == kDesignFileBeyondRange) {
+        text = GetIndString(kDesignFileList, kBeyondRangeItem);
+        ParamSubstitute(&text, fileName, DesignValueFaultText(error), "", "");
         return text;
     }
     std::string where = GetIndString(kDesignFileList, kWhereItem);
@@ -575,6 +769,23 @@ std::string DesignFileErrorText(const std::string& fileName, int status,
         std::to_string(error.offset), "", "");
     text = GetIndString(kDesignFileList, kDamagedItem);
     ParamSubstitute(&text, fileName, where, "", "");
+    return text;
+}
+
+std::string DesignValueFaultText(const TDesignFileError& error) {
+    const auto shortest = [](auto value) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::string(text, end);
+    };
+    std::string text;
+    if (!std::isfinite(error.value)) {
+        text = GetIndString(kDesignFileList, kNotFiniteItem);
+        ParamSubstitute(&text, error.item, "", "", "");
+    } else {
+        text = GetIndString(kDesignFileList, kTooLargeValueItem);
+        ParamSubstitute(&text, error.item, shortest(error.value), shortest(error.limit), "");
+    }
     return text;
 }
 

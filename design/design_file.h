@@ -122,19 +122,39 @@ inline constexpr int kDesignFileOk = 0;
 inline constexpr int kDesignFileTooOld = 1;
 inline constexpr int kDesignFileTooNew = 2;
 inline constexpr int kDesignFileDamaged = 3;
+inline constexpr int kDesignFileBeyondRange = 4; // a value not finite or beyond its range
+
+// The largest position, size or control-point value (either way) a design keeps: far beyond
+// any hull in any unit, small enough that extents, sizes and offsets of such values stay
+// within what the file's single-precision floats store. Design sizes go to twice it.
+inline constexpr double kMaxDesignCoordinate = 1e9;
+inline constexpr double kMaxStoredDesignSize = 2.0 * kMaxDesignCoordinate;
 
 struct TDesignFileError {
     DesignSection section = DesignSection::header;
     std::size_t offset = 0;   // where the damaged section or field starts
     std::int32_t version = 0; // for a refused version
+    // kDesignFileBeyondRange: the item in words ("station 2"), its value and its range.
+    std::string item;
+    float value = 0.0f;
+    double limit = 0.0;
 };
 
-// The whole file into *image; kDesignFileOk or the status with *error.
+// The whole file into *image; kDesignFileOk or the status with *error. Every position, size,
+// angle and control point the model takes from the file must be finite and within
+// kMaxDesignCoordinate (the design size within kMaxStoredDesignSize): else
+// kDesignFileBeyondRange names the first that is not.
 int ParseDesignImage(const std::uint8_t* data, std::size_t size, bool controlKey,
                      TDesignImage* image, TDesignFileError* error);
+// The writer's check of its bytes: the parse without the trimming blocks (which the trimming
+// library writes and reads), then the value check. kDesignFileOk or the status with *error.
+int CheckWrittenDesign(const std::vector<std::uint8_t>& bytes, TDesignFileError* error);
 // The message of a refused file (list 130).
 std::string DesignFileErrorText(const std::string& fileName, int status,
                                 const TDesignFileError& error);
+// What is wrong with the value of kDesignFileBeyondRange: "station 2 is not a finite number",
+// "station 2 is 3.39e+38, more than a design can hold (at most 1e+09 either way)".
+std::string DesignValueFaultText(const TDesignFileError& error);
 // Applies a parsed image, loading the file surfaces whose chosen flag is non-zero (all when
 // `chosen` is empty). The opener flags and the end position are handed back. 1; 0 when memory
 // ran out (the surfaces added are deleted again, list 1600 item 10 shown, nothing loaded).

@@ -12,6 +12,7 @@
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/zero_point.h"
+#include "foundation/alerts.h"
 #include "foundation/file.h"
 #include "foundation/file_types.h"
 #include "foundation/foundation_services.h"
@@ -21,6 +22,9 @@
 #include "geometry/surface_list.h"
 
 namespace {
+
+constexpr int kUnsavedValueItem = 40;  // list 130: a value the reader would refuse
+constexpr int kUnsavedDamageItem = 41; // what the reader would refuse otherwise
 
 void Text(TByteWriter& w, int field, const std::string& text) {
     w.Text(field, Utf8ToWindows1252(text));
@@ -124,7 +128,8 @@ std::vector<std::uint8_t> DesignFileBytes(int surfaceCount, std::time_t now) {
     const TDisplaySwitches& d = DisplaySwitches();
     TDesignSeams& services = DesignServices();
     w.I16(static_cast<std::int16_t>(now & 0xFFFF));
-    w.F32(static_cast<float>(DesignSize()));
+    // derived from the extents and found again at every open: kept within what a reader takes
+    w.F32(static_cast<float>(std::min(DesignSize(), kMaxStoredDesignSize)));
     w.I16(GetBodyPlanSplitStation());
     w.I16(static_cast<std::int16_t>(PlaneCount()));
     w.I16(0);
@@ -210,9 +215,32 @@ std::vector<std::uint8_t> DesignFileBytes(int surfaceCount, std::time_t now) {
     return w.Bytes();
 }
 
+namespace {
+
+// Whether the bytes read back as a design; else the refusal naming what the reader would
+// refuse (a value not finite or out of range), so that a design written always opens again.
+bool ReadsBack(const std::vector<std::uint8_t>& bytes, const TFile& file) {
+    TDesignFileError error;
+    const int status = CheckWrittenDesign(bytes, &error);
+    if (status == kDesignFileOk) {
+        return true;
+    }
+    const bool value = status == kDesignFileBeyondRange;
+    std::string text =
+        GetIndString(kDesignFileList, value ? kUnsavedValueItem : kUnsavedDamageItem);
+    ParamSubstitute(&text, file.GetFileName(), value ? DesignValueFaultText(error) : "", "", "");
+    ShowMessageBox(text, kAlertOk, kAlertStop);
+    return false;
+}
+
+} // namespace
+
 int BeginDesignWrite(std::size_t* endPosition, int surfaceCount, TFile& file) {
     const std::vector<std::uint8_t> bytes = DesignFileBytes(surfaceCount, std::time(nullptr));
     *endPosition = bytes.size();
+    if (!ReadsBack(bytes, file)) {
+        return kInvalidData;
+    }
     int code = file.Open(1, 0, kDesignCreator, kDesignType, 1);
     if (code != 0) {
         return code;

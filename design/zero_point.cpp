@@ -181,8 +181,8 @@ double Reach(const TNetBound& b, int axis, double sense) {
 double SurfaceExtreme(const TNetBound& b, int n, int axis, double sense) {
     const TSurface& surface = *GetSurface(b.surface);
     const int* at = b.at[axis][sense > 0.0 ? 0 : 1];
-    const bool corner = (at[0] == 0 || at[0] == surface.maxRow) &&
-                        (at[1] == 0 || at[1] == surface.maxCol);
+    const bool corner =
+        (at[0] == 0 || at[0] == surface.maxRow) && (at[1] == 0 || at[1] == surface.maxCol);
     if (b.bounded && corner && surface.maxRow > 0 && surface.maxCol > 0) {
         const double bound = sense > 0.0 ? CoordinateOf(b.max, axis) : CoordinateOf(b.min, axis);
         const Point3D p = SurfacePointAt(b.surface, at[0] == 0 ? 0.0 : 1.0, at[1] == 0 ? 0.0 : 1.0);
@@ -203,11 +203,10 @@ std::vector<double> ExtentsKey(int n) {
             continue;
         }
         const TSurface& surface = *GetSurface(s);
-        key.insert(key.end(), {static_cast<double>(surface.type),
-                               static_cast<double>(surface.uOrder),
-                               static_cast<double>(surface.vOrder),
-                               static_cast<double>(surface.maxRow),
-                               static_cast<double>(surface.maxCol)});
+        key.insert(key.end(),
+                   {static_cast<double>(surface.type), static_cast<double>(surface.uOrder),
+                    static_cast<double>(surface.vOrder), static_cast<double>(surface.maxRow),
+                    static_cast<double>(surface.maxCol)});
         for (int i = 0; i <= surface.maxRow; ++i) {
             for (int j = 0; j <= surface.maxCol; ++j) {
                 const TControlPoint& c = SurfaceNetPoint(surface, i, j);
@@ -273,10 +272,12 @@ void RecomputeZeroPoint() {
     const TFrameOfReference f = FrameOfReference();
     if (s.fixed[0] == 0) {
         TCurvePoint max, min;
+        // the ends of a design without surfaces are nowhere: x stays
+        const bool ends = SurfaceCount() > 0;
         switch (s.xMode) {
         case zero_x_mode::aftEnd:
             EdgeExtents(&max, &min);
-            s.zero.x = min.x;
+            s.zero.x = ends ? min.x : s.zero.x;
             break;
         case zero_x_mode::aftPerpendicular:
             s.zero.x = f.aftPerpendicular;
@@ -289,7 +290,7 @@ void RecomputeZeroPoint() {
             break;
         case zero_x_mode::forwardEnd:
             EdgeExtents(&max, &min);
-            s.zero.x = max.x;
+            s.zero.x = ends ? max.x : s.zero.x;
             break;
         default:
             break;
@@ -354,9 +355,8 @@ void ExactDesignExtents(TCurvePoint* max, TCurvePoint* min) {
             for (const TNetBound& net : nets) {
                 order.emplace_back(net.bounded ? Reach(net, axis, sense) : kFarExtent, &net);
             }
-            std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-                return a.first > b.first;
-            });
+            std::sort(order.begin(), order.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
             bool found = false;
             double best = 0.0;
             for (const auto& [reach, net] : order) {
@@ -472,16 +472,10 @@ void GridExtents(Point3D& max, Point3D& min) {
     }
 }
 
-void DisplayExtents(Point3D* max, Point3D* min) {
-    if (SurfaceCount() == 0) {
-        const double h = DesignSize() / 2.0;
-        *max = Point3D{h, h, h};
-        *min = Point3D{-h, -h, -h};
-    } else {
-        *max = Point3D{-kFarExtent, -kFarExtent, -kFarExtent};
-        *min = Point3D{kFarExtent, kFarExtent, kFarExtent};
-        ControlNetExtents(max, min);
-    }
+namespace {
+
+// The grid and the markers as the display switches show them (markers widen x only).
+void WidenByShownGridAndMarkers(Point3D* max, Point3D* min) {
     if (DisplaySwitches().ShowGrid != 0) {
         GridExtents(*max, *min);
     }
@@ -494,15 +488,57 @@ void DisplayExtents(Point3D* max, Point3D* min) {
     }
 }
 
+// A design without surfaces: the box of the design size about the middle of the grid and
+// markers shown (about the origin on an axis they leave empty), widened by them. Its x extent
+// is the larger of the size and theirs, so a size that holds them stays as it is and a
+// design read and written again keeps its size.
+double ExtentsWithoutSurfaces(Point3D* max, Point3D* min) {
+    Point3D hi{-kFarExtent, -kFarExtent, -kFarExtent};
+    Point3D lo{kFarExtent, kFarExtent, kFarExtent};
+    WidenByShownGridAndMarkers(&hi, &lo);
+    const double h = DesignSize() / 2.0;
+    double size = DesignSize();
+    double* his[3] = {&max->x, &max->y, &max->z};
+    double* los[3] = {&min->x, &min->y, &min->z};
+    const double shownHi[3] = {hi.x, hi.y, hi.z};
+    const double shownLo[3] = {lo.x, lo.y, lo.z};
+    for (int a = 0; a < 3; ++a) {
+        const bool shown = shownHi[a] >= shownLo[a];
+        const double middle = shown ? (shownHi[a] + shownLo[a]) / 2.0 : 0.0;
+        *his[a] = shown ? std::max(shownHi[a], middle + h) : h;
+        *los[a] = shown ? std::min(shownLo[a], middle - h) : -h;
+        if (a == 0 && shown) {
+            size = std::max(size, shownHi[a] - shownLo[a]);
+        }
+    }
+    return size;
+}
+
+} // namespace
+
+void DisplayExtents(Point3D* max, Point3D* min) {
+    if (SurfaceCount() == 0) {
+        const double h = DesignSize() / 2.0;
+        *max = Point3D{h, h, h};
+        *min = Point3D{-h, -h, -h};
+    } else {
+        *max = Point3D{-kFarExtent, -kFarExtent, -kFarExtent};
+        *min = Point3D{kFarExtent, kFarExtent, kFarExtent};
+        ControlNetExtents(max, min);
+    }
+    WidenByShownGridAndMarkers(max, min);
+}
+
 void ComputeDesignExtents(TCurvePoint* max, TCurvePoint* min) {
     if (SurfaceCount() == 0) {
         Point3D hi, lo;
-        DisplayExtents(&hi, &lo);
+        const double size = ExtentsWithoutSurfaces(&hi, &lo);
         MakeCurvePoint(max, hi.x, hi.y, hi.z);
         MakeCurvePoint(min, lo.x, lo.y, lo.z);
-    } else {
-        ExactDesignExtents(max, min);
+        SetDesignSize(size);
+        return;
     }
+    ExactDesignExtents(max, min);
     double size = static_cast<double>(max->x) - min->x;
     if (!(size >= kMinDesignSize)) {
         size = std::max(static_cast<double>(max->y) - min->y, static_cast<double>(max->z) - min->z);

@@ -102,7 +102,9 @@ void GridExtents(Point3D& max, Point3D& min);
 // What the views fit: the control nets, the grid while shown, the markers' x while shown;
 // +-DesignSize/2 without a surface.
 void DisplayExtents(Point3D* max, Point3D* min);
-// ExactDesignExtents (DisplayExtents without a surface); sets DesignSize from them.
+// ExactDesignExtents, and DesignSize their x extent (the larger of y and z below 0.01).
+// Without a surface: the grid and markers shown in a box of DesignSize about their middle,
+// and DesignSize the larger of itself and their x extent, so that it holds steady.
 void ComputeDesignExtents(TCurvePoint* max, TCurvePoint* min);
 // View centre = the middle of the design extents in x and z, y 0.
 void CentreViewOnDesign();

@@ -28,6 +28,8 @@ constexpr int kZeroByte = 9;
 constexpr int kUnreadable = 10;
 constexpr int kNoEntities = 11;
 constexpr int kEntityCut = 12;
+constexpr int kOneOutOfRange = 18;
+constexpr int kSomeOutOfRange = 19;
 
 // Why the line reader stopped the reading.
 enum TDxfEnd { kDxfReading = 0, kDxfEndOfFile = 1, kDxfBroken = 2 };
@@ -38,6 +40,11 @@ struct TDxfState {
     int brokenReason = 0;   // the reason item when broken
     std::int64_t line = 0;  // lines read
     std::string cutEntity; // the entity the end of the file came inside
+    // Entities left out for a number out of range, and where the first such number stood.
+    int outOfRange = 0;
+    std::int64_t firstOutOfRangeLine = 0;
+    std::string firstOutOfRangeEntity;
+    std::int64_t entityFaultLine = 0; // the first number of this entity beyond a float, or 0
 };
 
 TDxfState& DxfReaderState() {
@@ -123,12 +130,18 @@ bool TakeCoordinate(std::int32_t code, int k, double number, FilePoint* p) {
 }
 
 // Calls take(code, number) for every group of the entity, until the stop or a group 0.
+// A number beyond what the store keeps (a NaN, an infinity, beyond single precision) marks
+// the entity's first such line, which its alert names when the store leaves it out.
 template <class Take> void ReadEntityGroups(TFile& file, Take take) {
-    const TDxfGroup& g = DxfReaderState().group;
+    TDxfState& state = DxfReaderState();
+    const TDxfGroup& g = state.group;
     for (;;) {
         ReadDxfPair(file);
         if (Stopped() || g.code == 0) {
             return;
+        }
+        if (!std::isfinite(AsFloat(g.number)) && state.entityFaultLine == 0) {
+            state.entityFaultLine = state.line;
         }
         take(g.code, g.number);
     }
@@ -274,9 +287,13 @@ void ReadArc(TFile& file) {
 }
 
 void ReadEntities(TFile& file) {
-    const TDxfGroup& g = DxfReaderState().group;
+    TDxfState& state = DxfReaderState();
+    const TDxfGroup& g = state.group;
     while (!Stopped()) {
         const std::string entity = g.text;
+        const int leftOut = EntitiesLeftOutNotFinite();
+        const std::int64_t entityLine = state.line;
+        state.entityFaultLine = 0;
         if (entity == "LINE" || entity == "3DLINE") {
             ReadLine(file);
         } else if (entity == "CIRCLE") {
@@ -291,8 +308,14 @@ void ReadEntities(TFile& file) {
             ReadDxfPair(file);
             continue;
         }
-        if (Stopped() && DxfReaderState().end == kDxfEndOfFile) { // no group 0 closed it: left out
-            DxfReaderState().cutEntity = entity;
+        if (Stopped() && state.end == kDxfEndOfFile) { // no group 0 closed it: left out
+            state.cutEntity = entity;
+        } else if (EntitiesLeftOutNotFinite() > leftOut) {
+            if (state.outOfRange++ == 0) {
+                state.firstOutOfRangeLine =
+                    state.entityFaultLine != 0 ? state.entityFaultLine : entityLine;
+                state.firstOutOfRangeEntity = entity;
+            }
         }
     }
 }
@@ -367,6 +390,9 @@ void ReadDxfGeometry(TFile& file) {
     state.brokenReason = 0;
     state.line = 0;
     state.cutEntity.clear();
+    state.outOfRange = 0;
+    state.firstOutOfRangeLine = 0;
+    state.firstOutOfRangeEntity.clear();
     if (file.Open(0, 1, 0, 0, 1) != 0) {
         return;
     }
@@ -399,6 +425,18 @@ void ReadDxfGeometry(TFile& file) {
             ErrorAlertFromListParams(0, kImportMessages, kEntityCut, name,
                                      std::to_string(state.line), state.cutEntity,
                                      std::to_string(lines + circles + polylines));
+        }
+        if (state.end == kDxfBroken) {
+            // refused whole: nothing of it was imported
+        } else if (state.outOfRange == 1) {
+            ErrorAlertFromListParams(0, kImportMessages, kOneOutOfRange, name,
+                                     std::to_string(state.firstOutOfRangeLine),
+                                     state.firstOutOfRangeEntity, "");
+        } else if (state.outOfRange > 1) {
+            ErrorAlertFromListParams(0, kImportMessages, kSomeOutOfRange, name,
+                                     std::to_string(state.outOfRange),
+                                     std::to_string(state.firstOutOfRangeLine),
+                                     state.firstOutOfRangeEntity);
         }
     }
     file.Close(0);

@@ -9,8 +9,10 @@
 // and the line ("'<file>' is not a DXF file: line 12 is longer than 253 characters."), and
 // leave the store empty. The end of the file ends the reading with what was read; when it
 // comes before the ENTITIES section or inside an entity (which is then left out), an alert
-// names the file, the line and what was kept. An ARC gives at most kMaxArcSegments segments;
-// an entity with a value that is not finite is left out.
+// names the file, the line and what was kept. An ARC gives at most kMaxArcSegments segments.
+// An entity with a number out of range (a NaN, an infinity, beyond single precision) is left
+// out; after the reading an alert names the file, how many were left out and the line of the
+// first one's number.
 #pragma once
 
 #include <cstdint>

@@ -21,6 +21,8 @@ constexpr int kBrokenLine = 14;
 constexpr int kCutEntity = 15;
 constexpr int kSurfacesDiscarded = 16;
 constexpr int kSurfacesBeyondLimit = 17;
+constexpr int kOneOverlong = 20;
+constexpr int kSomeOverlong = 21;
 
 void MapControlPoints(IgesRationalSurfaceEntity& surface) {
     TImportOptionsDialog& options = ImportOptions();
@@ -82,6 +84,9 @@ void ReadIgesGeometry(TFile& file) {
     bool stopped = false;
     int discarded = 0;
     int beyondLimit = 0;
+    int overlong = 0; // entities with a value too long for its field, left out
+    std::int32_t firstOverlongLine = 0;
+    std::string firstOverlongEntity;
     while (IgesEntityBase* entity = iges.ReadNextEntity()) {
         AdvanceProgress(1);
         ProgressTick();
@@ -89,7 +94,12 @@ void ReadIgesGeometry(TFile& file) {
             stopped = true;
             break;
         }
-        if (entity->typeNumber == kIgesRationalSurfaceType) {
+        if (iges.OverlongValueLine() != 0) {
+            if (overlong++ == 0) {
+                firstOverlongLine = iges.OverlongValueLine();
+                firstOverlongEntity = entity->typeName;
+            }
+        } else if (entity->typeNumber == kIgesRationalSurfaceType) {
             auto* surface = static_cast<IgesRationalSurfaceEntity*>(entity);
             if (!entity->IsValid()) {
                 ++discarded;
@@ -126,6 +136,13 @@ void ReadIgesGeometry(TFile& file) {
         ErrorAlertFromListParams(0, kImportMessages, kSurfacesBeyondLimit, name,
                                  std::to_string(kMaxImportedSurfaces), kept,
                                  std::to_string(beyondLimit));
+    }
+    if (overlong == 1) {
+        ErrorAlertFromListParams(0, kImportMessages, kOneOverlong, name,
+                                 std::to_string(firstOverlongLine), firstOverlongEntity, "");
+    } else if (overlong > 1) {
+        ErrorAlertFromListParams(0, kImportMessages, kSomeOverlong, name, std::to_string(overlong),
+                                 std::to_string(firstOverlongLine), firstOverlongEntity);
     }
 }
 

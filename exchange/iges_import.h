@@ -8,8 +8,10 @@
 // was imported.") and leaves the store empty. An entity 128 whose indices or degrees are out
 // of range or not integral, with a value that is not finite (a NaN, an infinity or a number
 // beyond double range) or with values missing is discarded; discarded surfaces and those
-// beyond the 200 are counted in an alert naming the file after the reading. Reals take the
-// exponent letter D as well as E. Escape during the reading stops it and empties the store.
+// beyond the 200 are counted in an alert naming the file after the reading. An entity with a
+// value longer than 55 characters is left out (the value never cut), and an alert names the
+// file, the line of the first such value and its entity. Reals take the exponent letter D as
+// well as E. Escape during the reading stops it and empties the store.
 #pragma once
 
 #include <string>

@@ -68,6 +68,49 @@ double ValueOf(const std::string& text) {
     return negative ? -value : value;
 }
 
+// Free-format parameter data, one character at a time: blanks between delimiters and values
+// carry nothing, and a Hollerith string (nH and n characters) is taken whole, delimiters and
+// blanks in it included.
+class TFreeFormat {
+public:
+    enum TKind { kValueCharacter, kStringCharacter, kBlank, kParameterEnd, kRecordEnd };
+
+    TKind Take(char c, char parameterDelimiter, char recordDelimiter) {
+        if (stringLeft > 0) {
+            --stringLeft;
+            return kStringCharacter;
+        }
+        if (c == parameterDelimiter || c == recordDelimiter) {
+            count = 0;
+            digitsOnly = true;
+            any = false;
+            return c == recordDelimiter ? kRecordEnd : kParameterEnd;
+        }
+        if (c == ' ') {
+            return kBlank;
+        }
+        if (c == 'H' && any && digitsOnly) {
+            stringLeft = count;
+            digitsOnly = false;
+            return kValueCharacter;
+        }
+        if (c >= '0' && c <= '9') {
+            count = std::min<std::int64_t>(count * 10 + (c - '0'), kLongestString);
+        } else {
+            digitsOnly = false;
+        }
+        any = true;
+        return kValueCharacter;
+    }
+
+private:
+    static constexpr std::int64_t kLongestString = 1'000'000'000;
+    std::int64_t stringLeft = 0; // characters of the string still to come
+    std::int64_t count = 0;      // the value's digits so far, while it is only digits
+    bool digitsOnly = true;
+    bool any = false;
+};
+
 bool IsIgesStringParameter(int k) {
     return (k >= 1 && k <= 6) || k == 12 || k == 15 || k == 18 || k == 21 || k == 22;
 }
@@ -162,6 +205,7 @@ bool IgesImportFile::ReadGlobalSection() {
     directoryCount = 0;
     std::int32_t field = 2;
     bool first = true;
+    TFreeFormat scanner;
     for (;;) {
         std::string line;
         const TLineRead read = ReadLine(&line);
@@ -201,18 +245,22 @@ bool IgesImportFile::ReadGlobalSection() {
         }
         for (; i < kGlobalColumns; ++i) {
             const char c = line[i];
-            if (c == recordDelimiter) {
+            switch (scanner.Take(c, parameterDelimiter, recordDelimiter)) {
+            case TFreeFormat::kRecordEnd:
                 StripIgesHolleriths();
                 return true;
-            }
-            if (c == parameterDelimiter) {
+            case TFreeFormat::kParameterEnd:
                 ++field;
-                if (i + 1 < kGlobalColumns && line[i + 1] == ' ') {
-                    break;
+                break;
+            case TFreeFormat::kBlank:
+                break;
+            case TFreeFormat::kValueCharacter:
+            case TFreeFormat::kStringCharacter:
+                if (field < kIgesGlobalFields &&
+                    globalFields[field].size() < kIgesGlobalFieldLength) {
+                    globalFields[field].push_back(c);
                 }
-            } else if (field < kIgesGlobalFields &&
-                       globalFields[field].size() < kIgesGlobalFieldLength) {
-                globalFields[field].push_back(c);
+                break;
             }
         }
     }
@@ -269,8 +317,9 @@ bool IgesImportFile::OpenAndReadHeader() {
     return true;
 }
 
-void IgesImportFile::TakeValue(const std::string& text, std::int32_t counter) {
-    const double value = ValueOf(text);
+void IgesImportFile::TakeValue(const std::string& text, std::int32_t counter, bool tooLong) {
+    // a value too long for its field is not read: a NaN refuses what it would have set
+    const double value = tooLong ? std::numeric_limits<double>::quiet_NaN() : ValueOf(text);
     if (counter == 1) {
         const std::int32_t type =
             value >= 0.0 && value < 1.0e9 ? static_cast<std::int32_t>(value) : 0;
@@ -290,10 +339,14 @@ IgesEntityBase* IgesImportFile::ReadNextEntity() {
     }
     std::int32_t counter = 1;
     std::string text;
+    bool tooLong = false; // the value being read
+    bool started = false; // a character of the record seen
+    TFreeFormat scanner;
+    overlongLine = 0;
     for (;;) {
         std::string line;
         const TLineRead read = ReadLine(&line);
-        const bool inRecord = counter > 1 || !text.empty();
+        const bool inRecord = counter > 1 || started;
         if (!inRecord) {
             entityLine = LineNumber();
         }
@@ -309,20 +362,30 @@ IgesEntityBase* IgesImportFile::ReadNextEntity() {
         }
         for (int i = 0; i < kParameterColumns; ++i) {
             const char c = line[static_cast<std::size_t>(i)];
-            if (c == recordDelimiter) {
-                TakeValue(text, counter);
+            const TFreeFormat::TKind kind = scanner.Take(c, parameterDelimiter, recordDelimiter);
+            started = started || kind != TFreeFormat::kBlank;
+            switch (kind) {
+            case TFreeFormat::kRecordEnd:
+                TakeValue(text, counter, tooLong);
                 current->Finish();
                 return current;
-            }
-            if (c == parameterDelimiter) {
-                TakeValue(text, counter);
+            case TFreeFormat::kParameterEnd:
+                TakeValue(text, counter, tooLong);
                 ++counter;
                 text.clear();
-                if (line.compare(static_cast<std::size_t>(i) + 1, 3, "   ") == 0) {
-                    break;
+                tooLong = false;
+                break;
+            case TFreeFormat::kBlank:
+            case TFreeFormat::kStringCharacter: // a string's text is no number: not kept
+                break;
+            case TFreeFormat::kValueCharacter:
+                if (text.size() < kIgesValueLength) {
+                    text.push_back(c);
+                } else if (!tooLong) {
+                    tooLong = true;
+                    overlongLine = overlongLine == 0 ? LineNumber() : overlongLine;
                 }
-            } else if (text.size() < kIgesValueLength) {
-                text.push_back(c);
+                break;
             }
         }
     }

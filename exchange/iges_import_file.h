@@ -1,7 +1,9 @@
 // An IGES file as the import reads it: the line length (80 columns and a line end of one or
 // two bytes), the start section, the global section parsed into its parameters, the count of
 // directory entries, then the parameter-data records one at a time, each into the entity of
-// its type (106, 128, or the generic entity for every other type).
+// its type (106, 128, or the generic entity for every other type). Parameter data is free
+// format: blanks around values carry nothing (aligned columns read as packed ones), and a
+// Hollerith string (nH and n characters) is taken whole, delimiters in it included.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +64,10 @@ public:
     std::int32_t LineNumber() const { return lineLength > 0 ? lineStart / lineLength + 1 : 0; }
     // The line the entity read last (or being read) begins on.
     std::int32_t EntityLine() const { return entityLine; }
+    // The line of the first value of the entity read last that is longer than
+    // kIgesValueLength characters (blanks and string characters not counted), 0 for none. Such
+    // a value is not read: the entity is given a NaN for it.
+    std::int32_t OverlongValueLine() const { return overlongLine; }
 
 private:
     enum TLineRead { kLineRead, kLineEnd, kLineBroken };
@@ -72,7 +78,7 @@ private:
     bool ReadDirectorySection();
     void StripIgesHolleriths();
     void Close();
-    void TakeValue(const std::string& text, std::int32_t counter);
+    void TakeValue(const std::string& text, std::int32_t counter, bool tooLong);
 
     char parameterDelimiter = '#';
     char recordDelimiter = '#';
@@ -91,4 +97,5 @@ private:
     TIgesFileFailure failure = kIgesFileFine;
     TIgesFileBreak breakKind = kIgesBrokeInHeader;
     std::int32_t entityLine = 0;
+    std::int32_t overlongLine = 0;
 };

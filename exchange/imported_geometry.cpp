@@ -30,6 +30,7 @@ struct TImportStore {
     std::int32_t stopFlag = 0;
     bool bufferFinite = true; // every buffered point is finite
     int storedPoints = 0;     // of the lines, circles and polylines
+    int leftOutNotFinite = 0; // entities dropped for a point not finite
 };
 
 TImportStore& Store() {
@@ -64,6 +65,9 @@ template <class T> bool Grow(TDynArray<T>* list) {
 bool BufferUsable(int points) {
     TImportStore& s = Store();
     if (s.stopFlag != 0 || !s.bufferFinite || s.buffer.Count() < points) {
+        if (s.stopFlag == 0 && !s.bufferFinite) {
+            ++s.leftOutNotFinite;
+        }
         ClearBuffer();
         return false;
     }
@@ -259,6 +263,10 @@ void FinishImportedPolyline(std::int32_t closed) {
     ClearBuffer();
 }
 
+int EntitiesLeftOutNotFinite() {
+    return Store().leftOutNotFinite;
+}
+
 void ImportMemoryFailure() {
     ErrorAlertFromList(0, kImportMessages, kNotEnoughMemory);
     ResetImportedGeometry();
@@ -272,6 +280,7 @@ void ResetImportedGeometry() {
     s.circles.SetSize(0, kGrowBy);
     s.polylines.SetSize(0, kGrowBy);
     s.storedPoints = 0;
+    s.leftOutNotFinite = 0;
     ClearBuffer();
     s.stopFlag = 0;
 }

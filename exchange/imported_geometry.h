@@ -55,6 +55,9 @@ void AddImportPoint(double x, double y, double z);
 void FinishImportedLine();   // buffered points 1 and 2
 void FinishImportedCircle(); // centre, radius vector
 void FinishImportedPolyline(std::int32_t closed); // 2 or more buffered points
+// The entities (lines, circles, polylines) left out since the last reset because a point of
+// theirs, as mapped, is not finite.
+int EntitiesLeftOutNotFinite();
 // The alert "There is not enough memory to read the DXF file", the store emptied and the
 // stop flag 1.
 void ImportMemoryFailure();

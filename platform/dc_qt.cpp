@@ -113,7 +113,7 @@ void WalkThin(ThinStroke* stroke, std::int32_t style, const Point* points, int c
         const std::int64_t base = stroke->step;
         std::int64_t length = std::max(std::llabs(static_cast<std::int64_t>(b.x) - a.x),
                                        std::llabs(static_cast<std::int64_t>(b.y) - a.y));
-        WalkLine(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t step) {
+        WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t step) {
             if (InRhythm(style, base + step)) {
                 stroke->on.Add(x, y);
             } else {
@@ -608,6 +608,44 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
     }
 }
 
+namespace {
+
+// An open polyline of a solid thin pen in a mode that writes one word whatever lies under it,
+// within at most a rectangular clip (the guard): each pixel is written as the line walks it,
+// with no pixel set built (a pixel walked twice gets the same word). False, with nothing
+// drawn, when the pen, the mode or the clip needs the set.
+bool PaintThinDirect(const Dc::Impl& dc, const PenRecord& pen, const Point* points, int count,
+                     const Rect& guard) {
+    const std::int32_t mode = dc.rasterMode;
+    const bool constant =
+        mode == kModeBlack || mode == kModeNotCopyPen || mode == kModeCopyPen || mode == kModeWhite;
+    const bool gapsPainted = pen.style != kPenSolid && dc.backgroundMode == kBackOpaque;
+    if (dc.image == nullptr || pen.patterned || !constant || gapsPainted ||
+        (dc.clip && !dc.clip->IsRectangle())) {
+        return false;
+    }
+    const std::uint32_t word = 0xFF000000u | ApplyRasterMode(mode, PenSource(dc, pen).fore, 0);
+    // the image's storage taken once: each scanLine() would ask whether it is shared
+    std::uint8_t* bits = dc.image->bits();
+    const qsizetype rowBytes = dc.image->bytesPerLine();
+    std::int64_t step = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        const Point a = points[i];
+        const Point b = points[i + 1];
+        const std::int64_t base = step;
+        WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t along) {
+            if (InRhythm(pen.style, base + along)) {
+                reinterpret_cast<std::uint32_t*>(bits + y * rowBytes)[x] = word;
+            }
+        });
+        step = base + std::max(std::llabs(static_cast<std::int64_t>(b.x) - a.x),
+                               std::llabs(static_cast<std::int64_t>(b.y) - a.y));
+    }
+    return true;
+}
+
+} // namespace
+
 QPaintDevice* PaintTargetOf(Dc& device) {
     Dc::Impl& state = StateOf(device);
     if (state.image != nullptr) {
@@ -964,6 +1002,9 @@ bool Dc::Polyline(const Point* points, int count) {
             ClippedPath(Centres(points, count), false, WideGuard(guard, pen->width));
         PaintCoverage(*impl, StrokeSpans(path, *pen, guard), PenSource(*impl, *pen),
                       impl->rasterMode);
+        return true;
+    }
+    if (PaintThinDirect(*impl, *pen, points, count, guard)) {
         return true;
     }
     ThinStroke stroke;

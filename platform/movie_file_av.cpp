@@ -85,9 +85,9 @@ const AvLoad& LoadAv() {
     static const AvLoad loaded = [] {
         AvLoad load;
         const std::string names[] = {LibraryName("avutil", LIBAVUTIL_VERSION_MAJOR),
-                                      LibraryName("swscale", LIBSWSCALE_VERSION_MAJOR),
-                                      LibraryName("avcodec", LIBAVCODEC_VERSION_MAJOR),
-                                      LibraryName("avformat", LIBAVFORMAT_VERSION_MAJOR)};
+                                     LibraryName("swscale", LIBSWSCALE_VERSION_MAJOR),
+                                     LibraryName("avcodec", LIBAVCODEC_VERSION_MAJOR),
+                                     LibraryName("avformat", LIBAVFORMAT_VERSION_MAJOR)};
         void* handles[4] = {};
         for (int k = 0; k < 4; ++k) {
             handles[k] = dlopen(names[k].c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -101,45 +101,47 @@ const AvLoad& LoadAv() {
         void* format = handles[3];
         AvApi& api = load.api;
         bool ok = true;
-        ok = Bind(util, "av_frame_alloc", &api.av_frame_alloc) && ok;
-        ok = Bind(util, "av_frame_free", &api.av_frame_free) && ok;
-        ok = Bind(util, "av_frame_get_buffer", &api.av_frame_get_buffer) && ok;
-        ok = Bind(util, "av_frame_make_writable", &api.av_frame_make_writable) && ok;
-        ok = Bind(util, "av_free", &api.av_free) && ok;
-        ok = Bind(util, "av_freep", &api.av_freep) && ok;
-        ok = Bind(util, "av_log_set_level", &api.av_log_set_level) && ok;
-        ok = Bind(util, "av_malloc", &api.av_malloc) && ok;
-        ok = Bind(codec, "av_new_packet", &api.av_new_packet) && ok;
-        ok = Bind(codec, "av_packet_alloc", &api.av_packet_alloc) && ok;
-        ok = Bind(codec, "av_packet_free", &api.av_packet_free) && ok;
-        ok = Bind(codec, "av_packet_rescale_ts", &api.av_packet_rescale_ts) && ok;
-        ok = Bind(codec, "av_packet_unref", &api.av_packet_unref) && ok;
-        ok = Bind(format, "av_write_frame", &api.av_write_frame) && ok;
-        ok = Bind(format, "av_write_trailer", &api.av_write_trailer) && ok;
-        ok = Bind(codec, "avcodec_alloc_context3", &api.avcodec_alloc_context3) && ok;
-        ok = Bind(codec, "avcodec_find_best_pix_fmt_of_list", &api.avcodec_find_best_pix_fmt_of_list) && ok;
-        ok = Bind(codec, "avcodec_find_decoder", &api.avcodec_find_decoder) && ok;
-        ok = Bind(codec, "avcodec_find_encoder_by_name", &api.avcodec_find_encoder_by_name) && ok;
-        ok = Bind(codec, "avcodec_free_context", &api.avcodec_free_context) && ok;
-        ok = Bind(codec, "avcodec_open2", &api.avcodec_open2) && ok;
-        ok = Bind(codec, "avcodec_parameters_alloc", &api.avcodec_parameters_alloc) && ok;
-        ok = Bind(codec, "avcodec_parameters_free", &api.avcodec_parameters_free) && ok;
-        ok = Bind(codec, "avcodec_parameters_from_context", &api.avcodec_parameters_from_context) && ok;
-        ok = Bind(codec, "avcodec_parameters_to_context", &api.avcodec_parameters_to_context) && ok;
-        ok = Bind(codec, "avcodec_receive_frame", &api.avcodec_receive_frame) && ok;
-        ok = Bind(codec, "avcodec_receive_packet", &api.avcodec_receive_packet) && ok;
-        ok = Bind(codec, "avcodec_send_frame", &api.avcodec_send_frame) && ok;
-        ok = Bind(codec, "avcodec_send_packet", &api.avcodec_send_packet) && ok;
-        ok = Bind(format, "avformat_alloc_output_context2", &api.avformat_alloc_output_context2) && ok;
-        ok = Bind(format, "avformat_free_context", &api.avformat_free_context) && ok;
-        ok = Bind(format, "avformat_new_stream", &api.avformat_new_stream) && ok;
-        ok = Bind(format, "avformat_write_header", &api.avformat_write_header) && ok;
-        ok = Bind(format, "avio_alloc_context", &api.avio_alloc_context) && ok;
-        ok = Bind(format, "avio_context_free", &api.avio_context_free) && ok;
-        ok = Bind(format, "avio_flush", &api.avio_flush) && ok;
-        ok = Bind(scale, "sws_freeContext", &api.sws_freeContext) && ok;
-        ok = Bind(scale, "sws_getContext", &api.sws_getContext) && ok;
-        ok = Bind(scale, "sws_scale", &api.sws_scale) && ok;
+#define BIND(library, function) ok = Bind(library, #function, &api.function) && ok
+        BIND(util, av_frame_alloc);
+        BIND(util, av_frame_free);
+        BIND(util, av_frame_get_buffer);
+        BIND(util, av_frame_make_writable);
+        BIND(util, av_free);
+        BIND(util, av_freep);
+        BIND(util, av_log_set_level);
+        BIND(util, av_malloc);
+        BIND(codec, av_new_packet);
+        BIND(codec, av_packet_alloc);
+        BIND(codec, av_packet_free);
+        BIND(codec, av_packet_rescale_ts);
+        BIND(codec, av_packet_unref);
+        BIND(format, av_write_frame);
+        BIND(format, av_write_trailer);
+        BIND(codec, avcodec_alloc_context3);
+        BIND(codec, avcodec_find_best_pix_fmt_of_list);
+        BIND(codec, avcodec_find_decoder);
+        BIND(codec, avcodec_find_encoder_by_name);
+        BIND(codec, avcodec_free_context);
+        BIND(codec, avcodec_open2);
+        BIND(codec, avcodec_parameters_alloc);
+        BIND(codec, avcodec_parameters_free);
+        BIND(codec, avcodec_parameters_from_context);
+        BIND(codec, avcodec_parameters_to_context);
+        BIND(codec, avcodec_receive_frame);
+        BIND(codec, avcodec_receive_packet);
+        BIND(codec, avcodec_send_frame);
+        BIND(codec, avcodec_send_packet);
+        BIND(format, avformat_alloc_output_context2);
+        BIND(format, avformat_free_context);
+        BIND(format, avformat_new_stream);
+        BIND(format, avformat_write_header);
+        BIND(format, avio_alloc_context);
+        BIND(format, avio_context_free);
+        BIND(format, avio_flush);
+        BIND(scale, sws_freeContext);
+        BIND(scale, sws_getContext);
+        BIND(scale, sws_scale);
+#undef BIND
         if (!ok && load.missing.empty()) {
             load.missing = names[3]; // a library of another version, without a function
         }
@@ -359,7 +361,7 @@ bool MovieFile::Create(MovieSink* sink, std::int32_t width, std::int32_t height,
         return false;
     }
     made->io = Av().avio_alloc_context(buffer, kIoBufferSize, 1, &made->sink, nullptr, WritePacket,
-                                  SeekSink);
+                                       SeekSink);
     if (made->io == nullptr) {
         Av().av_free(buffer);
         return false;
@@ -427,9 +429,9 @@ bool MovieFile::WriteFrame(std::int32_t index, const MovieFrame& frame) {
         impl->layout = frame;
         impl->hasLayout = true;
         impl->scale.reset(Av().sws_getContext(
-            frame.width, frame.height, frame.bitsPerPixel == 24 ? AV_PIX_FMT_BGR24 : AV_PIX_FMT_BGR0,
-            frame.width, frame.height, impl->encoder->pix_fmt, SWS_POINT, nullptr, nullptr,
-            nullptr));
+            frame.width, frame.height,
+            frame.bitsPerPixel == 24 ? AV_PIX_FMT_BGR24 : AV_PIX_FMT_BGR0, frame.width,
+            frame.height, impl->encoder->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr));
     } else if (frame.bitsPerPixel != impl->layout.bitsPerPixel ||
                frame.rowBytes != impl->layout.rowBytes || frame.bottomUp != impl->layout.bottomUp) {
         return false;
@@ -484,8 +486,8 @@ bool MovieFile::DecodeFrame(std::int32_t index, std::vector<std::uint8_t>* rows)
         return false;
     }
     ScalePtr scale(Av().sws_getContext(width, height, static_cast<AVPixelFormat>(picture->format),
-                                  width, height, AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr,
-                                  nullptr));
+                                       width, height, AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr,
+                                       nullptr));
     if (!scale) {
         return false;
     }

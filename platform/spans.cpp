@@ -503,44 +503,7 @@ SpanSet ScanEllipseOutline(double cx, double cy, double a, double b, const Rect&
 
 void WalkLine(Point a, Point b, const Rect& guard,
               const std::function<void(std::int32_t x, std::int32_t y, std::int64_t step)>& visit) {
-    const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x;
-    const std::int64_t dy = static_cast<std::int64_t>(b.y) - a.y;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (n == 0) {
-        return;
-    }
-    const std::int64_t major0 = xMajor ? a.x : a.y;
-    const std::int64_t minor0 = xMajor ? a.y : a.x;
-    const std::int64_t dMinor = xMajor ? dy : dx;
-    const int s = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t gMin = xMajor ? guard.left : guard.top;
-    const std::int64_t gMax = (xMajor ? guard.right : guard.bottom) - 1;
-    const std::int64_t mMin = xMajor ? guard.top : guard.left;
-    const std::int64_t mMax = (xMajor ? guard.bottom : guard.right) - 1;
-    std::int64_t iFirst = s > 0 ? gMin - major0 : major0 - gMax;
-    std::int64_t iLast = s > 0 ? gMax - major0 : major0 - gMin;
-    iFirst = std::max<std::int64_t>(iFirst, 0);
-    iLast = std::min<std::int64_t>(iLast, n - 1);
-    for (std::int64_t i = iFirst; i <= iLast; ++i) {
-        // Minor coordinate rounded half up: floor((2 i dMinor + n) / 2n).
-        const __int128 num = static_cast<__int128>(2 * i) * dMinor + n;
-        const __int128 den = static_cast<__int128>(2) * n;
-        __int128 q = num / den;
-        if ((num % den != 0) && (num < 0)) {
-            --q;
-        }
-        const std::int64_t minor = minor0 + static_cast<std::int64_t>(q);
-        if (minor < mMin || minor > mMax) {
-            continue;
-        }
-        const std::int64_t major = major0 + s * i;
-        if (xMajor) {
-            visit(Clamp32(major), Clamp32(minor), i);
-        } else {
-            visit(Clamp32(minor), Clamp32(major), i);
-        }
-    }
+    WalkLinePixels(a, b, guard, visit);
 }
 
 void PixelCollector::Compact() {

@@ -3,8 +3,11 @@
 // Shapes are sampled at pixel centres: pixel (x, y) has its centre at (x + 0.5, y + 0.5).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "platform/draw_types.h"
@@ -87,8 +90,73 @@ SpanSet ScanEllipseOutline(double cx, double cy, double a, double b, const Rect&
 // The pixels of a line from pixel a to pixel b, b itself excluded, in drawing order; only
 // pixels within guard are handed on. step is the index along the line from a (for dash
 // rhythms), so clipped pixels keep their place. Coordinates may span the 32-bit range.
+// The minor coordinate of step i is floor((2 i dMinor + n) / 2n) (rounded half up), n the
+// major extent; WalkLinePixels takes any callable, inlined where the pixel loop is hot.
 void WalkLine(Point a, Point b, const Rect& guard,
               const std::function<void(std::int32_t x, std::int32_t y, std::int64_t step)>& visit);
+
+template <class Visit> void WalkLinePixels(Point a, Point b, const Rect& guard, Visit&& visit) {
+    const auto clamp32 = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    };
+    const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x;
+    const std::int64_t dy = static_cast<std::int64_t>(b.y) - a.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (n == 0) {
+        return;
+    }
+    const std::int64_t major0 = xMajor ? a.x : a.y;
+    const std::int64_t minor0 = xMajor ? a.y : a.x;
+    const std::int64_t dMinor = xMajor ? dy : dx;
+    const int s = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t gMin = xMajor ? guard.left : guard.top;
+    const std::int64_t gMax = (xMajor ? guard.right : guard.bottom) - 1;
+    const std::int64_t mMin = xMajor ? guard.top : guard.left;
+    const std::int64_t mMax = (xMajor ? guard.bottom : guard.right) - 1;
+    std::int64_t iFirst = s > 0 ? gMin - major0 : major0 - gMax;
+    std::int64_t iLast = s > 0 ? gMax - major0 : major0 - gMin;
+    iFirst = std::max<std::int64_t>(iFirst, 0);
+    iLast = std::min<std::int64_t>(iLast, n - 1);
+    if (iFirst > iLast) {
+        return;
+    }
+    // The quotient and remainder (0 <= r < 2n) of the first step, in 128 bits: 2 i dMinor can
+    // pass 64 bits when the coordinates span the 32-bit range. Each later step adds 2 dMinor
+    // to the numerator, at most 2n in size, so one correction keeps the remainder in range.
+    const __int128 den = static_cast<__int128>(2) * n;
+    const __int128 num = static_cast<__int128>(2 * iFirst) * dMinor + n;
+    __int128 q = num / den;
+    __int128 r = num % den;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    std::int64_t quotient = static_cast<std::int64_t>(q);
+    std::int64_t rest = static_cast<std::int64_t>(r);
+    const std::int64_t twice = 2 * dMinor;
+    const std::int64_t span = 2 * n;
+    for (std::int64_t i = iFirst; i <= iLast; ++i) {
+        const std::int64_t minor = minor0 + quotient;
+        if (minor >= mMin && minor <= mMax) {
+            const std::int64_t major = major0 + s * i;
+            if (xMajor) {
+                visit(clamp32(major), clamp32(minor), i);
+            } else {
+                visit(clamp32(minor), clamp32(major), i);
+            }
+        }
+        rest += twice;
+        if (rest >= span) {
+            rest -= span;
+            ++quotient;
+        } else if (rest < 0) {
+            rest += span;
+            --quotient;
+        }
+    }
+}
 
 // Collects pixels given one at a time into a set.
 // Collects pixels given one at a time into a set; repeated pixels are merged as it goes, so

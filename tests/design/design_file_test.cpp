@@ -9,11 +9,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "design/byte_stream.h"
 #include "design/design_grid.h"
 #include "design/design_state.h"
+#include "design/design_writer.h"
 #include "design/zero_point.h"
+#include "foundation/file.h"
 #include "geometry/surface_evaluation.h"
 #include "platform/answers.h"
 #include "platform/keys.h"
@@ -383,7 +386,7 @@ TEST(DesignFile, RefusedFileShowsItsMessageAndChangesNothing) {
     platform::QueueMessageAnswer(1);
     EXPECT_EQ(ReadDesign(oldPath, {}), 0);
     EXPECT_EQ(platform::LastModalText(),
-              "The file 'old.tld' has version 300, which this program does not read.");
+              "The file 'old.tld' has version 300; this program reads versions 330 to 660.");
     EXPECT_EQ(platform::BeepCount() - beeps, 1);
     EXPECT_EQ(GetSurface(1)->name, "Box barge");
     std::remove(path.c_str());
@@ -423,7 +426,7 @@ TEST(DesignFile, AnOversizedFileIsRefusedWithoutReadingIt) {
         {"past 4 GiB: the file layer refuses to open it", (off_t{5} << 30), 607,
          "is too large to be read (4 GB or more)"},
         {"a version refused first", off_t{1500} << 20, 300,
-         "The file 'big.tld' has version 300, which this program does not read."},
+         "The file 'big.tld' has version 300; this program reads versions 330 to 660."},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -475,8 +478,6 @@ TEST(DesignFile, MalformedCountsAreDamage) {
          {0xFF, 0xFF, 0xFF, 0xFF},
          DesignSection::stringers},
         {"a stringer's negative last index", settings + 92, {0x80, 0x00}, DesignSection::stringers},
-        {"a NaN in the frame", settings + 32, {0x7F, 0xC0, 0, 0}, DesignSection::surfaceSettings},
-        {"an infinite design size", 2, {0x7F, 0x80, 0, 0}, DesignSection::header},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -586,4 +587,129 @@ TEST(DesignFile, VersionsFrom604AreRefusedWithoutTheTrimmingBlocks) {
     EXPECT_EQ(error.section, DesignSection::trimming);
     f.version = 603;
     EXPECT_EQ(Parse(fx::Build(f), &image, &error), kDesignFileOk);
+}
+
+// A value the model cannot keep refuses the whole file with a message naming the item.
+TEST(DesignFile, ValuesNotFiniteOrBeyondRangeAreRefusedByName) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const std::string tooLarge = ", more than a design can hold (at most 1e+09 either way)";
+    struct Case {
+        const char* name;
+        int version;
+        std::function<void(fx::TDesignFile&)> edit;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"stations at NaN and 3.39e38 in a version-348 file", 348,
+         [&](fx::TDesignFile& f) { f.stations = {nan, 3.39e38}; },
+         "station 1 is not a finite number"},
+        {"a station at 3.39e38", 348, [](fx::TDesignFile& f) { f.stations = {0.0, 3.39e38}; },
+         "station 2 is 3.39e+38" + tooLarge},
+        {"an infinite design size", 607, [&](fx::TDesignFile& f) { f.designSize = inf; },
+         "the design size is not a finite number"},
+        {"a design size beyond twice the range", 607,
+         [](fx::TDesignFile& f) { f.designSize = 3e9; },
+         "the design size is 3e+09, more than a design can hold (at most 2e+09 either way)"},
+        {"a NaN weight", 607, [&](fx::TDesignFile& f) { f.surfaces[0].net[5].w = nan; },
+         "the control point in row 2, column 3 of surface 1 is not a finite number"},
+        {"a control point at -2e9", 607, [](fx::TDesignFile& f) { f.surfaces[0].net[0].y = -2e9; },
+         "the control point in row 1, column 1 of surface 1 is -2e+09" + tooLarge},
+        {"a stringer point at infinity", 607,
+         [&](fx::TDesignFile& f) {
+             fx::TStringer d;
+             d.lastIndex = 1;
+             d.points = {fx::TPoint{}, fx::TPoint{0, inf, 0}};
+             f.surfaces[0].stringers.push_back(d);
+         },
+         "point 2 of stringer 1 of surface 1 is not a finite number"},
+        {"a NaN in the frame of reference", 607,
+         [&](fx::TDesignFile& f) { f.surfaces[0].frame[2] = nan; },
+         "the frame of reference stored with surface 1 is not a finite number"},
+        {"a NaN rotation point", 607, [&](fx::TDesignFile& f) { f.surfaces[0].pivot[1] = nan; },
+         "the rotation point of surface 1 is not a finite number"},
+        {"a zero point far away", 607, [](fx::TDesignFile& f) { f.zero[0] = 5e9; },
+         "the zero point is 5e+09" + tooLarge},
+        {"a marker at minus infinity", 607, [&](fx::TDesignFile& f) { f.markers[1].z = -inf; },
+         "marker 2 is not a finite number"},
+        {"a diagonal angle of 1e30", 607, [](fx::TDesignFile& f) { f.diagonals[0].second = 1e30; },
+         "the angle of diagonal 1 is 1e+30" + tooLarge},
+        {"a grid plane point at 2e9", 607, [](fx::TDesignFile& f) { f.planes[0].c[4] = 2e9; },
+         "grid plane 1 is 2e+09" + tooLarge},
+    };
+    TBlockSkipper services;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        design_fixtures::BuildBoxBargeDesign();
+        const double x = SurfaceNetPoint(*GetSurface(1), 1, 1).x;
+        fx::TDesignFile f = fx::WigleyFile(true);
+        f.version = c.version;
+        c.edit(f);
+        const std::string path = WriteTemp(fx::Build(f), "far.tld");
+        platform::QueueMessageAnswer(1);
+        EXPECT_EQ(ReadDesign(path, {}), 0);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(platform::LastModalText(),
+                  "The file 'far.tld' was not opened: " + c.fault + ".");
+        EXPECT_EQ(SurfaceCount(), 1);
+        EXPECT_EQ(SurfaceNetPoint(*GetSurface(1), 1, 1).x, x);
+        std::remove(path.c_str());
+    }
+}
+
+// Sizes of a design over open, save and open again, three times: each open gives the first's.
+std::vector<double> SizesOverRoundTrips(const fx::TDesignFile& f) {
+    std::string path = WriteTemp(fx::Build(f), "trip0.tld");
+    std::vector<double> sizes;
+    for (int trip = 1; trip <= 4; ++trip) {
+        design_fixtures::ResetDesignModel();
+        EXPECT_EQ(ReadDesign(path, {}), 1) << trip;
+        sizes.push_back(DesignSize());
+        std::remove(path.c_str());
+        path = testing::TempDir() + "trip" + std::to_string(trip) + ".tld";
+        TFile file(path);
+        std::size_t end = 0;
+        EXPECT_EQ(WriteDesign(&end, SurfaceCount(), file), 1) << trip;
+    }
+    std::remove(path.c_str());
+    return sizes;
+}
+
+TEST(DesignFile, TheDesignSizeHoldsOverRoundTrips) {
+    TBlockSkipper services;
+    const auto gridOnly = [](double size, double lastStation) {
+        fx::TDesignFile f;
+        f.designSize = size;
+        for (int k = 0; k <= 5; ++k) {
+            f.stations.push_back(lastStation * k / 5);
+        }
+        return fx::TDesignFile(f);
+    };
+    fx::TDesignFile hidden = gridOnly(60.0, 50.0);
+    hidden.showGrid = 0;
+    struct Case {
+        const char* name;
+        fx::TDesignFile file;
+        double size;    // the stations' span or the stored size, whichever is larger
+        double centreX; // the middle of the stations (0 without a grid shown)
+    };
+    const Case cases[] = {
+        // before, this one grew at every open: 60, 80, 90, 95
+        {"no surface, stations over 0 .. 50, size 60", gridOnly(60.0, 50.0), 60.0, 25.0},
+        {"no surface, stations over 0 .. 100, size 60", gridOnly(60.0, 100.0), 100.0, 50.0},
+        {"no surface, the grid hidden", hidden, 60.0, 0.0},
+        // the Wigley hull is 100 m long
+        {"the Wigley hull with its grid", fx::WigleyFile(true), 100.0, 0.0},
+        {"stations up to the end of the range", gridOnly(20.0, 1e9), 1e9, 5e8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> sizes = SizesOverRoundTrips(c.file);
+        ASSERT_EQ(sizes.size(), 4u);
+        for (double size : sizes) {
+            EXPECT_NEAR(size, c.size, 1e-6 * c.size);
+            EXPECT_EQ(size, sizes[0]);
+        }
+        EXPECT_NEAR(ViewCentre().x, c.centreX, 1e-6 * c.size);
+    }
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "design/byte_stream.h"
@@ -147,6 +149,54 @@ TEST(WriteDesign, AFailedSaveKeepsTheOldFileAndTheModifiedLevel) {
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(ModifiedLevel(), 1);
     EXPECT_TRUE(services.markers.back());
+    std::filesystem::remove(path);
+}
+
+// What the reader would refuse is never written: the save names the value and keeps the old
+// file; a design size beyond what the reader takes (it is found again at the open) is written
+// at the largest it takes.
+TEST(WriteDesign, AValueTheReaderRefusesIsNotSaved) {
+    TBlockSkipper services;
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"a station moved to 5e9 m", [] { SetStationPosition(3, 5e9); },
+         "station 3 is 5e+09, more than a design can hold (at most 1e+09 either way)"},
+        {"a control point made NaN",
+         [] { SurfaceNetPoint(*GetSurface(1), 1, 2).z = std::nan(""); },
+         "the control point in row 2, column 3 of surface 1 is not a finite number"},
+    };
+    const std::string path = testing::TempDir() + "kept.tld";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadBytes(fx::Build(fx::WigleyFile(true)));
+        DesignFileObject().Reset();
+        DesignFileObject().SetFullPath(path);
+        std::size_t end = 0;
+        ASSERT_EQ(SaveDesignAs(&end, SurfaceCount(), false), 1);
+        const Bytes old = ReadAll(path);
+        c.edit();
+        DesignChanged(1);
+        platform::QueueMessageAnswer(1);
+        EXPECT_EQ(SaveDesignAs(&end, SurfaceCount(), false), 0);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(platform::LastModalText(),
+                  "The design was not saved as 'kept.tld': " + c.fault + ".");
+        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(ModifiedLevel(), 1);
+    }
+
+    LoadBytes(fx::Build(fx::WigleyFile(true)));
+    SetDesignSize(1e30);
+    const Bytes written = DesignFileBytes(SurfaceCount(), 1);
+    TDesignImage image;
+    TDesignFileError error;
+    ASSERT_EQ(ParseDesignImage(written.data(), written.size(), false, &image, &error),
+              kDesignFileOk);
+    EXPECT_EQ(image.designSize, static_cast<float>(kMaxStoredDesignSize));
     std::filesystem::remove(path);
 }
 

@@ -90,6 +90,18 @@ TEST(ZeroPoint, RecomputeFollowsModesAndFixedAxes) {
     ReleaseZeroPointAxes(true, false, false);
     EXPECT_FALSE(IsZeroPointFixed());
     EXPECT_EQ(GetZeroPoint().x, 100.0);
+
+    // A design without surfaces has no ends: x stays where it is (not at the extents' start
+    // values of 1e14, which no design file holds).
+    design_fixtures::ResetDesignModel();
+    SetDesignLoaded(1);
+    for (int mode : {zero_x_mode::aftEnd, zero_x_mode::forwardEnd}) {
+        SCOPED_TRACE(mode);
+        s.zero = Point3D{3.0, 1.0, 4.0};
+        s.xMode = mode;
+        RecomputeZeroPoint();
+        EXPECT_EQ(GetZeroPoint().x, 3.0);
+    }
 }
 
 TEST(DesignSize, FlatDesignsAndASinglePoint) {

@@ -249,7 +249,10 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
          "'" + Named() + "' ends at line 28 inside its POLYLINE entity, which was left out; the 1 lines, "
                          "circles and polylines before it were imported.",
          1},
-        {"values that are not finite", Entities(notFinite), "", 1},
+        {"values that are not finite", Entities(notFinite),
+         "'" + Named() + "': 3 entities holding numbers out of range were left out, the first "
+                         "with its number at line 22 (LINE); the rest was imported.",
+         1},
         {"random bytes", random, refused, 0},
     };
     const int surfaces = SurfaceCount();
@@ -271,6 +274,41 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
         if (c.lines == 1) {
             EXPECT_EQ(LineAt(1), (std::array<double, 6>{1, 2, -3, 4, 5, -6}));
         }
+    }
+}
+
+// A number beyond what the store keeps leaves its entity out, and the alert says where; a
+// number that underflows or fits single precision is read.
+TEST_F(DxfReader, AnEntityWithANumberOutOfRangeIsLeftOutAndAnnounced) {
+    struct Case {
+        const char* name;
+        std::string value;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"1e39, beyond single precision", "1e39", true},
+        {"-1e39", "-1e39", true},
+        {"1e400, beyond double precision", "1e400", true},
+        {"nan", "nan", true},
+        {"inf", "inf", true},
+        {"201 digits", std::string(201, '9'), true},
+        {"1e38 fits", "1e38", false},
+        {"1e-400 underflows to 0", "1e-400", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> groups = kMinimalLine;
+        // lines 1-4 the section, 5-18 the first line, 19-20 the group 0, 21 the code 10
+        groups.insert(groups.end(), {"0", "LINE", "10", "0", "20", c.value, "11", "1"});
+        Read(Entities(groups), 2, c.leftOut);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_EQ(CountsNow().lines, c.leftOut ? 1 : 2);
+        if (c.leftOut) {
+            EXPECT_EQ(platform::LastModalText(),
+                      "'" + Named() + "': the number at line 24 is out of range, so the LINE "
+                                      "entity holding it was left out; the rest was imported.");
+        }
+        EXPECT_EQ(LineAt(1), (std::array<double, 6>{1, 2, -3, 4, 5, -6}));
     }
 }
 

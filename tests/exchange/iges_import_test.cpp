@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -265,6 +266,95 @@ TEST_F(IgesFileModel, ReadsRealsWithTheDExponentAndRefusesOnesBeyondDoubleRange)
     EXPECT_FALSE(entity->IsValid()) << "a value beyond double range is no 0";
 }
 
+// The record (of no strings) with every value right-aligned in a field of `width`: blanks
+// after each delimiter, as column-aligned writers lay it out.
+std::string Aligned(const std::string& record, std::size_t width) {
+    std::string out;
+    std::string value;
+    for (char c : record) {
+        if (c == ',' || c == ';') {
+            out += std::string(width > value.size() ? width - value.size() : 0, ' ') + value + c;
+            value.clear();
+        } else {
+            value += c;
+        }
+    }
+    return out;
+}
+
+// Every value a surface entity holds, in the order of its parameters.
+std::vector<double> SurfaceValues(const IgesRationalSurfaceEntity& s) {
+    std::vector<double> v = {s.K1, s.K2, s.M1, s.M2, s.U0, s.U1, s.V0, s.V1};
+    for (int n = 0; n <= s.K1 + s.M1 + 1; ++n) {
+        v.push_back(s.GetS(n));
+    }
+    for (int n = 0; n <= s.K2 + s.M2 + 1; ++n) {
+        v.push_back(s.GetT(n));
+    }
+    for (int i = 0; i <= s.K1; ++i) {
+        for (int j = 0; j <= s.K2; ++j) {
+            v.insert(v.end(), {s.GetX(i, j), s.GetY(i, j), s.GetZ(i, j), s.GetW(i, j)});
+        }
+    }
+    return v;
+}
+
+// Aligned columns and Hollerith strings holding delimiters and blanks read as the packed file.
+TEST_F(IgesFileModel, AlignedColumnsReadAsTheirPackedTwin) {
+    const std::string note = "212,1,11HSay \"a, b;\",0;"; // a string with both delimiters
+    const std::string alignedGlobal =
+        "1H,,1H;,   4HTest,   6Hin.igs,   4HTest,    3H1.0,      32,      38,       6,"
+        "     308,      15,   4HTest,     1.0,       6,     1HM,       1,    0.01,"
+        "13H261228.181500,  0.0001,   100.0,    2HMe,    2HUs,      11,       0;";
+    const std::string packed = IgesFile(kGlobal, {note, SmallSurface()});
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"fields of 12", IgesFile(alignedGlobal, {note, Aligned(SmallSurface(), 12)})},
+        {"fields of 20", IgesFile(alignedGlobal, {note, Aligned(SmallSurface(), 20)})},
+        {"three blanks after each delimiter",
+         IgesFile(alignedGlobal, {note, Aligned(SmallSurface(), 3)})},
+    };
+    const auto read = [](const std::string& bytes, std::vector<double>* values,
+                         std::vector<std::string>* globals) {
+        TFile file(Write(bytes));
+        IgesImportFile iges(&file);
+        ASSERT_TRUE(iges.OpenAndReadHeader());
+        for (int k = 3; k < kIgesGlobalFields; ++k) {
+            globals->push_back(iges.GlobalField(k));
+        }
+        IgesEntityBase* entity = iges.ReadNextEntity();
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->typeNumber, 212);
+        EXPECT_EQ(iges.OverlongValueLine(), 0);
+        entity = iges.ReadNextEntity();
+        ASSERT_NE(entity, nullptr);
+        ASSERT_EQ(entity->typeNumber, kIgesRationalSurfaceType);
+        EXPECT_TRUE(entity->IsValid());
+        *values = SurfaceValues(*static_cast<IgesRationalSurfaceEntity*>(entity));
+        EXPECT_EQ(iges.ReadNextEntity(), nullptr);
+        EXPECT_EQ(iges.Failure(), kIgesFileFine);
+    };
+    std::vector<double> expected;
+    std::vector<std::string> globals;
+    read(packed, &expected, &globals);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected[8 + 8 + 0], 1.0); // control point (0, 0) is (1, 2, 3), weight 1
+    EXPECT_EQ(globals[0], "Test");
+    EXPECT_EQ(globals[1], "in.igs");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.bytes.find(",   "), std::string::npos); // blanks after a delimiter
+        std::vector<double> values;
+        std::vector<std::string> aligned;
+        read(c.bytes, &values, &aligned);
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(aligned, globals);
+    }
+}
+
 TEST_F(IgesFileModel, KeepsGlobalParametersOneToTwentyFourAndStripsHolleriths) {
     TFile file(Write(IgesFile(kGlobal.substr(0, kGlobal.size() - 1) + ",7HExtra25,26;", {})));
     IgesImportFile iges(&file);
@@ -478,6 +568,62 @@ TEST_F(IgesReader, BadFilesEndQuicklyWithAnAlertOrTheirEntityDiscarded) {
             EXPECT_EQ(platform::LastModalText(), c.alert);
         }
         EXPECT_EQ(CountImportedSurfaces(), c.stored);
+    }
+}
+
+// The 1-based line of the file on which `text` first stands.
+int LineOf(const std::string& bytes, const std::string& text) {
+    const std::size_t at = bytes.find(text);
+    return at == std::string::npos
+               ? 0
+               : static_cast<int>(std::count(bytes.begin(), bytes.begin() + at, '\n')) + 1;
+}
+
+// A value longer than its field is never cut: its entity is left out and the alert says where;
+// a value of exactly 55 characters, and a long string, read whole.
+TEST_F(IgesReader, AValueTooLongForItsFieldLeavesItsEntityOut) {
+    const std::string fits = "1." + std::string(49, '0') + "e-46";         // 55 characters
+    const std::string tooLong = "1." + std::string(50, '0') + "e-46";      // 56
+    ASSERT_EQ(fits.size(), 55u);
+    // the small surface with the x of its first control point written as x
+    const auto surface = [](const std::string& x) {
+        std::string text = SmallSurface();
+        const std::string first = ",1.,1.,1.,1.,1,2,3,";
+        const std::size_t at = text.find(first);
+        EXPECT_NE(at, std::string::npos);
+        return text.replace(at, first.size(), ",1.,1.,1.,1.," + x + ",2,3,");
+    };
+    const std::string longNote = "212,1," + std::to_string(80) + "H" + std::string(80, 'n') + ",0;";
+    {
+        SCOPED_TRACE("55 characters and a long string");
+        Read(Write(IgesFile(kGlobal, {longNote, surface(fits)})));
+        ASSERT_EQ(CountImportedSurfaces(), 1);
+        EXPECT_EQ(GetStoredSurface(1).GetX(0, 0), 1e-46);
+    }
+    {
+        SCOPED_TRACE("56 characters");
+        const std::string bytes = IgesFile(kGlobal, {surface(tooLong), SmallSurface()});
+        Read(Write(bytes), 2, 2, true);
+        EXPECT_EQ(CountImportedSurfaces(), 1);
+        EXPECT_EQ(platform::LastModalText(),
+                  "'" + Named() + "': the value at line " +
+                      std::to_string(LineOf(bytes, tooLong.substr(0, 20))) +
+                      " is longer than the 55 characters a value may have, so the entity "
+                      "holding it (Rational b-spline surface) was left out; the rest was "
+                      "imported.");
+    }
+    {
+        SCOPED_TRACE("two of them");
+        const std::string bytes =
+            IgesFile(kGlobal, {SmallSurface(), surface(tooLong), surface(tooLong)});
+        Read(Write(bytes), 2, 2, true);
+        EXPECT_EQ(CountImportedSurfaces(), 1);
+        EXPECT_EQ(platform::LastModalText(),
+                  "'" + Named() + "': 2 entities holding values longer than the 55 characters a "
+                                  "value may have were left out, the first with its value at "
+                                  "line " +
+                      std::to_string(LineOf(bytes, tooLong.substr(0, 20))) +
+                      " (Rational b-spline surface); the rest was imported.");
     }
 }
 

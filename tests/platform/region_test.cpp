@@ -1,9 +1,14 @@
 // Regions and paths: hit tests, combining, framing, and one pixel rule for fills and regions.
 #include "platform/region.h"
+#include "platform/spans.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -238,3 +243,67 @@ TEST(Region, PathsBecomeRegions) {
 }
 
 } // namespace
+
+// A line's pixels: step i of n along the major axis has its minor coordinate rounded half up
+// from the exact line, floor((2 i dMinor + n) / 2n), worked out here in long double; only
+// pixels inside the guard are given, with their step. Lines far beyond the 32-bit range's
+// middle and clipped to a small guard keep the same pixels as the exact line.
+TEST(WalkLine, PixelsFollowTheExactLineRoundedHalfUpWithinTheGuard) {
+    struct Case {
+        const char* name;
+        Point a, b;
+        Rect guard;
+    };
+    const std::int32_t big = 2'000'000'000;
+    const Case cases[] = {
+        {"shallow, rightwards", {0, 0}, {17, 5}, {-100, -100, 100, 100}},
+        {"steep, upwards", {3, 20}, {-4, -9}, {-100, -100, 100, 100}},
+        {"diagonal, leftwards", {10, 10}, {-10, -10}, {-100, -100, 100, 100}},
+        {"exact halves", {0, 0}, {4, 2}, {-100, -100, 100, 100}},
+        {"clipped at both ends", {-50, -7}, {60, 13}, {-5, -20, 9, 20}},
+        {"across the 32-bit range, clipped",
+         {-big, -big / 3},
+         {big, big / 3 + 7},
+         {-3, -3, 40, 40}},
+        {"steep across the range, clipped",
+         {big / 5, big},
+         {-big / 5 + 1, -big},
+         {-30, -30, 30, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t dx = static_cast<std::int64_t>(c.b.x) - c.a.x;
+        const std::int64_t dy = static_cast<std::int64_t>(c.b.y) - c.a.y;
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const std::int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
+        const std::int64_t dMinor = xMajor ? dy : dx;
+        std::vector<std::array<std::int64_t, 3>> expected;
+        // only the steps whose major coordinate lies in the guard can be inside it
+        const std::int64_t lo = xMajor ? c.guard.left : c.guard.top;
+        const std::int64_t hi = (xMajor ? c.guard.right : c.guard.bottom) - 1;
+        const std::int64_t major0 = xMajor ? c.a.x : c.a.y;
+        const int s = (xMajor ? dx : dy) > 0 ? 1 : -1;
+        for (std::int64_t m = lo; m <= hi; ++m) {
+            const std::int64_t i = s * (m - major0);
+            if (i < 0 || i >= n) {
+                continue;
+            }
+            const long double exact = (2.0L * i * dMinor + n) / (2.0L * n);
+            const std::int64_t minor =
+                (xMajor ? c.a.y : c.a.x) + static_cast<std::int64_t>(std::floor(exact));
+            const std::int64_t x = xMajor ? m : minor;
+            const std::int64_t y = xMajor ? minor : m;
+            if (x >= c.guard.left && x < c.guard.right && y >= c.guard.top && y < c.guard.bottom) {
+                expected.push_back({i, x, y});
+            }
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::array<std::int64_t, 3>> walked;
+        platform::WalkLine(c.a, c.b, c.guard, [&](std::int32_t x, std::int32_t y, std::int64_t i) {
+            walked.push_back({i, x, y});
+        });
+        std::sort(walked.begin(), walked.end());
+        EXPECT_EQ(walked, expected);
+        EXPECT_FALSE(walked.empty());
+    }
+}

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/analysis_engine.h"
 #include "engine/environment_data.h"
@@ -259,6 +261,70 @@ TEST_F(EngineResultsReaderTest, SpectraAtTheCentreOfGravityShowTheRecordsDensiti
         Check(kCgSpectraSheet, 8, row, true, environment.AddedResistanceSpectrumAt(we) * fF);
     }
     EXPECT_EQ(checked, kWaves * 8);
+}
+
+// The Wigley hull at Fn 0.3 in following seas in the default sea (JONSWAP, Hs 4 m, Tp 10 s)
+// over 100 waves from 0.02 rad/s up to limit, the tables filled and the spectra computed as
+// Calculate Seakeeping Data does it; the rows of the Summary's notes.
+std::vector<std::string> FollowingSeaNotes(double limit) {
+    TAnalysisEngine engine;
+    TEnvironmentData environment;
+    std::vector<std::string> notes;
+    const std::vector<double> omegas = FrequencySweep(0.02, limit, 100);
+    EXPECT_TRUE(PrepareWigley(engine, 0.3, omegas));
+    EXPECT_EQ(engine.SetWaveHeading(0.0), 1);
+    EXPECT_EQ(engine.CalculateRAOs(), 1);
+    engine.GetWaveHeading(&environment.heading);
+    engine.GetShipSpeed(&environment.speed);
+    environment.omegaMin = 0.02;
+    environment.omegaMax = limit;
+    for (int i = 0; i < 100; ++i) {
+        double we = 0.0, a = 0.0, p = 0.0;
+        EXPECT_EQ(engine.GetEncounterFrequency(i, &we), 1);
+        for (TRaoTable* table : {&environment.heaveRao, &environment.pitchRao}) {
+            EXPECT_EQ(engine.GetMotionRAO(table == &environment.heaveRao ? 3 : 5, i, &a, &p), 1);
+            table->Append(we, a, p, omegas[i]);
+        }
+        environment.rollRao.Append(we, 0.0, 0.0, omegas[i]);
+        environment.addedResistanceRao.Append(we, 0.0, 0.0, omegas[i]);
+    }
+    std::string report;
+    environment.ComputeResponseSpectra(&report, 0);
+    TEngineResultsReader reader{&engine, &environment};
+    TResultsState state;
+    state.raosCalculated = 1;
+    state.seakeepingCalculated = 1;
+    state.remoteCalculated = 1;
+    reader.SetState(state);
+    SetResultsReader(&reader);
+    const int rows = SummaryRowCount();
+    for (int row = 37; row <= rows; ++row) {
+        std::string text;
+        double display = 0.0, si = 0.0;
+        FormatResultCell(1, 1, row, &text, &display, &si, CellZeros::kStrip, CellUnits::kOmit);
+        notes.push_back(text);
+    }
+    SetResultsReader(nullptr);
+    return notes;
+}
+
+// Cut off at 0.8 rad/s, just past the peak, the sea and the relative motion still stand high at
+// the limit and get the note; at 6 rad/s the tail is in and their notes are gone (in following
+// seas the encounter frequency's turning point, 0.52 rad/s, plays no part). Only the relative
+// vertical velocity and acceleration keep it: the wave's own rate against the ship, at
+// omega_e ~ omega^2 U / g, makes their densities grow over the omega^-5 tail of the sea.
+TEST(FollowingSeaNotes, RaisingTheLimitTakesInTheTailAndClearsTheNotes) {
+    TTestProgress progress;
+    const std::vector<std::string> cut = FollowingSeaNotes(0.8);
+    const std::vector<std::string> full = FollowingSeaNotes(6.0);
+    const auto has = [](const std::vector<std::string>& notes, const char* row) {
+        return std::find(notes.begin(), notes.end(), row) != notes.end();
+    };
+    EXPECT_TRUE(has(cut, "Encountered wave spectrum"));
+    EXPECT_TRUE(has(cut, "Relative vertical motion at specified point"));
+    const std::vector<std::string> kept = {"Relative vertical velocity at specified point",
+                                           "Relative vertical acceleration at specified point"};
+    EXPECT_EQ(full, kept);
 }
 
 } // namespace
