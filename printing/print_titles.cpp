@@ -9,6 +9,7 @@
 #include "foundation/registry.h"
 #include "foundation/string_list.h"
 #include "framework/child_frame.h"
+#include "framework/document_base.h"
 #include "framework/list_item.h"
 #include "framework/print_context.h"
 #include "platform/font.h"
@@ -289,11 +290,16 @@ void TPrintTitles::BuildVersionTitle() {
 void TPrintTitles::BuildFileTitle() {
     PrintTitleField field = FreshFromSetting(kFileFieldIndex);
     TChildFrame* frame = layout->record != nullptr ? layout->record->GetFrame() : nullptr;
-    if (const TFile* file = frame != nullptr ? frame->GetDocumentFile() : nullptr) {
+    const TDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    const TFile* file = frame != nullptr ? frame->GetDocumentFile() : nullptr;
+    if (GetLayoutView(*layout) != nullptr && document != nullptr &&
+        !document->GetTitle().empty()) {
+        field.AddChoice(document->GetTitle());
+    } else if (file != nullptr) {
         field.AddChoice(file->GetDisplayName());
-        if (!file->GetBaseName().empty()) {
-            field.AddChoice(file->GetFileName());
-        }
+    }
+    if (file != nullptr && !file->GetBaseName().empty()) {
+        field.AddChoice(file->GetFileName());
     }
     SetField(kFileFieldIndex, field);
 }

@@ -18,6 +18,7 @@
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "document/ondrel_app.h"
+#include "document/ondrel_document.h"
 #include "framework/preview_view.h"
 #include "platform/print_preview.h"
 #include "platform/printing.h"
@@ -29,6 +30,7 @@
 #include "tests/app/program_session.h"
 #include "tests/printing/untitled_pages.h"
 #include "tests/support/commands.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/pdf_pages.h"
 #include "views/hull_view.h"
 
@@ -304,6 +306,46 @@ TEST_F(PaperLayout, BlanksInThePdfsTextAreSpaces) {
     EXPECT_EQ(text.find('\t'), std::string::npos);
     EXPECT_NE(text.find("zero pt."), std::string::npos) << text;
     EXPECT_NE(text.find("Remote location"), std::string::npos);
+}
+
+// The titles dialog of the hull view's preview offers the document's title as the file name,
+// ticked, and a tick given there is still given when the dialog opens again.
+TEST_F(PaperLayout, TheTitlesOfferTheFileNameAndKeepItsTick) {
+    const std::string sample = testing::TempDir() + "paper_layout_titles_wigley.tld";
+    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
+                               std::filesystem::copy_options::overwrite_existing);
+    files.push_back(sample);
+    constexpr int kTitlesDialog = 666;
+    constexpr int kFileCheck = 1685;
+    constexpr int kFileCombo = 1682;
+    RunProgramSession({sample}, [&] {
+        UsePaper(kA4Portrait);
+        SendFrameCommand(kCommandMenuProfile);
+        QueueScaleAnswer("1000");
+        SendFrameCommand(kCommandPrintPreview);
+        TPreviewView* preview = CurrentPreview();
+        ASSERT_NE(preview, nullptr);
+        const std::string title = TheOndrelApp()->Document().GetTitle();
+        ASSERT_FALSE(title.empty());
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            QueueDialogAnswer(
+                kTitlesDialog,
+                [&](platform::Window* w) {
+                    const platform::ListControlView names = platform::ProbeListControl(w, kFileCombo);
+                    ASSERT_FALSE(names.items.empty());
+                    EXPECT_EQ(names.items.front(), title);
+                    EXPECT_EQ(platform::ProbeControl(w, kFileCheck).check, 1);
+                    EXPECT_TRUE(platform::ProbeControl(w, kFileCombo).enabled);
+                },
+                platform::kIdOk);
+            ASSERT_TRUE(platform::ClickControl(preview->Host().Bar(), kPreviewTitles));
+            platform::ProcessWindowEvents();
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        }
+        ASSERT_TRUE(platform::ClickControl(preview->Host().Bar(), kPreviewClose));
+        platform::ProcessWindowEvents();
+    });
 }
 
 // Next Page is offered only while a page follows those shown: never on a one-page preview.
