@@ -161,11 +161,11 @@ std::string FileMessage(int code, const std::string& path) {
 
 int FlushSettingsFile() {
     const std::string path = platform::SettingsFilePath();
-    if (const int error = platform::SettingsReadError(); error != 0) {
-        return FileErrorFromErrno(error, path);
-    }
     if (!platform::SettingsChanged()) {
         return kFileNoError;
+    }
+    if (const int error = platform::SettingsReadError(); error != 0) {
+        return FileErrorFromErrno(error, path); // never replaced: the changes cannot be kept
     }
     std::error_code made;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);

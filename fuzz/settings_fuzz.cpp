@@ -1,12 +1,16 @@
-// The settings-file loader on any file: load, save (flushed to the file), reload. Property: a file that loads keeps
-// every key and value through a save and a reload, with the one value the save added.
+// The settings-file loader on any file: load, save (flushed to the file), reload. Properties:
+// a file that loads keeps every key and value through a save and a reload, with the one value
+// the save added; and when another copy of the program replaced the file meanwhile, the save
+// keeps every key and value of that copy's file and adds the one value.
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include "foundation/settings_file.h"
 #include "fuzz/fuzz_support.h"
@@ -46,10 +50,31 @@ std::vector<std::string> WithoutProbe(const std::vector<std::string>& lines) {
     return kept;
 }
 
+const char kOtherCopysFile[] = "[Settings]\n\"Units\"=\"ft\"\n\"Window State\"=dword:00000005\n"
+                               "[Other Copy\\Window]\n\"Window Size\"=hex:01,02,03,04\n";
+
+std::vector<std::string> LoadedFrom(const std::filesystem::path& file, const std::string& text) {
+    fuzz::WriteScratchFile(file, text);
+    platform::ReloadSettings();
+    std::vector<std::string> lines;
+    Snapshot("", &lines);
+    return WithoutProbe(lines);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("XDG_CONFIG_HOME", fuzz::ScratchFolder().c_str(), 1);
+    // in memory where there is one: every save syncs the file
+    struct stat shm {};
+    const std::string folder = stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)
+                                   ? "/dev/shm/corvalind-fuzz-" + std::to_string(getpid())
+                                   : fuzz::ScratchFolder();
+    mkdir(folder.c_str(), 0700);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(getenv("XDG_CONFIG_HOME"), ignored);
+    });
     return 0;
 }
 
@@ -80,5 +105,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(WithoutProbe(after) == WithoutProbe(before),
                     "every key and value survives a save and a reload");
     }
+
+    const std::vector<std::string> others = LoadedFrom(file, kOtherCopysFile);
+    std::filesystem::remove(file.string() + ".damaged", error);
+    fuzz::WriteScratchFile(file, std::string(reinterpret_cast<const char*>(data), size));
+    platform::ReloadSettings();
+    const auto held = platform::ReadSetting("Fuzz Probe", "Probe"); // this copy loads the file
+    const bool changes = !held.has_value() || held->kind != platform::SettingKind::kDword || held->dword != 9;
+    probe.dword = 9;
+    if (!platform::WriteSetting("Fuzz Probe", "Probe", probe)) {
+        return 0;
+    }
+    fuzz::WriteScratchFile(file, kOtherCopysFile); // the other copy's save
+    fuzz::Check(FlushSettingsFile() == 0, "the save over the other copy's file is written");
+    platform::ReloadSettings();
+    std::vector<std::string> merged;
+    Snapshot("", &merged);
+    fuzz::Check(WithoutProbe(merged) == others, "the other copy's keys and values are kept");
+    const auto again = platform::ReadSetting("Fuzz Probe", "Probe");
+    fuzz::Check(!changes || (again.has_value() && again->dword == 9), "this copy's change is kept");
     return 0;
 }

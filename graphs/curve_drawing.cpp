@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "drawing/graphics_port.h"
+#include "drawing/paper_ink.h"
 #include "drawing/regions.h"
 #include "drawing/text_style.h"
 #include "foundation/rectangles.h"
@@ -383,7 +385,9 @@ void DrawCurveLabels(TGraphicsPort* port, std::int32_t i, TGraph* graph,
     TTextStyle font;
     GetPortFontRecord(*port, &font);
     port->Font().SetTextStyle(TTextStyle::FromRecord(graph->font));
-    SetPortForeColour(ReadableLabelColour(curve.colours.fore, graph->background));
+    SetPortForeColour(IsPortPrinting(port) ? InkOnPaper(curve.colours.fore)
+                                           : ReadableLabelColour(curve.colours.fore,
+                                                                 graph->background));
     const CurveLabelPlace place = CurveLabelPoint(i, graph);
     if (graph->kind != kGraphAlongY && curve.labelMode == 2) {
         DrawCurveMarker(6, place.x, place.y, graph);
@@ -397,6 +401,11 @@ void DrawCurveLabels(TGraphicsPort* port, std::int32_t i, TGraph* graph,
     }
     port->Font().SetTextStyle(font);
     SetPortColours(fore, back);
+}
+
+// The curve's colour, on paper as ink that reads on white and in grey.
+RGBColour16 CurveInk(const RGBColour16& colour, bool printing) {
+    return printing ? InkOnPaper(colour) : colour;
 }
 
 } // namespace
@@ -433,6 +442,35 @@ void DrawCurveMarker(std::int32_t kind, std::int32_t x, std::int32_t y, const TG
     }
 }
 
+namespace {
+
+// Markers that tell a graph's curves apart on paper, where colours may print as greys: the
+// first curve drawn has none, the next ones circles, squares, crosses and dots in turn.
+constexpr std::int32_t kPaperMarkers[] = {0, 2, 4, 6, 3};
+constexpr std::int32_t kMarkersPerCurve = 8;
+
+// The paper marker of the curve drawn as the order-th (0-based) at about kMarkersPerCurve of
+// its points, each curve's beginning a little later than the one before.
+void MarkCurveOnPaper(TGraph* graph, std::int32_t i, std::int32_t order) {
+    const std::int32_t kind = kPaperMarkers[order % std::size(kPaperMarkers)];
+    const GraphCurve& curve = graph->curves.At(i);
+    if (kind == 0) {
+        return;
+    }
+    const std::int32_t every = std::max(1, curve.pointCount / kMarkersPerCurve);
+    for (std::int32_t k = 1 + (order * every / 3) % every; k <= curve.pointCount; k += every) {
+        double x = 0.0;
+        double y = 0.0;
+        graph->source->GetCurvePoint(i, k, &x, &y);
+        if (std::isfinite(x) && std::isfinite(y)) {
+            const IntPoint p = DataToPixel(i, x, y, graph);
+            DrawCurveMarker(kind, p.x, p.y, graph);
+        }
+    }
+}
+
+} // namespace
+
 void DrawGraphCurves(TGraph* graph) {
     TGraphicsPort* port = CurrentPort();
     if (graph == nullptr || port == nullptr || graph->source == nullptr) {
@@ -442,7 +480,9 @@ void DrawGraphCurves(TGraph* graph) {
     TClipSaver clip;
     clip.SetClip(PlatformRect(graph->plotRect));
     const bool printing = IsPortPrinting(port);
+    const std::int32_t width = printing ? PenWidthOnPaper(*port, kCurveLineMm) : 1;
     bool going = true;
+    std::int32_t drawn = 0;
     for (std::int32_t i = 1; i <= graph->curves.Count() && going; ++i) {
         const GraphCurve& curve = graph->curves.At(i);
         if (curve.visible == 0 || curve.pointCount < 1) {
@@ -451,7 +491,8 @@ void DrawGraphCurves(TGraph* graph) {
         RGBColour16 fore;
         RGBColour16 back;
         GetPortColours(&fore, &back);
-        SetPortForeColour(curve.colours.fore);
+        SetPortForeColour(CurveInk(curve.colours.fore, printing));
+        port->SetPenSize(width, width);
         std::int32_t last = 0;
         if (curve.type == 0) {
             going = FillCurveArea(graph, i, printing);
@@ -460,7 +501,12 @@ void DrawGraphCurves(TGraph* graph) {
             for (std::int32_t k = 2; k <= curve.pointCount && going; ++k) {
                 going = Tick(printing) && DrawPoint(graph, i, k, false, printing, &last);
             }
+            if (printing && curve.type == 1 && going) {
+                port->SetPenSize(1, 1);
+                MarkCurveOnPaper(graph, i, drawn);
+            }
         }
+        ++drawn;
         SetPortColours(fore, back);
     }
     std::vector<IntRect> placed;

@@ -59,6 +59,11 @@ bool GraphColourLevelsAllowed(int r, int g, int b) {
     return full && empty;
 }
 
+RGBColour16 GraphLevelColour(int red, int green, int blue, std::int32_t lightBackground) {
+    const double factor = lightBackground != 0 ? 1.05 : 0.9;
+    return {Component(red, factor), Component(green, factor), Component(blue, factor), 0, 0};
+}
+
 namespace {
 
 RGBColour16 StoredColour(std::int32_t s, const TGraph* graph) {
@@ -145,7 +150,6 @@ void AssignDefaultGraphColours(TGraph* graph, std::int32_t lightBackground) {
         return;
     }
     const std::uint16_t grey = lightBackground != 0 ? kLightGrey : kGrey;
-    const double factor = lightBackground != 0 ? 1.05 : 0.9;
     graph->background = {grey, grey, grey, 0, 0};
     int pr = 0;
     int pg = 0;
@@ -159,7 +163,7 @@ void AssignDefaultGraphColours(TGraph* graph, std::int32_t lightBackground) {
             r = NextLevel();
             b = NextLevel();
             g = NextLevel();
-            colour = {Component(r, factor), Component(g, factor), Component(b, factor), 0, 0};
+            colour = GraphLevelColour(r, g, b, lightBackground);
             bool reject = false;
             if (i <= kDistinctCurves) {
                 for (std::int32_t k = 1; k < i && !reject; ++k) {

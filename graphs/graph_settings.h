@@ -35,6 +35,9 @@ void ChooseGraphColours(TGraph* graph);
 // Levels 0..5 of a generated colour that may be taken: one full and one empty, and none of
 // the mixtures that read as muddy.
 bool GraphColourLevelsAllowed(int red, int green, int blue);
+// The generated colour of levels 0..5, brightened (light background) or dimmed as the default
+// colours are.
+RGBColour16 GraphLevelColour(int red, int green, int blue, std::int32_t lightBackground);
 
 // The generator of the colour levels: rand() by default; a test installs its own.
 class TGraphRandomSource {

@@ -75,7 +75,9 @@ void TOndrelGraphView::Setup() {
 
 void TOndrelGraphView::LoadSettings(const TRegistry& section) {
     if (ResultsGraph() != nullptr) {
-        LoadGraphSettings(section, ResultsGraph(), 0, 1);
+        AssignDefaultGraphColours(ResultsGraph(), 1);
+        SpreadResultCurveColours(1);
+        LoadGraphSettings(section, ResultsGraph(), 1, 1);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "foundation/string_list.h"
 #include "foundation/value_text.h"
 #include "framework/view_services.h"
+#include "graphs/axis_scales.h"
 #include "graphs/graph.h"
+#include "graphs/graph_settings.h"
 #include "results/msi_criteria.h"
 #include "results/result_cells.h"
 #include "results/results_reader.h"
@@ -317,6 +319,29 @@ double SignificantFrequencyEnd(int kind) {
     return next;
 }
 
+// The tick that ends an axis from 0 running past end: the axis is labelled at its end.
+double EndingTick(double end) {
+    double max = end;
+    double min = 0.0;
+    std::int32_t count = 0;
+    double step = 0.0;
+    double first = 0.0;
+    NiceAxisScale(max, min, count, step, first, 1, 1, 0);
+    return max;
+}
+
+// The levels of the default curve colours in the order a kind's curves take them: every
+// prefix of up to eight spreads its hues at least 36 degrees apart, and the other twelve
+// levels allowed follow, the farthest from those before first.
+struct Levels {
+    int red, green, blue;
+};
+constexpr Levels kSpreadLevels[] = {
+    {5, 0, 0}, {0, 4, 5}, {4, 5, 0}, {4, 0, 5}, {0, 5, 0}, {5, 3, 0}, {0, 5, 3},
+    {5, 0, 3}, {2, 5, 0}, {5, 2, 0}, {5, 4, 0}, {5, 5, 0}, {3, 5, 0}, {0, 5, 2},
+    {0, 5, 4}, {0, 5, 5}, {0, 3, 5}, {5, 0, 5}, {5, 0, 4}, {5, 0, 2},
+};
+
 } // namespace
 
 void TResultsGraphSource::GetCurvePoint(std::int32_t curve, std::int32_t point, double* x,
@@ -435,6 +460,31 @@ void CreateResultCurves() {
     }
 }
 
+void SpreadResultCurveColours(std::int32_t lightBackground) {
+    TGraph* graph = ResultsGraph();
+    if (graph == nullptr) {
+        return;
+    }
+    const ResultCurveArray& curves = ResultCurves();
+    const std::int32_t count = std::min(curves.Count(), GraphCurveCount(graph));
+    for (int kind = kRaoSheet; kind <= kMsiSheet; ++kind) {
+        std::size_t next = 0;
+        // the curves a kind shows at first, then the others
+        for (const bool shown : {true, false}) {
+            for (std::int32_t i = 1; i <= count; ++i) {
+                const ResultCurveEntry& entry = curves.At(i);
+                if (entry.kind != kind || (entry.shown != 0) != shown) {
+                    continue;
+                }
+                const Levels& l = kSpreadLevels[next++ % std::size(kSpreadLevels)];
+                const RGBColour16 colour =
+                    GraphLevelColour(l.red, l.green, l.blue, lightBackground);
+                SetGraphColours(i, colour, colour, graph);
+            }
+        }
+    }
+}
+
 void SetResultCurvePointCounts(std::int32_t waves, std::int32_t sections) {
     TGraph* graph = ResultsGraph();
     if (graph == nullptr) {
@@ -494,7 +544,8 @@ void UpdateResultGraphAxes(std::int32_t shownKind, std::int32_t refreshBounds) {
             SetGraphAxisUnits(axis.system, h.units, axis.units, graph);
         }
         if (!(h.limit > 0.0) && FrequencyAlongAxis(shownKind)) {
-            h.limit = SignificantFrequencyEnd(shownKind);
+            const double end = SignificantFrequencyEnd(shownKind);
+            h.limit = end > 0.0 ? EndingTick(end) : 0.0;
         }
         // A limit that is not finite or not above 0 leaves the range automatic.
         const bool manual = std::isfinite(h.limit) && h.limit > 0.0;

@@ -58,6 +58,9 @@ double ResultsGraphShipLength();
 // Axis systems 1..19 of ResultsGraph, and its 51 curves with their entries in ResultCurves.
 void CreateResultAxisSystems();
 void CreateResultCurves();
+// The default colours of the results curves, kind by kind: the curves a kind shows first take
+// hues at least 36 degrees apart (up to eight of them), every curve of a kind its own colour.
+void SpreadResultCurveColours(std::int32_t lightBackground);
 
 // Point counts of every curve to the engine's number of waves (sections for the sectional
 // curves in section display mode 1), the axis texts and horizontal range of the shown kind

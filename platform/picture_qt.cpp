@@ -1266,78 +1266,70 @@ void PutChunk(std::vector<std::uint8_t>* out, const char* type, const std::uint8
                           crc32(0, out->data() + start, static_cast<uInt>(out->size() - start))));
 }
 
-// An opaque image as an 8-bit RGB PNG of unfiltered rows in stored deflate blocks: a drawing of
-// millions of pixels is copied while the user waits, so it is written at memory speed rather
-// than searched for the smallest form.
-std::vector<std::uint8_t> UncompressedPng(const QImage& source) {
+// An opaque image as an 8-bit RGB PNG at ppi pixels per inch: a drawing of millions of
+// pixels is copied while the user waits, so its rows (filtered by the row above, which
+// leaves a line drawing's long runs of zeros) are deflated at zlib's fastest level.
+std::vector<std::uint8_t> FastPng(const QImage& source, int ppi) {
     const QImage image = source.format() == QImage::Format_RGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
     const std::size_t w = static_cast<std::size_t>(image.width());
     const std::size_t h = static_cast<std::size_t>(image.height());
     const std::size_t rowBytes = 1 + 3 * w;
-    const std::size_t rawBytes = rowBytes * h;
-    constexpr std::size_t kStoredMax = 65535;
-    const std::size_t blocks = std::max<std::size_t>(1, (rawBytes + kStoredMax - 1) / kStoredMax);
-    const std::size_t streamBytes = 2 + 5 * blocks + rawBytes + 4;
 
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    out.reserve(streamBytes + 80);
     std::vector<std::uint8_t> header;
     PutBigEndian(&header, static_cast<std::uint32_t>(w));
     PutBigEndian(&header, static_cast<std::uint32_t>(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no filter, no interlace
+    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, filtered, no interlace
     PutChunk(&out, "IHDR", header.data(), header.size());
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+    if (ppi > 0) {
+        const auto perMetre = static_cast<std::uint32_t>(std::lround(ppi / 0.0254));
         std::vector<std::uint8_t> density;
-        PutBigEndian(&density, static_cast<std::uint32_t>(image.dotsPerMeterX()));
-        PutBigEndian(&density, static_cast<std::uint32_t>(image.dotsPerMeterY()));
+        PutBigEndian(&density, perMetre);
+        PutBigEndian(&density, perMetre);
         density.push_back(1); // per metre
         PutChunk(&out, "pHYs", density.data(), density.size());
     }
 
-    // The image data written in place: rows go straight into the stored blocks.
-    PutBigEndian(&out, static_cast<std::uint32_t>(streamBytes));
-    const std::size_t chunkStart = out.size();
-    out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x01}); // deflate, 32 KiB window
-    std::size_t blockLeft = 0;
-    std::size_t written = 0;
-    auto put = [&](const std::uint8_t* data, std::size_t size) {
-        while (size > 0) {
-            if (blockLeft == 0) {
-                blockLeft = std::min(kStoredMax, rawBytes - written);
-                const bool last = written + blockLeft == rawBytes;
-                out.insert(out.end(), {static_cast<std::uint8_t>(last ? 1 : 0),
-                                       static_cast<std::uint8_t>(blockLeft),
-                                       static_cast<std::uint8_t>(blockLeft >> 8),
-                                       static_cast<std::uint8_t>(~blockLeft),
-                                       static_cast<std::uint8_t>(~blockLeft >> 8)});
-            }
-            const std::size_t n = std::min(size, blockLeft);
-            out.insert(out.end(), data, data + n);
-            data += n;
-            size -= n;
-            blockLeft -= n;
-            written += n;
-        }
-    };
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) {
+        return {};
+    }
+    std::vector<std::uint8_t> data(deflateBound(&z, static_cast<uLong>(rowBytes * h)));
+    z.next_out = data.data();
+    z.avail_out = static_cast<uInt>(data.size());
     std::vector<std::uint8_t> row(rowBytes);
-    uLong adler = adler32_z(0, nullptr, 0);
-    for (std::size_t y = 0; y < h; ++y) {
+    std::vector<std::uint8_t> above(rowBytes, 0);
+    std::vector<std::uint8_t> line(rowBytes);
+    bool ok = true;
+    for (std::size_t y = 0; y < h && ok; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
-        std::uint8_t* p = row.data();
-        *p++ = 0; // no filter
+        std::uint8_t* p = line.data() + 1;
         for (std::size_t x = 0; x < w; ++x) {
             *p++ = static_cast<std::uint8_t>(qRed(in[x]));
             *p++ = static_cast<std::uint8_t>(qGreen(in[x]));
             *p++ = static_cast<std::uint8_t>(qBlue(in[x]));
         }
-        adler = adler32_z(adler, row.data(), rowBytes);
-        put(row.data(), rowBytes);
+        row[0] = 2; // Up: each byte less the one above it
+        for (std::size_t k = 1; k < rowBytes; ++k) {
+            row[k] = static_cast<std::uint8_t>(line[k] - above[k]);
+        }
+        std::swap(above, line);
+        z.next_in = row.data();
+        z.avail_in = static_cast<uInt>(rowBytes);
+        ok = deflate(&z, y + 1 == h ? Z_FINISH : Z_NO_FLUSH) != Z_STREAM_ERROR &&
+             z.avail_in == 0;
     }
-    PutBigEndian(&out, static_cast<std::uint32_t>(adler));
-    PutBigEndian(&out, static_cast<std::uint32_t>(crc32_z(0, out.data() + chunkStart,
-                                                          out.size() - chunkStart)));
+    if (h == 0) {
+        ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    }
+    const std::size_t packed = data.size() - z.avail_out;
+    deflateEnd(&z);
+    if (!ok) {
+        return {};
+    }
+    PutChunk(&out, "IDAT", data.data(), packed);
     PutChunk(&out, "IEND", nullptr, 0);
     return out;
 }
@@ -1356,7 +1348,7 @@ std::vector<std::uint8_t> PictureAsPng(const Picture& picture) {
     options.copyOnly = true;
     PlayInto(picture, image, {0, 0, static_cast<std::int32_t>(w), static_cast<std::int32_t>(h)},
              options, nullptr);
-    return UncompressedPng(*StateOf(image).image);
+    return FastPng(*StateOf(image).image, picture.PixelsPerInchX());
 }
 
 } // namespace platform

@@ -25,6 +25,9 @@ namespace {
 
 using namespace picture_io;
 
+constexpr double kThinnestLineMm = 0.15;
+constexpr double kMmPerInch = 25.4;
+
 // The rectangle of a record as a toolkit rectangle; empty when its sides are reversed or its
 // size does not fit an int (a damaged record).
 QRect QtRectOf(const Rect& r) {
@@ -318,9 +321,11 @@ private:
             p.setPen(Qt::NoPen);
             return;
         }
+        // A one-pixel pen is the thinnest line the output draws, a width on the page rather
+        // than one dot of the device.
         QPen q(r.patterned ? QBrush(PatternBrush(r.pattern, text, back))
                            : QBrush(QtColour(r.colour)),
-               r.width <= 1 ? 0 : r.width);
+               r.width <= 1 ? kThinnestLineMm * ppi / kMmPerInch : r.width);
         q.setStyle(r.style == kPenDash  ? Qt::DashLine
                    : r.style == kPenDot ? Qt::DotLine
                                         : Qt::SolidLine);

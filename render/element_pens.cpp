@@ -88,10 +88,30 @@ bool IsEraseMode(int mode) {
     return mode == 1 || mode == 3 || mode == 4;
 }
 
-constexpr double kFull = 65535.0;
-constexpr double kLightestInk = 0.6; // luminance on white paper
-constexpr double kDarkenedInk = 0.35;
-constexpr double kGreyChroma = 0.2; // below it a colour counts as a grey
+// The lines of the hull itself, drawn wider on paper than the datums, grid and marks.
+bool IsHullLine(int kind) {
+    switch (kind) {
+    case element_kind::parametrics:
+    case element_kind::edges:
+    case element_kind::bondedEdges:
+    case element_kind::sections:
+    case element_kind::buttocks:
+    case element_kind::waterlines:
+    case element_kind::diagonals:
+    case element_kind::intersections:
+    case element_kind::featureLines:
+    case element_kind::stringers:
+    case element_kind::inclinedSections:
+    case element_kind::frames:
+    case element_kind::immersedSections:
+    case element_kind::marginLine:
+    case element_kind::sheerLine:
+    case element_kind::decks:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -101,23 +121,6 @@ bool DrawsOnPaper() {
     }
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
     return exchange.ExportActive() != 0 && IsPictureFormat(exchange.ExportFormat());
-}
-
-RGBColour16 InkOnPaper(const RGBColour16& colour) {
-    const double r = colour.red / kFull;
-    const double g = colour.green / kFull;
-    const double b = colour.blue / kFull;
-    const double luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    if (luminance <= kLightestInk) {
-        return colour;
-    }
-    RGBColour16 ink = colour;
-    const double chroma = std::max({r, g, b}) - std::min({r, g, b});
-    const double f = chroma < kGreyChroma ? 0.0 : kDarkenedInk / luminance;
-    ink.red = static_cast<std::uint16_t>(std::lround(colour.red * f));
-    ink.green = static_cast<std::uint16_t>(std::lround(colour.green * f));
-    ink.blue = static_cast<std::uint16_t>(std::lround(colour.blue * f));
-    return ink;
 }
 
 namespace {
@@ -166,6 +169,12 @@ void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex) {
     if (paper && !IsEraseMode(mode)) {
         // the screen's background colour and anything too light would not read on white
         colour = kind == element_kind::background ? RGBColour16{} : InkOnPaper(colour);
+    }
+    if (paper && kind != element_kind::trimmedContours) {
+        // a pen's width on the page, not one device dot: the thin pens print at the
+        // thinnest line the page output draws
+        const std::int32_t width = IsHullLine(kind) ? PenWidthOnPaper(*port, kHullLineMm) : 1;
+        port->SetPenSize(width, width);
     }
     port->SetForeColour(colour);
 }

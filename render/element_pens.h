@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "drawing/graphics_port.h" // PenState
+#include "drawing/paper_ink.h"     // InkOnPaper
 #include "foundation/rgb_colour.h"
 
 inline constexpr int kElementKindCount = 39; // kinds 0..38
@@ -83,10 +84,9 @@ RGBColour16 ElementColour(int kind);
 // True while the drawing goes to paper or to a picture on white: a printing port, the scaled
 // print, or an export into the clipboard picture, PICT or PostScript.
 bool DrawsOnPaper();
-// The colour as it prints on white paper: a colour of luminance 0.6 or less as it is, a
-// lighter grey (white included) black, a lighter colour darkened to luminance 0.35 in the same
-// hue. SetElementPen draws in it while DrawsOnPaper; erasing and back colours are then white.
-RGBColour16 InkOnPaper(const RGBColour16& colour);
+// SetElementPen draws in InkOnPaper (drawing/paper_ink.h) while DrawsOnPaper, erasing and
+// back colours then white, and sets the pen's width on the page: the hull's lines
+// kHullLineMm, every other kind the thinnest line (width 1).
 // The table's entry itself, and setting it (the colour command, the saved palette).
 RGBColour16 ElementTableColour(int kind);
 void SetElementTableColour(int kind, const RGBColour16& colour);

@@ -17,6 +17,7 @@
 #include "design/design_lifecycle.h"
 #include "design/design_state.h"
 #include "document/ondrel_app.h"
+#include "drawing/paper_ink.h"
 #include "foundation/display_units.h"
 #include "foundation/file.h"
 #include "foundation/font_record.h"
@@ -684,8 +685,10 @@ TEST_F(GraphWindow, PrintingDrawsAxesAndCurvesWithoutTheReadout) {
     EXPECT_GT(axes.right - axes.left, 500);
     for (const char* name : {"Heave RAO", "Pitch RAO", "Added resistance"}) {
         SCOPED_TRACE(name);
-        const RGBColour16 colour = ResultsGraph()->curves.At(CurveNamed(name)).colours.fore;
-        EXPECT_GT(testsupport::CountColour(printed, PixelOf(colour)), 20);
+        // on paper in ink that reads on white
+        const RGBColour16 ink = InkOnPaper(ResultsGraph()->curves.At(CurveNamed(name)).colours.fore);
+        EXPECT_LE((0.2126 * ink.red + 0.7152 * ink.green + 0.0722 * ink.blue) / 65535.0, 0.6);
+        EXPECT_GT(testsupport::CountColour(printed, PixelOf(ink)), 20);
     }
     // Below the horizontal axis's name the page stays empty: no read-out strip.
     EXPECT_LT(axes.bottom, 550 - 16 * 100 / 72);

@@ -249,8 +249,10 @@ TEST_F(HullViewPrint, TheProfileAtOneToHundredTilesSixA4PagesAtTrueScale) {
         // 6.25 m deep at 1:100
         EXPECT_NEAR(hull.bottom - hull.top, Pixels(62.5), 2.0);
     }
-    // the pages abut: the hull's ends 100 m apart at 1:100 over the assembled bodies
-    EXPECT_NEAR((pages - 1) * (bodyRight - bodyLeft) + foreEnd + 1 - aftEnd, Pixels(1000.0), 2.0);
+    // the pages abut: the hull's ends 100 m apart at 1:100 over the assembled bodies, the ink
+    // reaching half the hull's 0.25 mm pen beyond each end and a smoothed pixel more
+    EXPECT_NEAR((pages - 1) * (bodyRight - bodyLeft) + foreEnd + 1 - aftEnd,
+                Pixels(1000.0 + 0.25), 3.0);
     std::filesystem::remove(path);
 }
 

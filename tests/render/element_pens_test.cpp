@@ -143,6 +143,9 @@ TEST_F(ElementPens, LightColoursPrintDarkInTheirHueAndGreysBlack) {
         {"datum waterline yellow", Colour(0xFFFF, 0xFFFF, 0), false},
         {"sections green", kSections, false},
         {"markers cyan", Colour(0, 0xFFFF, 0xFFFF), false},
+        // middle chroma: 1, 0.85, 0.7 has chroma 0.3, a colour; 1, 0.95, 0.85 has 0.15, a grey
+        {"pale orange", Colour(0xFFFF, 0xD999, 0xB333), false},
+        {"cream", Colour(0xFFFF, 0xF332, 0xD999), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,8 +155,7 @@ TEST_F(ElementPens, LightColoursPrintDarkInTheirHueAndGreysBlack) {
             EXPECT_TRUE(Same(ink, kBlack));
             continue;
         }
-        EXPECT_LE(Luminance(ink), 0.6);
-        EXPECT_GE(Luminance(ink), 0.25); // still its colour, not black
+        EXPECT_NEAR(Luminance(ink), 0.35, 0.002); // darkened to 0.35, still its colour
         // the same hue: every component scaled alike
         const double f = static_cast<double>(std::max({ink.red, ink.green, ink.blue})) /
                          std::max({c.colour.red, c.colour.green, c.colour.blue});
@@ -163,6 +165,38 @@ TEST_F(ElementPens, LightColoursPrintDarkInTheirHueAndGreysBlack) {
     }
     EXPECT_TRUE(Same(InkOnPaper(kDecks), kDecks));
     EXPECT_TRUE(Same(InkOnPaper(kBackground), kBackground));
+}
+
+// On paper the hull's lines take a pen 0.25 mm wide in the device's pixels (5.9 at 600 dots
+// per inch), the datums, grid and marks the thinnest pen; on screen the pen stays as set.
+TEST_F(ElementPens, PaperPensAreWidthsOnThePage) {
+    platform::ImageDevice fine(20, 20, 600);
+    TGraphicsPort paper;
+    paper.BeginDrawing(&fine, false);
+    SetCurrentPort(&paper);
+    const struct {
+        const char* name;
+        int kind;
+        bool printing;
+        int width;
+    } cases[] = {
+        {"sections on paper", 6, true, 6},
+        {"edges on paper", 4, true, 6},
+        {"grid on paper", 12, true, 1},
+        {"datum waterline on paper", 13, true, 1},
+        {"labels on paper", 14, true, 1},
+        {"sections on screen", 6, false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        paper.SetPenSize(3, 3);
+        SetPrintingFlag(c.printing);
+        SetElementPen(0, c.kind, 1, 0);
+        EXPECT_EQ(paper.Pen().Width(), c.width);
+        SetPrintingFlag(false);
+    }
+    SetCurrentPort(&port);
+    paper.EndDrawing();
 }
 
 TEST_F(ElementPens, PaperTargetsAreThePrintTheScaledPrintAndThePictureExports) {
