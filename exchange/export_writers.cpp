@@ -21,6 +21,7 @@
 #include "foundation/number_text.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "geometry/surface_list.h"
 #include "platform/dc.h"
 
 namespace {
@@ -98,6 +99,12 @@ Point3D ToExportPoint(const Point3D& p) {
         q.z = 0.0;
     }
     return q;
+}
+
+void InvalidateSurfaceContours() {
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        InvalidateSurface(i);
+    }
 }
 
 void AddPictureComment(std::int32_t kind) {
@@ -499,6 +506,9 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
             s.pictureFrame[k] = frame[k] / unitsPerPoint + (k < 2 ? -2 : 2);
         }
     }
+    // the drawing's contours cut anew, on the exact surface as an export cuts them, not
+    // taken from the screen's cache
+    InvalidateSurfaceContours();
     BeginBusy(kExportBusyKind);
     f.busy = true;
     SetDecimalCommaAccepted(false);
@@ -556,6 +566,7 @@ bool EndExport() {
         }
     }
     done = done && s.error == 0;
+    InvalidateSurfaceContours(); // the screen's own cuts again
     AbandonExportFile();
     s.error = 0;
     EndFraming();
