@@ -135,6 +135,7 @@ TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
 // their start, measured in the test with the picture's own fonts), and every point of a line.
 struct TCopiedInk {
     std::vector<std::string> texts;
+    std::vector<platform::Point> textStarts; // their baselines' left ends
     std::vector<platform::Rect> textBoxes;
     std::vector<platform::Point> points;
 };
@@ -172,6 +173,7 @@ TCopiedInk InkOf(const platform::Picture& picture) {
             device.GetTextExtent(text, &w, &h);
             const int reach = std::max(w, h);
             ink.texts.push_back(text);
+            ink.textStarts.push_back(at);
             ink.textBoxes.push_back({at.x - reach, at.y - reach, at.x + reach, at.y + reach});
         }
         return true; // played, so that the fonts are the texts' own
@@ -256,22 +258,9 @@ TCopiedPlaces PlacesOf(const platform::Picture& picture) {
         places.lines = {std::min(places.lines.left, p.x), std::min(places.lines.top, p.y),
                         std::max(places.lines.right, p.x), std::max(places.lines.bottom, p.y)};
     }
-    const platform::Rect b = picture.Bounds();
-    platform::ImageDevice device(b.right - b.left, b.bottom - b.top, 72);
-    const auto read = [](const std::uint8_t* at) {
-        std::int32_t v = 0;
-        std::memcpy(&v, at, 4);
-        return v;
-    };
-    platform::EnumeratePicture(picture, device, {0, 0, b.right - b.left, b.bottom - b.top},
-                               [&](const platform::PictureRecordView& r) {
-        if (r.type == platform::kRecText && r.size >= 12) {
-            const auto n = static_cast<std::size_t>(read(r.data + 8));
-            places.texts.emplace_back(std::string(reinterpret_cast<const char*>(r.data) + 12, n),
-                                      platform::Point{read(r.data), read(r.data + 4)});
-        }
-        return true;
-    });
+    for (std::size_t i = 0; i < ink.texts.size(); ++i) {
+        places.texts.emplace_back(ink.texts[i], ink.textStarts[i]);
+    }
     return places;
 }
 
