@@ -92,6 +92,13 @@ public:
     // MSI band value of every encounter frequency of the last run (kCurveMsiBand); returns
     // the band report in *report.
     void ComputeMsiBands(std::string* report);
+    // The rms absolute vertical acceleration at the remote location (m/s^2) in the
+    // one-third-octave band around |omega| (rad/s), from the last run's spectra, both branches
+    // of a following sea and the waves the ship overtakes counted at their |omega_e|; 0 for
+    // omega 0.
+    double AccelerationBandRms(double omega) const;
+    // The same, told whether the encounter frequencies of the run only rise.
+    double AccelerationBandRms(double omega, bool ascending) const;
 
     // The curves at x (linear interpolation, extrapolated beyond the ends; 0 with no points).
     // The wave-spectrum one is over the wave frequency, the others over the encounter frequency.

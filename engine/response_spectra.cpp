@@ -112,40 +112,69 @@ double AscendingBandIntegral(const std::vector<double>& y, const std::vector<dou
     return std::fmax(sum, 0.0);
 }
 
-// The same band where omega_e rises and falls along the run (following seas): every interval
-// of the run adds the part of its energy whose encounter frequency lies in lo..hi, integrated
-// over the wave frequency with the integrand q = ordinate * d omega_e / d omega_0
-// = ordinate * S_0 / S_e. q and omega_e are taken linear across each interval. Each branch
-// of omega_e thus counts once, and the infinite S_e at the turning point never enters.
-double BranchedBandIntegral(const std::vector<double>* curves, int curve, double lo, double hi) {
-    const std::vector<double>& we = curves[kCurveEncounterFrequency];
+// Pieces of each interval over which the integrand is taken linear: omega_e is quadratic in
+// omega_0, and the intervals grow to 0.5 rad/s in the spectrum's tail.
+constexpr int kBandPieces = 8;
+
+// The band integral of an acceleration curve (operator times omega_e^4 S_e) where omega_e
+// rises and falls along the run (following seas): each interval of the run adds the part of
+// its energy whose |omega_e| lies in lo..hi, integrated over the wave frequency. The integrand
+// there is the response operator, linear across the interval, times omega_e^4 S_0 taken
+// exactly (mu, u and the spectrum); each branch of omega_e counts once, and the infinite S_e
+// at the turning point never enters. A wave the ship overtakes (omega_e < 0) moves it at
+// |omega_e|: its energy counts in that band.
+double BranchedBandIntegral(const std::vector<double>* curves, int curve, double lo, double hi,
+                            double mu, double u, const TWaveSpectrum& spectrum) {
     const std::vector<double>& w0 = curves[kCurveWaveFrequency];
-    const std::vector<double>& s0 = curves[kCurveWaveSpectrum];
+    const std::vector<double>& we = curves[kCurveEncounterFrequency];
     const std::vector<double>& se = curves[kCurveEncounterSpectrum];
     const std::vector<double>& y = curves[curve];
-    auto q = [&](size_t k) { return se[k] == 0.0 ? 0.0 : y[k] * s0[k] / se[k]; };
+    // The operator of point k: the ordinate over omega_e^4 S_e.
+    auto op = [&](size_t k) {
+        const double d = we[k] * we[k] * we[k] * we[k] * se[k];
+        return d == 0.0 ? 0.0 : y[k] / d;
+    };
+    // omega_e and the integrand over the wave frequency at w, the operator being r there.
+    auto at = [&](double w, double r, double* e) {
+        *e = EncounterFrequency(w, mu, u);
+        return r * (*e) * (*e) * (*e) * (*e) * spectrum.SpectralDensity(w);
+    };
     double sum = 0.0;
-    for (size_t k = 1; k < we.size(); ++k) {
-        const double e1 = we[k - 1], e2 = we[k];
-        double ta = 0.0, tb = 1.0;
-        if (e1 == e2) {
-            if (e1 < lo || e1 > hi) {
-                continue;
+    for (size_t k = 1; k < w0.size(); ++k) {
+        const double wa = w0[k - 1], wb = w0[k];
+        const double ra = op(k - 1), rb = op(k);
+        const auto w = [&](double t) { return wa + (wb - wa) * t; };
+        const auto r = [&](double t) { return ra + (rb - ra) * t; };
+        for (int piece = 0; piece < kBandPieces; ++piece) {
+            const double t1 = static_cast<double>(piece) / kBandPieces;
+            const double t2 = static_cast<double>(piece + 1) / kBandPieces;
+            double e1 = 0.0, e2 = 0.0;
+            at(w(t1), 0.0, &e1);
+            at(w(t2), 0.0, &e2);
+            e1 = std::fabs(e1);
+            e2 = std::fabs(e2);
+            double ta = t1, tb = t2;
+            if (e1 == e2) {
+                if (e1 < lo || e1 > hi) {
+                    continue;
+                }
+            } else {
+                ta = t1 + (t2 - t1) * (lo - e1) / (e2 - e1);
+                tb = t1 + (t2 - t1) * (hi - e1) / (e2 - e1);
+                if (ta > tb) {
+                    std::swap(ta, tb);
+                }
+                ta = std::fmax(ta, t1);
+                tb = std::fmin(tb, t2);
             }
-        } else {
-            ta = (lo - e1) / (e2 - e1);
-            tb = (hi - e1) / (e2 - e1);
-            if (ta > tb) {
-                std::swap(ta, tb);
-            }
-            ta = std::fmax(ta, 0.0);
-            tb = std::fmin(tb, 1.0);
             if (!(tb > ta)) {
                 continue;
             }
+            double e = 0.0;
+            const double qa = at(w(ta), r(ta), &e);
+            const double qb = at(w(tb), r(tb), &e);
+            sum += (wb - wa) * (tb - ta) * (qa + qb) / 2.0;
         }
-        const double q1 = q(k - 1), q2 = q(k);
-        sum += (w0[k] - w0[k - 1]) * (q1 * (tb - ta) + (q2 - q1) * (tb * tb - ta * ta) / 2.0);
     }
     return std::fmax(sum, 0.0);
 }
@@ -357,19 +386,30 @@ void TEnvironmentData::ComputeMsiBands(std::string* report) {
     const std::vector<double>& we = curves[kCurveEncounterFrequency];
     const bool ascending = IsAscending(we);
     for (const double omega : we) {
-        double value = 0.0;
-        if (omega > 0.0) {
-            const double lo = 0.8908987181477785 * omega; // 2^(-1/6) omega
-            const double hi = 1.1224620483 * omega;       // 2^(1/6) omega
-            const double integral =
-                ascending ? AscendingBandIntegral(curves[kCurveAbsVerticalAcceleration], we, lo, hi)
-                          : BranchedBandIntegral(curves, kCurveAbsVerticalAcceleration, lo, hi);
-            value = std::sqrt(integral);
-        }
+        const double value = AccelerationBandRms(omega, ascending);
         bands.push_back(value);
         AppendFormat(&text, "we:\t%f\tmsi:\t%f\r\n", omega, value);
     }
     *report = text;
+}
+
+double TEnvironmentData::AccelerationBandRms(double omega) const {
+    return AccelerationBandRms(omega, IsAscending(curves[kCurveEncounterFrequency]));
+}
+
+double TEnvironmentData::AccelerationBandRms(double omega, bool ascending) const {
+    const double centre = std::fabs(omega); // an overtaken wave moves the ship at |omega_e|
+    if (!(centre > 0.0)) {
+        return 0.0;
+    }
+    const double lo = 0.8908987181477785 * centre; // 2^(-1/6) omega
+    const double hi = 1.1224620483 * centre;       // 2^(1/6) omega
+    const double integral =
+        ascending ? AscendingBandIntegral(curves[kCurveAbsVerticalAcceleration],
+                                          curves[kCurveEncounterFrequency], lo, hi)
+                  : BranchedBandIntegral(curves, kCurveAbsVerticalAcceleration, lo, hi,
+                                         heading, speed, spectrum);
+    return std::sqrt(integral);
 }
 
 double TEnvironmentData::WaveSpectrumAtWaveFrequency(double x) const {

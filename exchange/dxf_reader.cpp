@@ -397,6 +397,7 @@ void ReadDxfGeometry(TFile& file) {
         return;
     }
     const std::string name = file.GetFullPath();
+    SetImportFileName(name);
     const auto refuse = [&](int reason) {
         ErrorAlertFromListParams(0, kImportMessages, kNotDxf, name,
                                  ReasonText(reason, state.line), "", "");
@@ -443,6 +444,7 @@ void ReadDxfGeometry(TFile& file) {
     file.ClearErrors();
     ResetImportedPointBuffer();
     ImportStopFlag() = 0;
+    SetImportFileName("");
 }
 
 void ReadDxfFile(TFile& file, bool labels, bool twoDimensional) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "drawing/graphics_port.h"
@@ -18,7 +19,9 @@ namespace {
 // The automatic step of the lists that only shrink here.
 constexpr int kGrowBy = 0;
 constexpr int kImportMessages = 3500;
-constexpr int kNotEnoughMemory = 2;
+constexpr int kNotEnoughMemory = 2;  // ^0 the file
+constexpr int kMemoryNoFile = 22;    // no file being read
+constexpr int kTooManyPoints = 23;   // ^0 the file, ^1 the limit
 constexpr float kMatchTolerance = 0.0001f;
 
 struct TImportStore {
@@ -31,11 +34,27 @@ struct TImportStore {
     bool bufferFinite = true; // every buffered point is finite
     int storedPoints = 0;     // of the lines, circles and polylines
     int leftOutNotFinite = 0; // entities dropped for a point not finite
+    std::string fileName;     // the file being read, for the alerts; empty between imports
 };
+
 
 TImportStore& Store() {
     static TImportStore store;
     return store;
+}
+
+// The store emptied and stopped after the alert of list 3500's item (^0 the file, ^1 the
+// point limit).
+void StopImport(int item) {
+    const std::string& name = Store().fileName;
+    if (name.empty()) {
+        ErrorAlertFromList(0, kImportMessages, kMemoryNoFile);
+    } else {
+        ErrorAlertFromListParams(0, kImportMessages, item, name,
+                                 std::to_string(kMaxImportedPoints), "", "");
+    }
+    ResetImportedGeometry();
+    Store().stopFlag = 1;
 }
 
 bool IsFinite(const FloatPoint3& p) {
@@ -80,7 +99,7 @@ void PushBuffer(const FloatPoint3& p) {
         return;
     }
     if (static_cast<std::int64_t>(s.storedPoints) + s.buffer.Count() >= kMaxImportedPoints) {
-        ImportMemoryFailure();
+        StopImport(kTooManyPoints);
         return;
     }
     if (!Grow(&s.buffer)) {
@@ -267,10 +286,12 @@ int EntitiesLeftOutNotFinite() {
     return Store().leftOutNotFinite;
 }
 
+void SetImportFileName(const std::string& path) {
+    Store().fileName = path;
+}
+
 void ImportMemoryFailure() {
-    ErrorAlertFromList(0, kImportMessages, kNotEnoughMemory);
-    ResetImportedGeometry();
-    Store().stopFlag = 1;
+    StopImport(kNotEnoughMemory);
 }
 
 void ResetImportedGeometry() {

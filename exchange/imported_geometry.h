@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "exchange/iges_entities.h"
 #include "foundation/dyn_array.h"
@@ -58,8 +59,11 @@ void FinishImportedPolyline(std::int32_t closed); // 2 or more buffered points
 // The entities (lines, circles, polylines) left out since the last reset because a point of
 // theirs, as mapped, is not finite.
 int EntitiesLeftOutNotFinite();
-// The alert "There is not enough memory to read the DXF file", the store emptied and the
-// stop flag 1.
+// The file being read (its path, or empty between imports) that the alerts below name.
+void SetImportFileName(const std::string& path);
+// The alert "There is not enough memory to read the DXF file '<path>'; nothing was imported."
+// (without a file: the imported geometry was emptied), the store emptied and the stop flag 1.
+// Reaching kMaxImportedPoints does the same with an alert that says so.
 void ImportMemoryFailure();
 
 // Empties the store, the point buffer and the stop flag.

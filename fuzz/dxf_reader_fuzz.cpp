@@ -1,14 +1,18 @@
 // The DXF reader over any bytes, with the second default import configuration and no dialog.
 // Properties: the reading ends with the stop flag and the point buffer cleared, every stored
 // point finite, at most 10 million points, every polyline of two points or more; every alert
-// names the file, and a file refused ("is not a DXF file") leaves nothing imported.
+// names the file, and a file refused ("is not a DXF file") leaves nothing imported; the lines
+// read, written by the DXF line writer and read again, are the same lines.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
+#include "exchange/dxf_line_writer.h"
 #include "exchange/dxf_reader.h"
 #include "exchange/import_configurations.h"
 #include "exchange/import_options_dialog.h"
@@ -26,6 +30,48 @@ std::string& Alerts() {
 
 bool Finite(double x, double y, double z) {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
+
+// Read -> write -> read: the lines read, written by the DXF line writer, read back as the
+// same lines mapped once more by the configuration, to the writer's six decimals.
+void WriteAndReadBack(int lines) {
+    std::vector<std::array<double, 6>> read(static_cast<std::size_t>(lines));
+    for (int n = 1; n <= lines; ++n) {
+        std::array<double, 6>& a = read[static_cast<std::size_t>(n - 1)];
+        GetImportedLine(n, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+    }
+    TFile out(fuzz::ScratchFolder() + "/out.dxf");
+    fuzz::Check(BeginDxfFile(out), "the line writer opens its file");
+    for (const std::array<double, 6>& a : read) {
+        SetDxfLastPoint(a[0], a[1], a[2]);
+        WriteDxfLine(a[3], a[4], a[5]);
+    }
+    fuzz::Check(EndDxfFile() == 0, "the line writer writes its file");
+    TFile again(out.GetFullPath());
+    Alerts().clear();
+    ReadDxfGeometry(again);
+    int lines2 = 0, circles = 0, polylines = 0, points = 0, segments = 0;
+    GetImportedCounts(&lines2, &circles, &polylines, &points, &segments);
+    fuzz::Check(lines2 == lines && circles + polylines == 0 && Alerts().empty(),
+                "the lines written read back whole, without an alert");
+    TImportOptionsDialog& options = ImportOptions();
+    for (int n = 1; n <= lines; ++n) {
+        const std::array<double, 6>& a = read[static_cast<std::size_t>(n - 1)];
+        double b[6];
+        GetImportedLine(n, &b[0], &b[1], &b[2], &b[3], &b[4], &b[5]);
+        for (int end = 0; end < 2; ++end) {
+            const double* p = &a[static_cast<std::size_t>(3 * end)];
+            const double mapped[3] = {options.MapImportX(p[0], p[1], p[2], false),
+                                      options.MapImportY(p[0], p[1], p[2], false),
+                                      options.MapImportZ(p[0], p[1], p[2], false)};
+            for (int k = 0; k < 3; ++k) {
+                const double expected = static_cast<float>(mapped[k]);
+                fuzz::Check(std::fabs(b[3 * end + k] - expected) <=
+                                1e-6 + 1e-6 * std::fabs(expected),
+                            "a line read back is the line written");
+            }
+        }
+    }
 }
 
 } // namespace
@@ -55,9 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string named = "'" + file.GetFullPath() + "'";
     for (std::size_t at = 0; at < alerts.size(); at = alerts.find('\n', at) + 1) {
         const std::string alert = alerts.substr(at, alerts.find('\n', at) - at);
-        fuzz::Check(alert.find(named) != std::string::npos ||
-                        alert == "There is not enough memory to read the DXF file",
-                    "every alert names the file");
+        fuzz::Check(alert.find(named) != std::string::npos, "every alert names the file");
     }
     if (alerts.find("is not a DXF file") != std::string::npos) {
         fuzz::Check(lines + circles + polylines == 0, "a refused file leaves nothing imported");
@@ -81,6 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             GetImportedPolylinePoint(n, k, &a[0], &a[1], &a[2]);
             fuzz::Check(Finite(a[0], a[1], a[2]), "finite polyline points");
         }
+    }
+    // the writer syncs its file to the disk: one input in 16 (by its size) keeps the pace
+    if (lines > 0 && size % 16 == 0) {
+        WriteAndReadBack(lines);
     }
     ResetImportedGeometry();
     return 0;

@@ -1,5 +1,5 @@
 // The materials library reader over any bytes. Properties: a refused file leaves the library
-// as New made it; a file that reads gives curves within the point limit and a save of the
+// as New made it and its alert names the file; a file that reads gives curves within the point limit and a save of the
 // result reads back to the same groups, shapes and materials.
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     library.Open();
     if (!alert.empty()) {
         fuzz::Check(AsNew(library), "a refused file leaves the library as new");
+        fuzz::Check(alert.find("'" + path + "'") != std::string::npos, "a refusal names the file");
         return 0;
     }
     fuzz::Check(CurvesFit(library), "curves keep the point limit");

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,27 @@ void PaintLayers(QPainter* p, const PageDevice& page) {
         p->restore();
     }
 }
+
+// Qt's message that a page set-up dialog is opened on a printer that is not the system's
+// (the PDF printer, when the system has none) dropped for a scope; the others go on as before.
+class TDroppedPageSetupWarning {
+public:
+    TDroppedPageSetupWarning() { previous = qInstallMessageHandler(&Filter); }
+    ~TDroppedPageSetupWarning() { qInstallMessageHandler(previous); }
+    TDroppedPageSetupWarning(const TDroppedPageSetupWarning&) = delete;
+    TDroppedPageSetupWarning& operator=(const TDroppedPageSetupWarning&) = delete;
+
+private:
+    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QStringLiteral("QPageSetupDialog: Cannot be used on non-native"))) {
+            return;
+        }
+        if (previous != nullptr) {
+            previous(type, context, text);
+        }
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
 
 // Where pages go: a painter over the printer or PDF writer, or the fake printer's images.
 struct PageOutput {
@@ -391,7 +413,14 @@ bool RunPageSetupDialog(PageSetupRecord* record) {
     layout.setMargins(QMarginsF(record->margins.left / perUnit, record->margins.top / perUnit,
                                 record->margins.right / perUnit, record->margins.bottom / perUnit));
     printer.setPageLayout(layout);
-    QPageSetupDialog dialog(&printer, ModalOwnerWidget());
+    std::unique_ptr<QPageSetupDialog> made;
+    {
+        // Without a printer of the system the page set-up edits the PDF printer's page, as it
+        // should; Qt's warning that it was meant for a system printer is dropped.
+        const TDroppedPageSetupWarning quiet;
+        made = std::make_unique<QPageSetupDialog>(&printer, ModalOwnerWidget());
+    }
+    QPageSetupDialog& dialog = *made;
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -642,7 +642,8 @@ void MsiCell(TResultsReader& r, int column, int wave, const Cell& cell) {
     double v = 0.0;
     bool inside = true;
     if (column <= 8) {
-        inside = MsiLimitAt(encounter, column, &v) == 1;
+        // A wave the ship overtakes moves it at |omega_e|.
+        inside = MsiLimitAt(std::fabs(encounter), column, &v) == 1;
     } else {
         v = r.Spectrum(TResultSpectrum::msiBand, encounter);
     }

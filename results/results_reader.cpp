@@ -180,7 +180,7 @@ double TEngineResultsReader::Spectrum(TResultSpectrum spectrum, double omega) {
     case TResultSpectrum::relVerticalAcceleration:
         return e.RelVerticalAccelerationSpectrumAt(omega);
     case TResultSpectrum::msiBand:
-        return e.MsiBandValueAt(omega);
+        return e.AccelerationBandRms(omega); // the band of this very frequency
     }
     return 0.0;
 }

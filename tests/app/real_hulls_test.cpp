@@ -253,3 +253,66 @@ TEST(RealHullMarks, OpeningADesignShowsOnlyItsOwnCentres) {
 }
 
 } // namespace
+
+namespace {
+
+// Heave and pitch RAOs of the design measured in n sections, in the default sea's frequency
+// range at 10 kn from 150 degrees.
+std::vector<std::vector<double>> ShortWaveRaos(int n) {
+    std::vector<std::vector<double>> raos(2);
+    EXPECT_NO_FATAL_FAILURE(MeasureHull(n));
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            TypeAndLeave(w, 1044, "150 deg", 1040);
+            TypeAndLeave(w, 1040, "10 kts", 1025);
+        },
+        platform::kIdOk);
+    SendMenuCommand(kCommandEnvironment);
+    SendMenuCommand(kCommandCalculateRAOs);
+    EXPECT_EQ(Document().Flags().RAOsValid, 1);
+    TAnalysisEngine& engine = Document().Engine();
+    for (int m = 0; m < 2; ++m) {
+        for (int i = 0;; ++i) {
+            double amplitude = 0.0, phase = 0.0;
+            if (!engine.GetMotionRAO(m == 0 ? 3 : 5, i, &amplitude, &phase)) {
+                break;
+            }
+            raos[m].push_back(amplitude);
+        }
+    }
+    return raos;
+}
+
+// The default frequency range ends on a wave 4.3 m long, whose length along the hull at 150
+// degrees is the 5 m spacing of 21 sections: the hull measured in 21 sections moves as the one
+// in 41 in every wave, and its RAOs fall with the finer hull's in the short waves instead of
+// jumping 40-fold on the last one. For the sample and the hulls with transoms and chines.
+TEST(RealHullRaos, ShortWavesGiveTheRaosOfTwiceTheSections) {
+    for (const char* file : {"wigley.tld", "wigley_transom.tld", "hard_chine.tld"}) {
+        SCOPED_TRACE(file);
+        std::vector<std::vector<double>> coarse, fine;
+        RunOnDesignFile(SamplePath(file), [&] {
+            coarse = ShortWaveRaos(21);
+            fine = ShortWaveRaos(41);
+        });
+        ASSERT_EQ(coarse.size(), 2u);
+        for (int m = 0; m < 2; ++m) {
+            SCOPED_TRACE(m == 0 ? "heave" : "pitch");
+            ASSERT_FALSE(fine[m].empty());
+            ASSERT_EQ(coarse[m].size(), fine[m].size());
+            const double peak = *std::max_element(fine[m].begin(), fine[m].end());
+            for (std::size_t i = 0; i < fine[m].size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_NEAR(coarse[m][i], fine[m][i], 0.05 * peak);
+                // rises below 1e-5 of the peak are the hulls' interference lobes; the aliased
+                // sums rose by 3e-4 of it on the sample's last wave
+                if (i > 0 && fine[m][i] < fine[m][i - 1]) {
+                    EXPECT_LE(coarse[m][i], coarse[m][i - 1] + 1e-5 * peak);
+                }
+            }
+        }
+    }
+}
+
+} // namespace

@@ -8,13 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +21,9 @@
 #include "foundation/display_units.h"
 #include "framework/main_frame.h"
 #include "platform/answers.h"
+#include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/grid.h"
 #include "platform/keys.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
@@ -36,6 +34,7 @@
 #include "tests/document/dialog_fixture.h"
 #include "tests/document/document_snapshot.h"
 #include "tests/support/dialog_answers.h"
+#include "tests/support/generated_locale.h"
 
 namespace {
 
@@ -343,51 +342,13 @@ TEST(TypedFields, CustomizeScalesRefusesABadScaleInOneMessage) {
     });
 }
 
-// A German locale built from the system's locale sources into a temporary folder, made the
-// user's for the life of the scope (LOCPATH, LC_ALL), so that the test needs no installed
-// locale. Unusable when the sources or localedef are missing.
-class GermanLocale {
-public:
-    GermanLocale() {
-        const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "locales";
-        std::filesystem::create_directories(folder);
-        const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                    (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-        usable = std::system(command.c_str()) == 0;
-        Save("LOCPATH", &savedPath);
-        Save("LC_ALL", &savedAll);
-        setenv("LOCPATH", folder.c_str(), 1);
-        setenv("LC_ALL", "de_DE.UTF-8", 1);
-        processLocale = std::setlocale(LC_ALL, nullptr);
-    }
-    ~GermanLocale() {
-        Restore("LOCPATH", savedPath);
-        Restore("LC_ALL", savedAll);
-        std::setlocale(LC_ALL, processLocale.c_str()); // the toolkit may have taken the user's
-    }
-    GermanLocale(const GermanLocale&) = delete;
-    GermanLocale& operator=(const GermanLocale&) = delete;
-    bool usable = false;
-
-private:
-    static void Save(const char* name, std::optional<std::string>* value) {
-        const char* v = std::getenv(name);
-        *value = v != nullptr ? std::optional<std::string>(v) : std::nullopt;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    std::optional<std::string> savedPath, savedAll;
-    std::string processLocale;
-};
-
 // Where the user writes a decimal comma, every field reads the comma and the point alike, and
 // the range messages write their bounds with the comma.
 TEST(TypedFields, ACommaLocaleReadsTheCommaAndThePointInEveryField) {
+    // the toolkit's own view of the system locale taken before the German one is the user's,
+    // so that the tests after this one see the machine's
+    platform::EnsureApplication();
+    platform::SetGridLocale("");
     const GermanLocale german;
     ASSERT_TRUE(german.usable) << "localedef could not build de_DE.UTF-8";
     RunOnTheSample([] {

@@ -92,13 +92,20 @@ DriverRecords WorkingRecords(TAnalysisEngine& engine) {
 // Waves of 1 cm barely change the wetted hull, so the averaged coefficients are those of the
 // calm-water hull, scaled by (P - 1) / P: the positions t = 0, dt, .. Te - dt are summed and
 // divided by P. In long waves the motions are ruled by the hydrostatics and agree with the
-// linear driver's.
+// linear driver's; so they do for a long wave the ship overtakes in following seas at Fn 0.5
+// (0.7 rad/s: omega_e = -0.08 rad/s), whose positions pass at |omega_e|.
 TEST(RunNonLinearDriver, SmallLongWavesReproduceTheLinearMotions) {
-    for (int type : {2, 3}) {
+    for (int type : {2, 3, -2}) {
         SCOPED_TRACE(type);
+        const bool following = type < 0;
+        type = std::abs(type);
         TTestProgress progress;
         TAnalysisEngine engine;
-        ASSERT_TRUE(PrepareWigley(engine, 0.2, {0.3, 0.5}));
+        ASSERT_TRUE(following ? PrepareWigley(engine, 0.5, {0.3, 0.7})
+                              : PrepareWigley(engine, 0.2, {0.3, 0.5}));
+        if (following) {
+            ASSERT_EQ(engine.SetWaveHeading(0.0), 1);
+        }
         ASSERT_EQ(engine.SetShipCentreOfGravity(-1.0, 0.0, -kWigleyKg), 1); // G at the LCB
         for (int i = 0; i < 2; ++i) {
             ASSERT_EQ(engine.SetWaveAmplitude(i, 0.01), 1);
@@ -117,6 +124,10 @@ TEST(RunNonLinearDriver, SmallLongWavesReproduceTheLinearMotions) {
             const TWaveRecord& wave = r.environment.waves[i];
             EXPECT_NEAR(r.results[i].motions[2].re / wave.amplitude, heave, 0.02 * heave);
             EXPECT_NEAR(r.results[i].motions[4].re / wave.slope, pitch, 0.02 * pitch);
+        }
+        if (following) {
+            EXPECT_LT(r.environment.waves[1].circularEncounterFrequency, 0.0);
+            continue; // no roll from astern
         }
         EXPECT_GT(r.hull.gmT, 0.0);
         EXPECT_GT(r.results[0].motions[3].im, 0.0); // the roll model ran

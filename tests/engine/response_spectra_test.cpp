@@ -321,7 +321,8 @@ TEST(ResponseSpectra, InterpolateCurveExtrapolatesLinearly) {
 // with encounter frequency in the one-third octave 2^(-1/6) w .. 2^(1/6) w. With a unit heave
 // RAO at the centre of gravity the acceleration spectrum is omega_e^4 S_e, so the band's
 // energy is the integral of omega_e(w0)^4 S(w0) over the wave frequencies w0 whose encounter
-// frequency lies in the band, summed over both branches in following seas. The test integrates
+// frequency lies in the band, summed over both branches in following seas and counting the
+// waves the ship overtakes at |omega_e|; a negative omega_e has the band of |omega_e|. The test integrates
 // that on its own fine grid (midpoint rule, 400000 cells, with the band as an indicator).
 TEST(TEnvironmentData, MsiBandsAreOneThirdOctaveAccelerations) {
     for (const SeaCase& sea : kSeas) {
@@ -337,23 +338,25 @@ TEST(TEnvironmentData, MsiBandsAreOneThirdOctaveAccelerations) {
         const double uCos = sea.u * std::cos(sea.mu);
         const double top = w0.back();
         for (size_t k = 0; k < we.size(); ++k) {
-            if (we[k] <= 0.0) {
+            if (we[k] == 0.0) {
                 EXPECT_EQ(bands[k], 0.0);
                 continue;
             }
             ASSERT_TRUE(std::isfinite(bands[k]));
+            EXPECT_NEAR(env.AccelerationBandRms(we[k]), bands[k], 1e-12 * bands[k]);
             // Check the bands whose wave frequency lies where the run's grid is fine.
             if (w0[k] < 0.35 || w0[k] > 1.2 || k % 7 != 0) {
                 continue;
             }
-            const double lo = std::pow(2.0, -1.0 / 6.0) * we[k];
-            const double hi = std::pow(2.0, 1.0 / 6.0) * we[k];
+            // A wave the ship overtakes moves it at |omega_e|.
+            const double lo = std::pow(2.0, -1.0 / 6.0) * std::fabs(we[k]);
+            const double hi = std::pow(2.0, 1.0 / 6.0) * std::fabs(we[k]);
             const int cells = 400000;
             const double dw = top / cells;
             double energy = 0.0;
             for (int i = 0; i < cells; ++i) {
                 const double w = (i + 0.5) * dw;
-                const double e = Encounter(w, uCos);
+                const double e = std::fabs(Encounter(w, uCos));
                 if (e >= lo && e <= hi) {
                     energy += std::pow(e, 4.0) * env.spectrum.SpectralDensity(w) * dw;
                 }

@@ -326,9 +326,15 @@ TEST_F(DxfReader, AMemoryFailureEmptiesTheStoreAndStopsTheReading) {
     Read(Entities(kMinimalLine));
     ASSERT_EQ(CountsNow().lines, 1);
     platform::QueueMessageAnswer(platform::kAnswerOk);
+    SetImportFileName(Named()); // as while the file is read
     ImportMemoryFailure();
-    EXPECT_EQ(platform::LastModalText().find("There is not enough memory to read the DXF file"),
-              0u);
+    EXPECT_EQ(platform::LastModalText(), "There is not enough memory to read the DXF file '" +
+                                             Named() + "'; nothing was imported.");
+    SetImportFileName("");
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    ImportMemoryFailure(); // between imports: no file to name
+    EXPECT_EQ(platform::LastModalText(),
+              "There is not enough memory to keep the imported geometry; it was emptied.");
     EXPECT_EQ(CountsNow().lines, 0);
     EXPECT_EQ(ImportStopFlag(), 1);
     AddImportPoint(0, 0, 0);

@@ -20,6 +20,7 @@
 #include "platform/screen.h"
 #include "platform/window_probe.h"
 #include "tests/foundation/pretended_locale.h"
+#include "tests/support/generated_locale.h"
 
 namespace {
 
@@ -125,27 +126,18 @@ TEST(GetOSName, NamesTheFiveKinds) {
     }
 }
 
+// The German locale is built for the test (localedef), so that it never depends on the
+// locales the machine has installed.
 TEST(ReadUserLocale, ReadsTheEnvironmentsNumericLocale) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string savedValue = saved != nullptr ? saved : "";
-    setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(ReadUserLocale().decimalSeparator, ".");
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    locale_t german = newlocale(LC_NUMERIC_MASK, "", locale_t(nullptr));
-    if (german != locale_t(nullptr)) {
-        freelocale(german);
+    {
+        const GermanLocale german;
+        ASSERT_TRUE(german.usable) << "localedef could not build de_DE.UTF-8";
         const TUserLocaleFacts facts = ReadUserLocale();
         EXPECT_EQ(facts.decimalSeparator, ",");
         EXPECT_EQ(facts.countryName, "Germany");
         EXPECT_EQ(facts.measurementSystem, "0");
-    }
-    if (saved != nullptr) {
-        setenv("LC_ALL", savedValue.c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
-    }
-    if (german == locale_t(nullptr)) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+        setenv("LC_ALL", "C", 1);
+        EXPECT_EQ(ReadUserLocale().decimalSeparator, ".");
     }
 }
 
