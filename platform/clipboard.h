@@ -39,6 +39,8 @@ int SetClipboardImage(const PixelImage& image);
 bool GetClipboardImage(PixelImage* image);
 // The MIME types the clipboard holds now.
 std::vector<std::string> ClipboardFormats();
+// The bytes the clipboard holds in one MIME type; false (bytes emptied) when it holds none.
+bool GetClipboardBytes(const std::string& mimeType, std::vector<std::uint8_t>* bytes);
 
 // The same as 0 or a ClipboardError, telling an empty clipboard from one that cannot be opened.
 int ReadClipboardText(std::string* text);

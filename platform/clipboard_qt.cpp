@@ -115,6 +115,21 @@ bool GetClipboardImage(PixelImage* image) {
     return true;
 }
 
+bool GetClipboardBytes(const std::string& mimeType, std::vector<std::uint8_t>* bytes) {
+    bytes->clear();
+    if (!Open()) {
+        return false;
+    }
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QString type = QString::fromStdString(mimeType);
+    if (data == nullptr || !data->hasFormat(type)) {
+        return false;
+    }
+    const QByteArray held = data->data(type);
+    bytes->assign(held.begin(), held.end());
+    return true;
+}
+
 std::vector<std::string> ClipboardFormats() {
     std::vector<std::string> formats;
     if (!Open()) {

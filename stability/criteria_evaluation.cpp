@@ -79,9 +79,9 @@ void SetStatus(int n, bool fails) {
     CriteriaResults(n).status = fails ? criterion_status::fail : criterion_status::pass;
 }
 
-// An area short of its limit, compared in metre-radians, the unit the rules state.
+// An area short of its limit; both in metre-degrees.
 bool AreaShort(double actual, double required) {
-    return MetreRadians(actual) < MetreRadians(required);
+    return actual < required;
 }
 
 // The smallest down-flooding angle, when there are points and one immerses; else *angle is

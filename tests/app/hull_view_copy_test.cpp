@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -44,6 +45,40 @@ int Points(double metres, double ratio) {
     return static_cast<int>(std::lround(metres * ratio * 72.0 / 0.0254));
 }
 
+// The fields of a PNG's header and resolution chunks, read from its bytes.
+struct TPngHeader {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t perMetreX = 0;
+    std::uint32_t perMetreY = 0;
+    int unit = -1; // 1: per metre
+};
+
+std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return at + 4 > bytes.size() ? 0
+                                  : (std::uint32_t{bytes[at]} << 24) | (bytes[at + 1] << 16) |
+                                        (bytes[at + 2] << 8) | bytes[at + 3];
+}
+
+TPngHeader PngHeaderOf(const std::vector<std::uint8_t>& png) {
+    TPngHeader header;
+    for (std::size_t at = 8; at + 8 <= png.size();) {
+        const std::uint32_t length = BigEndian(png, at);
+        const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                               png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        if (type == "IHDR") {
+            header.width = BigEndian(png, at + 8);
+            header.height = BigEndian(png, at + 12);
+        } else if (type == "pHYs" && at + 17 <= png.size()) {
+            header.perMetreX = BigEndian(png, at + 8);
+            header.perMetreY = BigEndian(png, at + 12);
+            header.unit = png[at + 16];
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return header;
+}
+
 TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
     platform::DeleteSettingsKey("");
     const std::string sample = testing::TempDir() + "hull_view_copy_wigley.tld";
@@ -69,6 +104,17 @@ TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
         EXPECT_GE(picture.Bounds().right, Points(100.0, 1.0 / 50.0) + 2);
         EXPECT_LE(picture.Bounds().top, -Points(6.25, 1.0 / 50.0) - 2);
         EXPECT_GE(picture.Bounds().bottom, 2);
+        // Its PNG form holds a pixel per point of the paper at 1:50 and says so, 72 pixels per
+        // inch (2835 per metre), so that it pastes at 1:50; deflated, a few hundred kB.
+        std::vector<std::uint8_t> png;
+        ASSERT_TRUE(platform::GetClipboardBytes(platform::kPngMimeType, &png));
+        const TPngHeader header = PngHeaderOf(png);
+        EXPECT_EQ(header.width,
+                  static_cast<std::uint32_t>(picture.Bounds().right - picture.Bounds().left));
+        EXPECT_EQ(header.perMetreX, 2835u);
+        EXPECT_EQ(header.perMetreY, 2835u);
+        EXPECT_EQ(header.unit, 1);
+        EXPECT_LT(png.size(), std::size_t{header.width} * header.height * 3 / 10);
 
         // Ctrl+C in the body plan, at the scale chosen before
         Command(kCommandMenuBodyPlan);

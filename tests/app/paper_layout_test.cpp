@@ -26,6 +26,7 @@
 #include "platform/window_probe.h"
 #include "platform/settings.h"
 #include "printing/printer_settings.h"
+#include "tests/app/menu_commands.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
 #include "tests/printing/untitled_pages.h"
@@ -123,7 +124,8 @@ protected:
     // The hull (a file of samples/) printed in the view at the scale on the paper, without
     // titles, the grid labels on; the mapped sections calculated first, so cb and cf show.
     TPrinted Print(const std::string& hull, int viewCommand, const std::string& scale,
-                   const TPaper& paper, bool perspectiveWireFrame = false) {
+                   const TPaper& paper, bool perspectiveWireFrame = false,
+                   bool calculated = false) {
         const std::string sample = testing::TempDir() + "paper_layout_" + hull;
         std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/" + hull, sample,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -134,6 +136,10 @@ protected:
         TPrinted printed;
         RunProgramSession({sample}, [&] {
             ASSERT_NE(FindHullView(), nullptr);
+            if (calculated) {
+                ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateMappedSections));
+                ASSERT_TRUE(TheOndrelApp()->Document().HullCentreMarksKnown());
+            }
             const TUntitledPages untitled;
             UsePaper(paper);
             DisplaySwitches().ShowGridLabels = 1;
@@ -225,18 +231,25 @@ TEST_F(PaperLayout, EveryLabelIsPrintedWholeOnSomePageAndNoneOverAnother) {
         const char* hull;
         const char* scale;
         TPaper paper;
+        bool calculated; // the hull measured: cb and cf marked beside cg
     };
     const Case cases[] = {
-        {"sample at 1:200 on Letter landscape", "wigley.tld", "200", kLetterLandscape},
-        {"sample at 1:100 on Letter landscape", "wigley.tld", "1:100", kLetterLandscape},
-        {"sample at 1:50 on A4 portrait", "wigley.tld", "1:50", kA4Portrait},
-        {"transom hull at 1:500 on A4 portrait", "wigley_transom.tld", "500", kA4Portrait},
-        {"hard-chine hull at 1:200 on A4 portrait", "hard_chine.tld", "200", kA4Portrait},
+        {"sample at 1:200 on Letter landscape", "wigley.tld", "200", kLetterLandscape, false},
+        {"sample at 1:100 on Letter landscape", "wigley.tld", "1:100", kLetterLandscape, true},
+        {"sample at 1:50 on A4 portrait", "wigley.tld", "1:50", kA4Portrait, false},
+        {"sample at 1:1000 on A4 portrait", "wigley.tld", "1000", kA4Portrait, true},
+        {"transom hull at 1:500 on A4 portrait", "wigley_transom.tld", "500", kA4Portrait, false},
+        {"hard-chine hull at 1:200 on A4 portrait", "hard_chine.tld", "200", kA4Portrait, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TPrinted printed = Print(c.hull, kCommandMenuProfile, c.scale, c.paper);
-        ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(printed, c.paper, ProfileLabels(printed)));
+        const TPrinted printed =
+            Print(c.hull, kCommandMenuProfile, c.scale, c.paper, false, c.calculated);
+        std::vector<std::string> labels = ProfileLabels(printed);
+        if (c.calculated) {
+            labels.insert(labels.end(), {"cb", "cf"});
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(printed, c.paper, labels));
     }
 }
 
@@ -250,12 +263,14 @@ TEST_F(PaperLayout, ThePlanAndTheBodyPlanPrintTheirLabelsApart) {
         {"plan at 1:500", kCommandMenuPlan, "500"},
         {"plan at 1:200", kCommandMenuPlan, "200"},
         {"body plan at 1:50", kCommandMenuBodyPlan, "1:50"},
+        {"body plan at 1:100", kCommandMenuBodyPlan, "1:100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TPrinted printed = Print("wigley.tld", c.command, c.scale, kA4Portrait);
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectLaidOut(printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg"}));
+        // measured: the hull's cf and cb marked beside cg, all three near midships
+        const TPrinted printed = Print("wigley.tld", c.command, c.scale, kA4Portrait, false, true);
+        ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(
+            printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg", "cb", "cf"}));
     }
 }
 

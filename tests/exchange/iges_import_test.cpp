@@ -284,7 +284,8 @@ std::string Aligned(const std::string& record, std::size_t width) {
 
 // Every value a surface entity holds, in the order of its parameters.
 std::vector<double> SurfaceValues(const IgesRationalSurfaceEntity& s) {
-    std::vector<double> v = {s.K1, s.K2, s.M1, s.M2, s.U0, s.U1, s.V0, s.V1};
+    std::vector<double> v = {double(s.K1), double(s.K2), double(s.M1), double(s.M2),
+                             s.U0,         s.U1,         s.V0,         s.V1};
     for (int n = 0; n <= s.K1 + s.M1 + 1; ++n) {
         v.push_back(s.GetS(n));
     }

@@ -340,3 +340,111 @@ TEST(ReadableLabelColour, LightColoursDarkenOnALightBackground) {
 }
 
 } // namespace
+
+namespace {
+
+// Hue in degrees and chroma of a device pixel 0x00RRGGBB; luminance as on paper (the
+// components' weighted sum, 0..1).
+struct PixelTone {
+    double hue = 0.0;
+    double chroma = 0.0;
+    double luminance = 0.0;
+};
+
+PixelTone ToneOf(std::uint32_t pixel) {
+    const double r = ((pixel >> 16) & 0xFF) / 255.0;
+    const double g = ((pixel >> 8) & 0xFF) / 255.0;
+    const double b = (pixel & 0xFF) / 255.0;
+    const double max = std::max({r, g, b});
+    PixelTone t;
+    t.chroma = max - std::min({r, g, b});
+    t.luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    if (t.chroma > 0.0) {
+        double h = max == r ? std::fmod((g - b) / t.chroma, 6.0)
+                   : max == g ? (b - r) / t.chroma + 2.0
+                              : (r - g) / t.chroma + 4.0;
+        t.hue = h < 0.0 ? h * 60.0 + 360.0 : h * 60.0;
+    }
+    return t;
+}
+
+double HueDistance(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360.0 - d);
+}
+
+} // namespace
+
+// Three level curves in light yellow, cyan-green and magenta printed at 300 dots per inch: on
+// the page every coloured pixel has a luminance of at most 0.6, each curve keeps its hue and
+// a line at least 0.25 mm (3 pixels) thick, and in grey the curves are still told apart: the
+// first bare, the others each with marks of their own shape off the line.
+TEST_F(CurveDrawingTest, PrintedCurvesReadOnWhiteAndInGrey) {
+    constexpr int kDpi = 300;
+    platform::PrinterImageDevice printer(1200, 900, kDpi);
+    ASSERT_TRUE(port.BeginDrawing(&printer, false));
+    const std::vector<double> levels = {2.0, 5.0, 8.0};
+    std::vector<TListSource::Points> curves;
+    for (const double y : levels) {
+        TListSource::Points points;
+        for (int k = 0; k <= 40; ++k) {
+            points.emplace_back(0.25 * k, y);
+        }
+        curves.push_back(points);
+    }
+    source = TListSource(curves);
+    graph = NewGraph(&port, 0, 0, 1200, 900, 0, &source);
+    const RGBColour16 colours[] = {{0xFFFF, 0xFFFF, 0x6D60, 0, 0},
+                                   {0x0000, 0xFFFF, 0x9999, 0, 0},
+                                   {0xFFFF, 0x0000, 0xFFFF, 0, 0}};
+    const double hues[] = {60.0, 156.0, 300.0};
+    for (int i = 1; i <= 3; ++i) {
+        AddGraphCurve(41, 1, 1, "c", graph);
+        SetGraphCurveType(1, i, graph);
+        SetGraphColours(i, colours[i - 1], colours[i - 1], graph);
+        graph->curves.At(i).showLabels = 0;
+    }
+    SetGraphReadoutShown(0, graph);
+    SetGraphXRange(1, 0, 0, 10, graph);
+    SetGraphYRange(1, 0, 0, 10, graph);
+    SetCurrentPort(&port);
+    PlotGraph(graph);
+    const platform::PixelImage page = testsupport::PixelsOf(printer);
+
+    // Pixels of each curve's hue by row.
+    std::vector<std::vector<int>> rows(3, std::vector<int>(page.height, 0));
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            const PixelTone t = ToneOf(page.At(x, y));
+            if (t.chroma < 0.15) {
+                continue; // black, white and the plot's grey
+            }
+            EXPECT_LE(t.luminance, 0.6 + 1e-9) << x << ", " << y;
+            for (int c = 0; c < 3; ++c) {
+                if (HueDistance(t.hue, hues[c]) < 15.0) {
+                    ++rows[c][y];
+                }
+            }
+        }
+    }
+    const int plotWidth = graph->plotRect.right - graph->plotRect.left;
+    int offLine[3] = {0, 0, 0};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c + 1);
+        int lineRows = 0;
+        for (int y = 0; y < page.height; ++y) {
+            if (rows[c][y] > plotWidth / 2) {
+                ++lineRows; // the line itself, across the plot
+            } else {
+                offLine[c] += rows[c][y];
+            }
+        }
+        EXPECT_GE(lineRows, 3);
+    }
+    EXPECT_EQ(offLine[0], 0);
+    EXPECT_GT(offLine[1], 0);
+    EXPECT_GT(offLine[2], 0);
+    EXPECT_NE(offLine[1], offLine[2]); // circles and squares of one size
+    DisposeGraph(&graph);
+    port.EndDrawing();
+}

@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "graphs/axis_scales.h"
 #include "graphs/graph.h"
+#include "graphs/graph_settings.h"
 #include "results/result_cells.h"
 #include "tests/foundation/display_units_scope.h"
 #include "tests/results/fake_results_reader.h"
@@ -268,6 +272,82 @@ TEST_F(ResultsGraphTest, FrequencyRangeEndsWhereTheShownCurvesDieOut) {
     }
     UpdateResultGraphAxes(kRaoSheet, 1);
     EXPECT_EQ(Axis(1).xMaxAuto, 1);
+}
+
+// The 1 % rule measures each curve by the largest value on its own vertical axis: a pitch RAO
+// of 1 beside a heave RAO of 1000 m/m keeps its tail of 2.5 % (to 6 rad/s) on the
+// axis, its tail of 0.5 % (to 9 rad/s) is left out; the axis ends on a tick of its own step.
+TEST_F(ResultsGraphTest, FrequencyRangeKeepsWhatExceedsOnePercentOfEachAxis) {
+    reader.waves = 21;
+    for (int w = 0; w < reader.waves; ++w) {
+        const double omega = 0.2 + 0.74 * w; // 0.2 .. 15 rad/s; 5.38 and 6.12, 8.34 and 9.08
+        reader.perWave[{"encounter", w}] = omega;
+        reader.perWave[{"wave", w}] = omega;
+        reader.perWave[{"length", w}] = 2.0 * pi * 9.80665 / (omega * omega);
+        reader.perWave[{"rao3", w}] = omega < 3.0 ? 1000.0 : 0.0;
+        reader.perWave[{"rao4", w}] = 0.0;
+        // the pitch RAO shows per wave slope k = omega^2 / g: levels 1, 0.025, 0.005 and 0
+        const double level = omega < 3.0 ? 1.0 : omega < 6.0 ? 0.025 : omega < 9.0 ? 0.005 : 0.0;
+        reader.perWave[{"rao5", w}] = level * 9.80665 / (omega * omega);
+        reader.perWave[{"resistance", w}] = 0.0;
+    }
+    ShowResultGraphKind(kRaoSheet);
+    ComputeAxisRanges(graph);
+    const GraphAxis& axis = Axis(1);
+    EXPECT_EQ(axis.xMaxAuto, 0);
+    EXPECT_GE(axis.xMax, 6.12);
+    EXPECT_LT(axis.xMax, 8.34);
+    ASSERT_GT(axis.xTickStep, 0.0);
+    EXPECT_LT(axis.xMax - 6.12, axis.xTickStep);
+    const double ticks = (axis.xMax - axis.xFirstTick) / axis.xTickStep;
+    EXPECT_NEAR(ticks, std::round(ticks), 1e-9);
+}
+
+// Hue in degrees of a colour of 16-bit components (the hexagonal model).
+double Hue(const RGBColour16& c) {
+    const double r = c.red / 65535.0;
+    const double g = c.green / 65535.0;
+    const double b = c.blue / 65535.0;
+    const double max = std::max({r, g, b});
+    const double d = max - std::min({r, g, b});
+    if (d <= 0.0) {
+        return 0.0;
+    }
+    double h = max == r ? std::fmod((g - b) / d, 6.0) : max == g ? (b - r) / d + 2.0 : (r - g) / d + 4.0;
+    h *= 60.0;
+    return h < 0.0 ? h + 360.0 : h;
+}
+
+double HueDistance(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360.0 - d);
+}
+
+// The curves a sheet's graph shows at first lie a clear hue step apart (S Wave and S Roll were
+// 12 degrees apart); every curve of a sheet has a colour of its own.
+TEST_F(ResultsGraphTest, CurvesOfOneSheetDifferInHue) {
+    AssignDefaultGraphColours(graph, 1);
+    SpreadResultCurveColours(1);
+    for (int kind = kRaoSheet; kind <= kMsiSheet; ++kind) {
+        SCOPED_TRACE(kind);
+        std::vector<int> curves;
+        for (int i = 1; i <= kCurves; ++i) {
+            if (ResultCurves().At(i).kind == kind) {
+                curves.push_back(i);
+            }
+        }
+        for (std::size_t a = 0; a < curves.size(); ++a) {
+            for (std::size_t b = 0; b < a; ++b) {
+                const RGBColour16& ca = Curve(curves[a]).colours.fore;
+                const RGBColour16& cb = Curve(curves[b]).colours.fore;
+                SCOPED_TRACE(Curve(curves[a]).name + " and " + Curve(curves[b]).name);
+                EXPECT_FALSE(ca.red == cb.red && ca.green == cb.green && ca.blue == cb.blue);
+                if (ResultCurves().At(curves[a]).shown && ResultCurves().At(curves[b]).shown) {
+                    EXPECT_GE(HueDistance(Hue(ca), Hue(cb)), 30.0);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ResultsGraphTest, ZeroShipLengthLeavesTheRangeAutomatic) {

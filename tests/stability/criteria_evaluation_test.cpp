@@ -270,7 +270,11 @@ TEST_F(CriteriaEvaluation, HSCHeelingLeversIntactAndDamaged) {
 TEST_F(CriteriaEvaluation, TheHSCMonohullAreaLimitFollowsTheAngleOfMaximumGZ) {
     const struct {
         double maxAngle, required;
-    } cases[] = {{20, (0.055 + 0.01) * kDeg}, {35, 0.055 * kDeg}, {10, 0.07 * kDeg}};
+    } cases[] = {// the code's limits in m.rad: 0.055 + 0.001 (30 - max) between 15 and 30 deg
+                 {20, 0.065 * kDeg},
+                 {25, 0.060 * kDeg},
+                 {35, 0.055 * kDeg},
+                 {10, 0.07 * kDeg}};
     Enable(30);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maxAngle);
@@ -282,7 +286,6 @@ TEST_F(CriteriaEvaluation, TheHSCMonohullAreaLimitFollowsTheAngleOfMaximumGZ) {
             c.maxAngle <= 30.0 ? 0.15 * c.maxAngle : 0.5 * 30.0 * (0.3 * 30.0 / c.maxAngle);
         EXPECT_NEAR(Result(30).actual, area, 1e-9);
     }
-    EXPECT_NEAR((0.055 + 0.01) * kDeg, 3.7242, 1e-4);
 }
 
 TEST_F(CriteriaEvaluation, TheHSCMultihullAreaEndsAtTheMaximumBelowThirtyDegrees) {

@@ -70,10 +70,11 @@ void UseTestFonts() {
 
 } // namespace
 
-// Leaks LeakSanitizer finds in a system library the tests reach through Qt (the font cache,
-// kept for the life of the process); leaks of our own code still fail a test.
+// Leaks LeakSanitizer finds in system libraries: the font cache the tests reach through Qt,
+// kept for the life of the process, and the C library's split of LOCPATH when a test loads a
+// locale it built (GeneratedLocale); leaks of our own code still fail a test.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:argz_add_sep\n";
 }
 
 int main(int argc, char** argv) {
