@@ -18,7 +18,8 @@ class TFile;
 std::vector<std::uint8_t> DesignFileBytes(int surfaceCount, std::time_t now);
 // Opens the file for writing through its mirror and writes the design bytes, leaving it open
 // for what follows; its Close(1) replaces the target. 0; else the error, the file closed and
-// the target as it was.
+// the target as it was. Bytes the reader would refuse (a value not finite or beyond
+// kMaxDesignCoordinate) are not written: a message names the value and the result is 13.
 int BeginDesignWrite(std::size_t* endPosition, int surfaceCount, TFile& file);
 // BeginDesignWrite, then the close. 1; 0 when opening, a write or the close failed (the old
 // file stays).

@@ -64,9 +64,6 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
     BeginBusy(0);
     CentreViewOnDesign();
     const bool exactContours = DisplaySwitches().ExactContourSwitch != 0;
-    if (exactContours) {
-        MarkSurfacesForRecomputation();
-    }
     bool made = false;
     if (kind >= view_kind::perspective && kind <= view_kind::plan) {
         DoubleRect extents;

@@ -45,6 +45,7 @@
 #include "platform/window_surface.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/export_surfaces.h"
 #include "render/render_services.h"
 #include "tests/app/export_readers.h"
 #include "tests/app/wigley_program.h"
@@ -198,6 +199,7 @@ struct TDxfReading {
         return it == counts.end() ? 0 : it->second;
     }
     std::vector<std::array<double, 3>> curvePoints; // of the lines and polylines
+    std::vector<std::string> curveLayers;           // the layer of each
     std::string output;
 };
 
@@ -224,6 +226,7 @@ TDxfReading ReadDxf(const std::string& path) {
             words >> type >> layer >> p[0] >> p[1] >> p[2];
             if (type == "LINE" || type == "POLYLINE") {
                 r.curvePoints.push_back(p);
+                r.curveLayers.push_back(layer);
             }
         }
     }
@@ -325,8 +328,8 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
         TBox box;
         for (const std::array<double, 3>& p : r.curvePoints) {
             box.Add(p.data());
-            if (v.kind == 1) {
-                ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+            if (v.kind == 1) { // along, across, up
+                ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), kMetre)
                     << p[0] << ", " << p[1] << ", " << p[2];
             } else {
                 ASSERT_EQ(p[2], 0.0);
@@ -339,6 +342,49 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
             }
         }
     }
+}
+
+// The stations, buttocks and waterlines of a 3-D export lie on the exact surface even when the
+// screen drew the views first (its contours cut through the surface's mesh, held in the cache):
+// every point within 0.01 mm of the closed-form Wigley hull in DXF, and of the exported NURBS
+// surfaces in IGES as OpenCASCADE reads them back together.
+TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) {
+    DisplaySwitches().ShowSections = 1;
+    DisplaySwitches().ShowButtocks = 1;
+    for (int kind = 1; kind <= 4; ++kind) {
+        WindowList().SetCurrent(kind);
+        ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
+        CentreViewOnDesign();
+        DrawDesignView(ViewTables().viewRect[kind], kind);
+    }
+    TCountingExchange dxfCounter(real);
+    const std::string dxf = ExportView(1, false, &dxfCounter);
+    ASSERT_FALSE(dxf.empty());
+    const TDxfReading r = ReadDxf(dxf);
+    ASSERT_TRUE(r.loaded) << r.output;
+    std::map<std::string, int> perLayer;
+    for (std::size_t k = 0; k < r.curvePoints.size(); ++k) {
+        const std::array<double, 3>& p = r.curvePoints[k];
+        ++perLayer[r.curveLayers[k].substr(0, 2)];
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), 1e-5)
+            << r.curveLayers[k] << ": " << p[0] << ", " << p[1] << ", " << p[2];
+    }
+    EXPECT_GT(perLayer["ST"], 100); // the stations are there, with the rest
+
+    TCountingExchange igesCounter(real);
+    const std::string iges = ExportView(1, true, &igesCounter);
+    ASSERT_FALSE(iges.empty());
+    const std::string surfaces = (folder / "surfaces.igs").string();
+    SetExportState(TExportFormat::iges3D, 1, 1.0);
+    ExportState().outputFile.Reset();
+    ExportState().outputFile.SetFullPath(surfaces);
+    ASSERT_TRUE(BeginExport(DoubleRect{0.0, 10.0, 100.0, 0.0}, 1));
+    ExportDesignSurfaces();
+    ASSERT_TRUE(EndExport());
+    const TIgesReading onto = ReadIges(iges, surfaces);
+    EXPECT_GT(onto.ontoVertices, 500) << onto.output;
+    EXPECT_GE(onto.ontoDistance, 0.0) << onto.output;
+    EXPECT_LT(onto.ontoDistance, 1e-5) << onto.output;
 }
 
 // The import reads the sample's 2-D DXF profile with as many lines and polyline points as
@@ -376,9 +422,9 @@ TEST_F(DesignExportFiles, IgesFilesOfTheSampleReadBackWithItsGeometry) {
         EXPECT_EQ(r.entities, counter.paths - counter.EndOnPaths(v.kind) + counter.texts);
         EXPECT_EQ(r.shapes > 0, true) << r.output;
         if (v.kind == 1) {
-            // the hull's box: both halves, keel to waterline
-            const double lo[3] = {0, 0, -kHalfBeam};
-            const double hi[3] = {kLength, kDraft, kHalfBeam};
+            // the hull's box (along, across, up): both halves, keel to waterline
+            const double lo[3] = {0, -kHalfBeam, 0};
+            const double hi[3] = {kLength, kHalfBeam, kDraft};
             for (int k = 0; k < 3; ++k) {
                 EXPECT_NEAR(r.box[k], lo[k], kMetre) << k;
                 EXPECT_NEAR(r.box[3 + k], hi[k], kMetre) << k;
@@ -600,8 +646,8 @@ TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMe
     EXPECT_EQ(r.auditErrors, 0) << r.output;
     EXPECT_NE(r.output.find("mesh "), std::string::npos) << r.output;
     ASSERT_FALSE(r.curvePoints.empty());
-    for (const std::array<double, 3>& p : r.curvePoints) {
-        ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+    for (const std::array<double, 3>& p : r.curvePoints) { // along, across, up
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), kMetre)
             << p[0] << ", " << p[1] << ", " << p[2];
     }
 }

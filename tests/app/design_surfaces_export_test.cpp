@@ -130,6 +130,9 @@ protected:
 };
 
 TEST_F(DesignSurfacesExport, IgesSurfacesOfTheSampleLieOnTheWigleyForm) {
+    // the perspective's contours as polylines: stations, waterlines, edges
+    WindowList().SetCurrent(1);
+    DisplaySwitches().ShowWaterlines = 1;
     const std::string polylines = Path("polylines.igs");
     ASSERT_EQ(ExportThroughDialog(kIges3DRadio, kPolylinesRadio, polylines), 0);
     const TIgesReading lines = ReadIges(polylines);
@@ -148,12 +151,15 @@ TEST_F(DesignSurfacesExport, IgesSurfacesOfTheSampleLieOnTheWigleyForm) {
         ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), 1e-4)
             << p[0] << ", " << p[1] << ", " << p[2];
     }
-    // the polylines' box (along, up, across) with its second and third axes exchanged
-    const int axis[3] = {0, 2, 1};
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(r.box[k], lines.box[axis[k]], kMetre) << k;
-        EXPECT_NEAR(r.box[3 + k], lines.box[3 + axis[k]], kMetre) << k;
+    // the polylines of the same view in the same axes: the same box, and every vertex of
+    // them on the surfaces read back with them
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(r.box[k], lines.box[k], kMetre) << k;
     }
+    const TIgesReading onto = ReadIges(polylines, path);
+    EXPECT_GT(onto.ontoVertices, 100) << onto.output;
+    EXPECT_GE(onto.ontoDistance, 0.0) << onto.output;
+    EXPECT_LT(onto.ontoDistance, 1e-5) << onto.output;
     EXPECT_NEAR(r.box[4], kHalfBeam, kMetre);
     EXPECT_NEAR(r.box[5], kDraft, kMetre);
 
@@ -391,8 +397,8 @@ TEST_F(DesignSurfacesExport, VrmlFacesAndMeshesOfTheSample) {
         EXPECT_GT(r.quads, 0);
         EXPECT_EQ(AssimpCount(r.assimp.output, "Faces:"), 2 * r.quads) << r.assimp.output;
         ASSERT_FALSE(r.points.empty());
-        for (const auto& p : r.points) { // along, up, across
-            ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+        for (const auto& p : r.points) { // along, across, up
+            ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), kMetre)
                 << p[0] << ", " << p[1] << ", " << p[2];
         }
     }
