@@ -777,6 +777,21 @@ TEST_F(DesignExportToFile, ThePageFileOfTheProfileSpansItAtTheScale) {
     EXPECT_NEAR(own.y0, ink.y0, 1.0);
     EXPECT_NEAR(own.x1, ink.x1, 1.0);
     EXPECT_NEAR(own.y1, ink.y1, 1.0);
+    // a reader that crops to the header's box renders the drawing, not a whole page: the
+    // picture at 72 dpi is the box in whole points
+    const std::string png = (folder / "cropped.png").string();
+    const TRun crop = RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r72 -sDEVICE=pnggray "
+                                 "-sOutputFile=" + Quoted(png) + " " + Quoted(path));
+    ASSERT_TRUE(crop.ok) << crop.output;
+    std::ifstream picture(png, std::ios::binary);
+    unsigned char header[24] = {};
+    picture.read(reinterpret_cast<char*>(header), sizeof header);
+    ASSERT_TRUE(picture.good());
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_NEAR(be32(16), std::ceil(ink.x1) - std::floor(ink.x0), 2.0); // width
+    EXPECT_NEAR(be32(20), std::ceil(ink.y1) - std::floor(ink.y0), 2.0); // height
 }
 
 TEST_F(DesignExportToFile, ThePageFileCarriesEveryLabelDrawn) {
@@ -794,14 +809,20 @@ TEST_F(DesignExportToFile, ThePageFileCarriesEveryLabelDrawn) {
     for (const std::string& text : counter.textList) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text;
     }
-    // the file's box holds the labels' ink too
+    // the file's box, in its header, holds the labels' ink too
     const TPageBox ink = InkBox(path);
     const TPageBox own = FileBox(path);
     EXPECT_LT(ink.x0, ink.x1);
-    EXPECT_LE(own.x0, ink.x0 + 0.5);
-    EXPECT_LE(own.y0, ink.y0 + 0.5);
-    EXPECT_GE(own.x1, ink.x1 - 0.5);
-    EXPECT_GE(own.y1, ink.y1 - 0.5);
+    EXPECT_LE(own.x0, ink.x0);
+    EXPECT_LE(own.y0, ink.y0);
+    EXPECT_GE(own.x1, ink.x1);
+    EXPECT_GE(own.y1, ink.y1);
+    std::ifstream in(path);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(second.rfind("%%BoundingBox: ", 0), 0u) << second;
+    EXPECT_EQ(second.find("atend"), std::string::npos) << second;
 }
 
 } // namespace
