@@ -40,7 +40,7 @@ public:
     virtual void Face(const Point3D /*corners*/[4]) {} // export points
     virtual bool TakesMeshes() const { return false; }
     virtual void BeginMesh() {}
-    virtual void MeshVertex(const Point3D& /*p*/) {}
+    virtual void MeshVertex(const Point3D& /*p*/) {} // export point
     // The mesh's export points, rows of rowLength.
     virtual void EndMesh(int /*rows*/, int /*rowLength*/, const Point3DArray& /*vertices*/) {}
     virtual void Text(const Point3D& /*p*/, const std::string& /*text*/, int /*pointSize*/) {}

@@ -232,7 +232,8 @@ void AddNurbsPoint(double x, double y, double z, double weight, bool raw) {
     Point3D p{x, y, z};
     if (!raw) {
         Point3D from;
-        ProjectExportSegment(Point3D{x, y, z}, &from, &p);
+        // (along, across, up) handed over in the lines' order (along, up, across)
+        ProjectExportSegment(Point3D{x, z, y}, &from, &p);
     }
     const int count = n.w.Count() + 1;
     bool grown = true;

@@ -4,14 +4,29 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "exchange/export_output.h"
+#include "foundation/number_text.h"
 
 namespace {
 
 bool& PathOpen() {
     static bool open = false;
     return open;
+}
+
+// The page's lines after the header, held until the ink's box is known, and the title.
+struct TPageText {
+    std::vector<std::string> lines;
+    std::string line; // the line being built
+    std::string title;
+};
+
+TPageText& Page() {
+    static TPageText page;
+    return page;
 }
 
 // The ink written so far, in points with y up; empty until something is drawn.
@@ -43,20 +58,27 @@ TInkBox& FrameBox() {
 }
 
 // A sans-serif glyph's extent in ems: the widest advance, the descender and the ascender.
-constexpr double kGlyphWidth = 0.72;
-constexpr double kDescender = 0.22;
-constexpr double kAscender = 0.95;
+constexpr double kGlyphWidth = 1.02;
+constexpr double kDescender = 0.25;
+constexpr double kAscender = 1.0;
+constexpr double kSideBearing = 0.05; // left of the origin
 constexpr double kHalfLine = 0.05; // half the stroke width
 
-// A picture coordinate back in points.
-void WritePoints(std::int32_t quarterPoints) {
-    WriteExportReal(quarterPoints / 4.0, 1, 2);
+std::string PointText(double points) {
+    const TScopedDecimalComma point(false);
+    return RealToText(points, 2, 1);
 }
 
-void WriteCoordinates(platform::Point p) {
-    WritePoints(p.x);
-    WriteExportChar(' ');
-    WritePoints(-p.y);
+// A picture point back in points, y up.
+std::string Coordinates(platform::Point p) {
+    return PointText(p.x / 4.0) + " " + PointText(-p.y / 4.0);
+}
+
+// A line of the page's body.
+void PutLine(const std::string& text) {
+    TPageText& page = Page();
+    page.lines.push_back(page.line + text);
+    page.line.clear();
 }
 
 void AddInk(platform::Point p, double grow) {
@@ -91,7 +113,8 @@ std::string StringLiteral(const std::string& text) {
     return out + ")";
 }
 
-// The box of the ink, or of the frame without ink: whole points outward, then exactly.
+// The box of the ink, or of the frame without ink: whole points outward, then to the
+// hundredth outward.
 void WriteBoxes() {
     const TInkBox& b = Ink().empty ? FrameBox() : Ink();
     WriteExportText("%%BoundingBox:", 0);
@@ -102,7 +125,8 @@ void WriteBoxes() {
     }
     EndExportLine();
     WriteExportText("%%HiResBoundingBox:", 0);
-    for (const double v : {b.left, b.bottom, b.right, b.top}) {
+    for (const double v : {std::floor(b.left * 100.0) / 100.0, std::floor(b.bottom * 100.0) / 100.0,
+                           std::ceil(b.right * 100.0) / 100.0, std::ceil(b.top * 100.0) / 100.0}) {
         WriteExportChar(' ');
         WriteExportReal(v, 1, 2);
     }
@@ -117,55 +141,43 @@ void WritePageHeader(const std::int32_t frame[4], const std::string& title) {
     FrameBox() = TInkBox{};
     FrameBox().Add(frame[0], -frame[3]);
     FrameBox().Add(frame[2], -frame[1]);
-    WriteLine("%!PS-Adobe-3.0 EPSF-3.0");
-    // the ink's box is known when the page ends
-    WriteLine("%%BoundingBox: (atend)");
-    WriteLine("%%HiResBoundingBox: (atend)");
-    WriteLine("%%Creator: Corvalind");
-    WriteLine("%%Title: " + WithoutControlCharacters(title));
-    WriteLine("%%LanguageLevel: 2");
-    WriteLine("%%Pages: 1");
-    WriteLine("%%EndComments");
-    WriteLine("%%Page: 1 1");
-    WriteLine("0.1 setlinewidth 1 setlinecap 1 setlinejoin");
+    Page() = TPageText{};
+    Page().title = WithoutControlCharacters(title);
+    // the header waits for the ink's box: readers that crop take it from there
+    PutLine("0.1 setlinewidth 1 setlinecap 1 setlinejoin");
 }
 
 void WritePageMove(platform::Point p, bool grouped) {
     if (!grouped) {
         WritePageStroke();
     }
-    WriteCoordinates(p);
-    WriteLine(" moveto");
+    PutLine(Coordinates(p) + " moveto");
     AddInk(p, kHalfLine);
     PathOpen() = true;
 }
 
 void WritePageLine(platform::Point p) {
-    WriteCoordinates(p);
-    WriteLine(" lineto");
+    PutLine(Coordinates(p) + " lineto");
     AddInk(p, kHalfLine);
     PathOpen() = true;
 }
 
 void WritePageStroke() {
     if (PathOpen()) {
-        WriteLine("stroke");
+        PutLine("stroke");
         PathOpen() = false;
     }
 }
 
 void WritePageText(platform::Point p, const std::string& text, int pointSize) {
     WritePageStroke();
-    WriteExportText("/Helvetica findfont ", 0);
-    WriteExportInt(pointSize, 1);
-    WriteLine(" scalefont setfont");
-    WriteCoordinates(p);
-    WriteLine(" moveto " + StringLiteral(text) + " show");
+    PutLine("/Helvetica findfont " + IntToText(pointSize) + " scalefont setfont");
+    PutLine(Coordinates(p) + " moveto " + StringLiteral(text) + " show");
     const std::size_t glyphs = WithoutControlCharacters(text).size();
     if (glyphs > 0) {
         const double x = p.x / 4.0;
         const double y = -p.y / 4.0;
-        Ink().Add(x, y - kDescender * pointSize);
+        Ink().Add(x - kSideBearing * pointSize, y - kDescender * pointSize);
         Ink().Add(x + kGlyphWidth * pointSize * static_cast<double>(glyphs),
                   y + kAscender * pointSize);
     }
@@ -173,14 +185,26 @@ void WritePageText(platform::Point p, const std::string& text, int pointSize) {
 
 void WritePageTrailer() {
     WritePageStroke();
-    WriteLine("showpage");
-    WriteLine("%%Trailer");
+    PutLine("showpage");
+    WriteLine("%!PS-Adobe-3.0 EPSF-3.0");
     WriteBoxes();
+    WriteLine("%%Creator: Corvalind");
+    WriteLine("%%Title: " + Page().title);
+    WriteLine("%%LanguageLevel: 2");
+    WriteLine("%%Pages: 1");
+    WriteLine("%%EndComments");
+    WriteLine("%%Page: 1 1");
+    for (const std::string& line : Page().lines) {
+        WriteLine(line);
+    }
+    WriteLine("%%Trailer");
     WriteLine("%%EOF");
+    Page() = TPageText{};
 }
 
 void ResetPageWriter() {
     PathOpen() = false;
+    Page() = TPageText{};
     Ink() = TInkBox{};
     FrameBox() = TInkBox{};
 }

@@ -21,6 +21,7 @@
 #include "foundation/number_text.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
+#include "geometry/surface_list.h"
 #include "platform/dc.h"
 
 namespace {
@@ -57,6 +58,10 @@ platform::Dc& PointReference() {
 
 Point3D MapToExportAxes(const Point3D& p) {
     const TExportState& s = ExportState();
+    if (s.threeD != 0 && (s.projectionCode < 2 || s.projectionCode > 6)) {
+        // every 3-D file in the design's own axes, as its surfaces: (along, across, up)
+        return {p.x, p.z, p.y};
+    }
     switch (s.projectionCode) {
     case 2:
         return {p.x, -p.z, p.y};
@@ -69,9 +74,6 @@ Point3D MapToExportAxes(const Point3D& p) {
     case 6:
         return {p.x, p.z, -p.y};
     case 7: {
-        if (s.threeD != 0) {
-            return p;
-        }
         const TViewTransform* transform = CurrentTransform();
         if (transform == nullptr) {
             return {p.x, p.y, 0.0};
@@ -97,6 +99,12 @@ Point3D ToExportPoint(const Point3D& p) {
         q.z = 0.0;
     }
     return q;
+}
+
+void InvalidateSurfaceContours() {
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        InvalidateSurface(i);
+    }
 }
 
 void AddPictureComment(std::int32_t kind) {
@@ -498,6 +506,9 @@ bool BeginExport(const DoubleRect& extents, std::int16_t projectionCode) {
             s.pictureFrame[k] = frame[k] / unitsPerPoint + (k < 2 ? -2 : 2);
         }
     }
+    // the drawing's contours cut anew, on the exact surface as an export cuts them, not
+    // taken from the screen's cache
+    InvalidateSurfaceContours();
     BeginBusy(kExportBusyKind);
     f.busy = true;
     SetDecimalCommaAccepted(false);
@@ -555,6 +566,7 @@ bool EndExport() {
         }
     }
     done = done && s.error == 0;
+    InvalidateSurfaceContours(); // the screen's own cuts again
     AbandonExportFile();
     s.error = 0;
     EndFraming();
@@ -667,7 +679,7 @@ void ExportMeshVertex(double x, double y, double z) {
     ProjectExportSegment(Point3D{x, y, z}, &from, &to);
     Point3DArray& vertices = Framing().meshVertices;
     vertices.InsertAt(vertices.Count() + 1, to);
-    CurrentExportWriter().MeshVertex(Point3D{x, y, z});
+    CurrentExportWriter().MeshVertex(to);
 }
 
 void ExportEndMesh() {

@@ -10,8 +10,9 @@
 //
 // Points arrive relative to the zero point: x along the ship, y up, z across. The projection
 // code maps them onto the export axes: 1 (x, y, z), 2 (x, -z, y), 3 (-z, y, x), 4 (z, y, -x),
-// 5 (-x, y, -z), 6 (x, z, -y), 7 the perspective's view plane (the 3-D point with the 3D flag).
-// With the 3D flag 0, z is 0 after the mapping.
+// 5 (-x, y, -z), 6 (x, z, -y), 7 the perspective's view plane. With the 3D flag every code but
+// 2..6 gives the design's own axes, (x, z, y) = (along, across, up), as the exported surfaces
+// have them. With the 3D flag 0, z is 0 after the mapping.
 #pragma once
 
 #include <cstdint>

@@ -1267,8 +1267,8 @@ void PutChunk(std::vector<std::uint8_t>* out, const char* type, const std::uint8
 }
 
 // An opaque image as an 8-bit RGB PNG at ppi pixels per inch: a drawing of millions of
-// pixels is copied while the user waits, so its rows (filtered by the row above, which
-// leaves a line drawing's long runs of zeros) are deflated at zlib's fastest level.
+// pixels is copied while the user waits, so its unfiltered rows are deflated at zlib's
+// fastest level, as runs.
 std::vector<std::uint8_t> FastPng(const QImage& source, int ppi) {
     const QImage image = source.format() == QImage::Format_RGB32
                              ? source
@@ -1293,29 +1293,26 @@ std::vector<std::uint8_t> FastPng(const QImage& source, int ppi) {
     }
 
     z_stream z{};
-    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) {
+    // runs only: the white between the lines, found at memory speed
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
         return {};
     }
     std::vector<std::uint8_t> data(deflateBound(&z, static_cast<uLong>(rowBytes * h)));
     z.next_out = data.data();
     z.avail_out = static_cast<uInt>(data.size());
     std::vector<std::uint8_t> row(rowBytes);
-    std::vector<std::uint8_t> above(rowBytes, 0);
-    std::vector<std::uint8_t> line(rowBytes);
     bool ok = true;
     for (std::size_t y = 0; y < h && ok; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
-        std::uint8_t* p = line.data() + 1;
+        std::uint8_t* p = row.data();
+        *p++ = 0; // no filter: the white between the lines deflates to little
         for (std::size_t x = 0; x < w; ++x) {
-            *p++ = static_cast<std::uint8_t>(qRed(in[x]));
-            *p++ = static_cast<std::uint8_t>(qGreen(in[x]));
-            *p++ = static_cast<std::uint8_t>(qBlue(in[x]));
+            const QRgb c = in[x];
+            p[0] = static_cast<std::uint8_t>(c >> 16);
+            p[1] = static_cast<std::uint8_t>(c >> 8);
+            p[2] = static_cast<std::uint8_t>(c);
+            p += 3;
         }
-        row[0] = 2; // Up: each byte less the one above it
-        for (std::size_t k = 1; k < rowBytes; ++k) {
-            row[k] = static_cast<std::uint8_t>(line[k] - above[k]);
-        }
-        std::swap(above, line);
         z.next_in = row.data();
         z.avail_in = static_cast<uInt>(rowBytes);
         ok = deflate(&z, y + 1 == h ? Z_FINISH : Z_NO_FLUSH) != Z_STREAM_ERROR &&

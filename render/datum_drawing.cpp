@@ -83,8 +83,9 @@ struct TFramePoint {
 
 TFramePoint ToFrame(const Point3D& p, int kind, TTarget target) {
     if (target == TTarget::exporting) {
-        const Point3D zero = GetZeroPoint();
-        return {p.x - zero.x, zero.z - p.z, p.y - zero.y};
+        // where the view's own lines go, the shown half
+        const Point3D e = ExportFramePoint(p.x, p.y, p.z, kind, 1);
+        return {e.x, e.y, e.z};
     }
     if (kind == view_kind::perspective) {
         TFramePoint f;
@@ -106,11 +107,12 @@ TFramePoint Offset(const TFramePoint& f, double dh, double dv, int kind, TTarget
     if (target == TTarget::world) {
         return {f.a + dh, f.b + dv, f.c};
     }
+    // the export's across runs to the left of the body plan and down the plan
     if (kind == view_kind::bodyPlan) {
-        return {f.a, f.b + dv, f.c + dh};
+        return {f.a, f.b + dv, f.c - dh};
     }
     if (kind == view_kind::plan) {
-        return {f.a + dh, f.b, f.c + dv};
+        return {f.a + dh, f.b, f.c - dv};
     }
     return {f.a + dh, f.b + dv, f.c};
 }
@@ -169,10 +171,10 @@ void PlaneAxes(int kind, TTarget target, double* right, double* up) {
     }
     if (kind == view_kind::bodyPlan) {
         right[0] = 0.0;
-        right[2] = 1.0;
+        right[2] = -1.0;
     } else if (kind == view_kind::plan) {
         up[1] = 0.0;
-        up[2] = 1.0;
+        up[2] = -1.0;
     }
 }
 

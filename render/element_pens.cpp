@@ -88,25 +88,16 @@ bool IsEraseMode(int mode) {
     return mode == 1 || mode == 3 || mode == 4;
 }
 
-// The lines of the hull itself, drawn wider on paper than the datums, grid and marks.
+// The outline of the hull, drawn wider on paper than its sections, waterlines and buttocks,
+// the datums, grid and marks.
 bool IsHullLine(int kind) {
     switch (kind) {
-    case element_kind::parametrics:
     case element_kind::edges:
     case element_kind::bondedEdges:
-    case element_kind::sections:
-    case element_kind::buttocks:
-    case element_kind::waterlines:
-    case element_kind::diagonals:
     case element_kind::intersections:
     case element_kind::featureLines:
-    case element_kind::stringers:
-    case element_kind::inclinedSections:
-    case element_kind::frames:
-    case element_kind::immersedSections:
     case element_kind::marginLine:
     case element_kind::sheerLine:
-    case element_kind::decks:
         return true;
     default:
         return false;

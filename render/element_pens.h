@@ -85,8 +85,9 @@ RGBColour16 ElementColour(int kind);
 // print, or an export into the clipboard picture, PICT or PostScript.
 bool DrawsOnPaper();
 // SetElementPen draws in InkOnPaper (drawing/paper_ink.h) while DrawsOnPaper, erasing and
-// back colours then white, and sets the pen's width on the page: the hull's lines
-// kHullLineMm, every other kind the thinnest line (width 1).
+// back colours then white, and sets the pen's width on the page: the hull's outline (edges,
+// intersections, feature, margin and sheer lines) kHullLineMm, every other kind the thinnest
+// line (width 1).
 // The table's entry itself, and setting it (the colour command, the saved palette).
 RGBColour16 ElementTableColour(int kind);
 void SetElementTableColour(int kind, const RGBColour16& colour);

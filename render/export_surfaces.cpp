@@ -49,11 +49,10 @@ void WriteSurface(const TSurface& s, const std::vector<TCurve>& loops, bool trim
             const double along = p.x - zero.x;
             const double across = sign * (p.y - zero.y);
             const double up = zero.z - p.z;
-            // the path keeps the surface's frame: (along, across, up)
             if (m == 0) {
-                exchange.ExportMoveTo(along, across, up);
+                exchange.ExportMoveTo(along, up, across);
             } else {
-                exchange.ExportLineTo(along, across, up);
+                exchange.ExportLineTo(along, up, across);
             }
         }
     }

@@ -22,23 +22,12 @@ bool IsSpatialKind(int kind) {
 }
 
 void ToExport(double x, double y, double z, int kind, int line, int mirror) {
-    double ex = x;
-    double ey = y;
-    double ez = -z;
+    const Point3D e = ExportFramePoint(x, y, z, kind, mirror);
     TRenderExchangeServices& exchange = RenderServices().exchange.Get();
-    if (kind != view_kind::perspective || exchange.ViewExport3D() != 0) {
-        const Point3D zero = GetZeroPoint();
-        ex = x - zero.x;
-        ey = y - zero.y;
-        ez = zero.z - z;
-    }
-    if (mirror != 0) {
-        ey = -ey;
-    }
     if (line != 0) {
-        exchange.ExportLineTo(ex, ez, ey);
+        exchange.ExportLineTo(e.x, e.y, e.z);
     } else {
-        exchange.ExportMoveTo(ex, ez, ey);
+        exchange.ExportMoveTo(e.x, e.y, e.z);
     }
 }
 
@@ -102,6 +91,22 @@ void ToPort(double x, double y, double z, int kind, const TViewScale& scale, int
 }
 
 } // namespace
+
+Point3D ExportFramePoint(double x, double y, double z, int kind, int mirror) {
+    double ex = x;
+    double ey = y;
+    double ez = -z;
+    if (kind != view_kind::perspective || RenderServices().exchange->ViewExport3D() != 0) {
+        const Point3D zero = GetZeroPoint();
+        ex = x - zero.x;
+        ey = y - zero.y;
+        ez = zero.z - z;
+    }
+    if (mirror != 0) {
+        ey = -ey;
+    }
+    return Point3D{ex, ez, ey};
+}
 
 int ExportDrawingFlag() {
     return ExportDrawing();

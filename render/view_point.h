@@ -17,6 +17,10 @@ void SetExportDrawingFlag(int on);
 // shows, 0 the other. Needs a current port; the perspective on screen a current transform.
 void DrawToViewPoint(double x, double y, double z, int kind, const TViewScale& scale, int line,
                      int mirror);
+// The export's (along, up, across) of a design point, as DrawToViewPoint hands it to the export
+// writers: from the zero point with z up, the perspective's own axes unless it exports in 3-D;
+// mirror 1 the half every display shows (across negated).
+Point3D ExportFramePoint(double x, double y, double z, int kind, int mirror);
 // DrawToViewPoint on the side every display shows; the pen's pixel afterwards.
 IntPoint DrawToViewPixel(const Point3D& p, int kind, const TViewScale& scale, bool line);
 

@@ -45,6 +45,7 @@
 #include "platform/window_surface.h"
 #include "render/design_drawing.h"
 #include "render/element_pens.h"
+#include "render/export_surfaces.h"
 #include "render/render_services.h"
 #include "tests/app/export_readers.h"
 #include "tests/app/wigley_program.h"
@@ -198,6 +199,7 @@ struct TDxfReading {
         return it == counts.end() ? 0 : it->second;
     }
     std::vector<std::array<double, 3>> curvePoints; // of the lines and polylines
+    std::vector<std::string> curveLayers;           // the layer of each
     std::string output;
 };
 
@@ -224,6 +226,7 @@ TDxfReading ReadDxf(const std::string& path) {
             words >> type >> layer >> p[0] >> p[1] >> p[2];
             if (type == "LINE" || type == "POLYLINE") {
                 r.curvePoints.push_back(p);
+                r.curveLayers.push_back(layer);
             }
         }
     }
@@ -325,8 +328,8 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
         TBox box;
         for (const std::array<double, 3>& p : r.curvePoints) {
             box.Add(p.data());
-            if (v.kind == 1) {
-                ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+            if (v.kind == 1) { // along, across, up
+                ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), kMetre)
                     << p[0] << ", " << p[1] << ", " << p[2];
             } else {
                 ASSERT_EQ(p[2], 0.0);
@@ -339,6 +342,49 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
             }
         }
     }
+}
+
+// The stations, buttocks and waterlines of a 3-D export lie on the exact surface even when the
+// screen drew the views first (its contours cut through the surface's mesh, held in the cache):
+// every point within 0.01 mm of the closed-form Wigley hull in DXF, and of the exported NURBS
+// surfaces in IGES as OpenCASCADE reads them back together.
+TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) {
+    DisplaySwitches().ShowSections = 1;
+    DisplaySwitches().ShowButtocks = 1;
+    for (int kind = 1; kind <= 4; ++kind) {
+        WindowList().SetCurrent(kind);
+        ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
+        CentreViewOnDesign();
+        DrawDesignView(ViewTables().viewRect[kind], kind);
+    }
+    TCountingExchange dxfCounter(real);
+    const std::string dxf = ExportView(1, false, &dxfCounter);
+    ASSERT_FALSE(dxf.empty());
+    const TDxfReading r = ReadDxf(dxf);
+    ASSERT_TRUE(r.loaded) << r.output;
+    std::map<std::string, int> perLayer;
+    for (std::size_t k = 0; k < r.curvePoints.size(); ++k) {
+        const std::array<double, 3>& p = r.curvePoints[k];
+        ++perLayer[r.curveLayers[k].substr(0, 2)];
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), 1e-5)
+            << r.curveLayers[k] << ": " << p[0] << ", " << p[1] << ", " << p[2];
+    }
+    EXPECT_GT(perLayer["ST"], 100); // the stations are there, with the rest
+
+    TCountingExchange igesCounter(real);
+    const std::string iges = ExportView(1, true, &igesCounter);
+    ASSERT_FALSE(iges.empty());
+    const std::string surfaces = (folder / "surfaces.igs").string();
+    SetExportState(TExportFormat::iges3D, 1, 1.0);
+    ExportState().outputFile.Reset();
+    ExportState().outputFile.SetFullPath(surfaces);
+    ASSERT_TRUE(BeginExport(DoubleRect{0.0, 10.0, 100.0, 0.0}, 1));
+    ExportDesignSurfaces();
+    ASSERT_TRUE(EndExport());
+    const TIgesReading onto = ReadIges(iges, surfaces);
+    EXPECT_GT(onto.ontoVertices, 500) << onto.output;
+    EXPECT_GE(onto.ontoDistance, 0.0) << onto.output;
+    EXPECT_LT(onto.ontoDistance, 1e-5) << onto.output;
 }
 
 // The import reads the sample's 2-D DXF profile with as many lines and polyline points as
@@ -376,9 +422,9 @@ TEST_F(DesignExportFiles, IgesFilesOfTheSampleReadBackWithItsGeometry) {
         EXPECT_EQ(r.entities, counter.paths - counter.EndOnPaths(v.kind) + counter.texts);
         EXPECT_EQ(r.shapes > 0, true) << r.output;
         if (v.kind == 1) {
-            // the hull's box: both halves, keel to waterline
-            const double lo[3] = {0, 0, -kHalfBeam};
-            const double hi[3] = {kLength, kDraft, kHalfBeam};
+            // the hull's box (along, across, up): both halves, keel to waterline
+            const double lo[3] = {0, -kHalfBeam, 0};
+            const double hi[3] = {kLength, kHalfBeam, kDraft};
             for (int k = 0; k < 3; ++k) {
                 EXPECT_NEAR(r.box[k], lo[k], kMetre) << k;
                 EXPECT_NEAR(r.box[3 + k], hi[k], kMetre) << k;
@@ -600,8 +646,8 @@ TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMe
     EXPECT_EQ(r.auditErrors, 0) << r.output;
     EXPECT_NE(r.output.find("mesh "), std::string::npos) << r.output;
     ASSERT_FALSE(r.curvePoints.empty());
-    for (const std::array<double, 3>& p : r.curvePoints) {
-        ASSERT_NEAR(std::fabs(p[2]), WigleyHalfBreadth(p[0], p[1]), kMetre)
+    for (const std::array<double, 3>& p : r.curvePoints) { // along, across, up
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), kMetre)
             << p[0] << ", " << p[1] << ", " << p[2];
     }
 }
@@ -731,6 +777,21 @@ TEST_F(DesignExportToFile, ThePageFileOfTheProfileSpansItAtTheScale) {
     EXPECT_NEAR(own.y0, ink.y0, 1.0);
     EXPECT_NEAR(own.x1, ink.x1, 1.0);
     EXPECT_NEAR(own.y1, ink.y1, 1.0);
+    // a reader that crops to the header's box renders the drawing, not a whole page: the
+    // picture at 72 dpi is the box in whole points
+    const std::string png = (folder / "cropped.png").string();
+    const TRun crop = RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r72 -sDEVICE=pnggray "
+                                 "-sOutputFile=" + Quoted(png) + " " + Quoted(path));
+    ASSERT_TRUE(crop.ok) << crop.output;
+    std::ifstream picture(png, std::ios::binary);
+    unsigned char header[24] = {};
+    picture.read(reinterpret_cast<char*>(header), sizeof header);
+    ASSERT_TRUE(picture.good());
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_NEAR(be32(16), std::ceil(ink.x1) - std::floor(ink.x0), 2.0); // width
+    EXPECT_NEAR(be32(20), std::ceil(ink.y1) - std::floor(ink.y0), 2.0); // height
 }
 
 TEST_F(DesignExportToFile, ThePageFileCarriesEveryLabelDrawn) {
@@ -748,14 +809,20 @@ TEST_F(DesignExportToFile, ThePageFileCarriesEveryLabelDrawn) {
     for (const std::string& text : counter.textList) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text;
     }
-    // the file's box holds the labels' ink too
+    // the file's box, in its header, holds the labels' ink too
     const TPageBox ink = InkBox(path);
     const TPageBox own = FileBox(path);
     EXPECT_LT(ink.x0, ink.x1);
-    EXPECT_LE(own.x0, ink.x0 + 0.5);
-    EXPECT_LE(own.y0, ink.y0 + 0.5);
-    EXPECT_GE(own.x1, ink.x1 - 0.5);
-    EXPECT_GE(own.y1, ink.y1 - 0.5);
+    EXPECT_LE(own.x0, ink.x0);
+    EXPECT_LE(own.y0, ink.y0);
+    EXPECT_GE(own.x1, ink.x1);
+    EXPECT_GE(own.y1, ink.y1);
+    std::ifstream in(path);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(second.rfind("%%BoundingBox: ", 0), 0u) << second;
+    EXPECT_EQ(second.find("atend"), std::string::npos) << second;
 }
 
 } // namespace

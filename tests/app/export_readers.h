@@ -51,6 +51,10 @@ struct TIgesReading {
     std::map<int, int> types;
     int faces = 0;
     std::vector<std::array<double, 3>> facePoints;
+    // with a surfaces file: the vertices of this file's shapes and the largest distance of
+    // one of them to the surfaces' faces
+    int ontoVertices = -1;
+    double ontoDistance = -1.0;
     std::string output;
     int Count(int type) const {
         const auto it = types.find(type);
@@ -58,14 +62,15 @@ struct TIgesReading {
     }
 };
 
-inline TIgesReading ReadIges(const std::string& path) {
+inline TIgesReading ReadIges(const std::string& path, const std::string& surfaces = "") {
     TIgesReading r;
     const std::string reader = CORVALIND_IGES_READER;
     if (reader.empty()) {
         ADD_FAILURE() << "the IGES reader is missing: install libocct-data-exchange-dev";
         return r;
     }
-    const TRun run = RunCommand(Quoted(reader) + " " + Quoted(path));
+    const TRun run = RunCommand(Quoted(reader) + " " + Quoted(path) +
+                                (surfaces.empty() ? "" : " " + Quoted(surfaces)));
     r.output = run.output.substr(0, 4000);
     const std::size_t at = run.output.find("status ");
     if (!run.ok || at == std::string::npos) {
@@ -88,6 +93,8 @@ inline TIgesReading ReadIges(const std::string& path) {
             words >> r.faces;
         } else if (word == "warnings") {
             words >> r.warnings;
+        } else if (word == "onto") {
+            words >> r.ontoVertices >> r.ontoDistance;
         } else if (word == "point") {
             int face = 0;
             std::array<double, 3> p{};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -134,6 +135,7 @@ TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
 // their start, measured in the test with the picture's own fonts), and every point of a line.
 struct TCopiedInk {
     std::vector<std::string> texts;
+    std::vector<platform::Point> textStarts; // their baselines' left ends
     std::vector<platform::Rect> textBoxes;
     std::vector<platform::Point> points;
 };
@@ -171,6 +173,7 @@ TCopiedInk InkOf(const platform::Picture& picture) {
             device.GetTextExtent(text, &w, &h);
             const int reach = std::max(w, h);
             ink.texts.push_back(text);
+            ink.textStarts.push_back(at);
             ink.textBoxes.push_back({at.x - reach, at.y - reach, at.x + reach, at.y + reach});
         }
         return true; // played, so that the fonts are the texts' own
@@ -240,6 +243,125 @@ TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
         platform::SetPageDescription(saved);
         std::filesystem::remove(sample);
     }
+}
+
+// Where a copied picture's texts start (their baselines' left ends) and where its lines reach.
+struct TCopiedPlaces {
+    std::vector<std::pair<std::string, platform::Point>> texts;
+    platform::Rect lines{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+};
+
+TCopiedPlaces PlacesOf(const platform::Picture& picture) {
+    TCopiedPlaces places;
+    const TCopiedInk ink = InkOf(picture);
+    for (const platform::Point& p : ink.points) {
+        places.lines = {std::min(places.lines.left, p.x), std::min(places.lines.top, p.y),
+                        std::max(places.lines.right, p.x), std::max(places.lines.bottom, p.y)};
+    }
+    for (std::size_t i = 0; i < ink.texts.size(); ++i) {
+        places.texts.emplace_back(ink.texts[i], ink.textStarts[i]);
+    }
+    return places;
+}
+
+// Each view of the sample printed and copied at 1:1000: every label that appears once on the
+// page lies in the copy where the print puts it, measured from the top left corner of the
+// drawing's lines (the page's ink outside the words), within a millimetre across and 1.5 mm
+// up (the baseline taken from the word's box); the perspective's copy moves its labels off
+// their points along the hull's axes rather than in the view's plane, within 7 mm.
+TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
+    constexpr double kMmPerPoint = 25.4 / 72.0;
+    constexpr int kDpi = 150;
+    constexpr double kMmPerPixel = 25.4 / kDpi;
+    platform::DeleteSettingsKey("");
+    const platform::PageDescription saved = platform::CurrentPageDescription();
+    const std::string sample = testing::TempDir() + "copy_places_wigley.tld";
+    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
+                               std::filesystem::copy_options::overwrite_existing);
+    RunProgramSession({sample}, [&] {
+        ASSERT_NE(FindHullView(), nullptr);
+        UseA4HalfInchMargins();
+        for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
+                               kCommandMenuPerspective}) {
+            SCOPED_TRACE(view);
+            const double across = view == kCommandMenuPerspective ? 7.0 : 1.0;
+            const double up = view == kCommandMenuPerspective ? 7.0 : 1.5;
+            const std::string path = testing::TempDir() + "copy_places.pdf";
+            std::filesystem::remove(path);
+            ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));
+            std::vector<testsupport::PdfWord> words;
+            for (const testsupport::PdfWord& w : testsupport::PdfWords(path)) {
+                const double top = w.yMin * kMmPerPoint;
+                if (w.page == 1 && top > 40.0 && top < 270.0) { // below the header, above the footer
+                    words.push_back(w);
+                }
+            }
+            platform::PixelImage page;
+            ASSERT_TRUE(testsupport::RenderPdfPage(path, 1, kDpi, &page));
+            std::filesystem::remove(path);
+            // the drawing's lines: ink between the titles and outside every word's box
+            double left = 1e9;
+            double top = 1e9;
+            for (int y = static_cast<int>(40.0 / kMmPerPixel); y < 270.0 / kMmPerPixel; ++y) {
+                for (int x = 0; x < page.width && y < page.height; ++x) {
+                    if ((page.At(x, y) & 0xffffff) == 0xffffff) {
+                        continue;
+                    }
+                    const double xp = (x + 0.5) * kMmPerPixel / kMmPerPoint;
+                    const double yp = (y + 0.5) * kMmPerPixel / kMmPerPoint;
+                    const bool inWord = std::any_of(words.begin(), words.end(), [&](const auto& w) {
+                        return xp > w.xMin - 2.0 && xp < w.xMax + 2.0 && yp > w.yMin - 2.0 &&
+                               yp < w.yMax + 2.0;
+                    });
+                    if (!inWord) {
+                        left = std::min(left, x * kMmPerPixel);
+                        top = std::min(top, y * kMmPerPixel);
+                    }
+                }
+            }
+            ASSERT_LT(left, 1e8);
+
+            QueueScaleAnswer("1000");
+            Command(kCommandCopy);
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            platform::Picture picture;
+            ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+            const TCopiedPlaces copied = PlacesOf(picture);
+            ASSERT_LT(copied.lines.left, copied.lines.right);
+            int compared = 0;
+            for (const testsupport::PdfWord& w : words) {
+                const auto once = [&](const auto& list, auto text) {
+                    return std::count_if(list.begin(), list.end(), [&](const auto& e) {
+                               return text(e) == w.text;
+                           }) == 1;
+                };
+                if (!once(words, [](const auto& e) { return e.text; })) {
+                    continue;
+                }
+                const auto firstWord = [](const auto& e) {
+                    return e.first.substr(0, e.first.find(' '));
+                };
+                if (!once(copied.texts, firstWord)) {
+                    continue;
+                }
+                const auto at = std::find_if(copied.texts.begin(), copied.texts.end(),
+                                             [&](const auto& e) { return firstWord(e) == w.text; });
+                SCOPED_TRACE(w.text);
+                ++compared;
+                const double printedX = w.xMin * kMmPerPoint - left;
+                const double copiedX = (at->second.x - copied.lines.left) * kMmPerPoint;
+                EXPECT_NEAR(copiedX, printedX, across);
+                // the baseline above the word box's bottom by the descent, about 0.2 em
+                const double printedBase =
+                    (w.yMax - 0.2 * (w.yMax - w.yMin)) * kMmPerPoint - top;
+                const double copiedBase = (at->second.y - copied.lines.top) * kMmPerPoint;
+                EXPECT_NEAR(copiedBase, printedBase, up);
+            }
+            EXPECT_GE(compared, 2);
+        }
+    });
+    platform::SetPageDescription(saved);
+    std::filesystem::remove(sample);
 }
 
 TEST(HullViewCopy, WithoutADesignCopyOpensNoDialog) {

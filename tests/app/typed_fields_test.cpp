@@ -21,7 +21,9 @@
 #include "foundation/display_units.h"
 #include "framework/main_frame.h"
 #include "platform/answers.h"
+#include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/grid.h"
 #include "platform/keys.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
@@ -343,6 +345,10 @@ TEST(TypedFields, CustomizeScalesRefusesABadScaleInOneMessage) {
 // Where the user writes a decimal comma, every field reads the comma and the point alike, and
 // the range messages write their bounds with the comma.
 TEST(TypedFields, ACommaLocaleReadsTheCommaAndThePointInEveryField) {
+    // the toolkit's own view of the system locale taken before the German one is the user's,
+    // so that the tests after this one see the machine's
+    platform::EnsureApplication();
+    platform::SetGridLocale("");
     const GermanLocale german;
     ASSERT_TRUE(german.usable) << "localedef could not build de_DE.UTF-8";
     RunOnTheSample([] {

@@ -214,14 +214,15 @@ TEST_F(ExportFiles, DxfThreeDimensionalRecords) {
     ExportLineTo(1, 0, 1);
     ExportEndPolyline();
     ExportFace(Point3D{0, 0, 0}, Point3D{1, 0, 0}, Point3D{1, 1, 0}, Point3D{0, 1, 0});
+    // points handed over as (along, up, across), written as (along, across, up)
     const std::string expected =
-        "0\nLINE\n" + layer + R(10, 1) + R(20, 2) + R(30, 3) + R(11, 4) + R(21, 5) + R(31, 6) +
+        "0\nLINE\n" + layer + R(10, 1) + R(20, 3) + R(30, 2) + R(11, 4) + R(21, 6) + R(31, 5) +
         G(0, "POLYLINE") + layer + G(66, "     1") + R(10, 0) + R(20, 0) + R(30, 0) +
-        G(70, "     8") + "0\nVERTEX\n" + layer + R(10, 0) + R(20, 0) + R(30, 1) +
-        G(70, "    32") + "0\nVERTEX\n" + layer + R(10, 1) + R(20, 0) + R(30, 1) +
+        G(70, "     8") + "0\nVERTEX\n" + layer + R(10, 0) + R(20, 1) + R(30, 0) +
+        G(70, "    32") + "0\nVERTEX\n" + layer + R(10, 1) + R(20, 1) + R(30, 0) +
         G(70, "    32") + G(0, "SEQEND") + "0\n3DFACE\n" + layer + R(10, 0) + R(20, 0) +
-        R(30, 0) + R(11, 1) + R(21, 0) + R(31, 0) + R(12, 1) + R(22, 1) + R(32, 0) + R(13, 0) +
-        R(23, 1) + R(33, 0);
+        R(30, 0) + R(11, 1) + R(21, 0) + R(31, 0) + R(12, 1) + R(22, 0) + R(32, 1) + R(13, 0) +
+        R(23, 0) + R(33, 1);
     EXPECT_EQ(End(), kHeader + expected + kTrailer);
     EXPECT_NE(expected.find(" 11\n    1.000000\n"), std::string::npos);
 }
@@ -233,16 +234,16 @@ TEST_F(ExportFiles, DxfThreeDimensionalRecordsAtHalfScale) {
     ExportLineTo(4, 5, 6);
     ExportFace(Point3D{0, 0, 2}, Point3D{2, 0, 2}, Point3D{2, 2, 4}, Point3D{0, 2, 4});
     const std::string layer = G(8, "0");
-    EXPECT_EQ(End(), kHeader + "0\nLINE\n" + layer + R(10, 0.5) + R(20, 1) + R(30, 1.5) + R(11, 2) +
-                         R(21, 2.5) + R(31, 3) + "0\n3DFACE\n" + layer + R(10, 0) + R(20, 0) +
-                         R(30, 1) + R(11, 1) + R(21, 0) + R(31, 1) + R(12, 1) + R(22, 1) +
-                         R(32, 2) + R(13, 0) + R(23, 1) + R(33, 2) + kTrailer);
+    EXPECT_EQ(End(), kHeader + "0\nLINE\n" + layer + R(10, 0.5) + R(20, 1.5) + R(30, 1) + R(11, 2) +
+                         R(21, 3) + R(31, 2.5) + "0\n3DFACE\n" + layer + R(10, 0) + R(20, 1) +
+                         R(30, 0) + R(11, 1) + R(21, 1) + R(31, 0) + R(12, 1) + R(22, 2) +
+                         R(32, 1) + R(13, 0) + R(23, 2) + R(33, 1) + kTrailer);
 }
 
 TEST_F(ExportFiles, DxfMeshesAndTheirGuard) {
     const std::string layer = G(8, "0");
-    const auto vertex = [&](double x, double y, const char* flag) {
-        return "0\nVERTEX\n" + layer + R(10, x) + R(20, y) + R(30, 0) + G(70, flag);
+    const auto vertex = [&](double x, double up, const char* flag) { // across 0
+        return "0\nVERTEX\n" + layer + R(10, x) + R(20, 0) + R(30, up) + G(70, flag);
     };
     struct Case {
         const char* name;

@@ -317,8 +317,10 @@ TEST_F(ExportNurbs, TrimmedSurfacePointsAtItsSurfaceAndBoundaries) {
     EXPECT_NEAR(std::stod(curve[7 + 6 + 4 + 4]), 0.5, 1e-6);
     const std::vector<std::string> path = Split(entities[9].second.Data(), ',');
     EXPECT_EQ(path[0] + "," + path[1] + "," + path[2], "106,2,3");
+    // handed over as (along, up, across), written as the surface's (along, across, up)
     EXPECT_NEAR(std::stod(path[3]), 2.0, 1e-6);
-    EXPECT_NEAR(std::stod(path[5]), 10.0, 1e-6);
+    EXPECT_NEAR(std::stod(path[4]), 10.0, 1e-6);
+    EXPECT_NEAR(std::stod(path[5]), 6.0, 1e-6);
     EXPECT_EQ(IgesState().subordinateMode, 0);
     EXPECT_EQ(entities[5].second.d2.substr(56, 16), "TrimSurf       1");
 }
@@ -384,7 +386,7 @@ TEST_F(ExportNurbs, RibHeaderCameraAndRotations) {
 
 TEST_F(ExportNurbs, RibFilesReadBackByTheirGrammar) {
     ASSERT_TRUE(Begin(TExportFormat::renderMan));
-    ExportFace({-1234.567, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 10000});
+    ExportFace({-1234.567, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 10000, 1});
     WriteNet(2, 1, 3, 2);
     BeginNurbsSurface(1, 1, 2, 2, "a\"b\\c\n");
     for (int k = 0; k < 4; ++k) {
@@ -431,12 +433,13 @@ TEST_F(ExportNurbs, VrmlFacesAndMeshes) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[0], "#VRML V2.0 utf8");
     EXPECT_EQ(lines[5], "direction 0 0 -1}");
+    // (along, up, across) handed over, written in the surfaces' (along, across, up)
     EXPECT_NE(text.find("point [\n    0.000000     0.000000     0.000000,    2.000000     "
-                        "0.000000     0.000000,    2.000000     2.000000     0.000000,    "
-                        "0.000000     2.000000     1.000000\n]\n}\ncoordIndex [ 0, 1, 2, 3, -1]"),
+                        "0.000000     0.000000,    2.000000     0.000000     2.000000,    "
+                        "0.000000     1.000000     2.000000\n]\n}\ncoordIndex [ 0, 1, 2, 3, -1]"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("    4.000000     4.000000     0.500000,\n]\n}\ncoordIndex [ "
+    EXPECT_NE(text.find("    4.000000     0.500000     4.000000,\n]\n}\ncoordIndex [ "
                         "0,1,4,3,-1,\n1,2,5,4,-1,\n3,4,7,6,-1,\n4,5,8,7,-1,\n\n ]\n}\n}\n"),
               std::string::npos)
         << text;

@@ -153,10 +153,14 @@ TEST_F(ExportWriters, PictureRangeHoldsElevenAndAHalfMetresAtFullScale) {
 TEST_F(ExportWriters, ProjectionCodesMapTheDesignAxes) {
     struct Case {
         std::int16_t code;
-        Point3D expected; // of (1, 2, 3) with the 3D flag
+        Point3D expected; // of (along 1, up 2, across 3) with the 3D flag
+        Point3D flat;     // and without it
     };
-    const Case cases[] = {{1, {1, 2, 3}},  {2, {1, -3, 2}}, {3, {-3, 2, 1}}, {4, {3, 2, -1}},
-                          {5, {-1, 2, -3}}, {6, {1, 3, -2}}, {9, {1, 2, 3}}};
+    // a 3-D file of code 1 (or any code outside 2..6) in the surfaces' (along, across, up)
+    const Case cases[] = {{1, {1, 3, 2}, {1, 2, 0}},   {2, {1, -3, 2}, {1, -3, 0}},
+                          {3, {-3, 2, 1}, {-3, 2, 0}}, {4, {3, 2, -1}, {3, 2, 0}},
+                          {5, {-1, 2, -3}, {-1, 2, 0}}, {6, {1, 3, -2}, {1, 3, 0}},
+                          {9, {1, 3, 2}, {1, 2, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         for (int threeD : {1, 0}) {
@@ -165,9 +169,10 @@ TEST_F(ExportWriters, ProjectionCodesMapTheDesignAxes) {
             ExportState().previousPoint = Point3D{1.0, 2.0, 3.0};
             Point3D from, to;
             ProjectExportSegment(Point3D{1.0, 2.0, 3.0}, &from, &to);
-            const double z = threeD != 0 ? c.expected.z : 0.0;
-            EXPECT_EQ(to.x, c.expected.x);
-            EXPECT_EQ(to.y, c.expected.y);
+            const Point3D& e = threeD != 0 ? c.expected : c.flat;
+            const double z = e.z;
+            EXPECT_EQ(to.x, e.x);
+            EXPECT_EQ(to.y, e.y);
             EXPECT_EQ(to.z, z);
             EXPECT_EQ(from.x, to.x);
             EXPECT_EQ(from.z, z);

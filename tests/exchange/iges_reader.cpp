@@ -8,7 +8,15 @@
 //   type <entity type> <n>     (one line per type)
 //   faces <n>
 //   point <face> <x> <y> <z>   (25 lines per face)
+// With a second file (surfaces), also the distance of every vertex of the first file's
+// shapes to the nearest face of the second's:
+//   iges_reader <file> <surfaces>
+//   onto <vertices> <largest distance>
 #include <BRepBndLib.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Surface.hxx>
@@ -28,14 +36,15 @@
 #include <TopoDS_Shape.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: iges_reader <file>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: iges_reader <file> [<surfaces>]\n");
         return 2;
     }
     IGESControl_Reader reader;
@@ -93,6 +102,34 @@ int main(int argc, char** argv) {
         for (TopExp_Explorer e(reader.Shape(i), TopAbs_FACE); e.More(); e.Next()) {
             faces.push_back(TopoDS::Face(e.Current()));
         }
+    }
+    if (argc == 3) {
+        IGESControl_Reader surfaces;
+        if (surfaces.ReadFile(argv[2]) != IFSelect_RetDone) {
+            return 1;
+        }
+        surfaces.TransferRoots();
+        BRep_Builder builder;
+        TopoDS_Compound compound;
+        builder.MakeCompound(compound);
+        for (int i = 1; i <= surfaces.NbShapes(); ++i) {
+            for (TopExp_Explorer e(surfaces.Shape(i), TopAbs_FACE); e.More(); e.Next()) {
+                builder.Add(compound, e.Current());
+            }
+        }
+        int vertices = 0;
+        double largest = 0.0;
+        for (int i = 1; i <= shapes; ++i) {
+            for (TopExp_Explorer e(reader.Shape(i), TopAbs_VERTEX); e.More(); e.Next()) {
+                BRepExtrema_DistShapeShape distance(e.Current(), compound);
+                if (!distance.IsDone()) {
+                    return 1;
+                }
+                ++vertices;
+                largest = std::max(largest, distance.Value());
+            }
+        }
+        std::printf("onto %d %.9f\n", vertices, largest);
     }
     std::printf("faces %zu\n", faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) {

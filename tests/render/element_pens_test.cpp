@@ -167,8 +167,9 @@ TEST_F(ElementPens, LightColoursPrintDarkInTheirHueAndGreysBlack) {
     EXPECT_TRUE(Same(InkOnPaper(kBackground), kBackground));
 }
 
-// On paper the hull's lines take a pen 0.25 mm wide in the device's pixels (5.9 at 600 dots
-// per inch), the datums, grid and marks the thinnest pen; on screen the pen stays as set.
+// On paper the hull's outline takes a pen 0.25 mm wide in the device's pixels (5.9 at 600 dots
+// per inch), its sections, the datums, grid and marks the thinnest pen; on screen the pen
+// stays as set.
 TEST_F(ElementPens, PaperPensAreWidthsOnThePage) {
     platform::ImageDevice fine(20, 20, 600);
     TGraphicsPort paper;
@@ -180,8 +181,10 @@ TEST_F(ElementPens, PaperPensAreWidthsOnThePage) {
         bool printing;
         int width;
     } cases[] = {
-        {"sections on paper", 6, true, 6},
         {"edges on paper", 4, true, 6},
+        {"bonded edges on paper", 5, true, 6},
+        {"sections on paper", 6, true, 1},
+        {"waterlines on paper", 8, true, 1},
         {"grid on paper", 12, true, 1},
         {"datum waterline on paper", 13, true, 1},
         {"labels on paper", 14, true, 1},
