@@ -306,7 +306,7 @@ TEST_F(ContourPick, HighlightIsTwoPixelsInTheHighlightingColourAndUnhighlightRes
 
     // A bonded edge comes back in the bonded edges' colour.
     TSurface& f = *GetSurface(1);
-    Cached(CurveAtPosition(f.edges, 2), kLower, {}); // right edge
+    Cached(SurfaceCurveSlotAtPosition(f.edges, 2), kLower, {}); // right edge
     f.bonds[2].bondValue = 1;
     const std::int32_t right = EdgeSet().ItemOf(EdgeItemIndex(2), 1);
     EdgeSet().Highlight(right);
