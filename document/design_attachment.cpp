@@ -32,9 +32,12 @@ namespace {
 // The file's path as the next start reads it whatever its working folder: a path given
 // relative (on the command line) made absolute.
 std::string RememberedPath(const std::string& path) {
+    if (path.empty() || std::filesystem::path(path).is_absolute()) {
+        return path;
+    }
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error || path.empty() ? path : absolute.lexically_normal().string();
+    return error ? path : absolute.string();
 }
 
 constexpr int kDocumentTexts = 299;
