@@ -737,9 +737,11 @@ bool StillRisingAtTheUpperLimit(TResultsReader& r, const TSpectrumRow& s) {
     return peak > 0.0 && atTop > kRisingTail * peak;
 }
 
-// The share of the sea's m0 that no response takes in, 0..1.
+// The share of the sea's whole m0 that no response takes in, 0..1 (of the m0 integrated
+// over the run for a reader without the sea's own).
 double ShareWithoutResponse(TResultsReader& r) {
-    const double m0 = r.SummaryValue(TSummaryValue::m0Wave);
+    const double sea = r.SummaryValue(TSummaryValue::m0Sea);
+    const double m0 = sea > 0.0 ? sea : r.SummaryValue(TSummaryValue::m0Wave);
     const double without = r.SummaryValue(TSummaryValue::m0WithoutResponse);
     return m0 > 0.0 && without > 0.0 ? std::min(without / m0, 1.0) : 0.0;
 }
