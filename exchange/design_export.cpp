@@ -70,6 +70,10 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
         GetExportPictureExtents(kind, &extents);
         const std::int16_t projection =
             file != nullptr && ViewExport3D() != 0 ? 1 : ViewProjectionCode(kind);
+        if (file != nullptr && file->format == TExportFormat::renderMan &&
+            kind == view_kind::perspective) {
+            SetPerspectiveViewport(viewRect, kind); // the camera the RIB header takes
+        }
         if (BeginExport(extents, projection)) {
             IntRect rect = viewRect;
             if (kind == view_kind::perspective && DisplaySwitches().HiddenSurfaceElimination != 0) {

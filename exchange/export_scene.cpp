@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
+#include "drawing/view_transform.h"
 #include "exchange/export_output.h"
 #include "exchange/export_state.h"
 #include "foundation/date_text.h"
@@ -62,13 +64,30 @@ void WriteRibHeader(const DoubleRect& e) {
     Line("##CreationDate " + DateToText(now, 0));
     Lines({"##For    Trellin", "##Frames 1", "##Shaders", "##Textures", "##CapabilitiesNeeded", "",
            "version 3.03", "", "Color [0 0 1]",
-           "LightSource \"ambientlight\" 1 \"intensity\" [.8]",
-           "Projection \"perspective\" \"fov\" [20]"});
-    const double tx = -(e.left + e.right) / 2.0 * k;
-    const double ty = -(e.top + e.bottom) / 2.0 * k;
-    const double tz = 4.0 * k * std::max(std::fabs(e.top - e.bottom), std::fabs(e.right - e.left));
-    Line("Translate " + ExportRealToExpText(tx) + " " + ExportRealToExpText(ty) + " " +
-         ExportRealToExpText(tz));
+           "LightSource \"ambientlight\" 1 \"intensity\" [.8]"});
+    const TViewTransform* view = CurrentTransform();
+    const double width = view != nullptr ? view->deviceRight - view->deviceLeft : 0.0;
+    const double height = view != nullptr ? view->deviceBottom - view->deviceTop : 0.0;
+    if (view != nullptr && view->perspective > 0.0 && width > 0.0 && height > 0.0) {
+        // the perspective's own camera: its frame, its field across the frame's width, its
+        // eye distance; the surfaces arrive in its view axes, centred already
+        const double degrees = 2.0 * std::atan(1.0 / view->perspective) * 180.0 / std::numbers::pi;
+        Line("Format " + IntToText(static_cast<std::int32_t>(width)) + " " +
+             IntToText(static_cast<std::int32_t>(height)) + " 1");
+        const double aspect = height / width;
+        Line("ScreenWindow -1 1 " + ExportRealToExpText(-aspect) + " " +
+             ExportRealToExpText(aspect));
+        Line("Projection \"perspective\" \"fov\" [" + ExportRealToExpText(degrees) + "]");
+        Line("Translate 0 0 " + ExportRealToExpText(view->eye.z * k));
+    } else {
+        Line("Projection \"perspective\" \"fov\" [20]");
+        const double tx = -(e.left + e.right) / 2.0 * k;
+        const double ty = -(e.top + e.bottom) / 2.0 * k;
+        const double tz =
+            4.0 * k * std::max(std::fabs(e.top - e.bottom), std::fabs(e.right - e.left));
+        Line("Translate " + ExportRealToExpText(tx) + " " + ExportRealToExpText(ty) + " " +
+             ExportRealToExpText(tz));
+    }
     Lines({"WorldBegin", "", "AttributeBegin", ""});
 }
 

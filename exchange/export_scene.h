@@ -8,8 +8,11 @@
 #include "foundation/rectangles.h" // DoubleRect
 #include "foundation/vectors.h"    // Point3D
 
-// The RIB structure comments, the camera over the extents (design units) and the world begun;
-// the 3D flag set.
+// The RIB structure comments, the camera and the world begun; the 3D flag set. Under a
+// current perspective transform the camera is the perspective's: Format of its viewport,
+// ScreenWindow of that aspect, its field of view across the width, its eye distance ahead
+// (the surfaces arrive centred in its view axes); otherwise a camera over the extents
+// (design units).
 void WriteRibHeader(const DoubleRect& extents);
 void WriteRibTrailer();
 // One Polygon of the four export points: x, y and -z times scale and unit factor.

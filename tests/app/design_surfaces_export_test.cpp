@@ -220,82 +220,105 @@ TEST_F(DesignSurfacesExport, RibSurfacesOfTheSampleLieInTheFieldOfView) {
     EXPECT_EQ(patches.size(), 2u);
 }
 
-// The RIB camera sees the hull as the perspective view does: every control point, moved by the
-// file's Translate and seen through a pinhole, lands where the perspective projects it, up to
-// one positive scale and a shift (the two eyes stand at different distances).
+// The RIB camera sees the hull as the perspective view does: every control point, seen
+// through the file's own camera (its Translate, field of view, ScreenWindow and Format), lands
+// in the file's frame where the perspective projects it in its viewport: within 1 % of the
+// frame's width rms, on the plain hull and on the transom hull, whose surfaces are centred.
 TEST_F(DesignSurfacesExport, RibCameraFramesTheHullAsThePerspectiveShowsIt) {
-    const struct { int roll, pitch, yaw; } views[] = {{30, -10, 40}, {0, 0, 90}, {-20, 25, -120}};
-    for (const auto& a : views) {
-        SCOPED_TRACE(testing::Message() << a.roll << " " << a.pitch << " " << a.yaw);
-        ViewTables().roll = a.roll;
-        ViewTables().pitch = a.pitch;
-        ViewTables().yaw = a.yaw;
-        const std::string path = Path("camera.rib");
-        ExportState().format = TExportFormat::renderMan;
-        ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
-        std::string error;
-        std::vector<std::array<double, 2>> seen; // the pinhole's x right, y down
-        for (const auto& patch : RibCameraPatches(path, &error)) {
-            for (const auto& [x, y, z] : patch) {
-                ASSERT_GT(z, 0.0);
-                seen.push_back({x / z, -y / z});
+    const struct { int roll, pitch, yaw; } views[] = {{30, -10, 40}, {0, 0, 90}, {0, 20, 30},
+                                                     {-20, 25, -120}};
+    for (const char* sample : {"wigley.tld", "wigley_transom.tld"}) {
+        SCOPED_TRACE(sample);
+        ClearDesign();
+        TFile file(std::string(CORVALIND_SOURCE_DIR) + "/samples/" + sample);
+        ASSERT_EQ(OpenDesign(file, [] {}, true), 1);
+        DesignDrawingSettings().HalfDisplay = 0;
+        for (const auto& a : views) {
+            SCOPED_TRACE(testing::Message() << a.roll << " " << a.pitch << " " << a.yaw);
+            ViewTables().roll = a.roll;
+            ViewTables().pitch = a.pitch;
+            ViewTables().yaw = a.yaw;
+            const std::string path = Path("camera.rib");
+            ExportState().format = TExportFormat::renderMan;
+            ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
+            std::string error;
+            const std::vector<TRibRequest> requests =
+                RibRequests(RibTokens(ReadText(path), &error), &error);
+            ASSERT_EQ(error, "");
+            double frame[2] = {0.0, 0.0};
+            double window[4] = {0.0, 0.0, 0.0, 0.0};
+            double fov = 0.0;
+            for (const TRibRequest& r : requests) {
+                if (r.name == "Format" && r.arguments.size() >= 2) {
+                    frame[0] = r.arguments[0].value;
+                    frame[1] = r.arguments[1].value;
+                } else if (r.name == "ScreenWindow" && r.arguments.size() == 4) {
+                    for (int k = 0; k < 4; ++k) {
+                        window[k] = r.arguments[static_cast<std::size_t>(k)].value;
+                    }
+                } else if (r.name == "Projection" && !r.arrays.empty()) {
+                    fov = r.arrays[0][0];
+                }
             }
-        }
-        ASSERT_EQ(error, "");
-        // the perspective's own projection of the same nets, in the order they are written
-        const IntRect area = ViewTables().viewRect[1];
-        SetPerspectiveViewport(area, 1);
-        DrawPerspectiveScene(area, 1, a.roll, a.pitch, a.yaw);
-        std::vector<std::array<double, 2>> shown;
-        for (int i = 1; i <= SurfaceCount(); ++i) {
-            const TSurface& s = *GetSurface(i);
-            for (const double sign : {1.0, -1.0}) {
-                if (sign < 0.0 && s.symmetrical == 0) {
+            EXPECT_NEAR(fov, 15.0, 1e-6);
+            ASSERT_GT(frame[0], 0.0);
+            ASSERT_GT(frame[1], 0.0);
+            // the window keeps the frame's aspect
+            EXPECT_NEAR((window[3] - window[2]) / (window[1] - window[0]), frame[1] / frame[0],
+                        1e-6);
+            EXPECT_EQ(ReadText(path).find("Translate -"), std::string::npos);
+            const double focal = 1.0 / std::tan(fov / 2.0 * M_PI / 180.0);
+            std::vector<std::array<double, 2>> seen; // in the frame's pixels, y down
+            for (const auto& patch : RibCameraPatches(path, &error)) {
+                for (const auto& [x, y, z] : patch) {
+                    ASSERT_GT(z, 0.0);
+                    const double sx = focal * x / z;
+                    const double sy = focal * y / z;
+                    seen.push_back({(sx - window[0]) / (window[1] - window[0]) * frame[0],
+                                    (window[3] - sy) / (window[3] - window[2]) * frame[1]});
+                }
+            }
+            ASSERT_EQ(error, "");
+            // the perspective's own projection of the same nets, in the order they are written,
+            // in its viewport
+            const IntRect area = ViewTables().viewRect[1];
+            SetPerspectiveViewport(area, 1);
+            DrawPerspectiveScene(area, 1, a.roll, a.pitch, a.yaw);
+            const TViewTransform* t = CurrentTransform();
+            ASSERT_NE(t, nullptr);
+            EXPECT_NEAR(frame[0], t->deviceRight - t->deviceLeft, 1.0);
+            EXPECT_NEAR(frame[1], t->deviceBottom - t->deviceTop, 1.0);
+            std::vector<std::array<double, 2>> shown;
+            for (int i = 1; i <= SurfaceCount(); ++i) {
+                const TSurface& s = *GetSurface(i);
+                if (s.visible == 0) {
                     continue;
                 }
-                for (int j = 0; j <= s.maxCol; ++j) {
-                    for (int k = 0; k <= s.maxRow; ++k) {
-                        const TControlPoint& p = SurfaceNetPoint(s, k, j);
-                        double h = 0.0;
-                        double v = 0.0;
-                        ProjectPoint3DExact(sign * p.y, p.z, p.x, &h, &v);
-                        shown.push_back({h, v});
+                for (const double sign : {1.0, -1.0}) {
+                    if (sign < 0.0 && s.symmetrical == 0) {
+                        continue;
+                    }
+                    for (int j = 0; j <= s.maxCol; ++j) {
+                        for (int k = 0; k <= s.maxRow; ++k) {
+                            const TControlPoint& p = SurfaceNetPoint(s, k, j);
+                            double h = 0.0;
+                            double v = 0.0;
+                            ProjectPoint3DExact(sign * p.y, p.z, p.x, &h, &v);
+                            shown.push_back({h - t->deviceLeft, v - t->deviceTop});
+                        }
                     }
                 }
             }
-        }
-        ASSERT_EQ(seen.size(), shown.size());
-        ASSERT_GT(seen.size(), 3u);
-        const auto mean = [](const std::vector<std::array<double, 2>>& points) {
-            std::array<double, 2> m{0.0, 0.0};
-            for (const auto& q : points) {
-                m[0] += q[0] / static_cast<double>(points.size());
-                m[1] += q[1] / static_cast<double>(points.size());
+            ASSERT_EQ(seen.size(), shown.size());
+            ASSERT_GT(seen.size(), 3u);
+            double misfit = 0.0;
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                for (int c = 0; c < 2; ++c) {
+                    misfit += (seen[i][c] - shown[i][c]) * (seen[i][c] - shown[i][c]);
+                }
             }
-            return m;
-        };
-        const std::array<double, 2> ms = mean(seen);
-        const std::array<double, 2> mv = mean(shown);
-        double cross = 0.0;
-        double spread = 0.0;
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            for (int c = 0; c < 2; ++c) {
-                cross += (seen[i][c] - ms[c]) * (shown[i][c] - mv[c]);
-                spread += (shown[i][c] - mv[c]) * (shown[i][c] - mv[c]);
-            }
+            EXPECT_LT(std::sqrt(misfit / static_cast<double>(seen.size())) / frame[0], 0.01);
         }
-        const double scale = cross / spread;
-        ASSERT_GT(scale, 0.0); // neither mirrored nor upside down
-        double misfit = 0.0;
-        double extent = 0.0;
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            for (int c = 0; c < 2; ++c) {
-                const double d = seen[i][c] - ms[c] - scale * (shown[i][c] - mv[c]);
-                misfit += d * d;
-                extent += (seen[i][c] - ms[c]) * (seen[i][c] - ms[c]);
-            }
-        }
-        EXPECT_LT(std::sqrt(misfit / extent), 0.05);
     }
 }
 

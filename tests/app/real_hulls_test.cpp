@@ -23,6 +23,7 @@
 #include "engine/hull_record.h"
 #include "foundation/file.h"
 #include "framework/document_base.h"
+#include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
@@ -209,26 +210,51 @@ TEST(RealHullRaos, TheSplitHullMovesAsTheSingleSurfaceHull) {
     }
 }
 
-// A box barge without its sides: every section is the bottom alone, a line that encloses
-// nothing. Measure Hull names the first such section from the AP and stops.
-TEST(RealHullRefusals, AHullThatDoesNotCloseIsNamedAtItsSection) {
-    const std::string path = testing::TempDir() + "open_barge.tld";
-    ASSERT_EQ(BuildSampleDesign("box_barge.tld"), 1);
-    DeleteSurface(2); // the side
-    {
-        TFile file(path);
-        std::size_t end = 0;
-        ASSERT_EQ(WriteDesign(&end, SurfaceCount(), file), 1);
-    }
+// The box barge sample changed by edit and written to a file of the temporary folder: its path.
+std::string EditedBargeFile(const std::string& name, void (*edit)()) {
+    const std::string path = testing::TempDir() + name;
+    EXPECT_EQ(BuildSampleDesign("box_barge.tld"), 1);
+    edit();
+    TFile file(path);
+    std::size_t end = 0;
+    EXPECT_EQ(WriteDesign(&end, SurfaceCount(), file), 1);
     ResetDesignModules();
-    RunOnDesignFile(path, [] {
+    return path;
+}
+
+// Measure Hull in 11 sections refused with text: nothing measured, nothing handed on.
+void ExpectMeasureRefused(const std::string& path, const std::string& text) {
+    RunOnDesignFile(path, [&text] {
         ASSERT_NO_FATAL_FAILURE(MeasureHull(11, true));
-        EXPECT_EQ(platform::LastModalText(),
-                  "The hull section at x = -30.00 m does not close: its pieces enclose no area.");
+        EXPECT_EQ(platform::LastModalText(), text);
         EXPECT_EQ(Document().Flags().HullMeasured, 0);
         EXPECT_EQ(Document().Flags().GeometryDefined, 0);
     });
     std::filesystem::remove(path);
+}
+
+// A box barge without its sides: every section is the bottom alone, a line that encloses
+// nothing. Measure Hull names the first such section from the AP and stops.
+TEST(RealHullRefusals, AHullThatDoesNotCloseIsNamedAtItsSection) {
+    ExpectMeasureRefused(
+        EditedBargeFile("open_barge.tld", [] { DeleteSurface(2); }), // the side
+        "The hull section at x = -30.00 m does not close: its pieces enclose no area.");
+}
+
+// The barge's side ends at x = 3: the sections at x = -30 .. 0, 6 m apart, close; from 6 on
+// they are the bottom alone. Six good sections do not let the hull through: Measure Hull
+// names the first open one.
+TEST(RealHullRefusals, AHullOpenOverPartOfItsLengthIsRefusedAtItsFirstOpenSection) {
+    ExpectMeasureRefused(
+        EditedBargeFile("half_sided_barge.tld",
+                        [] {
+                            TSurface& side = *GetSurface(2);
+                            ASSERT_EQ(side.name, "Side");
+                            for (int j = 0; j <= 1; ++j) {
+                                SurfaceNetPoint(side, 1, j).x = 3.0; // the forward row
+                            }
+                        }),
+        "The hull section at x = 6.00 m does not close: its pieces enclose no area.");
 }
 
 // Opening a design hides the cb and cf of the hull before until the new one is calculated;

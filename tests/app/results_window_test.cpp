@@ -190,13 +190,14 @@ TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText
     std::vector<std::vector<std::string>> lines;
     ASSERT_TRUE(sheet_copy::SplitLines(copied, &lines)) << copied;
     ASSERT_EQ(lines.size(), std::size_t(waves + 1)) << copied;
-    for (std::size_t c = 0; c < 10; ++c) {
-        std::string title;
-        std::string units;
-        BuildResultHeaders(2, static_cast<std::int16_t>(c + 1), &title, &units);
-        ASSERT_EQ(lines[0].size(), 10u);
-        EXPECT_EQ(lines[0][c], units.empty() ? title : title + " [" + units + "]");
-    }
+    // The titles in the units of a fresh start (rad/s, m, rad, kN), roll and pitch per metre of
+    // wave amplitude.
+    const std::vector<std::string> titles{
+        "Encounter freq. [rad/s]", "Wave freq. [rad/s]", "Wavelength [m]",
+        "Heave RAO [m/m]",         "Heave Phase [rad]",  "Roll RAO [rad/m]",
+        "Roll Phase [rad]",        "Pitch RAO [rad/m]",  "Pitch Phase [rad]",
+        "Added resistance [kN/m^2]"};
+    EXPECT_EQ(lines[0], titles);
     for (std::size_t row = 1; row < lines.size(); ++row) {
         SCOPED_TRACE(row);
         ASSERT_EQ(lines[row].size(), 10u);

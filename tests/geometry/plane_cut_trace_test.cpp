@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -329,6 +330,75 @@ TEST_F(PlaneCutTrace, RefinementInsertsProjectedMidpointsWhereTheCutBends) {
     const int refined = curve.count;
     RefineTracedCurve(source, MakeCutTemplate(0, 30.0), 0, 0, 4, curve, 0, 0, 1, 0, 1e-9, 8);
     EXPECT_EQ(curve.count, refined);
+}
+
+// The Wigley hull with x = L (u^2 - 1/2): the projection onto midship converges to within its
+// tolerance, not to 0 itself. Traced and refined, every point lies on x = 0 exactly, at the
+// hull's half-breadth (B/2)(1 - (z/T)^2) there.
+TEST_F(PlaneCutTrace, PointsOfAnAxisCutLieExactlyOnItsPlane) {
+    const wigley::THull h;
+    const auto hull = [&h](double u, double v) {
+        const double x = h.length * (u * u - 0.5);
+        const double z = h.draft * v;
+        return Point3D{x, HalfBreadth(h, x, z), z};
+    };
+    TFunctionSource source(8, hull, hull);
+    StationPlane(0.0);
+    TTraceOptions options;
+    options.exact = 1;
+    TCurve curve;
+    ASSERT_EQ(TraceCutPieces(source, MakeCutTemplate(0, 0.0), 0, 0, curve, 0, options),
+              cut_status::complete);
+    const int traced = curve.count;
+    ASSERT_GT(traced, 8);
+    RefineTracedCurve(source, MakeCutTemplate(0, 0.0), 0, 0, 4, curve, 0, 0, 1, 0, 0.0002, 8);
+    ASSERT_GT(curve.count, traced);
+    for (int i = 1; i <= curve.count; ++i) {
+        const TCurvePoint& p = CurvePointAt(curve, i);
+        EXPECT_EQ(p.x, 0.0f) << i;
+        const double b = p.z / h.draft;
+        EXPECT_NEAR(p.y, h.beam / 2.0 * (1.0 - b * b), 2e-5) << i;
+    }
+}
+
+// A bottom plate that turns up into a transom at x = 0, the transom lying in the station
+// plane: the station is the plate's edge there, z = 4 from y = 0 to 5, one piece through the
+// mesh points 5/8 apart, whichever of u or v runs towards the part in the plane.
+TEST_F(PlaneCutTrace, ASurfaceLyingPartlyInThePlaneIsCutAlongItsEdgeThere) {
+    const auto bent = [](double along, double across) {
+        return along < 0.5 ? Point3D{20.0 * (along - 0.5), 5.0 * across, 4.0}
+                           : Point3D{0.0, 5.0 * across, 4.0 - 8.0 * (along - 0.5)};
+    };
+    struct Case {
+        const char* name;
+        std::function<Point3D(double, double)> surface;
+    };
+    const Case cases[] = {
+        {"u towards the transom", [&bent](double u, double v) { return bent(u, v); }},
+        {"v towards the transom", [&bent](double u, double v) { return bent(v, u); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFunctionSource source(8, c.surface, c.surface);
+        StationPlane(0.0);
+        TCurve curve;
+        ASSERT_EQ(TraceCutPieces(source, MakeCutTemplate(0, 0.0), 0, 0, curve, 0, TTraceOptions{}),
+                  cut_status::complete);
+        ASSERT_EQ(curve.count, 9);
+        std::vector<double> ys;
+        for (int i = 1; i <= curve.count; ++i) {
+            const TCurvePoint& p = CurvePointAt(curve, i);
+            EXPECT_EQ(p.x, 0.0f) << i;
+            EXPECT_EQ(p.z, 4.0f) << i;
+            if (i > 1) {
+                EXPECT_TRUE(HasCurvePointFlag(p, curve_flag::segment)) << i;
+            }
+            ys.push_back(p.y);
+        }
+        std::sort(ys.begin(), ys.end());
+        for (int k = 0; k <= 8; ++k) {
+            EXPECT_NEAR(ys[std::size_t(k)], 5.0 * k / 8.0, 1e-6) << k;
+        }
+    }
 }
 
 // A station of 9000 points that all bend by more than the tolerance: the refinement wants a

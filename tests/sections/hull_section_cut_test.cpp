@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "design/design_grid.h"
 #include "geometry/surface_list.h"
@@ -160,6 +163,67 @@ TEST_F(HullSectionCutTest, SectionsLieOnTheExactSurfaceAtEveryPrecision) {
         }
     }
     SetSurfacePrecision(saved);
+}
+
+// An order-2 surface along the whole length through the (y, z) points of its columns, at
+// x = -L/2 and L/2; symmetrical or not.
+int AddLengthwiseSurface(std::initializer_list<std::pair<double, double>> yz, bool symmetrical) {
+    using design_fixtures::kLength;
+    TControlRowArray net;
+    const int columns = static_cast<int>(yz.size());
+    SizeControlRowArray(net, 1, columns - 1);
+    for (int i = 0; i < 2; ++i) {
+        int j = 0;
+        for (const auto& [y, z] : yz) {
+            TControlPoint& p = NetPoint(net, i, j++);
+            InitControlPoint(p);
+            p.x = i == 0 ? -kLength / 2.0 : kLength / 2.0;
+            p.y = y;
+            p.z = z;
+        }
+    }
+    const int s = wigley::AddNetSurface(net, TNetShape{1, columns - 1, 2, 2, false}, 0);
+    GetSurface(s)->symmetrical = symmetrical ? 1 : 0;
+    return s;
+}
+
+struct TCutResult {
+    std::vector<TCurvePoint> points;
+    std::int32_t status = 0;
+    double area = 0.0;
+};
+
+TCutResult CutAtStation(double x) {
+    TCutResult r;
+    TCurve section;
+    CutHullSection(section, x, TSectionCutSettings{}, &r.status);
+    for (int i = 1; i <= section.count; ++i) {
+        r.points.push_back(CurvePointAt(section, i));
+    }
+    r.area = SignedSectionArea(section);
+    return r;
+}
+
+using HullSectionOfSeveralSurfaces = HullSectionCutTest;
+
+// A pontoon of rhombic section, diagonals 6 m across and 4 m deep, as a roof and a bottom
+// that span both sides: their pieces share both ends, (-3, 0) and (3, 0), and are different
+// curves. The section is the rhombus, area 6 x 4 / 2 = 12 m^2, through (0, -2) and (0, 2).
+TEST_F(HullSectionOfSeveralSurfaces, PiecesWithTheSameEndsButDifferentCoursesBothCount) {
+    design_fixtures::ResetDesignModel();
+    AddLengthwiseSurface({{-3.0, 0.0}, {0.0, -2.0}, {3.0, 0.0}}, false); // the roof
+    AddLengthwiseSurface({{-3.0, 0.0}, {0.0, 2.0}, {3.0, 0.0}}, false);  // the bottom
+    design_fixtures::FinishDesign(2.0);
+    const TCutResult cut = CutAtStation(10.0);
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NEAR(std::fabs(cut.area), 12.0, 1e-4);
+    double top = 0.0, bottom = 0.0;
+    for (const TCurvePoint& p : cut.points) {
+        top = std::min(top, double(p.z));
+        bottom = std::max(bottom, double(p.z));
+    }
+    EXPECT_NEAR(top, -2.0, 1e-5);
+    EXPECT_NEAR(bottom, 2.0, 1e-5);
 }
 
 } // namespace
