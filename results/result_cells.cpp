@@ -702,7 +702,7 @@ constexpr int kFirstRelativeRow = 34; // remote location from G, x, y and z
 constexpr int kNoteItem = 37;         // list 306: the text of a note
 constexpr int kLeftOutItem = 38;      // list 306: the share of m0 without a response
 constexpr double kRisingTail = 0.05;  // density at the upper limit against the peak
-constexpr double kShownLeftOut = 5e-4; // a share left out below 0.05 % is not told
+constexpr double kShownLeftOut = 1e-3; // below 0.1 % (the tail past a default grid) untold
 
 // A spectrum whose density over the wave frequency, at the highest wave frequency of the
 // table (the upper limit of the integrated wave spectrum), is more than 5 % of its peak: its
