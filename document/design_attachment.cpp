@@ -1,6 +1,8 @@
 // The document's side of attaching and detaching a design, the remote-location marker and
 // closing the analysis data.
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "design/design_file.h"
 #include "design/design_grid.h"
@@ -26,6 +28,17 @@
 #include "trimming/trim_operations.h"
 
 namespace {
+
+// The file's path as the next start reads it whatever its working folder: a path given
+// relative (on the command line) made absolute.
+std::string RememberedPath(const std::string& path) {
+    if (path.empty() || std::filesystem::path(path).is_absolute()) {
+        return path;
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
 
 constexpr int kDocumentTexts = 299;
 constexpr int kOpenDataTitleItem = 23;
@@ -179,7 +192,7 @@ bool TOndrelDocument::CloseOndrelData() {
 
 void TOndrelDocument::DesignOpened() {
     PrepareAnalysisForDesign();
-    LastFilePath() = DesignFileObject().GetFullPath();
+    LastFilePath() = RememberedPath(DesignFileObject().GetFullPath());
 }
 
 bool TOndrelDocument::DoOpenFile(TFile* fileObject) {
@@ -198,7 +211,7 @@ bool TOndrelDocument::DoOpenFile(TFile* fileObject) {
             return false;
         }
         UpdateRemoteMarkers();
-        LastFilePath() = dataFile.GetFullPath();
+        LastFilePath() = RememberedPath(dataFile.GetFullPath());
         return true;
     }
     if (type == FourCharCode("VED3") || type == FourCharCode("ZUR2")) {
@@ -282,7 +295,7 @@ bool TOndrelDocument::DoCommand(int id) {
     case kCommandFileSaveAs:
         if (DoSave(id == kCommandFileSaveAs)) {
             SetTitle(dataFile.GetFullPath());
-            LastFilePath() = dataFile.GetFullPath();
+            LastFilePath() = RememberedPath(dataFile.GetFullPath());
         }
         return true;
     default:

@@ -8,23 +8,6 @@
 
 namespace {
 
-// Sizes one curve array; false when memory ran out.
-bool SizeCurves(CurveArray& curves, int n) {
-    return curves.SetCount(n) != 0;
-}
-
-void ClearCurves(CurveArray& curves, int first, int last) {
-    for (int k = first; k <= last; ++k) {
-        ClearCurve(curves.At(k));
-    }
-}
-
-void ClearCurvesFrom0(TCurveArray& curves, int last) {
-    for (int k = 0; k <= last; ++k) {
-        ClearCurve(CurveAtPosition(curves, k));
-    }
-}
-
 // The largest (rows, columns) that every row 0..rows-1 of both tables holds.
 void HeldNetSize(const TSurface& s, int* rows, int* columns) {
     const int r = std::min(s.net.Count(), s.screenPositions.Count());
@@ -63,26 +46,34 @@ void CopyStringerValues(TValue8Array& target, const TValue8Array& source, int m)
     target.Assign(copy);
 }
 
+// Releases every curve family's storage.
+void EmptyCurveFamilies(TSurface& surface) {
+    for (CurveArray* curves :
+         {&surface.sections, &surface.buttocks, &surface.waterlines, &surface.diagonals,
+          &surface.diagonalsUnfolded, &surface.intersections, &surface.inclinedSections,
+          &surface.uLines, &surface.vLines, &surface.stringers, &surface.edges,
+          &surface.featureLines}) {
+        curves->SetSize(0, -1);
+    }
+}
+
 int StoredLastIndex(const TRowPairRecord& d) {
     return std::clamp(d.lastIndex, 0, kMaxStringerIndex);
 }
 
 } // namespace
 
+TCurve& SurfaceCurveSlot(CurveArray& curves, int k) {
+    if (k > curves.Count()) {
+        curves.SetCount(k);
+    }
+    return curves.At(k);
+}
+
 int AllocSurfaceContents(TSurface& surface) {
     surface.changeFlag = 1;
-    bool ok = SizeCurves(surface.sections, kSectionCurves);
-    ok = SizeCurves(surface.buttocks, kButtockCurves) && ok;
-    ok = SizeCurves(surface.waterlines, kWaterlineCurves) && ok;
-    ok = SizeCurves(surface.diagonals, kDiagonalCurves) && ok;
-    ok = SizeCurves(surface.diagonalsUnfolded, kDiagonalCurves) && ok;
-    ok = SizeCurves(surface.inclinedSections, kInclinedCurves) && ok;
-    ok = SizeCurves(surface.uLines, kParamLineCurves) && ok;
-    ok = SizeCurves(surface.vLines, kParamLineCurves) && ok;
-    ok = SizeCurves(surface.stringers, kStringerCurves) && ok;
-    ok = SizeCurves(surface.edges, kEdgeCurves) && ok;
-    ok = SizeCurves(surface.featureLines, kFeatureLineCurves) && ok;
-    ok = surface.developableData.SetCount(0) != 0 && ok;
+    EmptyCurveFamilies(surface);
+    bool ok = surface.developableData.SetCount(0) != 0;
     if (ok) {
         try {
             surface.trim = std::make_unique<TSurfaceTrim>();
@@ -99,13 +90,7 @@ int AllocSurfaceContents(TSurface& surface) {
 
 int FreeSurfaceContents(TSurface& surface) {
     surface.changeFlag = 1;
-    for (CurveArray* curves :
-         {&surface.sections, &surface.buttocks, &surface.waterlines, &surface.diagonals,
-          &surface.diagonalsUnfolded, &surface.intersections, &surface.inclinedSections,
-          &surface.uLines, &surface.vLines, &surface.stringers, &surface.edges,
-          &surface.featureLines}) {
-        curves->SetSize(0, -1);
-    }
+    EmptyCurveFamilies(surface);
     surface.developableData.SetSize(0, -1);
     if (surface.trim) {
         DestroySurfaceTrim(*surface.trim);
@@ -124,20 +109,9 @@ int InitSurface(TSurface& surface) {
     for (int i = 0; ok && i <= n; ++i) {
         ok = MeshRow(surface, i).SetCount(n + 1) != 0;
     }
-    ClearCurves(surface.sections, 1, kSectionCurves);
-    ClearCurves(surface.buttocks, 1, kButtockCurves);
-    ClearCurvesFrom0(surface.waterlines, kWaterlineCurves - 1);
-    ClearCurves(surface.inclinedSections, 1, kInclinedCurves);
-    ClearCurvesFrom0(surface.uLines, kParamLineCurves - 1);
-    ClearCurvesFrom0(surface.vLines, kParamLineCurves - 1);
-    ClearCurves(surface.diagonals, 1, kDiagonalCurves);
-    ClearCurves(surface.diagonalsUnfolded, 1, kDiagonalCurves);
-    ClearCurvesFrom0(surface.edges, kEdgeCurves - 1);
-    ClearCurves(surface.stringers, 1, kStringerCurves);
     surface.stringerDefs.SetSize(0, -1);
     surface.stringerCount = 0;
     surface.featureLineCount = 0;
-    ClearCurves(surface.featureLines, 1, kFeatureLineCurves);
     ok = ok && SetControlNetSize(surface, 15, 15) != 0;
     if (!ok) {
         surface.mesh.SetSize(0, -1);

@@ -166,6 +166,16 @@ inline TCurve& CurveAtPosition(TCurveArray& curves, int k) {
 inline const TCurve& CurveAtPosition(const TCurveArray& curves, int k) {
     return curves.At(k + 1);
 }
+// The curve families of a surface start empty and hold a curve only once one was written: At
+// on a curve not yet made answers an empty scratch curve, whose writes are lost. A writer takes
+// curve k (from 1) here, which grows the family to hold it. Growing moves the family's curves,
+// so a reference into the same family taken before is not valid after. The scratch curve for
+// k < 1 or when memory ran out.
+TCurve& SurfaceCurveSlot(CurveArray& curves, int k);
+// SurfaceCurveSlot for position k (from 0) of a 0-based family.
+inline TCurve& SurfaceCurveSlotAtPosition(TCurveArray& curves, int k) {
+    return SurfaceCurveSlot(curves, k + 1);
+}
 // Mesh point [i][j] and row i, counted from 0; a scratch value outside what the mesh holds.
 inline CurvePointArray& MeshRow(TSurface& s, int i) {
     return s.mesh.At(i + 1);
@@ -193,7 +203,8 @@ inline LongPair& ScreenPosition(TSurface& s, int i, int j) {
 // of default points (n the list's mesh resolution), trimming record owned by that id with its
 // rebuild requested. 1; 0 when memory ran out, and then the record holds no contents.
 int InitSurface(TSurface& surface);
-// Sizes the fixed curve arrays, empties developableData and creates the trimming record;
+// Empties the curve families (their curves are made as they are written), empties
+// developableData and creates the trimming record;
 // changeFlag 1. 1; 0 when memory ran out (then FreeSurfaceContents has run).
 int AllocSurfaceContents(TSurface& surface);
 // Empties every curve array and developableData and releases the trimming record. 1.

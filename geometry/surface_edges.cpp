@@ -249,7 +249,7 @@ void UpdateSurfaceEdges(int surface) {
         return;
     }
     for (int e = 0; e <= 3; ++e) {
-        TCurve& curve = CurveAtPosition(s->edges, e);
+        TCurve& curve = SurfaceCurveSlotAtPosition(s->edges, e);
         ClearCurveKeepFlags(curve);
         TraceSurfaceEdge(surface, e, curve);
     }

@@ -358,12 +358,19 @@ bool ParseStore(const std::string& text, KeyMap& keys, int* badLine) {
 }
 
 // Moves a damaged file aside under the first free name <file>.damaged, .damaged.1, ...
+// A file reached through a link is copied aside instead: the link stays, and the run's end
+// writes sound settings through it into the same target, keeping the target's mode.
 std::string KeepDamaged(const std::string& path) {
+    std::error_code error;
+    const bool link = std::filesystem::is_symlink(path, error);
     for (int n = 0; n < 100; ++n) {
         const std::string aside = path + ".damaged" + (n == 0 ? "" : "." + std::to_string(n));
-        std::error_code error;
         if (!std::filesystem::exists(aside, error) && !error) {
-            std::filesystem::rename(path, aside, error);
+            if (link) {
+                std::filesystem::copy_file(path, aside, error);
+            } else {
+                std::filesystem::rename(path, aside, error);
+            }
             return error ? std::string() : aside;
         }
     }

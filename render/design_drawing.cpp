@@ -178,8 +178,9 @@ void DrawSurfaceSections(const IntRect& rect, int kind, int surface, int mode,
         if (Aborted()) {
             return;
         }
-        TCurve& curve = s.sections.At(i);
-        if (s.sectionsDirty != 0 && SectionShownFor(i, surface, kind) != 0) {
+        const bool cut = s.sectionsDirty != 0 && SectionShownFor(i, surface, kind) != 0;
+        TCurve& curve = cut ? SurfaceCurveSlot(s.sections, i) : s.sections.At(i);
+        if (cut) {
             status.Note(CutSurfaceAtSection(surface, StationPosition(i), curve));
         }
         if (curve.count == 0) {
@@ -202,7 +203,7 @@ void DrawSurfaceButtocks(const IntRect& rect, int kind, int surface, int mode,
         if (Aborted()) {
             return;
         }
-        TCurve& curve = s.buttocks.At(i);
+        TCurve& curve = s.buttocksDirty != 0 ? SurfaceCurveSlot(s.buttocks, i) : s.buttocks.At(i);
         if (s.buttocksDirty != 0) {
             status.Note(CutSurfaceAtButtock(surface, ButtockPosition(i), curve));
         }
@@ -226,8 +227,10 @@ void DrawSurfaceWaterlines(const IntRect& rect, int kind, int surface, int mode,
         SetLayer(GetWaterlineName(i));
         const int element = i == 0 ? element_kind::datumWaterline : element_kind::waterlines;
         SetElementPen(mode, element, 1, 0);
-        TCurve& curve = CurveAtPosition(s.waterlines, i);
-        if (s.waterlinesDirty != 0 && WaterlineShownFor(i, surface, kind) != 0) {
+        const bool cut = s.waterlinesDirty != 0 && WaterlineShownFor(i, surface, kind) != 0;
+        TCurve& curve =
+            cut ? SurfaceCurveSlotAtPosition(s.waterlines, i) : CurveAtPosition(s.waterlines, i);
+        if (cut) {
             const double z = i == 0 ? DWLHeight() : WaterlinePosition(i);
             status.Note(CutSurfaceAtWaterline(surface, z, curve));
         }
@@ -253,9 +256,11 @@ void DrawSurfaceDiagonals(const IntRect& rect, int kind, int surface, int mode,
             return;
         }
         SetLayer(GetDiagonalName(i));
-        TCurve& curve = s.diagonals.At(i);
-        TCurve& unfolded = s.diagonalsUnfolded.At(i);
-        if (s.diagonalsDirty != 0) {
+        const bool cut = s.diagonalsDirty != 0;
+        TCurve& curve = cut ? SurfaceCurveSlot(s.diagonals, i) : s.diagonals.At(i);
+        TCurve& unfolded =
+            cut ? SurfaceCurveSlot(s.diagonalsUnfolded, i) : s.diagonalsUnfolded.At(i);
+        if (cut) {
             status.Note(CutSurfaceAtDiagonal(surface, DiagonalPosition(i), DiagonalAngle(i), curve,
                                              unfolded));
         }

@@ -107,7 +107,8 @@ void DrawSurfacePlaneSections(const IntRect& rect, int kind, int surface, int mo
             return;
         }
         RenderServices().exchange->SetExportLayerName(GetPlaneName(k));
-        TCurve& curve = s.inclinedSections.At(k);
+        TCurve& curve = s.inclinedDirty != 0 ? SurfaceCurveSlot(s.inclinedSections, k)
+                                             : s.inclinedSections.At(k);
         if (s.inclinedDirty != 0) {
             TCurvePoint p1, p2, p3;
             GetPlanePoints(k, &p1, &p2, &p3);

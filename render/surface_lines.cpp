@@ -102,7 +102,8 @@ void DrawParameterLines(const IntRect& rect, int kind, int surface, int mode,
     TCurveArray& lines = alongV != 0 ? s.uLines : s.vLines;
     for (int g = family.first; g <= family.last; ++g) {
         SetElementPen(mode, element_kind::parametrics, 1, surface);
-        TCurve& line = CurveAtPosition(lines, g);
+        TCurve& line = s.paramLinesDirty != 0 ? SurfaceCurveSlotAtPosition(lines, g)
+                                              : CurveAtPosition(lines, g);
         if (s.paramLinesDirty != 0) {
             ClearCurve(line);
             TraceParameterLine(surface, g, alongV, line, 1);
@@ -136,7 +137,7 @@ void TraceFeatureLine(int surface, int k) {
     const double* v = s.featureLineRecords.At(k).values;
     const double ua = v[feature_line::uStart], ub = v[feature_line::uEnd];
     const double va = v[feature_line::vStart], vb = v[feature_line::vEnd];
-    TCurve& curve = s.featureLines.At(k);
+    TCurve& curve = SurfaceCurveSlot(s.featureLines, k);
     ClearCurveKeepFlags(curve);
     for (int t = 0; t <= n; ++t) {
         const double u = ua + (ub - ua) * t / n;
@@ -268,7 +269,8 @@ void DrawStringers(const IntRect& rect, int kind, int surface, int mode,
         if (ProgressAborted()) {
             return;
         }
-        TCurve& curve = s.stringers.At(i);
+        TCurve& curve =
+            s.stringersDirty != 0 ? SurfaceCurveSlot(s.stringers, i) : s.stringers.At(i);
         if (s.stringersDirty != 0) {
             ComputeStringerCurve(surface, i, curve);
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "geometry/curve_ops.h"
 #include "geometry/plane_cut.h" // cut_status
@@ -148,15 +147,13 @@ bool SameCurve(const TCurve& a, const TCurve& b, double tolerance) {
     return ends && LiesAlong(a, b, tolerance) && LiesAlong(b, a, tolerance);
 }
 
-// Keeps one of every set of pieces of different surfaces that are the same curve (a piece and
-// its own mirror, a line on the centre plane, stay two). origin[k - 1] is the surface of
-// piece k.
-void RemoveCoincidentPieces(double tolerance, const std::vector<int>& origin) {
-    const int count = std::min(SectionPieceCount(), static_cast<int>(origin.size()));
-    for (int k = count; k >= 2; --k) {
+// Keeps one of every set of pieces that are the same curve: the edge that two bonded surfaces
+// both give, or a line on the centre plane and its own mirror (kept twice, the joining would
+// fold the two into a loop and lose them).
+void RemoveCoincidentPieces(double tolerance) {
+    for (int k = SectionPieceCount(); k >= 2; --k) {
         for (int m = 1; m < k; ++m) {
-            if (origin[m - 1] != origin[k - 1] &&
-                SameCurve(SectionPiece(m), SectionPiece(k), tolerance)) {
+            if (SameCurve(SectionPiece(m), SectionPiece(k), tolerance)) {
                 DeleteSectionPiece(k);
                 break;
             }
@@ -235,7 +232,6 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
     const int surfaces = SurfaceCount();
     const int half = surfaces / 2;
     TCurve work;
-    std::vector<int> origin; // the surface of each piece
     for (int i = 1; i <= surfaces; ++i) {
         const TSurface* s = GetSurface(i);
         bool plated = false;
@@ -251,13 +247,10 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
             if (s->symmetrical == 0 && i > half) {
                 tag = i - half <= SectionPieceCount() ? SectionPiece(i - half).surfaceId : 0;
             }
-            if (NewSectionPiece(work, tag) != 0) { // at 100 pieces: none made, status 0
-                origin.push_back(i);
-            }
+            NewSectionPiece(work, tag); // at 100 pieces: none made, status 0
             if (s->symmetrical != 0) {
                 const int mirror = NewSectionPiece(work, work.surfaceId);
                 if (mirror != 0) {
-                    origin.push_back(i);
                     TCurve& m = SectionPiece(mirror);
                     for (int p = 1; p <= m.count; ++p) {
                         CurvePointAt(m, p).y = -CurvePointAt(m, p).y;
@@ -267,7 +260,7 @@ void CutHullSection(TCurve& section, double x, const TSectionCutSettings& settin
         }
     }
     ClearCurve(work);
-    RemoveCoincidentPieces(e.tolerance, origin);
+    RemoveCoincidentPieces(e.tolerance);
     RemoveShortCutPieces();
     for (int k = SectionPieceCount(); k >= 1; --k) {
         SplitPieceAtGaps(k);

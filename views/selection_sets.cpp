@@ -378,9 +378,10 @@ void ClearMarks(CurveArray& curves, int first, int last) {
     }
 }
 
+// Marks curve k (1 .. the family's size, checked by the callers), made if not yet traced.
 void Mark(CurveArray& curves, int k) {
-    if (k >= 1 && k <= curves.Count()) {
-        curves.At(k).flags |= kMarkBit;
+    if (k >= 1) {
+        SurfaceCurveSlot(curves, k).flags |= kMarkBit;
     }
 }
 

@@ -3,7 +3,10 @@
 // writer and opened as File > Open Design opens it (the attachment, views and windows
 // included). Budget: 400 surfaces (the most a design holds) open within 250 ms, and 400
 // within 2.2 times 200; in instructions (valgrind --tool=callgrind, RelWithDebInfo) the open of
-// 400 within 2.5 G, 1.3 times what the extents over the meshes alone cost.
+// 400 within 2.5 G, 1.3 times what the extents over the meshes alone cost. Memory: a surface
+// holds curve storage only for the curves it has, so the process that opens 400 surfaces peaks
+// within 80 MB resident (/usr/bin/time -f %M with --benchmark_filter='/400$'; about 47 MB
+// for '/1$').
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

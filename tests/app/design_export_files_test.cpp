@@ -200,6 +200,7 @@ struct TDxfReading {
     }
     std::vector<std::array<double, 3>> curvePoints; // of the lines and polylines
     std::vector<std::string> curveLayers;           // the layer of each
+    std::vector<std::array<double, 3>> textPoints;  // the TEXTs' insertion points
     std::string output;
 };
 
@@ -227,6 +228,8 @@ TDxfReading ReadDxf(const std::string& path) {
             if (type == "LINE" || type == "POLYLINE") {
                 r.curvePoints.push_back(p);
                 r.curveLayers.push_back(layer);
+            } else if (type == "TEXT") {
+                r.textPoints.push_back(p);
             }
         }
     }
@@ -546,6 +549,25 @@ TEST_F(DesignExportFiles, GridLabelsBecomeTextsAndNotes) {
         } else {
             const TDxfReading r = ReadDxf(path);
             ASSERT_TRUE(r.loaded) << r.output;
+            // the station labels centred under their station as on paper: each starts left of
+            // it by half its width, a longer name further
+            ASSERT_EQ(r.textPoints.size(), counter.textList.size());
+            std::map<std::size_t, double> shiftByLength;
+            for (std::size_t k = 0; k < r.textPoints.size(); ++k) {
+                const std::string& text = counter.textList[k];
+                if (text.rfind("st", 0) != 0) {
+                    continue;
+                }
+                const double station = (std::stoi(text.substr(2)) - 1) * 10.0;
+                const double shift = station - r.textPoints[k][0];
+                SCOPED_TRACE(text);
+                EXPECT_GT(shift, 0.0);
+                EXPECT_LT(shift, 0.01);
+                const auto [it, fresh] = shiftByLength.emplace(text.size(), shift);
+                EXPECT_NEAR(it->second, shift, 1e-5);
+            }
+            ASSERT_EQ(shiftByLength.size(), 2u);
+            EXPECT_GT(shiftByLength[4], shiftByLength[3]);
             EXPECT_EQ(r.auditErrors, 0) << r.output;
             EXPECT_EQ(r.Count("TEXT"), counter.texts);
             EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"), counter.dxfEntities);

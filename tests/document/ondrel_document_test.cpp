@@ -370,6 +370,19 @@ std::string WrittenDoubleWigley() {
     return path;
 }
 
+// A design opened by a path relative to the working folder (as on the command line) is
+// remembered by its whole path, so the next start, in another folder, finds it.
+TEST_F(DocumentFixture, ADesignOpenedByARelativePathIsRememberedWhole) {
+    const std::filesystem::path whole = WrittenWigley();
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(whole.parent_path());
+    TFile file(whole.filename().string());
+    const bool opened = document.DoOpenFile(&file);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(LastFilePath(), whole.lexically_normal().string());
+}
+
 TEST_F(DocumentFixture, PercentagesReadWithASecondDesignStayAndItsRadiiScale) {
     const std::string second = WrittenDoubleWigley();
     TFile first(WrittenWigley());

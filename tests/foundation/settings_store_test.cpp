@@ -285,6 +285,32 @@ TEST_F(SettingsStore, SecondDamagedFileDoesNotOverwriteTheFirst) {
     EXPECT_EQ(ReadAll(file.string() + ".damaged.1"), "second");
 }
 
+// A damaged file kept as a link to a file elsewhere (dotfiles in a repository): its bytes are
+// set aside beside the link, the link stays, and the run's end writes sound settings into the
+// same target with the target's mode.
+TEST_F(SettingsStore, ADamagedFileBehindALinkKeepsTheLinkAndItsTarget) {
+    fs::create_directories(file.parent_path());
+    const fs::path target = file.parent_path().parent_path() / "dotfiles" / "corvalind.conf";
+    fs::create_directories(target.parent_path());
+    const std::string damaged = "[Settings]\n\"Window State\"=dword:5\n";
+    std::ofstream(target, std::ios::binary) << damaged;
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(target, file);
+    platform::ReloadSettings();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(platform::ReadSetting("Settings", "Window State").has_value());
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(ReadAll(file.string() + ".damaged"), damaged);
+    ASSERT_TRUE(platform::WriteSetting("Settings", "Window State", Dword(3)));
+    ASSERT_EQ(FlushSettingsFile(), 0);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    platform::ReloadSettings();
+    EXPECT_EQ(platform::ReadSetting("Settings", "Window State")->dword, 3u);
+}
+
 } // namespace
 
 // A file whose every read fails with an I/O error (EIO): the link reads /proc/self/mem from

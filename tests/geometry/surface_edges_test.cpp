@@ -222,7 +222,7 @@ TEST_F(SurfaceEdges, StringerFollowsItsParameterLineAndCrossesAStation) {
     EXPECT_NEAR(first.x, 0.6, 1e-12); // du/ds of the straight stringer
     EXPECT_NEAR(second.x, 0.0, 1e-12);
 
-    TCurve& curve = GetSurface(s)->stringers.At(1);
+    TCurve& curve = SurfaceCurveSlot(GetSurface(s)->stringers, 1);
     ComputeStringerCurve(s, 1, curve);
     const int n = SurfaceMeshResolution();
     ASSERT_EQ(curve.count, n + 1);

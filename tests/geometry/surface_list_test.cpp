@@ -361,7 +361,7 @@ TEST_F(SurfaceList, RecordsThatCannotGrowLeaveTheListAsItWas) {
 
 TEST_F(SurfaceList, SurfaceWithoutContentsIsNotAdded) {
     AddSurfaces(2);
-    TDynArray<TCurve>::FailNextAllocation();
+    TSurfaceMesh::FailNextAllocation(); // the new surface's mesh cannot be sized
     EXPECT_EQ(AddSurface(), 0);
     EXPECT_EQ(SurfaceCount(), 2);
     EXPECT_EQ(TheSurfaceList().records.Count(), 2);
@@ -407,8 +407,8 @@ TEST_F(SurfaceList, PrecisionStepsDownWhenTheMeshCannotBeSized) {
 TEST_F(SurfaceList, InvalidatingOneFamilyEmptiesOnlyItsCurves) {
     AddSurfaces(1);
     TSurface& s = *GetSurface(1);
-    SetupCurve(s.buttocks.At(4), 3, 0, 0, 0);
-    SetupCurve(s.sections.At(2), 3, 0, 0, 0);
+    SetupCurve(SurfaceCurveSlot(s.buttocks, 4), 3, 0, 0, 0);
+    SetupCurve(SurfaceCurveSlot(s.sections, 2), 3, 0, 0, 0);
     ASSERT_EQ(s.intersections.SetCount(2), 1);
     s.intersectionCount = 2;
     s.buttocksDirty = 0;

@@ -68,19 +68,27 @@ TEST_F(SurfaceRecord, NewSurfaceDefaults) {
     EXPECT_EQ(s.uBasis, nullptr);
     EXPECT_EQ(s.vBasis, nullptr);
 
-    EXPECT_EQ(s.sections.Count(), 350);
-    EXPECT_EQ(s.buttocks.Count(), 100);
-    EXPECT_EQ(s.waterlines.Count(), 101);
-    EXPECT_EQ(s.diagonals.Count(), 50);
-    EXPECT_EQ(s.diagonalsUnfolded.Count(), 50);
-    EXPECT_EQ(s.inclinedSections.Count(), 10);
-    EXPECT_EQ(s.uLines.Count(), 65);
-    EXPECT_EQ(s.vLines.Count(), 65);
-    EXPECT_EQ(s.edges.Count(), 4);
-    EXPECT_EQ(s.featureLines.Count(), 32);
-    EXPECT_EQ(s.stringers.Count(), 256);
-    EXPECT_EQ(s.intersections.Count(), 0);
+    // No curve storage until a curve is written; every curve reads as empty.
+    for (const CurveArray* curves :
+         {&s.sections, &s.buttocks, &s.waterlines, &s.diagonals, &s.diagonalsUnfolded,
+          &s.intersections, &s.inclinedSections, &s.uLines, &s.vLines, &s.edges, &s.featureLines,
+          &s.stringers}) {
+        EXPECT_EQ(curves->Count(), 0);
+        EXPECT_EQ(curves->Capacity(), 0);
+    }
+    EXPECT_EQ(s.sections.At(350).count, 0);
     EXPECT_EQ(CurveAtPosition(s.waterlines, 100).kind, curve_kind::none);
+
+    // A writer makes the curve it reaches, and the curves before it, and keeps what it wrote.
+    TCurve& station = SurfaceCurveSlot(s.sections, 12);
+    SetupCurve(station, 3, 0, 0, 0);
+    EXPECT_EQ(s.sections.Count(), 12);
+    EXPECT_EQ(s.sections.At(12).count, 3);
+    EXPECT_EQ(s.sections.At(11).count, 0);
+    SetupCurve(SurfaceCurveSlotAtPosition(s.waterlines, 0), 2, 0, 0, 0);
+    EXPECT_EQ(CurveAtPosition(s.waterlines, 0).count, 2);
+    EXPECT_EQ(SurfaceCurveSlot(s.sections, 12).count, 3); // a made curve is not made again
+    EXPECT_EQ(s.sections.Count(), 12);
 
     // Mesh rows 0..32 (the start resolution) of 33 default points, nothing cached.
     const int n = SurfaceMeshResolution();
@@ -101,7 +109,7 @@ TEST_F(SurfaceRecord, NewSurfaceDefaults) {
 
 TEST_F(SurfaceRecord, ContentsThatCannotBeGivenLeaveNoneBehind) {
     TSurface s;
-    TDynArray<TCurve>::FailNextAllocation(); // the first curve array cannot be sized
+    TSurfaceMesh::FailNextAllocation(); // the mesh cannot be sized
     EXPECT_EQ(InitSurface(s), 0);
     EXPECT_EQ(s.trim, nullptr);
     for (const CurveArray* curves : {&s.sections, &s.buttocks, &s.waterlines, &s.stringers}) {

@@ -356,7 +356,7 @@ TEST_F(DesignDrawing, TrimmingOffLeavesTheRebuildMarks) {
 
 TEST_F(DesignDrawing, OnlyTheCurrentKindClearsTheContourMarks) {
     BuildSample();
-    TCurve& section = GetSurface(1)->sections.At(1);
+    TCurve& section = SurfaceCurveSlot(GetSurface(1)->sections, 1);
     section.viewStamp = 2;
     WindowList().SetCurrent(2);
     ASSERT_EQ(Draw(3), 1);
@@ -497,9 +497,9 @@ TEST_F(DesignDrawing, RenderedPictureSizeCountsStripsAndCoveredCells) {
     TSurface& s = *GetSurface(1);
     ASSERT_EQ(s.symmetrical, 1);
     for (int e = 0; e <= 3; ++e) {
-        CurveAtPosition(s.edges, e).withSecondary = 0;
+        SurfaceCurveSlotAtPosition(s.edges, e).withSecondary = 0;
     }
-    SetupCurve(s.sections.At(1), 5, 0, 1, 0);
+    SetupCurve(SurfaceCurveSlot(s.sections, 1), 5, 0, 1, 0);
     const int n = SurfaceMeshResolution();
     for (int r = 0; r <= n; ++r) {
         for (int k = 0; k <= n; ++k) {

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "design/design_grid.h"
 #include "design/zero_point.h"
+#include "geometry/surface_edges.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "render/surface_lines.h"
@@ -68,6 +70,53 @@ TEST_F(SurfaceLines, PlanOutlineIsTheDeckOnBothSidesAndTheKeelOnTheCentreLine) {
     EXPECT_NEAR(bounds.top, low.y, 1);
     EXPECT_NEAR(bounds.right - 1, high.x, 1);
     EXPECT_NEAR(bounds.bottom - 1, high.y, 1);
+}
+
+// The curve families hold no curve until one is traced; the drawing makes the curve it
+// traces (a station's section, the datum waterline, a stringer) and keeps it.
+TEST_F(SurfaceLines, TracedCurvesAreKeptInFamiliesThatStartEmpty) {
+    design_fixtures::BuildWigleyDesign();
+    AddStationIfRoom(-20.0);
+    AddStationIfRoom(0.0);
+    TRowPairRecord d; // the stringer (u, v) = (0.2, 0.5) .. (0.8, 0.5)
+    d.lastIndex = 1;
+    d.order = 2;
+    d.paramRow.SetCount(2);
+    d.secondRow.SetCount(2);
+    d.values.SetCount(2);
+    for (int j = 1; j <= 2; ++j) {
+        InitControlPoint(d.paramRow.At(j));
+        d.paramRow.At(j).x = j == 1 ? 0.2 : 0.8;
+        d.paramRow.At(j).y = 0.5;
+    }
+    InsertStringer(1, d, 0);
+    TSurface& s = *GetSurface(1);
+    ASSERT_EQ(s.stringerCount, 1);
+    for (const CurveArray* curves : {&s.sections, &s.waterlines, &s.stringers}) {
+        EXPECT_EQ(curves->Capacity(), 0);
+    }
+    s.sectionsDirty = s.waterlinesDirty = s.stringersDirty = 1;
+    DisplaySwitches().ShowSections = 1;
+    DisplaySwitches().ShowWaterlines = 1;
+    DisplaySwitches().ShowSurfaceCurves = 1;
+    for (int kind : {2, 3, 4}) {
+        ASSERT_EQ(Draw(kind), 1);
+    }
+    const double t = design_fixtures::kDraft;
+    for (int station : {1, 2}) {
+        SCOPED_TRACE(station);
+        const TCurve& section = s.sections.At(station);
+        ASSERT_GT(section.count, 2);
+        EXPECT_NEAR(CurvePointAt(section, 1).x, StationPosition(station), 1e-4);
+    }
+    const TCurve& datum = CurveAtPosition(s.waterlines, 0);
+    ASSERT_GT(datum.count, 2);
+    for (int i = 1; i <= datum.count; ++i) {
+        EXPECT_NEAR(CurvePointAt(datum, i).z, DWLHeight(), 1e-4 * t);
+    }
+    EXPECT_GT(s.stringers.At(1).count, 2);
+    // Only as many sections as there are stations.
+    EXPECT_LT(s.sections.Capacity(), 350);
 }
 
 TEST_F(SurfaceLines, EveryViewKindShowsTheEdgesAndNoneWithEdgesOff) {

@@ -226,4 +226,34 @@ TEST_F(HullSectionOfSeveralSurfaces, PiecesWithTheSameEndsButDifferentCoursesBot
     EXPECT_NEAR(bottom, 2.0, 1e-5);
 }
 
+// The box barge (B 20, T 5) with a fin on the centre plane 1 m deep under its bottom: the
+// fin's piece is its own mirror. The section runs down the fin to z = 6 and back up to the
+// bottom, unbroken, and encloses the box alone: 20 x 5 = 100 m^2.
+TEST_F(HullSectionOfSeveralSurfaces, AFinOnTheCentrePlaneIsPartOfTheSection) {
+    design_fixtures::BuildBoxBargeDesign();
+    AddLengthwiseSurface({{0.0, 5.0}, {0.0, 6.0}}, true); // the fin
+    const TCutResult cut = CutAtStation(10.0);
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NEAR(std::fabs(cut.area), 100.0, 1e-3);
+    int feet = 0;
+    for (std::size_t i = 0; i < cut.points.size(); ++i) {
+        const TCurvePoint& p = cut.points[i];
+        if (i > 0) {
+            EXPECT_TRUE(HasCurvePointFlag(p, section_flag::segment)) << i;
+        }
+        if (p.z > 5.5f) { // the foot, between two points at the bottom's centre
+            ++feet;
+            EXPECT_NEAR(p.y, 0.0, 1e-6);
+            EXPECT_NEAR(p.z, 6.0, 1e-5);
+            ASSERT_GT(i, 0u);
+            ASSERT_LT(i + 1, cut.points.size());
+            EXPECT_NEAR(cut.points[i - 1].y, 0.0, 1e-6);
+            EXPECT_NEAR(cut.points[i - 1].z, 5.0, 1e-5);
+            EXPECT_NEAR(cut.points[i + 1].y, 0.0, 1e-6);
+            EXPECT_NEAR(cut.points[i + 1].z, 5.0, 1e-5);
+        }
+    }
+    EXPECT_EQ(feet, 1);
+}
+
 } // namespace

@@ -126,7 +126,7 @@ protected:
         ResetDisplayFlags();
         SelectionDesign::TearDown();
     }
-    static TCurve& Section(int s, int k) { return GetSurface(s)->sections.At(k); }
+    static TCurve& Section(int s, int k) { return SurfaceCurveSlot(GetSurface(s)->sections, k); }
     static std::int32_t SectionItem(int s, int k) { return SectionSet().ItemOf(k, std::int16_t(s)); }
     platform::PixelImage Pixels() { return testsupport::PixelsOf(window.Surface().Device()); }
 
@@ -167,14 +167,14 @@ TEST_F(ContourPick, WhichSurfaceAndFamilyAClickTakes) {
     // Sections: the later surface; a waterline under the same point loses to the section.
     Cached(Section(1, 3), kAcross, {});
     Cached(Section(2, 3), kAcross, {});
-    Cached(CurveAtPosition(GetSurface(3)->waterlines, 1), kAcross, {});
+    Cached(SurfaceCurveSlotAtPosition(GetSurface(3)->waterlines, 1), kAcross, {});
     EXPECT_TRUE(SelectAt(60, 50, false));
     EXPECT_EQ(SectionSet().FirstSelected(), SectionItem(2, 3));
     EXPECT_EQ(SelectedElementCount(), 1);
     EXPECT_EQ(GetCurrentSurface(), 2) << "the picked surface is current";
     // Edges and intersections: the earlier surface.
     for (int s : {2, 3}) {
-        Cached(CurveAtPosition(GetSurface(s)->edges, 1), kLower, {}); // left edge
+        Cached(SurfaceCurveSlotAtPosition(GetSurface(s)->edges, 1), kLower, {}); // left edge
         GetSurface(s)->intersectionCount = 1;
         GetSurface(s)->intersections.SetSize(1);
         Cached(GetSurface(s)->intersections.At(1), {{20, 130}, {120, 130}}, {});
@@ -226,7 +226,7 @@ TEST_F(ContourPick, TheSplitBodyPlan) {
     ASSERT_EQ(BodyPlanSplitPosition(), 0.0);
     // A u line crossing the split from x -1 to 1: that segment is never hit, on either side.
     DisplaySwitches().ShowParametrics = 1;
-    TCurve& cut = CurveAtPosition(GetSurface(1)->uLines, 1);
+    TCurve& cut = SurfaceCurveSlotAtPosition(GetSurface(1)->uLines, 1);
     Cached(cut, {{20, 50}, {70, 50}, {120, 50}}, {{20, 100}, {70, 100}, {120, 100}},
            {-1.0f, 1.0f, 2.0f});
     EXPECT_FALSE(HitCurveAt(40, 50, 1, cut, true));
@@ -306,7 +306,7 @@ TEST_F(ContourPick, HighlightIsTwoPixelsInTheHighlightingColourAndUnhighlightRes
 
     // A bonded edge comes back in the bonded edges' colour.
     TSurface& f = *GetSurface(1);
-    Cached(CurveAtPosition(f.edges, 2), kLower, {}); // right edge
+    Cached(SurfaceCurveSlotAtPosition(f.edges, 2), kLower, {}); // right edge
     f.bonds[2].bondValue = 1;
     const std::int32_t right = EdgeSet().ItemOf(EdgeItemIndex(2), 1);
     EdgeSet().Highlight(right);

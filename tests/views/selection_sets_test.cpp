@@ -199,7 +199,7 @@ TEST_F(SelectionSets, ParametricRangesNeedTwoLines) {
 
 TEST_F(SelectionSets, MarksGoToEverySurfaceButEdgesToTheirOwn) {
     for (int s = 1; s <= 3; ++s) {
-        GetSurface(s)->sections.At(5).flags = 1; // stale mark
+        SurfaceCurveSlot(GetSurface(s)->sections, 5).flags = 1; // stale mark
     }
     SectionSet().Select(SectionSet().ItemOf(4, 1));
     EdgeSet().Select(EdgeSet().ItemOf(EdgeItemIndex(1), 2)); // the left edge
