@@ -362,6 +362,9 @@ TEST(ProgramResultsWindow, SheetCaptionsShowWholeInDejaVuSansAtTenPoints) {
     std::copy(name.begin(), name.end(), font.faceName.begin());
     font.weight = 400;
     if (platform::RealisedFamily(font) != name) {
+        if (std::getenv("CI") != nullptr) { // CI installs it: the font pinning is broken
+            FAIL() << "DejaVu Sans is not installed or not pinned";
+        }
         GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
     }
     font.height = -((10 * ScreenContext().PixelsPerInchY() + 36) / 72);

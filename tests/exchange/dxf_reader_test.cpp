@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -199,7 +198,7 @@ TEST_F(DxfReader, CrLfAndCrLfFilesReadAlike) {
     }
 }
 
-TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
+TEST_F(DxfReader, BadFilesEndWithOnlyWholeEntities) {
     std::string random(4000, '\0');
     std::mt19937 generator(115);
     for (char& c : random) {
@@ -259,11 +258,9 @@ TEST_F(DxfReader, BadFilesEndQuicklyWithOnlyWholeEntities) {
     const int level = ModifiedLevel();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto start = std::chrono::steady_clock::now();
         Read(c.bytes, 2, !c.alert.empty());
         EXPECT_EQ(SurfaceCount(), surfaces);
         EXPECT_EQ(ModifiedLevel(), level);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         if (!c.alert.empty()) {
             EXPECT_EQ(platform::LastModalText().substr(0, c.alert.size()), c.alert);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -200,6 +201,10 @@ bool DialogFaceIsPinned() {
 
 TEST(DialogLayout, LabelsFitAndControlsLieInsideInTheDialogsOwnFont) {
     if (!DialogFaceIsPinned()) {
+        // CI installs the face: there a missing one is a broken font pinning, not a machine's
+        if (std::getenv("CI") != nullptr) {
+            FAIL() << kFace << " is not installed or not pinned";
+        }
         GTEST_SKIP() << kFace << " is not installed";
     }
     ASSERT_GT(platform::LoadedResources().dialogs.size(), 50u);
@@ -209,6 +214,10 @@ TEST(DialogLayout, LabelsFitAndControlsLieInsideInTheDialogsOwnFont) {
 
 TEST(DialogLayout, LabelsFitAndControlsLieInsideAtTenPoints) {
     if (!DialogFaceIsPinned()) {
+        // CI installs the face: there a missing one is a broken font pinning, not a machine's
+        if (std::getenv("CI") != nullptr) {
+            FAIL() << kFace << " is not installed or not pinned";
+        }
         GTEST_SKIP() << kFace << " is not installed";
     }
     const std::vector<std::string> problems = LayoutProblems(kDesktopPoints);
