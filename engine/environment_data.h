@@ -145,8 +145,9 @@ public:
     bool auxPointsSet = false;
     double spareValues[3] = {0.0, 0.0, 0.0};
     double integratedValues[kIntegratedValueCount] = {};
-    // The part of the wave spectrum's m0 (kM0Wave) over wave frequencies without a heave and
-    // pitch response, left out of every response, m^2.
+    // The part of the sea's whole m0 (over all frequencies) without a heave and pitch
+    // response, left out of every response: below the first wave, beyond the last and at
+    // waves without one, m^2.
     double m0WithoutResponse = 0.0;
     std::vector<double> curves[kSpectrumCurveCount];
 };

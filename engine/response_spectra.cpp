@@ -253,12 +253,15 @@ double InterpolateCurve(double x, const std::vector<double>& y, const std::vecto
 // frequency, between the waves on either side of it, so no response is taken from another
 // frequency or from the other side of the turning point. A point without a heave and pitch
 // response (beyond the waves, or next to a wave riding with the ship) adds nothing to the
-// responses; its share of the sea's m0 is kept in m0WithoutResponse.
+// responses. m0WithoutResponse is the part of the sea's whole m0 (SpectralMoment) that no
+// response takes in: the sea below the first wave and beyond the last, and each interval of
+// the run by the share of its ends without a response (as the trapezoids weigh them), from
+// the density's own integral over the interval rather than its trapezoid.
 void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColumns) {
     for (double& value : integratedValues) {
         value = 0.0;
     }
-    m0WithoutResponse = 0.0;
+    double m0Answered = 0.0; // the density's integral over the run, by the ends answered
     for (int c = 0; c < kCurveMsiBand; ++c) {
         curves[c].clear();
     }
@@ -282,7 +285,8 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
     double omega0 = omegaMin;
     double h = (omegaMax - omegaMin) / 150.0;
     TPoint prev; // frequency 0 with zero ordinates
-    double prevS0 = 0.0, prevSe = 0.0, prevUnanswered = 0.0;
+    double prevS0 = 0.0, prevSe = 0.0;
+    bool prevAnswered = false; // the step from frequency 0 to the first point is unanswered
     while (omega0 <= omegaMax + h) {
         const double slope = EncounterSlope(omega0, mu, u);
         const bool turning = slope == 0.0; // S_e infinite: integrated, not tabulated
@@ -299,7 +303,6 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
             rollRao.InterpolateAtWaveFrequency(omega0, &roll); // (0, 0) without roll
             addedResistanceRao.InterpolateAtWaveFrequency(omega0, &resistance);
         }
-        const double unanswered = answered ? 0.0 : s0;
         const Complex zAbs = AbsoluteVerticalMotion(heave, roll, pitch, dx, dy, dz, omega0);
         const Complex zRel = RelativeVerticalMotion(heave, roll, pitch, dx, dy, dz, omega0, mu);
 
@@ -328,8 +331,15 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
         for (int v = 0; v < kIntegratedValueCount; ++v) {
             integratedValues[v] += (point.integrand[v] + prev.integrand[v]) * width / 2.0;
         }
-        m0WithoutResponse += (unanswered + prevUnanswered) * width / 2.0;
-        prevUnanswered = unanswered;
+        if (prev.omega0 > 0.0 && (answered || prevAnswered)) {
+            if (prevAnswered && !answered && omega0 > omegaMax) {
+                m0Answered += spectrum.EnergyBetween(prev.omega0, omegaMax); // the last wave
+            } else {
+                const double ends = answered && prevAnswered ? 1.0 : 0.5;
+                m0Answered += ends * spectrum.EnergyBetween(prev.omega0, omega0);
+            }
+        }
+        prevAnswered = answered;
 
         if (turning || std::fabs(s0 - prevS0) > 0.15 || std::fabs(se - prevSe) > 0.15) {
             if (h > 0.005) {
@@ -374,6 +384,7 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
         omega0 = next;
     }
 
+    m0WithoutResponse = std::max(spectrum.SpectralMoment(0) - m0Answered, 0.0);
     spectraReport = spectraText;
     integratedReport = IntegratedValuesText(integratedValues);
     *report = raoText;

@@ -186,6 +186,13 @@ double TWaveSpectrum::SpectralMoment(int n) const {
            tail;
 }
 
+double TWaveSpectrum::EnergyBetween(double lo, double hi) const {
+    if (!(lo < hi)) {
+        return 0.0;
+    }
+    return SimpsonOf([this](double omega) { return SpectralDensity(omega); }, lo, hi, 16);
+}
+
 double TWaveSpectrum::GetMeanPeriod() const {
     const double m0 = SpectralMoment(0), m1 = SpectralMoment(1);
     return m0 > 0.0 && m1 > 0.0 ? kEngineTwoPi * m0 / m1 : 0.0;

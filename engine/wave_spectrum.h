@@ -76,6 +76,9 @@ public:
     // closed form; 0 for another n, a type outside 1..5 or a spectrum without a peak.
     double SpectralMoment(int n) const;
 
+    // The density's m0 over lo..hi (m^2), Simpson's rule in 16 steps; 0 unless lo < hi.
+    double EnergyBetween(double lo, double hi) const;
+
     // Trapezoid moments of the density over 0..10 rad/s: significant height h = 4 sqrt(m0) (m), the
     // modal period estimated as 1.296 T1 (s), the mean period T1 (s), the zero-crossing
     // period Tz (s) and the bandwidth epsilon. All five are 0 when the spectrum holds no

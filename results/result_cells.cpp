@@ -706,7 +706,7 @@ constexpr int kNoteItem = 37;         // list 306: the text of a note
 constexpr int kLeftOutItem = 38;      // list 306: the share of m0 without a response
 constexpr int kRollLeftOutItem = 39;  // list 306: roll not computed
 constexpr double kRisingTail = 0.05;  // density at the upper limit against the peak
-constexpr double kShownLeftOut = 5e-4; // a share left out below 0.05 % is not told
+constexpr double kShownLeftOut = 1e-3; // below 0.1 % (the tail past a default grid) untold
 
 // A spectrum whose density over the wave frequency, at the highest wave frequency of the
 // table (the upper limit of the integrated wave spectrum), is more than 5 % of its peak: its
@@ -741,9 +741,11 @@ bool StillRisingAtTheUpperLimit(TResultsReader& r, const TSpectrumRow& s) {
     return peak > 0.0 && atTop > kRisingTail * peak;
 }
 
-// The share of the sea's m0 that no response takes in, 0..1.
+// The share of the sea's whole m0 that no response takes in, 0..1 (of the m0 integrated
+// over the run for a reader without the sea's own).
 double ShareWithoutResponse(TResultsReader& r) {
-    const double m0 = r.SummaryValue(TSummaryValue::m0Wave);
+    const double sea = r.SummaryValue(TSummaryValue::m0Sea);
+    const double m0 = sea > 0.0 ? sea : r.SummaryValue(TSummaryValue::m0Wave);
     const double without = r.SummaryValue(TSummaryValue::m0WithoutResponse);
     return m0 > 0.0 && without > 0.0 ? std::min(without / m0, 1.0) : 0.0;
 }

@@ -245,6 +245,8 @@ double TEngineResultsReader::SummaryValue(TSummaryValue value) {
         return e.speed;
     case TSummaryValue::m0WithoutResponse:
         return e.m0WithoutResponse;
+    case TSummaryValue::m0Sea:
+        return e.spectrum.SpectralMoment(0);
     default:
         break;
     }

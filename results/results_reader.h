@@ -60,7 +60,8 @@ enum class TSummaryValue {
     m0RelVerticalVelocity,
     m0AbsVerticalAcceleration,
     m0RelVerticalAcceleration,
-    m0WithoutResponse, // the part of m0Wave without a heave and pitch response, m^2
+    m0WithoutResponse, // the part of m0Sea without a heave and pitch response, m^2
+    m0Sea,             // the sea's m0 over all frequencies, m^2
 };
 
 // Method names of the Summary sheet.

@@ -540,11 +540,55 @@ TEST_F(FollowingSeaTest, SummaryDoesNotDependOnTheFrequencyGrid) {
     }
     // Heading 0: no roll.
     EXPECT_EQ(toSix.values[kM0Roll], 0.0);
-    // Every wave answers (none rides with the ship): only the step past the last wave, if
-    // any, is left out, a fraction of a per cent.
-    for (const TSeakeepingRun* run : {&byDefault, &toTwo, &toSix}) {
-        EXPECT_LT(run->withoutResponse, 0.005 * run->values[kM0Wave]);
+}
+
+// The sea's JONSWAP density (Hs 4 m, Tp 10 s, gamma 3.3) in its textbook form, m^2 s.
+double Jonswap(double omega) {
+    const double hs = 4.0, wp = 2.0 * kEnginePi / 10.0;
+    const double sigma = omega <= wp ? 0.07 : 0.09;
+    const double r = (omega - wp) / (sigma * wp);
+    return 0.658 * 0.3125 * hs * hs * std::pow(wp, 4.0) / std::pow(omega, 5.0) *
+           std::exp(-1.25 * std::pow(wp / omega, 4.0)) * std::pow(3.3, std::exp(-0.5 * r * r));
+}
+
+// Its integral over lo..hi, Simpson's rule in steps of 1e-4 rad/s.
+double JonswapBetween(double lo, double hi) {
+    const int n = 2 * static_cast<int>(std::ceil((hi - lo) / 2e-4));
+    const double h = (hi - lo) / n;
+    double sum = Jonswap(lo) + Jonswap(hi);
+    for (int i = 1; i < n; ++i) {
+        sum += (i % 2 == 1 ? 4.0 : 2.0) * Jonswap(lo + i * h);
     }
+    return sum * h / 3.0;
+}
+
+// Every wave answers (none rides with the ship at Fn 0.3, g/U = 1.04 rad/s falls between
+// waves): what no response takes in is the sea below the first wave (0.02 rad/s) and beyond
+// the last, as a share of the sea's whole m0, whatever the heading.
+TEST_F(FollowingSeaTest, ShareWithoutResponseIsTheSeaOutsideTheWaves) {
+    // The omega^-5 tail beyond 60 rad/s in closed form.
+    const double tail = Jonswap(60.0) * 60.0 / 4.0;
+    const double whole = JonswapBetween(0.01, 60.0) + tail;
+    struct Case {
+        const char* name;
+        double heading;
+        double limit;
+    };
+    const Case cases[] = {{"following seas to 2 rad/s", 0.0, 2.0},
+                          {"head seas to 2 rad/s", kEnginePi, 2.0},
+                          {"following seas to 6 rad/s", 0.0, 6.0},
+                          {"head seas to 6 rad/s", kEnginePi, 6.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TSeakeepingRun run = Run(c.heading, 100, c.limit);
+        const double expected =
+            (JonswapBetween(0.01, 0.02) + JonswapBetween(c.limit, 60.0) + tail) / whole;
+        const double sea = document.Environment().spectrum.SpectralMoment(0);
+        const double share = run.withoutResponse / sea;
+        EXPECT_NEAR(share, expected, 0.02 * expected);
+    }
+    // The sea beyond 2 rad/s is 0.79 % of the whole.
+    EXPECT_NEAR((JonswapBetween(2.0, 60.0) + tail) / whole, 0.0079, 0.00005);
 }
 
 } // namespace

@@ -672,6 +672,10 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
     EXPECT_EQ(Text(2, 37), "12.3 % of its m0 left out of every response: no wave response at "
                            "those frequencies (beyond the waves calculated, or riding with the "
                            "ship)");
+    // The share is of the sea's whole m0 where the reader has it, not of the run's.
+    reader.summary[TSummaryValue::m0Sea] = 2.0;
+    EXPECT_EQ(Text(2, 37).substr(0, 8), "6.2 % of");
+    reader.summary.erase(TSummaryValue::m0Sea);
 
     // A spectrum still high at the top wave frequency gets its note after the share.
     reader.shapes[TResultSpectrum::pitch] = [](double w) { return w; };
