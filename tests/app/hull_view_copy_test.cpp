@@ -25,6 +25,7 @@
 #include "platform/window_probe.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pdf_pages.h"
@@ -82,9 +83,7 @@ TPngHeader PngHeaderOf(const std::vector<std::uint8_t>& png) {
 
 TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
     platform::DeleteSettingsKey("");
-    const std::string sample = testing::TempDir() + "hull_view_copy_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "hull_view_copy_wigley.tld");
     RunProgramSession({sample}, [] {
         ASSERT_NE(FindHullView(), nullptr);
         Command(kCommandMenuProfile);
@@ -181,6 +180,22 @@ TCopiedInk InkOf(const platform::Picture& picture) {
     return ink;
 }
 
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+// A word of a printed page below its header and above its footer.
+bool InTheDrawing(const testsupport::PdfWord& w) {
+    const double top = w.yMin * kMmPerPoint;
+    return top > 40.0 && top < 270.0;
+}
+
+// The view copied as Edit > Copy sends it, the Customize Scales dialog answered with 1:1000.
+void CopyAtOneToThousand(platform::Picture* picture) {
+    QueueScaleAnswer("1000");
+    Command(kCommandCopy);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    ASSERT_TRUE(platform::GetClipboardPicture(picture));
+}
+
 bool Inside(const platform::Rect& box, const platform::Rect& r, int margin) {
     return r.left >= box.left + margin && r.top >= box.top + margin &&
            r.right <= box.right - margin && r.bottom <= box.bottom - margin;
@@ -190,15 +205,12 @@ bool Inside(const platform::Rect& box, const platform::Rect& r, int margin) {
 // to paper and copied at 1:1000: every word of the printed drawing (the page titles left out)
 // is a text of the copy, and everything the copy draws lies inside its picture with a margin.
 TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
-    constexpr int kMargin = 2;         // points between the ink and the picture's edge
-    constexpr double kMmPerPoint = 25.4 / 72.0;
+    constexpr int kMargin = 2; // points between the ink and the picture's edge
     for (const char* name : {"wigley.tld", "hard_chine.tld"}) {
         SCOPED_TRACE(name);
         platform::DeleteSettingsKey("");
         const platform::PageDescription saved = platform::CurrentPageDescription();
-        const std::string sample = testing::TempDir() + std::string("copy_labels_") + name;
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/" + name,
-                                   sample, std::filesystem::copy_options::overwrite_existing);
+        const std::string sample = CopySample(name, std::string("copy_labels_") + name);
         RunProgramSession({sample}, [&] {
             ASSERT_NE(FindHullView(), nullptr);
             UseA4HalfInchMargins();
@@ -210,18 +222,14 @@ TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
                 ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));
                 std::vector<std::string> printed;
                 for (const testsupport::PdfWord& w : testsupport::PdfWords(path)) {
-                    const double top = w.yMin * kMmPerPoint;
-                    if (top > 40.0 && top < 270.0) { // below the header, above the footer
+                    if (InTheDrawing(w)) {
                         printed.push_back(w.text);
                     }
                 }
                 std::filesystem::remove(path);
 
-                QueueScaleAnswer("1000");
-                Command(kCommandCopy);
-                EXPECT_EQ(platform::PendingAnswerCount(), 0);
                 platform::Picture picture;
-                ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+                ASSERT_NO_FATAL_FAILURE(CopyAtOneToThousand(&picture));
                 const TCopiedInk ink = InkOf(picture);
                 for (const std::string& word : printed) {
                     EXPECT_TRUE(std::any_of(ink.texts.begin(), ink.texts.end(),
@@ -270,14 +278,11 @@ TCopiedPlaces PlacesOf(const platform::Picture& picture) {
 // up (the baseline taken from the word's box); the perspective's copy moves its labels off
 // their points along the hull's axes rather than in the view's plane, within 7 mm.
 TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
-    constexpr double kMmPerPoint = 25.4 / 72.0;
     constexpr int kDpi = 150;
     constexpr double kMmPerPixel = 25.4 / kDpi;
     platform::DeleteSettingsKey("");
     const platform::PageDescription saved = platform::CurrentPageDescription();
-    const std::string sample = testing::TempDir() + "copy_places_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "copy_places_wigley.tld");
     RunProgramSession({sample}, [&] {
         ASSERT_NE(FindHullView(), nullptr);
         UseA4HalfInchMargins();
@@ -291,8 +296,7 @@ TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
             ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));
             std::vector<testsupport::PdfWord> words;
             for (const testsupport::PdfWord& w : testsupport::PdfWords(path)) {
-                const double top = w.yMin * kMmPerPoint;
-                if (w.page == 1 && top > 40.0 && top < 270.0) { // below the header, above the footer
+                if (w.page == 1 && InTheDrawing(w)) {
                     words.push_back(w);
                 }
             }
@@ -321,11 +325,8 @@ TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
             }
             ASSERT_LT(left, 1e8);
 
-            QueueScaleAnswer("1000");
-            Command(kCommandCopy);
-            EXPECT_EQ(platform::PendingAnswerCount(), 0);
             platform::Picture picture;
-            ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+            ASSERT_NO_FATAL_FAILURE(CopyAtOneToThousand(&picture));
             const TCopiedPlaces copied = PlacesOf(picture);
             ASSERT_LT(copied.lines.left, copied.lines.right);
             int compared = 0;
