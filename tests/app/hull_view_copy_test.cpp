@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,30 @@ void CopyAtOneToThousand(platform::Picture* picture) {
     ASSERT_TRUE(platform::GetClipboardPicture(picture));
 }
 
+// The sample opened in the program from fresh settings, A4 with half-inch margins chosen, and
+// check run in each view kind in turn (view: the command that shows it); the page set-up as it
+// was and the copy gone after.
+void InEachViewOfTheSample(const std::string& name, const std::string& copyName,
+                           const std::function<void(int view)>& check) {
+    platform::DeleteSettingsKey("");
+    const platform::PageDescription saved = platform::CurrentPageDescription();
+    const std::string sample = CopySample(name, copyName);
+    RunProgramSession({sample}, [&] {
+        ASSERT_NE(FindHullView(), nullptr);
+        UseA4HalfInchMargins();
+        for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
+                               kCommandMenuPerspective}) {
+            SCOPED_TRACE(view);
+            check(view);
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    });
+    platform::SetPageDescription(saved);
+    std::filesystem::remove(sample);
+}
+
 bool Inside(const platform::Rect& box, const platform::Rect& r, int margin) {
     return r.left >= box.left + margin && r.top >= box.top + margin &&
            r.right <= box.right - margin && r.bottom <= box.bottom - margin;
@@ -208,15 +233,8 @@ TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
     constexpr int kMargin = 2; // points between the ink and the picture's edge
     for (const char* name : {"wigley.tld", "hard_chine.tld"}) {
         SCOPED_TRACE(name);
-        platform::DeleteSettingsKey("");
-        const platform::PageDescription saved = platform::CurrentPageDescription();
-        const std::string sample = CopySample(name, std::string("copy_labels_") + name);
-        RunProgramSession({sample}, [&] {
-            ASSERT_NE(FindHullView(), nullptr);
-            UseA4HalfInchMargins();
-            for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
-                                   kCommandMenuPerspective}) {
-                SCOPED_TRACE(view);
+        InEachViewOfTheSample(
+            name, std::string("copy_labels_") + name, [](int view) {
                 const std::string path = testing::TempDir() + "copy_labels.pdf";
                 std::filesystem::remove(path);
                 ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));
@@ -246,10 +264,7 @@ TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
                 for (std::size_t i = 0; i < ink.texts.size(); ++i) {
                     EXPECT_TRUE(Inside(box, ink.textBoxes[i], kMargin)) << ink.texts[i];
                 }
-            }
-        });
-        platform::SetPageDescription(saved);
-        std::filesystem::remove(sample);
+            });
     }
 }
 
@@ -280,15 +295,8 @@ TCopiedPlaces PlacesOf(const platform::Picture& picture) {
 TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
     constexpr int kDpi = 150;
     constexpr double kMmPerPixel = 25.4 / kDpi;
-    platform::DeleteSettingsKey("");
-    const platform::PageDescription saved = platform::CurrentPageDescription();
-    const std::string sample = CopySample("wigley.tld", "copy_places_wigley.tld");
-    RunProgramSession({sample}, [&] {
-        ASSERT_NE(FindHullView(), nullptr);
-        UseA4HalfInchMargins();
-        for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
-                               kCommandMenuPerspective}) {
-            SCOPED_TRACE(view);
+    InEachViewOfTheSample(
+        "wigley.tld", "copy_places_wigley.tld", [](int view) {
             const double across = view == kCommandMenuPerspective ? 7.0 : 1.0;
             const double up = view == kCommandMenuPerspective ? 7.0 : 1.5;
             const std::string path = testing::TempDir() + "copy_places.pdf";
@@ -359,10 +367,7 @@ TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
                 EXPECT_NEAR(copiedBase, printedBase, up);
             }
             EXPECT_GE(compared, 2);
-        }
-    });
-    platform::SetPageDescription(saved);
-    std::filesystem::remove(sample);
+        });
 }
 
 TEST(HullViewCopy, WithoutADesignCopyOpensNoDialog) {
