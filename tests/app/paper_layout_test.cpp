@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "printing/printer_settings.h"
+#include "render/datum_drawing.h" // PlacedLabelCells
 #include "tests/app/menu_commands.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
@@ -151,9 +153,10 @@ protected:
     }
     // The hull (a file of samples/) printed in the view at the scale on the paper, without
     // titles, the grid labels on; the mapped sections calculated first, so cb and cf show.
+    // With screenWords, the words of the labels the view lays out on screen first.
     TPrinted Print(const std::string& hull, int viewCommand, const std::string& scale,
                    const TPaper& paper, bool perspectiveWireFrame = false,
-                   bool calculated = false) {
+                   bool calculated = false, std::set<std::string>* screenWords = nullptr) {
         const std::string sample = CopySample(hull, "paper_layout_" + hull);
         files.push_back(sample);
         const std::string path = testing::TempDir() + "paper_layout.pdf";
@@ -176,6 +179,16 @@ protected:
                 printed.stations.insert(GetStationName(i));
             }
             SendFrameCommand(viewCommand);
+            if (screenWords != nullptr) {
+                FindHullView()->GetSafeHwnd()->Invalidate(true);
+                FindHullView()->GetSafeHwnd()->UpdateNow();
+                for (const TPlacedLabelCell& cell : PlacedLabelCells()) {
+                    std::istringstream words(cell.text);
+                    for (std::string w; words >> w;) {
+                        screenWords->insert(w);
+                    }
+                }
+            }
             QueueScaleAnswer(scale);
             SendFrameCommand(kCommandPrintPreview);
             TPreviewView* preview = CurrentPreview();
@@ -467,4 +480,22 @@ TEST_F(PaperLayout, LabelsReadAtEveryScale) {
         ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(
             printed, c.paper, {"zero", "pt.", "Remote", "location", "cg", "cb", "cf"}));
     }
+}
+
+// The body plan prints the labels it shows on screen, no more and no fewer: its marks', the
+// zero point's and the grid's; the datum labels (AP, FP, MS, Baseline) only the profile
+// shows, on screen as on paper.
+TEST_F(PaperLayout, TheBodyPlanPrintsTheLabelsItShows) {
+    std::set<std::string> screen;
+    const TPrinted printed =
+        Print("wigley.tld", kCommandMenuBodyPlan, "1:100", kA4Portrait, false, true, &screen);
+    std::set<std::string> paper;
+    for (const testsupport::PdfWord& w : printed.words) {
+        paper.insert(w.text);
+    }
+    EXPECT_EQ(paper, screen);
+    for (const char* datum : {"AP", "FP", "MS", "Baseline"}) {
+        EXPECT_EQ(screen.count(datum), 0u) << datum;
+    }
+    EXPECT_EQ(screen.count("cg"), 1u);
 }
