@@ -112,7 +112,8 @@ bool IsCurveInsideRect(const TCurve& curve, const IntRect& rect, int side, bool 
 void DrawProjectedCurve(const TCurve& curve, int side, bool forward, bool split,
                         bool firstPoint) {
     const int kind = CurrentViewNumber();
-    if (!Usable(curve) || CurrentPort() == nullptr || kind < 1 || kind >= kViewCount) {
+    if (!Usable(curve) || CurrentPort() == nullptr || kind < view_kind::perspective ||
+        kind >= kViewCount) {
         return;
     }
     TClipSaver clip;

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kCurrentView = -1;
 constexpr int kRowHitWidth = 5;
 constexpr int kRubberBandCursor = 13;
 
