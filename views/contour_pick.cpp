@@ -172,7 +172,7 @@ bool SectionSideTried(const TSurface& surface, int s, int k, int kind, int side)
     }
     const bool splitOn = DisplaySwitches().SplitDisplaySwitch != 0;
     if (kind == view_kind::bodyPlan && splitOn &&
-        ViewsServices().render->IsSurfaceShownInMode(2, s) != 0) {
+        ViewsServices().render->IsSurfaceShownInMode(view_kind::bodyPlan, s) != 0) {
         const double x = CurvePointAt(surface.sections.At(k), 1).x;
         const double at = BodyPlanSplitPosition();
         return side == 1 ? x >= at : x < at;
