@@ -411,6 +411,10 @@ TEST_F(MarkerDialogs, TheRowCountDialogNamesItsActionAndARefusedCountIsKeptToBeM
         {"0", "Number of Markers to add must be more than 0."},
         {"-3", "Number of Markers to add must be more than 0."},
         {"3e9", "Number of Markers to add must be between 1 and 2147483647."},
+        {"1.5", "Number of Markers to add must be a whole number."},
+        {"2x", "Number of Markers to add is not a number: '2x'."},
+        {"2 parsecs", "Number of Markers to add is not a number: '2 parsecs'."},
+        {"", "Number of Markers to add is not a number."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
