@@ -14,6 +14,7 @@
 #include "engine/equations_of_motion.h"
 #include "engine/section_coefficients.h"
 #include "tests/engine/motion_fixtures.h"
+#include "tests/engine/strip_fixtures.h"
 
 namespace {
 
@@ -104,50 +105,17 @@ TEST(FollowingSeas, RaosAreContinuousThroughTheTurningPointAndZeroEncounter) {
     }
 }
 
-// Five sections 10 m apart ending in a transom, G over section 2, the heave added mass the
-// same along the hull (so its slope adds nothing to the added resistance), one wave of
-// amplitude 0.8 m at omega from heading mu at speed u (m/s).
-struct TStrip {
-    TUserOptions options;
-    TShipParameters ship;
-    THullRecord hull;
-    TWaveEnvironment environment;
-    TWaveResult result;
-    const TWaveRecord& Wave() const { return environment.waves[0]; }
-};
+// Ending in a transom, the heave added mass the same along the hull (so its slope adds nothing
+// to the added resistance); the waves of amplitude 0.8 m.
+using TStrip = TStripRecords;
 
 TStrip MakeStrip(double omega, double mu, double u) {
-    TStrip r;
-    const double b[] = {1.0, 4.0, 5.0, 4.5, 3.5};
-    const double d[] = {300.0, 2400.0, 2600.0, 1900.0, 1500.0};
-    r.hull.sectionCount = 5;
-    r.hull.spacing = 10.0;
-    r.hull.firstWetSection = 0;
-    r.hull.lastWetSection = 4;
-    r.hull.sections.resize(5);
-    r.hull.coefficients.resize(5);
-    for (int i = 0; i < 5; ++i) {
-        r.hull.sections[i].halfBreadth = b[i];
-        r.hull.sections[i].area = 2.0 * b[i] * 2.5;
-        r.hull.coefficients[i].reals[kCoefHeaveAddedMass] = 3000.0;
-        r.hull.coefficients[i].reals[kCoefHeaveDamping] = d[i];
-    }
-    r.ship.displacedVolume = 500.0;
-    r.ship.pitchGyradius = 10.0;
-    r.ship.lcbUsed = 20.0;
-    r.environment.density = kRho;
-    r.environment.speed = u;
-    r.environment.heading = mu;
-    r.environment.numWaves = 1;
-    TWaveRecord wave;
-    wave.amplitude = 0.8;
-    wave.circularFrequency = omega;
-    wave.waveNumber = omega * omega / 9.80665;
-    wave.circularEncounterFrequency = omega - wave.waveNumber * u * std::cos(mu);
-    wave.waveLength = 2.0 * kEnginePi / wave.waveNumber;
-    wave.slope = wave.waveNumber * wave.amplitude;
-    r.environment.waves = {wave};
-    return r;
+    static constexpr TFiveSections kTransomHull = {{1.0, 4.0, 5.0, 4.5, 3.5},
+                                                   {3000.0, 3000.0, 3000.0, 3000.0, 3000.0},
+                                                   {300.0, 2400.0, 2600.0, 1900.0, 1500.0},
+                                                   2.5,
+                                                   500.0};
+    return MakeStripRecords(kTransomHull, omega, mu, u, 0.8);
 }
 
 // The waves of the transom and added-resistance checks: oblique from astern met and overtaken,
