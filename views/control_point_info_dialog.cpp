@@ -1,6 +1,7 @@
 #include "views/control_point_info_dialog.h"
 
 #include <cmath>
+#include <limits>
 
 #include "design/design_state.h"
 #include "design/position_text.h"
@@ -148,7 +149,9 @@ bool TControlPointInfoDialog::ReadField(int id) {
     if (i == kWeight) {
         // a weight of 0 or below would divide by zero in the rational surfaces
         if (!ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            RefuseNotANumber(id, kNameWeighting);
+            RefuseUnreadField({id, kNameWeighting, TFieldKind::kNumber,
+                               std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::max()}); // what is wrong, in words
             return false;
         }
         if (!(value > 0.0)) {

@@ -258,6 +258,8 @@ TEST_F(ControlPointInfo, AWeightChangeReachesTheBondedPartnerNotTheLinkGroup) {
         } kRefused[] = {
             {kWeighting, "0", "Weighting must be more than 0."},
             {kWeighting, "heavy", "Weighting is not a number."},
+            {kWeighting, "2x", "Weighting is not a number: '2x'."},
+            {kWeighting, "1.2.3", "Weighting is not a number: '1.2.3'."},
             {kPointOffset, "wide", "Offset is not a number."},
             {kPointOffset, "-3e6", "Offset must be between -1000000 and 1000000 m."},
         };
