@@ -151,7 +151,7 @@ TEST_F(PreferencesDialog, UndoLevelsLieBetweenTwoAndTheManagersBound) {
                     {"3.5", "The Number of Undo Levels must be a whole number."},
                     {"many", "The Number of Undo Levels is not a number."},
                     {"8x", "The Number of Undo Levels is not a number: '8x'."},
-                    {"", "The Number of Undo Levels is not a number."},
+                    {"", "The Number of Undo Levels is empty."},
                 };
                 for (const auto& [typed, message] : kRefused) {
                     SCOPED_TRACE(typed);

@@ -175,7 +175,7 @@ TEST_F(SizeSurfacesDialog, ARefusedSizeIsNamedAndKeptToBeMended) {
         double length, beam, depth; // the sizes the mended text gives
     } kCases[] = {
         {kBeam, kDepth, "x", "Beam is not a number.", false, "20", 100, 20, 6.25},
-        {kLength, kBeam, "", "Length is not a number.", true, "50", 50, 10, 6.25},
+        {kLength, kBeam, "", "Length is empty.", true, "50", 50, 10, 6.25},
         {kDepth, kLength, "0", std::string("Depth") + kRange, false, "12.5", 100, 10, 12.5},
         {kLength, kBeam, "-5", std::string("Length") + kRange, true, "150", 150, 10, 6.25},
         {kBeam, kDepth, "2e6", std::string("Beam") + kRange, false, "5", 100, 5, 6.25},

@@ -235,7 +235,7 @@ TEST_F(FluidDialogs, TypedDensityIsReadWhole) {
         {"2050.4/2", 4, 1025.2, ""},
         {"1020,5", 4, 0.0, "Density is not a number: '1020,5'."}, // the user writes a point
         {"abc", 4, 0.0, "Density is not a number."},
-        {"   ", 4, 0.0, "Density is not a number."},
+        {"   ", 4, 0.0, "Density is empty."},
         {"kg 1025", 4, 0.0, "Density is not a number."},
         {"1025 parsecs", 4, 0.0, "Density: 'parsecs' is not a unit of density."},
         {"0.9", 3, 900.0, ""},

@@ -416,7 +416,7 @@ TEST_F(MarkerDialogs, TheRowCountDialogNamesItsActionAndARefusedCountIsKeptToBeM
         {"1.5", "Number of Markers to add must be a whole number."},
         {"2x", "Number of Markers to add is not a number: '2x'."},
         {"2 parsecs", "Number of Markers to add is not a number: '2 parsecs'."},
-        {"", "Number of Markers to add is not a number."},
+        {"", "Number of Markers to add is empty."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -160,7 +160,7 @@ TEST_F(View3DDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
         {kGridDialog, 2010, "1/0", "Spacing x is not a number.", "4"},
         {kDepthDialog, 2009, "far", "Depth x is not a number.", "-1"},
         {kDepthDialog, 2010, "1e400", "Depth y is not a number.", "0"},
-        {kDepthDialog, 2011, "", "Depth z is not a number.", "-3"},
+        {kDepthDialog, 2011, "", "Depth z is empty.", "-3"},
         {kGridDialog, 2011, "0.2x", "Spacing y is not a number: '0.2x'.", "0.5"},
         {kGridDialog, 2012, "1.2.3", "Spacing z is not a number: '1.2.3'.", "3"},
         {kDepthDialog, 2009, "2 parsecs", "Depth x is not a number: '2 parsecs'.", "-1"},
