@@ -7,6 +7,7 @@
 #include "design/design_state.h" // CPColumnType
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -253,7 +254,7 @@ void TPreferencesDialog::Apply() {
         DesignUndoManager().SetLevels(undoLevels);
         prefs.undoLevels = undoLevels;
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 int RunPreferencesDialog() {
