@@ -166,13 +166,11 @@ bool TPreferencesDialog::ReadTolerance() {
     if (ParseLengthText(toleranceText, &value) == 0 || !std::isfinite(value)) {
         const TFieldCheck length{kToleranceField, 0, TFieldKind::kLength, -kMaxFieldLength,
                                  kMaxFieldLength};
-        RefuseWithMessage(
-            kToleranceField,
-            UnreadFieldText(length, toleranceText, GetIndString(kFieldNames, kNameTolerance)));
+        ShowRefusal(Ref(), kToleranceField, UnreadFieldText(length, toleranceText, GetIndString(kFieldNames, kNameTolerance)));
         return false;
     }
     if (value != current && SetSurfaceTolerance(value, 0) != 1) {
-        RefuseWithMessage(kToleranceField, ToleranceRangeText());
+        ShowRefusal(Ref(), kToleranceField, ToleranceRangeText());
         return false;
     }
     workingTolerance = value;
@@ -187,7 +185,7 @@ bool TPreferencesDialog::ReadCurvature() {
     double x = 0.0;
     if (const std::string refusal = TypedNumberRefusal(TFieldKind::kExpression, typed, name, &x);
         !refusal.empty()) {
-        RefuseWithMessage(kCurvatureField, refusal);
+        ShowRefusal(Ref(), kCurvatureField, refusal);
         return false;
     }
     if (x > 0.0 && x <= kMaxCurvatureField) {
@@ -196,7 +194,7 @@ bool TPreferencesDialog::ReadCurvature() {
     }
     std::string text = GetIndString(kMessages, kCurvatureMessage);
     ParamSubstitute(&text, "0", NumToStr(kMaxCurvatureField, 0, true), "", "");
-    RefuseWithMessage(kCurvatureField, text);
+    ShowRefusal(Ref(), kCurvatureField, text);
     return false;
 }
 
@@ -207,7 +205,7 @@ bool TPreferencesDialog::ReadUndoLevels() {
     if (const std::string refusal =
             TypedNumberRefusal(TFieldKind::kInteger, ItemText(kUndoField), name, &v);
         !refusal.empty()) {
-        RefuseWithMessage(kUndoField, refusal);
+        ShowRefusal(Ref(), kUndoField, refusal);
         return false;
     }
     if (v >= kMinUndoLevelsField && v <= kMaxUndoLevels) {
@@ -217,7 +215,7 @@ bool TPreferencesDialog::ReadUndoLevels() {
     std::string text = GetIndString(kMessages, kUndoMessage);
     ParamSubstitute(&text, IntToString(kMinUndoLevelsField), IntToString(kMaxUndoLevels), "",
                     "");
-    RefuseWithMessage(kUndoField, text);
+    ShowRefusal(Ref(), kUndoField, text);
     return false;
 }
 

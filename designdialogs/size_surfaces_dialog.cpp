@@ -271,11 +271,11 @@ bool TSizeSurfacesDialog::ReadField(int id) {
     if (!ReadLength(text, &value)) {
         // what is wrong with it, in words: "0.2x", "5 parsecs"
         const TFieldCheck length{id, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
-        RefuseWithMessage(id, UnreadFieldText(length, text, name));
+        ShowRefusal(Ref(), id, UnreadFieldText(length, text, name));
         return false;
     }
     if (value != current[d] && !SizeInRange(value)) {
-        RefuseWithMessage(id, SizeRangeText(name));
+        ShowRefusal(Ref(), id, SizeRangeText(name));
         return false;
     }
     return true;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "document/setup_dialog.h" // CheckedFieldRefusal
+#include "document/setup_dialog.h" // CheckFieldText
 #include "foundation/alerts.h"
 #include "foundation/number_text.h"
 #include "foundation/string_list.h"
@@ -46,7 +46,7 @@ std::string ArcRefusal(const std::string& text, double* value) {
     const TFieldCheck check{kArcField, 0, TFieldKind::kExpression, 0.0,
                             std::numeric_limits<double>::max()};
     std::string refusal =
-        CheckedFieldRefusal(check, text, GetIndString(kTexts, kArcSegmentName), value);
+        CheckFieldText(check, text, GetIndString(kTexts, kArcSegmentName), value).value_or("");
     double read = 0.0;
     if (!refusal.empty() && ReadFieldText(TFieldKind::kExpression, text, &read)) {
         refusal = GetIndString(kTexts, kArcSegmentRange); // a number below 0

@@ -370,7 +370,7 @@ bool TCriteriaDialog::ReadField(int id) {
 }
 
 bool TCriteriaDialog::Refuse(int id, const std::string& message) {
-    TSetupDialog::RefuseWithMessage(id, message);
+    ShowRefusal(Ref(), id, message);
     return false;
 }
 
@@ -496,15 +496,15 @@ bool TErrorValuesDialog::ReadField(int id) {
     double w = 0.0;
     if (const std::string refusal = TypedNumberRefusal(TFieldKind::kExpression, text, name, &w);
         !refusal.empty()) {
-        TSetupDialog::RefuseWithMessage(id, refusal);
+        ShowRefusal(Ref(), id, refusal);
         return false;
     }
     if (w < range[0] || w > range[1]) {
         const int unit = k % 3 == 0 ? kUnitPercent : kUnitPercentLpp;
-        TSetupDialog::RefuseWithMessage(id, RangeText(name,
-                                                      NumToStr(range[0], kPrecisionDecimals, true),
-                                                      NumToStr(range[1], kPrecisionDecimals, true),
-                                                      GetIndString(kFieldNames, unit)));
+        ShowRefusal(Ref(), id,
+                    RangeText(name, NumToStr(range[0], kPrecisionDecimals, true),
+                              NumToStr(range[1], kPrecisionDecimals, true),
+                              GetIndString(kFieldNames, unit)));
         return false;
     }
     values_[k] = w;

@@ -308,7 +308,7 @@ void SetStrengthLimitCellText(int row, int column, const std::string& text) {
         break;
     }
     if (!refusal.empty() || ok == 0) {
-        RefuseCellText(!refusal.empty() ? refusal : NotANumberText(name)); // the value kept
+        ShowRefusal(!refusal.empty() ? refusal : NotANumberText(name)); // the value kept
         return;
     }
     r.SetValue(value, v);

@@ -293,9 +293,10 @@ bool TSpecifiedConditionsDialog::ReadField(int id) {
     case kHeelEdit: {
         double heel = 0.0;
         if (!ReadFieldText(TFieldKind::kNumber, text, &heel)) {
-            RefuseUnreadField({id, kNameHeel, TFieldKind::kNumber,
-                               std::numeric_limits<double>::lowest(),
-                               std::numeric_limits<double>::max()}); // what is wrong, in words
+            const TFieldCheck any{id, kNameHeel, TFieldKind::kNumber,
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::max()};
+            ShowRefusal(Ref(), id, UnreadFieldText(any, text)); // what is wrong, in words
             return false;
         }
         condition.heel = heel; // a plain number

@@ -150,13 +150,14 @@ bool TControlPointInfoDialog::ReadField(int id) {
     if (i == kWeight) {
         // a weight of 0 or below would divide by zero in the rational surfaces
         if (!ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            RefuseUnreadField({id, kNameWeighting, TFieldKind::kNumber,
-                               std::numeric_limits<double>::lowest(),
-                               std::numeric_limits<double>::max()}); // what is wrong, in words
+            const TFieldCheck any{id, kNameWeighting, TFieldKind::kNumber,
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::max()};
+            ShowRefusal(Ref(), id, UnreadFieldText(any, text)); // what is wrong, in words
             return false;
         }
         if (!(value > 0.0)) {
-            RefuseWithMessage(id, PositiveWeightText());
+            ShowRefusal(Ref(), id, PositiveWeightText());
             return false;
         }
         texts[i] = NumToStr(value, kWeightDecimals, true);
@@ -164,11 +165,11 @@ bool TControlPointInfoDialog::ReadField(int id) {
         const TFieldCheck check = {id, kNameMarkerLong + static_cast<int>(i - kFirstPosition),
                                    TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
         if (ParseLengthText(text, &value) == 0 || !std::isfinite(value)) {
-            RefuseUnreadField(check);
+            ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
             return false; // its message shown, the text kept to be mended
         }
         if (std::fabs(value) > kMaxFieldLength) {
-            RefuseField(check);
+            ShowRefusal(Ref(), check.id, FieldRangeText(check));
             return false;
         }
         texts[i] = CanonicalLengthText(value);

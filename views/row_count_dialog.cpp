@@ -70,7 +70,7 @@ bool TRowCountDialog::ReadCount() {
     const TFieldCheck whole{kCountField, 0, TFieldKind::kInteger,
                             std::numeric_limits<double>::lowest(),
                             std::numeric_limits<double>::max()};
-    std::string refusal = CheckedFieldRefusal(whole, countText, name, &value);
+    std::string refusal = CheckFieldText(whole, countText, name, &value).value_or(std::string());
     if (refusal.empty() && value < 1.0) {
         refusal = MoreThanZeroText(name);
     } else if (refusal.empty() && value > kMostRows) {

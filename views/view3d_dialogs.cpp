@@ -58,7 +58,7 @@ bool ReadViewValue(TDialogRef& ref, int id, const std::string& text, int nameIte
     const TFieldCheck any{id, 0, TFieldKind::kExpression, std::numeric_limits<double>::lowest(),
                           std::numeric_limits<double>::max()};
     double typed = 0.0;
-    std::string message = CheckedFieldRefusal(any, text, name, &typed);
+    std::string message = CheckFieldText(any, text, name, &typed).value_or(std::string());
     if (message.empty()) {
         const double internal = DisplayToInternal(typed, view);
         if (std::isfinite(internal) && (!positive || internal > 0.0)) {
