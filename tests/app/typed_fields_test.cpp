@@ -439,6 +439,43 @@ TEST(TypedFields, EveryFieldRefusesWhatItCannotReadAndStoresWhatItCan) {
     });
 }
 
+// The heading typed and left with Tab (onto OK), then another field typed and left and the
+// spectrum changed: the heading stays as typed and OK stores it; one left by a press on OK
+// that ended elsewhere stays too, to be read at OK.
+TEST(TypedFields, ATypedHeadingIsKeptWhateverTheFocusDoesNext) {
+    RunOnTheSample([] {
+        ASSERT_NO_FATAL_FAILURE(PrepareTheSample());
+        for (const bool tab : {true, false}) {
+            SCOPED_TRACE(tab ? "left with Tab" : "left for OK without a click");
+            QueueDialogAnswer(
+                188,
+                [tab](platform::Window* w) {
+                    ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "100 deg"));
+                    if (tab) {
+                        ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyTab));
+                    } else {
+                        ASSERT_TRUE(platform::FocusControl(w, platform::kIdOk));
+                    }
+                    ASSERT_TRUE(platform::ClickControl(w, 1025));
+                    TypeAndLeave(w, 1025, "3", 1040);
+                    ASSERT_TRUE(platform::ClickListItem(w, 1075, 3)); // DNV
+                    EXPECT_EQ(FieldText(w, 1044), "100 deg");
+                },
+                platform::kIdOk);
+            ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandEnvironment));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_NEAR(Document().Environment().heading, 100 * kDegree, 1e-9);
+            EXPECT_EQ(Document().Environment().spectrum.significantHeight, 3.0);
+            // back to the sample's heading for the next round
+            QueueDialogAnswer(
+                188,
+                [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "180")); },
+                platform::kIdOk);
+            ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandEnvironment));
+        }
+    });
+}
+
 // Customize Scales, opened by Edit > Copy in the profile: one message for a bad scale on
 // leaving the field, at Add and at OK, naming the field; a number or an expression is the
 // scale of the copy.
