@@ -629,19 +629,21 @@ TEST_F(SummarySheetTest, SpectraStillRisingAtTheUpperLimitGetANote) {
     reader.shapes[TResultSpectrum::relVertical] = [](double w) { return fall(w, 0.06); };
     reader.shapes[TResultSpectrum::absVertical] = [](double w) { return fall(w, 0.04); };
     reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-8 * (w - 0.6) * (w - 0.6)); };
-    EXPECT_EQ(SummaryRowCount(), 37) << "36 rows and one note";
+    EXPECT_EQ(SummaryRowCount(), 38) << "36 rows and one note on two";
     EXPECT_EQ(Text(1, 37), "Relative vertical motion at specified point");
-    EXPECT_EQ(Text(2, 37), "Still rising at the upper frequency limit; raise the limit");
+    EXPECT_EQ(Text(2, 37), "Still rising at the upper frequency");
+    EXPECT_EQ(Text(1, 38), "");
+    EXPECT_EQ(Text(2, 38), "limit; raise the limit");
     EXPECT_EQ(Text(3, 37), "");
 
     // The heave acceleration, ω⁴ times the heave density, still rises where the heave does not.
     reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-2.5 * (w - 0.6) * (w - 0.6)); };
-    EXPECT_EQ(SummaryRowCount(), 38);
+    EXPECT_EQ(SummaryRowCount(), 40);
     EXPECT_EQ(Text(1, 37), "Heave acceleration");
-    EXPECT_EQ(Text(1, 38), "Relative vertical motion at specified point");
+    EXPECT_EQ(Text(1, 39), "Relative vertical motion at specified point");
 
     reader.state.remoteCalculated = 0;
-    EXPECT_EQ(SummaryRowCount(), 28) << "the remote location's spectra are not shown";
+    EXPECT_EQ(SummaryRowCount(), 29) << "the remote location's spectra are not shown";
     EXPECT_EQ(Text(1, 28), "Heave acceleration");
     reader.state.seakeepingCalculated = 0;
     EXPECT_EQ(SummaryRowCount(), 0);
@@ -667,11 +669,16 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
     EXPECT_EQ(SummaryRowCount(), 36) << "no note";
 
     reader.summary[TSummaryValue::m0WithoutResponse] = 0.1234;
-    EXPECT_EQ(SummaryRowCount(), 37);
+    const std::vector<std::string> leftOut{"12.3 % of its m0 left out of every",
+                                           "response: no wave response at those",
+                                           "frequencies (beyond the waves",
+                                           "calculated, or riding with the ship)"};
+    ASSERT_EQ(SummaryRowCount(), 36 + int(leftOut.size())) << "one note on four rows";
     EXPECT_EQ(Text(1, 37), "Wave spectrum");
-    EXPECT_EQ(Text(2, 37), "12.3 % of its m0 left out of every response: no wave response at "
-                           "those frequencies (beyond the waves calculated, or riding with the "
-                           "ship)");
+    for (std::size_t k = 0; k < leftOut.size(); ++k) {
+        EXPECT_EQ(Text(1, 37 + int(k)), k == 0 ? "Wave spectrum" : "");
+        EXPECT_EQ(Text(2, 37 + int(k)), leftOut[k]);
+    }
     // The share is of the sea's whole m0 where the reader has it, not of the run's.
     reader.summary[TSummaryValue::m0Sea] = 2.0;
     EXPECT_EQ(Text(2, 37).substr(0, 8), "6.2 % of");
@@ -679,9 +686,11 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
 
     // A spectrum still high at the top wave frequency gets its note after the share.
     reader.shapes[TResultSpectrum::pitch] = [](double w) { return w; };
-    EXPECT_EQ(SummaryRowCount(), 40) << "pitch, its velocity and its acceleration";
-    EXPECT_EQ(Text(1, 38), "Pitch motion");
-    EXPECT_EQ(Text(2, 38), "Still rising at the upper frequency limit; raise the limit");
+    EXPECT_EQ(SummaryRowCount(), 46) << "pitch, its velocity and its acceleration";
+    EXPECT_EQ(Text(1, 41), "Pitch motion");
+    EXPECT_EQ(Text(2, 41), "Still rising at the upper frequency");
+    EXPECT_EQ(Text(2, 42), "limit; raise the limit");
+    EXPECT_EQ(Text(1, 43), "Pitch velocity");
 }
 
 // A wave met at zero encounter frequency has no RAO, and its row says why; a wave whose
