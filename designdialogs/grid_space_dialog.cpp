@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "design/design_state.h" // DesignChanged
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "designdialogs/space_dialog.h"
 #include "document/setup_dialog.h" // the field checks and their messages
@@ -575,7 +576,7 @@ void TGridSpaceDialog::OnOK() {
     }
     DesignChanged(2);
     SetSACOutOfDate();
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     EndDialog(platform::kIdOk);
 }
 

@@ -6,6 +6,7 @@
 #include "design/design_state.h" // CPColumnType
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -244,7 +245,7 @@ void TPreferencesDialog::Apply() {
         DesignUndoManager().SetLevels(undoLevels);
         prefs.undoLevels = undoLevels;
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 int RunPreferencesDialog() {

@@ -8,6 +8,7 @@
 #include "design/design_state.h" // DesignChanged, UpdateControlPointVisibility
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "designdialogs/surface_table.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -293,7 +294,7 @@ void TSurfaceAttributesDialog::Apply() {
     } else {
         s.vOrder = transFlex;
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     SetCurrentSurface(surface);
 }
 

@@ -8,6 +8,7 @@
 
 #include "design/design_state.h"  // UpdateControlPointVisibility
 #include "design/position_text.h" // LengthCellText, ParseLengthText
+#include "design/view_tables.h"
 #include "designdialogs/materials_library.h"
 #include "document/setup_dialog.h"    // the field checks and their messages
 #include "drawing/graphics_port.h"    // PickColour, ColourToHexText
@@ -348,7 +349,7 @@ void TSurfaceTableSource::SetCell(std::int16_t row, std::int16_t column, Browser
     if (TSurface* s = GetSurface(row)) {
         SetCellOf(row, *s, column, *cell);
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 std::int32_t TSurfaceTableSource::RowCount() {
@@ -363,7 +364,7 @@ void TSurfaceTableSource::CellClicked(std::int32_t row, std::int32_t column) {
     RGBColour16 colour = ColourOf(s->colour);
     if (PickColour(&colour, true) != 0) {
         StoreColour(*s, colour);
-        InvalidateView(-1);
+        InvalidateView(kCurrentView);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "design/design_tables.h"
+#include "design/view_tables.h"
 #include "document/setup_dialog.h" // the field checks and their messages
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -135,7 +136,7 @@ void RefreshMarkersColumnTitles() {
         BrowserSetColumnTitles(GetIndString(kMarkerColumnList, c), c == 1 ? " " : unit, c, grid);
     }
     BrowserSelectCells(-1, -1, -1, -1, grid);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 // ---- TLMarkersView ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "design/design_state.h"
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "document/setup_dialog.h" // MoreThanZeroText
 #include "drawing/graphics_port.h"
@@ -87,7 +88,7 @@ bool SetControlPointValue(int surface, int row, int column, int code, double val
         InvalidateMeshAroundPoint(ref.surface, ref.row, ref.column);
         DesignChanged(2);
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 
@@ -204,7 +205,7 @@ bool TControlPointInfoDialog::CheckFields() {
         CancelUndoableChange();
         ShowLockedSurfaceAlert();
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

@@ -249,7 +249,7 @@ bool TFrameOfReferenceDialog::CheckFields() {
         return false;
     }
     ApplyFrame(working);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

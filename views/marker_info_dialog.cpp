@@ -7,6 +7,7 @@
 #include "design/design_state.h"
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "drawing/window_utilities.h"
@@ -185,7 +186,7 @@ bool TMarkerInfoDialog::CheckFields() {
     }
     EndBusy();
     DesignChanged(1);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

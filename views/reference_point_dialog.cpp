@@ -87,7 +87,7 @@ bool TReferencePointDialog::CheckFields() {
     const Point3D zero = GetZeroPoint();
     ZeroPointState().rotationPoint =
         Point3D{values[0] + zero.x, values[1] + zero.y, zero.z - values[2]};
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 
