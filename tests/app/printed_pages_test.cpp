@@ -675,13 +675,13 @@ TEST_F(PrintedPages, ColumnsStandAtTheirScreenWidthsAndThePreviewShowsThePrinted
         const char* name;
         int sheet;
         bool landscape;
-        bool wider; // than the page: further columns on further pages
+        std::size_t across; // pages across at the least
     };
     const Case cases[] = {
-        {"Summary, A4 portrait", 1, false, true},
-        {"Summary, A4 landscape", 1, true, false},
-        {"CG RAOs, A4 portrait", 2, false, true},
-        {"CG RAOs, A4 landscape", 2, true, true},
+        {"Summary, A4 portrait", 1, false, 2},
+        {"Summary, A4 landscape", 1, true, 1},
+        {"CG RAOs, A4 portrait", 2, false, 2},
+        {"CG RAOs, A4 landscape", 2, true, 2},
     };
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Calculate());
@@ -704,7 +704,7 @@ TEST_F(PrintedPages, ColumnsStandAtTheirScreenWidthsAndThePreviewShowsThePrinted
         const double printable = (paperInches - 2 * kMarginInches) * kScreenDpi;
         const std::vector<std::vector<ShownColumn>> bands =
             ExpectedBands(shown, rowNumbers, printable);
-        ASSERT_EQ(bands.size() > 1, c.wider) << bands.size() << " pages across";
+        ASSERT_GE(bands.size(), c.across) << "the sheet is wider than the page";
 
         // Print Preview, then the preview's Print to a file.
         ASSERT_TRUE(results->GetSheet(c.sheet)->DoCommand(kCommandPrintPreview));

@@ -8,6 +8,9 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/display_units.h"
 #include "results/results_tab_window.h"
@@ -489,6 +492,23 @@ protected:
         }
         return text;
     }
+    // The notes after the 36 rows, each as the spectrum it names and its text, whose lines go on
+    // over the rows that name nothing; every line at most 32 characters.
+    using Note = std::pair<std::string, std::string>;
+    static std::vector<Note> Notes() {
+        std::vector<Note> notes;
+        for (int row = 37; row <= SummaryRowCount(); ++row) {
+            const std::string line = Text(2, row);
+            EXPECT_LE(line.size(), 32u) << line;
+            EXPECT_EQ(Text(3, row), "") << "the statistics columns stay empty";
+            if (const std::string item = Text(1, row); !item.empty() || notes.empty()) {
+                notes.emplace_back(item, line);
+            } else {
+                notes.back().second += " " + line;
+            }
+        }
+        return notes;
+    }
 };
 
 TEST_F(SummarySheetTest, StatisticsCarryTheirUnits) {
@@ -616,7 +636,10 @@ TEST_F(SummarySheetTest, SettingsLabelsAndDashes) {
 // A spectrum whose density at the highest frequency of the table is more than 5 % of its
 // peak gets a note after the Summary's rows; one that has fallen below that gets none.
 TEST_F(SummarySheetTest, SpectraStillRisingAtTheUpperLimitGetANote) {
-    reader.summary[TSummaryValue::m0AbsVertical] = 1.0;
+    for (const TSummaryValue v : {TSummaryValue::m0AbsVertical, TSummaryValue::m0RelVertical,
+                                  TSummaryValue::m0Heave, TSummaryValue::m0HeaveAcceleration}) {
+        reader.summary[v] = 1.0;
+    }
     for (int w = 0; w < reader.waves; ++w) {
         reader.perWave[{"encounter", w}] = 0.2 + 0.1 * w; // 0.2 .. 2.1 rad/s
         reader.perWave[{"wave", w}] = 0.2 + 0.1 * w;
@@ -629,18 +652,16 @@ TEST_F(SummarySheetTest, SpectraStillRisingAtTheUpperLimitGetANote) {
     reader.shapes[TResultSpectrum::relVertical] = [](double w) { return fall(w, 0.06); };
     reader.shapes[TResultSpectrum::absVertical] = [](double w) { return fall(w, 0.04); };
     reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-8 * (w - 0.6) * (w - 0.6)); };
+    const std::string raise = "Still rising at the upper frequency limit; raise the limit";
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Relative vertical motion at specified point", raise}}));
     EXPECT_EQ(SummaryRowCount(), 38) << "36 rows and one note on two";
-    EXPECT_EQ(Text(1, 37), "Relative vertical motion at specified point");
-    EXPECT_EQ(Text(2, 37), "Still rising at the upper frequency");
-    EXPECT_EQ(Text(1, 38), "");
-    EXPECT_EQ(Text(2, 38), "limit; raise the limit");
-    EXPECT_EQ(Text(3, 37), "");
+    EXPECT_EQ(Text(2, 37), "Still rising at the upper");
+    EXPECT_EQ(Text(2, 38), "frequency limit; raise the limit");
 
     // The heave acceleration, ω⁴ times the heave density, still rises where the heave does not.
     reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-2.5 * (w - 0.6) * (w - 0.6)); };
-    EXPECT_EQ(SummaryRowCount(), 40);
-    EXPECT_EQ(Text(1, 37), "Heave acceleration");
-    EXPECT_EQ(Text(1, 39), "Relative vertical motion at specified point");
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Heave acceleration", raise},
+                                          {"Relative vertical motion at specified point", raise}}));
 
     reader.state.remoteCalculated = 0;
     EXPECT_EQ(SummaryRowCount(), 29) << "the remote location's spectra are not shown";
@@ -665,20 +686,20 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
         reader.shapes[s] = [](double w) { return std::exp(-8 * (w - 0.6) * (w - 0.6)); };
     }
     reader.summary[TSummaryValue::m0Wave] = 1.0;
+    for (const TSummaryValue v : {TSummaryValue::m0Pitch, TSummaryValue::m0PitchVelocity,
+                                  TSummaryValue::m0PitchAcceleration}) {
+        reader.summary[v] = 1.0;
+    }
     reader.summary[TSummaryValue::m0WithoutResponse] = 0.0004; // 0.04 %: not told
     EXPECT_EQ(SummaryRowCount(), 36) << "no note";
 
     reader.summary[TSummaryValue::m0WithoutResponse] = 0.1234;
-    const std::vector<std::string> leftOut{"12.3 % of its m0 left out of every",
-                                           "response: no wave response at those",
-                                           "frequencies (beyond the waves",
-                                           "calculated, or riding with the ship)"};
-    ASSERT_EQ(SummaryRowCount(), 36 + int(leftOut.size())) << "one note on four rows";
-    EXPECT_EQ(Text(1, 37), "Wave spectrum");
-    for (std::size_t k = 0; k < leftOut.size(); ++k) {
-        EXPECT_EQ(Text(1, 37 + int(k)), k == 0 ? "Wave spectrum" : "");
-        EXPECT_EQ(Text(2, 37 + int(k)), leftOut[k]);
-    }
+    const std::string leftOut = "12.3 % of its m0 left out of every response: no wave response "
+                                "at those frequencies (beyond the waves calculated, or riding "
+                                "with the ship)";
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Wave spectrum", leftOut}}));
+    EXPECT_EQ(SummaryRowCount(), 41) << "one note on five rows";
+    EXPECT_EQ(Text(2, 37), "12.3 % of its m0 left out of");
     // The share is of the sea's whole m0 where the reader has it, not of the run's.
     reader.summary[TSummaryValue::m0Sea] = 2.0;
     EXPECT_EQ(Text(2, 37).substr(0, 8), "6.2 % of");
@@ -686,11 +707,54 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
 
     // A spectrum still high at the top wave frequency gets its note after the share.
     reader.shapes[TResultSpectrum::pitch] = [](double w) { return w; };
-    EXPECT_EQ(SummaryRowCount(), 46) << "pitch, its velocity and its acceleration";
-    EXPECT_EQ(Text(1, 41), "Pitch motion");
-    EXPECT_EQ(Text(2, 41), "Still rising at the upper frequency");
-    EXPECT_EQ(Text(2, 42), "limit; raise the limit");
-    EXPECT_EQ(Text(1, 43), "Pitch velocity");
+    const std::string raise = "Still rising at the upper frequency limit; raise the limit";
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Wave spectrum", leftOut},
+                                          {"Pitch motion", raise},
+                                          {"Pitch velocity", raise},
+                                          {"Pitch acceleration", raise}}));
+}
+
+// The relative vertical velocity and acceleration tend to the wave's own, whose tails fall no
+// faster than 1 / omega once the ship moves along the waves (and the acceleration's at rest
+// too): still high at the limit, they say that no limit takes the tail in, not to raise it.
+// A spectrum of rounding's size (roll of 1e-9 rad in head seas) gets no note at all.
+TEST_F(SummarySheetTest, TailsNoLimitTakesInAndNegligibleSpectraAreToldApart) {
+    for (int w = 0; w < reader.waves; ++w) {
+        reader.perWave[{"encounter", w}] = 0.2 + 0.1 * w;
+        reader.perWave[{"wave", w}] = 0.2 + 0.1 * w;
+    }
+    const auto rising = [](double w) { return w; };
+    for (const TResultSpectrum s : {TResultSpectrum::roll, TResultSpectrum::relVerticalVelocity,
+                                    TResultSpectrum::relVerticalAcceleration}) {
+        reader.shapes[s] = rising;
+    }
+    reader.summary[TSummaryValue::m0Roll] = 1e-18;
+    reader.summary[TSummaryValue::m0RelVerticalVelocity] = 2.0;
+    reader.summary[TSummaryValue::m0RelVerticalAcceleration] = 3.0;
+    const std::string raise = "Still rising at the upper frequency limit; raise the limit";
+    const std::string unbounded =
+        "Grows with the upper frequency limit: the wave's own tail has no finite total";
+    struct {
+        const char* name;
+        double speed, heading;
+        std::string velocity;
+    } cases[] = {{"head seas at speed", 5.0, M_PI, unbounded},
+                 {"at rest", 0.0, M_PI, raise},
+                 {"beam seas at speed", 5.0, M_PI / 2.0, raise}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reader.summary[TSummaryValue::speed] = c.speed;
+        reader.summary[TSummaryValue::heading] = c.heading;
+        EXPECT_EQ(Notes(),
+                  (std::vector<Note>{{"Relative vertical velocity at specified point", c.velocity},
+                                     {"Relative vertical acceleration at specified point",
+                                      unbounded}}))
+            << "the two relative rows, not the roll";
+    }
+    reader.summary[TSummaryValue::m0Roll] = 1e-6; // a significant roll of 0.002 rad
+    const std::vector<Note> notes = Notes();
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0], (Note{"Roll motion", raise}));
 }
 
 // A wave met at zero encounter frequency has no RAO, and its row says why; a wave whose
