@@ -174,11 +174,11 @@ bool TSurfaceAttributesDialog::ReadField(int id) {
                             kMaxFieldLength};
     double value = 0.0;
     if (ParseLengthText(ItemText(kThicknessField), &value) == 0 || !std::isfinite(value)) {
-        RefuseUnreadField(check);
+        ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
         return false;
     }
     if (value < check.lo || value > check.hi) {
-        RefuseField(check);
+        ShowRefusal(Ref(), check.id, FieldRangeText(check));
         return false;
     }
     thickness = value;

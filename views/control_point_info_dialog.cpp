@@ -149,11 +149,11 @@ bool TControlPointInfoDialog::ReadField(int id) {
     if (i == kWeight) {
         // a weight of 0 or below would divide by zero in the rational surfaces
         if (!ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            RefuseNotANumber(id, kNameWeighting);
+            ShowRefusal(Ref(), id, NotANumberText(FieldName(kNameWeighting)));
             return false;
         }
         if (!(value > 0.0)) {
-            RefuseWithMessage(id, PositiveWeightText());
+            ShowRefusal(Ref(), id, PositiveWeightText());
             return false;
         }
         texts[i] = NumToStr(value, kWeightDecimals, true);
@@ -161,11 +161,11 @@ bool TControlPointInfoDialog::ReadField(int id) {
         const TFieldCheck check = {id, kNameMarkerLong + static_cast<int>(i - kFirstPosition),
                                    TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
         if (ParseLengthText(text, &value) == 0 || !std::isfinite(value)) {
-            RefuseUnreadField(check);
+            ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
             return false; // its message shown, the text kept to be mended
         }
         if (std::fabs(value) > kMaxFieldLength) {
-            RefuseField(check);
+            ShowRefusal(Ref(), check.id, FieldRangeText(check));
             return false;
         }
         texts[i] = CanonicalLengthText(value);

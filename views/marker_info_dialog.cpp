@@ -154,11 +154,11 @@ bool TMarkerInfoDialog::ReadField(int id) {
         const TFieldCheck check = {id, kNameMarkerLong + offset - 1, TFieldKind::kLength,
                                    -kMaxFieldLength, kMaxFieldLength};
         if (ParseLengthText(texts[i], &value) == 0 || !std::isfinite(value)) {
-            RefuseUnreadField(check);
+            ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
             return false; // its message shown, the text kept to be mended
         }
         if (std::fabs(value) > kMaxFieldLength) {
-            RefuseField(check);
+            ShowRefusal(Ref(), check.id, FieldRangeText(check));
             return false;
         }
         texts[i] = CanonicalLengthText(value);

@@ -73,7 +73,7 @@ bool TReferencePointDialog::ReadField(int id) {
     const auto i = static_cast<std::size_t>(offset / 2);
     double value = 0.0;
     if (ParseLengthText(ItemText(id), &value) == 0 || !std::isfinite(value)) {
-        Reject(id);
+        ShowRefusal(Ref(), id, std::string());
         return false;
     }
     values[i] = value;
