@@ -89,44 +89,68 @@ TEST(CalculateRAOs, ObliqueLongWavesPitchTheHullWithTheSlopeAlongIt) {
     }
 }
 
-// Away from the long-wave limit the heading matters at rest too: at 135 deg the crests lie
-// 1.41 wave lengths apart along the hull, so heave and pitch keep closer to the wave than in
-// head seas of the same length. In beam seas every section of the fore-and-aft symmetric hull
-// meets the wave in phase, so the wave exerts no pitch moment about its centre at rest.
+// At rest the fore-and-aft symmetric hull, G at its middle, meets a wave from mu as its mirror
+// image meets one from 180 deg - mu: heave and the heave force are the same, pitch and the
+// pitch moment the same in size and half a period apart. Away from the long-wave limit the
+// heading matters too: at 135 deg the crests lie 1.41 wave lengths apart along the hull, so the
+// hull heaves closer to the wave than in head seas of the same length. In beam seas every
+// section meets the wave in phase, so the wave exerts no pitch moment about the middle.
 TEST(CalculateRAOs, HeadingChangesHeaveAndPitchAtRest) {
     const std::vector<double> omegas = {0.39, 0.58, 0.77};
-    double heave[2][3], pitch[2][3], moment[2][3], force[2][3];
-    const double headings[] = {kEnginePi, 0.75 * kEnginePi};
-    for (int h = 0; h < 2; ++h) {
+    struct Response {
+        std::complex<double> heave[3], pitch[3], force[3], moment[3];
+    };
+    const auto solve = [&omegas](double degrees, Response* r) {
         TTestProgress progress;
         TAnalysisEngine engine;
         ASSERT_TRUE(PrepareWigley(engine, 0.0, omegas));
-        ASSERT_EQ(engine.SetWaveHeading(headings[h]), 1);
+        ASSERT_EQ(engine.SetWaveHeading(degrees * kEnginePi / 180.0), 1);
         ASSERT_EQ(engine.CalculateRAOs(), 1);
+        const auto polar = [](double amplitude, double phase) {
+            return std::polar(amplitude, phase);
+        };
         for (int i = 0; i < 3; ++i) {
-            double phase = 0.0;
-            ASSERT_EQ(engine.GetMotionRAO(3, i, &heave[h][i], &phase), 1);
-            ASSERT_EQ(engine.GetMotionRAO(5, i, &pitch[h][i], &phase), 1);
-            ASSERT_EQ(engine.GetExcitingForce(5, i, &moment[h][i], &phase), 1);
-            ASSERT_EQ(engine.GetExcitingForce(3, i, &force[h][i], &phase), 1);
+            double a = 0.0, phase = 0.0;
+            ASSERT_EQ(engine.GetMotionRAO(3, i, &a, &phase), 1);
+            r->heave[i] = polar(a, phase);
+            ASSERT_EQ(engine.GetMotionRAO(5, i, &a, &phase), 1);
+            r->pitch[i] = polar(a, phase);
+            ASSERT_EQ(engine.GetExcitingForce(3, i, &a, &phase), 1);
+            r->force[i] = polar(a, phase);
+            ASSERT_EQ(engine.GetExcitingForce(5, i, &a, &phase), 1);
+            r->moment[i] = polar(a, phase);
+        }
+    };
+    Response head, following, bow, quarter, beam;
+    ASSERT_NO_FATAL_FAILURE(solve(180.0, &head));
+    ASSERT_NO_FATAL_FAILURE(solve(0.0, &following));
+    ASSERT_NO_FATAL_FAILURE(solve(135.0, &bow));
+    ASSERT_NO_FATAL_FAILURE(solve(45.0, &quarter));
+    ASSERT_NO_FATAL_FAILURE(solve(90.0, &beam));
+    const struct {
+        const char* name;
+        const Response& wave;
+        const Response& mirror;
+    } pairs[] = {{"180 and 0 deg", head, following}, {"135 and 45 deg", bow, quarter}};
+    for (const auto& p : pairs) {
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << p.name << ", omega " << omegas[i]);
+            const auto expectMirror = [](std::complex<double> a, std::complex<double> b,
+                                         double sign) {
+                EXPECT_LT(std::abs(a - sign * b), 1e-6 * std::abs(a))
+                    << a << ", mirrored " << sign * b;
+            };
+            expectMirror(p.wave.heave[i], p.mirror.heave[i], 1.0);
+            expectMirror(p.wave.force[i], p.mirror.force[i], 1.0);
+            expectMirror(p.wave.pitch[i], p.mirror.pitch[i], -1.0);
+            expectMirror(p.wave.moment[i], p.mirror.moment[i], -1.0);
         }
     }
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(omegas[i]);
-        EXPECT_GT(heave[1][i], heave[0][i] + 0.02);
-        EXPECT_GT(force[1][i], force[0][i]);
-        EXPECT_NE(pitch[1][i], pitch[0][i]);
-    }
-
-    TTestProgress progress;
-    TAnalysisEngine engine;
-    ASSERT_TRUE(PrepareWigley(engine, 0.0, omegas));
-    ASSERT_EQ(engine.SetWaveHeading(kEngineHalfPi), 1);
-    ASSERT_EQ(engine.CalculateRAOs(), 1);
-    for (int i = 0; i < 3; ++i) {
-        double beamMoment = 0.0, phase = 0.0;
-        ASSERT_EQ(engine.GetExcitingForce(5, i, &beamMoment, &phase), 1);
-        EXPECT_LT(beamMoment, 1e-6 * moment[0][i]) << omegas[i];
+        EXPECT_GT(std::abs(bow.heave[i]), std::abs(head.heave[i]) + 0.02);
+        EXPECT_GT(std::abs(bow.force[i]), std::abs(head.force[i]));
+        EXPECT_LT(std::abs(beam.moment[i]), 1e-6 * std::abs(head.moment[i]));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "design/design_grid.h"
@@ -150,17 +151,22 @@ TEST_F(CriteriaEvaluation, TheIMOAreasAreJudgedInMetreRadiansAgainstTheExactLimi
         ExpectJudged(c.n, c.metreRadians * kDeg, c.status, 1e-12);
     }
 
-    // A stored set keeps its own limit: 3.15 m.deg is 0.054978 m.rad, which 0.05499 meets.
+    // A stored set keeps its own limit, 3.15 m.deg, a little below the default 0.055 m.rad
+    // (3.1513 m.deg): an area of 3.1507 m.deg fails the default and meets the stored limit,
+    // one of 3.1493 m.deg falls short of it.
     CriterionSetting stored;
     stored.enabled = 1;
     stored.required = 3.15;
     const CriteriaRecordBytes bytes = PackCriterionSetting(stored);
     ASSERT_TRUE(UnpackCriterionSetting(bytes.data(), bytes.size(), &StabilityCriteria(1)));
     EXPECT_EQ(StabilityCriteria(1).required, 3.15);
-    Use({{0, 0}, {30, 0.05499 * kDeg / 15.0}, {40, 0.05499 * kDeg / 15.0}});
-    Evaluate();
-    EXPECT_EQ(Result(1).status, criterion_status::pass);
-    EXPECT_NEAR(3.15 / kDeg, 0.054978, 1e-6);
+    for (const auto& [area, status] :
+         {std::pair{3.1507, criterion_status::pass}, std::pair{3.1493, criterion_status::fail}}) {
+        SCOPED_TRACE(area);
+        Use({{0, 0}, {30, area / 15.0}, {40, area / 15.0}}); // the area to 30 deg: 15 g
+        Evaluate();
+        EXPECT_EQ(Result(1).status, status);
+    }
 }
 
 TEST_F(CriteriaEvaluation, ADownFloodingPointAt35DegreesEndsTheAreasThere) {
@@ -270,7 +276,7 @@ TEST_F(CriteriaEvaluation, HSCHeelingLeversIntactAndDamaged) {
 TEST_F(CriteriaEvaluation, TheHSCMonohullAreaLimitFollowsTheAngleOfMaximumGZ) {
     const struct {
         double maxAngle, required;
-    } cases[] = {// the code's limits in m.rad: 0.055 + 0.001 (30 - max) between 15 and 30 deg
+    } cases[] = {// the HSC Code's limits in m.rad: 0.055 + 0.001 (30 - max) between 15 and 30 deg
                  {20, 0.065 * kDeg},
                  {25, 0.060 * kDeg},
                  {35, 0.055 * kDeg},
