@@ -82,6 +82,7 @@ public:
     int IsExportWriting() override { return real->IsExportWriting(); }
     double ExportScale() override { return real->ExportScale(); }
     void SetExportLayerName(const std::string& name) override { real->SetExportLayerName(name); }
+    std::string ExportLayerName() override { return real->ExportLayerName(); }
     int ViewExport3D() override { return real->ViewExport3D(); }
     void ExportMoveTo(double along, double up, double across) override {
         moved = true;
@@ -201,6 +202,7 @@ struct TDxfReading {
     std::vector<std::array<double, 3>> curvePoints; // of the lines and polylines
     std::vector<std::string> curveLayers;           // the layer of each
     std::vector<std::array<double, 3>> textPoints;  // the TEXTs' insertion points
+    std::vector<std::string> textLayers;            // and layers
     std::string output;
 };
 
@@ -230,6 +232,7 @@ TDxfReading ReadDxf(const std::string& path) {
                 r.curveLayers.push_back(layer);
             } else if (type == "TEXT") {
                 r.textPoints.push_back(p);
+                r.textLayers.push_back(layer);
             }
         }
     }
@@ -568,6 +571,10 @@ TEST_F(DesignExportFiles, GridLabelsBecomeTextsAndNotes) {
             }
             ASSERT_EQ(shiftByLength.size(), 2u);
             EXPECT_GT(shiftByLength[4], shiftByLength[3]);
+            // each on the layer of the grid lines it names, though laid out after the drawing
+            for (std::size_t k = 0; k < r.textLayers.size(); ++k) {
+                EXPECT_EQ(r.textLayers[k], "GRID") << counter.textList[k];
+            }
             EXPECT_EQ(r.auditErrors, 0) << r.output;
             EXPECT_EQ(r.Count("TEXT"), counter.texts);
             EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"), counter.dxfEntities);
