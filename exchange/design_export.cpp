@@ -87,6 +87,8 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
                 // the copy is the view as printed, framed round its labels and marks too
                 DrawKindOnPaper(rect, kind);
                 FramePictureInk(kPictureInkMargin);
+            } else if (file->format == TExportFormat::postScript) {
+                DrawKindOnPaper(rect, kind); // the page as printed; its box is the ink's
             } else {
                 DrawDesignView(rect, kind);
             }
