@@ -38,6 +38,8 @@
 #include "foundation/file.h"
 #include "foundation/number_text.h"
 #include "foundation/system_info.h"
+#include "geometry/surface_list.h"
+#include "geometry/surface_transforms.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
@@ -351,10 +353,12 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
 }
 
 // The stations, buttocks and waterlines of a 3-D export lie on the exact surface even when the
-// screen drew the views first (its contours cut through the surface's mesh, held in the cache):
-// every point within 0.01 mm of the closed-form Wigley hull in DXF, and of the exported NURBS
-// surfaces in IGES as OpenCASCADE reads them back together.
+// screen drew the views first (its contours cut through the surface's mesh, held in the cache)
+// and the design changed after that (the hull moved 5 m forward): every point within 0.01 mm
+// of the closed-form Wigley hull so moved in DXF, and of the exported NURBS surfaces in IGES
+// as OpenCASCADE reads them back together.
 TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) {
+    constexpr double kShift = 5.0;
     DisplaySwitches().ShowSections = 1;
     DisplaySwitches().ShowButtocks = 1;
     for (int kind = 1; kind <= 4; ++kind) {
@@ -362,6 +366,9 @@ TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) 
         ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
         CentreViewOnDesign();
         DrawDesignView(ViewTables().viewRect[kind], kind);
+    }
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        MoveSurface(i, kShift, 0.0, 0.0);
     }
     TCountingExchange dxfCounter(real);
     const std::string dxf = ExportView(1, false, &dxfCounter);
@@ -372,7 +379,7 @@ TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) 
     for (std::size_t k = 0; k < r.curvePoints.size(); ++k) {
         const std::array<double, 3>& p = r.curvePoints[k];
         ++perLayer[r.curveLayers[k].substr(0, 2)];
-        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), 1e-5)
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0] - kShift, p[2]), 1e-5)
             << r.curveLayers[k] << ": " << p[0] << ", " << p[1] << ", " << p[2];
     }
     EXPECT_GT(perLayer["ST"], 100); // the stations are there, with the rest
