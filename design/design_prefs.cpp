@@ -91,7 +91,7 @@ void LoadDesignPrefs() {
 
 void SaveDesignPrefs() {
     const TViewTables& v = ViewTables();
-    if (v.homeZoom[0] == 0.0) {
+    if (v.homeZoom[view_kind::keyPlan] == 0.0) {
         return;
     }
     const TRegistry r(kDesignPrefsSection);

@@ -110,7 +110,7 @@ void SaveDisplayFlags() {
     TDesignFrame& f = Frame();
     if (f.savedFlag == 0) {
         f.saved = f.switches;
-        f.savedProfileAspect = ViewTables().aspect[3];
+        f.savedProfileAspect = ViewTables().aspect[view_kind::profile];
     }
     f.savedFlag = 1;
 }
@@ -120,8 +120,8 @@ void ClearDisplayFlags() {
     TDisplaySwitches zero;
     std::memset(static_cast<void*>(&zero), 0, sizeof zero); // every switch is a 32-bit word
     Frame().switches = SavedPart(zero, Frame().switches);
-    ViewTables().aspect[3] = 1.0;
-    ViewTables().aspect[4] = 1.0;
+    ViewTables().aspect[view_kind::profile] = 1.0;
+    ViewTables().aspect[view_kind::plan] = 1.0;
 }
 
 void RestoreDisplayFlags() {
@@ -130,8 +130,8 @@ void RestoreDisplayFlags() {
         return;
     }
     f.switches = SavedPart(f.saved, f.switches);
-    ViewTables().aspect[3] = f.savedProfileAspect;
-    ViewTables().aspect[4] = f.savedProfileAspect;
+    ViewTables().aspect[view_kind::profile] = f.savedProfileAspect;
+    ViewTables().aspect[view_kind::plan] = f.savedProfileAspect;
     f.savedFlag = 0;
 }
 
@@ -169,12 +169,13 @@ void SetControlPointVisibility(int view, int surface, bool enable) {
             TControlPoint& p = SurfaceNetPoint(*s, i, j);
             if (!enable || s->visible == 0 || s->lockState != 0) {
                 SetShown(p, false);
-            } else if (view == 1 || view == 3 || view == 4) {
+            } else if (view == view_kind::perspective || view == view_kind::profile ||
+                       view == view_kind::plan) {
                 const bool interior = i != 0 && i != s->maxRow && j != 0 && j != s->maxCol;
                 SetShown(p, interior && !all ? false : !Hidden(p));
-            } else if (view == 2) {
+            } else if (view == view_kind::bodyPlan) {
                 SetShown(p, !Hidden(p) && (all || i == s->bodyPlanRow));
-            } else if (view == 20) {
+            } else if (view == 20) { // not a design view: every point
                 SetShown(p, true);
             }
         }

@@ -45,6 +45,7 @@ double SnapValue(double value, double zero, double g) {
     return zero + g * std::round((value - zero) / g);
 }
 
+// The windows of the list that are not design views and draw over the whole window.
 bool WholeWindowView(int view) {
     switch (view) {
     case 6:
@@ -91,9 +92,10 @@ TViewScale ViewScale(const IntRect& rect, int view) {
     if (BodyPlanKind(view)) {
         across = z.sectionWidth;
         down = z.sectionDepth;
-    } else if ((view == 3 || view == 4) && !DesignServices().drawing->PortPrinting()) {
+    } else if ((view == view_kind::profile || view == view_kind::plan) &&
+               !DesignServices().drawing->PortPrinting()) {
         across = z.sectionLength;
-        down = view == 3 ? z.sectionDepth : z.sectionWidth;
+        down = view == view_kind::profile ? z.sectionDepth : z.sectionWidth;
     }
     if (known && h > 0 && across > 0.0 && down > 0.0) {
         // The design fills the window with a margin each side, room for the labels at its
@@ -203,7 +205,7 @@ void DesignWorldRect(int kind, DoubleRect* rect, double u, double* factor) {
     const double m1 = labels ? t * u / 40.0 : 0.0;
     const double m2 = labels ? t * u / 60.0 : 0.0;
     switch (kind) {
-    case 1: {
+    case view_kind::perspective: {
         const TViewTables& v = ViewTables();
         const double rad = std::numbers::pi / 180.0;
         const double p = v.pitch * rad, r = v.roll * rad, y = v.yaw * rad;
@@ -222,15 +224,15 @@ void DesignWorldRect(int kind, DoubleRect* rect, double u, double* factor) {
         *factor = (u * t / 2) / (rect->right * 1.1);
         break;
     }
-    case 2:
+    case view_kind::bodyPlan:
         SetDoubleRect(*rect, u * lo.z, -u * hi.y, u * hi.z + m2, u * hi.y + m1);
         *factor = u * t / (2 * u * (hi.y - lo.y) + m1);
         break;
-    case 3:
+    case view_kind::profile:
         SetDoubleRect(*rect, u * lo.z, u * lo.x, u * hi.z + m2, u * hi.x + m1);
         *factor = u * t / (u * t + m1);
         break;
-    case 4:
+    case view_kind::plan:
         SetDoubleRect(*rect, -u * hi.y, u * lo.x, d.SplitDisplaySwitch != 0 ? m2 : u * hi.y + m2,
                       u * hi.x + m1);
         *factor = u * t / (u * t + m1);
@@ -292,20 +294,20 @@ void LayoutView(int view) {
     vr = MakeRect(r.left, r.top, r.right, r.bottom - kStripHeight);
     t.bottomBand[view] = MakeRect(r.left, r.bottom - kStripHeight, r.right, r.bottom);
     if (DesignLoaded() != 0) {
-        if (view == 1) {
+        if (view == view_kind::perspective) {
             vr.left += 15;
             vr.right -= 15;
             t.slider[0] = MakeRect(r.left - 1, vr.top - 1, vr.left, vr.bottom + 1);
             t.slider[1] = MakeRect(vr.right, vr.top - 1, r.right + 1, vr.bottom + 1);
             t.slider[2] = MakeRect(r.left + 15, vr.bottom, r.right - 14, r.bottom + 1);
-        } else if (view == 2) {
+        } else if (view == view_kind::bodyPlan) {
             const std::int32_t k = RoundAway((vr.right - vr.left) * 0.27);
             IntRect& key = t.keyPlanRect;
             key =
                 MakeRect(vr.right - k, vr.top + 3, vr.right - 3, vr.top + RoundAway((k - 3) / 2.0));
             t.keyPlanBar = MakeRect(key.left, key.bottom - 2, key.right, key.bottom + 9);
-            t.viewOrigin[0] = IntPoint{key.left + (key.right - key.left) / 2,
-                                       key.top + (key.bottom - key.top) / 2 + 2};
+            t.viewOrigin[view_kind::keyPlan] = IntPoint{key.left + (key.right - key.left) / 2,
+                                                        key.top + (key.bottom - key.top) / 2 + 2};
         } else if (WholeWindowView(view)) {
             vr = r;
             t.bottomBand[view] =
@@ -314,7 +316,7 @@ void LayoutView(int view) {
     }
     const IntRect strip = MakeRect(r.left, r.bottom - kStripHeight, r.right - 16, r.bottom);
     t.stripRect = strip;
-    const std::int32_t shift = view == 22 ? 45 : 0;
+    const std::int32_t shift = view == view_kind::planeView ? 45 : 0;
     for (int i = 1; i <= 5; ++i) {
         IntRect& f = t.readoutField[i];
         f.left = r.left + 30 + 85 * (i - 1) + shift;
@@ -325,7 +327,7 @@ void LayoutView(int view) {
     }
     IntRect& f5 = t.readoutField[5];
     f5.right = std::max(f5.left, strip.right - 17);
-    if (view == 1) {
+    if (view == view_kind::perspective) {
         f5 = MakeRect(strip.left + 20, strip.top - 16, 0, strip.bottom - 16);
         f5.right = std::max(f5.left, strip.right - 96);
     }
@@ -338,7 +340,8 @@ void DrawViewControlStrip(int view) {
     if (DesignLoaded() == 0) {
         t.StripShown = 0;
     } else if (view == port.framework->CurrentViewNumber()) {
-        if (view == 2 || view == 3 || view == 4 || view == 22) {
+        if (view == view_kind::bodyPlan || view == view_kind::profile || view == view_kind::plan ||
+            view == view_kind::planeView) {
             t.StripShown = 1;
             const IntRect& vr = t.viewRect[view];
             port.drawing->EraseRectInColours(

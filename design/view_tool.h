@@ -6,9 +6,9 @@
 
 enum class TViewTool : std::int32_t {
     none = 0,
-    addRowOrColumn = 1, // insert a row (body plan) or a column (profile, plan)
-    pick = 2,           // the default
-    deleteRowOrColumn = 3,
+    addRowOrColumn = 1,    // insert a column (body plan) or a row (profile, plan)
+    pick = 2,              // the default
+    deleteRowOrColumn = 3, // delete a column (body plan) or a row (profile, plan)
     zoom = 4,
     pan = 6,
     moveSurface = 7,

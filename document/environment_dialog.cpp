@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/environment_data.h"
 #include "foundation/display_units.h"
@@ -71,7 +74,7 @@ bool TEnvironmentDialog::OnInitDialog() {
     depthText = LengthText(depth);
     densityText =
         DensityToString(density, GetLengthUnit(), GetMassUnit(), Decimals(), true, true, false);
-    WriteFields();
+    WriteShownTexts(0);
     UpdateSpectrumFields();
     SelectField(kHeight);
     return false;
@@ -104,7 +107,35 @@ void TEnvironmentDialog::FieldChanged(int id) {
     const int i = EditedIndex(id);
     if (i >= 0) {
         edited[i] = 1;
+        typed[i] = writing ? typed[i] : 1;
     }
+}
+
+namespace {
+
+bool IsPeriod(int id) {
+    return id == kModal || id == kAverage || id == kZero;
+}
+
+} // namespace
+
+void TEnvironmentDialog::WriteShownTexts(int readId) {
+    std::vector<std::pair<int, std::string>> kept;
+    for (int i = 0; i < 10; ++i) {
+        const int id = kEditIds[i];
+        if (typed[i] != 0 && id != readId && !(IsPeriod(id) && IsPeriod(readId))) {
+            kept.emplace_back(id, ItemText(id));
+        } else {
+            typed[i] = 0;
+        }
+    }
+    const bool wasWriting = writing;
+    writing = true;
+    WriteFields();
+    for (const auto& [id, text] : kept) {
+        GetDialogItem(Ref(), id).SetText(text);
+    }
+    writing = wasWriting;
 }
 
 std::vector<int> TEnvironmentDialog::CheckedFields() const {
@@ -276,7 +307,7 @@ bool TEnvironmentDialog::ReadField(int id) {
         break;
     }
     RefreshSpectrumTexts();
-    WriteFields();
+    WriteShownTexts(id);
     return true;
 }
 
@@ -284,12 +315,13 @@ void TEnvironmentDialog::SelectionChanged(int id) {
     if (id != kTypeList) {
         return;
     }
-    ReadFields();
+    // the type alone: the texts typed and not yet read stay typed, to be read
+    typeName = ItemText(kTypeList);
     spectrum.SetSpectrumTypeByName(typeName);
     RaiseCalmWind();
     windText = SpeedText(spectrum.windSpeed);
     RefreshSpectrumTexts();
-    WriteFields();
+    WriteShownTexts(0);
     UpdateSpectrumFields();
 }
 

@@ -4,6 +4,8 @@
 // copy. The three periods are views of the one modal period. A field is read back when it
 // loses the focus after its text changed (typed, or rewritten by the dialog); a text outside
 // its range, or that does not read, is refused with a message naming the field and its range.
+// A text typed and not yet read (the field clicked away from onto OK or Cancel) stays as typed
+// while the dialog rewrites the other fields, and is read at OK.
 #pragma once
 
 #include <string>
@@ -62,7 +64,12 @@ private:
     const std::string* ShownText(int id) const;
     bool HeldValue(int id, double* value) const; // false for a field that is a view
     int EditedIndex(int id) const;               // 0..9, -1 for no edit field
+    // The members into the controls, but for the texts typed and not yet read (other than
+    // the field read, and than the other views of a period read).
+    void WriteShownTexts(int readId);
     int edited[10] = {}; // per edit field: its text changed since it was read
+    int typed[10] = {};  // per edit field: typed (not the dialog's rewrite) and not yet read
+    bool writing = false; // the dialog is writing its texts into the controls
 };
 
 // The dialog's working values from the environment record, and back.

@@ -16,6 +16,7 @@
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
 #include "platform/dialog.h"
+#include "platform/keys.h"
 #include "platform/list_control.h"
 
 namespace {
@@ -28,6 +29,7 @@ constexpr int kMoreThanZeroMessage = 101; // "^0 must be more than 0."
 constexpr int kTrailingTextMessage = 102; // "^0 is not a number: '^1'."
 constexpr int kUnknownUnitMessage = 103;  // "^0: '^1' is not a unit of ^2."
 constexpr int kFirstQuantityName = 104;   // "length", "speed", "angle", "frequency", ...
+constexpr int kEmptyMessage = 111;        // "^0 is empty."
 
 bool gRejecting = false;
 bool gLeavingField = false;
@@ -198,9 +200,11 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         }
         if (code == platform::kEnKillFocus) {
             // a field's check that moves the focus (its message, RejectField) does not
-            // start another field's check; a field left for OK or Cancel is not checked
-            // here: OK checks every field (one message), Cancel closes without one
-            if (!RejectingField() && !gLeavingField && !FocusGoesToOkOrCancel()) {
+            // start another field's check; a field clicked away from onto OK or Cancel is
+            // not checked here: OK checks every field (one message), Cancel closes without
+            // one; Tab onto them checks it as onto any other control
+            if (!RejectingField() && !gLeavingField &&
+                (!FocusGoesToOkOrCancel() || platform::IsKeyDown(platform::kKeyTab))) {
                 const TScopedValue<bool> leaving(gLeavingField, true);
                 FieldLeft(id);
             }
@@ -297,6 +301,7 @@ std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& tex
     const TTypedValue typed = ReadTypedValue(text, QuantityOf(check.kind), ownUnit);
     switch (typed.reading) {
     case TTypedReading::kEmpty:
+        return FilledText(kEmptyMessage, {name});
     case TTypedReading::kNotANumber:
         return NotANumberText(name);
     case TTypedReading::kTrailingText:

@@ -103,8 +103,9 @@ std::string NotANumberText(const std::string& name);
 std::string NotWholeText(const std::string& name);
 std::string MoreThanZeroText(const std::string& name);
 // The text read as the check's field: empty with *value set when it reads within the range,
-// else the message refusing it (*value unchanged): "<name> is not a number." (no number, or
-// nothing), "<name> is not a number: '<text>'." (a number followed by text that is no unit),
+// else the message refusing it (*value unchanged): "<name> is empty.", "<name> is not a
+// number." (no number), "<name> is not a number: '<text>'." (a number followed by text that is
+// no unit),
 // "<name>: '<unit>' is not a unit of <quantity>.", "<name> must be a whole number." or the
 // range message. A value between the shown bounds is taken within the range.
 std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,

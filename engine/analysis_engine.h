@@ -179,8 +179,9 @@ public:
     // zero; the failing status of its equations of motion) and leaves the outputs as
     // they were, as bad indices do; so does a value that is not finite (155: a wave without
     // amplitude or slope, whose per-unit values divide by zero).
-    // Added resistance (N), a negative value reported as 0; one that is not a number fails
-    // with the status of its method (33, 30, 31).
+    // Added resistance (N), negative for a push along the course (a wave overtaking the ship,
+    // or from astern at rest); one that is not a number fails with the status of its method
+    // (33, 30, 31).
     int GetAddedResistance(int i, double* resistance);
     int GetAddedResistanceRAO(int i, double* rao);        // resistance / A^2, N/m^2, as above
     int GetAddedMass(int a, int b, int i, double* value); // a, b 1..6, else 157

@@ -111,7 +111,7 @@ int TAnalysisEngine::GetAddedResistance(int i, double* resistance) {
     if (!std::isfinite(value)) {
         return Fail(ResistanceFailure(options.addedResistanceVersion));
     }
-    *resistance = std::max(value, 0.0);
+    *resistance = value; // signed: a wave overtaking the ship pushes it on
     return Answered();
 }
 

@@ -14,7 +14,7 @@
 enum TIntegratedValue : int {
     kM0Wave = 0,                // wave spectrum over the wave frequency, m^2
     kM0Encounter,               // wave spectrum in encounter frequency, m^2
-    kMeanAddedResistance,       // integral of 2 R S_e, N
+    kMeanAddedResistance,       // integral of 2 R S_e, N; negative for a push along the course
     kM0Heave,                   // m^2
     kM0Roll,                    // rad^2
     kM0Pitch,                   // rad^2
@@ -126,7 +126,7 @@ public:
     TRaoTable heaveRao;                          // per unit wave amplitude
     TRaoTable rollRao;                           // per unit wave slope
     TRaoTable pitchRao;                          // per unit wave slope
-    TRaoTable addedResistanceRao;                // added resistance / wave amplitude^2, phase 0
+    TRaoTable addedResistanceRao;                // added resistance / amplitude^2, signed, phase 0
     TRaoTable furtherRao[3];                     // filled by no command
     double omegaMin = 0.0; // response-spectra range, rad/s; set by the document
     double omegaMax = 0.0;

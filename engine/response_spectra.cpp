@@ -313,7 +313,7 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
         op[kRespPitch] = k * k * SquaredModulus(pitch);
         op[kRespAbs] = SquaredModulus(zAbs);
         op[kRespRel] = SquaredModulus(zRel);
-        const double resistanceOp = 2.0 * std::hypot(resistance.re, resistance.im);
+        const double resistanceOp = 2.0 * resistance.re; // signed: a push along the course < 0
         const double we2 = omegaE * omegaE;
         const double power[3] = {1.0, we2, we2 * we2};
 

@@ -197,11 +197,11 @@ TExportViewKeeper::~TExportViewKeeper() {
 
 std::int16_t ViewProjectionCode(int kind) {
     switch (kind) {
-    case 1:
+    case view_kind::perspective:
         return 7;
-    case 2:
+    case view_kind::bodyPlan:
         return 3;
-    case 4:
+    case view_kind::plan:
         return 2;
     default:
         return 1;
@@ -257,8 +257,8 @@ int SetExportGeometrySwitches(std::int32_t geometry, int kind) {
 
 IntRect RenderedPerspectiveRect(const DoubleRect& e, double scale) {
     const double k = scale * kPointsPerMetre;
-    ViewTables().viewOrigin[1] = IntPoint{RoundHalfAway(-(e.right + e.left) / 2.0 * k),
-                                          RoundHalfAway(-(e.bottom + e.top) / 2.0 * k)};
+    ViewTables().viewOrigin[view_kind::perspective] = IntPoint{
+        RoundHalfAway(-(e.right + e.left) / 2.0 * k), RoundHalfAway(-(e.bottom + e.top) / 2.0 * k)};
     return IntRect{RoundHalfAway(e.left * k), RoundHalfAway(e.bottom * k),
                    RoundHalfAway(e.right * k), RoundHalfAway(e.top * k)};
 }
@@ -292,16 +292,16 @@ void GetExportPictureExtents(int kind, DoubleRect* out) {
     const double mx = labelled ? length / 40.0 : 0.0;
     const double mz = labelled ? length / 60.0 : 0.0;
     switch (kind) {
-    case 1:
+    case view_kind::perspective:
         *out = DoubleRect{min.x, max.x / 2.0, max.x, min.x / 2.0};
         break;
-    case 2:
+    case view_kind::bodyPlan:
         *out = DoubleRect{-b, hTop, b + mx, hBottom - mz};
         break;
-    case 3: // the labels below the keel, as in the body plan
+    case view_kind::profile: // the labels below the keel, as in the body plan
         *out = DoubleRect{aft, hTop, fore + mx, hBottom - mz};
         break;
-    case 4:
+    case view_kind::plan:
         *out = drawing.HalfDisplay != 0 ? DoubleRect{aft, b, fore + mx, mz}
                                         : DoubleRect{aft, b, fore + mx, -b - mz};
         break;

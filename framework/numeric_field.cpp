@@ -38,13 +38,12 @@ bool TextToWholeNumber(const std::string& text, std::int32_t* value, bool allowP
         return false;
     }
     const double v = EvaluateNumberText(text);
-    const double rounded = v >= 0.0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-    if (!std::isfinite(v) || rounded < std::numeric_limits<std::int32_t>::min() ||
-        rounded > std::numeric_limits<std::int32_t>::max()) {
+    if (!std::isfinite(v) || v != std::trunc(v) || v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max()) {
         WarnFromList(kMessageList, kNotWhole);
         return false;
     }
-    *value = static_cast<std::int32_t>(rounded);
+    *value = static_cast<std::int32_t>(v);
     return true;
 }
 
@@ -103,9 +102,11 @@ void ValidateWholeNumberRange(TDataExchange* dx, const std::string& text, std::i
         return;
     }
     std::int32_t value = 0;
-    if (TextToWholeNumber(text, &value, false)) {
-        ValidateIntRange(dx, value, min, max);
+    if (!TextToWholeNumber(text, &value, false)) {
+        dx->Fail();
+        return;
     }
+    ValidateIntRange(dx, value, min, max);
 }
 
 void ValidateNumberRange(TDataExchange* dx, const std::string& text, double min, double max) {
@@ -113,7 +114,9 @@ void ValidateNumberRange(TDataExchange* dx, const std::string& text, double min,
         return;
     }
     double value = 0.0;
-    if (TextToNumber(text, &value, false)) {
-        ValidateRealRange(dx, value, min, max);
+    if (!TextToNumber(text, &value, false)) {
+        dx->Fail();
+        return;
     }
+    ValidateRealRange(dx, value, min, max);
 }

@@ -12,9 +12,9 @@ class TDataExchange;
 bool IsNumberText(const std::string& text); // the text evaluates to a number
 // The value of the text: true and *value set; false (1700.2 unless quiet) and *value kept.
 bool TextToNumber(const std::string& text, double* value, bool quiet);
-// The value rounded half away from zero: true and *value set. With allowPartial, "", "-" and
-// "+" answer false without a message; a text that is no number, or whose value lies outside
-// the 32-bit range, shows 1700.3 and answers false.
+// The value when it is a whole number: true and *value set. With allowPartial, "", "-" and
+// "+" answer false without a message; a text that is no number, a fraction ("1.5", "1/3") or
+// a value outside the 32-bit range shows 1700.3 and answers false.
 bool TextToWholeNumber(const std::string& text, std::int32_t* value, bool allowPartial);
 
 class TNumberText {
@@ -39,9 +39,10 @@ public:
 void ExchangeNumberText(TDataExchange* dx, int id, TNumberText* value);
 // Saving: a text that is no number shows 1700.2 and fails the exchange.
 void ValidateNumberField(TDataExchange* dx, const std::string& text);
-// Saving: a whole number (else only the 1700.3 message, the exchange goes on) in min..max
-// (else the class library's range message, the exchange fails).
+// Saving: a whole number (else the 1700.3 message) in min..max (else the class library's
+// range message); either refusal fails the exchange.
 void ValidateWholeNumberRange(TDataExchange* dx, const std::string& text, std::int32_t min,
                               std::int32_t max);
-// Saving: a number (else only the 1700.2 message) in min..max (else the range message).
+// Saving: a number (else the 1700.2 message) in min..max (else the range message); either
+// refusal fails the exchange.
 void ValidateNumberRange(TDataExchange* dx, const std::string& text, double min, double max);

@@ -63,19 +63,20 @@ void TNumericsDialog::RefreshSample() {
     Item(*this, kSampleText)->SetText(RealToText(0.0));
 }
 
-void TNumericsDialog::ReadDecimals() {
+bool TNumericsDialog::ReadDecimals(bool partial) {
     decimals = Item(*this, kDecimalsField)->Text();
     std::int32_t value = 0;
-    if (decimals.empty() || !TextToWholeNumber(decimals, &value, true)) {
-        return;
+    if ((partial && decimals.empty()) || !TextToWholeNumber(decimals, &value, partial)) {
+        return false;
     }
     if (value < 0 || value > 30) {
         AlertFromListWithParams(kMessageList, kDecimalsOutOfRange, "0", "30", "", "", kAlertOk,
                                 kAlertNoIcon);
-        return;
+        return false;
     }
     NumberFormat().precision = static_cast<std::int16_t>(value);
     RefreshSample();
+    return true;
 }
 
 bool TNumericsDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
@@ -89,17 +90,23 @@ bool TNumericsDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         return true;
     }
     if (initialised && id == kDecimalsField && code == platform::kEnChange) {
-        ReadDecimals();
+        ReadDecimals(true);
         return true;
     }
     return TDialog::OnCommand(wParam, lParam);
 }
 
 void TNumericsDialog::OnOK() {
-    decimals = Item(*this, kDecimalsField)->Text();
-    if (!decimals.empty()) {
-        EndDialog(platform::kIdOk);
+    // the text as it stands is the precision, or the dialog stays open with it selected
+    if (Item(*this, kDecimalsField)->Text().empty()) {
+        return;
     }
+    if (!ReadDecimals(false)) {
+        Item(*this, kDecimalsField)->SetFocus();
+        platform::SelectEditText(Item(*this, kDecimalsField), 0, -1);
+        return;
+    }
+    EndDialog(platform::kIdOk);
 }
 
 void TNumericsDialog::OnCancel() {

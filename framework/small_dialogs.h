@@ -22,7 +22,9 @@ public:
 
 private:
     void RefreshSample();
-    void ReadDecimals(); // field 729 into the precision, 0..30
+    // Field 729 into the precision, 0..30: false when refused (its message shown); while
+    // typing (partial) an empty or lone sign text is left without a message.
+    bool ReadDecimals(bool partial);
 
     std::string decimals;
     TNumberFormat saved;

@@ -13,13 +13,13 @@
 #include "foundation/vectors.h" // LongPair
 #include "geometry/control_point.h"
 
-// The insert tool (tool 1) at the view pixel (x, y): a row in the profile and plan, a column
-// in the body plan. Nothing when no segment of the net lies near the click.
+// The insert tool (TViewTool::addRowOrColumn) at the view pixel (x, y): a row in the profile and
+// plan, a column in the body plan. Nothing when no segment of the net lies near the click.
 void InsertRowAtClick(int x, int y);
 void InsertColumnAtClick(int x, int y);
-// The delete tool (tool 3): removes the row (profile, plan) or column (body plan) of the
-// control point under the click, after the delete cursor has shown for more than 30 ticks.
-// The first and last of more than two, and the only one, are refused silently.
+// The delete tool (TViewTool::deleteRowOrColumn): removes the row (profile, plan) or column (body
+// plan) of the control point under the click, after the delete cursor has shown for more than 30
+// ticks. The first and last of more than two, and the only one, are refused silently.
 void DeleteRowAtClick(int x, int y);
 void DeleteColumnAtClick(int x, int y);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "design/view_mapping.h" // TViewScale
+#include "design/view_tables.h"  // view_kind
 #include "document/document_services.h" // kHullViewClass
 #include "foundation/rectangles.h"
 #include "views/design_view.h"
@@ -87,7 +88,7 @@ private:
     static void DrawBySideRule(const IntRect& rect, int kind, const TViewScale& scale,
                                TCurve& curve, int element);
 
-    std::int16_t viewKind = 1;
+    std::int16_t viewKind = view_kind::perspective;
     std::int32_t showMappedSections = 0;
     std::int32_t motionDisplay = 0; // set by no command: the overlays then give way
 };
@@ -96,12 +97,12 @@ private:
 template <int Kind> class TFixedHullView : public OndrelView {
 public:
     std::int16_t GetId() const override { return Kind; }
-    bool FullWidthContent() const override { return Kind != 1; }
+    bool FullWidthContent() const override { return Kind != view_kind::perspective; }
 };
-using OndrelView1 = TFixedHullView<1>;
-using OndrelView2 = TFixedHullView<4>;
-using OndrelView3 = TFixedHullView<3>;
-using OndrelView4 = TFixedHullView<2>;
+using OndrelView1 = TFixedHullView<view_kind::perspective>;
+using OndrelView2 = TFixedHullView<view_kind::plan>;
+using OndrelView3 = TFixedHullView<view_kind::profile>;
+using OndrelView4 = TFixedHullView<view_kind::bodyPlan>;
 
 // The hull view (the window under HullViewId), or none.
 OndrelView* FindHullView();

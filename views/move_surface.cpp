@@ -281,7 +281,7 @@ void MoveSurfaceAtClick(int x, int y) {
         }
     }
     if (DesignPrefValues().refreshType > 0) {
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = view_kind::perspective; k <= view_kind::plan; ++k) {
             if (k != kind) {
                 InvalidateViewContent(static_cast<std::int16_t>(k), true);
             }

@@ -166,7 +166,7 @@ void HoverAt(int x, int y) {
     SelectionReadOutMode() = true;
     if (!contour_pick_detail::PickInCurrentMode(x, y)) {
         if (TGraphicsPort* port = CurrentPort()) {
-            if (HoverViewKind() == 1) {
+            if (HoverViewKind() == view_kind::perspective) {
                 ViewsServices().render->SetElementPen(0, kBackgroundElement, false, 0);
             } else {
                 port->SetForeColour(RGBColour16{});

@@ -22,6 +22,7 @@
 #include "render/element_pens.h"
 #include "tests/app/midship_section.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/support/pixels.h"
 #include "views/hull_view.h"
 #include "views/selection_sets.h"
@@ -59,9 +60,7 @@ class ContourPickProgram : public testing::Test {
 protected:
     void SetUp() override {
         platform::DeleteSettingsKey("");
-        sample = testing::TempDir() + "contour_pick_wigley.tld";
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
-                                   sample, std::filesystem::copy_options::overwrite_existing);
+        sample = CopySample("wigley.tld", "contour_pick_wigley.tld");
     }
     void TearDown() override {
         ResetSelectionSets();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/window_probe.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pdf_pages.h"
@@ -82,9 +84,7 @@ TPngHeader PngHeaderOf(const std::vector<std::uint8_t>& png) {
 
 TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
     platform::DeleteSettingsKey("");
-    const std::string sample = testing::TempDir() + "hull_view_copy_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "hull_view_copy_wigley.tld");
     RunProgramSession({sample}, [] {
         ASSERT_NE(FindHullView(), nullptr);
         Command(kCommandMenuProfile);
@@ -181,6 +181,46 @@ TCopiedInk InkOf(const platform::Picture& picture) {
     return ink;
 }
 
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+// A word of a printed page below its header and above its footer.
+bool InTheDrawing(const testsupport::PdfWord& w) {
+    const double top = w.yMin * kMmPerPoint;
+    return top > 40.0 && top < 270.0;
+}
+
+// The view copied as Edit > Copy sends it, the Customize Scales dialog answered with 1:1000.
+void CopyAtOneToThousand(platform::Picture* picture) {
+    QueueScaleAnswer("1000");
+    Command(kCommandCopy);
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    ASSERT_TRUE(platform::GetClipboardPicture(picture));
+}
+
+// The sample opened in the program from fresh settings, A4 with half-inch margins chosen, and
+// check run in each view kind in turn (view: the command that shows it); the page set-up as it
+// was and the copy gone after.
+void InEachViewOfTheSample(const std::string& name, const std::string& copyName,
+                           const std::function<void(int view)>& check) {
+    platform::DeleteSettingsKey("");
+    const platform::PageDescription saved = platform::CurrentPageDescription();
+    const std::string sample = CopySample(name, copyName);
+    RunProgramSession({sample}, [&] {
+        ASSERT_NE(FindHullView(), nullptr);
+        UseA4HalfInchMargins();
+        for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
+                               kCommandMenuPerspective}) {
+            SCOPED_TRACE(view);
+            check(view);
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    });
+    platform::SetPageDescription(saved);
+    std::filesystem::remove(sample);
+}
+
 bool Inside(const platform::Rect& box, const platform::Rect& r, int margin) {
     return r.left >= box.left + margin && r.top >= box.top + margin &&
            r.right <= box.right - margin && r.bottom <= box.bottom - margin;
@@ -190,38 +230,24 @@ bool Inside(const platform::Rect& box, const platform::Rect& r, int margin) {
 // to paper and copied at 1:1000: every word of the printed drawing (the page titles left out)
 // is a text of the copy, and everything the copy draws lies inside its picture with a margin.
 TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
-    constexpr int kMargin = 2;         // points between the ink and the picture's edge
-    constexpr double kMmPerPoint = 25.4 / 72.0;
+    constexpr int kMargin = 2; // points between the ink and the picture's edge
     for (const char* name : {"wigley.tld", "hard_chine.tld"}) {
         SCOPED_TRACE(name);
-        platform::DeleteSettingsKey("");
-        const platform::PageDescription saved = platform::CurrentPageDescription();
-        const std::string sample = testing::TempDir() + std::string("copy_labels_") + name;
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/" + name,
-                                   sample, std::filesystem::copy_options::overwrite_existing);
-        RunProgramSession({sample}, [&] {
-            ASSERT_NE(FindHullView(), nullptr);
-            UseA4HalfInchMargins();
-            for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
-                                   kCommandMenuPerspective}) {
-                SCOPED_TRACE(view);
+        InEachViewOfTheSample(
+            name, std::string("copy_labels_") + name, [](int view) {
                 const std::string path = testing::TempDir() + "copy_labels.pdf";
                 std::filesystem::remove(path);
                 ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));
                 std::vector<std::string> printed;
                 for (const testsupport::PdfWord& w : testsupport::PdfWords(path)) {
-                    const double top = w.yMin * kMmPerPoint;
-                    if (top > 40.0 && top < 270.0) { // below the header, above the footer
+                    if (InTheDrawing(w)) {
                         printed.push_back(w.text);
                     }
                 }
                 std::filesystem::remove(path);
 
-                QueueScaleAnswer("1000");
-                Command(kCommandCopy);
-                EXPECT_EQ(platform::PendingAnswerCount(), 0);
                 platform::Picture picture;
-                ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+                ASSERT_NO_FATAL_FAILURE(CopyAtOneToThousand(&picture));
                 const TCopiedInk ink = InkOf(picture);
                 for (const std::string& word : printed) {
                     EXPECT_TRUE(std::any_of(ink.texts.begin(), ink.texts.end(),
@@ -238,10 +264,7 @@ TEST(HullViewCopy, TheCopyHoldsThePrintedViewsLabelsAndMarksWithAMargin) {
                 for (std::size_t i = 0; i < ink.texts.size(); ++i) {
                     EXPECT_TRUE(Inside(box, ink.textBoxes[i], kMargin)) << ink.texts[i];
                 }
-            }
-        });
-        platform::SetPageDescription(saved);
-        std::filesystem::remove(sample);
+            });
     }
 }
 
@@ -270,20 +293,10 @@ TCopiedPlaces PlacesOf(const platform::Picture& picture) {
 // up (the baseline taken from the word's box); the perspective's copy moves its labels off
 // their points along the hull's axes rather than in the view's plane, within 7 mm.
 TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
-    constexpr double kMmPerPoint = 25.4 / 72.0;
     constexpr int kDpi = 150;
     constexpr double kMmPerPixel = 25.4 / kDpi;
-    platform::DeleteSettingsKey("");
-    const platform::PageDescription saved = platform::CurrentPageDescription();
-    const std::string sample = testing::TempDir() + "copy_places_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
-    RunProgramSession({sample}, [&] {
-        ASSERT_NE(FindHullView(), nullptr);
-        UseA4HalfInchMargins();
-        for (const int view : {kCommandMenuProfile, kCommandMenuBodyPlan, kCommandMenuPlan,
-                               kCommandMenuPerspective}) {
-            SCOPED_TRACE(view);
+    InEachViewOfTheSample(
+        "wigley.tld", "copy_places_wigley.tld", [](int view) {
             const double across = view == kCommandMenuPerspective ? 7.0 : 1.0;
             const double up = view == kCommandMenuPerspective ? 7.0 : 1.5;
             const std::string path = testing::TempDir() + "copy_places.pdf";
@@ -291,8 +304,7 @@ TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
             ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));
             std::vector<testsupport::PdfWord> words;
             for (const testsupport::PdfWord& w : testsupport::PdfWords(path)) {
-                const double top = w.yMin * kMmPerPoint;
-                if (w.page == 1 && top > 40.0 && top < 270.0) { // below the header, above the footer
+                if (w.page == 1 && InTheDrawing(w)) {
                     words.push_back(w);
                 }
             }
@@ -321,11 +333,8 @@ TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
             }
             ASSERT_LT(left, 1e8);
 
-            QueueScaleAnswer("1000");
-            Command(kCommandCopy);
-            EXPECT_EQ(platform::PendingAnswerCount(), 0);
             platform::Picture picture;
-            ASSERT_TRUE(platform::GetClipboardPicture(&picture));
+            ASSERT_NO_FATAL_FAILURE(CopyAtOneToThousand(&picture));
             const TCopiedPlaces copied = PlacesOf(picture);
             ASSERT_LT(copied.lines.left, copied.lines.right);
             int compared = 0;
@@ -358,10 +367,7 @@ TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
                 EXPECT_NEAR(copiedBase, printedBase, up);
             }
             EXPECT_GE(compared, 2);
-        }
-    });
-    platform::SetPageDescription(saved);
-    std::filesystem::remove(sample);
+        });
 }
 
 TEST(HullViewCopy, WithoutADesignCopyOpensNoDialog) {

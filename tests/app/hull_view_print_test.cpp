@@ -33,9 +33,10 @@
 #include "printing/world_drawing.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
-#include "tests/support/dialog_answers.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/printing/scale_answers.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/pdf_pages.h"
 #include "views/drawing_in_progress.h"
 #include "views/hull_view.h"
@@ -173,9 +174,7 @@ protected:
     void SetUp() override {
         platform::DeleteSettingsKey("");
         saved = platform::CurrentPageDescription();
-        sample = testing::TempDir() + "hull_view_print_wigley.tld";
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
-                                   sample, std::filesystem::copy_options::overwrite_existing);
+        sample = CopySample("wigley.tld", "hull_view_print_wigley.tld");
     }
     void TearDown() override {
         platform::SetPageDescription(saved);

@@ -36,6 +36,7 @@
 #include "sections/stage_refresh.h"
 #include "tests/app/midship_section.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 #include "views/hull_view.h"
@@ -89,9 +90,7 @@ class HullViewProgram : public testing::Test {
 protected:
     void SetUp() override {
         platform::DeleteSettingsKey("");
-        sample = testing::TempDir() + "hull_view_wigley.tld";
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
-                                   sample, std::filesystem::copy_options::overwrite_existing);
+        sample = CopySample("wigley.tld", "hull_view_wigley.tld");
     }
     void TearDown() override { std::filesystem::remove(sample); }
 

@@ -39,6 +39,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/document/document_snapshot.h"
 #include "tests/support/dialog_answers.h"
 
@@ -417,9 +418,7 @@ class MenuWalk : public testing::TestWithParam<std::vector<TState>> {};
 
 TEST_P(MenuWalk, EveryEnabledCommandKeepsTheProgramRunningAndConsistent) {
     const std::string sample =
-        testing::TempDir() + "menu_walk_wigley_" + StateWord(GetParam().front()) + ".tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+        CopySample("wigley.tld", "menu_walk_wigley_" + StateWord(GetParam().front()) + ".tld");
     TMenuWalk walk(sample, GetParam());
     bool walked = false;
     EXPECT_EQ(RunProgramSession({},

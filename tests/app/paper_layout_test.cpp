@@ -22,13 +22,14 @@
 #include "framework/preview_view.h"
 #include "platform/print_preview.h"
 #include "platform/printing.h"
+#include "platform/settings.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
-#include "platform/settings.h"
 #include "printing/printer_settings.h"
 #include "tests/app/menu_commands.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/untitled_pages.h"
 #include "tests/support/commands.h"
 #include "tests/support/dialog_answers.h"
@@ -126,9 +127,7 @@ protected:
     TPrinted Print(const std::string& hull, int viewCommand, const std::string& scale,
                    const TPaper& paper, bool perspectiveWireFrame = false,
                    bool calculated = false) {
-        const std::string sample = testing::TempDir() + "paper_layout_" + hull;
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/" + hull, sample,
-                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string sample = CopySample(hull, "paper_layout_" + hull);
         files.push_back(sample);
         const std::string path = testing::TempDir() + "paper_layout.pdf";
         std::filesystem::remove(path);
@@ -304,9 +303,7 @@ TEST_F(PaperLayout, TheScaleHoldsOnEveryPaper) {
 // The blanks of the labels are spaces in the PDF's text, as ghostscript's text writer reads it
 // (through the fonts' maps to Unicode): "zero pt." and "Remote location" with a space, no tab.
 TEST_F(PaperLayout, BlanksInThePdfsTextAreSpaces) {
-    const std::string sample = testing::TempDir() + "paper_layout_blank_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "paper_layout_blank_wigley.tld");
     const std::string path = testing::TempDir() + "paper_layout_blanks.pdf";
     files.push_back(sample);
     files.push_back(path);
@@ -326,9 +323,7 @@ TEST_F(PaperLayout, BlanksInThePdfsTextAreSpaces) {
 // The titles dialog of the hull view's preview offers the document's title as the file name,
 // ticked, and a tick given there is still given when the dialog opens again.
 TEST_F(PaperLayout, TheTitlesOfferTheFileNameAndKeepItsTick) {
-    const std::string sample = testing::TempDir() + "paper_layout_titles_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "paper_layout_titles_wigley.tld");
     files.push_back(sample);
     constexpr int kTitlesDialog = 666;
     constexpr int kFileCheck = 1685;
@@ -365,9 +360,7 @@ TEST_F(PaperLayout, TheTitlesOfferTheFileNameAndKeepItsTick) {
 
 // Next Page is offered only while a page follows those shown: never on a one-page preview.
 TEST_F(PaperLayout, NextPageIsOfferedOnlyWhileAPageFollows) {
-    const std::string sample = testing::TempDir() + "paper_layout_next_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "paper_layout_next_wigley.tld");
     files.push_back(sample);
     RunProgramSession({sample}, [&] {
         UsePaper(kA4Portrait);

@@ -22,6 +22,7 @@
 #include "tests/app/menu_commands.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/support/pdf_pages.h"
 #include "views/hull_view.h"
@@ -81,9 +82,7 @@ protected:
     void SetUp() override {
         platform::DeleteSettingsKey("");
         saved = platform::CurrentPageDescription();
-        sample = testing::TempDir() + "paper_print_wigley.tld";
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
-                                   sample, std::filesystem::copy_options::overwrite_existing);
+        sample = CopySample("wigley.tld", "paper_print_wigley.tld");
     }
     void TearDown() override {
         platform::SetPageDescription(saved);

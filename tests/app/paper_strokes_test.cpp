@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/support/pdf_pages.h"
 #include "views/hull_view.h"
@@ -74,9 +75,7 @@ std::vector<int> Thicknesses(const platform::PixelImage& image, int top, int bot
 TEST(PaperStrokes, PrintedStrokesHaveAWidthOnThePage) {
     platform::DeleteSettingsKey("");
     const platform::PageDescription saved = platform::CurrentPageDescription();
-    const std::string sample = testing::TempDir() + "paper_strokes_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "paper_strokes_wigley.tld");
     RunProgramSession({sample}, [&] {
         ASSERT_NE(FindHullView(), nullptr);
         UseA4HalfInchMargins();

@@ -21,6 +21,7 @@
 #include "platform/window_surface.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/pixels.h"
@@ -82,9 +83,7 @@ protected:
     void SetUp() override {
         platform::DeleteSettingsKey("");
         saved = platform::CurrentPageDescription();
-        sample = testing::TempDir() + "print_preview_wigley.tld";
-        std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld",
-                                   sample, std::filesystem::copy_options::overwrite_existing);
+        sample = CopySample("wigley.tld", "print_preview_wigley.tld");
     }
     void TearDown() override {
         platform::SetPageDescription(saved);

@@ -30,11 +30,12 @@
 #include "platform/frame.h"
 #include "platform/frame_probe.h"
 #include "platform/menu.h"
-#include "platform/window.h"
 #include "platform/settings.h"
+#include "platform/window.h"
 #include "platform/window_probe.h"
 #include "printing/scale_list.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -139,9 +140,7 @@ void Restart() {
 TEST(ProgramExit, RecentFileScaleAndPlacementSurviveExitAndTheCloseBox) {
     std::filesystem::remove_all(std::filesystem::path(platform::SettingsFilePath()).parent_path());
     Restart();
-    const std::string sample = testing::TempDir() + "program_exit_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "program_exit_wigley.tld");
     const platform::WindowRect placed{40, 30, 640, 470};
     EXPECT_EQ(RunProgramSession(
                   {},
@@ -251,13 +250,6 @@ void LeaveByFileExit() {
     EXPECT_EQ(GetMainFrame(), nullptr);
 }
 
-std::string SampleCopy(const std::string& name) {
-    const std::string path = testing::TempDir() + name;
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", path,
-                               std::filesystem::copy_options::overwrite_existing);
-    return path;
-}
-
 // The other copy: this test binary started once more on the one test below, which runs the
 // program on the parent's settings folder, opens a design, tells the parent through a pipe,
 // and (when told to wait) leaves by File > Exit only once the parent writes to another.
@@ -333,9 +325,9 @@ TEST(ProgramExitOtherCopy, DISABLED_RunsOnTheSharedFolder) {
 // also placing its frame: whichever leaves first, and when both leave together, the file then
 // holds both designs on the recent list before the older entry, and the frame's place.
 TEST(ProgramExit, TwoCopiesOnOneSettingsFolderKeepEachOthersChanges) {
-    const std::string older = SampleCopy("program_exit_older.tld");
-    const std::string mine = SampleCopy("program_exit_mine.tld");
-    const std::string theirs = SampleCopy("program_exit_theirs.tld");
+    const std::string older = CopySample("wigley.tld", "program_exit_older.tld");
+    const std::string mine = CopySample("wigley.tld", "program_exit_mine.tld");
+    const std::string theirs = CopySample("wigley.tld", "program_exit_theirs.tld");
     const platform::WindowRect placed{50, 40, 660, 480};
     enum class TOrder { kThisFirst, kOtherFirst, kTogether };
     const struct {

@@ -82,7 +82,8 @@ struct Refused {
 std::vector<Refused> RefusedTexts(const Field& f) {
     const std::string name = f.name;
     std::vector<Refused> texts = {
-        {"", name + " is not a number."},
+        {"", name + " is empty."},
+        {"  ", name + " is empty."},
         {"abc", name + " is not a number."},
         {"12)", name + " is not a number: '12)'."},
         {"12,5", name + " is not a number: '12,5'."},
@@ -92,6 +93,10 @@ std::vector<Refused> RefusedTexts(const Field& f) {
         const std::string quantity = f.quantity;
         texts.push_back({"90 parsecs", name + ": 'parsecs' is not a unit of " + quantity + "."});
         texts.push_back({"12x", name + ": 'x' is not a unit of " + quantity + "."});
+        // a unit of another quantity
+        const char* other = quantity == "speed" ? "10 m^2" : "10 kn";
+        const std::string unit = quantity == "speed" ? "m^2" : "kn";
+        texts.push_back({other, name + ": '" + unit + "' is not a unit of " + quantity + "."});
     } else {
         texts.push_back({"12x", name + " is not a number: '12x'."});
         texts.push_back({"12 m", name + " is not a number: '12 m'."});
@@ -135,10 +140,10 @@ std::vector<Field> Fields() {
     return {
         // Section Data first, while the RAOs are valid (every later OK clears them)
         // each left for its mode's radio button: the other number field is disabled
-        {"Section", kCommandSectionData, 203, 1085, 1105, Kind::kWhole, "",
+        {"Current section", kCommandSectionData, 203, 1085, 1105, Kind::kWhole, "",
          [] { return Document().SectionDataOptions().section + 1.0; },
          {{"5", 5.0}, {"2*3", 6.0}}},
-        {"Frequency", kCommandSectionData, 203, 1057, 1107, Kind::kWhole, "",
+        {"Current frequency", kCommandSectionData, 203, 1057, 1107, Kind::kWhole, "",
          [] { return Document().SectionDataOptions().frequency + 1.0; },
          {{"4", 4.0}},
          1107},
@@ -181,7 +186,7 @@ std::vector<Field> Fields() {
          {{"35", 35.0}, {"70/2", 35.0}}},
         {"VCG", kCommandMassDistribution, 200, 1083, 1008, Kind::kUnit, "length", CentreHeight,
          {{"3", 3.0}, {"10 ft", 10 * kFoot}}},
-        {"Roll damping factor", kCommandDampingFactors, 204, 1108, 0, Kind::kPlain, "", Damping,
+        {"Roll (total)", kCommandDampingFactors, 204, 1108, 0, Kind::kPlain, "", Damping,
          {{"0.1", 0.1}, {"1/20", 0.05}}},
         {"Remote longitudinal position", kCommandRemoteLocation, 189, 1029, 1034, Kind::kUnit,
          "length", [] { return Remote(0); },
@@ -207,12 +212,14 @@ std::vector<Field> Fields() {
     };
 }
 
-// Types the refused text into the field, leaves it for the next field (when there is one) and
-// presses OK: each time the one message, the dialog open and the text kept and selected.
-void ExpectRefusedTwice(platform::Window* w, const Field& f, const Refused& r) {
+// Types the refused text into the field and leaves it for the next field (when there is one),
+// then with Tab (onto OK from a last field), then presses OK: each time the one message, the
+// dialog open and the text kept and selected.
+void ExpectRefusedEachWay(platform::Window* w, const Field& f, const Refused& r) {
     if (f.next != 0) {
         ExpectRefusedAndKept(w, f.id, r.typed, f.next, false, r.message);
     }
+    ExpectRefusedOnTab(w, f.id, r.typed, r.message);
     ExpectRefusedAndKept(w, f.id, r.typed, 0, true, r.message);
 }
 
@@ -263,7 +270,7 @@ TEST(TypedFields, EveryFieldRefusesWhatItCannotReadAndStoresWhatItCan) {
                         if (f.prepare != 0) {
                             ASSERT_TRUE(platform::ClickControl(w, f.prepare));
                         }
-                        ExpectRefusedTwice(w, f, r);
+                        ExpectRefusedEachWay(w, f, r);
                     },
                     platform::kIdCancel);
                 ASSERT_NO_FATAL_FAILURE(OpenDialog(f));
@@ -301,7 +308,7 @@ TEST(TypedFields, CustomizeScalesRefusesABadScaleInOneMessage) {
     constexpr int kAdd = 3109;
     RunOnTheSample([] {
         const std::vector<Refused> kRefused = {
-            {"", "Scale 1:n is not a number."},
+            {"", "Scale 1:n is empty."},
             {"abc", "Scale 1:n is not a number."},
             {"50x", "Scale 1:n is not a number: '50x'."},
             {"50,5", "Scale 1:n is not a number: '50,5'."},
@@ -410,9 +417,9 @@ TEST(TypedFields, ACommaLocaleReadsTheCommaAndThePointInEveryField) {
             204,
             [](platform::Window* w) {
                 ExpectRefusedAndKept(w, 1108, "2", 0, true,
-                                     "Roll damping factor must be between 0,001 and 1.");
+                                     "Roll (total) must be between 0,001 and 1.");
                 ExpectRefusedAndKept(w, 1108, "1.000,5", 0, true,
-                                     "Roll damping factor is not a number: '1.000,5'.");
+                                     "Roll (total) is not a number: '1.000,5'.");
                 ASSERT_TRUE(platform::TypeIntoControl(w, 1108, "0,001"));
             },
             platform::kIdOk);

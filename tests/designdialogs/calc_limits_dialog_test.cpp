@@ -205,7 +205,7 @@ TEST_F(CalcLimitsDialog, ARefusedLimitIsNamedAndKeptToBeMended) {
         const char* message;
     } kCases[] = {
         {kAft, kForward, "abc", false, "Aft limit is not a number."},
-        {kForward, kAft, "", true, "Forward limit is not a number."},
+        {kForward, kAft, "", true, "Forward limit is empty."},
         {kAft, kForward, "2000000", false, "Aft limit must be between -1000000 and 1000000 m."},
         {kForward, kAft, "-3e6", true, "Forward limit must be between -1000000 and 1000000 m."},
     };

@@ -324,7 +324,7 @@ TEST_F(DisplayDialogs, ARefusedBrightnessIsNamedAndKeptToBeMended) {
     const char* kRange = "Brightness level must be between 1 and 10.";
     const std::pair<const char*, const char*> kRefused[] = {
         {"x", "Brightness level is not a number."},
-        {"", "Brightness level is not a number."},
+        {"", "Brightness level is empty."},
         {"3 lux", "Brightness level is not a number: '3 lux'."},
         {"0", kRange},
         {"11", kRange},

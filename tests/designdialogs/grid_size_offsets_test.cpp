@@ -92,7 +92,7 @@ TEST_F(SmallDesignDialogs, ARefusedSpacingIsNamedAndKeptToBeMended) {
         {kLengthMetres, "0.00005", kInMetres, false, "0.0001", "0.0001 m", 0.0001},
         {kLengthMetres, "11", kInMetres, true, "10", "10 m", 10.0},
         {kLengthMetres, "fine", "Spacing is not a number.", false, "0.5", "0.5 m", 0.5},
-        {kLengthMetres, "", "Spacing is not a number.", true, "2", "2 m", 2.0},
+        {kLengthMetres, "", "Spacing is empty.", true, "2", "2 m", 2.0},
         {kLengthMillimetres, "-1", "Spacing must be between 0.1 and 10000 mm.", false, "0.1",
          "0.1 mm", 0.0001},
     };

@@ -255,7 +255,7 @@ TEST_F(SpaceDialog, ARefusedEntryIsNamedAndKeepsItOpen) {
         const char* message;
     } cases[] = {
         {kStep, "wide", "Step is not a number."},
-        {kStart, "", "Start is not a number."},
+        {kStart, "", "Start is empty."},
         {kStart, "5e6", "Start must be between -1000000 and 1000000 m."},
         {kFirst, "1.5", "First Buttock must be a whole number."},
         {kFirst, "one", "First Buttock is not a number."},

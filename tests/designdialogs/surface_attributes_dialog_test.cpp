@@ -353,7 +353,7 @@ TEST_F(SurfaceAttributesDialog, ABadThicknessIsNamedAndKeptToBeMended) {
     } kCases[] = {
         {"thick", true, "Thickness is not a number."},
         {"-2", true, "Thickness must be between 0 and 1000000000 mm."},
-        {"", false, "Thickness is not a number."},
+        {"", false, "Thickness is empty."},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.typed);

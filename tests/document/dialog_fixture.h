@@ -60,6 +60,16 @@ inline void ExpectRefusedAndKept(platform::Window* dialog, int id, const std::st
     ExpectRefusedInWords(dialog, id, text, message, beeps);
 }
 
+// The same with the field left by the Tab key.
+inline void ExpectRefusedOnTab(platform::Window* dialog, int id, const std::string& text,
+                               const std::string& message) {
+    const int beeps = platform::BeepCount();
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    ASSERT_TRUE(platform::TypeIntoControl(dialog, id, text));
+    ASSERT_TRUE(platform::PressKeyIn(dialog, platform::kKeyTab));
+    ExpectRefusedInWords(dialog, id, text, message, beeps);
+}
+
 class DialogFixture : public testing::Test {
 protected:
     void SetUp() override {

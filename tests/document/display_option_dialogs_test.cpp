@@ -99,7 +99,7 @@ TEST_F(DisplayOptionDialogsTest, SectionDataRefusesValuesBeyondTheCounts) {
                 TypeAndLeave(w, 1057, c.typed, 1107);
                 EXPECT_EQ(platform::PendingAnswerCount(), 0);
                 if (c.refused) {
-                    EXPECT_EQ(platform::LastModalText(), "Frequency must be between 1 and 21.");
+                    EXPECT_EQ(platform::LastModalText(), "Current frequency must be between 1 and 21.");
                 }
             },
             c.refused ? platform::kIdCancel : platform::kIdOk);

@@ -322,4 +322,71 @@ TEST_F(EnvironmentDialogTest, OnlyAChangedFieldIsReadBack) {
     EXPECT_NEAR(rewritten.spectrum.modalPeriod, 10.001, 1e-9);
 }
 
+// A heading typed and Tabbed away from is read as it is left, though Tab lands on OK; a text
+// Tab cannot leave is refused there. One clicked away from onto OK (the button pressed, the
+// click not ended on it) stays as typed while another field is read and the spectrum type
+// changes, and OK reads it: a typed value is never lost.
+TEST_F(EnvironmentDialogTest, ATypedHeadingIsNeverLost) {
+    SetAngleUnit(kAngleDegrees);
+    const double kDegree = M_PI / 180.0;
+    TEnvironmentDialog tabbed;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "100 deg"));
+            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyTab));
+            EXPECT_TRUE(platform::ProbeControl(w, platform::kIdOk).focused);
+            EXPECT_EQ(FieldText(w, 1044), "100 deg"); // read: rewritten in the display unit
+            ASSERT_TRUE(platform::ClickControl(w, 1025));
+            TypeAndLeave(w, 1025, "5", 1040);
+            EXPECT_EQ(FieldText(w, 1044), "100 deg");
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "100 parsecs"));
+            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyTab));
+            ExpectRefusedInWords(w, 1044, "100 parsecs",
+                                 "Wave heading: 'parsecs' is not a unit of angle.",
+                                 platform::BeepCount());
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "100"));
+        },
+        platform::kIdOk);
+    ASSERT_EQ(tabbed.DoModal(), platform::kIdOk);
+    EXPECT_NEAR(tabbed.heading, 100 * kDegree, 1e-9);
+    EXPECT_EQ(tabbed.spectrum.significantHeight, 5.0);
+
+    TEnvironmentDialog clicked;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "100 deg"));
+            ASSERT_TRUE(platform::FocusControl(w, platform::kIdOk)); // no Tab: not read here
+            EXPECT_EQ(FieldText(w, 1044), "100 deg");
+            TypeAndLeave(w, 1025, "5", 1040); // rewrites the others
+            EXPECT_EQ(FieldText(w, 1044), "100 deg");
+            ASSERT_TRUE(platform::ClickListItem(w, 1075, 0)); // ITTC
+            EXPECT_EQ(FieldText(w, 1044), "100 deg");
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1040, "3"));
+        },
+        platform::kIdOk);
+    ASSERT_EQ(clicked.DoModal(), platform::kIdOk);
+    EXPECT_NEAR(clicked.heading, 100 * kDegree, 1e-9);
+    EXPECT_EQ(clicked.speed, 3.0);
+    EXPECT_EQ(clicked.spectrum.significantHeight, 5.0);
+    EXPECT_EQ(clicked.spectrum.spectrumType, kSpectrumIttc);
+
+    // a text typed and not read that OK refuses: the message names it, nothing is taken
+    TEnvironmentDialog refused;
+    QueueDialogAnswer(
+        188,
+        [](platform::Window* w) {
+            ASSERT_TRUE(platform::TypeIntoControl(w, 1044, "400"));
+            ASSERT_TRUE(platform::FocusControl(w, platform::kIdOk));
+            TypeAndLeave(w, 1025, "5", 1040);
+            ExpectRefusedAndKept(w, 1044, "400", 0, true,
+                                 "Wave heading must be between 0 and 360 deg.");
+        },
+        platform::kIdCancel);
+    ASSERT_EQ(refused.DoModal(), platform::kIdCancel);
+    SetAngleUnit(kAngleRadians);
+}
+
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(MeasureHullDialogTest, FillRaisesASmallRequestToEleven) {
     SetSurfaceTrimmingMode(mode);
 }
 
-TEST_F(MeasureHullDialogTest, AnEmptyCountIsNoInteger) {
+TEST_F(MeasureHullDialogTest, AnEmptyCountSaysItIsEmpty) {
     TMeasureHullDialog dialog;
     dialog.surfaces.SetCount(1);
     QueueDialogAnswer(
@@ -117,7 +117,7 @@ TEST_F(MeasureHullDialogTest, AnEmptyCountIsNoInteger) {
         [&](platform::Window* w) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
             TypeAndLeave(w, 1059, "", 1082);
-            EXPECT_EQ(platform::LastModalText(), "Number of mapped sections is not a number.");
+            EXPECT_EQ(platform::LastModalText(), "Number of mapped sections is empty.");
             EXPECT_TRUE(platform::ProbeControl(w, 1059).focused);
         },
         platform::kIdCancel);

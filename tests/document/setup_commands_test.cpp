@@ -287,7 +287,7 @@ TEST_F(SetupCommandsTest, FrequencyRangeAndSectionDataPassTheCountsToTheGraphs) 
             EXPECT_EQ(FieldText(w, 1057), "5");
             platform::QueueMessageAnswer(platform::kAnswerOk);
             TypeAndLeave(w, 1085, "30", 1105); // beyond the 11 sections: refused
-            EXPECT_EQ(platform::LastModalText(), "Section must be between 1 and 11.");
+            EXPECT_EQ(platform::LastModalText(), "Current section must be between 1 and 11.");
             TypeAndLeave(w, 1085, "11", 1105);
             ASSERT_TRUE(platform::ClickControl(w, 1107));
             TypeAndLeave(w, 1057, "39", 1107);

@@ -108,7 +108,7 @@ std::vector<FieldCase> AllFields() {
          false},
         {"VCG", 200, 1083, MakeMass, Stored<TMassDistributionDialog>([](auto& d) { return d.vcg; }),
          -1e6, 1e6, 1, false},
-        {"Roll damping factor", 204, 1108, MakeDamping,
+        {"Roll (total)", 204, 1108, MakeDamping,
          Stored<TDampingFactorsDialog>([](auto& d) { return d.factor; }), 0.001, 1, 0.001, false},
         {"Remote longitudinal position", 189, 1029, MakeRemote,
          Stored<TRemoteLocationDialog>([](auto& d) { return d.remote[0]; }), -1e6, 1e6, 1, false},
@@ -144,9 +144,9 @@ std::vector<FieldCase> AllFields() {
         {"Upper frequency cut off", 201, 1106, MakeFrequencyRange,
          Stored<TFrequencyRangeDialog>([](auto& d) { return d.spectrum.GetLimitFrequency(); }),
          std::ceil(2 * kPeak * 1e4) / 1e4, std::floor(20 * kPeak * 1e4) / 1e4, 0.001, false},
-        {"Section", 203, 1085, [] { return MakeSectionData(0); },
+        {"Current section", 203, 1085, [] { return MakeSectionData(0); },
          Stored<TSectionDataDialog>([](auto& d) { return double(d.section); }), 1, 21, 1, true},
-        {"Frequency", 203, 1057, [] { return MakeSectionData(1); },
+        {"Current frequency", 203, 1057, [] { return MakeSectionData(1); },
          Stored<TSectionDataDialog>([](auto& d) { return double(d.frequency); }), 1, 30, 1, true},
     };
 }
@@ -158,7 +158,7 @@ std::string Number(double v, bool whole) {
 }
 
 // How a typed text is answered: stored, or refused with the message that starts so.
-enum class Answer { kStored, kNotANumber, kOutOfRange, kNotWhole };
+enum class Answer { kStored, kNotANumber, kOutOfRange, kNotWhole, kEmpty };
 
 struct Typed {
     std::string text;
@@ -169,7 +169,7 @@ struct Typed {
 std::vector<Typed> TextsFor(const FieldCase& f) {
     using enum Answer;
     std::vector<Typed> texts = {{"abc", kNotANumber, 0},  {"1e300", kOutOfRange, 0},
-                                {"-1e300", kOutOfRange, 0}, {"", kNotANumber, 0},
+                                {"-1e300", kOutOfRange, 0}, {"", kEmpty, 0},
                                 {"nan", kNotANumber, 0},  {"inf", kNotANumber, 0},
                                 {"-inf", kNotANumber, 0}, {"NaN", kNotANumber, 0}};
     if (!std::isnan(f.lo)) {
@@ -193,6 +193,8 @@ std::string ExpectedStart(const FieldCase& f, Answer answer) {
         return std::string(f.name) + " is not a number.";
     case Answer::kNotWhole:
         return std::string(f.name) + " must be a whole number.";
+    case Answer::kEmpty:
+        return std::string(f.name) + " is empty.";
     default:
         return std::string(f.name) + " must be between ";
     }
@@ -200,7 +202,8 @@ std::string ExpectedStart(const FieldCase& f, Answer answer) {
 
 using SetupDialogFieldsTest = DialogFixture;
 
-TEST_F(SetupDialogFieldsTest, OkRefusesWhatTheFieldCannotTakeAndStoresWhatItCan) {
+// Tab out of the field (onto OK for the last one) and then OK: each refuses with one message.
+TEST_F(SetupDialogFieldsTest, TabAndOkRefuseWhatTheFieldCannotTakeAndOkStoresWhatItCan) {
     for (const FieldCase& f : AllFields()) {
         for (const Typed& t : TextsFor(f)) {
             SCOPED_TRACE(std::string(f.name) + " typed '" + t.text + "'");
@@ -219,11 +222,18 @@ TEST_F(SetupDialogFieldsTest, OkRefusesWhatTheFieldCannotTakeAndStoresWhatItCan)
                 continue;
             }
             std::string message;
+            std::string onTab;
             bool stillOpen = false;
             QueueDialogAnswer(
                 f.templateId,
                 [&](platform::Window* w) {
                     ASSERT_TRUE(platform::TypeIntoControl(w, id, typed));
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                    ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyTab));
+                    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message on Tab";
+                    onTab = platform::LastModalText();
+                    EXPECT_TRUE(FieldRejected(w, id));
+                    EXPECT_EQ(FieldText(w, id), typed);
                     platform::QueueMessageAnswer(platform::kAnswerOk);
                     ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn)); // OK
                     // the message was the only window: nothing else was asked
@@ -236,6 +246,7 @@ TEST_F(SetupDialogFieldsTest, OkRefusesWhatTheFieldCannotTakeAndStoresWhatItCan)
             EXPECT_EQ(dialog->DoModal(), platform::kIdCancel);
             EXPECT_TRUE(stillOpen);
             EXPECT_EQ(message.rfind(ExpectedStart(f, t.answer), 0), 0u) << message;
+            EXPECT_EQ(onTab, message);
         }
     }
 }
@@ -262,7 +273,7 @@ TEST_F(SetupDialogFieldsTest, TheMessageNamesTheRangeAndUnit) {
          "Number of mapped sections must be between 11 and 200."},
         // the text quoted as typed, markers of the message's own included
         {"a power with text after it", MakeDamping, 204, 1108, "2^2x",
-         "Roll damping factor is not a number: '2^2x'."},
+         "Roll (total) is not a number: '2^2x'."},
         {"an area unit for a length", MakeMass, 200, 1083, "3 m^2",
          "VCG: 'm^2' is not a unit of length."},
         // 2 pi rad to four decimals, not a hair below it

@@ -16,50 +16,22 @@
 #include "engine/engine_texts.h"
 #include "engine/section_coefficients.h"
 #include "tests/engine/gauss_legendre.h"
+#include "tests/engine/strip_fixtures.h"
 
 namespace {
 
-struct EomRecords {
-    TUserOptions options;
-    TShipParameters ship;
-    THullRecord hull;
-    TWaveEnvironment environment;
-    TWaveResult result;
-};
+using EomRecords = TStripRecords;
 
-// Five sections 10 m apart, wider and heavier towards section 1 (so heave and pitch couple),
-// G at section 2, one wave of amplitude 1 m at omega in head seas at speed u.
+// Wider and heavier towards section 1, so that heave and pitch couple.
+constexpr TFiveSections kCoupledHull = {{2.0, 5.0, 4.5, 3.0, 1.0},
+                                        {900.0, 4200.0, 3600.0, 2200.0, 500.0},
+                                        {400.0, 2500.0, 2000.0, 1200.0, 300.0},
+                                        3.0 * 0.8,
+                                        450.0};
+
+// One wave of amplitude 1 m at omega in head seas at speed u.
 EomRecords MakeRecords(double omega, double u) {
-    EomRecords r;
-    const double b[] = {2.0, 5.0, 4.5, 3.0, 1.0};
-    const double a[] = {900.0, 4200.0, 3600.0, 2200.0, 500.0};
-    const double d[] = {400.0, 2500.0, 2000.0, 1200.0, 300.0};
-    r.hull.sectionCount = 5;
-    r.hull.spacing = 10.0;
-    r.hull.firstWetSection = 0;
-    r.hull.lastWetSection = 4;
-    r.hull.sections.resize(5);
-    r.hull.coefficients.resize(5);
-    for (int i = 0; i < 5; ++i) {
-        r.hull.sections[i].halfBreadth = b[i];
-        r.hull.sections[i].area = 2.0 * b[i] * 3.0 * 0.8;
-        r.hull.coefficients[i].reals[kCoefHeaveAddedMass] = a[i];
-        r.hull.coefficients[i].reals[kCoefHeaveDamping] = d[i];
-    }
-    r.ship.displacedVolume = 450.0;
-    r.ship.pitchGyradius = 10.0;
-    r.ship.lcbUsed = 20.0;
-    r.environment.speed = u;
-    r.environment.numWaves = 1;
-    TWaveRecord wave;
-    wave.amplitude = 1.0;
-    wave.circularFrequency = omega;
-    wave.waveNumber = omega * omega / kEngineGravity;
-    wave.circularEncounterFrequency = omega + wave.waveNumber * u;
-    wave.waveLength = 2.0 * kEnginePi / wave.waveNumber;
-    wave.slope = wave.waveNumber;
-    r.environment.waves = {wave};
-    return r;
+    return MakeStripRecords(kCoupledHull, omega, kEnginePi, u, 1.0);
 }
 
 int Solve(EomRecords& r) {
@@ -73,11 +45,7 @@ std::complex<double> Rect(Complex polar) {
 // The same hull in following seas: omega_e = omega - k U, negative for a wave the ship
 // overtakes (omega above g / U).
 EomRecords MakeFollowingRecords(double omega, double u) {
-    EomRecords r = MakeRecords(omega, u);
-    r.environment.heading = 0.0;
-    TWaveRecord& wave = r.environment.waves[0];
-    wave.circularEncounterFrequency = omega - wave.waveNumber * u;
-    return r;
+    return MakeStripRecords(kCoupledHull, omega, 0.0, u, 1.0);
 }
 
 // The stored motions satisfy Z x = F with Z_jk = C_jk - ωe² (M_jk + A_jk) + i ωe B_jk,

@@ -14,6 +14,7 @@
 #include "engine/equations_of_motion.h"
 #include "engine/section_coefficients.h"
 #include "tests/engine/motion_fixtures.h"
+#include "tests/engine/strip_fixtures.h"
 
 namespace {
 
@@ -34,28 +35,35 @@ Cx WaveAt(double k, double mu, double xi) {
 // At rest the Wigley hull, the same fore and aft about G, sees the wave from mu as its mirror
 // image sees it from 180 - mu: heave and pitch amplitudes the same; the mean longitudinal
 // force the same in size and opposite in direction (a wave always pushes a ship at rest
-// along its own course: against the ship from ahead, with it from astern).
+// along its own course: against the ship from ahead, with it from astern), in every method
+// and as the RAO sheet reads it (signed, not cut off at 0).
 TEST(FollowingSeas, SymmetricHullAtRestMirrorsHeadingsAboutTheBeam) {
     const std::vector<double> omegas = FrequencySweep(0.3, 1.6, 14);
-    for (const double mu : {0.0, kEnginePi / 4.0}) {
-        SCOPED_TRACE(mu);
-        TAnalysisEngine from, mirrored;
-        ASSERT_TRUE(PrepareWigley(from, 0.0, omegas));
-        ASSERT_TRUE(PrepareWigley(mirrored, 0.0, omegas));
-        ASSERT_EQ(from.SetWaveHeading(mu), 1);
-        ASSERT_EQ(mirrored.SetWaveHeading(kEnginePi - mu), 1);
-        ASSERT_EQ(from.CalculateRAOs(), 1);
-        ASSERT_EQ(mirrored.CalculateRAOs(), 1);
-        for (std::size_t i = 0; i < omegas.size(); ++i) {
-            SCOPED_TRACE(omegas[i]);
-            const TWaveResult& a = from.Results()[i];
-            const TWaveResult& b = mirrored.Results()[i];
-            for (const int dof : {2, 4}) {
-                EXPECT_NEAR(a.motions[dof].re, b.motions[dof].re, 1e-6 * b.motions[dof].re);
+    for (const int method : {0, 1, 2}) {
+        for (const double mu : {0.0, kEnginePi / 4.0}) {
+            SCOPED_TRACE(testing::Message() << "method " << method << " heading " << mu);
+            TAnalysisEngine from, mirrored;
+            ASSERT_TRUE(PrepareWigley(from, 0.0, omegas));
+            ASSERT_TRUE(PrepareWigley(mirrored, 0.0, omegas));
+            ASSERT_EQ(from.SetWaveHeading(mu), 1);
+            ASSERT_EQ(mirrored.SetWaveHeading(kEnginePi - mu), 1);
+            ASSERT_EQ(from.SetAddedResistanceChoice(method), 1);
+            ASSERT_EQ(mirrored.SetAddedResistanceChoice(method), 1);
+            ASSERT_EQ(from.CalculateRAOs(), 1);
+            ASSERT_EQ(mirrored.CalculateRAOs(), 1);
+            for (std::size_t i = 0; i < omegas.size(); ++i) {
+                SCOPED_TRACE(omegas[i]);
+                const TWaveResult& a = from.Results()[i];
+                const TWaveResult& b = mirrored.Results()[i];
+                for (const int dof : {2, 4}) {
+                    EXPECT_NEAR(a.motions[dof].re, b.motions[dof].re, 1e-6 * b.motions[dof].re);
+                }
+                double astern = 0.0, ahead = 0.0;
+                ASSERT_EQ(from.GetAddedResistanceRAO(static_cast<int>(i), &astern), 1);
+                ASSERT_EQ(mirrored.GetAddedResistanceRAO(static_cast<int>(i), &ahead), 1);
+                EXPECT_GT(ahead, 0.0) << "from ahead the wave resists";
+                EXPECT_NEAR(astern, -ahead, 1e-6 * ahead);
             }
-            ASSERT_GT(std::fabs(b.addedResistance), 0.0);
-            EXPECT_NEAR(a.addedResistance, -b.addedResistance, 1e-6 * std::fabs(b.addedResistance));
-            EXPECT_GT(b.addedResistance, 0.0) << "from ahead the wave resists";
         }
     }
 }
@@ -104,50 +112,48 @@ TEST(FollowingSeas, RaosAreContinuousThroughTheTurningPointAndZeroEncounter) {
     }
 }
 
-// Five sections 10 m apart ending in a transom, G over section 2, the heave added mass the
-// same along the hull (so its slope adds nothing to the added resistance), one wave of
-// amplitude 0.8 m at omega from heading mu at speed u (m/s).
-struct TStrip {
-    TUserOptions options;
-    TShipParameters ship;
-    THullRecord hull;
-    TWaveEnvironment environment;
-    TWaveResult result;
-    const TWaveRecord& Wave() const { return environment.waves[0]; }
-};
+// The added resistance of every method at Fn 0.3 in following seas over the same 100 waves:
+// finite, and no jump where omega_e changes sign: the step between the two waves on either
+// side of it is no larger than twice the steps beside it on the same branch.
+TEST(FollowingSeas, AddedResistanceIsContinuousThroughZeroEncounter) {
+    const std::vector<double> omegas = FrequencySweep(0.2, 2.0, 100);
+    for (const int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        TAnalysisEngine engine;
+        ASSERT_TRUE(PrepareWigley(engine, 0.3, omegas));
+        ASSERT_EQ(engine.SetWaveHeading(0.0), 1);
+        ASSERT_EQ(engine.SetAddedResistanceChoice(method), 1);
+        ASSERT_EQ(engine.CalculateRAOs(), 1);
+        std::vector<double> we(omegas.size()), r(omegas.size());
+        std::size_t zero = 0;
+        for (std::size_t i = 0; i < omegas.size(); ++i) {
+            const int w = static_cast<int>(i);
+            ASSERT_EQ(engine.GetEncounterFrequency(w, &we[i]), 1);
+            ASSERT_EQ(engine.GetAddedResistanceRAO(w, &r[i]), 1);
+            ASSERT_TRUE(std::isfinite(r[i]));
+            if (i > 0 && zero == 0 && we[i - 1] > 0.0 && we[i] < 0.0) {
+                zero = i - 1;
+            }
+        }
+        ASSERT_GT(zero, 2u);
+        const double across = std::fabs(r[zero + 1] - r[zero]);
+        const double before = std::fabs(r[zero] - r[zero - 1]);
+        const double after = std::fabs(r[zero + 2] - r[zero + 1]);
+        EXPECT_LE(across, 2.0 * std::fmax(before, after));
+    }
+}
+
+// Ending in a transom, the heave added mass the same along the hull (so its slope adds nothing
+// to the added resistance); the waves of amplitude 0.8 m.
+using TStrip = TStripRecords;
 
 TStrip MakeStrip(double omega, double mu, double u) {
-    TStrip r;
-    const double b[] = {1.0, 4.0, 5.0, 4.5, 3.5};
-    const double d[] = {300.0, 2400.0, 2600.0, 1900.0, 1500.0};
-    r.hull.sectionCount = 5;
-    r.hull.spacing = 10.0;
-    r.hull.firstWetSection = 0;
-    r.hull.lastWetSection = 4;
-    r.hull.sections.resize(5);
-    r.hull.coefficients.resize(5);
-    for (int i = 0; i < 5; ++i) {
-        r.hull.sections[i].halfBreadth = b[i];
-        r.hull.sections[i].area = 2.0 * b[i] * 2.5;
-        r.hull.coefficients[i].reals[kCoefHeaveAddedMass] = 3000.0;
-        r.hull.coefficients[i].reals[kCoefHeaveDamping] = d[i];
-    }
-    r.ship.displacedVolume = 500.0;
-    r.ship.pitchGyradius = 10.0;
-    r.ship.lcbUsed = 20.0;
-    r.environment.density = kRho;
-    r.environment.speed = u;
-    r.environment.heading = mu;
-    r.environment.numWaves = 1;
-    TWaveRecord wave;
-    wave.amplitude = 0.8;
-    wave.circularFrequency = omega;
-    wave.waveNumber = omega * omega / 9.80665;
-    wave.circularEncounterFrequency = omega - wave.waveNumber * u * std::cos(mu);
-    wave.waveLength = 2.0 * kEnginePi / wave.waveNumber;
-    wave.slope = wave.waveNumber * wave.amplitude;
-    r.environment.waves = {wave};
-    return r;
+    static constexpr TFiveSections kTransomHull = {{1.0, 4.0, 5.0, 4.5, 3.5},
+                                                   {3000.0, 3000.0, 3000.0, 3000.0, 3000.0},
+                                                   {300.0, 2400.0, 2600.0, 1900.0, 1500.0},
+                                                   2.5,
+                                                   500.0};
+    return MakeStripRecords(kTransomHull, omega, mu, u, 0.8);
 }
 
 // The waves of the transom and added-resistance checks: oblique from astern met and overtaken,
@@ -193,7 +199,8 @@ TEST(FollowingSeas, TransomTermsCarryTheWaveAtTheTransom) {
 
 // Both added-resistance methods with given motions, against their sums written out: each
 // section's energy (Gerritsma and Beukelman) or work (Salvesen) at the section's own phase of
-// the wave, and the share -cos(mu) of the mean force that lies along the ship.
+// the wave, the energies at the encounter frequency (as the ship meets the wave), and the
+// share -cos(mu) of the mean force that lies along the ship.
 TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
     for (const THeadingCase& c : kHeadingCases) {
         SCOPED_TRACE(c.name);
@@ -218,13 +225,15 @@ TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
             const double a = 3000.0;
             const double d = r.hull.coefficients[i].reals[kCoefHeaveDamping];
             const Cx wave = WaveAt(k, c.mu, xi);
-            // Relative vertical velocity of the section against the wave (no reduction: the
-            // sections carry no offsets), the wave's rate at omega_e (I) or omega (II).
-            const Cx body = Cx(0.0, we) * (x3 - xi * x5) + c.u * x5;
-            const Cx v1 = body - Cx(0.0, we) * zeta * wave;
-            const Cx v2 = body - Cx(0.0, c.omega) * zeta * wave;
-            energy1 += weight * d * std::norm(v1);
-            energy2 += weight * d * std::norm(v2);
+            // The section's vertical motion against the wave (no reduction: the sections carry
+            // no offsets) as the ship sees it, at omega_e: |i omega_e s|^2 / omega_e. Version II
+            // takes the wave's rate at omega where it meets the ship's motion.
+            const Cx body = x3 - xi * x5;
+            const Cx elevation = zeta * wave;
+            energy1 += weight * d * we * std::norm(body - elevation);
+            energy2 += weight * d *
+                       (we * (std::norm(body) + std::norm(elevation)) -
+                        2.0 * c.omega * (std::conj(body) * elevation).real());
             // Salvesen: the exciting force and moment of the section with the conjugate phase.
             const double e = std::exp(-k * r.hull.sections[i].area / (2.0 * b));
             const Cx h(kTwoG * kRho * b - c.omega * we * a, c.omega * d);
@@ -233,10 +242,9 @@ TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
             work += strips * weight * e * zeta * (x3 * h - x5 * p) * std::conj(wave);
             diffracted += weight * d * e * e; // energy: the square of the attenuation
         }
-        const double gb1 = along * energy1 * kEnginePi / (w.waveLength * we);
-        const double gb2 = along * energy2 * kEnginePi / (w.waveLength * we);
-        const double stf = along * (-0.5 * k * work.imag() +
-                                    k * zeta * zeta * c.omega * c.omega / (2.0 * we) * diffracted);
+        const double gb1 = along * energy1 * kEnginePi / w.waveLength;
+        const double gb2 = along * energy2 * kEnginePi / w.waveLength;
+        const double stf = along * (-0.5 * k * work.imag() + k * zeta * zeta * we / 2.0 * diffracted);
         struct Method {
             const char* name;
             int (*run)(const TShipParameters&, const THullRecord&, const TWaveEnvironment&, int,

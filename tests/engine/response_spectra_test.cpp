@@ -137,6 +137,22 @@ TEST(TEnvironmentData, UnitHeaveRaoGivesTheEncounterSpectrum) {
 
 // Roll and pitch RAOs are per unit wave slope k zeta: their spectra are RAO^2 k^2 S(w) with
 // k = w^2 / g, so constant RAOs give m0 = RAO^2 times the fourth moment of S over g^2.
+// A wave that pushes the ship on (a negative added resistance, from astern) counts with its
+// sign: the operator omega - 1 (N/m^2) gives the mean integral of 2 (omega - 1) S, below 0
+// for a sea whose energy lies mostly below 1 rad/s, and a negative spectrum there.
+TEST(TEnvironmentData, MeanAddedResistanceKeepsTheSignOfEachWave) {
+    TEnvironmentData env = MakeEnvironment(kPi, 3.0, Unit);
+    for (TRaoEntry& e : env.addedResistanceRao.entries) {
+        e.re = e.omega0 - 1.0;
+    }
+    std::string report;
+    env.ComputeResponseSpectra(&report, 0);
+    const double mean = WaveIntegral(env, [](double w) { return 2.0 * (w - 1.0); });
+    ASSERT_LT(mean, 0.0);
+    EXPECT_NEAR(env.integratedValues[kMeanAddedResistance], mean, 0.01 * std::fabs(mean));
+    EXPECT_LT(env.AddedResistanceSpectrumAt(Encounter(0.6, -3.0)), 0.0);
+}
+
 TEST(TEnvironmentData, RollAndPitchSpectraScaleWithTheWaveSlope) {
     for (const SeaCase& sea : kSeas) {
         SCOPED_TRACE(sea.name);

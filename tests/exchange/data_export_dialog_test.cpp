@@ -189,7 +189,7 @@ TEST_F(DataExportDialog, ScalesThatMakeNoSenseKeepTheDialogOpen) {
             const std::pair<const char*, const char*> kRefused[] = {
                 {"0", "Scale 1:n must be more than 0."},
                 {"-5", "Scale 1:n must be more than 0."},
-                {"", "Scale 1:n is not a number."},
+                {"", "Scale 1:n is empty."},
                 {"abc", "Scale 1:n is not a number."},
                 {"200x", "Scale 1:n is not a number: '200x'."},
             };

@@ -18,12 +18,15 @@ TEST(NumericField, TextsToRealsAndWholeNumbers) {
         const char* text;
         bool isNumber;
         double real;
-        std::int32_t whole;
+        bool whole; // a whole number within 32 bits: the real is it
     };
-    const Case kCases[] = {{"2*3", true, 6.0, 6},       {"2.5", true, 2.5, 3},
-                           {"-2.5", true, -2.5, -3},    {"-2.4", true, -2.4, -2},
-                           {"1/3", true, 1.0 / 3.0, 0}, {"abc", false, 0.0, 0},
-                           {"1/0", false, 0.0, 0},      {"3e10", true, 3e10, 0}};
+    // a fraction is refused as a whole number, never rounded
+    const Case kCases[] = {{"2*3", true, 6.0, true},        {"-12", true, -12.0, true},
+                           {"2.5", true, 2.5, false},       {"-2.5", true, -2.5, false},
+                           {"1.5", true, 1.5, false},       {"1/3", true, 1.0 / 3.0, false},
+                           {"abc", false, 0.0, false},      {"1/0", false, 0.0, false},
+                           {"3e10", true, 3e10, false},     {"2147483647", true, 2147483647.0, true},
+                           {"-2147483648", true, -2147483648.0, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IsNumberText(c.text), c.isNumber);
@@ -37,13 +40,12 @@ TEST(NumericField, TextsToRealsAndWholeNumbers) {
             EXPECT_EQ(platform::LastModalText(), kNoSense);
         }
         std::int32_t whole = -7;
-        const bool fits = c.isNumber && std::fabs(c.real) < 2147483647.0;
-        if (!fits) {
+        if (!c.whole) {
             platform::QueueMessageAnswer(platform::kAnswerOk);
         }
-        EXPECT_EQ(TextToWholeNumber(c.text, &whole, false), fits);
-        EXPECT_EQ(whole, fits ? c.whole : -7);
-        if (!fits) {
+        EXPECT_EQ(TextToWholeNumber(c.text, &whole, false), c.whole);
+        EXPECT_EQ(whole, c.whole ? static_cast<std::int32_t>(c.real) : -7);
+        if (!c.whole) {
             EXPECT_EQ(platform::LastModalText(), kNotWhole);
         }
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
@@ -119,9 +121,10 @@ TEST_F(NumericExchangeTest, ChecksInTheExchange) {
         {"field: expression", 1, "2*3", {}, false},
         {"field: no number", 1, "2*", {kNoSense}, true},
         {"whole: in range", 2, "2*3", {}, false},
-        {"whole: no number, goes on", 2, "x", {kNotWhole}, false},
+        {"whole: no number", 2, "x", {kNotWhole}, true},
+        {"whole: a fraction", 2, "1.5", {kNotWhole}, true},
         {"whole: beyond", 2, "11", {"Please enter an integer between 1 and 10."}, true},
-        {"real: no number, goes on", 3, "x", {kNoSense}, false},
+        {"real: no number", 3, "x", {kNoSense}, true},
         {"real: beyond", 3, "1/0.5", {"Please enter a number between 0 and 1."}, true},
     };
     for (const Case& c : kCases) {

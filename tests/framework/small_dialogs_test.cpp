@@ -49,6 +49,31 @@ TEST_F(SmallDialogsTest, DecimalsOutsideNoughtToThirtyAlertAndKeepThePrecision) 
     EXPECT_EQ(NumberFormat().precision, 0); // OK keeps the change
 }
 
+// A fraction is no number of decimals: refused as it is typed and again at OK, never
+// rounded; the precision stays the last whole number typed until one is.
+TEST_F(SmallDialogsTest, AFractionOfDecimalsIsRefusedNotRounded) {
+    NumberFormat() = {1, 5};
+    QueueDialogAnswer(
+        701,
+        [&](platform::Window* w) {
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            ASSERT_TRUE(platform::TypeIntoControl(w, 729, "1.5")); // "1" taken, "1.5" refused
+            EXPECT_EQ(platform::PendingAnswerCount(), 0);
+            EXPECT_EQ(platform::LastModalText(), "The number must be a whole number");
+            EXPECT_EQ(NumberFormat().precision, 1);
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+            ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
+            EXPECT_EQ(platform::PendingAnswerCount(), 0) << "OK refuses it once more";
+            EXPECT_TRUE(platform::ProbeControl(w, 729).present) << "still open";
+            EXPECT_EQ(platform::ProbeControl(w, 729).text, "1.5");
+            EXPECT_TRUE(platform::ProbeControl(w, 729).focused);
+            ASSERT_TRUE(platform::TypeIntoControl(w, 729, "2"));
+        },
+        platform::kIdOk);
+    EXPECT_TRUE(RunNumericsDialog());
+    EXPECT_EQ(NumberFormat().precision, 2);
+}
+
 TEST_F(SmallDialogsTest, CancelPutsTheNumberFormatBack) {
     NumberFormat() = {1, 3};
     std::string sample;

@@ -169,7 +169,7 @@ TEST_F(ScalesDialog, NumbersThatMakeNoSenseLeaveTheScaleAlone) {
         {"-5", "Scale 1:n must be more than 0."},
         {"1e-40", "Scale 1:n must be more than 0."}, // 1/n is no float
         {"abc", "Scale 1:n is not a number."},
-        {"", "Scale 1:n is not a number."},
+        {"", "Scale 1:n is empty."},
         {"75abc", "Scale 1:n is not a number: '75abc'."},
         {"1.2.3", "Scale 1:n is not a number: '1.2.3'."},
     };

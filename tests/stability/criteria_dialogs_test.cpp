@@ -595,12 +595,7 @@ TEST_F(CriteriaDialogs, ErrorValuesOutsideTheirRangeAreRefusedInWords) {
                     EXPECT_FALSE(FieldRejected(w, c.field));
                     return;
                 }
-                platform::QueueMessageAnswer(platform::kAnswerOk);
-                TypeAndLeave(w, c.field, c.typed, next);
-                EXPECT_EQ(platform::PendingAnswerCount(), 0) << "no message";
-                EXPECT_EQ(platform::LastModalText(), c.message);
-                EXPECT_EQ(FieldText(w, c.field), c.typed);
-                EXPECT_TRUE(FieldRejected(w, c.field));
+                ExpectRefusedAndKept(w, c.field, c.typed, next, false, c.message);
                 TypeAndLeave(w, c.field, c.mended, next);
                 EXPECT_FALSE(FieldRejected(w, c.field));
             },
