@@ -22,6 +22,7 @@
 #include "tests/app/export_readers.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pdf_pages.h"
@@ -120,9 +121,7 @@ int CountOf(const std::vector<testsupport::PdfWord>& words, const std::string& t
 TEST(HullViewPageFile, ThePageFileIsThePrintedDrawing) {
     platform::DeleteSettingsKey("");
     const platform::PageDescription saved = platform::CurrentPageDescription();
-    const std::string sample = testing::TempDir() + "page_file_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "page_file_wigley.tld");
     RunProgramSession({sample}, [&] {
         ASSERT_NE(FindHullView(), nullptr);
         UseA4HalfInchMargins();

@@ -28,6 +28,7 @@
 #include "render/render_services.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
+#include "tests/app/sample_copy.h"
 #include "tests/app/wigley_program.h"
 #include "tests/printing/a4_pages.h"
 #include "views/hull_view.h"
@@ -88,9 +89,7 @@ TEST(PaperContours, APrintTracesTheContoursOnTheChangedExactSurface) {
     constexpr double kShift = 10.0;
     platform::DeleteSettingsKey("");
     const platform::PageDescription saved = platform::CurrentPageDescription();
-    const std::string sample = testing::TempDir() + "paper_contours_wigley.tld";
-    std::filesystem::copy_file(std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld", sample,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string sample = CopySample("wigley.tld", "paper_contours_wigley.tld");
     RunProgramSession({sample}, [&] {
         ASSERT_NE(FindHullView(), nullptr);
         UseA4HalfInchMargins();
