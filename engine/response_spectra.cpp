@@ -61,12 +61,42 @@ constexpr TResponseSlots kSlots[kRespCount] = {
      {kCurveRelVertical, kCurveRelVerticalVelocity, kCurveRelVerticalAcceleration}},
 };
 
-// One frequency point: the integrands over the wave frequency (operator times S_0, which is
-// finite everywhere) by integrated value.
+// One frequency point: the operators of the responses (each response spectrum over the wave
+// frequency divided by S_0 and by the power of omega_e, finite everywhere) and of the mean
+// added resistance.
 struct TPoint {
     double omega0 = 0.0;
-    double integrand[kIntegratedValueCount] = {};
+    double op[kRespCount] = {};
+    double resistance = 0.0;
 };
+
+// The integrals of omega_e^p S_0 (i0) and of (omega - a) omega_e^p S_0 (i1) over a..b for the
+// powers p = 0, 2, 4 (entries 0..2), and the same times k^2 (entries 3..5), Simpson's rule in
+// 16 steps: with them an operator linear across an interval is integrated against the
+// density, the encounter frequency and the wave slope themselves, not against straight lines
+// between their values at the ends.
+void DensityIntegrals(const TWaveSpectrum& spectrum, double a, double b, double mu, double u,
+                      double* i0, double* i1) {
+    constexpr int kSteps = 16;
+    const double h = (b - a) / kSteps;
+    for (int d = 0; d < 6; ++d) {
+        i0[d] = i1[d] = 0.0;
+    }
+    for (int j = 0; j <= kSteps; ++j) {
+        const double x = a + j * h;
+        const double w = (j == 0 || j == kSteps) ? 1.0 : (j % 2 == 1 ? 4.0 : 2.0);
+        const double we = EncounterFrequency(x, mu, u);
+        const double k = DeepWaterWaveNumber(x);
+        double f = w * spectrum.SpectralDensity(x) * h / 3.0;
+        for (int d = 0; d < 3; ++d) {
+            i0[d] += f;
+            i1[d] += f * (x - a);
+            i0[d + 3] += f * k * k;
+            i1[d + 3] += f * k * k * (x - a);
+            f *= we * we;
+        }
+    }
+}
 
 void AppendIntegratedLine(std::string* text, const char* name, double m0, double scale,
                           const char* unit) {
@@ -242,8 +272,9 @@ double InterpolateCurve(double x, const std::vector<double>& y, const std::vecto
 }
 
 // The integrals of the response spectra over omega_e are taken, on the same frequency grid,
-// over the wave frequency instead: S_e d omega_e = S_0 d omega_0, so each interval adds
-// (f_k S_0,k + f_k-1 S_0,k-1)(omega_0,k - omega_0,k-1) / 2 for a response operator f. Where
+// over the wave frequency instead: S_e d omega_e = S_0 d omega_0, so each interval up to
+// omegaMax adds the integral of f S_0 for a response operator f linear across it, against the
+// density itself (DensityIntegrals). Where
 // the encounter frequency falls with omega_0 (following seas past the turning point) S_e and
 // d omega_e are both negative, their product is the same positive S_0 d omega_0, and at the
 // turning point itself, where d omega_e / d omega_0 = 0 and S_e is infinite, the integrand
@@ -255,8 +286,8 @@ double InterpolateCurve(double x, const std::vector<double>& y, const std::vecto
 // response (beyond the waves, or next to a wave riding with the ship) adds nothing to the
 // responses. m0WithoutResponse is the part of the sea's whole m0 (SpectralMoment) that no
 // response takes in: the sea below the first wave and beyond the last, and each interval of
-// the run by the share of its ends without a response (as the trapezoids weigh them), from
-// the density's own integral over the interval rather than its trapezoid.
+// the run by the share of its ends without a response, from the density's own integral over
+// the interval.
 void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColumns) {
     for (double& value : integratedValues) {
         value = 0.0;
@@ -319,17 +350,32 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
 
         TPoint point;
         point.omega0 = omega0;
-        point.integrand[kM0Wave] = s0;
-        point.integrand[kM0Encounter] = s0;
-        point.integrand[kMeanAddedResistance] = resistanceOp * s0;
+        point.resistance = resistanceOp;
         for (int r = 0; r < kRespCount; ++r) {
-            for (int d = 0; d < 3; ++d) {
-                point.integrand[kSlots[r].value[d]] = op[r] * power[d] * s0;
-            }
+            point.op[r] = op[r];
         }
+        point.op[kRespRoll] = SquaredModulus(roll); // k^2 is integrated with the density
+        point.op[kRespPitch] = SquaredModulus(pitch);
+        // Each interval from the lower to the upper limit, whatever steps led there, so that
+        // the sea's own moments do not depend on the heading or speed that shaped them.
         const double width = omega0 - prev.omega0;
-        for (int v = 0; v < kIntegratedValueCount; ++v) {
-            integratedValues[v] += (point.integrand[v] + prev.integrand[v]) * width / 2.0;
+        const double end = std::fmin(omega0, omegaMax);
+        if (prev.omega0 > 0.0 && end > prev.omega0 && width > 0.0) {
+            double i0[6], i1[6];
+            DensityIntegrals(spectrum, prev.omega0, end, mu, u, i0, i1);
+            const auto linear = [&](double a, double b, int d) {
+                return a * i0[d] + (b - a) * i1[d] / width;
+            };
+            integratedValues[kM0Wave] += i0[0];
+            integratedValues[kM0Encounter] += i0[0];
+            integratedValues[kMeanAddedResistance] += linear(prev.resistance, resistanceOp, 0);
+            for (int r = 0; r < kRespCount; ++r) {
+                const int slope = r == kRespRoll || r == kRespPitch ? 3 : 0;
+                for (int d = 0; d < 3; ++d) {
+                    integratedValues[kSlots[r].value[d]] +=
+                        linear(prev.op[r], point.op[r], d + slope);
+                }
+            }
         }
         if (prev.omega0 > 0.0 && (answered || prevAnswered)) {
             if (prevAnswered && !answered && omega0 > omegaMax) {

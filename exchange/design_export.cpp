@@ -13,6 +13,7 @@
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "foundation/display_units.h"
+#include "foundation/number_text.h" // RoundToNearest
 #include "foundation/string_list.h"
 #include "foundation/utilities.h"
 #include "framework/busy_state.h"
@@ -85,6 +86,7 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
                 ExportDesignSurfaces();
             } else if (file == nullptr) {
                 // the copy is the view as printed, framed round its labels and marks too
+                const TPaperLabelFont labels;
                 DrawKindOnPaper(rect, kind);
                 FramePictureInk(kPictureInkMargin);
             } else if (file->format == TExportFormat::postScript) {
@@ -258,9 +260,9 @@ int SetExportGeometrySwitches(std::int32_t geometry, int kind) {
 IntRect RenderedPerspectiveRect(const DoubleRect& e, double scale) {
     const double k = scale * kPointsPerMetre;
     ViewTables().viewOrigin[view_kind::perspective] = IntPoint{
-        RoundHalfAway(-(e.right + e.left) / 2.0 * k), RoundHalfAway(-(e.bottom + e.top) / 2.0 * k)};
-    return IntRect{RoundHalfAway(e.left * k), RoundHalfAway(e.bottom * k),
-                   RoundHalfAway(e.right * k), RoundHalfAway(e.top * k)};
+        RoundToNearest(-(e.right + e.left) / 2.0 * k), RoundToNearest(-(e.bottom + e.top) / 2.0 * k)};
+    return IntRect{RoundToNearest(e.left * k), RoundToNearest(e.bottom * k),
+                   RoundToNearest(e.right * k), RoundToNearest(e.top * k)};
 }
 
 void GetExportPictureExtents(int kind, DoubleRect* out) {

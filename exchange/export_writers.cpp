@@ -425,26 +425,10 @@ TExportFormatWriter& CurrentExportWriter() {
     return ForFormat(ExportState().format);
 }
 
-std::int32_t RoundHalfAway(double value) {
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    const double r = value >= 0.0 ? value + 0.5 : value - 0.5;
-    if (std::isnan(r)) {
-        return 0;
-    }
-    if (r >= kMax) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (r <= kMin) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(r);
-}
-
 platform::Point ToPicturePoint(double x, double y) {
     const TExportState& s = ExportState();
     const double factor = s.scale * kPointsPerMetre * CurrentExportWriter().PictureUnitsPerPoint();
-    return {RoundHalfAway(x * factor), RoundHalfAway(-y * factor)};
+    return {RoundToNearest(x * factor), RoundToNearest(-y * factor)};
 }
 
 bool CheckPictureFits(const DoubleRect& extents) {

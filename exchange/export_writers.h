@@ -76,9 +76,6 @@ platform::Point ToPicturePoint(double x, double y);
 // the picture range.
 bool CheckPictureFits(const DoubleRect& extents);
 
-// Half away from zero, then truncated toward zero.
-std::int32_t RoundHalfAway(double value);
-
 // 1 when the last Data Export chose a 3-D format; 0 at start.
 int ViewExport3D();
 void SetViewExport3D(int on);

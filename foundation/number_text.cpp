@@ -353,7 +353,7 @@ std::int32_t RoundToNearest(double value) {
     if (std::isnan(value)) {
         return 0;
     }
-    const double rounded = value >= 0.0 ? value + 0.5 : value - 0.5;
+    const double rounded = std::round(value); // exact: 0.49999999999999994 stays 0
     if (rounded >= 2147483647.0) {
         return std::numeric_limits<std::int32_t>::max();
     }

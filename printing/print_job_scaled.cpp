@@ -11,7 +11,10 @@
 #include "design/view_mapping.h" // DesignWorldRect
 #include "design/view_tables.h"
 #include "design/zero_point.h"
+#include "drawing/graphics_port.h"
+#include "drawing/text_style.h"
 #include "drawing/view_transform.h"
+#include "foundation/number_text.h" // RoundToNearest
 #include "foundation/rectangles.h"
 #include "foundation/string_list.h"
 #include "foundation/toolbox.h" // SysBeep
@@ -22,6 +25,7 @@
 #include "framework/window_record.h"
 #include "geometry/curve_point.h"
 #include "geometry/surface_list.h" // SurfaceSettings
+#include "platform/font.h"              // TextMetrics
 #include "printing/print_context.h"
 #include "printing/print_titles.h"
 #include "printing/scale_list.h"
@@ -118,6 +122,34 @@ double ExactSize(int millimetres, int pixels, int pixelsPerInch) {
 }
 
 } // namespace
+
+TPaperLabelFont::TPaperLabelFont() : port(CurrentPort()) {
+    if (port == nullptr || port->Context() == nullptr) {
+        return;
+    }
+    saved = port->Font().Style();
+    const platform::Dc* dc = port->Context();
+    const int least =
+        static_cast<int>(std::ceil(kPaperLabelPoints * dc->PixelsPerInchY() / 72.0));
+    platform::TextMetrics metrics;
+    GetPortFontMetrics(&metrics);
+    const int character = saved.logFont.height < 0 ? -saved.logFont.height
+                                                   : metrics.height - metrics.internalLeading;
+    if (character >= least) {
+        return;
+    }
+    TTextStyle label = saved;
+    label.pointSize = kPaperLabelPoints;
+    label.logFont.height = -least;
+    port->Font().SetTextStyle(label);
+    changed = true;
+}
+
+TPaperLabelFont::~TPaperLabelFont() {
+    if (changed) {
+        port->Font().SetTextStyle(saved);
+    }
+}
 
 void TDesignPrintJob::Layout(TPrintContext* context) {
     const platform::Dc* dc = GetPrintDC(*context);
@@ -237,7 +269,10 @@ TTileGrid TScaledPrintJob::Tiles() const {
     // the drawing measured once on a page at the view's centre, drawing nothing
     SetWorldMapping(0.0, 0.0, ratio, body);
     BeginWorldMeasure();
-    DrawKindOnPaper(IntRect{body.left, body.top, body.right, body.bottom}, kind);
+    {
+        const TPaperLabelFont labels;
+        DrawKindOnPaper(IntRect{body.left, body.top, body.right, body.bottom}, kind);
+    }
     TWorldMeasure measure = EndWorldMeasure();
     // a hair of paper round it, so that no stroke or glyph at its edge falls off the page
     constexpr double kEdgeRoom = 0.0002; // metres of paper
@@ -268,6 +303,7 @@ void TScaledPrintJob::Draw(TPrintContext* /*context*/) {
                 // texts and marks of the whole drawing reach this page only inside its body
                 TClipSaver clip;
                 clip.SetClip(body);
+                const TPaperLabelFont labels;
                 DrawKindOnPaper(IntRect{body.left, body.top, body.right, body.bottom}, kind);
             }
             Composer().EndPage();
@@ -291,10 +327,6 @@ int TScaledPrintJob::CountPages(TPrintContext* context) {
 
 namespace {
 
-int RoundHalfAway(double v) {
-    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
-
 // The busy flag set for a scope and put back as it was.
 class TBusyScope {
 public:
@@ -317,10 +349,10 @@ void TPerspectivePrintJob::PlaceDrawing(double ratio, double hres, const platfor
     // Points per metre over a shorter form of it, as the view's copy has it.
     const double f = ratio * 2834.6457 * hres / 2834.64;
     // The extents' top (negative, up) is the rectangle's top, as on screen.
-    *drawing = platform::Rect{RoundHalfAway(e.left * f), RoundHalfAway(e.top * f),
-                              RoundHalfAway(e.right * f), RoundHalfAway(e.bottom * f)};
-    origin->x = RoundHalfAway(-(e.right + e.left) / 2.0 * f + (a.right - a.left) / 2.0) + a.left;
-    origin->y = RoundHalfAway(-(e.bottom + e.top) / 2.0 * f + (a.bottom - a.top) / 2.0) + a.top;
+    *drawing = platform::Rect{RoundToNearest(e.left * f), RoundToNearest(e.top * f),
+                              RoundToNearest(e.right * f), RoundToNearest(e.bottom * f)};
+    origin->x = RoundToNearest(-(e.right + e.left) / 2.0 * f + (a.right - a.left) / 2.0) + a.left;
+    origin->y = RoundToNearest(-(e.bottom + e.top) / 2.0 * f + (a.bottom - a.top) / 2.0) + a.top;
 }
 
 void TPerspectivePrintJob::Draw(TPrintContext* /*context*/) {
@@ -338,6 +370,7 @@ void TPerspectivePrintJob::Draw(TPrintContext* /*context*/) {
     views.zoom[kind] = 1.0;
     {
         const TTransformGuard transform(&DesignViewTransform());
+        const TPaperLabelFont labels;
         DrawKindOnPaper(IntRect{drawing.left, drawing.top, drawing.right, drawing.bottom}, kind);
     }
     views.zoom[kind] = zoom;

@@ -9,16 +9,35 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/text_style.h"     // TTextStyle
 #include "foundation/rectangles.h" // IntRect
 #include "foundation/vectors.h"    // Point3D
 #include "platform/draw_types.h"
 #include "printing/print_job.h"
 #include "printing/world_drawing.h" // TWorldBox
 
+class TGraphicsPort;
 class TPrinterSettings;
 
 // Pages beyond this count are refused.
 inline constexpr int kMostPrintedPages = 500;
+// The least size of the texts a design print job or copy draws, points of paper: a cap
+// height above 2 mm in a sans face (about 0.72 of the size), so a label reads at any scale.
+inline constexpr int kPaperLabelPoints = 9;
+
+// The current port's font at least kPaperLabelPoints high for a scope, then as it was.
+class TPaperLabelFont {
+public:
+    TPaperLabelFont();
+    ~TPaperLabelFont();
+    TPaperLabelFont(const TPaperLabelFont&) = delete;
+    TPaperLabelFont& operator=(const TPaperLabelFont&) = delete;
+
+private:
+    TGraphicsPort* port;
+    TTextStyle saved;
+    bool changed = false;
+};
 
 class TDesignPrintJob : public TPrintJob {
 public:
@@ -62,7 +81,8 @@ class TScaledPrintJob : public TDesignPrintJob {
 public:
     // 0, with a message naming the pages and the scale, for more than kMostPrintedPages.
     int CountPages(TPrintContext* context) override;
-    // No markers, no control points and the current view kind drawn into every page's body.
+    // No markers, no control points and the current view kind drawn into every page's body,
+    // its texts at least kPaperLabelPoints.
     void Draw(TPrintContext* context) override;
     // The tiles the drawing of the current view kind needs on the body of the context's page,
     // its lines and every text it prints taken in; the geometry of a run of CountPages that
@@ -76,7 +96,7 @@ private:
     int refused = 0;
 };
 
-// One page: the current view kind drawn at zoom 1 into a rectangle of the design's extents at
+// One page: the current view kind drawn (texts at least kPaperLabelPoints) at zoom 1 into a rectangle of the design's extents at
 // the drawing scale, its middle on the middle of the text area. The kind's zoom is put back,
 // its view origin keeps the printed value.
 class TPerspectivePrintJob : public TDesignPrintJob {

@@ -102,21 +102,6 @@ TFramePoint ToFrame(const Point3D& p, int kind, TTarget target) {
     return {p.x - centre.x, centre.z - p.z, 0.0};
 }
 
-// f moved by (dh, dv) in the plane of the view, dv upward (across in the plan).
-TFramePoint Offset(const TFramePoint& f, double dh, double dv, int kind, TTarget target) {
-    if (target == TTarget::world) {
-        return {f.a + dh, f.b + dv, f.c};
-    }
-    // the export's across runs to the left of the body plan and down the plan
-    if (kind == view_kind::bodyPlan) {
-        return {f.a, f.b + dv, f.c - dh};
-    }
-    if (kind == view_kind::plan) {
-        return {f.a + dh, f.b, f.c - dv};
-    }
-    return {f.a + dh, f.b + dv, f.c};
-}
-
 platform::Point PenAt(const Point3D& p, int kind, const TViewScale& scale) {
     DrawToViewPoint(p.x, p.y, p.z, kind, scale, 0, 1);
     platform::Point pen;
@@ -160,8 +145,65 @@ TLabelTarget LayoutTarget(TTarget target) {
     return target == TTarget::world ? TLabelTarget::world : TLabelTarget::exporting;
 }
 
-// The frame's axes of the view's plane in a scaled target: right and up (across in the plan).
-void PlaneAxes(int kind, TTarget target, double* right, double* up) {
+// The view plane's (h, v) of an export frame point of the perspective, as the copy's
+// projection puts it: v up.
+void ExportPlanePoint(const double* e, double* h, double* v) {
+    if (CurrentTransform()->yDirection != 0) {
+        ProjectToViewPlane(e[0], e[1], e[2], h, v);
+        return;
+    }
+    ProjectToViewPlane(e[2], -e[1], e[0], h, v);
+    *v = -*v;
+}
+
+// The export frame's vectors that move the perspective's point f one unit right and one unit
+// up in the view plane: the least-length solutions of the projection's derivative there. False
+// without a transform or for a projection that flattens the plane.
+bool PerspectivePlaneAxes(const TFramePoint& f, double* right, double* up) {
+    if (CurrentTransform() == nullptr) {
+        return false;
+    }
+    const double p[3] = {f.a, f.b, f.c};
+    const double step = 1e-4 * (std::fabs(f.a) + std::fabs(f.b) + std::fabs(f.c) + 1.0);
+    double j[2][3]; // rows: dh, dv over the frame's three axes
+    for (int i = 0; i < 3; ++i) {
+        double plus[3] = {p[0], p[1], p[2]};
+        double minus[3] = {p[0], p[1], p[2]};
+        plus[i] += step;
+        minus[i] -= step;
+        double h1 = 0.0;
+        double v1 = 0.0;
+        double h0 = 0.0;
+        double v0 = 0.0;
+        ExportPlanePoint(plus, &h1, &v1);
+        ExportPlanePoint(minus, &h0, &v0);
+        j[0][i] = (h1 - h0) / (2.0 * step);
+        j[1][i] = (v1 - v0) / (2.0 * step);
+    }
+    // J^T (J J^T)^-1 taken on the two unit vectors of the plane
+    double g[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            for (int i = 0; i < 3; ++i) {
+                g[r][c] += j[r][i] * j[c][i];
+            }
+        }
+    }
+    const double det = g[0][0] * g[1][1] - g[0][1] * g[1][0];
+    if (!std::isfinite(det) || !(std::fabs(det) > 1e-12 * (g[0][0] * g[1][1] + 1e-300))) {
+        return false;
+    }
+    const double inverse[2][2] = {{g[1][1] / det, -g[0][1] / det}, {-g[1][0] / det, g[0][0] / det}};
+    for (int i = 0; i < 3; ++i) {
+        right[i] = j[0][i] * inverse[0][0] + j[1][i] * inverse[1][0];
+        up[i] = j[0][i] * inverse[0][1] + j[1][i] * inverse[1][1];
+    }
+    return true;
+}
+
+// The frame's axes of the view's plane at f in a scaled target: right and up (across in the
+// plan); in the perspective's copy those of its view plane there.
+void PlaneAxes(const TFramePoint& f, int kind, TTarget target, double* right, double* up) {
     right[0] = 1.0;
     right[1] = right[2] = 0.0;
     up[0] = up[2] = 0.0;
@@ -175,7 +217,21 @@ void PlaneAxes(int kind, TTarget target, double* right, double* up) {
     } else if (kind == view_kind::plan) {
         up[1] = 0.0;
         up[2] = -1.0;
+    } else if (kind == view_kind::perspective && !PerspectivePlaneAxes(f, right, up)) {
+        right[0] = 1.0;
+        right[1] = right[2] = 0.0;
+        up[0] = up[2] = 0.0;
+        up[1] = 1.0;
     }
+}
+
+// f moved by (dh, dv) in the plane of the view, dv upward (across in the plan).
+TFramePoint Offset(const TFramePoint& f, double dh, double dv, int kind, TTarget target) {
+    double right[3];
+    double up[3];
+    PlaneAxes(f, kind, target, right, up);
+    return {f.a + dh * right[0] + dv * up[0], f.b + dh * right[1] + dv * up[1],
+            f.c + dh * right[2] + dv * up[2]};
 }
 
 // A scaled target's label text with its baseline starting at t; k is one point's length.
@@ -192,7 +248,7 @@ void QueueScaledText(const TFramePoint& t, const std::string& text, int size, in
     label.at[0] = t.a;
     label.at[1] = t.b;
     label.at[2] = t.c;
-    PlaneAxes(kind, target, label.right, label.up);
+    PlaneAxes(t, kind, target, label.right, label.up);
     SetScaledCell(&label, k);
     label.ownMark = ownMark;
     QueueLabelText(label);
@@ -202,7 +258,7 @@ void QueueScaledText(const TFramePoint& t, const std::string& text, int size, in
 int ReserveScaledMark(const TFramePoint& f, double m, int kind, TTarget target) {
     double right[3];
     double up[3];
-    PlaneAxes(kind, target, right, up);
+    PlaneAxes(f, kind, target, right, up);
     const double p[3] = {f.a, f.b, f.c};
     double h = 0.0;
     double v = 0.0;
@@ -532,10 +588,17 @@ void LabelLineTo(double a, double b, double c, int kind) {
 }
 
 void ProjectLabelPoint(const Point3D& point, double* horizontal, double* vertical) {
-    Point3D out;
-    TransformPoint3D(Point3D{-point.y, point.z, point.x}, &out);
-    *horizontal = out.x;
-    *vertical = -out.y;
+    const TViewTransform* transform = CurrentTransform();
+    if (transform == nullptr) {
+        *horizontal = -point.y;
+        *vertical = -point.z;
+        return;
+    }
+    // where the view's lines put the point, the perspective's foreshortening taken in
+    ProjectToViewPlane(-point.y, point.z, point.x, horizontal, vertical);
+    if (transform->yDirection == 0) {
+        *vertical = -*vertical;
+    }
 }
 
 void DrawGroundingInProfile(const IntRect& rect, int kind) {

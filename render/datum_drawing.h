@@ -45,8 +45,9 @@ void GenericDrawText(double x, double y, double z, const std::string& text, int 
 // A pen move or line of a label mark at a point of the scaled target's frame.
 void LabelMoveTo(double a, double b, double c, int kind);
 void LabelLineTo(double a, double b, double c, int kind);
-// The world position of a perspective label: (x, y, z) as (-y, z, x) through the current
-// viewing transform, the vertical turned upward.
+// The world position of a perspective label: (x, y, z) as (-y, z, x) onto the current
+// viewing transform's view plane, where the view's lines put it (foreshortening taken in),
+// the vertical upward.
 void ProjectLabelPoint(const Point3D& point, double* horizontal, double* vertical);
 
 // The grounding contacts in the profile, only for analysis kinds 3 and 7 with contacts.

@@ -14,6 +14,7 @@
 #include "design/zero_point.h" // DesignSize, ViewCentre
 #include "drawing/graphics_port.h"
 #include "drawing/view_transform.h"
+#include "foundation/number_text.h" // RoundToNearest
 #include "foundation/units_module.h" // GetCursorForKind
 #include "framework/busy_state.h"
 #include "framework/view_services.h" // GetViewWindow
@@ -413,10 +414,6 @@ TViewMatrix inverseViewMatrix;
 double picturePlaneDepth = 0.0;
 double shadeScale = 0.0;
 
-int RoundHalfAway(double v) {
-    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
-
 // The viewing transform takes a design point (x, y, z) as (y, z, x).
 Point3D ViewAxes(const Point3D& p) {
     return Point3D{p.y, p.z, p.x};
@@ -614,8 +611,8 @@ TPerspectiveFit FitPerspective(const IntRect& rect, int kind) {
     double matrix[16];
     GetTransformMatrix(matrix);
     // The plain projection at zoom 1 about the device origin.
-    SetTransformViewport(-RoundHalfAway(w / 2.0), -RoundHalfAway(h / 2.0), RoundHalfAway(w / 2.0),
-                         RoundHalfAway(h / 2.0));
+    SetTransformViewport(-RoundToNearest(w / 2.0), -RoundToNearest(h / 2.0), RoundToNearest(w / 2.0),
+                         RoundToNearest(h / 2.0));
     ResetTransform();
     const TViewTables& views = ViewTables();
     ApplyViewRotation(ViewAxes(ViewCentre()), views.roll, views.pitch, views.yaw);
@@ -653,8 +650,8 @@ TPerspectiveFit FitPerspective(const IntRect& rect, int kind) {
     }
     TPerspectiveFit fit;
     fit.scale = kPerspectiveFill / larger;
-    IntPoint middle{RoundHalfAway((rect.left + rect.right) / 2.0),
-                    RoundHalfAway((rect.top + rect.bottom) / 2.0)};
+    IntPoint middle{RoundToNearest((rect.left + rect.right) / 2.0),
+                    RoundToNearest((rect.top + rect.bottom) / 2.0)};
     MiddleViewOrigin(kind, &middle);
     fit.shiftX = (rect.left + rect.right) / 2.0 - middle.x - fit.scale * (left + right) / 2.0;
     fit.shiftY = (rect.top + rect.bottom) / 2.0 - middle.y - fit.scale * (top + bottom) / 2.0;
@@ -691,11 +688,11 @@ void SetPerspectiveViewport(const IntRect& rect, int kind) {
     const TViewTables& views = ViewTables();
     const double zoom = views.zoom[kind];
     const TPerspectiveFit fit = FitPerspective(rect, kind);
-    const int dy = RoundHalfAway((rect.bottom - rect.top) / 2.0 * zoom * fit.scale);
-    const int dx = RoundHalfAway((rect.right - rect.left) / 2.0 * zoom * fit.scale);
+    const int dy = RoundToNearest((rect.bottom - rect.top) / 2.0 * zoom * fit.scale);
+    const int dx = RoundToNearest((rect.right - rect.left) / 2.0 * zoom * fit.scale);
     const IntPoint o = views.viewOrigin[kind];
-    const int x = RoundHalfAway(o.x + fit.shiftX * zoom);
-    const int y = RoundHalfAway(o.y + fit.shiftY * zoom);
+    const int x = RoundToNearest(o.x + fit.shiftX * zoom);
+    const int y = RoundToNearest(o.y + fit.shiftY * zoom);
     SetTransformViewport(x - dx, y - dy, x + dx, y + dy);
 }
 
@@ -708,7 +705,7 @@ void DrawPerspectiveScene(const IntRect& rect, int kind, int roll, int pitch, in
     const double length = ViewTables().zoom[kind] > 4.0 ? DesignSize() / 3.0 : DesignSize();
     const int h = ProjectPoint3D(length, 0.0, 0.0, true).x;
     const double eye = CurrentTransform()->eye.z;
-    const int n = RoundHalfAway((h - CurrentTransform()->deviceCentreX) / length * eye);
+    const int n = RoundToNearest((h - CurrentTransform()->deviceCentreX) / length * eye);
     picturePlaneDepth = eye - n;
 
     const Point3D centre = ViewAxes(ViewCentre());

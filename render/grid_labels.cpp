@@ -7,6 +7,7 @@
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "foundation/check.h"
+#include "platform/dc.h"
 #include "platform/font.h" // TextMetrics
 #include "render/element_pens.h"
 #include "render/label_layout.h"
@@ -145,9 +146,57 @@ void ToPort(const std::string& text, int size, bool beside, int width,
 
 } // namespace
 
-void TextHeightInPoints(double* ascent, double* descent) {
+namespace {
+
+// Texts are measured in points on a device this fine, whatever the port's resolution, so
+// that a label's cell is the same on a page of any resolution and in a copy of 72 to the inch
+// (whose whole-pixel glyph advances would be some tenths of a point off each).
+constexpr int kFinePixelsPerInch = 2400;
+
+struct TFineText {
+    int width = 0; // fine pixels
+    platform::TextMetrics metrics;
+};
+
+// The text in the current port's font as it is on the fine device; false when the port's font
+// cannot be read, or the port's device is as fine already.
+bool MeasureFine(const std::string& text, TFineText* out) {
     const TGraphicsPort* port = CurrentPort();
     CORVALIND_CHECK(port != nullptr, "a text is measured on a current port");
+    const platform::Dc* dc = port->Context();
+    const int ppi = dc != nullptr ? dc->PixelsPerInchY() : 0;
+    LogicalFont font;
+    if (ppi <= 0 || ppi >= kFinePixelsPerInch ||
+        !platform::GetFontRecord(port->Font().FontHandle(), &font)) {
+        return false;
+    }
+    font.height = static_cast<std::int32_t>(
+        std::lround(static_cast<double>(font.height) * kFinePixelsPerInch / ppi));
+    static platform::ImageDevice fine(8, 8, kFinePixelsPerInch);
+    const platform::Font measured(font);
+    const platform::ObjectHandle old = fine.SelectObject(measured.Get());
+    int height = 0;
+    const bool done = old != 0 && fine.GetTextMetrics(&out->metrics) &&
+                      (text.empty() || fine.GetTextExtent(text, &out->width, &height));
+    if (old != 0) {
+        fine.SelectObject(old);
+    }
+    return done;
+}
+
+} // namespace
+
+void TextHeightInPoints(double* ascent, double* descent) {
+    TFineText fine;
+    if (MeasureFine("", &fine)) {
+        constexpr double toPoints = 72.0 / kFinePixelsPerInch;
+        *ascent = fine.metrics.ascent * toPoints;
+        // a device pixel below the descent, as the cell on the port holds
+        const platform::Dc* dc = CurrentPort()->Context();
+        *descent = fine.metrics.descent * toPoints + 72.0 / dc->PixelsPerInchY();
+        return;
+    }
+    const TGraphicsPort* port = CurrentPort();
     const platform::Dc* dc = port->Context();
     const int ppi = dc != nullptr ? dc->PixelsPerInchY() : 0;
     platform::TextMetrics metrics;
@@ -158,8 +207,11 @@ void TextHeightInPoints(double* ascent, double* descent) {
 }
 
 double TextWidthInPoints(const std::string& text) {
+    TFineText fine;
+    if (MeasureFine(text, &fine)) {
+        return fine.width * 72.0 / kFinePixelsPerInch;
+    }
     const TGraphicsPort* port = CurrentPort();
-    CORVALIND_CHECK(port != nullptr, "a text is measured on a current port");
     const platform::Dc* dc = port->Context();
     const int ppi = dc != nullptr ? dc->PixelsPerInchX() : 0;
     const double width = port->StringWidth(text);

@@ -8,6 +8,7 @@
 
 #include "drawing/text_style.h"
 #include "foundation/check.h"
+#include "foundation/number_text.h" // RoundToNearest
 #include "foundation/scoped_value.h"
 #include "foundation/unit_set_conversions.h"
 #include "platform/window.h"
@@ -31,19 +32,8 @@ TView3D& Checked() {
     return *view;
 }
 
-// The nearest whole pixel, halves away from zero; beyond the 32-bit range the range's end.
-std::int32_t Nearest(double v) {
-    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-    const double n = v >= 0.0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-    if (std::isnan(n)) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(std::clamp(n, kLow, kHigh));
-}
-
 double Snapped(const TView3D& view, double w, double spacing) {
-    return view.snapping ? spacing * Nearest(w / spacing) : w;
+    return view.snapping ? spacing * RoundToNearest(w / spacing) : w;
 }
 
 // Horizontal range z for 3 and 4, else x; vertical range z for 2 and 6, else y.
@@ -264,7 +254,7 @@ void FitView3D(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, T
 std::int32_t WorldXToPixel(double x) {
     const TView3D& view = Checked();
     const std::int32_t o = view.orientation;
-    const std::int32_t k = Nearest(view.scale[o] * (x - view.centreX[o]));
+    const std::int32_t k = RoundToNearest(view.scale[o] * (x - view.centreX[o]));
     switch (o) {
     case 3:
     case 4:
@@ -279,13 +269,13 @@ std::int32_t WorldXToPixel(double x) {
 std::int32_t WorldYToPixel(double y) {
     const TView3D& view = Checked();
     const std::int32_t o = view.orientation;
-    return view.origin.y - Nearest(view.scale[o] * (y - view.centreY[o]));
+    return view.origin.y - RoundToNearest(view.scale[o] * (y - view.centreY[o]));
 }
 
 std::int32_t WorldZToPixel(double z) {
     const TView3D& view = Checked();
     const std::int32_t o = view.orientation;
-    const std::int32_t k = Nearest(view.scale[o] * (z - view.centreZ[o]));
+    const std::int32_t k = RoundToNearest(view.scale[o] * (z - view.centreZ[o]));
     switch (o) {
     case 2:
         return view.origin.y + k;

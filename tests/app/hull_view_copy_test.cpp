@@ -289,16 +289,16 @@ TCopiedPlaces PlacesOf(const platform::Picture& picture) {
 
 // Each view of the sample printed and copied at 1:1000: every label that appears once on the
 // page lies in the copy where the print puts it, measured from the top left corner of the
-// drawing's lines (the page's ink outside the words), within a millimetre across and 1.5 mm
-// up (the baseline taken from the word's box); the perspective's copy moves its labels off
-// their points along the hull's axes rather than in the view's plane, within 7 mm.
+// drawing's lines (the page's ink outside the words), within half a millimetre across and a
+// millimetre up (the baseline taken from the word's box); the perspective's too, whose labels
+// move off their points in the view's plane, foreshortened as its lines are.
 TEST(HullViewCopy, TheCopysLabelsLieWhereThePrintPutsThem) {
     constexpr int kDpi = 150;
     constexpr double kMmPerPixel = 25.4 / kDpi;
     InEachViewOfTheSample(
         "wigley.tld", "copy_places_wigley.tld", [](int view) {
-            const double across = view == kCommandMenuPerspective ? 7.0 : 1.0;
-            const double up = view == kCommandMenuPerspective ? 7.0 : 1.5;
+            constexpr double across = 0.5;
+            constexpr double up = 1.0;
             const std::string path = testing::TempDir() + "copy_places.pdf";
             std::filesystem::remove(path);
             ASSERT_NO_FATAL_FAILURE(PrintViewToFile(view, "1000", path));

@@ -313,14 +313,16 @@ TEST_F(HullViewPrint, TooManyPagesAreRefusedWithTheirCountAndTheScale) {
         EXPECT_EQ(FindHullView()->PrintJob(), nullptr);
         const std::string text = platform::LastModalText();
         EXPECT_NE(text.find("1:1"), std::string::npos) << text;
-        // 100 m over bodies 184.6 mm wide is 542 columns, 6.25 m over bodies a little less
-        // than 271.6 mm tall at least 24 rows
+        // 100 m over bodies 184.6 mm wide is 542 columns, 543 with the labels beyond the
+        // hull's ends (some centimetres at 1:1); 6.25 m over bodies a little less than
+        // 271.6 mm tall at least 24 rows
         std::smatch count;
         ASSERT_TRUE(std::regex_search(text, count, std::regex("([0-9]{4,}) pages"))) << text;
         const int n = std::stoi(count[1]);
-        EXPECT_EQ(n % 542, 0);
-        EXPECT_GE(n / 542, 24);
-        EXPECT_LE(n / 542, 40);
+        const int columns = n % 542 == 0 ? 542 : 543;
+        EXPECT_EQ(n % columns, 0);
+        EXPECT_GE(n / columns, 24);
+        EXPECT_LE(n / columns, 40);
     });
 }
 

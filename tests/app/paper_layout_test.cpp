@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "printing/printer_settings.h"
+#include "render/datum_drawing.h" // PlacedLabelCells
 #include "tests/app/menu_commands.h"
 #include "tests/app/printed_view.h"
 #include "tests/app/program_session.h"
@@ -102,12 +104,39 @@ bool Meet(const testsupport::PdfWord& a, const testsupport::PdfWord& b) {
            b.yMin + kSlack < a.yMax;
 }
 
+// A word whose ink runs from the cap line to the baseline: capitals, or "Remote" (its small
+// letters neither rise above the R nor descend).
+bool CapHigh(const std::string& text) {
+    return text == "Remote" ||
+           (text.size() >= 2 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
+// The height of the word's ink (darker than mid grey) inside its box, mm, in a render of the
+// page's texts alone at dpi.
+double InkHeightMm(const platform::PixelImage& texts, const testsupport::PdfWord& w, int dpi) {
+    const double s = dpi / 72.0;
+    int top = texts.height;
+    int bottom = -1;
+    for (int y = static_cast<int>(std::floor(w.yMin * s)); y <= std::ceil(w.yMax * s); ++y) {
+        for (int x = static_cast<int>(std::floor(w.xMin * s)); x <= std::ceil(w.xMax * s); ++x) {
+            if (x >= 0 && y >= 0 && x < texts.width && y < texts.height &&
+                ((texts.At(x, y) >> 8) & 0xff) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom < top ? 0.0 : (bottom - top + 1) * 25.4 / dpi;
+}
+
 struct TPrinted {
     int pages = 0;
     int previewed = 0;
     std::vector<testsupport::PdfWord> words;
     std::vector<platform::PixelImage> images;
     std::set<std::string> stations; // the names the view labels
+    std::string path; // the PDF, until the test ends
 };
 
 class PaperLayout : public testing::Test {
@@ -124,9 +153,10 @@ protected:
     }
     // The hull (a file of samples/) printed in the view at the scale on the paper, without
     // titles, the grid labels on; the mapped sections calculated first, so cb and cf show.
+    // With screenWords, the words of the labels the view lays out on screen first.
     TPrinted Print(const std::string& hull, int viewCommand, const std::string& scale,
                    const TPaper& paper, bool perspectiveWireFrame = false,
-                   bool calculated = false) {
+                   bool calculated = false, std::set<std::string>* screenWords = nullptr) {
         const std::string sample = CopySample(hull, "paper_layout_" + hull);
         files.push_back(sample);
         const std::string path = testing::TempDir() + "paper_layout.pdf";
@@ -149,6 +179,16 @@ protected:
                 printed.stations.insert(GetStationName(i));
             }
             SendFrameCommand(viewCommand);
+            if (screenWords != nullptr) {
+                FindHullView()->GetSafeHwnd()->Invalidate(true);
+                FindHullView()->GetSafeHwnd()->UpdateNow();
+                for (const TPlacedLabelCell& cell : PlacedLabelCells()) {
+                    std::istringstream words(cell.text);
+                    for (std::string w; words >> w;) {
+                        screenWords->insert(w);
+                    }
+                }
+            }
             QueueScaleAnswer(scale);
             SendFrameCommand(kCommandPrintPreview);
             TPreviewView* preview = CurrentPreview();
@@ -160,6 +200,7 @@ protected:
         });
         testsupport::PdfInfo info;
         EXPECT_TRUE(testsupport::ReadPdfInfo(path, &info));
+        printed.path = path;
         EXPECT_NEAR(info.width, paper.WidthMm() * kPointsPerMm, 1.0);
         printed.pages = info.pages;
         printed.words = testsupport::PdfWords(path);
@@ -396,3 +437,65 @@ TEST_F(PaperLayout, NextPageIsOfferedOnlyWhileAPageFollows) {
 }
 
 } // namespace
+
+
+// The labels read on paper at every scale: each word among them that runs from the cap line
+// to the baseline ("AP", "FP", "MS", "DWL", "Remote") has at least 2 mm of ink, in a render of the
+// page's texts alone, on the profile from 1:50 to 1:1000, the plan and the body plan; and
+// the larger labels still print whole and apart.
+TEST_F(PaperLayout, LabelsReadAtEveryScale) {
+    constexpr int kTextDpi = 300;
+    constexpr double kLeastCapMm = 2.0;
+    struct Case {
+        const char* name;
+        int command;
+        const char* scale;
+        TPaper paper;
+    };
+    const Case cases[] = {
+        {"profile at 1:50", kCommandMenuProfile, "1:50", kA4Portrait},
+        {"profile at 1:200", kCommandMenuProfile, "200", kLetterLandscape},
+        {"profile at 1:1000", kCommandMenuProfile, "1000", kA4Portrait},
+        {"plan at 1:500", kCommandMenuPlan, "500", kA4Portrait},
+        {"body plan at 1:100", kCommandMenuBodyPlan, "1:100", kLetterLandscape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPrinted printed = Print("wigley.tld", c.command, c.scale, c.paper, false, true);
+        std::map<int, platform::PixelImage> texts;
+        int measured = 0;
+        for (const testsupport::PdfWord& w : printed.words) {
+            if (!CapHigh(w.text)) {
+                continue;
+            }
+            if (texts.count(w.page) == 0) {
+                ASSERT_TRUE(testsupport::RenderPdfPageText(printed.path, w.page, kTextDpi,
+                                                           &texts[w.page]));
+            }
+            SCOPED_TRACE(w.text + " on page " + std::to_string(w.page));
+            EXPECT_GE(InkHeightMm(texts[w.page], w, kTextDpi), kLeastCapMm);
+            ++measured;
+        }
+        EXPECT_GE(measured, 1) << "a word of cap height is printed";
+        ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(
+            printed, c.paper, {"zero", "pt.", "Remote", "location", "cg", "cb", "cf"}));
+    }
+}
+
+// The body plan prints the labels it shows on screen, no more and no fewer: its marks', the
+// zero point's and the grid's; the datum labels (AP, FP, MS, Baseline) only the profile
+// shows, on screen as on paper.
+TEST_F(PaperLayout, TheBodyPlanPrintsTheLabelsItShows) {
+    std::set<std::string> screen;
+    const TPrinted printed =
+        Print("wigley.tld", kCommandMenuBodyPlan, "1:100", kA4Portrait, false, true, &screen);
+    std::set<std::string> paper;
+    for (const testsupport::PdfWord& w : printed.words) {
+        paper.insert(w.text);
+    }
+    EXPECT_EQ(paper, screen);
+    for (const char* datum : {"AP", "FP", "MS", "Baseline"}) {
+        EXPECT_EQ(screen.count(datum), 0u) << datum;
+    }
+    EXPECT_EQ(screen.count("cg"), 1u);
+}

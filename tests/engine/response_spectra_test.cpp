@@ -72,10 +72,10 @@ double Integrate(const std::function<double(double)>& f, double to) {
     return sum * h / 3.0;
 }
 
-// Integral over the wave frequency of f(w) S(w), up to the run's last frequency point.
+// Integral over the wave frequency of f(w) S(w), up to the run's upper limit.
 double WaveIntegral(const TEnvironmentData& env, const std::function<double(double)>& f) {
-    const double top = env.curves[kCurveWaveFrequency].back();
-    return Integrate([&](double w) { return f(w) * env.spectrum.SpectralDensity(w); }, top);
+    return Integrate([&](double w) { return f(w) * env.spectrum.SpectralDensity(w); },
+                     env.omegaMax);
 }
 
 void ExpectAllFinite(const TEnvironmentData& env) {
@@ -137,6 +137,23 @@ TEST(TEnvironmentData, UnitHeaveRaoGivesTheEncounterSpectrum) {
 
 // Roll and pitch RAOs are per unit wave slope k zeta: their spectra are RAO^2 k^2 S(w) with
 // k = w^2 / g, so constant RAOs give m0 = RAO^2 times the fourth moment of S over g^2.
+// The sea's own m0, over the wave or the encounter frequency, is the density's integral over
+// the range whatever heading and speed shaped the run's steps: a JONSWAP sea of Hs 4 m over
+// 0.02 rad/s to its limit frequency, against the test's quadrature.
+TEST(TEnvironmentData, SeaMomentDoesNotDependOnTheHeading) {
+    for (const SeaCase& sea : kSeas) {
+        SCOPED_TRACE(sea.name);
+        TEnvironmentData env = MakeEnvironment(sea.mu, sea.u, Unit);
+        env.spectrum.SetSpectrumType(kSpectrumJonswap);
+        env.omegaMax = env.spectrum.GetLimitFrequency();
+        std::string report;
+        env.ComputeResponseSpectra(&report, 0);
+        const double m0 = WaveIntegral(env, Unit);
+        EXPECT_NEAR(env.integratedValues[kM0Wave], m0, 1e-7 * m0);
+        EXPECT_NEAR(env.integratedValues[kM0Encounter], m0, 1e-7 * m0);
+    }
+}
+
 // A wave that pushes the ship on (a negative added resistance, from astern) counts with its
 // sign: the operator omega - 1 (N/m^2) gives the mean integral of 2 (omega - 1) S, below 0
 // for a sea whose energy lies mostly below 1 rad/s, and a negative spectrum there.
@@ -181,7 +198,7 @@ TEST(TEnvironmentData, FollowingSeaResponsesComeFromTheirOwnBranch) {
 
 // A grid point exactly at the turning point (U = g, mu = 0, omega_0 = 0.5: the factor
 // 1 - 2 omega_0 U / g is 0): S_e is infinite there. The point enters the integrals, whose
-// integrand S(omega_0) is finite, but not the curves.
+// integrand S(omega_0) is finite, but not the curves. The integrals start at the lower limit.
 TEST(TEnvironmentData, GridPointOnTheTurningPointGivesNoInfinity) {
     TEnvironmentData env = MakeEnvironment(0.0, kG, Unit);
     env.omegaMin = 0.5;
@@ -190,11 +207,9 @@ TEST(TEnvironmentData, GridPointOnTheTurningPointGivesNoInfinity) {
     ExpectAllFinite(env);
     ASSERT_FALSE(env.curves[kCurveWaveFrequency].empty());
     EXPECT_GT(env.curves[kCurveWaveFrequency].front(), 0.5);
-    // The first interval reaches back to frequency 0 with a zero ordinate.
     const TWaveSpectrum& s = env.spectrum;
     const double m0 = Integrate([&](double w) { return w < 0.5 ? 0.0 : s.SpectralDensity(w); },
-                                env.curves[kCurveWaveFrequency].back()) +
-                      0.5 * s.SpectralDensity(0.5) / 2.0;
+                                env.omegaMax);
     EXPECT_NEAR(env.integratedValues[kM0Heave], m0, 0.005 * m0);
     std::string bands;
     env.ComputeMsiBands(&bands);

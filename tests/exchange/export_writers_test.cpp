@@ -74,9 +74,11 @@ TEST_F(ExportWriters, PicturePointsAreScaledPointsRoundedHalfAwayFromZero) {
     }
     SetExportState(TExportFormat::clipboard, 0, 0.01); // a 100 m hull at 1:100 is 1 m of paper
     EXPECT_EQ(ToPicturePoint(100.0, 0.0).x, Points(1.0, 1.0));
-    EXPECT_EQ(RoundHalfAway(-2.5), -3);
-    EXPECT_EQ(RoundHalfAway(2.5), 3);
-    EXPECT_EQ(RoundHalfAway(1e300), std::numeric_limits<std::int32_t>::max());
+    // a point far off or not a number stays a defined picture point
+    SetExportState(TExportFormat::clipboard, 0, 1.0);
+    EXPECT_EQ(ToPicturePoint(1e300, -1e300).x, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(ToPicturePoint(1e300, -1e300).y, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(ToPicturePoint(std::nan(""), 0.0).x, 0);
 }
 
 TEST(ExportFormatWriters, EachFormatHasTheWriterOfItsKind) {

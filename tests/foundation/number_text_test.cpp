@@ -226,14 +226,36 @@ TEST(CompleteTextFromList, CompletesToTheFirstItemThatBeginsWithTheText) {
     EXPECT_EQ(text, "grad");
 }
 
-TEST(RoundToNearest, RoundsHalvesAwayFromZeroAndStaysInRange) {
-    EXPECT_EQ(RoundToNearest(2.5), 3);
-    EXPECT_EQ(RoundToNearest(-2.5), -3);
-    EXPECT_EQ(RoundToNearest(-2.4), -2);
-    EXPECT_EQ(RoundToNearest(0.49999), 0);
-    EXPECT_EQ(RoundToNearest(1e12), 2147483647);
-    EXPECT_EQ(RoundToNearest(-1e12), -2147483647 - 1);
-    EXPECT_EQ(RoundToNearest(std::nan("")), 0);
+TEST(RoundToNearest, RoundsHalvesAwayFromZeroAndIsDefinedForEveryValue) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        std::int32_t rounded;
+    } cases[] = {
+        {2.5, 3},
+        {-2.5, -3},
+        {0.5, 1},
+        {-0.5, -1},
+        {-2.4, -2},
+        {0.49999, 0},
+        {0.49999999999999994, 0}, // the largest double below a half: adding 0.5 would give 1
+        {-0.49999999999999994, 0},
+        {2147483646.5, kMost},
+        {2147483647.4, kMost},
+        {-2147483648.4, kLeast},
+        {1e12, kMost},
+        {-1e12, kLeast},
+        {1e300, kMost},
+        {kInfinity, kMost},
+        {-kInfinity, kLeast},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RoundToNearest(c.value), c.rounded);
+    }
 }
 
 TEST(FillCharSet, SetsEveryWord) {

@@ -17,6 +17,7 @@
 #include "framework/window_list.h"
 #include "geometry/geometry_modules.h"
 #include "platform/dc.h"
+#include "platform/font.h"
 #include "render/element_pens.h"
 #include "render/render_modules.h"
 #include "render/view_point.h"
@@ -33,11 +34,25 @@ constexpr std::uint32_t kGridColour = testsupport::Rgb(63, 127, 140);
 constexpr std::uint32_t kDatumColour = testsupport::Rgb(255, 255, 0);
 constexpr std::uint32_t kLabelColour = testsupport::Rgb(255, 255, 255);
 
-// A text's width on the port in points of its device, 72 to the inch: what a label of a
-// drawing to scale is offset by on paper.
+// A text's width in the port's font in points, 72 to the inch, as it sets on paper: measured
+// in the same font on a device of 7200 to the inch, where the whole-pixel advances of the
+// port's coarse pixels are gone. What a label of a drawing to scale is offset by.
 inline double WidthInPoints(TGraphicsPort& port, const char* text) {
-    const int ppi = port.Context()->PixelsPerInchX();
-    return port.StringWidth(text) * 72.0 / ppi;
+    constexpr int kFine = 7200;
+    LogicalFont font;
+    if (!platform::GetFontRecord(port.Font().FontHandle(), &font)) {
+        return 0.0;
+    }
+    font.height = static_cast<std::int32_t>(
+        std::lround(font.height * double(kFine) / port.Context()->PixelsPerInchY()));
+    platform::ImageDevice fine(8, 8, kFine);
+    const platform::Font measured(font);
+    const platform::ObjectHandle old = fine.SelectObject(measured.Get());
+    int width = 0;
+    int height = 0;
+    fine.GetTextExtent(text, &width, &height);
+    fine.SelectObject(old);
+    return width * 72.0 / kFine;
 }
 
 class GridFixture : public testing::Test {

@@ -173,9 +173,10 @@ TEST_F(GridLabels, PrintedToScaleTheOffsetsArePointsOnPaper) {
     // Below in the body plan: centred by half the text's width, three times b down; y is
     // negated on side 1 and drawn negated again, so the text lies at +y.
     const double c = grid_fixture::WidthInPoints(port, "B1") / 2.0 / kMetrePoints / r;
+    const double measured = 0.02 / kMetrePoints / r; // a fiftieth of a point on paper
     DrawGridLineLabel(rect, 2, 1, grid_family::buttocks, 1, {0.0, 3.0, 2.0}, 1);
     ASSERT_EQ(services.texts.size(), 2u);
-    EXPECT_NEAR(services.texts[1].a, (3.0 - centre.y) - c, 1e-9);
+    EXPECT_NEAR(services.texts[1].a, (3.0 - centre.y) - c, measured);
     EXPECT_NEAR(services.texts[1].b, -(2.0 - centre.z) - 3.0 * b, 1e-9);
     ASSERT_FALSE(services.points.empty());
     EXPECT_FALSE(services.points.back().line); // moved to the text, nothing drawn
@@ -206,15 +207,16 @@ TEST_F(GridLabels, ExportedTheOffsetsFollowEachKindsAxes) {
         {"plan below", 4, 0, 9.0, -2.0, -3.5 + 3.0 * b, -1.0, 0.0},
     };
     const double c = grid_fixture::WidthInPoints(port, "B1") / 2.0 / kMetrePoints / s;
+    const double measured = 0.02 / kMetrePoints / s; // a fiftieth of a point on paper
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         services.Clear();
         DrawGridLineLabel(rect, k.kind, 1, grid_family::buttocks, k.anchor, {10.0, 3.0, 4.0}, 1);
         ASSERT_EQ(services.texts.size(), 1u);
         const GridRecordingServices::TText& t = services.texts[0];
-        EXPECT_NEAR(t.a, k.along + k.cAlong * c, 1e-9);
+        EXPECT_NEAR(t.a, k.along + k.cAlong * c, measured);
         EXPECT_NEAR(t.b, k.up, 1e-9);
-        EXPECT_NEAR(t.c, k.across + k.cAcross * c, 1e-9);
+        EXPECT_NEAR(t.c, k.across + k.cAcross * c, measured);
         EXPECT_EQ(t.text, "B1");
         EXPECT_EQ(t.size, 12);
     }

@@ -2,6 +2,7 @@
 #include "tests/support/pdf_pages.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -98,22 +99,29 @@ int PdfImageCount(const std::string& path) {
     return lines >= 2 ? lines - 2 : -1;
 }
 
-bool RenderPdfPage(const std::string& path, int page, int dpi, platform::PixelImage* image) {
-    const std::string n = std::to_string(page);
-    std::string out;
-    if (!RunCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " + ShellQuoted(path),
-             &out)) {
+namespace {
+
+// A binary PPM: "P6", width, height, 255 (comment lines among them), then rows of RGB bytes.
+bool ParsePpm(const std::string& ppm, platform::PixelImage* image) {
+    std::istringstream in(ppm);
+    const auto field = [&in](std::string* out) {
+        while (in >> *out && (*out)[0] == '#') {
+            std::string rest;
+            std::getline(in, rest);
+        }
+        return static_cast<bool>(in);
+    };
+    std::string magic;
+    std::string w;
+    std::string h;
+    std::string m;
+    if (!field(&magic) || !field(&w) || !field(&h) || !field(&m)) {
         return false;
     }
-    // Binary PPM: "P6", width, height, 255, then rows of RGB bytes.
-    std::istringstream in(out);
-    std::string magic;
-    int width = 0;
-    int height = 0;
-    int maximum = 0;
-    in >> magic >> width >> height >> maximum;
     in.get();
-    if (magic != "P6" || width <= 0 || height <= 0 || maximum != 255) {
+    const int width = std::atoi(w.c_str());
+    const int height = std::atoi(h.c_str());
+    if (magic != "P6" || width <= 0 || height <= 0 || m != "255") {
         return false;
     }
     image->width = width;
@@ -127,6 +135,28 @@ bool RenderPdfPage(const std::string& path, int page, int dpi, platform::PixelIm
         pixel = (std::uint32_t(rgb[0]) << 16) | (std::uint32_t(rgb[1]) << 8) | rgb[2];
     }
     return true;
+}
+
+} // namespace
+
+bool RenderPdfPage(const std::string& path, int page, int dpi, platform::PixelImage* image) {
+    const std::string n = std::to_string(page);
+    std::string out;
+    return RunCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " " +
+                          ShellQuoted(path),
+                      &out) &&
+           ParsePpm(out, image);
+}
+
+bool RenderPdfPageText(const std::string& path, int page, int dpi, platform::PixelImage* image) {
+    const std::string n = std::to_string(page);
+    std::string out;
+    return RunCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -dFILTERVECTOR -dFILTERIMAGE "
+                      "-sDEVICE=ppmraw -r" +
+                          std::to_string(dpi) + " -dFirstPage=" + n + " -dLastPage=" + n +
+                          " -o - " + ShellQuoted(path),
+                      &out) &&
+           ParsePpm(out, image);
 }
 
 } // namespace testsupport

@@ -1,5 +1,5 @@
 // Reading printed PDF files back in tests: page objects counted in the file, and what
-// poppler's tools (pdfinfo, pdftotext, pdfimages) read in it.
+// poppler's tools (pdfinfo, pdftotext, pdfimages) and ghostscript read in it.
 #pragma once
 
 #include <string>
@@ -37,5 +37,7 @@ int PdfImageCount(const std::string& path);
 
 // The page rendered by pdftoppm at the resolution; false when it cannot be.
 bool RenderPdfPage(const std::string& path, int page, int dpi, platform::PixelImage* image);
+// The page's texts alone (its lines and images left out), rendered by ghostscript.
+bool RenderPdfPageText(const std::string& path, int page, int dpi, platform::PixelImage* image);
 
 } // namespace testsupport
