@@ -90,7 +90,9 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
                 DrawKindOnPaper(rect, kind);
                 FramePictureInk(kPictureInkMargin);
             } else if (file->format == TExportFormat::postScript) {
-                DrawKindOnPaper(rect, kind); // the page as printed; its box is the ink's
+                // the page as printed, its labels as large; its box is the ink's
+                const TPaperLabelFont labels;
+                DrawKindOnPaper(rect, kind);
             } else {
                 DrawDesignView(rect, kind);
             }
