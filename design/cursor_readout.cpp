@@ -115,7 +115,8 @@ void DrawCursorReadout(IntPoint* point, bool snap) {
         if (kind == view_kind::bodyPlan && Contains(t.keyPlanRect, *point) &&
             ZeroPointState().readoutSwitch != 0) {
             double h = 0.0, v = 0.0;
-            ViewPixelsToDesign(point->x, 0, ViewScale(t.keyPlanRect, 0), 0, false, &h, &v);
+            ViewPixelsToDesign(point->x, 0, ViewScale(t.keyPlanRect, view_kind::keyPlan),
+                               view_kind::keyPlan, false, &h, &v);
             DrawFields(*point, h - zero.x, 0.0, 0.0, 0.0);
         } else {
             const TViewScale scale = ViewScale(t.viewRect[kind], kind);

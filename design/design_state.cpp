@@ -233,7 +233,7 @@ void EditElementColours() {
             services.drawing->SetElementColour(static_cast<int>(k) + 1, items[k].colour);
         }
     }
-    services.framework->InvalidateView(-1);
+    services.framework->InvalidateView(kCurrentView);
 }
 
 int DesignExactContourSwitch() {

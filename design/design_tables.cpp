@@ -7,6 +7,7 @@
 #include "design/design_state.h"
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "foundation/display_units.h"
 #include "foundation/number_text.h"
@@ -25,7 +26,7 @@ int PointCount(const TSurface& s) {
 void FinishTitles(TableWindow window) {
     TDesignSeams& services = DesignServices();
     services.results->BrowserSelectCells(window, -1, -1, -1, -1);
-    services.framework->InvalidateView(-1);
+    services.framework->InvalidateView(kCurrentView);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "design/design_grid.h"
 #include "design/design_services.h"
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "foundation/alerts.h"
 #include "foundation/string_list.h"
 #include "foundation/value_text.h"
@@ -196,7 +197,7 @@ void DiscardOffsets() {
     if (o.storage.Count() == 0) {
         return;
     }
-    DesignServices().framework->InvalidateView(-1);
+    DesignServices().framework->InvalidateView(kCurrentView);
     for (int k = 1; k <= o.storage.Count(); ++k) {
         o.storage.At(k).y.SetSize(0);
         o.storage.At(k).z.SetSize(0);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "design/design_services.h"
+#include "design/view_tables.h"
 #include "foundation/string_list.h"
 
 void TUndoManager::Reset() {
@@ -250,7 +251,7 @@ void CancelUndoableChange2() {
 
 void UndoLastChange() {
     DesignUndoManager().Undo();
-    DesignServices().framework->InvalidateView(-1);
+    DesignServices().framework->InvalidateView(kCurrentView);
 }
 
 void UndoLastChange2() {
@@ -259,7 +260,7 @@ void UndoLastChange2() {
 
 void RedoLastChange() {
     DesignUndoManager().Redo();
-    DesignServices().framework->InvalidateView(-1);
+    DesignServices().framework->InvalidateView(kCurrentView);
 }
 
 void ClearUndoHistory() {

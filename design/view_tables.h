@@ -21,6 +21,9 @@ inline constexpr int plan = 4;
 inline constexpr int planeView = 22;
 } // namespace view_kind
 
+// In the calls that take a view number (InvalidateView and the like): the current view.
+inline constexpr int kCurrentView = -1;
+
 struct TViewTables {
     double zoom[kViewCount];
     double aspect[kViewCount]; // horizontal over vertical scale

@@ -202,9 +202,9 @@ void TAddShapeDialog::FieldLeft(int id) {
     std::string text = ItemText(id);
     double v = 0.0;
     if (ValidateLengthText(&text, &v) == 0) {
-        RefuseUnreadField(Check(*f));
+        ShowRefusal(Ref(), id, UnreadFieldText(Check(*f), ItemText(id)));
     } else if (v < f->lo || v > f->hi) {
-        RefuseField(Check(*f));
+        ShowRefusal(Ref(), id, FieldRangeText(Check(*f)));
     } else if (text != ItemText(id)) {
         GetDialogItem(Ref(), id).SetText(text);
     }

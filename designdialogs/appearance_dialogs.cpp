@@ -175,11 +175,9 @@ void TAppearancesDialog::OnOK() {
         const TFieldCheck check = {kTransparencyEdit, 0, TFieldKind::kInteger, 0.0,
                                    double(kMaxTransparency)};
         double percent = 0.0;
-        const std::string refusal = CheckedFieldRefusal(
-            check, field.GetText(), GetIndString(kSetupTexts, kNameTransparency), &percent);
-        if (!refusal.empty()) {
-            ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
-            field.SelectAll();
+        if (const TRefusal refusal = CheckFieldText(
+                check, field.GetText(), GetIndString(kSetupTexts, kNameTransparency), &percent)) {
+            ShowRefusal(Ref(), kTransparencyEdit, *refusal);
             return;
         }
     }

@@ -212,7 +212,7 @@ int TCalcLimitsDialog::TakeLimit(int limit) {
         return 0;
     }
     if (value < kLimitChecks[k].lo || value > kLimitChecks[k].hi) {
-        RefuseField(kLimitChecks[k]);
+        ShowRefusal(Ref(), kLimitChecks[k].id, FieldRangeText(kLimitChecks[k]));
         return -1;
     }
     texts[k] = written[k] = FormattedLength(value);
@@ -225,7 +225,8 @@ int TCalcLimitsDialog::TakeLimit(int limit) {
 void TCalcLimitsDialog::FieldLeft(int id) {
     const int limit = LimitOf(id);
     if (limit >= 0 && TakeLimit(limit) == 0) {
-        RefuseUnreadField(kLimitChecks[limit]);
+        ShowRefusal(Ref(), kLimitChecks[limit].id,
+                    UnreadFieldText(kLimitChecks[limit], ItemText(kLimitChecks[limit].id)));
     }
 }
 
@@ -236,7 +237,8 @@ bool TCalcLimitsDialog::ReadField(int id) {
     }
     const int taken = TakeLimit(limit);
     if (taken == 0) {
-        RefuseUnreadField(kLimitChecks[limit]);
+        ShowRefusal(Ref(), kLimitChecks[limit].id,
+                    UnreadFieldText(kLimitChecks[limit], ItemText(kLimitChecks[limit].id)));
     }
     return taken == 1;
 }
@@ -263,7 +265,7 @@ bool TCalcLimitsDialog::CheckFields() {
         std::string message = GetIndString(kSetupTexts, kOrderMessage);
         ParamSubstitute(&message, GetIndString(kSetupTexts, kNameForwardLimit),
                         GetIndString(kSetupTexts, kNameAftLimit), written[0], "");
-        RefuseWithMessage(kForwardField, message);
+        ShowRefusal(Ref(), kForwardField, message);
         return false;
     }
     RestoreSwitches();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "designdialogs/length_field.h"
 #include "drawing/view_transform.h"
@@ -105,7 +106,7 @@ void TRotateControlPointsDialog::Apply() {
         p.z = q.z;
         InvalidateSurfaceMesh(surface);
     });
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 // ---- Size Control Points ----
@@ -263,7 +264,7 @@ void TSizeControlPointsDialog::Apply() {
         }
         UpdateControlPointVisibility(surface);
     });
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 bool RunRotateControlPointsDialog() {

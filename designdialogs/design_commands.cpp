@@ -31,7 +31,7 @@ void ToggleVerticalStretch() {
     ViewTables().aspect[kProfileView] = aspect;
     ViewTables().aspect[kPlanView] = aspect;
     switches.Exaggerated = on ? 1 : 0;
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 double MarkerXKey::KeyOf(std::int16_t i) {

@@ -291,13 +291,12 @@ bool TRenderingDialog::CheckBrightness() {
                                kMaxBrightness};
     TDialogItemHandle& field = GetDialogItem(Ref(), kBrightnessEdit);
     double brightness = 0.0;
-    const std::string refusal = CheckedFieldRefusal(
+    const TRefusal refusal = CheckFieldText(
         check, field.GetText(), GetIndString(kFieldNames, kNameBrightness), &brightness);
-    if (refusal.empty()) {
+    if (!refusal) {
         return true;
     }
-    ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
-    field.SelectAll();
+    ShowRefusal(Ref(), kBrightnessEdit, *refusal);
     return false;
 }
 

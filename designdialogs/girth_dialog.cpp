@@ -114,7 +114,7 @@ bool TGirthDialog::ReadLengthField(int id, const std::string& text, int nameItem
     if (ReadLengthText(text, value)) {
         return true;
     }
-    RefuseWithMessage(id, NotANumberText(GetIndString(kFieldNames, nameItem)));
+    ShowRefusal(Ref(), id, NotANumberText(GetIndString(kFieldNames, nameItem)));
     return false;
 }
 

@@ -66,11 +66,11 @@ bool TGridSizeDialog::ValidateSpacing() {
         const std::string name = GetIndString(kFieldNames, kNameSpacing);
         double value = 0.0;
         if (ParseLengthText(spacingText, &value) == 0 || !std::isfinite(value)) {
-            RefuseWithMessage(kSpacingField, UnreadFieldText(check, spacingText, name));
+            ShowRefusal(Ref(), kSpacingField, UnreadFieldText(check, spacingText, name));
             return false;
         }
         if (value < check.lo || value > check.hi) {
-            RefuseWithMessage(kSpacingField, FieldRangeText(check, name));
+            ShowRefusal(Ref(), kSpacingField, FieldRangeText(check, name));
             return false;
         }
         workingSpacing = value;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "design/design_state.h" // DesignChanged
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "designdialogs/space_dialog.h"
 #include "document/setup_dialog.h" // the field checks and their messages
@@ -217,9 +218,8 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
     } else if (column == 2) {
         const std::string name = GetIndString(kTitles, kPositionTitle[kind]);
         double value = 0.0;
-        const std::string refusal = TableLengthRefusal(text, name, &value);
-        if (!refusal.empty()) {
-            RefuseCellText(refusal);
+        if (const TRefusal refusal = CheckTableLength(text, name, &value)) {
+            ShowRefusal(*refusal);
         } else {
             item.position = static_cast<float>(StoredGridPosition(kind, value));
         }
@@ -227,10 +227,10 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
         const std::string name = GetIndString(kTitles, kAngleTitle);
         double value = kBlankDiagonalAngle;
         if (text != " " && !ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            RefuseCellText(NotANumberText(name));
+            ShowRefusal(NotANumberText(name));
         } else if (!(std::fabs(value) <= kMaxDiagonalAngle)) {
-            RefuseCellText(RangeText(name, -kMaxDiagonalAngle, kMaxDiagonalAngle,
-                             GetIndString(kAngleUnitWords, kDegreeWord)));
+            ShowRefusal(RangeText(name, -kMaxDiagonalAngle, kMaxDiagonalAngle,
+                                  GetIndString(kAngleUnitWords, kDegreeWord)));
         } else {
             Lists().angles.At(line).position = static_cast<float>(value);
         }
@@ -575,7 +575,7 @@ void TGridSpaceDialog::OnOK() {
     }
     DesignChanged(2);
     SetSACOutOfDate();
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     EndDialog(platform::kIdOk);
 }
 

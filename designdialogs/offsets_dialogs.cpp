@@ -107,13 +107,12 @@ void TOffSelectDialog::OnOK() {
     const int count = StationCount();
     const TFieldCheck check = {kStationField, 0, TFieldKind::kInteger, 1.0, double(count)};
     double station = 0.0;
-    const std::string refusal =
-        count < 1 ? GetIndString(kFieldTexts, kNoStationsMessage)
-                  : CheckedFieldRefusal(check, stationText, GetIndString(kSetupTexts, kNameStation),
-                                        &station);
-    if (!refusal.empty()) {
-        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
-        GetDialogItem(Ref(), kStationField).SelectAll();
+    const TRefusal refusal =
+        count < 1
+            ? GetIndString(kFieldTexts, kNoStationsMessage)
+            : CheckFieldText(check, stationText, GetIndString(kSetupTexts, kNameStation), &station);
+    if (refusal) {
+        ShowRefusal(Ref(), kStationField, *refusal);
         return;
     }
     if (static_cast<std::int32_t>(station) != OffsetsStation()) {

@@ -6,6 +6,7 @@
 #include "design/design_state.h" // CPColumnType
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -160,12 +161,12 @@ bool TPreferencesDialog::ReadTolerance() {
     const double current = DesignPrefValues().surfaceTolerance;
     double value = 0.0;
     if (ParseLengthText(toleranceText, &value) == 0 || !std::isfinite(value)) {
-        RefuseWithMessage(kToleranceField,
-                          NotANumberText(GetIndString(kFieldNames, kNameTolerance)));
+        ShowRefusal(Ref(), kToleranceField,
+                    NotANumberText(GetIndString(kFieldNames, kNameTolerance)));
         return false;
     }
     if (value != current && SetSurfaceTolerance(value, 0) != 1) {
-        RefuseWithMessage(kToleranceField, ToleranceRangeText());
+        ShowRefusal(Ref(), kToleranceField, ToleranceRangeText());
         return false;
     }
     workingTolerance = value;
@@ -177,8 +178,8 @@ bool TPreferencesDialog::ReadTolerance() {
 bool TPreferencesDialog::ReadCurvature() {
     double x = 0.0;
     if (!ParseExchangeReal(ItemText(kCurvatureField), &x)) {
-        RefuseWithMessage(kCurvatureField,
-                          NotANumberText(GetIndString(kFieldNames, kNameCurvature)));
+        ShowRefusal(Ref(), kCurvatureField,
+                    NotANumberText(GetIndString(kFieldNames, kNameCurvature)));
         return false;
     }
     if (x > 0.0 && x <= kMaxCurvatureField) {
@@ -187,7 +188,7 @@ bool TPreferencesDialog::ReadCurvature() {
     }
     std::string text = GetIndString(kMessages, kCurvatureMessage);
     ParamSubstitute(&text, "0", NumToStr(kMaxCurvatureField, 0, true), "", "");
-    RefuseWithMessage(kCurvatureField, text);
+    ShowRefusal(Ref(), kCurvatureField, text);
     return false;
 }
 
@@ -200,14 +201,15 @@ bool TPreferencesDialog::ReadUndoLevels() {
     double v = 0.0;
     if (!ReadFieldText(TFieldKind::kExpression, ItemText(kUndoField), &v) || v != std::floor(v)) {
         // no number, or a fraction: said so in words, not as the range
-        RefuseUnreadField({kUndoField, kNameUndoLevels, TFieldKind::kInteger,
-                           double(kMinUndoLevelsField), double(kMaxUndoLevels)});
+        const TFieldCheck check = {kUndoField, kNameUndoLevels, TFieldKind::kInteger,
+                                   double(kMinUndoLevelsField), double(kMaxUndoLevels)};
+        ShowRefusal(Ref(), kUndoField, UnreadFieldText(check, ItemText(kUndoField)));
         return false;
     }
     std::string text = GetIndString(kMessages, kUndoMessage);
     ParamSubstitute(&text, IntToString(kMinUndoLevelsField), IntToString(kMaxUndoLevels), "",
                     "");
-    RefuseWithMessage(kUndoField, text);
+    ShowRefusal(Ref(), kUndoField, text);
     return false;
 }
 
@@ -244,7 +246,7 @@ void TPreferencesDialog::Apply() {
         DesignUndoManager().SetLevels(undoLevels);
         prefs.undoLevels = undoLevels;
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 int RunPreferencesDialog() {

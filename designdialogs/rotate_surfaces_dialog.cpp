@@ -1,6 +1,7 @@
 #include "designdialogs/rotate_surfaces_dialog.h"
 
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "designdialogs/length_field.h"
 #include "foundation/alerts.h"
@@ -125,7 +126,7 @@ void TRotateDialog::Apply() {
             GetSurface(i)->rotationAngles = Point3D{a[0], a[1], a[2]};
         }
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 bool RunRotateDialog() {

@@ -273,13 +273,14 @@ bool TSizeSurfacesDialog::ReadField(int id) {
         // a number the length syntax does not take ("2e6") is refused by its size if it has one
         double shown = 0.0;
         const bool number = ReadFieldText(TFieldKind::kExpression, text, &shown);
-        RefuseWithMessage(id, number && !SizeInRange(LengthFromUnit(shown, GetLengthUnit()))
-                                  ? SizeRangeText(name)
-                                  : NotANumberText(name));
+        ShowRefusal(Ref(), id,
+                    number && !SizeInRange(LengthFromUnit(shown, GetLengthUnit()))
+                        ? SizeRangeText(name)
+                        : NotANumberText(name));
         return false;
     }
     if (value != current[d] && !SizeInRange(value)) {
-        RefuseWithMessage(id, SizeRangeText(name));
+        ShowRefusal(Ref(), id, SizeRangeText(name));
         return false;
     }
     return true;

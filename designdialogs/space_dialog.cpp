@@ -189,10 +189,9 @@ bool TSpaceDialog::ReadRunNumber(int id, std::int32_t lowest, std::int32_t* valu
     const TFieldCheck check = {id, 0, TFieldKind::kInteger, static_cast<double>(lowest),
                                static_cast<double>(Count())};
     double number = 0.0;
-    const std::string refusal =
-        CheckedFieldRefusal(check, GetDialogItem(Ref(), id).GetText(), name, &number);
-    if (!refusal.empty()) {
-        Refuse(id, refusal);
+    if (const TRefusal refusal =
+            CheckFieldText(check, GetDialogItem(Ref(), id).GetText(), name, &number)) {
+        ShowRefusal(Ref(), id, *refusal);
         return false;
     }
     *value = static_cast<std::int32_t>(number);
@@ -205,20 +204,15 @@ bool TSpaceDialog::ReadLength(int id, const std::string& text, double* value) {
     const std::string name = GetIndString(kFieldTexts, check.nameItem);
     double v = 0.0;
     if (ParseLengthText(text, &v) == 0 || !std::isfinite(v)) {
-        Refuse(id, UnreadFieldText(check, text, name));
+        ShowRefusal(Ref(), id, UnreadFieldText(check, text, name));
         return false;
     }
     if (std::fabs(v) > kMaxFieldLength) {
-        Refuse(id, FieldRangeText(check, name));
+        ShowRefusal(Ref(), id, FieldRangeText(check, name));
         return false;
     }
     *value = v;
     return true;
-}
-
-void TSpaceDialog::Refuse(int id, const std::string& message) {
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-    GetDialogItem(Ref(), id).SelectAll();
 }
 
 bool TSpaceDialog::SpaceFrom() {

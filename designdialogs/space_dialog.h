@@ -50,7 +50,6 @@ private:
     // the message naming the field, its text kept selected.
     bool ReadRunNumber(int id, std::int32_t lowest, std::int32_t* value);
     bool ReadLength(int id, const std::string& text, double* value);
-    void Refuse(int id, const std::string& message);
 
     int kind;
     std::int32_t first;

@@ -8,6 +8,7 @@
 #include "design/design_state.h" // DesignChanged, UpdateControlPointVisibility
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "designdialogs/surface_table.h"
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -173,11 +174,11 @@ bool TSurfaceAttributesDialog::ReadField(int id) {
                             kMaxFieldLength};
     double value = 0.0;
     if (ParseLengthText(ItemText(kThicknessField), &value) == 0 || !std::isfinite(value)) {
-        RefuseUnreadField(check);
+        ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
         return false;
     }
     if (value < check.lo || value > check.hi) {
-        RefuseField(check);
+        ShowRefusal(Ref(), check.id, FieldRangeText(check));
         return false;
     }
     thickness = value;
@@ -293,7 +294,7 @@ void TSurfaceAttributesDialog::Apply() {
     } else {
         s.vOrder = transFlex;
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     SetCurrentSurface(surface);
 }
 

@@ -8,6 +8,7 @@
 
 #include "design/design_services.h"
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "foundation/alerts.h"
 #include "foundation/string_list.h"
 #include "foundation/text_list.h"
@@ -193,7 +194,7 @@ int TransposeSurface(int i, bool reverseColumns, bool reverseRows, bool swapAxes
     s.trim->rebuild = kTrimRebuildRequested;
     InvalidateSurfaceMesh(i);
     s.bodyPlanRow = std::min(s.bodyPlanRow, s.maxRow);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     auto& results = DesignServices().results;
     if (results->TableWindowOpen(TableWindow::controlPoints)) {
         results->BrowserInvalidate(TableWindow::controlPoints);
@@ -261,5 +262,5 @@ void FlipSurface(int i, int axis, double position) {
     }
     InvalidateSurface(i);
     DesignChanged(2);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }

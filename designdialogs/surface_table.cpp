@@ -8,6 +8,7 @@
 
 #include "design/design_state.h"  // UpdateControlPointVisibility
 #include "design/position_text.h" // LengthCellText, ParseLengthText
+#include "design/view_tables.h"
 #include "designdialogs/materials_library.h"
 #include "document/setup_dialog.h"    // the field checks and their messages
 #include "drawing/graphics_port.h"    // PickColour, ColourToHexText
@@ -186,7 +187,7 @@ std::string CellText(const TSurface& s, int column, BrowserCell* cell) {
 void RefuseNamedCell(int messageItem, int nameItem, const std::string& text) {
     std::string message = GetIndString(kTableTexts, messageItem);
     ParamSubstitute(&message, GetIndString(kTableTexts, nameItem), text, "", "");
-    RefuseCellText(message);
+    ShowRefusal(message);
 }
 
 void SetMaterialCell(TSurface& s, const BrowserCell& cell) {
@@ -211,10 +212,9 @@ bool ReadFlexibilityCell(const std::string& text, int count, int column, int* n)
     const int hi = std::max(kMinFlexibility, std::min(count, kMaxTableFlexibility));
     const TFieldCheck check = {0, 0, TFieldKind::kInteger, double(kMinFlexibility), double(hi)};
     double v = 0.0;
-    const std::string refusal =
-        CheckedFieldRefusal(check, text, GetIndString(kTitleList, column), &v);
-    if (!refusal.empty()) {
-        RefuseCellText(refusal);
+    if (const TRefusal refusal =
+            CheckFieldText(check, text, GetIndString(kTitleList, column), &v)) {
+        ShowRefusal(*refusal);
         return false;
     }
     *n = static_cast<int>(v);
@@ -226,11 +226,11 @@ void SetThicknessCell(TSurface& s, const std::string& text) {
     const std::string name = GetIndString(kCellNames, kNameThickness);
     double thickness = 0.0;
     if (ParseLengthText(text, &thickness) == 0 || !std::isfinite(thickness)) {
-        RefuseCellText(UnreadFieldText(check, text, name));
+        ShowRefusal(UnreadFieldText(check, text, name));
         return;
     }
     if (thickness < check.lo || thickness > check.hi) {
-        RefuseCellText(FieldRangeText(check, name));
+        ShowRefusal(FieldRangeText(check, name));
         return;
     }
     s.thickness = thickness;
@@ -246,10 +246,9 @@ void SetTransparencyCell(TSurface& s, const std::string& text) {
     const TFieldCheck check = {0, kNameTransparency, TFieldKind::kInteger, 0.0,
                                kMaxTransparency};
     double percent = 0.0;
-    const std::string refusal = CheckedFieldRefusal(
-        check, text, GetIndString(kCellNames, kNameTransparency), &percent);
-    if (!refusal.empty()) {
-        RefuseCellText(refusal);
+    if (const TRefusal refusal =
+            CheckFieldText(check, text, GetIndString(kCellNames, kNameTransparency), &percent)) {
+        ShowRefusal(*refusal);
         return;
     }
     s.transparency = static_cast<std::int32_t>(percent);
@@ -348,7 +347,7 @@ void TSurfaceTableSource::SetCell(std::int16_t row, std::int16_t column, Browser
     if (TSurface* s = GetSurface(row)) {
         SetCellOf(row, *s, column, *cell);
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 std::int32_t TSurfaceTableSource::RowCount() {
@@ -363,7 +362,7 @@ void TSurfaceTableSource::CellClicked(std::int32_t row, std::int32_t column) {
     RGBColour16 colour = ColourOf(s->colour);
     if (PickColour(&colour, true) != 0) {
         StoreColour(*s, colour);
-        InvalidateView(-1);
+        InvalidateView(kCurrentView);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "design/design_prefs.h"
 #include "design/design_state.h"
 #include "design/offsets_calculation.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "document/ondrel_document.h"
 #include "document/setup_commands.h"
@@ -150,7 +151,7 @@ void TOndrelDocument::PrepareAnalysisForDesign() {
     show.ShowEdges = 1;
     UpdateDimensions();
     SetGyradiusPercentages(pitchGyradiusPercent, rollGyradiusPercent);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     RefreshResults();
 }
 
@@ -164,7 +165,7 @@ void TOndrelDocument::UnloadDesign() {
         DeleteSurface(i);
     }
     ClearHullSectionCurves();
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     SetDesignLoaded(0);
     EmptyDesignGrid();
     flags.AnalysisPrepared = 0;
@@ -263,12 +264,12 @@ bool TOndrelDocument::DoCommand(int id) {
             return true;
         }
         UnloadIfAttached();
-        InvalidateView(-1);
+        InvalidateView(kCurrentView);
         RefreshResults();
         return true;
     case kCommandFileClose:
         UnloadIfAttached();
-        InvalidateView(-1);
+        InvalidateView(kCurrentView);
         RefreshResults();
         return true;
     case kCommandOpenAnalysisData: {

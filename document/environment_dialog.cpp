@@ -218,7 +218,7 @@ bool TEnvironmentDialog::CheckFields() {
             continue;
         }
         if (!(held >= check.lo && held <= check.hi)) {
-            RefuseField(check);
+            ShowRefusal(Ref(), id, FieldRangeText(check));
             return false;
         }
     }
@@ -275,7 +275,7 @@ bool TEnvironmentDialog::ReadField(int id) {
         s.SetZeroCrossingPeriod(value);
         if (!(s.modalPeriod >= 0.1 && s.modalPeriod <= 100.0)) { // DNV: gamma moved the ratio
             s.modalPeriod = before;
-            RefuseField(check);
+            ShowRefusal(Ref(), id, FieldRangeText(check));
             return false;
         }
         break;

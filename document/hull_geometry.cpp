@@ -10,6 +10,7 @@
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "design/offsets_calculation.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "document/measure_hull_dialog.h"
 #include "document/ondrel_document.h"
@@ -133,7 +134,7 @@ void TOndrelDocument::MeasureHullCommand() {
         DebugTraceLine("Measure Hull failed");
     }
     UpdateDimensions();
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     RefreshResults();
 }
 

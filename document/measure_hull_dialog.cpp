@@ -74,7 +74,7 @@ void TMeasureHullDialog::OnOK() {
         }
     }
     // nothing to measure: said in words, the ticks left as the user set them
-    RefuseWithMessage(1098, GetIndString(kDocumentMessages, kNoSurfaceTickedItem));
+    ShowRefusal(Ref(), 1098, GetIndString(kDocumentMessages, kNoSurfaceTickedItem));
 }
 
 int FillSurfaceSelection(TMeasureHullDialog* dialog) {

@@ -6,6 +6,7 @@
 
 #include "design/design_lifecycle.h"
 #include "design/design_prefs.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "document/document_services.h"
 #include "drawing/graphics_port.h"
@@ -343,7 +344,7 @@ void TOndrelApp::UnitsCommand() {
     for (const int sheet : kUnitSheets) {
         DocumentServices().results->SetResultSheetHeaders(sheet, 0);
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     if (GetViewWindow(kGraphWindowId) != nullptr) {
         DocumentServices().graphs->DrawGraph();
     }

@@ -2,6 +2,7 @@
 
 #include "design/design_services.h"
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "document/analysis_method_dialog.h"
 #include "document/damping_factors_dialog.h"
@@ -70,7 +71,7 @@ bool RunReferenceDialog(bool (TDocumentViewServices::*run)(), bool recomputeZero
     StageModule().referenceZeroPoint = GetZeroPoint();
     UpdateHydrostaticSections();
     EndBusy();
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 
@@ -218,7 +219,7 @@ void LoadingConditionCommand(TOndrelDocument& document) {
     if (!document.MeasureHull()) {
         DebugTraceLine("Measure Hull failed");
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     document.RefreshResults();
 }
 
@@ -239,7 +240,7 @@ void ContoursCommand(TOndrelDocument& document) {
     switches.datumWaterline = dialog.datumWaterline;
     switches.mappedSections = dialog.mappedSections;
     services.views->SetContourSwitches(switches);
-    InvalidateView(-1); // the view shows the new switches at once
+    InvalidateView(kCurrentView); // the view shows the new switches at once
 }
 
 } // namespace
@@ -311,7 +312,7 @@ void ApplySurfacePrecision(int level) {
     if (level >= 0 && level <= 4 && reached < level) {
         AlertFromList(kPrecisionTexts, kPrecisionShortfallItem, kAlertOk, kAlertStop);
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     const int trimming = SurfaceTrimmingMode();
     if (trimming == 2 || trimming == 3) {
         MarkAllTrimmingDirty();
@@ -338,7 +339,7 @@ bool RunSurfaceDesignDialog() {
         return false;
     }
     DesignServices().views->ResizeSelectionSets();
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

@@ -31,8 +31,7 @@ constexpr int kUnknownUnitMessage = 103;  // "^0: '^1' is not a unit of ^2."
 constexpr int kFirstQuantityName = 104;   // "length", "speed", "angle", "frequency", ...
 constexpr int kEmptyMessage = 111;        // "^0 is empty."
 
-bool gRejecting = false;
-bool gLeavingField = false;
+bool gChecking = false; // FieldCheckUnderWay
 
 double ToDisplay(TFieldKind kind, double value) {
     switch (kind) {
@@ -68,11 +67,6 @@ std::string UnitName(const TFieldCheck& check) {
     default:
         return check.unitItem > 0 ? GetIndString(kFieldTextList, check.unitItem) : std::string();
     }
-}
-
-void SelectRefused(TDialogRef& ref, int id) {
-    const TScopedValue<bool> rejecting(gRejecting, true);
-    GetDialogItem(ref, id).SelectAll();
 }
 
 } // namespace
@@ -163,7 +157,7 @@ bool ReadFieldText(TFieldKind kind, const std::string& text, double* value) {
 }
 
 std::string FieldRangeText(const TFieldCheck& check) {
-    return FieldRangeText(check, GetIndString(kFieldTextList, check.nameItem));
+    return FieldRangeText(check, FieldName(check.nameItem));
 }
 
 std::string FieldRangeText(const TFieldCheck& check, const std::string& name) {
@@ -180,13 +174,28 @@ std::string RangeText(const std::string& name, const std::string& lo, const std:
     return FilledText(kFieldRangeMessage, {name, lo, hi, unit.empty() ? unit : " " + unit});
 }
 
-void RejectField(TDialogRef& ref, int id) {
-    SelectRefused(ref, id);
-    WarningBeep();
+void ShowRefusal(const std::string& message) {
+    const TScopedValue<bool> checking(gChecking, true);
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
 }
 
-bool RejectingField() {
-    return gRejecting;
+void ShowRefusal(TDialogRef& ref, int id, const std::string& message) {
+    const TScopedValue<bool> checking(gChecking, true);
+    if (message.empty()) {
+        GetDialogItem(ref, id).SelectAll();
+        WarningBeep();
+        return;
+    }
+    ShowMessageBox(message, kAlertOk, kAlertExclamation);
+    GetDialogItem(ref, id).SelectAll();
+}
+
+bool FieldCheckUnderWay() {
+    return gChecking;
+}
+
+std::string FieldName(int nameItem) {
+    return GetIndString(kFieldTextList, nameItem);
 }
 
 bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
@@ -199,13 +208,13 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
             return true;
         }
         if (code == platform::kEnKillFocus) {
-            // a field's check that moves the focus (its message, RejectField) does not
+            // a field's check that moves the focus (its refusal shown) does not
             // start another field's check; a field clicked away from onto OK or Cancel is
             // not checked here: OK checks every field (one message), Cancel closes without
             // one; Tab onto them checks it as onto any other control
-            if (!RejectingField() && !gLeavingField &&
+            if (!gChecking &&
                 (!FocusGoesToOkOrCancel() || platform::IsKeyDown(platform::kKeyTab))) {
-                const TScopedValue<bool> leaving(gLeavingField, true);
+                const TScopedValue<bool> checking(gChecking, true);
                 FieldLeft(id);
             }
             return true;
@@ -249,13 +258,13 @@ bool TSetupDialog::CheckFields() {
 }
 
 void TSetupDialog::OnOK() {
-    if (RejectingField() || gLeavingField) {
+    if (gChecking) {
         return; // a key that reached OK while a field's message was up
     }
     bool passed = false;
     {
         // the focus moves of the checks are no field exits
-        const TScopedValue<bool> leaving(gLeavingField, true);
+        const TScopedValue<bool> checking(gChecking, true);
         passed = CheckFields();
     }
     if (passed) {
@@ -264,10 +273,9 @@ void TSetupDialog::OnOK() {
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
-    const std::string refusal = CheckedFieldRefusal(
-        check, ItemText(check.id), GetIndString(kFieldTextList, check.nameItem), value);
-    if (!refusal.empty()) {
-        RefuseWithMessage(check.id, refusal);
+    if (const TRefusal refusal =
+            CheckFieldText(check, ItemText(check.id), FieldName(check.nameItem), value)) {
+        ShowRefusal(Ref(), check.id, *refusal);
         return false;
     }
     return true;
@@ -276,10 +284,13 @@ bool TSetupDialog::CheckField(const TFieldCheck& check, double* value) {
 std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
                             const std::string& name) {
     double value = 0.0;
-    const std::string refusal = CheckedFieldRefusal(check, text, name, &value);
     // a text the field's own reading refused that reads as a number here (a reference the
     // field does not know) is no number of the field's
-    return refusal.empty() ? NotANumberText(name) : refusal;
+    return CheckFieldText(check, text, name, &value).value_or(NotANumberText(name));
+}
+
+std::string UnreadFieldText(const TFieldCheck& check, const std::string& text) {
+    return UnreadFieldText(check, text, FieldName(check.nameItem));
 }
 
 std::string NotANumberText(const std::string& name) {
@@ -294,8 +305,8 @@ std::string MoreThanZeroText(const std::string& name) {
     return FilledText(kMoreThanZeroMessage, {name});
 }
 
-std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
-                                const std::string& name, double* value) {
+TRefusal CheckFieldText(const TFieldCheck& check, const std::string& text, const std::string& name,
+                        double* value) {
     const std::string ownUnit =
         check.unitItem > 0 ? GetIndString(kFieldTextList, check.unitItem) : std::string();
     const TTypedValue typed = ReadTypedValue(text, QuantityOf(check.kind), ownUnit);
@@ -324,14 +335,10 @@ std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& tex
         return FieldRangeText(check, name);
     }
     *value = v;
-    return std::string();
+    return std::nullopt;
 }
 
-void RefuseCellText(const std::string& message) {
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-}
-
-std::string TableLengthRefusal(const std::string& text, const std::string& name, double* value) {
+TRefusal CheckTableLength(const std::string& text, const std::string& name, double* value) {
     const TFieldCheck check{0, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
     int ok = 0;
     const double v = ParsePositionText(text, &ok);
@@ -343,16 +350,7 @@ std::string TableLengthRefusal(const std::string& text, const std::string& name,
         return FieldRangeText(check, name);
     }
     *value = within;
-    return std::string();
-}
-
-void TSetupDialog::RefuseUnreadField(const TFieldCheck& check) {
-    RefuseWithMessage(check.id, UnreadFieldText(check, ItemText(check.id),
-                                                GetIndString(kFieldTextList, check.nameItem)));
-}
-
-void TSetupDialog::RefuseNotANumber(int id, int nameItem) {
-    RefuseWithMessage(id, NotANumberText(GetIndString(kFieldTextList, nameItem)));
+    return std::nullopt;
 }
 
 bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {
@@ -362,20 +360,6 @@ bool TSetupDialog::CheckField(const TFieldCheck& check, std::int16_t* value) {
     }
     *value = static_cast<std::int16_t>(v); // whole and within the check's 16-bit range
     return true;
-}
-
-void TSetupDialog::RefuseField(const TFieldCheck& check) {
-    RefuseField(check, GetIndString(kFieldTextList, check.nameItem));
-}
-
-void TSetupDialog::RefuseField(const TFieldCheck& check, const std::string& name) {
-    RefuseWithMessage(check.id, FieldRangeText(check, name));
-}
-
-void TSetupDialog::RefuseWithMessage(int id, const std::string& message) {
-    const TScopedValue<bool> rejecting(gRejecting, true);
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-    GetDialogItem(Ref(), id).SelectAll();
 }
 
 std::string TSetupDialog::ItemText(int id) {

@@ -1,9 +1,11 @@
 // The shared parts of the analysis set-up dialogs: the field check (TFieldCheck: how a field's
-// text reads, its range, its name for the message), RejectField, and TSetupDialog, which hands
+// text reads, its range, its name for the message), the checks that answer a refusal (the
+// message, or none) and ShowRefusal, the one way one is shown, and TSetupDialog, which hands
 // edit, button and list notifications to per-field handlers and checks every field at OK.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +78,13 @@ struct TFieldCheck {
 // Lengths without a range of their own: the engine's limit on unranged inputs, m.
 inline constexpr double kMaxFieldLength = 1e6;
 
+// A check's answer: the message refusing a text, or none when the text was taken.
+using TRefusal = std::optional<std::string>;
+
 // The text as the kind's value in SI: false when it is no finite number of that kind.
 bool ReadFieldText(TFieldKind kind, const std::string& text, double* value);
+// A field's name: item nameItem of list 1791.
+std::string FieldName(int nameItem);
 // "<name> must be between <lo> and <hi> <unit>." with the bounds in the display unit, to the
 // nearest of four decimals ("6.2832 rad"); the checks take a bound typed as shown.
 std::string FieldRangeText(const TFieldCheck& check);
@@ -93,36 +100,38 @@ std::string RangeText(const std::string& name, double lo, double hi, const std::
 std::string RangeText(const std::string& name, const std::string& lo, const std::string& hi,
                       const std::string& unit);
 
-// The message refusing a text that did not read as the check's kind, the field named name:
-// CheckedFieldRefusal's, or "<name> is not a number." for a text it reads (one the caller's
-// own reading refused).
+// The message refusing a text that did not read as the check's kind, the field named name
+// (by default its list 1791 name): CheckFieldText's, or "<name> is not a number." for a text
+// it reads (one the caller's own reading refused).
 std::string UnreadFieldText(const TFieldCheck& check, const std::string& text,
                             const std::string& name);
+std::string UnreadFieldText(const TFieldCheck& check, const std::string& text);
 // "<name> is not a number.", "<name> must be a whole number.", "<name> must be more than 0."
 std::string NotANumberText(const std::string& name);
 std::string NotWholeText(const std::string& name);
 std::string MoreThanZeroText(const std::string& name);
-// The text read as the check's field: empty with *value set when it reads within the range,
-// else the message refusing it (*value unchanged): "<name> is empty.", "<name> is not a
-// number." (no number), "<name> is not a number: '<text>'." (a number followed by text that is
-// no unit),
-// "<name>: '<unit>' is not a unit of <quantity>.", "<name> must be a whole number." or the
-// range message. A value between the shown bounds is taken within the range.
-std::string CheckedFieldRefusal(const TFieldCheck& check, const std::string& text,
-                                const std::string& name, double* value);
-// A grid cell's refusal: the message shown (OK); the cell keeps its stored value.
-void RefuseCellText(const std::string& message);
+// The text read as the check's field, named name: none with *value set when it reads within
+// the range, else the message refusing it (*value unchanged): "<name> is empty.", "<name> is
+// not a number." (no number), "<name> is not a number: '<text>'." (a number followed by text
+// that is no unit), "<name>: '<unit>' is not a unit of <quantity>.", "<name> must be a whole
+// number." or the range message. A value between the shown bounds is taken within the range.
+TRefusal CheckFieldText(const TFieldCheck& check, const std::string& text, const std::string& name,
+                        double* value);
 // A length typed into a table cell, from the zero point (ParsePositionText: the current unit,
-// unit words and grid-line and perpendicular references), within +-kMaxFieldLength: empty with
+// unit words and grid-line and perpendicular references), within +-kMaxFieldLength: none with
 // *value set, else the message refusing it naming the cell's column (*value unchanged).
-std::string TableLengthRefusal(const std::string& text, const std::string& name, double* value);
+TRefusal CheckTableLength(const std::string& text, const std::string& name, double* value);
 
-// Gives the dialog's control the focus with its whole text selected and plays the warning
-// beep. The focus losses this causes are not field exits (RejectingField answers true while
-// it runs), so two invalid fields cannot pass the focus back and forth.
-void RejectField(TDialogRef& ref, int id);
-// True while a field is being rejected or refused (its message showing).
-bool RejectingField();
+// Shows a refusal: the message in an OK box with the warning icon (a grid cell keeps its
+// stored value). With a dialog's field, the field then has the focus with its whole text
+// selected, the text kept to be mended; an empty message plays the warning beep instead of a
+// box. While it runs FieldCheckUnderWay answers true, so the focus it moves ends no field and
+// two refused fields cannot pass the focus back and forth.
+void ShowRefusal(const std::string& message);
+void ShowRefusal(TDialogRef& ref, int id, const std::string& message);
+// True while a set-up dialog checks a field (on leaving it, at OK) or a refusal is shown: the
+// focus moves of that are no field exits, and a key that reaches OK meanwhile does nothing.
+bool FieldCheckUnderWay();
 
 class TSetupDialog : public TDialog {
 public:
@@ -151,20 +160,10 @@ protected:
     // the first refusal. False keeps the dialog open.
     virtual bool CheckFields();
 
-    // The field's text checked against its range: true with *value set, else false with the
-    // field refused (RefuseField). *value is unchanged on a refusal.
+    // The field's text checked (CheckFieldText, its list 1791 name): true with *value set,
+    // else false with the refusal shown (ShowRefusal). *value is unchanged on a refusal.
     bool CheckField(const TFieldCheck& check, double* value);
     bool CheckField(const TFieldCheck& check, std::int16_t* value);
-    // Shows the field's range message and gives it the focus with its text selected.
-    void RefuseField(const TFieldCheck& check);
-    void RefuseField(const TFieldCheck& check, const std::string& name);
-    // Refuses a field whose text did not read as its kind: "<name> is not a number.", "<name>
-    // must be a whole number." for a fraction in a whole-number field, else the range message.
-    void RefuseUnreadField(const TFieldCheck& check);
-    // "<name> is not a number." for a field with no range to name.
-    void RefuseNotANumber(int id, int nameItem);
-    // Shows the message and gives the field the focus with its text selected; the text stays.
-    void RefuseWithMessage(int id, const std::string& message);
 
     // A checked field's member into its control when loading; saving leaves the member to
     // ReadField, which read the whole text (the class library's exchange reads less).
@@ -184,7 +183,6 @@ protected:
     void EnableItem(int id, bool enable);
     void SetItemReadOnly(int id, bool readOnly);
     void SelectField(int id); // the focus, all text selected
-    void Reject(int id) { RejectField(Ref(), id); }
 
 private:
     bool FocusGoesToOkOrCancel(); // the focus moved to the dialog's OK or Cancel button

@@ -209,6 +209,63 @@ double BranchedBandIntegral(const std::vector<double>* curves, int curve, double
     return std::fmax(sum, 0.0);
 }
 
+// The added-resistance operator (N/m^2, signed, the table's real parts) at the wave frequency
+// omega0, between the two neighbouring waves as InterpolateAtWaveFrequency takes them. Beside
+// a wave whose operator is larger in size than both its neighbours' (a resonance that a coarse
+// grid barely resolves) the operator goes as 1 / |D|^2 for the motions' smooth denominator D,
+// so the reciprocal is taken through the three waves as a parabola in omega0: the peak and its
+// width come out between the waves instead of a straight line from the peak wave to each
+// neighbour, which adds half the peak over each interval. Elsewhere, or where the three have
+// different signs or the parabola would raise the peak more than kPeakRise times the peak
+// wave's (three waves that say little about the peak's width), linearly.
+constexpr double kPeakRise = 2.0;
+bool ResistanceAtWaveFrequency(const TRaoTable& table, double omega0, double* value) {
+    Complex linear;
+    if (!table.InterpolateAtWaveFrequency(omega0, &linear)) {
+        *value = 0.0;
+        return false;
+    }
+    *value = linear.re;
+    const int n = table.Count();
+    int i = 0;
+    while (i < n - 1 && table.entries[i + 1].omega0 <= omega0) {
+        ++i;
+    }
+    const auto peakAt = [&table, n](int j) {
+        if (j < 1 || j > n - 2) {
+            return false;
+        }
+        const TRaoEntry& a = table.entries[j - 1];
+        const TRaoEntry& b = table.entries[j];
+        const TRaoEntry& c = table.entries[j + 1];
+        return a.answered && b.answered && c.answered && a.re * b.re > 0.0 &&
+               c.re * b.re > 0.0 && std::fabs(b.re) > std::fabs(a.re) &&
+               std::fabs(b.re) > std::fabs(c.re);
+    };
+    const int centre = peakAt(i) ? i : peakAt(i + 1) ? i + 1 : -1;
+    if (centre < 0 || table.entries[i].omega0 == omega0) {
+        return true;
+    }
+    const TRaoEntry& a = table.entries[centre - 1];
+    const TRaoEntry& b = table.entries[centre];
+    const TRaoEntry& c = table.entries[centre + 1];
+    const double xa = a.omega0, xb = b.omega0, xc = c.omega0;
+    const double ya = 1.0 / std::fabs(a.re), yb = 1.0 / std::fabs(b.re), yc = 1.0 / std::fabs(c.re);
+    // Newton form of the parabola through the three points.
+    const double d1 = (yb - ya) / (xb - xa);
+    const double d2 = ((yc - yb) / (xc - xb) - d1) / (xc - xa);
+    if (!(d2 > 0.0)) {
+        return true;
+    }
+    const double vertex = 0.5 * (xa + xb) - d1 / (2.0 * d2);
+    const auto parabola = [&](double x) { return ya + (x - xa) * (d1 + (x - xb) * d2); };
+    if (vertex > xa && vertex < xc && !(parabola(vertex) > yb / kPeakRise)) {
+        return true;
+    }
+    *value = std::copysign(1.0 / parabola(omega0), b.re);
+    return true;
+}
+
 bool IsAscending(const std::vector<double>& xs) {
     for (size_t k = 1; k < xs.size(); ++k) {
         if (xs[k] < xs[k - 1]) {
@@ -325,14 +382,15 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
         const double s0 = spectrum.SpectralDensity(omega0);
         const double se = turning ? 0.0 : EncounterSpectrum(omega0, s0, mu, u);
 
-        Complex heave, roll, pitch, resistance;
+        Complex heave, roll, pitch;
+        double resistance = 0.0;
         const bool answered = heaveRao.InterpolateAtWaveFrequency(omega0, &heave) &&
                               pitchRao.InterpolateAtWaveFrequency(omega0, &pitch);
         if (!answered) {
             heave = pitch = Complex{};
         } else {
             rollRao.InterpolateAtWaveFrequency(omega0, &roll); // (0, 0) without roll
-            addedResistanceRao.InterpolateAtWaveFrequency(omega0, &resistance);
+            ResistanceAtWaveFrequency(addedResistanceRao, omega0, &resistance);
         }
         const Complex zAbs = AbsoluteVerticalMotion(heave, roll, pitch, dx, dy, dz, omega0);
         const Complex zRel = RelativeVerticalMotion(heave, roll, pitch, dx, dy, dz, omega0, mu);
@@ -344,7 +402,7 @@ void TEnvironmentData::ComputeResponseSpectra(std::string* report, int extraColu
         op[kRespPitch] = k * k * SquaredModulus(pitch);
         op[kRespAbs] = SquaredModulus(zAbs);
         op[kRespRel] = SquaredModulus(zRel);
-        const double resistanceOp = 2.0 * resistance.re; // signed: a push along the course < 0
+        const double resistanceOp = 2.0 * resistance; // signed: a push along the course < 0
         const double we2 = omegaE * omegaE;
         const double power[3] = {1.0, we2, we2 * we2};
 

@@ -629,15 +629,22 @@ bool PaintThinDirect(const Dc::Impl& dc, const PenRecord& pen, const Point* poin
     std::uint8_t* bits = dc.image->bits();
     const qsizetype rowBytes = dc.image->bytesPerLine();
     std::int64_t step = 0;
+    const bool solid = pen.style == kPenSolid;
     for (int i = 0; i + 1 < count; ++i) {
         const Point a = points[i];
         const Point b = points[i + 1];
         const std::int64_t base = step;
-        WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t along) {
-            if (InRhythm(pen.style, base + along)) {
+        if (solid) {
+            WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t) {
                 reinterpret_cast<std::uint32_t*>(bits + y * rowBytes)[x] = word;
-            }
-        });
+            });
+        } else {
+            WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t along) {
+                if (InRhythm(pen.style, base + along)) {
+                    reinterpret_cast<std::uint32_t*>(bits + y * rowBytes)[x] = word;
+                }
+            });
+        }
         step = base + std::max(std::llabs(static_cast<std::int64_t>(b.x) - a.x),
                                std::llabs(static_cast<std::int64_t>(b.y) - a.y));
     }

@@ -13,6 +13,7 @@ void ForgetKeyStates();                        // overridden and tracked key sta
 void RefuseNextClipboardOpen();                // the next opening of the clipboard fails
 // Adds the resources of a script beside the loaded ones (once per path).
 bool AddResourceScript(const std::string& path, std::string* error);
+std::vector<std::string> ParsedResourceScripts(); // compiled-in scripts parsed so far, in order
 void SetCommonControlsVersion(int version);
 std::string ShownToolTipText(); // the last tip shown
 int ShownToolTipCount();

@@ -1,5 +1,7 @@
-// Build step: parses the resource scripts and fails the build with file and line on an error.
-// Usage: corvalind_resource_check <stamp.cpp to write> <script.rc>...
+// Build step: parses the resource scripts and fails the build with file and line on an error;
+// then writes the index of the resources each script defines (by its file name without the
+// folder), from which the program parses a script only when it is first asked for.
+// Usage: corvalind_resource_check <stamp.cpp to write> <index to write> <script.rc>...
 // Included files are read from the folder of the including script.
 #include "platform/resources.h"
 
@@ -25,15 +27,20 @@ std::string Folder(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <stamp.cpp> <script.rc>...\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <stamp.cpp> <index> <script.rc>...\n", argv[0]);
         return 2;
     }
     std::vector<platform::ResourceScript> scripts;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
         platform::ResourceScript script;
         script.fileName = argv[i];
         if (!ReadFile(script.fileName, &script.text)) {
@@ -42,7 +49,7 @@ int main(int argc, char** argv) {
         }
         scripts.push_back(std::move(script));
     }
-    const std::string folder = Folder(argv[2]);
+    const std::string folder = Folder(argv[3]);
     auto includes = [&folder](const std::string& name, std::string* text) {
         const std::size_t slash = name.find_last_of("/\\");
         return ReadFile(folder + "/" + (slash == std::string::npos ? name : name.substr(slash + 1)),
@@ -52,6 +59,22 @@ int main(int argc, char** argv) {
     std::string error;
     if (!platform::ParseResourceScripts(scripts, &set, &error, includes)) {
         std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::pair<std::string, platform::ResourceSet>> sets;
+    for (const platform::ResourceScript& script : scripts) {
+        sets.emplace_back(BaseName(script.fileName),
+                          platform::ResourceSet{});
+        if (!platform::ParseResourceScript(script.text, script.fileName, &sets.back().second,
+                                           &error, includes)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    std::ofstream index(argv[2], std::ios::binary | std::ios::trunc);
+    index << platform::ResourceIndexText(sets);
+    if (!index.flush()) {
+        std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
         return 1;
     }
     std::ofstream stamp(argv[1], std::ios::trunc);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "platform/ascii_case.h"
 
@@ -1009,6 +1010,69 @@ private:
 };
 
 } // namespace
+
+std::vector<std::string> ResourceKeys(const ResourceSet& set) {
+    std::vector<std::string> keys;
+    for (const Menu& m : set.menus) {
+        keys.push_back(m.name.empty() ? "menu#" + std::to_string(m.number)
+                                      : "menu:" + AsciiUpper(m.name));
+    }
+    for (const auto& [id, text] : set.strings) {
+        keys.push_back("string#" + std::to_string(id));
+    }
+    for (const DialogTemplate& d : set.dialogs) {
+        keys.push_back("dialog#" + std::to_string(d.id));
+    }
+    for (const AcceleratorTable& a : set.accelerators) {
+        keys.push_back("accel#" + std::to_string(a.id));
+    }
+    for (const ToolbarResource& t : set.toolbars) {
+        keys.push_back("toolbar#" + std::to_string(t.id));
+    }
+    for (const BitmapResource& b : set.bitmaps) {
+        keys.push_back(b.name.empty() ? "bitmap#" + std::to_string(b.id)
+                                      : "bitmap:" + AsciiUpper(b.name));
+    }
+    return keys;
+}
+
+std::string ResourceIndexText(const std::vector<std::pair<std::string, ResourceSet>>& scripts) {
+    std::string text;
+    for (const auto& [fileName, set] : scripts) {
+        text += fileName + "\n";
+        for (const std::string& key : ResourceKeys(set)) {
+            text += "  " + key + "\n";
+        }
+    }
+    return text;
+}
+
+bool ParseResourceIndex(const std::string& text, std::vector<std::string>* scripts,
+                        std::vector<std::pair<std::string, int>>* keys) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string_view line(text.data() + at, end - at);
+        at = end + 1;
+        if (line.empty() || line == " " || (line.size() > 2 && line[2] == ' ')) {
+            return false;
+        }
+        if (line.rfind("  ", 0) == 0) {
+            if (scripts->empty()) {
+                return false;
+            }
+            keys->emplace_back(std::string(line.substr(2)), static_cast<int>(scripts->size()) - 1);
+        } else if (line[0] == ' ') {
+            return false;
+        } else {
+            scripts->emplace_back(line);
+        }
+    }
+    return true;
+}
 
 bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSet* out,
                           std::string* error, const IncludeReader& includes) {

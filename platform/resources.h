@@ -1,5 +1,6 @@
 // The program's resources: menus, string lists, the string table, dialog templates and
-// accelerators, parsed once from the resource scripts compiled into the executable.
+// accelerators, from the resource scripts compiled into the executable; each script is parsed
+// once, when one of its resources is first asked for.
 #pragma once
 
 #include <functional>
@@ -142,7 +143,21 @@ struct ResourceScript {
 bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSet* out,
                           std::string* error, const IncludeReader& includes);
 
-// The resources compiled into the program, parsed at the first call (a malformed script
+// The keys of the resources of a set, one each, as the duplicate check names them:
+// "menu#128", "menu:IDR_STR_350" (names in upper case), "string#57344", "dialog#5118",
+// "accel#128", "toolbar#128", "bitmap#130", "bitmap:NAME".
+std::vector<std::string> ResourceKeys(const ResourceSet& set);
+
+// The index of the scripts compiled into the program, written while building: per script a
+// line with its file name, then a line per resource key it defines, each after two spaces.
+// The program parses a script when one of its resources is first asked for.
+std::string ResourceIndexText(const std::vector<std::pair<std::string, ResourceSet>>& scripts);
+// Script file names in order, and each key's script (a position in them). False on a line
+// that is not in the index's form.
+bool ParseResourceIndex(const std::string& text, std::vector<std::string>* scripts,
+                        std::vector<std::pair<std::string, int>>* keys);
+
+// The resources compiled into the program, every script parsed at the first call (a malformed script
 // stops the program with its file and line). Empty when the program links no resources.
 const ResourceSet& LoadedResources();
 

@@ -1,4 +1,5 @@
-// The resources compiled into the program as Qt resources, parsed at first use.
+// The resources compiled into the program as Qt resources, each script parsed when one of
+// its resources is first asked for.
 #include "platform/resources.h"
 
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/ascii_case.h"
 #include "platform/qt_module_state.h"
@@ -36,8 +40,9 @@ bool ReadEmbeddedInclude(const std::string& name, std::string* text) {
     return ReadEmbedded(QString(kResourceFolder) + "/" + QString::fromStdString(base), text);
 }
 
-struct Store {
-    ResourceSet set;
+// The look-up tables of sets whose addresses stay fixed; a later set's resources take the
+// place of earlier ones with the same key.
+struct Tables {
     std::map<int, const Menu*> menusByNumber;
     std::map<std::string, const Menu*> menusByName; // upper case
     std::map<int, const std::string*> strings;
@@ -55,84 +60,111 @@ void PlaceBitmaps(ResourceSet* set, const QString& folder) {
     }
 }
 
-// Indexes a set whose address stays fixed; a later set's resources take the place of
-// earlier ones with the same key.
-void IndexSet(Store* store, const ResourceSet& set) {
+void IndexSet(Tables* tables, const ResourceSet& set) {
     for (const Menu& m : set.menus) {
         if (m.name.empty()) {
-            store->menusByNumber[m.number] = &m;
+            tables->menusByNumber[m.number] = &m;
         } else {
-            store->menusByName[AsciiUpper(m.name)] = &m;
+            tables->menusByName[AsciiUpper(m.name)] = &m;
         }
     }
     for (const auto& [id, text] : set.strings) {
-        store->strings[id] = &text;
+        tables->strings[id] = &text;
     }
     for (const DialogTemplate& d : set.dialogs) {
-        store->dialogs[d.id] = &d;
+        tables->dialogs[d.id] = &d;
     }
     for (const AcceleratorTable& a : set.accelerators) {
-        store->accelerators[a.id] = &a;
+        tables->accelerators[a.id] = &a;
     }
     for (const ToolbarResource& t : set.toolbars) {
-        store->toolbars[t.id] = &t;
+        tables->toolbars[t.id] = &t;
     }
     for (const BitmapResource& b : set.bitmaps) {
         if (b.name.empty()) {
-            store->bitmaps[b.id] = &b;
+            tables->bitmaps[b.id] = &b;
         } else {
-            store->bitmapsByName[AsciiUpper(b.name)] = &b;
+            tables->bitmapsByName[AsciiUpper(b.name)] = &b;
         }
     }
 }
 
-// Fills the store in place: its maps point into its own set.
-void LoadStore(Store* storeOut) {
-    Store& store = *storeOut;
+// The compiled-in scripts, each parsed when one of its resources is first asked for (the
+// index written while building tells which script holds which resource), and the scripts
+// tests add, whose resources come first. Lives until the process ends.
+struct Store {
+    std::mutex lock; // the engine's thread reads its texts too
+    std::vector<std::string> scripts;                // file names in the embedded folder
+    std::unordered_map<std::string, int> keyScript; // resource key -> position in scripts
+    std::vector<std::unique_ptr<ResourceSet>> parsed; // per script; null until parsed
+    Tables loaded;
+    Tables added;
+    std::map<std::string, std::unique_ptr<ResourceSet>> addedSets; // by path
+    std::unique_ptr<ResourceSet> whole;                            // LoadedResources()
+};
+
+// Reads the script list and the index; without an index every script is parsed at the first
+// look-up.
+void OpenStore(Store* store) {
     const QDir folder(kResourceFolder);
     const QStringList names = folder.entryList({"*.rc"}, QDir::Files, QDir::Name);
     if (names.isEmpty()) {
         std::fprintf(stderr, "corvalind: no resource scripts are linked into this program\n");
         return;
     }
-    std::vector<ResourceScript> scripts;
     for (const QString& name : names) {
-        ResourceScript script;
-        script.fileName = "resources/" + name.toStdString();
-        if (!ReadEmbedded(folder.filePath(name), &script.text)) {
-            std::fprintf(stderr, "corvalind: cannot read the resource script %s\n",
-                         script.fileName.c_str());
-            std::exit(EXIT_FAILURE);
-        }
-        scripts.push_back(std::move(script));
+        store->scripts.push_back(name.toStdString());
     }
+    store->parsed.resize(store->scripts.size());
+    std::string indexText;
+    std::vector<std::string> indexed;
+    std::vector<std::pair<std::string, int>> keys;
+    if (!ReadEmbedded(folder.filePath("resource_index.txt"), &indexText) ||
+        !ParseResourceIndex(indexText, &indexed, &keys) || indexed != store->scripts) {
+        return;
+    }
+    store->keyScript.reserve(keys.size());
+    for (auto& [key, script] : keys) {
+        store->keyScript.emplace(std::move(key), script);
+    }
+}
+
+// A malformed or unreadable script stops the program with its file and line.
+void ParseScript(Store* store, std::size_t script) {
+    if (store->parsed[script] != nullptr) {
+        return;
+    }
+    const std::string fileName = "resources/" + store->scripts[script];
+    std::string text;
+    if (!ReadEmbedded(QString(kResourceFolder) + "/" + QString::fromStdString(store->scripts[script]),
+                      &text)) {
+        std::fprintf(stderr, "corvalind: cannot read the resource script %s\n", fileName.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    auto set = std::make_unique<ResourceSet>();
     std::string error;
-    if (!ParseResourceScripts(scripts, &store.set, &error, ReadEmbeddedInclude)) {
+    if (!ParseResourceScript(text, fileName, set.get(), &error, ReadEmbeddedInclude)) {
         std::fprintf(stderr, "corvalind: error in the resources: %s\n", error.c_str());
         std::exit(EXIT_FAILURE);
     }
-    PlaceBitmaps(&store.set, kResourceFolder);
-    IndexSet(&store, store.set);
+    PlaceBitmaps(set.get(), kResourceFolder);
+    IndexSet(&store->loaded, *set);
+    store->parsed[script] = std::move(set);
 }
 
-Store& Mutable() {
+void ParseAllScripts(Store* store) {
+    for (std::size_t i = 0; i < store->scripts.size(); ++i) {
+        ParseScript(store, i);
+    }
+}
+
+Store& TheStore() {
     static Store* const store = [] {
-        auto* loaded = new Store; // lives until the process ends
-        LoadStore(loaded);
-        return loaded;
+        auto* opened = new Store; // lives until the process ends
+        OpenStore(opened);
+        return opened;
     }();
     return *store;
-}
-
-// Scripts added by tests, by file name; the list keeps each set at its address.
-// Never destroyed: the sets it holds live until the process ends, as the loaded resources do.
-std::map<std::string, const ResourceSet*>& AddedScripts() {
-    static auto* added = new std::map<std::string, const ResourceSet*>;
-    return *added;
-}
-
-const Store& Loaded() {
-    return Mutable();
 }
 
 template <typename Map, typename Key>
@@ -141,22 +173,73 @@ auto FindIn(const Map& map, const Key& key) -> typename Map::mapped_type {
     return found == map.end() ? nullptr : found->second;
 }
 
+// The resource of the key in the tables' map (an added script's first), parsing the script
+// that defines it on the first look-up.
+template <typename Map, typename Key>
+auto Find(Map Tables::*map, const Key& key, const std::string& indexKey) ->
+    typename Map::mapped_type {
+    Store& store = TheStore();
+    const std::lock_guard<std::mutex> held(store.lock);
+    if (auto added = FindIn(store.added.*map, key)) {
+        return added;
+    }
+    if (auto loaded = FindIn(store.loaded.*map, key)) {
+        return loaded;
+    }
+    if (store.keyScript.empty()) {
+        ParseAllScripts(&store);
+    } else if (const auto script = store.keyScript.find(indexKey); script != store.keyScript.end()) {
+        ParseScript(&store, static_cast<std::size_t>(script->second));
+    }
+    return FindIn(store.loaded.*map, key);
+}
+
 } // namespace
 
 const ResourceSet& LoadedResources() {
-    return Loaded().set;
+    Store& store = TheStore();
+    const std::lock_guard<std::mutex> held(store.lock);
+    if (store.whole == nullptr) {
+        ParseAllScripts(&store);
+        store.whole = std::make_unique<ResourceSet>();
+        ResourceSet& whole = *store.whole;
+        for (const std::unique_ptr<ResourceSet>& set : store.parsed) {
+            whole.menus.insert(whole.menus.end(), set->menus.begin(), set->menus.end());
+            whole.strings.insert(whole.strings.end(), set->strings.begin(), set->strings.end());
+            whole.dialogs.insert(whole.dialogs.end(), set->dialogs.begin(), set->dialogs.end());
+            whole.accelerators.insert(whole.accelerators.end(), set->accelerators.begin(),
+                                      set->accelerators.end());
+            whole.toolbars.insert(whole.toolbars.end(), set->toolbars.begin(),
+                                  set->toolbars.end());
+            whole.bitmaps.insert(whole.bitmaps.end(), set->bitmaps.begin(), set->bitmaps.end());
+        }
+    }
+    return *store.whole;
+}
+
+std::vector<std::string> ParsedResourceScripts() {
+    Store& store = TheStore();
+    const std::lock_guard<std::mutex> held(store.lock);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < store.scripts.size(); ++i) {
+        if (store.parsed[i] != nullptr) {
+            names.push_back(store.scripts[i]);
+        }
+    }
+    return names;
 }
 
 const Menu* FindMenu(int number) {
-    return FindIn(Loaded().menusByNumber, number);
+    return Find(&Tables::menusByNumber, number, "menu#" + std::to_string(number));
 }
 
 const Menu* FindMenu(const std::string& name) {
-    return FindIn(Loaded().menusByName, AsciiUpper(name));
+    const std::string upper = AsciiUpper(name);
+    return Find(&Tables::menusByName, upper, "menu:" + upper);
 }
 
 std::optional<std::string> FindTableString(int id) {
-    const std::string* text = FindIn(Loaded().strings, id);
+    const std::string* text = Find(&Tables::strings, id, "string#" + std::to_string(id));
     if (text == nullptr) {
         return std::nullopt;
     }
@@ -164,27 +247,30 @@ std::optional<std::string> FindTableString(int id) {
 }
 
 const DialogTemplate* FindDialog(int id) {
-    return FindIn(Loaded().dialogs, id);
+    return Find(&Tables::dialogs, id, "dialog#" + std::to_string(id));
 }
 
 const AcceleratorTable* FindAccelerators(int id) {
-    return FindIn(Loaded().accelerators, id);
+    return Find(&Tables::accelerators, id, "accel#" + std::to_string(id));
 }
 
 const ToolbarResource* FindToolbar(int id) {
-    return FindIn(Loaded().toolbars, id);
+    return Find(&Tables::toolbars, id, "toolbar#" + std::to_string(id));
 }
 
 const BitmapResource* FindBitmap(int id) {
-    return FindIn(Loaded().bitmaps, id);
+    return Find(&Tables::bitmaps, id, "bitmap#" + std::to_string(id));
 }
 
 const BitmapResource* FindBitmap(const std::string& name) {
-    return FindIn(Loaded().bitmapsByName, AsciiUpper(name));
+    const std::string upper = AsciiUpper(name);
+    return Find(&Tables::bitmapsByName, upper, "bitmap:" + upper);
 }
 
 bool AddResourceScript(const std::string& path, std::string* error) {
-    if (AddedScripts().count(path) != 0) {
+    Store& store = TheStore();
+    const std::lock_guard<std::mutex> held(store.lock);
+    if (store.addedSets.count(path) != 0) {
         return true;
     }
     QFile file(QString::fromStdString(path));
@@ -193,15 +279,14 @@ bool AddResourceScript(const std::string& path, std::string* error) {
         return false;
     }
     const QByteArray bytes = file.readAll();
-    auto* set = new ResourceSet; // lives until the process ends, as the loaded resources do
+    auto set = std::make_unique<ResourceSet>();
     if (!ParseResourceScript(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                             path, set, error, ReadEmbeddedInclude)) {
-        delete set;
+                             path, set.get(), error, ReadEmbeddedInclude)) {
         return false;
     }
-    PlaceBitmaps(set, QFileInfo(QString::fromStdString(path)).absolutePath());
-    IndexSet(&Mutable(), *set);
-    AddedScripts()[path] = set;
+    PlaceBitmaps(set.get(), QFileInfo(QString::fromStdString(path)).absolutePath());
+    IndexSet(&store.added, *set);
+    store.addedSets[path] = std::move(set);
     return true;
 }
 

@@ -620,6 +620,18 @@ bool SameValue(const SettingValue& a, const SettingValue& b) {
     return a.kind == b.kind && a.dword == b.dword && a.text == b.text && a.bytes == b.bytes;
 }
 
+// The same keys, spellings, values and order: the same file text.
+bool SameKeys(const KeyMap& a, const KeyMap& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && x.second.path == y.second.path &&
+               std::equal(x.second.values.begin(), x.second.values.end(),
+                          y.second.values.begin(), y.second.values.end(),
+                          [](const NamedValue& u, const NamedValue& v) {
+                              return u.name == v.name && SameValue(u.value, v.value);
+                          });
+    });
+}
+
 const Key* KeyIn(const KeyMap& keys, const std::string& lower) {
     const auto found = keys.find(lower);
     return found == keys.end() ? nullptr : &found->second;
@@ -773,7 +785,13 @@ void ApplyChanges(const KeyMap& base, const KeyMap& mine, KeyMap& now) {
 } // namespace
 
 bool SettingsChanged() {
-    return Loaded().changed;
+    Store& store = Loaded();
+    // A value written back as it was, or a key deleted and written again as it was (the dock
+    // state is), is no change: a run that changed nothing does not touch the file's folder.
+    if (store.changed && SameKeys(store.keys, store.base)) {
+        store.changed = false;
+    }
+    return store.changed;
 }
 
 int SettingsReadError() {

@@ -82,8 +82,6 @@ std::vector<Run> CombineRuns(const std::vector<Run>& a, const std::vector<Run>& 
     return out;
 }
 
-const std::vector<Run> kNoRuns;
-
 } // namespace
 
 SpanSet SpanSet::FromRect(const Rect& rect) {
@@ -117,11 +115,10 @@ bool SpanSet::Contains(std::int32_t x, std::int32_t y) const {
 }
 
 bool SpanSet::Intersects(const Rect& rect) const {
-    for (const SpanRow& row : rows) {
-        if (row.y < rect.top || row.y >= rect.bottom) {
-            continue;
-        }
-        for (const Run& r : row.runs) {
+    auto first = std::lower_bound(rows.begin(), rows.end(), rect.top,
+                                  [](const SpanRow& r, std::int32_t v) { return r.y < v; });
+    for (auto row = first; row != rows.end() && row->y < rect.bottom; ++row) {
+        for (const Run& r : row->runs) {
             if (r.x0 < rect.right && rect.left < r.x1) {
                 return true;
             }
@@ -232,50 +229,81 @@ void SpanSet::Offset(std::int32_t dx, std::int32_t dy) {
     *this = std::move(moved);
 }
 
+namespace {
+
+// The first row at or below y from `from` on.
+std::vector<SpanRow>::const_iterator RowAtOrBelow(const std::vector<SpanRow>& rows,
+                                                  std::vector<SpanRow>::const_iterator from,
+                                                  std::int32_t y) {
+    return std::lower_bound(from, rows.end(), y,
+                            [](const SpanRow& r, std::int32_t v) { return r.y < v; });
+}
+
+} // namespace
+
 SpanSet SpanSet::Combine(const SpanSet& a, const SpanSet& b, SetOp op) {
     SpanSet out;
-    std::size_t ia = 0;
-    std::size_t ib = 0;
-    while (ia < a.rows.size() || ib < b.rows.size()) {
-        std::int32_t y;
-        if (ib >= b.rows.size() || (ia < a.rows.size() && a.rows[ia].y < b.rows[ib].y)) {
-            y = a.rows[ia].y;
+    auto ia = a.rows.begin();
+    auto ib = b.rows.begin();
+    // A row that one side alone holds is kept whole or dropped whole; rows dropped in a row
+    // are passed by a search (a small shape against a window-sized clip). False when nothing
+    // more can be kept.
+    const auto lone = [&out](auto& own, const std::vector<SpanRow>& ownRows, auto other,
+                             const std::vector<SpanRow>& otherRows, bool keeps) {
+        if (keeps) {
+            out.rows.push_back(*own++);
+        } else if (other == otherRows.end()) {
+            return false;
         } else {
-            y = b.rows[ib].y;
+            own = RowAtOrBelow(ownRows, own, other->y);
         }
-        const std::vector<Run>& ra =
-            (ia < a.rows.size() && a.rows[ia].y == y) ? a.rows[ia].runs : kNoRuns;
-        const std::vector<Run>& rb =
-            (ib < b.rows.size() && b.rows[ib].y == y) ? b.rows[ib].runs : kNoRuns;
-        std::vector<Run> runs = CombineRuns(ra, rb, op);
+        return true;
+    };
+    while (ia != a.rows.end() || ib != b.rows.end()) {
+        if (ib == b.rows.end() || (ia != a.rows.end() && ia->y < ib->y)) {
+            if (!lone(ia, a.rows, ib, b.rows, Keeps(op, true, false))) {
+                break;
+            }
+            continue;
+        }
+        if (ia == a.rows.end() || ib->y < ia->y) {
+            if (!lone(ib, b.rows, ia, a.rows, Keeps(op, false, true))) {
+                break;
+            }
+            continue;
+        }
+        std::vector<Run> runs;
+        if (op == SetOp::kAnd && ia->runs.size() == 1 && ib->runs.size() == 1) {
+            const Run cut{std::max(ia->runs[0].x0, ib->runs[0].x0),
+                          std::min(ia->runs[0].x1, ib->runs[0].x1)};
+            if (cut.x0 < cut.x1) {
+                runs.push_back(cut);
+            }
+        } else {
+            runs = CombineRuns(ia->runs, ib->runs, op);
+        }
         if (!runs.empty()) {
-            out.rows.push_back({y, std::move(runs)});
+            out.rows.push_back({ia->y, std::move(runs)});
         }
-        if (ia < a.rows.size() && a.rows[ia].y == y) {
-            ++ia;
-        }
-        if (ib < b.rows.size() && b.rows[ib].y == y) {
-            ++ib;
-        }
+        ++ia;
+        ++ib;
     }
     return out;
 }
 
 SpanSet SpanSet::ClippedTo(const Rect& rect) const {
     SpanSet out;
-    for (const SpanRow& row : rows) {
-        if (row.y < rect.top || row.y >= rect.bottom) {
-            continue;
-        }
+    for (auto row = RowAtOrBelow(rows, rows.begin(), rect.top);
+         row != rows.end() && row->y < rect.bottom; ++row) {
         std::vector<Run> runs;
-        for (const Run& r : row.runs) {
+        for (const Run& r : row->runs) {
             const Run c{std::max(r.x0, rect.left), std::min(r.x1, rect.right)};
             if (c.x0 < c.x1) {
                 runs.push_back(c);
             }
         }
         if (!runs.empty()) {
-            out.rows.push_back({row.y, std::move(runs)});
+            out.rows.push_back({row->y, std::move(runs)});
         }
     }
     return out;

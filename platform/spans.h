@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "platform/draw_types.h"
@@ -125,36 +126,71 @@ template <class Visit> void WalkLinePixels(Point a, Point b, const Rect& guard, 
     // The quotient and remainder (0 <= r < 2n) of the first step, in 128 bits: 2 i dMinor can
     // pass 64 bits when the coordinates span the 32-bit range. Each later step adds 2 dMinor
     // to the numerator, at most 2n in size, so one correction keeps the remainder in range.
+    // Extents below 2^30 (every screen and page) keep 2 i dMinor within 64 bits.
+    const bool narrow = n < (std::int64_t{1} << 30) && std::llabs(dMinor) < (std::int64_t{1} << 30);
+    const auto floorDiv = [narrow](__int128 num, __int128 den, std::int64_t* remainder) {
+        std::int64_t q = 0;
+        std::int64_t r = 0;
+        if (narrow) {
+            const auto n64 = static_cast<std::int64_t>(num);
+            const auto d64 = static_cast<std::int64_t>(den);
+            q = n64 / d64;
+            r = n64 % d64;
+        } else {
+            q = static_cast<std::int64_t>(num / den);
+            r = static_cast<std::int64_t>(num % den);
+        }
+        if (r < 0) {
+            r += static_cast<std::int64_t>(den);
+            --q;
+        }
+        if (remainder != nullptr) {
+            *remainder = r;
+        }
+        return q;
+    };
     const __int128 den = static_cast<__int128>(2) * n;
-    const __int128 num = static_cast<__int128>(2 * iFirst) * dMinor + n;
-    __int128 q = num / den;
-    __int128 r = num % den;
-    if (r < 0) {
-        r += den;
-        --q;
-    }
-    std::int64_t quotient = static_cast<std::int64_t>(q);
-    std::int64_t rest = static_cast<std::int64_t>(r);
+    std::int64_t rest = 0;
+    std::int64_t quotient =
+        floorDiv(static_cast<__int128>(2 * iFirst) * dMinor + n, den, &rest);
     const std::int64_t twice = 2 * dMinor;
     const std::int64_t span = 2 * n;
-    for (std::int64_t i = iFirst; i <= iLast; ++i) {
-        const std::int64_t minor = minor0 + quotient;
-        if (minor >= mMin && minor <= mMax) {
-            const std::int64_t major = major0 + s * i;
-            if (xMajor) {
-                visit(clamp32(major), clamp32(minor), i);
-            } else {
-                visit(clamp32(minor), clamp32(major), i);
+    // The minor coordinate moves one way only, so when both ends lie within the guard every
+    // pixel does and the loop need not ask; the axis is chosen once, outside the loop.
+    const std::int64_t firstMinor = minor0 + quotient;
+    std::int64_t lastMinor = firstMinor;
+    if (dMinor != 0 && iLast > iFirst) {
+        lastMinor = minor0 + floorDiv(static_cast<__int128>(2 * iLast) * dMinor + n, den, nullptr);
+    }
+    const bool minorInside =
+        std::min(firstMinor, lastMinor) >= mMin && std::max(firstMinor, lastMinor) <= mMax;
+    const auto walk = [&](auto majorIsX, auto checkMinor) {
+        for (std::int64_t i = iFirst; i <= iLast; ++i) {
+            const std::int64_t minor = minor0 + quotient;
+            if (!decltype(checkMinor)::value || (minor >= mMin && minor <= mMax)) {
+                const std::int64_t major = major0 + s * i;
+                if constexpr (decltype(majorIsX)::value) {
+                    visit(clamp32(major), clamp32(minor), i);
+                } else {
+                    visit(clamp32(minor), clamp32(major), i);
+                }
+            }
+            rest += twice;
+            if (rest >= span) {
+                rest -= span;
+                ++quotient;
+            } else if (rest < 0) {
+                rest += span;
+                --quotient;
             }
         }
-        rest += twice;
-        if (rest >= span) {
-            rest -= span;
-            ++quotient;
-        } else if (rest < 0) {
-            rest += span;
-            --quotient;
-        }
+    };
+    if (xMajor) {
+        minorInside ? walk(std::true_type{}, std::false_type{})
+                    : walk(std::true_type{}, std::true_type{});
+    } else {
+        minorInside ? walk(std::false_type{}, std::false_type{})
+                    : walk(std::false_type{}, std::true_type{});
     }
 }
 

@@ -13,6 +13,8 @@ void SetKeyDownForTest(int keyCode, bool down); // pretend a key is held or rele
 void ClearKeysForTest();                        // forget every pretended key state
 void FailNextClipboardOpenForTest();
 bool AddResourcesForTest(const std::string& path, std::string* error);
+// The file names of the compiled-in resource scripts parsed so far ("app.rc"), in order.
+std::vector<std::string> ParsedResourceScriptsForTest();
 void SetCommonControlsVersionForTest(int version);
 std::string LastShownToolTip(); // the text of the last tip shown
 int ToolTipShowCount();         // how many tips were shown

@@ -34,6 +34,10 @@ bool AddResourcesForTest(const std::string& path, std::string* error) {
     return AddResourceScript(path, error);
 }
 
+std::vector<std::string> ParsedResourceScriptsForTest() {
+    return ParsedResourceScripts();
+}
+
 void SetCommonControlsVersionForTest(int version) {
     SetCommonControlsVersion(version);
 }

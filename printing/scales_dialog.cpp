@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "document/setup_dialog.h" // CheckedFieldRefusal
+#include "document/setup_dialog.h" // CheckFieldText
 #include "foundation/alerts.h"
 #include "foundation/number_text.h"
 #include "foundation/scoped_value.h"
@@ -48,9 +48,8 @@ std::string ScaleRefusal(const std::string& text, float* ratio) {
                                -std::numeric_limits<double>::max(),
                                std::numeric_limits<double>::max()};
     double n = 0.0;
-    const std::string refusal = CheckedFieldRefusal(check, text, name, &n);
-    if (!refusal.empty()) {
-        return refusal;
+    if (const TRefusal refusal = CheckFieldText(check, text, name, &n)) {
+        return *refusal;
     }
     const float r = 1.0f / static_cast<float>(n);
     if (!(n > 0.0) || !std::isfinite(r) || !(r > 0.0f)) {

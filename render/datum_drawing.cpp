@@ -620,16 +620,17 @@ void DrawGroundingContacts(const IntRect& rect) {
     TGraphicsPort& port = DrawingPort();
     const TFrameOfReference frame = FrameOfReference();
     port.ResetPen();
-    const TViewScale scale = ViewScale(rect, 3);
+    const TViewScale scale = ViewScale(rect, view_kind::profile);
     const TGroundingContacts contacts = GroundingContacts();
-    const int baseline = PenAt(Point3D{0.0, 0.0, frame.baseline}, 3, scale).y;
+    const int baseline = PenAt(Point3D{0.0, 0.0, frame.baseline}, view_kind::profile, scale).y;
     struct TEnds {
         platform::Point p;
         platform::Point q;
     };
     const auto endsOf = [&](const TGroundingContact& c) {
-        return TEnds{PenAt(Point3D{c.centre - c.length / 2.0, 0.0, c.depth}, 3, scale),
-                     PenAt(Point3D{c.centre + c.length / 2.0, 0.0, c.depth}, 3, scale)};
+        return TEnds{
+            PenAt(Point3D{c.centre - c.length / 2.0, 0.0, c.depth}, view_kind::profile, scale),
+            PenAt(Point3D{c.centre + c.length / 2.0, 0.0, c.depth}, view_kind::profile, scale)};
     };
     TEnds ends[2];
     int used = 1;

@@ -78,16 +78,16 @@ int IsSectionDrawn(int station, int surface, int kind, int pass) {
         return 0;
     }
     if (kind == view_kind::perspective) {
-        return IsSurfaceShown(surface, 1, pass);
+        return IsSurfaceShown(surface, view_kind::perspective, pass);
     }
     if (kind != view_kind::bodyPlan) {
         return 0;
     }
     const TCurve& section = Surface(surface).sections.At(station);
-    if (IsSurfaceShown(surface, 2, pass) == 0 || section.count < 1) {
+    if (IsSurfaceShown(surface, view_kind::bodyPlan, pass) == 0 || section.count < 1) {
         return 0;
     }
-    if (IsSurfaceShownInMode(2, surface) == 0) {
+    if (IsSurfaceShownInMode(view_kind::bodyPlan, surface) == 0) {
         return 1;
     }
     const double x = static_cast<double>(CurvePointAt(section, 1).x);

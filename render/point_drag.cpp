@@ -154,7 +154,7 @@ Point3D DragPointOnPlane(int h, int v, double held) {
         const Point3D r = along(p0.z, p1.z, held);
         p = {held, -r.x, r.y};
         if (ZeroPointState().snapSwitch != 0) {
-            SnapToGrid(p.y, p.z, 2);
+            SnapToGrid(p.y, p.z, view_kind::bodyPlan);
         }
         break;
     }
@@ -162,7 +162,7 @@ Point3D DragPointOnPlane(int h, int v, double held) {
         const Point3D r = along(p0.x, p1.x, -held);
         p = {r.z, held, r.y};
         if (ZeroPointState().snapSwitch != 0) {
-            SnapToGrid(p.x, p.z, 3);
+            SnapToGrid(p.x, p.z, view_kind::profile);
         }
         break;
     }
@@ -170,7 +170,7 @@ Point3D DragPointOnPlane(int h, int v, double held) {
         const Point3D r = along(p0.y, p1.y, held);
         p = {r.z, -r.x, held};
         if (ZeroPointState().snapSwitch != 0) {
-            SnapToGrid(p.x, p.y, 4);
+            SnapToGrid(p.x, p.y, view_kind::plan);
         }
         break;
     }

@@ -297,7 +297,7 @@ void DrawSurfaceLines(const IntRect& rect, int kind, int surface, int mode,
         if (IsSurfaceShown(surface, kind, pass) == 0) {
             continue;
         }
-        if (show.ShowParametrics != 0 && kind > 0) {
+        if (show.ShowParametrics != 0 && kind > view_kind::keyPlan) {
             DrawParametrics(rect, kind, surface, mode, scale, pass);
         }
         if (show.ShowFeatureLines != 0) {
@@ -306,7 +306,7 @@ void DrawSurfaceLines(const IntRect& rect, int kind, int surface, int mode,
     }
     DrawSurfaceEdges(rect, kind, surface, mode, scale);
     SetLayer("Stringers");
-    if (kind > 0) {
+    if (kind > view_kind::keyPlan) {
         DrawStringers(rect, kind, surface, mode, scale);
     }
 }

@@ -9,6 +9,7 @@
 #include "design/design_grid.h"
 #include "design/design_state.h"
 #include "design/design_tables.h"
+#include "design/view_tables.h"
 #include "document/setup_dialog.h" // the field checks and their messages
 #include "foundation/display_units.h"
 #include "foundation/string_list.h"
@@ -43,18 +44,18 @@ MarkersGridSource& SheetSource() {
     return source;
 }
 
-// Why a text typed into a column cannot be taken ("" when it can): the station a whole number
+// Why a text typed into a column cannot be taken (none when it can): the station a whole number
 // in 1..kMaxStations, a position a length (or a grid line, a perpendicular) within the
 // engine's limit on lengths. The message names the column by its title.
-std::string MarkerCellRefusal(int column, const std::string& text) {
+TRefusal MarkerCellRefusal(int column, const std::string& text) {
     const std::string name = GetIndString(kMarkerColumnList, column);
     if (column == 1) {
         const TFieldCheck station{0, 0, TFieldKind::kInteger, 1.0, double(kMaxStations)};
         double value = 0.0;
-        return CheckedFieldRefusal(station, text, name, &value);
+        return CheckFieldText(station, text, name, &value);
     }
     double value = 0.0;
-    return TableLengthRefusal(text, name, &value);
+    return CheckTableLength(text, name, &value);
 }
 
 // The marker shown in a displayed row; 0 outside the displayed rows.
@@ -104,9 +105,8 @@ void MarkersGridSource::SetCellText(std::int16_t row, std::int16_t column, const
     if (row < 1 || row > MarkerCount() || column < 1 || column > kMarkerColumns) {
         return;
     }
-    const std::string refusal = MarkerCellRefusal(column, text);
-    if (!refusal.empty()) { // the cell keeps the marker's value
-        RefuseCellText(refusal);
+    if (const TRefusal refusal = MarkerCellRefusal(column, text)) {
+        ShowRefusal(*refusal); // the cell keeps the marker's value
         return;
     }
     SetMarkerCell(row, column, text);
@@ -135,7 +135,7 @@ void RefreshMarkersColumnTitles() {
         BrowserSetColumnTitles(GetIndString(kMarkerColumnList, c), c == 1 ? " " : unit, c, grid);
     }
     BrowserSelectCells(-1, -1, -1, -1, grid);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
 }
 
 // ---- TLMarkersView ---------------------------------------------------------------------

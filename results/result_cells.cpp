@@ -705,7 +705,9 @@ constexpr int kFirstRelativeRow = 34; // remote location from G, x, y and z
 constexpr int kNoteItem = 37;         // list 306: the text of a note
 constexpr int kLeftOutItem = 38;      // list 306: the share of m0 without a response
 constexpr int kRollLeftOutItem = 39;  // list 306: roll not computed
+constexpr int kUnboundedItem = 40;    // list 306: a tail that no limit takes in
 constexpr double kRisingTail = 0.05;  // density at the upper limit against the peak
+constexpr double kNegligible = 1e-6;  // significant amplitude (SI) below which no note is told
 constexpr double kShownLeftOut = 1e-3; // below 0.1 % (the tail past a default grid) untold
 
 // A spectrum whose density over the wave frequency, at the highest wave frequency of the
@@ -741,6 +743,20 @@ bool StillRisingAtTheUpperLimit(TResultsReader& r, const TSpectrumRow& s) {
     return peak > 0.0 && atTop > kRisingTail * peak;
 }
 
+// A relative motion tends to the wave itself, whose velocity and acceleration densities fall
+// as omega_e^2 and omega_e^4 times the sea's omega^-5: once the ship moves along the waves
+// omega_e grows as omega^2, and the acceleration's omega_e^4 outgrows omega^-4 at any speed,
+// so the tail falls no faster than 1 / omega and no raised limit takes it in.
+bool TailWithoutLimit(TResultsReader& r, const TSpectrumRow& s) {
+    const bool acceleration = s.density == TResultSpectrum::relVerticalAcceleration;
+    if (!acceleration && s.density != TResultSpectrum::relVerticalVelocity) {
+        return false;
+    }
+    const double along = r.SummaryValue(TSummaryValue::speed) *
+                         std::cos(r.SummaryValue(TSummaryValue::heading));
+    return acceleration || std::fabs(along) > 1e-9;
+}
+
 // The share of the sea's whole m0 that no response takes in, 0..1 (of the m0 integrated
 // over the run for a reader without the sea's own).
 double ShareWithoutResponse(TResultsReader& r) {
@@ -763,8 +779,11 @@ std::vector<TSummaryNote> SummaryNotes(TResultsReader& r, bool remote) {
         notes.push_back({16, kLeftOutItem});
     }
     for (const TSpectrumRow& s : kSpectrumRows) {
-        if ((remote || s.row <= kSummaryRowsAtCg) && StillRisingAtTheUpperLimit(r, s)) {
-            notes.push_back({s.row, kNoteItem});
+        // A response of rounding's size (roll in head seas) needs no note.
+        const double m0 = r.SummaryValue(s.value);
+        if ((remote || s.row <= kSummaryRowsAtCg) && 2.0 * std::sqrt(m0) >= kNegligible &&
+            StillRisingAtTheUpperLimit(r, s)) {
+            notes.push_back({s.row, TailWithoutLimit(r, s) ? kUnboundedItem : kNoteItem});
         }
     }
     return notes;

@@ -60,9 +60,9 @@ const TFieldCheck kLengthCheck{kLengthField, 0, TFieldKind::kLength, 0.001, kMax
 const TFieldCheck kPhaseCheck{kPhaseField, 0, TFieldKind::kNumber, 0.0, 1.0};
 
 // A typed length (or position): ValidateLengthText, a finite value within the check's range.
-// Empty with *value set, else the message refusing it, the field named name.
-std::string LengthRefusal(const std::string& typed, const TFieldCheck& check,
-                          const std::string& name, double* value) {
+// None with *value set, else the message refusing it, the field named name.
+TRefusal LengthRefusal(const std::string& typed, const TFieldCheck& check, const std::string& name,
+                       double* value) {
     std::string text = typed;
     double v = 0.0;
     if (ValidateLengthText(&text, &v) == 0 || !std::isfinite(v)) {
@@ -72,7 +72,7 @@ std::string LengthRefusal(const std::string& typed, const TFieldCheck& check,
         return FieldRangeText(check, name);
     }
     *value = v;
-    return std::string();
+    return std::nullopt;
 }
 
 std::string PhaseText(double phase) {
@@ -253,11 +253,11 @@ bool TConditionDialog::FieldsAndGate() {
     return true;
 }
 
-bool TConditionDialog::Refuse(int id, const std::string& message) {
-    if (message.empty()) {
+bool TConditionDialog::Refuse(int id, const TRefusal& refusal) {
+    if (!refusal) {
         return true;
     }
-    TSetupDialog::RefuseWithMessage(id, message);
+    ShowRefusal(Ref(), id, *refusal);
     return false;
 }
 
@@ -348,7 +348,7 @@ bool TWaveformDialog::ReadField(int id) {
     const TFieldCheck& check =
         id == kHeightField ? kHeightCheck : (id == kLengthField ? kLengthCheck : kPhaseCheck);
     const std::string name = ItemText(kFirstWaveLabel + (id - kHeightField));
-    if (!Refuse(id, id == kPhaseField ? CheckedFieldRefusal(check, typed, name, &v)
+    if (!Refuse(id, id == kPhaseField ? CheckFieldText(check, typed, name, &v)
                                       : LengthRefusal(typed, check, name, &v))) {
         return false; // its message shown, the text kept to be mended
     }

@@ -71,9 +71,9 @@ protected:
     // Every field read, then the results gate; declined, the opening's values come back and
     // the dialog ends with Cancel. true when OK may store and close.
     bool FieldsAndGate();
-    // true for an empty message; else false with the message shown and the field's typed
-    // text kept, selected, to be mended.
-    bool Refuse(int id, const std::string& message);
+    // true for no refusal; else false with it shown and the field's typed text kept,
+    // selected, to be mended.
+    bool Refuse(int id, const TRefusal& refusal);
 
 private:
     TCheckBoxItem okButton, cancelButton;

@@ -368,7 +368,7 @@ bool TCriteriaDialog::ReadField(int id) {
 }
 
 bool TCriteriaDialog::Refuse(int id, const std::string& message) {
-    TSetupDialog::RefuseWithMessage(id, message);
+    ShowRefusal(Ref(), id, message);
     return false;
 }
 
@@ -493,15 +493,15 @@ bool TErrorValuesDialog::ReadField(int id) {
     const std::string name = GetIndString(kFieldNames, kNameIdealDisplacement + k);
     double w = 0.0;
     if (!ReadPlainNumber(text, &w)) {
-        TSetupDialog::RefuseWithMessage(id, NotANumberText(name));
+        ShowRefusal(Ref(), id, NotANumberText(name));
         return false;
     }
     if (w < range[0] || w > range[1]) {
         const int unit = k % 3 == 0 ? kUnitPercent : kUnitPercentLpp;
-        TSetupDialog::RefuseWithMessage(id, RangeText(name,
-                                                      NumToStr(range[0], kPrecisionDecimals, true),
-                                                      NumToStr(range[1], kPrecisionDecimals, true),
-                                                      GetIndString(kFieldNames, unit)));
+        ShowRefusal(Ref(), id,
+                    RangeText(name, NumToStr(range[0], kPrecisionDecimals, true),
+                              NumToStr(range[1], kPrecisionDecimals, true),
+                              GetIndString(kFieldNames, unit)));
         return false;
     }
     values_[k] = w;

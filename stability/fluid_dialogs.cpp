@@ -175,7 +175,7 @@ void TDensityTableSource::SetCellText(std::int16_t row, std::int16_t column,
             fluid.code = old;
             std::string message = GetIndString(kFieldNames, kCodeTaken);
             ParamSubstitute(&message, code, Fluid(holder).name, "", "");
-            RefuseCellText(message);
+            ShowRefusal(message);
         } else {
             fluid.code = code;
         }
@@ -197,13 +197,13 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
         if (!text.empty()) { // its empty cell back is no edit
             std::string message = GetIndString(kFieldNames, kNoApiGravity);
             ParamSubstitute(&message, Fluid(slot).name, "", "", "");
-            RefuseCellText(message);
+            ShowRefusal(message);
         }
         return;
     }
     double n = 0.0;
     if (!CleanNumberText(text, &n)) {
-        RefuseCellText(NotANumberText(GetIndString(kFieldNames, kNameGravity + column - 3)));
+        ShowRefusal(NotANumberText(GetIndString(kFieldNames, kNameGravity + column - 3)));
     } else {
         const std::int32_t mass = GetMassUnit();
         double d = 0.0;
@@ -223,7 +223,7 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
         if (d > 0.0 && d < kMaxFluidDensity) {
             Fluid(slot).density = d;
         } else {
-            RefuseCellText(GetIndString(kStabilityTexts, kInvalidDensity));
+            ShowRefusal(GetIndString(kStabilityTexts, kInvalidDensity));
         }
     }
     for (int c = 3; c <= kDensityColumns; ++c) {

@@ -324,7 +324,7 @@ void SetStrengthLimitCellText(int row, int column, const std::string& text) {
         break;
     }
     if (ok == 0) {
-        RefuseCellText(NotANumberText(name)); // the limit keeps its value
+        ShowRefusal(NotANumberText(name)); // the limit keeps its value
         return;
     }
     r.SetValue(value, v);

@@ -280,7 +280,7 @@ void LoadCondition::SetCellText(std::int16_t row, std::int16_t column, const std
         EditWeightItem(row, c, text, &parsed);
     }
     if (parsed == 0) {
-        RefuseCellText(NotANumberText(Title(c))); // the item keeps its value
+        ShowRefusal(NotANumberText(Title(c))); // the item keeps its value
     }
     if (c > 1) {
         TankServices().ResetCriteriaResults();
@@ -363,7 +363,7 @@ void LoadCondition::EditTankItem(int r, int c, const std::string& text, int* par
             return;
         }
         if (v < 0.0 || v > 100.0) {
-            RefuseCellText(RangeText(Title(c), "0", "100", Text(kLoadingTexts, 1, "%")));
+            ShowRefusal(RangeText(Title(c), "0", "100", Text(kLoadingTexts, 1, "%")));
             return;
         }
         v /= 100.0;
@@ -399,7 +399,7 @@ void LoadCondition::RefuseDerivedCell(int row, int column, const std::string& te
     BrowserCell shown;
     GetCell(static_cast<std::int16_t>(row), static_cast<std::int16_t>(display), &shown);
     if (text != shown.text) { // the cell's own text back is no edit
-        RefuseCellText(Text(kLoadingDialogTexts, message, ""));
+        ShowRefusal(Text(kLoadingDialogTexts, message, ""));
     }
 }
 

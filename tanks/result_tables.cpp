@@ -121,11 +121,11 @@ int ActiveCriterion(int r) {
 } // namespace
 
 bool ReadTableLength(const std::string& text, const std::string& name, double* value) {
-    const std::string refusal = TableLengthRefusal(text, name, value);
-    if (!refusal.empty()) {
-        RefuseCellText(refusal);
+    const TRefusal refusal = CheckTableLength(text, name, value);
+    if (refusal) {
+        ShowRefusal(*refusal);
     }
-    return refusal.empty();
+    return !refusal;
 }
 
 // KN values ---------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 
 #include "results/browser_types.h" // TGridDataSource
 
-// A length typed into a table cell (TableLengthRefusal): false when it is refused, with the
+// A length typed into a table cell (CheckTableLength): false when it is refused, with the
 // message shown; *value untouched.
 bool ReadTableLength(const std::string& text, const std::string& name, double* value);
 

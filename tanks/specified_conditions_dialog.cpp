@@ -292,7 +292,7 @@ bool TSpecifiedConditionsDialog::ReadField(int id) {
     case kHeelEdit: {
         double heel = 0.0;
         if (!ReadFieldText(TFieldKind::kNumber, text, &heel)) {
-            RefuseNotANumber(id, kNameHeel);
+            ShowRefusal(Ref(), id, NotANumberText(FieldName(kNameHeel)));
             return false;
         }
         condition.heel = heel; // a plain number

@@ -148,12 +148,12 @@ bool TStabilityDialog::ReadLengthField(int id, int nameItem, bool height, double
     double v = *value;
     const int ok = height ? ParseHeightText(&text, &v) : ParseLengthText(text, &v);
     if (ok == 0 || !std::isfinite(v)) {
-        RefuseUnreadField(check);
+        ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
         return false;
     }
     // the range holds for the length as typed, a height above the datum shown
     if (std::fabs(height ? v + HeightDatumOffset() : v) > kMaxFieldLength) {
-        RefuseField(check);
+        ShowRefusal(Ref(), check.id, FieldRangeText(check));
         return false;
     }
     *value = v;
@@ -164,7 +164,7 @@ bool TStabilityDialog::ReadMassField(int id, int nameItem, double* value) {
     std::string text = ItemText(id);
     double v = *value;
     if (ValidateMassText(&text, &v) == 0 || !std::isfinite(v)) {
-        RefuseNotANumber(id, nameItem);
+        ShowRefusal(Ref(), id, NotANumberText(FieldName(nameItem)));
         return false;
     }
     *value = v;
@@ -187,11 +187,6 @@ bool TStabilityDialog::CheckFieldsAndGate() {
         return false;
     }
     return true;
-}
-
-void TStabilityDialog::RefuseWithMessage(int id, const std::string& text) {
-    ShowMessageBox(text, kAlertOk, kAlertNoIcon);
-    SelectField(id);
 }
 
 bool TStabilityDialog::IsChecked(int id) {
@@ -253,7 +248,8 @@ bool THeelSetupDialog::ReadField(int id) {
     }
     if (!ExchangeAngleText(false, &text, &values[k])) {
         constexpr double kPi = 3.14159265358979323846;
-        RefuseUnreadField({id, kNameFirstAngle + k, TFieldKind::kAngle, -kPi, kPi});
+        const TFieldCheck check = {id, kNameFirstAngle + k, TFieldKind::kAngle, -kPi, kPi};
+        ShowRefusal(Ref(), id, UnreadFieldText(check, ItemText(id)));
         return false; // its message shown, the text kept to be mended
     }
     return true;
@@ -279,7 +275,7 @@ bool THeelSetupDialog::CheckFields() {
     WriteFields();
     const double* v = values;
     const auto refuse = [this](int k, int item, const std::string& tail = std::string()) {
-        RefuseWithMessage(kAngleIds[k], GetIndString(kHeelTexts, item) + tail);
+        ShowRefusal(Ref(), kAngleIds[k], GetIndString(kHeelTexts, item) + tail);
         return false;
     };
     if (direction == kBothSides && v[kStart] != 0.0) {

@@ -38,8 +38,6 @@ protected:
     bool ReadLengthField(int id, int nameItem, bool height, double* value);
     // A mass read into *value; false with "<name> is not a number." (*value kept).
     bool ReadMassField(int id, int nameItem, double* value);
-    // A refusal with a message (OK, no icon); the field is focused with its text selected.
-    void RefuseWithMessage(int id, const std::string& text);
     // The values written, the change hook, the cursor of the current kind, the first field
     // selected.
     void ShowFields(int first);

@@ -203,7 +203,7 @@ void EditType(int i, const std::string& text) {
                         GetIndString(kTexts, kLinkedLetter),
                         GetIndString(kTexts, kCompartmentLetter),
                         GetIndString(kTexts, kNonBuoyantLetter));
-        RefuseCellText(message);
+        ShowRefusal(message);
     }
 }
 
@@ -215,11 +215,11 @@ bool ReadPercent(const std::string& text, int nameItem, double* fraction) {
     const std::string name = GetIndString(kFieldNames, nameItem);
     double percent = 0.0;
     if (!ReadPlainNumber(plain, &percent)) {
-        RefuseCellText(NotANumberText(name));
+        ShowRefusal(NotANumberText(name));
         return false;
     }
     if (percent < 0.0 || percent > 100.0) {
-        RefuseCellText(RangeText(name, "0", "100", GetIndString(kFieldNames, kUnitPercent)));
+        ShowRefusal(RangeText(name, "0", "100", GetIndString(kFieldNames, kUnitPercent)));
         return false;
     }
     *fraction = percent / 100.0;
@@ -300,7 +300,7 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
     if (column == 1) {
         if (IsLinked(kind)) {
             if (!text.empty()) { // its empty cell back is no edit
-                RefuseCellText(GetIndString(kFieldNames, kLinkedName));
+                ShowRefusal(GetIndString(kFieldNames, kLinkedName));
             }
             return;
         }
@@ -323,7 +323,7 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
             }
             SetTankDamagedPermeability(i, copy.damagedPermeability);
         } else {
-            RefuseCellText(GetIndString(kFieldNames, kNoDamagedPermeability));
+            ShowRefusal(GetIndString(kFieldNames, kNoDamagedPermeability));
             return;
         }
     } else if (column == 5 || column == 6) {
@@ -333,11 +333,11 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
                 if (copy.fluid == 0 && !text.empty()) { // not the fresh water of no fluid
                     std::string message = GetIndString(kFieldNames, kUnknownFluid);
                     ParamSubstitute(&message, text, "", "", "");
-                    RefuseCellText(message);
+                    ShowRefusal(message);
                     return; // the fluid and the loads kept
                 }
             } else if (const double sg = TextToReal(text); !(sg > 0.0 && sg < kMaxGravity)) {
-                RefuseCellText(GetIndString(kFieldNames, kGravityOutside));
+                ShowRefusal(GetIndString(kFieldNames, kGravityOutside));
                 return; // the fluid and the loads kept
             }
             SetTankFluid(i, copy.specificGravity, copy.fluid);

@@ -112,7 +112,8 @@ bool IsCurveInsideRect(const TCurve& curve, const IntRect& rect, int side, bool 
 void DrawProjectedCurve(const TCurve& curve, int side, bool forward, bool split,
                         bool firstPoint) {
     const int kind = CurrentViewNumber();
-    if (!Usable(curve) || CurrentPort() == nullptr || kind < 1 || kind >= kViewCount) {
+    if (!Usable(curve) || CurrentPort() == nullptr || kind < view_kind::perspective ||
+        kind >= kViewCount) {
         return;
     }
     TClipSaver clip;
@@ -171,7 +172,7 @@ bool SectionSideTried(const TSurface& surface, int s, int k, int kind, int side)
     }
     const bool splitOn = DisplaySwitches().SplitDisplaySwitch != 0;
     if (kind == view_kind::bodyPlan && splitOn &&
-        ViewsServices().render->IsSurfaceShownInMode(2, s) != 0) {
+        ViewsServices().render->IsSurfaceShownInMode(view_kind::bodyPlan, s) != 0) {
         const double x = CurvePointAt(surface.sections.At(k), 1).x;
         const double at = BodyPlanSplitPosition();
         return side == 1 ? x >= at : x < at;

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kCurrentView = -1;
 constexpr int kUndoNameList = 5085;
 constexpr int kInsertRowItem = 1;
 constexpr int kInsertColumnItem = 3;

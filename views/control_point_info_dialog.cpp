@@ -5,6 +5,7 @@
 #include "design/design_state.h"
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "document/setup_dialog.h" // MoreThanZeroText
 #include "drawing/graphics_port.h"
@@ -87,7 +88,7 @@ bool SetControlPointValue(int surface, int row, int column, int code, double val
         InvalidateMeshAroundPoint(ref.surface, ref.row, ref.column);
         DesignChanged(2);
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 
@@ -148,11 +149,11 @@ bool TControlPointInfoDialog::ReadField(int id) {
     if (i == kWeight) {
         // a weight of 0 or below would divide by zero in the rational surfaces
         if (!ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            RefuseNotANumber(id, kNameWeighting);
+            ShowRefusal(Ref(), id, NotANumberText(FieldName(kNameWeighting)));
             return false;
         }
         if (!(value > 0.0)) {
-            RefuseWithMessage(id, PositiveWeightText());
+            ShowRefusal(Ref(), id, PositiveWeightText());
             return false;
         }
         texts[i] = NumToStr(value, kWeightDecimals, true);
@@ -160,11 +161,11 @@ bool TControlPointInfoDialog::ReadField(int id) {
         const TFieldCheck check = {id, kNameMarkerLong + static_cast<int>(i - kFirstPosition),
                                    TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
         if (ParseLengthText(text, &value) == 0 || !std::isfinite(value)) {
-            RefuseUnreadField(check);
+            ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
             return false; // its message shown, the text kept to be mended
         }
         if (std::fabs(value) > kMaxFieldLength) {
-            RefuseField(check);
+            ShowRefusal(Ref(), check.id, FieldRangeText(check));
             return false;
         }
         texts[i] = CanonicalLengthText(value);
@@ -204,7 +205,7 @@ bool TControlPointInfoDialog::CheckFields() {
         CancelUndoableChange();
         ShowLockedSurfaceAlert();
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

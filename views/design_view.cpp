@@ -515,6 +515,12 @@ std::intptr_t TLView::WindowProc(unsigned code, std::uintptr_t wParam, std::intp
     if (code == platform::kWmPaint && !CanDraw()) {
         NoteSkippedDesignDraw(GetId()); // busy or painting: drawn again once the drawing ends
     }
+    // The paint that follows erases the whole port in the view's own background (Draw): the
+    // window's erase would only fill every pixel once more.
+    if (code == platform::kWmEraseBackground && CanDraw() && DrawingInProgress() == 0 &&
+        KernelExportActive() == 0 && !IsPortPrinting(GetPort())) {
+        return 1;
+    }
     return kvTView::WindowProc(code, wParam, lParam);
 }
 

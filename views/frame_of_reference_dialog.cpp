@@ -219,11 +219,12 @@ bool TFrameOfReferenceDialog::ReadField(int id) {
     double value = 0.0;
     const TFieldCheck check = FieldCheck(field);
     if (ParseLengthText(texts[i], &value) == 0 || !std::isfinite(value)) {
-        RefuseUnreadField(check); // the text stays for the user to mend
+        // the text stays for the user to mend
+        ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
         return false;
     }
     if (value < check.lo || value > check.hi) {
-        RefuseField(check);
+        ShowRefusal(Ref(), check.id, FieldRangeText(check));
         return false;
     }
     shown[i] = value;
@@ -245,11 +246,11 @@ bool TFrameOfReferenceDialog::CheckFields() {
         ParamSubstitute(&message, GetIndString(kFieldTextList, kFirstFieldName + kFwdPerp),
                         GetIndString(kFieldTextList, kFirstFieldName + kAftPerp),
                         FormatLengthText(shown[kAftPerp]), "");
-        RefuseWithMessage(FieldId(kFwdPerp), message);
+        ShowRefusal(Ref(), FieldId(kFwdPerp), message);
         return false;
     }
     ApplyFrame(working);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

@@ -356,7 +356,7 @@ bool OndrelView::DoCommand(int id) {
                 }
             }
         }
-        InvalidateView(-1);
+        InvalidateView(kCurrentView);
         return true;
     }
     return HandlesCommand(id) && TLView::DoCommand(id);

@@ -49,7 +49,7 @@ public:
     void KeyDown(int key, int shift) override; // Escape disarms a zoom or pan; no nudging
     void OnChar(int character) override { kvTView::OnChar(character); } // no weight keys
     std::int16_t GetId() const override { return viewKind; }
-    bool FullWidthContent() const override { return GetId() != 1; }
+    bool FullWidthContent() const override { return GetId() != view_kind::perspective; }
     bool GetDefaultPlacement(bool minimise, const IntRect& area,
                              TWindowPlacement* placement) override;
     // The frame's title, which names the view kind already.

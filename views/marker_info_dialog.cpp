@@ -7,6 +7,7 @@
 #include "design/design_state.h"
 #include "design/position_text.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
 #include "drawing/window_utilities.h"
@@ -153,11 +154,11 @@ bool TMarkerInfoDialog::ReadField(int id) {
         const TFieldCheck check = {id, kNameMarkerLong + offset - 1, TFieldKind::kLength,
                                    -kMaxFieldLength, kMaxFieldLength};
         if (ParseLengthText(texts[i], &value) == 0 || !std::isfinite(value)) {
-            RefuseUnreadField(check);
+            ShowRefusal(Ref(), check.id, UnreadFieldText(check, ItemText(check.id)));
             return false; // its message shown, the text kept to be mended
         }
         if (std::fabs(value) > kMaxFieldLength) {
-            RefuseField(check);
+            ShowRefusal(Ref(), check.id, FieldRangeText(check));
             return false;
         }
         texts[i] = CanonicalLengthText(value);
@@ -185,7 +186,7 @@ bool TMarkerInfoDialog::CheckFields() {
     }
     EndBusy();
     DesignChanged(1);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

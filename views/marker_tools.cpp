@@ -61,7 +61,7 @@ void AddMarkerAtClick(int x, int y) {
         marker.y = static_cast<float>(signed_ ? -v : std::fabs(v));
     }
     InsertMarker(marker, MarkerCount());
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     RestoreDefaultTool(true);
     DesignChanged(1);
 }
@@ -86,7 +86,7 @@ void DeleteMarkerAtClick(int x, int y) {
     const std::int32_t start = TickCount();
     SetPortCursor(LoadPortCursor(kDeleteCursor), true);
     DeleteMarker(index);
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     while (ElapsedTicks(start, TickCount()) <= kDeleteCursorTicks) {
     }
     RestoreDefaultTool(true);

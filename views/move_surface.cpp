@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kUndoNameList = 5085;
 constexpr int kMoveItem = 13;
-constexpr int kCurrentView = -1;
 constexpr int kDragCursor = 5;
 
 bool Marked(int s) {

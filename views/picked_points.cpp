@@ -33,7 +33,6 @@ constexpr int kLinkItem = 27;
 constexpr int kUnlinkItem = 28;
 constexpr int kLinkIdModulus = 32767;
 constexpr int kPickCursor = 12;
-constexpr int kCurrentView = -1;
 
 TSurface* ExistingSurface(int surface) {
     return surface >= 1 && surface <= SurfaceCount() ? GetSurface(surface) : nullptr;

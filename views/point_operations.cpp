@@ -35,7 +35,6 @@ constexpr int kProjectItem = 26;
 constexpr int kNoPicksMessage = 5018;
 constexpr int kOnePickMessage = 5019;
 constexpr int kNoCommonLineMessage = 5020;
-constexpr int kCurrentView = -1;
 constexpr double kCoincidentLinePoints = 0.001;
 
 Point3D PositionOf(const TControlPoint& p) {

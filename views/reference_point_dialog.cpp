@@ -73,7 +73,7 @@ bool TReferencePointDialog::ReadField(int id) {
     const auto i = static_cast<std::size_t>(offset / 2);
     double value = 0.0;
     if (ParseLengthText(ItemText(id), &value) == 0 || !std::isfinite(value)) {
-        Reject(id);
+        ShowRefusal(Ref(), id, std::string());
         return false;
     }
     values[i] = value;
@@ -87,7 +87,7 @@ bool TReferencePointDialog::CheckFields() {
     const Point3D zero = GetZeroPoint();
     ZeroPointState().rotationPoint =
         Point3D{values[0] + zero.x, values[1] + zero.y, zero.z - values[2]};
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     return true;
 }
 

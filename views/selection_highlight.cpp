@@ -30,7 +30,7 @@ IntPoint lastHover{0, 0};
 class THighlightScope {
 public:
     explicit THighlightScope(int kind) {
-        if (kind >= 1 && kind < kViewCount) {
+        if (kind >= view_kind::perspective && kind < kViewCount) { // not the key plan
             const IntRect& r = ViewTables().viewRect[kind];
             clip.ClipTo(platform::Rect{r.left, r.top, r.right, r.bottom});
         }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kCurrentView = -1;
 constexpr int kRowHitWidth = 5;
 constexpr int kRubberBandCursor = 13;
 
@@ -44,7 +43,8 @@ int PickStationInInset(int x, int y) {
         return 0;
     }
     double h = 0.0, v = 0.0;
-    ViewPixelsToDesign(x, y, ViewScale(inset, 0), 0, false, &h, &v);
+    ViewPixelsToDesign(x, y, ViewScale(inset, view_kind::keyPlan), view_kind::keyPlan, false, &h,
+                       &v);
     int best = GetCurrentStation();
     double bestDistance = DesignSize();
     for (int i = 1; i <= StationCount(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "design/design_state.h" // DesignChanged
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "foundation/vectors.h"
 #include "framework/view_services.h" // InvalidateView
 #include "geometry/bond_groups.h"    // BondSurfaceEdges
@@ -26,7 +27,6 @@ constexpr int kNoBondedPointsMessage = 5017;
 constexpr int kNoPicksMessage = 5018;
 constexpr int kOnePickMessage = 5019;
 constexpr int kTooManyPicksError = 7;
-constexpr int kCurrentView = -1;
 
 // Items of string list 131.
 namespace bond_error {

@@ -1,5 +1,6 @@
 #include "views/units_dialog.h"
 
+#include "design/view_tables.h"
 #include "drawing/graphics_port.h"
 #include "foundation/display_units.h"
 #include "foundation/units_module.h"
@@ -112,7 +113,7 @@ void TUnitsDialog::OnOK() {
         }
     }
     UpdateDefaultDecimals();
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     EndDialog(platform::kIdOk);
 }
 

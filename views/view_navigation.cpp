@@ -144,7 +144,7 @@ int GoHomeView(int kind) {
         tables.zoom[kind] = tables.homeZoom[kind];
         tables.originFractionY[kind] = tables.homeHorizon[kind];
         tables.originFractionX[kind] = tables.homeCentre[kind];
-        InvalidateView(-1);
+        InvalidateView(kCurrentView);
         RestoreDefaultTool(false);
     }
     return 1;

@@ -1,6 +1,7 @@
 #include "views/zero_point_dialog.h"
 
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "framework/data_exchange.h"
 #include "framework/view_services.h"
@@ -87,7 +88,7 @@ void TZeroPointDialog::OnOK() {
         const Point3D zero = GetZeroPoint();
         SetZeroPoint(zero.x, zero.y, zero.z);
     }
-    InvalidateView(-1);
+    InvalidateView(kCurrentView);
     EndDialog(platform::kIdOk);
 }
 

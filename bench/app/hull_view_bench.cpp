@@ -1,9 +1,11 @@
-// One redraw of the hull view of the running program, headless, in an 800 x 600 view and in a
-// full-HD 1920 x 1080 one: the Wigley sample opened and measured, its stations, waterlines
-// and buttocks shown at the default surface precision and already cut, the edges, the hull
-// sections and the other overlays included. Budget: the perspective within 16 ms at 800 x 600
-// on one core, and every view kind within 10 ms at 1920 x 1080 (a 60 Hz frame with room to
-// spare); the body plan, profile and plan measured beside it.
+// One redraw of the hull view of the running program, headless, in an 800 x 600 view, a
+// full-HD 1920 x 1080 one and a 2560 x 1440 one: the Wigley sample opened and measured, its
+// stations, waterlines and buttocks shown at the default surface precision and already cut,
+// the edges, the hull sections and the other overlays included. Goals: the perspective within
+// 16 ms at 800 x 600 on one core; every view kind within 10 ms at 1920 x 1080 (a 60 Hz frame
+// with room to spare); the body plan no slower than the perspective at 1920 x 1080 and at
+// 2560 x 1440 (each pixel is filled once: the view's paint erases the port, the window's erase
+// is skipped).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -112,6 +114,7 @@ void BM_HullViewRedraw(benchmark::State& state) {
 BENCHMARK(BM_HullViewRedraw)
     ->ArgsProduct({benchmark::CreateDenseRange(1, 4, 1), {kWidth}, {kHeight}})
     ->ArgsProduct({benchmark::CreateDenseRange(1, 4, 1), {1920}, {1080}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 4, 1), {2560}, {1440}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -136,7 +136,8 @@ void CalculateTheWigleyRun(std::string* copied) {
     ASSERT_GT(waves, 1);
     // The Summary: 36 rows, then a note for each spectrum still rising at the upper limit.
     // The relative vertical acceleration tends to ωe⁴ times the wave's density, which falls
-    // only as ωe⁻⁵ (and slower still against the encounter frequency): it always gets one.
+    // only as ωe⁻⁵ (and slower still against the encounter frequency): it always gets one, and
+    // its note says that no limit takes its tail in.
     const int notes = SummaryRowCount() - 36;
     EXPECT_GE(notes, 1);
     bool relative = false;
@@ -145,9 +146,15 @@ void CalculateTheWigleyRun(std::string* copied) {
         double display = 0.0;
         double si = 0.0;
         FormatResultCell(1, 2, row, &text, &display, &si, CellZeros::kStrip, CellUnits::kNamed);
-        EXPECT_EQ(text.rfind("Still rising at the upper frequency limit", 0), 0u) << text;
+        const std::string note = text;
         FormatResultCell(1, 1, row, &text, &display, &si, CellZeros::kStrip, CellUnits::kNamed);
-        relative = relative || text == GetIndString(306, 33);
+        const bool acceleration = text == GetIndString(306, 33);
+        EXPECT_EQ(note.rfind(acceleration ? "Grows with the upper frequency limit"
+                                          : "Still rising at the upper frequency limit",
+                             0),
+                  0u)
+            << note;
+        relative = relative || acceleration;
     }
     EXPECT_TRUE(relative) << "the relative vertical acceleration";
     const int rows[] = {36 + notes, waves, waves, waves, waves, waves, waves}; // sections by wave

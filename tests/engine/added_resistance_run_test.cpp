@@ -1,6 +1,7 @@
 // Added resistance of the three methods on the Wigley hull through Calculate RAOs: Froude
 // scaling, long-wave limits, the sign of the Salvesen result at speed, and at zero speed the
-// energy identity between the Salvesen method and the radiated energy of the relative motion.
+// energy identity between the Salvesen method and the radiated energy of the relative motion,
+// and the mean added resistance in irregular head seas on coarse and fine frequency grids.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/analysis_engine.h"
 #include "engine/engine_constants.h"
+#include "engine/environment_data.h"
 #include "engine/section_coefficients.h"
 #include "tests/engine/gauss_legendre.h"
 #include "tests/engine/motion_fixtures.h"
@@ -45,8 +47,7 @@ bool PrepareScaledWigley(TAnalysisEngine& engine, double length, double fn,
     return ok;
 }
 
-// sigma = R / (rho g zeta^2 B^2 / L) of every wave, signed (as computed, before the accessor
-// reports a negative value as 0).
+// sigma = R / (rho g zeta^2 B^2 / L) of every wave, signed.
 std::vector<double> Sigmas(double length, double fn, const std::vector<double>& lambdaOverL,
                            int choice) {
     TTestProgress progress;
@@ -177,6 +178,52 @@ TEST(AddedResistanceRun, SalvesenEqualsRadiatedEnergyAtZeroSpeed) {
     for (std::size_t w = 0; w < lengths.size(); ++w) {
         SCOPED_TRACE(lengths[w]);
         EXPECT_NEAR(gb2[w], energy[w] / scale, 0.05 * largest);
+    }
+}
+
+// The mean added resistance in head seas (JONSWAP, Hs 4 m, Tp 10 s) of the Wigley hull at
+// 10 kn and at Fn 0.3, from count waves between 0.02 rad/s and top, the sea integrated to top:
+// the tables filled as Calculate Seakeeping Data fills them.
+double MeanAddedResistance(double speed, int count, double top) {
+    TTestProgress progress;
+    TAnalysisEngine engine;
+    EXPECT_TRUE(PrepareWigley(engine, speed / std::sqrt(kEngineGravity * kWigleyLength),
+                              Range(0.02, top, count)));
+    EXPECT_EQ(engine.CalculateRAOs(), 1);
+    TEnvironmentData env;
+    env.spectrum.significantHeight = 4.0;
+    env.spectrum.modalPeriod = 10.0;
+    env.spectrum.SetSpectrumType(kSpectrumJonswap);
+    env.heading = kEnginePi;
+    env.speed = speed;
+    env.omegaMin = 0.02;
+    env.omegaMax = top;
+    for (int i = 0; i < count; ++i) {
+        double we = 0.0, w = 0.0, a = 0.0, phase = 0.0, r = 0.0;
+        EXPECT_EQ(engine.GetEncounterFrequency(i, &we), 1);
+        EXPECT_EQ(engine.GetWaveFrequency(i, &w), 1);
+        EXPECT_EQ(engine.GetMotionRAO(3, i, &a, &phase), 1);
+        env.heaveRao.Append(we, a, phase, w);
+        EXPECT_EQ(engine.GetMotionRAO(5, i, &a, &phase), 1);
+        env.pitchRao.Append(we, a, phase, w);
+        EXPECT_EQ(engine.GetAddedResistanceRAO(i, &r), 1);
+        env.addedResistanceRao.Append(we, r, 0.0, w);
+    }
+    std::string report;
+    env.ComputeResponseSpectra(&report, 0);
+    return env.integratedValues[kMeanAddedResistance];
+}
+
+// The operator's resonance peak at speed is narrower (about 0.1 rad/s across at half its
+// height) than the 0.19 rad/s between the default 21 waves: the mean agrees within 6 % with
+// 100 waves to 2 rad/s and to 6 rad/s, which resolve it.
+TEST(AddedResistanceRun, MeanInHeadSeasDoesNotDependOnTheFrequencyGrid) {
+    for (const double speed : {10.0 * 0.5144444, 0.3 * std::sqrt(kEngineGravity * kWigleyLength)}) {
+        SCOPED_TRACE(speed);
+        const double fine = MeanAddedResistance(speed, 100, 2.0);
+        ASSERT_GT(fine, 0.0);
+        EXPECT_NEAR(MeanAddedResistance(speed, 21, 3.77), fine, 0.06 * fine);
+        EXPECT_NEAR(MeanAddedResistance(speed, 100, 6.0), fine, 0.06 * fine);
     }
 }
 

@@ -112,6 +112,53 @@ TEST(FollowingSeas, RaosAreContinuousThroughTheTurningPointAndZeroEncounter) {
     }
 }
 
+// Near omega_e = 0 the strip sums carry the sectional damping over omega_e (in the pitch damping
+// U^2 B33 / omega_e^2, in the pitch excitation omega U d / omega_e); the damping falls as
+// |omega_e|, so those stay finite. Two speeds 0.1 % apart (Fn 0.3, astern and 45 deg off the
+// stern, 100 waves from 0.2 to 2 rad/s) move omega_e by at most 0.001 rad/s: the heave and
+// pitch RAOs differ by no more than 0.2 % of their peak at every wave whose omega_e keeps its
+// sign.
+TEST(FollowingSeas, RaosAreContinuousInSpeedNearZeroEncounter) {
+    const std::vector<double> omegas = FrequencySweep(0.2, 2.0, 100);
+    for (const double mu : {0.0, kEnginePi / 4.0}) {
+        SCOPED_TRACE(mu);
+        TAnalysisEngine slow, fast;
+        ASSERT_TRUE(PrepareWigley(slow, 0.3, omegas));
+        ASSERT_TRUE(PrepareWigley(fast, 0.3 * 1.001, omegas));
+        for (TAnalysisEngine* e : {&slow, &fast}) {
+            ASSERT_EQ(e->SetWaveHeading(mu), 1);
+            ASSERT_EQ(e->CalculateRAOs(), 1);
+        }
+        for (const int dof : {3, 5}) {
+            SCOPED_TRACE(dof);
+            std::vector<Cx> a(omegas.size()), b(omegas.size());
+            std::vector<bool> compared(omegas.size(), false);
+            double peak = 0.0;
+            for (std::size_t i = 0; i < omegas.size(); ++i) {
+                const int w = static_cast<int>(i);
+                double we1 = 0.0, we2 = 0.0, amplitude = 0.0, phase = 0.0;
+                ASSERT_EQ(slow.GetEncounterFrequency(w, &we1), 1);
+                ASSERT_EQ(fast.GetEncounterFrequency(w, &we2), 1);
+                if (we1 * we2 <= 0.0) {
+                    continue; // the wave riding with the ship at one of the speeds
+                }
+                ASSERT_EQ(slow.GetMotionRAO(dof, w, &amplitude, &phase), 1);
+                a[i] = std::polar(amplitude, phase);
+                ASSERT_EQ(fast.GetMotionRAO(dof, w, &amplitude, &phase), 1);
+                b[i] = std::polar(amplitude, phase);
+                compared[i] = true;
+                peak = std::fmax(peak, std::abs(a[i]));
+            }
+            ASSERT_GT(peak, 0.0);
+            for (std::size_t i = 0; i < omegas.size(); ++i) {
+                if (compared[i]) {
+                    EXPECT_LE(std::abs(a[i] - b[i]), 0.002 * peak) << omegas[i];
+                }
+            }
+        }
+    }
+}
+
 // The added resistance of every method at Fn 0.3 in following seas over the same 100 waves:
 // finite, and no jump where omega_e changes sign: the step between the two waves on either
 // side of it is no larger than twice the steps beside it on the same branch.

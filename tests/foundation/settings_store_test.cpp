@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -133,6 +135,46 @@ TEST_F(SettingsStore, ChangesAreWrittenOnceByTheFlush) {
     EXPECT_EQ(platform::ReadSetting("Scales", "Name1")->text, "1:7");
     EXPECT_EQ(platform::ReadSetting("Scales", "Name49")->text, "1:5");
     EXPECT_TRUE(platform::SettingsKeyExists("Recent File List"));
+}
+
+// A run that writes back the values the file holds (window places, lists, options at the
+// end of every run) changes nothing: the flush at its end does not touch the folder at all
+// (no lock, no read), so a busy disk cannot hold the ending process.
+TEST_F(SettingsStore, WritingBackTheHeldValuesIsNoChange) {
+    ASSERT_TRUE(platform::WriteSetting("Settings\\Window", "Place", Binary(16)));
+    ASSERT_TRUE(platform::WriteSetting("Settings", "Units", Text("m")));
+    ASSERT_TRUE(platform::WriteSetting("Settings", "Count", Dword(7)));
+    ASSERT_EQ(FlushSettingsFile(), 0);
+    platform::ReloadSettings(); // the next run, which loads the file as it starts
+    ASSERT_TRUE(platform::ReadSetting("Settings", "Units").has_value());
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, file.parent_path().c_str(), IN_ALL_EVENTS), 0);
+    ASSERT_TRUE(platform::DeleteSettingsKey("Settings\\Window")); // as the dock state is kept
+    EXPECT_TRUE(platform::WriteSetting("Settings\\Window", "Place", Binary(16)));
+    EXPECT_TRUE(platform::WriteSetting("SETTINGS\\window", "PLACE", Binary(16)));
+    EXPECT_TRUE(platform::WriteSetting("Settings", "Units", Text("m")));
+    EXPECT_TRUE(platform::WriteSetting("Settings", "Count", Dword(7)));
+    EXPECT_TRUE(platform::CreateSettingsKey("Settings\\Window"));
+    EXPECT_FALSE(platform::SettingsChanged());
+    ASSERT_EQ(FlushSettingsFile(), 0);
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "the folder was touched";
+    close(watch);
+    SettingValue other = Text("m");
+    other.dword = 3; // another kind's field is not kept, so this is the same value
+    EXPECT_TRUE(platform::WriteSetting("Settings", "Units", other));
+    EXPECT_FALSE(platform::SettingsChanged());
+    const struct {
+        const char* name;
+        SettingValue value;
+    } changes[] = {{"another text", Text("ft")}, {"another kind", Dword(0)}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        platform::ReloadSettings();
+        ASSERT_TRUE(platform::WriteSetting("Settings", "Units", c.value));
+        EXPECT_TRUE(platform::SettingsChanged());
+    }
 }
 
 TEST_F(SettingsStore, NamesIgnoreCaseAndKeepTheFirstSpelling) {

@@ -1,10 +1,18 @@
-// Resource scripts: parsing, escapes, ids from the shared header, errors, and the loaded set.
+// Resource scripts: parsing, escapes, ids from the shared header, errors, the index of the
+// scripts, and the loaded set, each script parsed when it is first needed.
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
+#include "platform/state_probe.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -357,6 +365,124 @@ TEST(LoadedResources, HoldTheProgramTitle) {
     EXPECT_FALSE(platform::FindTableString(1).has_value());
     EXPECT_EQ(platform::FindMenu("IDR_STR_0"), nullptr);
     EXPECT_EQ(platform::FindDialog(0), nullptr);
+}
+
+// The index names each script's resources under its file name and reads back as written;
+// a line not in its form refuses the whole index.
+TEST(ResourceIndex, ListsEachScriptsResourcesAndReadsBack) {
+    const ResourceSet a = ParseOk("STRINGTABLE BEGIN 7 \"x\" END\nidr_str_350 MENU BEGIN END\n"
+                                  "5 DIALOG 0, 0, 10, 10 BEGIN END\n");
+    const ResourceSet b = ParseOk("128 MENU BEGIN END\n9 ACCELERATORS BEGIN \"a\", 1 END\n"
+                                  "130 TOOLBAR 16, 15 BEGIN BUTTON 1 END\nlogo BITMAP \"l.png\"\n"
+                                  "131 BITMAP \"m.bmp\"\n");
+    const std::string text = platform::ResourceIndexText({{"a.rc", a}, {"b.rc", b}});
+    std::vector<std::string> scripts;
+    std::vector<std::pair<std::string, int>> keys;
+    ASSERT_TRUE(platform::ParseResourceIndex(text, &scripts, &keys)) << text;
+    EXPECT_EQ(scripts, (std::vector<std::string>{"a.rc", "b.rc"}));
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"menu:IDR_STR_350", 0}, {"string#7", 0},     {"dialog#5", 0},
+        {"menu#128", 1},         {"accel#9", 1},      {"toolbar#130", 1},
+        {"bitmap:LOGO", 1},      {"bitmap#131", 1}};
+    EXPECT_EQ(keys, expected);
+    const struct {
+        const char* name;
+        const char* text;
+    } bad[] = {{"a key before any script", "  string#7\na.rc\n"},
+               {"an empty line", "a.rc\n\n  string#7\n"},
+               {"a key indented by three", "a.rc\n   string#7\n"},
+               {"a script indented by one", " a.rc\n"}};
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        scripts.clear();
+        keys.clear();
+        EXPECT_FALSE(platform::ParseResourceIndex(c.text, &scripts, &keys));
+    }
+}
+
+// Whether the compiled-in resources hold the resource of a key (as ResourceKeys spells it).
+bool FindsKey(const std::string& key) {
+    const std::size_t mark = key.find_first_of("#:");
+    const std::string kind = key.substr(0, mark);
+    const std::string rest = key.substr(mark + 1);
+    const bool byName = key[mark] == ':';
+    if (kind == "menu") {
+        return byName ? platform::FindMenu(rest) != nullptr
+                      : platform::FindMenu(std::stoi(rest)) != nullptr;
+    }
+    if (kind == "bitmap") {
+        return byName ? platform::FindBitmap(rest) != nullptr
+                      : platform::FindBitmap(std::stoi(rest)) != nullptr;
+    }
+    const int id = std::stoi(rest);
+    return (kind == "string" && platform::FindTableString(id).has_value()) ||
+           (kind == "dialog" && platform::FindDialog(id) != nullptr) ||
+           (kind == "accel" && platform::FindAccelerators(id) != nullptr) ||
+           (kind == "toolbar" && platform::FindToolbar(id) != nullptr);
+}
+
+// Run in a fresh process: every script of the source folder, parsed here on its own, has its
+// resources found by a look-up that parses that script and no other; a resource that no
+// script holds parses none. Prints the first fault and exits 1.
+void CheckScriptsParseWhenFirstAskedFor() {
+    auto fail = [](const std::string& what) {
+        std::fprintf(stderr, "%s\n", what.c_str());
+        std::exit(1);
+    };
+    if (!platform::ParsedResourceScriptsForTest().empty()) {
+        fail("a script was parsed before any resource was asked for");
+    }
+    if (platform::FindTableString(1).has_value() || platform::FindDialog(0) != nullptr ||
+        platform::FindMenu("IDR_STR_0") != nullptr || !platform::ParsedResourceScriptsForTest().empty()) {
+        fail("a missing resource parsed a script");
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(CORVALIND_RESOURCE_FOLDER)) {
+        if (entry.path().extension() == ".rc") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    auto includes = [](const std::string& name, std::string* text) {
+        const std::size_t slash = name.find_last_of('/');
+        std::ifstream in(std::string(CORVALIND_RESOURCE_FOLDER) + "/" + name.substr(slash + 1));
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        *text = bytes.str();
+        return static_cast<bool>(in);
+    };
+    std::vector<std::string> parsed;
+    for (const std::string& name : names) {
+        std::string text;
+        includes(name, &text);
+        ResourceSet set;
+        std::string error;
+        if (!platform::ParseResourceScript(text, name, &set, &error, includes)) {
+            fail(error);
+        }
+        const std::vector<std::string> keys = platform::ResourceKeys(set);
+        if (keys.empty()) {
+            continue;
+        }
+        parsed.push_back(name);
+        for (const std::string& key : keys) {
+            if (!FindsKey(key)) {
+                fail(name + ": " + key + " is not found");
+            }
+        }
+        if (platform::ParsedResourceScriptsForTest() != parsed) {
+            fail(name + ": its look-ups parsed another script too");
+        }
+    }
+    if (platform::LoadedResources().dialogs.size() < 50) {
+        fail("the whole set lacks the dialogs");
+    }
+    std::exit(0);
+}
+
+TEST(LoadedResources, EachScriptIsParsedWhenOneOfItsResourcesIsFirstAskedFor) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child runs in a fresh process
+    EXPECT_EXIT(CheckScriptsParseWhenFirstAskedFor(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -616,7 +616,10 @@ TEST_F(SummarySheetTest, SettingsLabelsAndDashes) {
 // A spectrum whose density at the highest frequency of the table is more than 5 % of its
 // peak gets a note after the Summary's rows; one that has fallen below that gets none.
 TEST_F(SummarySheetTest, SpectraStillRisingAtTheUpperLimitGetANote) {
-    reader.summary[TSummaryValue::m0AbsVertical] = 1.0;
+    for (const TSummaryValue v : {TSummaryValue::m0AbsVertical, TSummaryValue::m0RelVertical,
+                                  TSummaryValue::m0Heave, TSummaryValue::m0HeaveAcceleration}) {
+        reader.summary[v] = 1.0;
+    }
     for (int w = 0; w < reader.waves; ++w) {
         reader.perWave[{"encounter", w}] = 0.2 + 0.1 * w; // 0.2 .. 2.1 rad/s
         reader.perWave[{"wave", w}] = 0.2 + 0.1 * w;
@@ -663,6 +666,10 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
         reader.shapes[s] = [](double w) { return std::exp(-8 * (w - 0.6) * (w - 0.6)); };
     }
     reader.summary[TSummaryValue::m0Wave] = 1.0;
+    for (const TSummaryValue v : {TSummaryValue::m0Pitch, TSummaryValue::m0PitchVelocity,
+                                  TSummaryValue::m0PitchAcceleration}) {
+        reader.summary[v] = 1.0;
+    }
     reader.summary[TSummaryValue::m0WithoutResponse] = 0.0004; // 0.04 %: not told
     EXPECT_EQ(SummaryRowCount(), 36) << "no note";
 
@@ -682,6 +689,49 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
     EXPECT_EQ(SummaryRowCount(), 40) << "pitch, its velocity and its acceleration";
     EXPECT_EQ(Text(1, 38), "Pitch motion");
     EXPECT_EQ(Text(2, 38), "Still rising at the upper frequency limit; raise the limit");
+}
+
+// The relative vertical velocity and acceleration tend to the wave's own, whose tails fall no
+// faster than 1 / omega once the ship moves along the waves (and the acceleration's at rest
+// too): still high at the limit, they say that no limit takes the tail in, not to raise it.
+// A spectrum of rounding's size (roll of 1e-9 rad in head seas) gets no note at all.
+TEST_F(SummarySheetTest, TailsNoLimitTakesInAndNegligibleSpectraAreToldApart) {
+    for (int w = 0; w < reader.waves; ++w) {
+        reader.perWave[{"encounter", w}] = 0.2 + 0.1 * w;
+        reader.perWave[{"wave", w}] = 0.2 + 0.1 * w;
+    }
+    const auto rising = [](double w) { return w; };
+    for (const TResultSpectrum s : {TResultSpectrum::roll, TResultSpectrum::relVerticalVelocity,
+                                    TResultSpectrum::relVerticalAcceleration}) {
+        reader.shapes[s] = rising;
+    }
+    reader.summary[TSummaryValue::m0Roll] = 1e-18;
+    reader.summary[TSummaryValue::m0RelVerticalVelocity] = 2.0;
+    reader.summary[TSummaryValue::m0RelVerticalAcceleration] = 3.0;
+    const std::string raise = "Still rising at the upper frequency limit; raise the limit";
+    const std::string unbounded =
+        "Grows with the upper frequency limit: the wave's own tail has no finite total";
+    struct {
+        const char* name;
+        double speed, heading;
+        std::string velocity;
+    } cases[] = {{"head seas at speed", 5.0, M_PI, unbounded},
+                 {"at rest", 0.0, M_PI, raise},
+                 {"beam seas at speed", 5.0, M_PI / 2.0, raise}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reader.summary[TSummaryValue::speed] = c.speed;
+        reader.summary[TSummaryValue::heading] = c.heading;
+        ASSERT_EQ(SummaryRowCount(), 38) << "the two relative rows, not the roll";
+        EXPECT_EQ(Text(1, 37), "Relative vertical velocity at specified point");
+        EXPECT_EQ(Text(2, 37), c.velocity);
+        EXPECT_EQ(Text(1, 38), "Relative vertical acceleration at specified point");
+        EXPECT_EQ(Text(2, 38), unbounded);
+    }
+    reader.summary[TSummaryValue::m0Roll] = 1e-6; // a significant roll of 0.002 rad
+    ASSERT_EQ(SummaryRowCount(), 39);
+    EXPECT_EQ(Text(1, 37), "Roll motion");
+    EXPECT_EQ(Text(2, 37), raise);
 }
 
 // A wave met at zero encounter frequency has no RAO, and its row says why; a wave whose
