@@ -40,8 +40,9 @@
 #include "platform/window_surface.h"
 #include "printing/scale_list.h"
 #include "render/element_pens.h"
-#include "tests/exchange/picture_records.h"
 #include "tests/app/wigley_program.h"
+#include "tests/exchange/data_export_answers.h"
+#include "tests/exchange/picture_records.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 #include "views/views_services.h"
@@ -302,8 +303,6 @@ struct TFileExportCase {
     int geometry;
 };
 
-constexpr int kDataExportDialog = 3900;
-constexpr int kScaleField = 3918;
 constexpr int kIges2D = 3908;
 constexpr int kIges3D = 3909;
 constexpr int kDxf2D = 3910;
@@ -343,15 +342,7 @@ TEST_F(DesignCopy, TheCopiedPerspectiveIsTheSameAfterAnyFileExport) {
         for (int kind = 1; kind <= 4; ++kind) { // from each view kind, then the copy again
             WindowList().SetCurrent(kind);
             ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
-            QueueDialogAnswer(
-                kDataExportDialog,
-                [&](platform::Window* w) {
-                    ASSERT_TRUE(platform::ClickControl(w, c.format));
-                    ASSERT_TRUE(platform::ClickControl(w, c.geometry));
-                    ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
-                    QueueFileAnswer("save", path.string());
-                },
-                platform::kIdOk);
+            QueueDataExportAnswer(c.format, c.geometry, path.string());
             EXPECT_EQ(ExportDesignView(false), 0) << kind;
             std::filesystem::remove(path);
         }

@@ -30,11 +30,11 @@
 #include "drawing/graphics_port.h"
 #include "exchange/design_export.h"
 #include "exchange/dxf_reader.h"
+#include "exchange/export_state.h"
+#include "exchange/export_writers.h"
 #include "exchange/import_configurations.h"
 #include "exchange/import_options_dialog.h"
 #include "exchange/imported_geometry.h"
-#include "exchange/export_state.h"
-#include "exchange/export_writers.h"
 #include "foundation/file.h"
 #include "foundation/number_text.h"
 #include "foundation/system_info.h"
@@ -51,6 +51,7 @@
 #include "render/render_services.h"
 #include "tests/app/export_readers.h"
 #include "tests/app/wigley_program.h"
+#include "tests/exchange/data_export_answers.h"
 #include "tests/exchange/export_view_state.h"
 #include "tests/foundation/file_probe.h"
 #include "tests/foundation/pretended_locale.h"
@@ -603,12 +604,10 @@ struct TFileExportState {
     }
 };
 
-constexpr int kDataExportDialog = 3900;
 constexpr int kIges2DRadio = 3908;
 constexpr int kDxf3DRadio = 3911;
 constexpr int kPolylinesRadio = 3925;
 constexpr int kMeshesRadio = 3928;
-constexpr int kScaleField = 3918;
 constexpr int kPageFileRadio = 3907;
 
 class DesignExportToFile : public DesignExportFiles {
@@ -621,21 +620,8 @@ protected:
         ViewTables().aspect[kind] = 1.0;
         CentreViewOnDesign();
     }
-    // Queues the Data Export dialog's answer: the radios clicked, the scale typed, then the
-    // save-file dialog given the path (empty: cancelled, and then the dialog cancelled too).
     static void QueueExportAnswer(int format, int geometry, const std::string& path) {
-        QueueDialogAnswer(
-            kDataExportDialog,
-            [=](platform::Window* w) {
-                ASSERT_TRUE(platform::ClickControl(w, format));
-                ASSERT_TRUE(platform::ClickControl(w, geometry));
-                ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
-                QueueFileAnswer("save", path);
-                if (path.empty()) {
-                    ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
-                }
-            },
-            path.empty() ? platform::kIdCancel : platform::kIdOk);
+        QueueDataExportAnswer(format, geometry, path);
     }
 };
 
@@ -692,7 +678,8 @@ TEST_F(DesignExportToFile, CancelAtEitherDialogWritesNothingAndChangesNothing) {
     ShowKind(2);
     SetViewExport3D(1);
     const TFileExportState before = TFileExportState::Now();
-    QueueDialogAnswer(kDataExportDialog, [](platform::Window*) {}, platform::kIdCancel);
+    QueueDialogAnswer(
+        data_export::kDialog, [](platform::Window*) {}, platform::kIdCancel);
     EXPECT_EQ(ExportDesignView(false), 1);
     TFileExportState::Now().ExpectSame(before);
     EXPECT_EQ(ExportState().format, TExportFormat::dxf2D);
@@ -739,10 +726,10 @@ std::string ExportPageFile(const fs::path& folder, int kind) {
     ExportState().format = TExportFormat::postScript;
     const std::string path = (folder / "view.eps").string();
     QueueDialogAnswer(
-        kDataExportDialog,
+        data_export::kDialog,
         [path](platform::Window* w) {
             EXPECT_EQ(platform::ProbeControl(w, kPageFileRadio).check, 1);
-            ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "100"));
+            ASSERT_TRUE(platform::TypeIntoControl(w, data_export::kScaleField, "100"));
             QueueFileAnswer("save", path);
         },
         platform::kIdOk);

@@ -33,6 +33,7 @@
 #include "render/export_surfaces.h"
 #include "tests/app/export_readers.h"
 #include "tests/app/wigley_program.h"
+#include "tests/exchange/data_export_answers.h"
 #include "tests/exchange/rib_tokens.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/trimming/trimmed_design_fixture.h"
@@ -46,14 +47,12 @@ using wigley_sample::kHalfBeam;
 using wigley_sample::kLength;
 using wigley_sample::WigleyHalfBreadth;
 
-constexpr int kDataExportDialog = 3900;
 constexpr int kIges3DRadio = 3909;
 constexpr int kVrmlRadio = 3914;
 constexpr int kPolylinesRadio = 3925;
 constexpr int kFacesRadio = 3927;
 constexpr int kMeshesRadio = 3928;
 constexpr int kSurfacesRadio = 3929;
-constexpr int kScaleField = 3918;
 constexpr double kMetre = 0.001;
 
 // The alert of an export that holds nothing the VRML format writes.
@@ -108,20 +107,7 @@ protected:
     // ExportDesignView; an alert the export shows is answered with OK.
     int ExportThroughDialog(int format, int geometry, const std::string& path,
                             bool alerted = false) {
-        QueueDialogAnswer(
-            kDataExportDialog,
-            [=](platform::Window* w) {
-                if (format != 0) {
-                    ASSERT_TRUE(platform::ClickControl(w, format));
-                }
-                ASSERT_TRUE(platform::ClickControl(w, geometry));
-                ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
-                QueueFileAnswer("save", path);
-                if (alerted) {
-                    platform::QueueMessageAnswer(1);
-                }
-            },
-            platform::kIdOk);
+        QueueDataExportAnswer(format, geometry, path, alerted);
         return ExportDesignView(false);
     }
     std::string Path(const char* name) const { return (folder / name).string(); }

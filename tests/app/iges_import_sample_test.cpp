@@ -21,6 +21,7 @@
 #include "platform/window_probe.h"
 #include "render/element_pens.h"
 #include "tests/app/wigley_program.h"
+#include "tests/exchange/data_export_answers.h"
 #include "tests/exchange/import_reader_fixture.h"
 #include "tests/support/dialog_answers.h"
 
@@ -28,10 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDataExportDialog = 3900;
 constexpr int kIges3DRadio = 3909;
 constexpr int kSurfacesRadio = 3929;
-constexpr int kScaleField = 3918;
 constexpr int kMetresRadio = 2;
 
 TEST_F(WigleyProgramTest, TheSamplesNurbsExportReadsBackAsItsNets) {
@@ -41,15 +40,7 @@ TEST_F(WigleyProgramTest, TheSamplesNurbsExportReadsBackAsItsNets) {
     ViewTables().viewRect[3] = IntRect{0, 0, 600, 400};
     const fs::path path =
         fs::temp_directory_path() / ("corvalind-import-" + std::to_string(::getpid()) + ".igs");
-    QueueDialogAnswer(
-        kDataExportDialog,
-        [&](platform::Window* w) {
-            ASSERT_TRUE(platform::ClickControl(w, kIges3DRadio));
-            ASSERT_TRUE(platform::ClickControl(w, kSurfacesRadio));
-            ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
-            QueueFileAnswer("save", path.string());
-        },
-        platform::kIdOk);
+    QueueDataExportAnswer(kIges3DRadio, kSurfacesRadio, path.string());
     ASSERT_EQ(ExportDesignView(false), 0);
 
     TRegistry::DeleteTree("Import Configurations");

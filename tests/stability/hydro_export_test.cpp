@@ -44,6 +44,7 @@
 #include "tanks/tank_model.h"
 #include "tests/app/export_readers.h"
 #include "tests/design/design_fixtures.h"
+#include "tests/exchange/data_export_answers.h"
 #include "tests/exchange/export_view_state.h"
 #include "tests/stability/equilibrium_fixture.h"
 #include "tests/support/press_view.h"
@@ -59,12 +60,10 @@ constexpr int kHeight = 480;
 constexpr int kScalesDialog = 3100;
 constexpr int kScaleList = 3104;
 constexpr int kOneToFifty = 8; // list position of the default scale 1:50
-constexpr int kDataExportDialog = 3900;
 constexpr int kDxf2DRadio = 3910;
 constexpr int kDxf3DRadio = 3911;
 constexpr int kPolylinesRadio = 3925;
 constexpr int kMeshesRadio = 3928;
-constexpr int kScaleField = 3918;
 
 // Forwards the drawing's export calls to the real exchange and notes the export state at the
 // first line drawn into the export.
@@ -220,15 +219,7 @@ protected:
     // and the save dialog with the path.
     static void QueueDxfAnswer(const std::string& path, int format = kDxf2DRadio,
                                int geometry = kPolylinesRadio) {
-        QueueDialogAnswer(
-            kDataExportDialog,
-            [=](platform::Window* w) {
-                ASSERT_TRUE(platform::ClickControl(w, format));
-                ASSERT_TRUE(platform::ClickControl(w, geometry));
-                ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "1"));
-                QueueFileAnswer("save", path);
-            },
-            platform::kIdOk);
+        QueueDataExportAnswer(format, geometry, path);
     }
     static void QueueScaleAnswer(int listPosition) {
         QueueDialogAnswer(
@@ -373,7 +364,8 @@ TEST_F(HydroExport, TheCopyAtOneToFiftyDrawsUnderItsOwnExportState) {
 TEST_F(HydroExport, CancelInEitherDialogWritesNothingAndChangesNothing) {
     SetExportState(TExportFormat::dxf3D, 1, 2.5);
     const TViewState before = TViewState::Now();
-    QueueDialogAnswer(kDataExportDialog, [](platform::Window*) {}, platform::kIdCancel);
+    QueueDialogAnswer(
+        data_export::kDialog, [](platform::Window*) {}, platform::kIdCancel);
     ExportHydroView(false);
     TViewState::Now().ExpectSame(before);
     QueueScaleAnswer(-1);

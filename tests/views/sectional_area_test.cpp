@@ -41,6 +41,7 @@ class SectionalArea : public testing::Test {
 protected:
     void SetUp() override {
         saved = DesignPrefValues();
+        SetLengthUnit(kLengthMetres); // whatever unit a test before left
         SetSACQuantity(sac_quantity::area);
     }
     void TearDown() override {
@@ -48,6 +49,7 @@ protected:
         port.EndDrawing();
         SetCurrentPort(nullptr);
         DesignPrefValues() = saved;
+        SetLengthUnit(kLengthMetres);
     }
     // The sample with n stations, out of date and computed.
     void Compute(int n) {

@@ -35,6 +35,7 @@ protected:
         StartUnits();
     }
     void TearDown() override {
+        StartUnits(); // the length code 7 of a test, too, goes
         SetForceUnit(kForceNewtons);
         SetPowerUnit(kPowerWatts);
         DialogFixture::TearDown();
