@@ -929,6 +929,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportScale)},
         {"Render.SetExportLayerName",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::SetExportLayerName)},
+        {"Render.ExportLayerName",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportLayerName)},
         {"Render.ViewExport3D",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ViewExport3D)},
         {"Render.ExportMoveTo",

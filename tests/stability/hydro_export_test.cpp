@@ -82,6 +82,7 @@ public:
     int IsExportWriting() override { return real.IsExportWriting(); }
     double ExportScale() override { return real.ExportScale(); }
     void SetExportLayerName(const std::string& name) override { real.SetExportLayerName(name); }
+    std::string ExportLayerName() override { return real.ExportLayerName(); }
     int ViewExport3D() override { return real.ViewExport3D(); }
     void ExportMoveTo(double along, double up, double across) override {
         NotePoint();
