@@ -652,7 +652,7 @@ TEST_F(DesignExportToFile, TheProfileAsTwoDimensionalIgesPolylines) {
 TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMeshes) {
     ShowKind(4);
     ShowKind(1);
-    WindowList().SetCurrent(4);
+    WindowList().SetCurrent(view_kind::plan);
     DisplaySwitches().ShowParametrics = 0;
     DisplaySwitches().HiddenSurfaceElimination = 1;
     const TFileExportState before = TFileExportState::Now();

@@ -93,9 +93,9 @@ protected:
         ResetExportState();
         folder = fs::temp_directory_path() / ("corvalind-surfaces-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        WindowList().SetCurrent(3);
-        ViewTables().viewRect[3] = IntRect{0, 0, 600, 400};
-        ViewTables().viewRect[1] = IntRect{0, 0, 600, 400};
+        WindowList().SetCurrent(view_kind::profile);
+        ViewTables().viewRect[view_kind::profile] = IntRect{0, 0, 600, 400};
+        ViewTables().viewRect[view_kind::perspective] = IntRect{0, 0, 600, 400};
     }
     void TearDown() override {
         SetSurfaceTrimmingMode(kTrimmingOff);
@@ -117,7 +117,7 @@ protected:
 
 TEST_F(DesignSurfacesExport, IgesSurfacesOfTheSampleLieOnTheWigleyForm) {
     // the perspective's contours as polylines: stations, waterlines, edges
-    WindowList().SetCurrent(1);
+    WindowList().SetCurrent(view_kind::perspective);
     DisplaySwitches().ShowWaterlines = 1;
     const std::string polylines = Path("polylines.igs");
     ASSERT_EQ(ExportThroughDialog(kIges3DRadio, kPolylinesRadio, polylines), 0);
@@ -298,7 +298,7 @@ TEST_F(DesignSurfacesExport, RibCameraFramesTheHullAsThePerspectiveShowsIt) {
             ASSERT_EQ(error, "");
             // the perspective's own projection of the same nets, in the order they are written,
             // in its viewport
-            const IntRect area = ViewTables().viewRect[1];
+            const IntRect area = ViewTables().viewRect[view_kind::perspective];
             SetPerspectiveViewport(area, 1);
             DrawPerspectiveScene(area, 1, a.roll, a.pitch, a.yaw);
             const TViewTransform* t = CurrentTransform();

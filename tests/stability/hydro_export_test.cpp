@@ -312,7 +312,7 @@ TEST_F(HydroExport, TheGeometryTypeSetsTheSwitchesWithTheHullViewsDifferences) {
         SCOPED_TRACE(c.name);
         WindowList().SetCurrent(c.shown);
         ViewTables().viewRect[c.shown] = IntRect{0, 0, kWidth, kHeight};
-        ViewTables().viewRect[1] = IntRect{0, 0, kWidth, kHeight};
+        ViewTables().viewRect[view_kind::perspective] = IntRect{0, 0, kWidth, kHeight};
         DisplaySwitches().HiddenSurfaceElimination = 1;
         DisplaySwitches().ShowEdges = 1;
         StabilityDrawing().designEdges = 0;
