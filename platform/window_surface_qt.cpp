@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/application.h"
@@ -34,13 +35,23 @@ void SizeImage(WindowSurface::Impl& s, int width, int height) {
         return;
     }
     QImage next(width, height, QImage::Format_RGB32);
-    next.fill(QtColour(s.background));
     const int oldWidth = s.image.isNull() ? 0 : s.image.width();
     const int oldHeight = s.image.isNull() ? 0 : s.image.height();
-    if (!s.image.isNull()) {
+    if (s.image.isNull()) {
+        next.fill(QtColour(s.background));
+    } else {
+        // The old pixels where they reach, the background in the new strips only: each pixel
+        // of the new image is written once.
         QPainter painter(&next);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, s.image);
+        if (width > oldWidth) {
+            painter.fillRect(oldWidth, 0, width - oldWidth, height, QtColour(s.background));
+        }
+        if (height > oldHeight) {
+            painter.fillRect(0, oldHeight, std::min(width, oldWidth), height - oldHeight,
+                             QtColour(s.background));
+        }
     }
     s.image = std::move(next);
     if (s.device) {

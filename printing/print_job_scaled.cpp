@@ -235,17 +235,17 @@ TTileGrid TilesOver(const TWorldBox& extents, const std::vector<TWorldBox>& text
     return grid;
 }
 
-platform::Rect TScaledPrintJob::PageBody() const {
+platform::Rect TDesignPrintJob::PageBody() const {
     TPrintContext* context = Composer().Context();
     if (context == nullptr || context->info == nullptr) {
-        return Composer().TextArea();
+        return laidBody.right > laidBody.left ? laidBody : Composer().TextArea();
     }
     const platform::Rect drawRect = GetPrintDrawRect(*context);
     SetPrintDrawRect(context, Composer().TextArea());
     ReservePrintTitles(TitleLayout(), context);
-    const platform::Rect body = GetPrintDrawRect(*context);
+    laidBody = GetPrintDrawRect(*context);
     SetPrintDrawRect(context, drawRect);
-    return body;
+    return laidBody;
 }
 
 TTileGrid TScaledPrintJob::Tiles() const {
@@ -303,8 +303,8 @@ void TScaledPrintJob::Draw(TPrintContext* /*context*/) {
     }
 }
 
-int TScaledPrintJob::CountPages(TPrintContext* context) {
-    const int pages = TDesignPrintJob::CountPages(context);
+int TDesignPrintJob::CountPages(TPrintContext* context) {
+    const int pages = TPrintJob::CountPages(context);
     if (refused == 0) {
         return pages;
     }
@@ -345,25 +345,50 @@ void TPerspectivePrintJob::PlaceDrawing(double ratio, double hres, const platfor
 }
 
 void TPerspectivePrintJob::Draw(TPrintContext* /*context*/) {
+    refused = 0;
     const TBusyScope busy;
     double hres = 0.0;
     double vres = 0.0;
     GetWorldResolution(&hres, &vres);
+    const platform::Rect body = PageBody();
     platform::Rect drawing;
     platform::Point origin;
-    PlaceDrawing(GetCurrentDrawingScale(), hres, Composer().TextArea(), &drawing, &origin);
+    PlaceDrawing(GetCurrentDrawingScale(), hres, body, &drawing, &origin);
+    const int stepX = body.right - body.left;
+    const int stepY = body.bottom - body.top;
+    const int columns = TileCount(std::abs(static_cast<double>(drawing.right) - drawing.left), stepX);
+    const int rows = TileCount(std::abs(static_cast<double>(drawing.bottom) - drawing.top), stepY);
+    const double pages = static_cast<double>(columns) * rows;
+    if (pages > kMostPrintedPages) {
+        refused = pages > INT_MAX ? INT_MAX : static_cast<int>(pages);
+        return;
+    }
     const int kind = CurrentViewNumber();
     TViewTables& views = ViewTables();
-    views.viewOrigin[kind] = IntPoint{origin.x, origin.y};
     const double zoom = views.zoom[kind];
     views.zoom[kind] = 1.0;
-    {
-        const TTransformGuard transform(&DesignViewTransform());
-        const TPaperLabelFont labels;
-        DrawKindOnPaper(IntRect{drawing.left, drawing.top, drawing.right, drawing.bottom}, kind);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            // this page's body shows the part of the drawing one body further on
+            views.viewOrigin[kind] =
+                IntPoint{origin.x - RoundToNearest((column - (columns + 1) / 2.0) * stepX),
+                         origin.y - RoundToNearest((row - (rows + 1) / 2.0) * stepY)};
+            {
+                const TTransformGuard transform(&DesignViewTransform());
+                TClipSaver clip;
+                clip.SetClip(body);
+                const TPaperLabelFont labels;
+                DrawKindOnPaper(IntRect{drawing.left, drawing.top, drawing.right, drawing.bottom},
+                                kind);
+            }
+            Composer().EndPage();
+            if (row < rows || column < columns) {
+                Composer().NewPage();
+            }
+        }
     }
+    views.viewOrigin[kind] = IntPoint{origin.x, origin.y};
     views.zoom[kind] = zoom;
-    Composer().EndPage();
 }
 
 void TViewPrintJob::Draw(TPrintContext* context) {

@@ -1,8 +1,8 @@
 // The design views' print jobs: TScaledPrintJob draws the current view kind at the current
 // drawing scale through the scaled world drawing, tiled over as many pages as it needs;
-// TPerspectivePrintJob draws the perspective (the rendered picture too) on one page at the
-// scale through the view mapping; TViewPrintJob prints a window's own print drawing. All lay
-// out into picture pages.
+// TPerspectivePrintJob draws the perspective (the rendered picture too) at the scale through
+// the view mapping, tiled the same way; TViewPrintJob prints a window's own print drawing.
+// All lay out into picture pages.
 #pragma once
 
 #include <cstdint>
@@ -46,13 +46,23 @@ public:
     void Layout(TPrintContext* context) override;
     void PageHeader(const platform::Rect& textArea, int page) override; // three new lines
     virtual void Draw(TPrintContext* context) = 0;
+    // 0, with a message naming the pages and the scale, for more than kMostPrintedPages.
+    int CountPages(TPrintContext* context) override;
 
     double PaperWidth() const { return paperWidth; } // metres
     double PaperHeight() const { return paperHeight; }
+    // The body of a page: the text area less the room of the page titles; outside a layout
+    // that of the last one (the text area before any).
+    platform::Rect PageBody() const;
+    int RefusedPages() const { return refused; } // the pages of the last refused layout
+
+protected:
+    int refused = 0; // set by a Draw that needs more than kMostPrintedPages
 
 private:
     double paperWidth = 0.0;
     double paperHeight = 0.0;
+    mutable platform::Rect laidBody{};
 };
 
 // The tiles of a drawing: columns by rows of page bodies, laid from the top left, their
@@ -79,8 +89,6 @@ TTileGrid TilesOver(const TWorldBox& extents, const std::vector<TWorldBox>& text
                     double stepY);
 class TScaledPrintJob : public TDesignPrintJob {
 public:
-    // 0, with a message naming the pages and the scale, for more than kMostPrintedPages.
-    int CountPages(TPrintContext* context) override;
     // No markers, no control points and the current view kind drawn into every page's body,
     // its texts at least kPaperLabelPoints.
     void Draw(TPrintContext* context) override;
@@ -88,22 +96,18 @@ public:
     // its lines and every text it prints taken in; the geometry of a run of CountPages that
     // has set up the page, with the world drawing active.
     TTileGrid Tiles() const;
-    // The body of a page: the text area less the room of the page titles.
-    platform::Rect PageBody() const;
-    int RefusedPages() const { return refused; } // the pages of the last refused layout
-
-private:
-    int refused = 0;
 };
 
-// One page: the current view kind drawn (texts at least kPaperLabelPoints) at zoom 1 into a rectangle of the design's extents at
-// the drawing scale, its middle on the middle of the text area. The kind's zoom is put back,
-// its view origin keeps the printed value.
+// The current view kind drawn (texts at least kPaperLabelPoints) at zoom 1 into a rectangle of
+// the design's extents at the drawing scale, its middle on the middle of the page body, tiled
+// over as many bodies as it covers (columns by rows from the top left, the middle tile's body
+// on the drawing's middle). The kind's zoom is put back, its view origin keeps the value of
+// the drawing's middle.
 class TPerspectivePrintJob : public TDesignPrintJob {
 public:
     void Draw(TPrintContext* context) override;
     // The drawing rectangle and the view origin at the scale, in the printer's pixels (hres
-    // pixels per metre) for a text area.
+    // pixels per metre) for a page body.
     static void PlaceDrawing(double ratio, double hres, const platform::Rect& textArea,
                              platform::Rect* drawing, platform::Point* origin);
 };

@@ -28,6 +28,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "printing/print_job.h"
+#include "printing/print_job_scaled.h" // TDesignPrintJob
 #include "printing/printer_settings.h"
 #include "printing/scale_list.h"
 #include "printing/world_drawing.h"
@@ -417,7 +418,7 @@ void SlideTo(const TRotationSlider& slider, int angle) {
 }
 
 // The shaded perspective from the side (yaw 90) at 1:1000: one page, the hull's ink centred on
-// the job's text area, its stem and stern, which this view puts
+// the job's page body (the text area less the titles), its stem and stern, which this view puts
 // in the picture plane, 100 W / DesignSize pixels apart, W the drawing rectangle's width at
 // 150 dpi from the design's extents.
 TEST_F(HullViewPrint, TheShadedPerspectivePrintsTheHullAtTrueScale) {
@@ -447,9 +448,9 @@ TEST_F(HullViewPrint, TheShadedPerspectivePrintsTheHullAtTrueScale) {
         DesignWorldRect(1, &e, 1.0, &factor);
         width = std::round(e.right * f) - std::round(e.left * f);
         designSize = DesignSize();
-        const auto* job = dynamic_cast<const TPrintJob*>(FindHullView()->PrintJob());
+        const auto* job = dynamic_cast<const TDesignPrintJob*>(FindHullView()->PrintJob());
         ASSERT_NE(job, nullptr);
-        text = job->Composer().TextArea();
+        text = job->PageBody();
         physical = job->Composer().PhysicalPage();
     });
     platform::PixelImage image;

@@ -256,13 +256,16 @@ std::vector<std::string> ProfileLabels(const TPrinted& printed) {
 }
 
 TEST_F(PaperLayout, ThePerspectiveAtOneToHundredTilesWithEveryLabelWhole) {
-    const TPrinted printed =
-        Print("wigley.tld", kCommandMenuPerspective, "1:100", kA4Portrait, true);
-    // the hull 1 m long at 1:100 is wider than a body 184.6 mm wide, seen from any side but
-    // an end
-    EXPECT_GE(printed.pages, 2);
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectLaidOut(printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg"}));
+    for (const bool wireFrame : {true, false}) {
+        SCOPED_TRACE(wireFrame ? "lines" : "shaded");
+        const TPrinted printed =
+            Print("wigley.tld", kCommandMenuPerspective, "1:100", kA4Portrait, wireFrame);
+        // the hull 1 m long at 1:100 is wider than a body 184.6 mm wide, seen from any side
+        // but an end
+        EXPECT_GE(printed.pages, 2);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectLaidOut(printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg"}));
+    }
 }
 
 TEST_F(PaperLayout, EveryLabelIsPrintedWholeOnSomePageAndNoneOverAnother) {
@@ -499,3 +502,4 @@ TEST_F(PaperLayout, TheBodyPlanPrintsTheLabelsItShows) {
     }
     EXPECT_EQ(screen.count("cg"), 1u);
 }
+

@@ -81,6 +81,20 @@ TEST(WindowSurface, ResizingKeepsTheOverlapAndInvalidatesTheNewStrip) {
     window.ResizeClient(30, 20); // shrinking adds nothing and cuts the update region
     EXPECT_EQ(surface.Width(), static_cast<int>(std::lround(30 * surface.DevicePixelRatio())));
     EXPECT_FALSE(surface.HasUpdate());
+
+    // growing both ways: the background in the right strip and the bottom strip, the old
+    // pixels in their corner
+    const int w3 = surface.Width();
+    const int h3 = surface.Height();
+    window.ResizeClient(40, 30);
+    ASSERT_TRUE(surface.Device().ReadPixels(&pixels));
+    ASSERT_GT(pixels.width, w3);
+    ASSERT_GT(pixels.height, h3);
+    EXPECT_EQ(pixels.At(w3, 0) & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(pixels.At(0, h3) & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(pixels.At(pixels.width - 1, pixels.height - 1) & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(ColourBounds(pixels, kRed), (Rect{2, 2, 12, 12}));
+    EXPECT_NE(pixels.At(w3 - 1, h3 - 1) & 0xFFFFFFu, 0x0000FFu);
 }
 
 TEST(WindowSurface, UpdateRegionBookkeeping) {

@@ -67,6 +67,22 @@ TInk InkOf(const platform::PixelImage& image) {
     return ink;
 }
 
+// The drawing rectangle's width and height from the design's extents at the ratio, in the
+// page's pixels.
+struct TDrawingSize {
+    double width;
+    double height;
+};
+TDrawingSize DrawingSizeAt(double ratio) {
+    const double hres = kPageWidth / 0.210;
+    const double f = ratio * 2834.6457 * hres / 2834.64;
+    DoubleRect e;
+    double factor = 0.0;
+    DesignWorldRect(kPerspective, &e, 1.0, &factor);
+    return {std::round(e.right * f) - std::round(e.left * f),
+            std::fabs(std::round(e.bottom * f) - std::round(e.top * f))};
+}
+
 class PerspectivePrint : public testing::Test {
 protected:
     void SetUp() override {
@@ -104,12 +120,12 @@ protected:
         DestroyPrinterSettings();
     }
     // The page played onto an image of the page's size.
-    platform::PixelImage PlayPage(TPrintJob& job) {
+    platform::PixelImage PlayPage(TPrintJob& job, int number = 1) {
         platform::ImageDevice out{kPageWidth, kPageHeight};
         TGraphicsPort outPort;
         outPort.BeginDrawing(&out, false);
         SetCurrentPort(&outPort);
-        info.currentPage = 1;
+        info.currentPage = number;
         job.PrintPage(&context);
         SetCurrentPort(&port);
         outPort.EndDrawing();
@@ -135,13 +151,7 @@ TEST_F(PerspectivePrint, TheSideViewAtOneToThousandLiesCentredAtTrueScale) {
     EXPECT_EQ(DrawingInProgress(), 0);
     EXPECT_EQ(WorldDrawingActive(), 0);
 
-    // The drawing rectangle's width from the extents at the scale, in the page's pixels.
-    const double hres = kPageWidth / 0.210;
-    const double f = ratio * 2834.6457 * hres / 2834.64;
-    DoubleRect e;
-    double factor = 0.0;
-    DesignWorldRect(kPerspective, &e, 1.0, &factor);
-    const double width = std::round(e.right * f) - std::round(e.left * f);
+    const double width = DrawingSizeAt(ratio).width;
     const double apart = design_fixtures::kLength * width / DesignSize();
     ASSERT_GT(apart, 100.0);
 
@@ -154,6 +164,41 @@ TEST_F(PerspectivePrint, TheSideViewAtOneToThousandLiesCentredAtTrueScale) {
     // The zoom back, the origin as printed.
     EXPECT_DOUBLE_EQ(ViewTables().zoom[kPerspective], 0.8);
     EXPECT_NEAR(ViewTables().viewOrigin[kPerspective].x, (text.left + text.right) / 2.0, 1.0);
+}
+
+// At 1:100 the side view, ten times as wide as at 1:1000, is tiled over as many page bodies as
+// its drawing rectangle covers, columns by rows; every page of the middle row holds some of
+// the hull, and their ink, the pages laid side by side a body's width apart, spans stem to
+// stern 100 W / DesignSize pixels.
+TEST_F(PerspectivePrint, AtOneToHundredTheSideViewTilesOverThePagesItCovers) {
+    QueueScaleAnswer("1:100");
+    const std::unique_ptr<TPerspectivePrintJob> job = NewPerspectivePrintJob(&PrinterSettings());
+    ASSERT_NE(job, nullptr);
+    const double ratio = GetCurrentDrawingScale();
+    ASSERT_NEAR(ratio, 0.01, 1e-9);
+    const int pages = job->CountPages(&context);
+    const auto [width, height] = DrawingSizeAt(ratio);
+    const platform::Rect body = job->PageBody();
+    const int step = body.right - body.left;
+    const int columns = static_cast<int>(std::ceil(width / step));
+    const int rows = static_cast<int>(std::ceil(height / (body.bottom - body.top)));
+    ASSERT_GE(columns, 2);
+    EXPECT_EQ(pages, columns * rows);
+    const int middleRow = (rows + 1) / 2;
+    double left = 1e9;
+    double right = -1e9;
+    for (int column = 1; column <= columns; ++column) {
+        SCOPED_TRACE(column);
+        const TInk ink = InkOf(PlayPage(*job, (middleRow - 1) * columns + column));
+        ASSERT_GE(ink.right, 0) << "nothing printed";
+        EXPECT_GE(ink.left, body.left);
+        EXPECT_LT(ink.right, body.right);
+        left = std::min(left, static_cast<double>(ink.left + (column - 1) * step));
+        right = std::max(right, static_cast<double>(ink.right + 1 + (column - 1) * step));
+    }
+    const double apart = design_fixtures::kLength * width / DesignSize();
+    EXPECT_NEAR(right - left, apart, 0.01 * apart);
+    EXPECT_EQ(DrawingInProgress(), 0);
 }
 
 TEST_F(PerspectivePrint, NoJobAfterCancelOrWhileAViewDraws) {
