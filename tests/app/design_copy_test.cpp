@@ -375,7 +375,7 @@ TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {
     QueueDialogAnswer(
         scales_dialog::kTemplate, [](platform::Window*) {}, platform::kIdOk);
     platform::QueueMessageAnswer(1);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     EXPECT_EQ(ViewsServices().exchange->ExportDesignView(true), 1);
     EXPECT_EQ(platform::LastModalText(), "The scale entered does not make sense");
     EXPECT_EQ(ClipboardText(), "before the copy");
@@ -391,7 +391,7 @@ TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {
 TEST_F(DesignCopy, WithoutADesignNothingIsAsked) {
     ClearDesign();
     ASSERT_EQ(DesignLoaded(), 0);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     EXPECT_EQ(ViewsServices().exchange->ExportDesignView(true), 1); // no dialog was answered
     EXPECT_EQ(ClipboardText(), "before the copy");
 }

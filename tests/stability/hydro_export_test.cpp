@@ -82,6 +82,7 @@ public:
     int IsExportWriting() override { return real.IsExportWriting(); }
     double ExportScale() override { return real.ExportScale(); }
     void SetExportLayerName(const std::string& name) override { real.SetExportLayerName(name); }
+    std::string ExportLayerName() override { return real.ExportLayerName(); }
     int ViewExport3D() override { return real.ViewExport3D(); }
     void ExportMoveTo(double along, double up, double across) override {
         NotePoint();
@@ -311,7 +312,7 @@ TEST_F(HydroExport, TheGeometryTypeSetsTheSwitchesWithTheHullViewsDifferences) {
         SCOPED_TRACE(c.name);
         WindowList().SetCurrent(c.shown);
         ViewTables().viewRect[c.shown] = IntRect{0, 0, kWidth, kHeight};
-        ViewTables().viewRect[1] = IntRect{0, 0, kWidth, kHeight};
+        ViewTables().viewRect[view_kind::perspective] = IntRect{0, 0, kWidth, kHeight};
         DisplaySwitches().HiddenSurfaceElimination = 1;
         DisplaySwitches().ShowEdges = 1;
         StabilityDrawing().designEdges = 0;
