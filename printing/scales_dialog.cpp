@@ -161,8 +161,7 @@ bool TScalesDialog::OnNumberKillFocus() {
 void TScalesDialog::RefuseNumber(const std::string& message) {
     // the focus the message takes and gives back is no leaving of the field
     const TScopedValue<bool> refusing(ending, true);
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-    GetDialogItem(Ref(), kNumberField).SelectAll();
+    ShowRefusal(Ref(), kNumberField, message);
 }
 
 void TScalesDialog::OnAdd() {
