@@ -1,9 +1,8 @@
 // The Data Export dialog.
 #include "exchange/data_export_dialog.h"
 
-#include "document/setup_dialog.h" // FocusClickedOntoOkOrCancel
+#include "document/setup_dialog.h" // FocusClickedOntoOkOrCancel, ShowRefusal
 #include "exchange/export_state.h"
-#include "foundation/alerts.h"
 #include "foundation/display_units.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/file.h"
@@ -239,7 +238,7 @@ bool TDataExportDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         return true;
     }
     if (id == kScaleField && code == platform::kEnKillFocus) {
-        if (!ending && !FocusClickedOntoOkOrCancel(GetSafeHwnd())) {
+        if (!ending && !FieldCheckUnderWay() && !FocusClickedOntoOkOrCancel(GetSafeHwnd())) {
             OnScaleKillFocus();
         }
         return true;
@@ -275,8 +274,7 @@ void TDataExportDialog::OnScaleKillFocus() {
     }
     UpdateData(false);
     if (!refusal.empty()) {
-        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
-        GetDialogItem(Ref(), kScaleField).SelectAll();
+        ShowRefusal(Ref(), kScaleField, refusal);
     }
 }
 
@@ -307,8 +305,7 @@ void TDataExportDialog::OnOK() {
     float ratio = 0.0f;
     const std::string refusal = ScaleRefusal(scaleText, &ratio);
     if (!refusal.empty()) {
-        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
-        GetDialogItem(Ref(), kScaleField).SelectAll();
+        ShowRefusal(Ref(), kScaleField, refusal);
         return;
     }
     state.scale = 1.0 / EvaluateNumberText(scaleText); // the whole text is that number

@@ -7,6 +7,7 @@
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
+#include "foundation/string_list.h"
 #include "framework/data_exchange.h"
 #include "framework/view_services.h"
 #include "framework/window_list.h"
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int kFirstField = 1738; // longitudinal, transverse, vertical: 1738, 1740, 1742
+// String list 1795 items 8..10: the fields' names as their labels read.
+constexpr int kFieldNameList = 1795;
+constexpr int kFirstFieldName = 8;
 
 int FieldId(std::size_t field) {
     return kFirstField + 2 * static_cast<int>(field);
@@ -71,12 +75,12 @@ bool TReferencePointDialog::ReadField(int id) {
         return true;
     }
     const auto i = static_cast<std::size_t>(offset / 2);
-    double value = 0.0;
-    if (ParseLengthText(ItemText(id), &value) == 0 || !std::isfinite(value)) {
-        ShowRefusal(Ref(), id, std::string());
+    // a length or grid-line reference, from the zero point, read as the table cells read one
+    const std::string name = GetIndString(kFieldNameList, kFirstFieldName + static_cast<int>(i));
+    if (const TRefusal refusal = CheckTableLength(ItemText(id), name, &values[i])) {
+        ShowRefusal(Ref(), id, *refusal);
         return false;
     }
-    values[i] = value;
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
 protected:
     void FieldLeft(int /*id*/) override {} // the fields are read at OK
     std::vector<int> CheckedFields() const override;
-    // A field that is no length is refused with a beep, the focus back in it.
+    // A field that is no length (CheckTableLength) is refused with the message naming it as
+    // its label reads, the text kept and selected.
     bool ReadField(int id) override;
     // Every field read, the point set and the current view redrawn.
     bool CheckFields() override;

@@ -77,8 +77,7 @@ bool TRowCountDialog::ReadCount() {
         refusal = RangeText(name, 1.0, kMostRows, "");
     }
     if (!refusal.empty()) {
-        ShowMessageBox(refusal, kAlertOk, kAlertExclamation);
-        GetDialogItem(Ref(), kCountField).SelectAll(); // the text stays to be mended
+        ShowRefusal(Ref(), kCountField, refusal); // the text stays to be mended
         return false;
     }
     rowCount = static_cast<std::int32_t>(value);

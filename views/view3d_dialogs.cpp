@@ -4,9 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "document/setup_dialog.h" // NotANumberText, MoreThanZeroText
+#include "document/setup_dialog.h" // CheckFieldText, ShowRefusal
 #include "drawing/graphics_port.h"
-#include "foundation/alerts.h"
 #include "foundation/check.h"
 #include "foundation/expression_evaluator.h"
 #include "foundation/string_list.h"
@@ -67,8 +66,7 @@ bool ReadViewValue(TDialogRef& ref, int id, const std::string& text, int nameIte
         }
         message = std::isfinite(internal) ? MoreThanZeroText(name) : NotANumberText(name);
     }
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-    GetDialogItem(ref, id).SelectAll();
+    ShowRefusal(ref, id, message);
     return false;
 }
 

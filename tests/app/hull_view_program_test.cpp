@@ -23,8 +23,10 @@
 #include "framework/main_frame.h"
 #include "framework/tool_bar.h"
 #include "framework/window_list.h"
+#include "platform/answers.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/toolbar.h"
 #include "platform/window.h"
@@ -432,7 +434,9 @@ TEST_F(HullViewProgram, ADoubleClickOnTheReferencePointOpensItsDialog) {
             kReferenceDialog,
             [](platform::Window* w) {
                 ASSERT_TRUE(platform::TypeIntoControl(w, kVertical, "abc"));
+                platform::QueueMessageAnswer(platform::kAnswerOk);
                 ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
+                EXPECT_EQ(platform::LastModalText(), "Vertical is not a number.");
                 EXPECT_TRUE(platform::ProbeControl(w, kVertical).present); // still open
             },
             platform::kIdCancel);

@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "printing/scale_list.h"
+#include "tests/document/dialog_fixture.h" // ExpectRefusedAndKept
 #include "tests/support/dialog_answers.h"
 
 namespace {
@@ -183,6 +184,8 @@ TEST_F(DataExportDialog, OkWritesTheChoicesAndNamesTheFile) {
     EXPECT_EQ(view3D, 0);
 }
 
+// A refused scale, at OK or on leaving the field: the message names it, the dialog stays
+// open with the typed text kept and selected, and the mended scale is taken.
 TEST_F(DataExportDialog, ScalesThatMakeNoSenseKeepTheDialogOpen) {
     EXPECT_TRUE(Run(
         [](platform::Window* w) {
@@ -195,12 +198,8 @@ TEST_F(DataExportDialog, ScalesThatMakeNoSenseKeepTheDialogOpen) {
             };
             for (const auto& [typed, message] : kRefused) {
                 SCOPED_TRACE(typed);
-                ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, typed));
-                platform::QueueMessageAnswer(1);
-                ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
-                EXPECT_EQ(platform::PendingAnswerCount(), 0);
-                EXPECT_EQ(platform::LastModalText(), message);
-                EXPECT_TRUE(w->IsVisible());
+                ExpectRefusedAndKept(w, kScaleField, typed, 0, true, message);
+                ExpectRefusedAndKept(w, kScaleField, typed, kLineEnds[0], false, message);
             }
             ASSERT_TRUE(platform::TypeIntoControl(w, kScaleField, "200"));
             QueueFileAnswer("save", kPath);

@@ -350,18 +350,42 @@ TEST_F(ReferencePoint, ShowsThePointFromTheZeroPointAndStoresTheTypedOne) {
     EXPECT_DOUBLE_EQ(p.z, 4.25);
 }
 
-TEST_F(ReferencePoint, ATextThatIsNoLengthKeepsTheDialogOpen) {
+// A refused text, at OK: the message names the field as its label reads, the dialog stays open
+// with the text kept and selected, and nothing is stored until the mended text is taken.
+TEST_F(ReferencePoint, ATextThatIsNoLengthIsNamedAndKeptToBeMended) {
+    const struct {
+        int id;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {kVertical, "abc", "Vertical is not a number."},
+        {kLongitudinal, "1.2.3", "Longitudinal is not a number: '1.2.3'."},
+        {kLongitudinal, "1.5x", "Longitudinal: 'x' is not a unit of length."},
+        {kTransverse, "2 parsecs", "Transverse: 'parsecs' is not a unit of length."},
+        {kVertical, "", "Vertical is empty."},
+        {kLongitudinal, "2e6", "Longitudinal must be between -1000000 and 1000000 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QueueDialogAnswer(
+            kReferenceDialog,
+            [&c](platform::Window* w) { ExpectRefusedAndKept(w, c.id, c.typed, 0, true, c.message); },
+            platform::kIdCancel);
+        EXPECT_EQ(DoReferencePointDialog(), 0);
+        const Point3D p = ZeroPointState().rotationPoint;
+        EXPECT_DOUBLE_EQ(p.x, -20.0);
+        EXPECT_DOUBLE_EQ(p.y, 1.5);
+        EXPECT_DOUBLE_EQ(p.z, 4.25);
+    }
     QueueDialogAnswer(
         kReferenceDialog,
         [](platform::Window* w) {
-            ASSERT_TRUE(platform::TypeIntoControl(w, kVertical, "abc"));
-            ASSERT_TRUE(platform::PressKeyIn(w, platform::kKeyReturn));
-            EXPECT_TRUE(platform::ProbeControl(w, kVertical).present);
-            EXPECT_TRUE(FieldRejected(w, kVertical));
+            ExpectRefusedAndKept(w, kVertical, "3+", 0, true, "Vertical is not a number.");
+            ASSERT_TRUE(platform::TypeIntoControl(w, kVertical, "3 m"));
         },
-        platform::kIdCancel);
-    EXPECT_EQ(DoReferencePointDialog(), 0);
-    EXPECT_DOUBLE_EQ(ZeroPointState().rotationPoint.z, 4.25);
+        platform::kIdOk);
+    EXPECT_EQ(DoReferencePointDialog(), 1);
+    EXPECT_DOUBLE_EQ(ZeroPointState().rotationPoint.z, 3.25); // 3 m above the baseline at 6.25
 }
 
 // Row count ----------------------------------------------------------------------------------
