@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kUnitLetters = "'A'..'Z',''','\"'";
-constexpr const char* kPoundLetters = "'L','#','P'";
 constexpr const char* kSigns = "'-','+'";
 
 struct TUnitWord {
@@ -192,69 +191,7 @@ double Outcome(bool accepted, double result, int* ok) {
     return accepted ? result : 0.0;
 }
 
-// A mass-style text: one number, then a mass word and, for moments, a point and a length word.
-struct TMassScan {
-    std::string number;
-    std::string massWord;
-    std::string lengthWord;
-    bool ok = false;
-};
-
-TMassScan ScanMassText(std::string text, bool moment) {
-    text = Prepared(std::move(text));
-    const TCharSet separators = GetDecimalSeparators();
-    const TCharSet signs = SetOf(kSigns);
-    TCharSet numeric = CharSetUnion(SetOf(moment ? "'0'..'9','-','+'" : "'0'..'9'"), separators);
-    TCharSet unitLetters = SetOf(kUnitLetters);
-    AddToCharSet(&unitLetters, kPoundLetters);
-    if (moment) {
-        AddToCharSet(&unitLetters, "'.'");
-    }
-    TMassScan scan;
-    scan.ok = !text.empty();
-    bool leadingZero = false;
-    bool numberPhase = true;
-    std::string* word = &scan.massWord;
-    std::size_t pos = 0;
-    while (pos < text.size() && scan.ok) {
-        const char c = text[pos];
-        if (numberPhase) {
-            if (Member(numeric, c)) {
-                if (Member(signs, c) && !scan.number.empty()) {
-                    scan.ok = false;
-                    break;
-                }
-                if (Member(separators, c)) {
-                    if (scan.number.empty()) {
-                        scan.number += '0'; // ".5" is 0.5; a lone "." stays without digits
-                        leadingZero = true;
-                    }
-                    numeric = CharSetDifference(numeric, separators);
-                }
-                numeric = CharSetDifference(numeric, signs);
-                scan.number += c;
-                ++pos;
-            } else if (scan.number.empty() || !Member(unitLetters, c)) {
-                scan.ok = false;
-            } else {
-                numberPhase = false;
-            }
-        } else if (moment && c == '.' && Member(unitLetters, c)) {
-            SetCharSetMember(&unitLetters, '.', false); // a second point is refused
-            word = &scan.lengthWord;
-            ++pos;
-        } else if (Member(unitLetters, c)) {
-            *word += c;
-            ++pos;
-        } else {
-            scan.ok = false;
-        }
-    }
-    scan.ok = scan.ok && HasDigit(leadingZero ? scan.number.substr(1) : scan.number);
-    return scan;
-}
-
-// The mass code of a word, or the current mass unit when there is none; -1 when refused.
+// The mass unit a word names; none: the current mass unit.
 std::int32_t MassCodeOf(const std::string& word) {
     return word.empty() ? GetMassUnit() : MassWordCode(word);
 }
@@ -413,6 +350,26 @@ bool ValueInWordUnit(TTypedQuantity quantity, const std::string& word, const std
         *value = DensityFromUnit(typed, code, massCode);
         break;
     }
+    case TTypedQuantity::kMass:
+        code = MassCodeOf(word);
+        *value = MassFromUnit(typed, code);
+        break;
+    case TTypedQuantity::kMoment: {
+        const std::size_t point = word.find('.');
+        if (point == 0) {
+            return false; // ".m": no mass word
+        }
+        code = MassCodeOf(word.substr(0, point));
+        std::int32_t lengthCode = GetLengthUnit(); // "t" and "t." in the current length unit
+        if (point != std::string::npos && point + 1 < word.size()) {
+            lengthCode = LengthWordCode(word.substr(point + 1));
+        }
+        if (lengthCode < 0) {
+            return false;
+        }
+        *value = MomentFromUnit(typed, lengthCode, code);
+        break;
+    }
     }
     return code >= 0;
 }
@@ -482,19 +439,15 @@ double StringToVolume(std::string text, int* ok) {
 }
 
 double MassStr2Num(std::string text, int* ok) {
-    const TMassScan scan = ScanMassText(std::move(text), false);
-    const std::int32_t massCode = MassCodeOf(scan.massWord);
-    const bool accepted = scan.ok && massCode >= 0;
-    return Outcome(accepted, MassFromUnit(TextToReal(scan.number), massCode), ok);
+    const TTypedValue typed = ReadTypedValue(text, TTypedQuantity::kMass);
+    const bool accepted = typed.reading == TTypedReading::kRead && typed.value >= 0.0;
+    return Outcome(accepted, accepted ? typed.value : 0.0, ok);
 }
 
 double MomentStr2Num(std::string text, int* ok) {
-    const TMassScan scan = ScanMassText(std::move(text), true);
-    const std::int32_t massCode = MassCodeOf(scan.massWord);
-    const std::int32_t lengthCode =
-        scan.lengthWord.empty() ? GetLengthUnit() : LengthWordCode(scan.lengthWord);
-    const bool accepted = scan.ok && massCode >= 0 && lengthCode >= 0;
-    return Outcome(accepted, MomentFromUnit(TextToReal(scan.number), lengthCode, massCode), ok);
+    const TTypedValue typed = ReadTypedValue(text, TTypedQuantity::kMoment);
+    const bool accepted = typed.reading == TTypedReading::kRead;
+    return Outcome(accepted, accepted ? typed.value : 0.0, ok);
 }
 
 int SplitValueAndWord(std::string text, double* value, std::string* word) {

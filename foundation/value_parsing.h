@@ -22,8 +22,10 @@ int LengthStr2Num(std::string text, double* value, std::int32_t* code);
 double StringToLength(std::string text, int* ok); // m
 double StringToArea(std::string text, int* ok);   // m^2: "12 m^2", "12 m", "12"
 double StringToVolume(std::string text, int* ok); // m^3
-double MassStr2Num(std::string text, int* ok);    // kg
-// Mass times length, the mass word, a point, the length word: "12.5 t.m", "3 lt.ft"; kg m.
+// The whole text read as ReadTypedValue reads a mass ("1.5 t", "2*3"), not below 0; kg.
+double MassStr2Num(std::string text, int* ok);
+// The same for a moment, mass times length, the mass word, a point, the length word:
+// "12.5 t.m", "3 lt.ft"; kg m.
 double MomentStr2Num(std::string text, int* ok);
 
 // 1 with the number and the unit word (upper case, without blanks, possibly empty) of a text
@@ -39,7 +41,17 @@ double FreqStr2Num(std::string text, int* ok);  // rad/s
 
 // The quantity of a typed field: the unit words it knows, and the display unit of a bare
 // number. A plain number has none (a field may show a label of its own after it, "%Loa").
-enum class TTypedQuantity { kPlain, kLength, kSpeed, kAngle, kFrequency, kTime, kDensity };
+enum class TTypedQuantity {
+    kPlain,
+    kLength,
+    kSpeed,
+    kAngle,
+    kFrequency,
+    kTime,
+    kDensity,
+    kMass,   // the mass words above
+    kMoment, // a mass word, a point and a length word ("t.m"); either alone, the other current
+};
 
 enum class TTypedReading {
     kEmpty,        // nothing but blanks
@@ -59,7 +71,8 @@ struct TTypedValue {
 // is one; decimal separators as GetDecimalSeparators gives them) in the current display unit,
 // or an expression followed by a unit word of the quantity: the words of the readers above
 // ("10 kn", "150 deg", "2 rad/s", "3 ft"), for times "s", "sec", "seconds", for densities the
-// density unit names ("1.025 t/m^3", "35 cu.ft/LT"), for a plain number only ownUnit. Lengths
+// density unit names ("1.025 t/m^3", "35 cu.ft/LT"), for a moment a mass and a length word
+// joined by a point ("12.5 t.m"), for a plain number only ownUnit. Lengths
 // also take feet and inches (5'6", 5ft 6in). Nothing else is read: no text is ignored.
 TTypedValue ReadTypedValue(const std::string& text, TTypedQuantity quantity,
                            const std::string& ownUnit = std::string());

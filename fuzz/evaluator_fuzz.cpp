@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (EvaluateLeadingExpression(text, &value, &end) == 1) {
         fuzz::Check(std::isfinite(value) && end <= text.size(), "a leading expression ends inside");
     }
-    for (int q = 0; q <= static_cast<int>(TTypedQuantity::kDensity); ++q) {
+    for (int q = 0; q <= static_cast<int>(TTypedQuantity::kMoment); ++q) {
         const TTypedValue typed = ReadTypedValue(text, static_cast<TTypedQuantity>(q), "%Loa");
         fuzz::Check(typed.reading != TTypedReading::kRead || std::isfinite(typed.value),
                     "a typed value read is finite");

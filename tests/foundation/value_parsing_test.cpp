@@ -189,8 +189,8 @@ TEST_F(ValueParsingTest, MassesWithUnitWords) {
         {"3 kilograms", true, 3.0},
         {".5 kg", true, 0.5},
         {"7", true, 7.0},
-        {"-5 kg", false, 0}, // masses take no sign
-        {"+5 kg", false, 0},
+        {"-5 kg", false, 0}, // no mass below 0
+        {"+5 kg", true, 5.0}, // an expression
         {"5 kips", false, 0},  // not kilograms
         {"5 pints", false, 0}, // not pounds
         {"5 lots", false, 0},  // not long tons
@@ -234,7 +234,7 @@ TEST_F(ValueParsingTest, MomentsReadAMassWordAPointAndALengthWord) {
         {"5", true, 5 * 1000 * kFoot},
         {"5 kg", true, 5 * kFoot},
         {"5 t.", true, 5 * 1000 * kFoot}, // no length word: the current length unit
-        {"5 .m", false, 0},               // the point is the number's: mass word M
+        {"5 .m", false, 0},               // no mass word before the point
         {"5 t.yd", false, 0},
         {"5 t.m.m", false, 0},
         {"5 x.m", false, 0},
@@ -243,6 +243,33 @@ TEST_F(ValueParsingTest, MomentsReadAMassWordAPointAndALengthWord) {
     };
     for (const ReadCase& c : cases) {
         ExpectReads(MomentStr2Num, c);
+    }
+}
+
+// Masses and moments read as every typed field reads: the whole text, an expression, the
+// user's decimal separator and the point alike, a comma only where the user writes one.
+TEST_F(ValueParsingTest, MassesAndMomentsReadTheWholeTextAsTheOtherFields) {
+    SetMassUnit(kMassTonnes);
+    SetLengthUnit(kLengthMetres);
+    const ReadCase masses[] = {
+        {"1.5 t", true, 1500.0},   {"2*3", true, 6000.0}, {"(1+1)/4 kg", true, 0.5},
+        {"1,5", false, 0},         {"1.5x", false, 0},    {"1.5 t x", false, 0},
+        {"2 parsecs", false, 0},   {"1.2.3", false, 0},   {"1-3", false, 0},
+    };
+    for (const ReadCase& c : masses) {
+        ExpectReads(MassStr2Num, c);
+    }
+    const ReadCase moments[] = {
+        {"2*3 t.m", true, 6000.0}, {"-1.5", true, -1500.0}, {"1,5 t.m", false, 0},
+        {"4 t.m x", false, 0},     {"4x", false, 0},
+    };
+    for (const ReadCase& c : moments) {
+        ExpectReads(MomentStr2Num, c);
+    }
+    const UserLocaleScope comma(",");
+    for (const char* text : {"1,5", "1.5"}) {
+        ExpectReads(MassStr2Num, {text, true, 1500.0});
+        ExpectReads(MomentStr2Num, {std::string(text) + " t.m", true, 1500.0});
     }
 }
 
