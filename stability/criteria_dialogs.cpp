@@ -68,7 +68,8 @@ constexpr auto kParam3 = &CriterionSetting::param3;
 constexpr auto kRequired = &CriterionSetting::required;
 
 bool ReadsAsNumber(Kind kind) {
-    return kind == Kind::plain || kind == Kind::coefficient || kind == Kind::gzArea;
+    return kind == Kind::plain || kind == Kind::degrees || kind == Kind::coefficient ||
+           kind == Kind::gzArea;
 }
 
 double FiniteOrZero(double v) {
@@ -83,7 +84,7 @@ const TCriteriaLayout& CustomLayout() {
          {5124, 20, {5137, 5138, 5129}},
          {5125, 21, {5139, 5140, 5130}},
          {5126, 29, {5131}}},
-        {{5127, 28, kRequired, Kind::plain, kEquilibriumHeel},
+        {{5127, 28, kRequired, Kind::degrees, kEquilibriumHeel},
          {5128, 19, kRequired, Kind::gzArea, kAreaToGzMax},
          {5137, 20, kParam1, Kind::plain, kFirstAreaFrom},
          {5138, 20, kParam2, Kind::plain, kFirstAreaTo},
@@ -91,7 +92,7 @@ const TCriteriaLayout& CustomLayout() {
          {5139, 21, kParam1, Kind::plain, kSecondAreaFrom},
          {5140, 21, kParam2, Kind::plain, kSecondAreaTo},
          {5130, 21, kRequired, Kind::gzArea, kSecondArea},
-         {5131, 29, kRequired, Kind::plain, kPositiveRange}},
+         {5131, 29, kRequired, Kind::degrees, kPositiveRange}},
         {5133, 5134, 5135},
         {},
         5141};
@@ -110,9 +111,9 @@ const TCriteriaLayout& HeelingArmLayout() {
         {{5124, 22, kParam1, Kind::coefficient, kHeelArm1},
          {5125, 23, kParam1, Kind::coefficient, kHeelArm2},
          {5126, 24, kParam1, Kind::coefficient, kHeelArm3},
-         {5127, 25, kParam1, Kind::plain, kAreaUnderArm1, 3},
-         {5128, 26, kParam1, Kind::plain, kAreaUnderArm2, 3},
-         {5129, 27, kParam1, Kind::plain, kAreaUnderArm3, 3}},
+         {5127, 25, kParam1, Kind::degrees, kAreaUnderArm1, 3},
+         {5128, 26, kParam1, Kind::degrees, kAreaUnderArm2, 3},
+         {5129, 27, kParam1, Kind::degrees, kAreaUnderArm3, 3}},
         {},
         {},
         0};
@@ -143,7 +144,7 @@ const TCriteriaLayout& USNavyLayout() {
     static const TCriteriaLayout layout{
         5117,
         {{5120, 7, {5123}}, {5122, 8, {5124, 5125, 5126}}, {5121, 10, {}}},
-        {{5123, 7, kRequired, Kind::plain, kEquilibriumAngle},
+        {{5123, 7, kRequired, Kind::degrees, kEquilibriumAngle},
          {5124, 8, kParam1, Kind::plain, kWindSpeed},
          {5125, 8, kParam2, Kind::area, kWindageArea},
          {5126, 8, kParam3, Kind::length, kWindageCentre}},
@@ -157,8 +158,8 @@ const TCriteriaLayout& MARPOLLayout() {
     static const TCriteriaLayout layout{
         5122,
         {{5125, 11, {}}, {5126, 12, {5129}}, {5127, 13, {5130}}, {5128, 14, {5131}}},
-        {{5129, 12, kRequired, Kind::plain, kEquilibriumAngle},
-         {5130, 13, kRequired, Kind::plain, kPositiveRange},
+        {{5129, 12, kRequired, Kind::degrees, kEquilibriumAngle},
+         {5130, 13, kRequired, Kind::degrees, kPositiveRange},
          {5131, 14, kRequired, Kind::length, kResidualLever}},
         {},
         {},
@@ -179,7 +180,7 @@ const TCriteriaLayout& IMOLayout() {
          {5120, 2, kRequired, Kind::gzArea, kArea0To40},
          {5121, 3, kRequired, Kind::gzArea, kArea30To40},
          {5122, 4, kRequired, Kind::coefficient, kGzAt30},
-         {5123, 5, kRequired, Kind::plain, kAngleOfGzMax},
+         {5123, 5, kRequired, Kind::degrees, kAngleOfGzMax},
          {5124, 6, kRequired, Kind::coefficient, kGmAt0}},
         {5125, 5126, 5127},
         {5128, 5130},
@@ -357,7 +358,16 @@ bool TCriteriaDialog::ReadField(int id) {
     } else if (const std::string refusal =
                    TypedNumberRefusal(TFieldKind::kExpression, text, name, &v);
                !refusal.empty()) {
-        return Refuse(id, refusal);
+        // degrees as shown, or an angle with its unit word as the angle fields read it
+        double angle = 0.0;
+        if (field.kind != Kind::degrees) {
+            return Refuse(id, refusal);
+        }
+        if (const std::string unread = TypedNumberRefusal(TFieldKind::kAngle, text, name, &angle);
+            !unread.empty()) {
+            return Refuse(id, unread);
+        }
+        v = angle * kRadToDeg;
     }
     values_[k] = v;
     texts_[k] = FieldText(k, kEditedDecimals);

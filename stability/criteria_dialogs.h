@@ -17,6 +17,7 @@
 // How a criteria field's text stands for its record value.
 enum class TCriteriaFieldKind {
     plain,       // a number as stored, either decimal separator
+    degrees,     // an angle shown and stored in degrees: a number, or with a unit word ("40 deg")
     length,      // FormatLengthText / ParseLengthText, metres within +-kMaxFieldLength
     area,        // AreaToString / StringToArea, square metres
     coefficient, // a number in the current length unit; metres stored

@@ -288,6 +288,31 @@ TEST_F(CriteriaDialogs, AValueTypedAndOkPressedAtOnceIsStored) {
     EXPECT_EQ(StabilityCriteria(1).required, 4.5);
 }
 
+// The fields shown in degrees take a number in degrees or an angle with its unit word, as the
+// other angle fields do; what is shown (two decimals) is stored.
+TEST_F(CriteriaDialogs, FieldsShownInDegreesTakeAnAngleWithItsUnitWord) {
+    StabilityCriteria(5).enabled = 1;
+    QueueDialogAnswer(
+        5110, [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 5123, "40 deg")); },
+        platform::kIdOk);
+    EXPECT_EQ(RunIMOCriteriaDialog(), 1);
+    EXPECT_EQ(StabilityCriteria(5).required, 40.0);
+    StabilityCriteria(25).enabled = 1;
+    QueueDialogAnswer(
+        5115,
+        [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 5127, "0.1 rad")); },
+        platform::kIdOk);
+    EXPECT_EQ(RunHeelingArmDialog(), 1);
+    EXPECT_EQ(StabilityCriteria(25).param1, 5.73); // 0.1 * 180 / pi = 5.7296
+    StabilityCriteria(7).enabled = 1;
+    QueueDialogAnswer(
+        5117,
+        [](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 5123, "2*7.5 degrees")); },
+        platform::kIdOk);
+    EXPECT_EQ(RunUSNavyCriteriaDialog(), 1);
+    EXPECT_EQ(StabilityCriteria(7).required, 15.0);
+}
+
 TEST_F(CriteriaDialogs, HeelArmCoefficientsAreInTheLengthUnit) {
     SetLengthUnit(kLengthFeet);
     StabilityCriteria(22).enabled = 1;
@@ -405,6 +430,10 @@ TEST_F(CriteriaDialogs, ARefusedEntryIsNamedAndKeptToBeMended) {
          "Residual Righting Lever is not a number.", "3", metres},
         {5110, RunIMOCriteriaDialog, 5123, 5119, "steep", "Angle of GZ max is not a number.",
          "25", "25", true},
+        {5122, RunMARPOLCriteriaDialog, 5129, 5130, "20 parsecs",
+         "Angle of equilibrium: 'parsecs' is not a unit of angle.", "20 deg", "20"},
+        {5119, RunCustomCriteriaDialog, 5131, 5127, "4x",
+         "Range of Positive Stability: 'x' is not a unit of angle.", "0.5 rad", "28.65", true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.typed);
