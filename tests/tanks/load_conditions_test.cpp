@@ -24,6 +24,7 @@
 #include "sections/tank_fluids.h"
 #include "sections/water_surface.h"
 #include "tanks/tank_section_services.h"
+#include "tests/foundation/user_locale_scope.h"
 #include "tests/tanks/grid_typing.h"
 #include "tests/tanks/tank_section_fixture.h"
 
@@ -333,6 +334,37 @@ TEST_F(LoadConditionsTest, FreeSurfaceRowsAndTypedWeight) {
     Totals();
     EXPECT_NEAR(c.Row(2).quantity, 0.5, 1e-3);
     EXPECT_GT(c.Row(2).fsMoment, 0.0) << "a typed weight always gets the free surface";
+}
+
+// A weight item's weight and free surface moment read as every typed field: the whole text,
+// an expression, a unit word; a comma only where the user writes one. A refused text is said
+// so in words and the item keeps its value.
+TEST_F(LoadConditionsTest, WeightsAndMomentsReadTheWholeTypedText) {
+    const UserLocaleScope locale{"."};
+    LoadCondition& c = Condition();
+    c.Activate();
+    const int r = AddWeight("Stores", 1.0, 1000.0, 0.0, 0.0, 1.0);
+    const struct {
+        int column;
+        const char* typed;
+        double stored; // kg or kg m; the previous value where refused
+        bool refused;
+    } cases[] = {
+        {3, "1.5 t", 1500.0, false},    {3, "2*3 t", 6000.0, false},
+        {3, "1,5 t", 6000.0, true},     {3, "4 tx", 6000.0, true},
+        {3, "-2 t", 6000.0, true},      {9, "2*3 t.m", 6000.0, false},
+        {9, "1,5 t.m", 6000.0, true},   {9, "3 t.m x", 6000.0, true},
+        {9, "-(1+1)/4 t.m", -500.0, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        if (k.refused) {
+            platform::QueueMessageAnswer(platform::kAnswerOk);
+        }
+        c.SetCellText(r, k.column, k.typed, 0);
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+        EXPECT_DOUBLE_EQ(k.column == 3 ? c.Row(r).weight : c.Row(r).fsMoment, k.stored);
+    }
 }
 
 TEST_F(LoadConditionsTest, DamagedTanksAndEmptyConditions) {
