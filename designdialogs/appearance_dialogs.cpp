@@ -121,11 +121,13 @@ void TAppearancesDialog::TransparencyChanged() {
         return; // the text shown for the first chosen surface, not typed
     }
     UpdateDialogData(Ref(), true);
-    long long parsed = 0;
-    if (!ParseExchangeInteger(transparencyText, 0, kMaxTransparency, &parsed)) {
+    // read as OK reads it (an expression, the user's decimal separator), so that what OK
+    // accepts is what is stored
+    double v = 0.0;
+    if (!ReadFieldText(TFieldKind::kInteger, transparencyText, &v) || v < 0.0 ||
+        v > kMaxTransparency) {
         return; // not a whole percentage (yet): nothing changes
     }
-    const auto v = static_cast<double>(parsed);
     for (int i = 1; i <= surfaces.Count(); ++i) {
         if (surfaces.Item(i).value != 0) {
             transparencies[i] = v;

@@ -315,7 +315,8 @@ void StoreRenderingChoice(const TRenderingChoice& choice, const std::string& bri
     SurfaceSettings().shadingMode = choice.mode;
     if (choice.mode >= kRenderGaussian && choice.mode <= kRenderConvexity) {
         double brightness = 0.0;
-        if (!ParseExchangeReal(brightnessText, &brightness) || brightness < kMinBrightness ||
+        if (!ReadFieldText(TFieldKind::kNumber, brightnessText, &brightness) || // as OK reads it
+            brightness < kMinBrightness ||
             brightness > kMaxBrightness) {
             SysBeep(1);
             brightness = DefaultBrightness(choice.mode);

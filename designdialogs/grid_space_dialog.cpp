@@ -24,6 +24,7 @@
 #include "results/browser_functions.h"
 #include "results/dialog_browser_wnd.h"
 #include "results/grid_scopes.h"
+#include "tanks/stability_setup_dialogs.h" // TypedNumberRefusal
 #include "views/row_count_dialog.h"
 #include "views/sectional_area.h"
 
@@ -226,8 +227,12 @@ void TGridSpaceSource::SetCellText(std::int16_t row, std::int16_t column, const 
     } else if (column == 3 && kind == grid_kind::diagonals) {
         const std::string name = GetIndString(kTitles, kAngleTitle);
         double value = kBlankDiagonalAngle;
-        if (text != " " && !ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            ShowRefusal(NotANumberText(name));
+        std::string refusal;
+        if (text != " ") {
+            refusal = TypedNumberRefusal(TFieldKind::kNumber, text, name, &value);
+        }
+        if (!refusal.empty()) {
+            ShowRefusal(refusal); // "0.2x", "1.2.3" said so in words
         } else if (!(std::fabs(value) <= kMaxDiagonalAngle)) {
             ShowRefusal(RangeText(name, -kMaxDiagonalAngle, kMaxDiagonalAngle,
                                   GetIndString(kAngleUnitWords, kDegreeWord)));

@@ -1,6 +1,7 @@
 #include "designdialogs/preferences_dialog.h"
 
 #include <cmath>
+#include <string>
 
 #include "design/design_prefs.h"
 #include "design/design_state.h" // CPColumnType
@@ -17,6 +18,7 @@
 #include "geometry/surface_list.h"
 #include "geometry/surface_moves.h"
 #include "platform/dialog.h"
+#include "tanks/stability_setup_dialogs.h" // TypedNumberRefusal
 #include "views/sectional_area.h"
 
 namespace {
@@ -37,6 +39,7 @@ constexpr int kMessages = 131;
 constexpr int kCurvatureMessage = 8;
 constexpr int kUndoMessage = 19;
 // String list 1791: the undo levels' name.
+constexpr int kSetupNames = 1791;
 constexpr int kNameUndoLevels = 67;
 // String list 1793: the names of the tolerance and the curvature scaling factor.
 constexpr int kFieldNames = 1793;
@@ -161,8 +164,9 @@ bool TPreferencesDialog::ReadTolerance() {
     const double current = DesignPrefValues().surfaceTolerance;
     double value = 0.0;
     if (ParseLengthText(toleranceText, &value) == 0 || !std::isfinite(value)) {
-        ShowRefusal(Ref(), kToleranceField,
-                    NotANumberText(GetIndString(kFieldNames, kNameTolerance)));
+        const TFieldCheck length{kToleranceField, 0, TFieldKind::kLength, -kMaxFieldLength,
+                                 kMaxFieldLength};
+        ShowRefusal(Ref(), kToleranceField, UnreadFieldText(length, toleranceText, GetIndString(kFieldNames, kNameTolerance)));
         return false;
     }
     if (value != current && SetSurfaceTolerance(value, 0) != 1) {
@@ -176,10 +180,12 @@ bool TPreferencesDialog::ReadTolerance() {
 }
 
 bool TPreferencesDialog::ReadCurvature() {
+    const std::string typed = ItemText(kCurvatureField);
+    const std::string name = GetIndString(kFieldNames, kNameCurvature);
     double x = 0.0;
-    if (!ParseExchangeReal(ItemText(kCurvatureField), &x)) {
-        ShowRefusal(Ref(), kCurvatureField,
-                    NotANumberText(GetIndString(kFieldNames, kNameCurvature)));
+    if (const std::string refusal = TypedNumberRefusal(TFieldKind::kExpression, typed, name, &x);
+        !refusal.empty()) {
+        ShowRefusal(Ref(), kCurvatureField, refusal);
         return false;
     }
     if (x > 0.0 && x <= kMaxCurvatureField) {
@@ -193,18 +199,18 @@ bool TPreferencesDialog::ReadCurvature() {
 }
 
 bool TPreferencesDialog::ReadUndoLevels() {
-    long long n = 0;
-    if (ParseExchangeInteger(ItemText(kUndoField), kMinUndoLevelsField, kMaxUndoLevels, &n)) {
-        undoLevels = static_cast<int>(n);
-        return true;
-    }
+    // the whole text as a whole number ("1.5" and "8x" refused in words), then its range
+    const std::string name = GetIndString(kSetupNames, kNameUndoLevels);
     double v = 0.0;
-    if (!ReadFieldText(TFieldKind::kExpression, ItemText(kUndoField), &v) || v != std::floor(v)) {
-        // no number, or a fraction: said so in words, not as the range
-        const TFieldCheck check = {kUndoField, kNameUndoLevels, TFieldKind::kInteger,
-                                   double(kMinUndoLevelsField), double(kMaxUndoLevels)};
-        ShowRefusal(Ref(), kUndoField, UnreadFieldText(check, ItemText(kUndoField)));
+    if (const std::string refusal =
+            TypedNumberRefusal(TFieldKind::kInteger, ItemText(kUndoField), name, &v);
+        !refusal.empty()) {
+        ShowRefusal(Ref(), kUndoField, refusal);
         return false;
+    }
+    if (v >= kMinUndoLevelsField && v <= kMaxUndoLevels) {
+        undoLevels = static_cast<int>(v);
+        return true;
     }
     std::string text = GetIndString(kMessages, kUndoMessage);
     ParamSubstitute(&text, IntToString(kMinUndoLevelsField), IntToString(kMaxUndoLevels), "",

@@ -48,11 +48,10 @@ double Scaled(double v, double about, double f) {
     return about + (v - about) * f;
 }
 
-// The edit's text as a length; false when it does not read as one.
+// The edit's whole text as a length (a number or expression in the current unit, or with a
+// length word); false when it does not read as one.
 bool ReadLength(const std::string& text, double* value) {
-    int ok = 0;
-    *value = StringToLength(text, &ok);
-    return ok != 0 && std::isfinite(*value);
+    return ReadFieldText(TFieldKind::kLength, text, value);
 }
 
 // A size the surfaces can be scaled to: above 0, within the engine's limit on lengths.
@@ -270,13 +269,9 @@ bool TSizeSurfacesDialog::ReadField(int id) {
     const std::string text = ItemText(id);
     double value = 0.0;
     if (!ReadLength(text, &value)) {
-        // a number the length syntax does not take ("2e6") is refused by its size if it has one
-        double shown = 0.0;
-        const bool number = ReadFieldText(TFieldKind::kExpression, text, &shown);
-        ShowRefusal(Ref(), id,
-                    number && !SizeInRange(LengthFromUnit(shown, GetLengthUnit()))
-                        ? SizeRangeText(name)
-                        : NotANumberText(name));
+        // what is wrong with it, in words: "0.2x", "5 parsecs"
+        const TFieldCheck length{id, 0, TFieldKind::kLength, -kMaxFieldLength, kMaxFieldLength};
+        ShowRefusal(Ref(), id, UnreadFieldText(length, text, name));
         return false;
     }
     if (value != current[d] && !SizeInRange(value)) {

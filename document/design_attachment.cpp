@@ -172,16 +172,21 @@ void TOndrelDocument::UnloadDesign() {
     flags.ClearDesignResults();
 }
 
+bool TOndrelDocument::SaveChangesFirst() {
+    if (flags.DataSaved != 0) {
+        return true;
+    }
+    const int answer =
+        AlertFromList(kDocumentTexts, kSaveQuestionItem, kAlertYesNoCancel, kAlertNoIcon);
+    if (answer == kAlertAnswerCancel || answer == kAlertAnswerFailed) {
+        return false;
+    }
+    return answer != kAlertAnswerYes || DoSave(false);
+}
+
 bool TOndrelDocument::CloseOndrelData() {
-    if (flags.DataSaved == 0) {
-        const int answer =
-            AlertFromList(kDocumentTexts, kSaveQuestionItem, kAlertYesNoCancel, kAlertNoIcon);
-        if (answer == kAlertAnswerCancel || answer == kAlertAnswerFailed) {
-            return false;
-        }
-        if (answer == kAlertAnswerYes && !DoSave(false)) {
-            return false;
-        }
+    if (!SaveChangesFirst()) {
+        return false;
     }
     SetTitle(std::string());
     flags.AnalysisPrepared = 0;
@@ -223,6 +228,9 @@ bool TOndrelDocument::DoOpenFile(TFile* fileObject) {
 
 bool TOndrelDocument::OpenDesignNamed(const TFile& file) {
     const bool existed = file.Exists() != 0;
+    if (!SaveChangesFirst()) {
+        return existed; // Cancel: the analysis as it was, the file not read
+    }
     if (OpenDesignFile(file, [this] { UnloadIfAttached(); }) != 0 && DesignLoaded() != 0) {
         DesignOpened();
     } else {
@@ -250,14 +258,14 @@ bool TOndrelDocument::HandlesCommand(int id) {
 
 bool TOndrelDocument::DoCommand(int id) {
     switch (id) {
-    case kCommandFileOpen:
-        if (OpenDesignWithDialog(LastFilePath(), [this] { UnloadIfAttached(); }) != 0 &&
-            DesignLoaded() != 0) {
-            DesignOpened();
-        } else {
-            ForgetFailedFile(DesignFileObject());
+    case kCommandFileOpen: {
+        // the file first, then the save question: Cancel in either leaves everything as it is
+        TFile chosen;
+        if (ChooseDesignFile(LastFilePath(), &chosen) != 0) {
+            OpenDesignNamed(chosen);
         }
         return true;
+    }
     case kCommandFileNew:
         // a new analysis: the save question first when the data changed
         if (!CloseOndrelData()) {

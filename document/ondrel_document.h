@@ -175,6 +175,9 @@ public:
     void PrepareAnalysisForDesign();
     // Detaches the design: marker, surfaces, hull sections, grid, design results.
     void UnloadDesign();
+    // Asks whether to save unsaved analysis data and saves them on Yes; false for Cancel or a
+    // failed save.
+    bool SaveChangesFirst();
     // Ends the analysis data, asking to save unsaved data; false for Cancel or a failed save.
     bool CloseOndrelData();
 

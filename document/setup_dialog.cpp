@@ -212,8 +212,7 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
             // start another field's check; a field clicked away from onto OK or Cancel is
             // not checked here: OK checks every field (one message), Cancel closes without
             // one; Tab onto them checks it as onto any other control
-            if (!gChecking &&
-                (!FocusGoesToOkOrCancel() || platform::IsKeyDown(platform::kKeyTab))) {
+            if (!gChecking && !FocusClickedOntoOkOrCancel(GetSafeHwnd())) {
                 const TScopedValue<bool> checking(gChecking, true);
                 FieldLeft(id);
             }
@@ -235,10 +234,11 @@ bool TSetupDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
     return false;
 }
 
-bool TSetupDialog::FocusGoesToOkOrCancel() {
+bool FocusClickedOntoOkOrCancel(const platform::Window* dialog) {
     const platform::Window* next = platform::FocusWindow();
-    return next != nullptr && next->Parent() == GetSafeHwnd() &&
-           (next->Id() == platform::kIdOk || next->Id() == platform::kIdCancel);
+    return next != nullptr && next->Parent() == dialog &&
+           (next->Id() == platform::kIdOk || next->Id() == platform::kIdCancel) &&
+           !platform::IsKeyDown(platform::kKeyTab);
 }
 
 void TSetupDialog::FieldLeft(int id) {

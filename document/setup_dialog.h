@@ -129,6 +129,10 @@ TRefusal CheckTableLength(const std::string& text, const std::string& name, doub
 // two refused fields cannot pass the focus back and forth.
 void ShowRefusal(const std::string& message);
 void ShowRefusal(TDialogRef& ref, int id, const std::string& message);
+// Whether the focus a field of the dialog lost went to its OK or Cancel button by a click: a
+// field left so is checked by OK itself, or not at all (Cancel). Tab onto them leaves it as
+// onto any other control.
+bool FocusClickedOntoOkOrCancel(const platform::Window* dialog);
 // True while a set-up dialog checks a field (on leaving it, at OK) or a refusal is shown: the
 // focus moves of that are no field exits, and a key that reaches OK meanwhile does nothing.
 bool FieldCheckUnderWay();
@@ -183,7 +187,4 @@ protected:
     void EnableItem(int id, bool enable);
     void SetItemReadOnly(int id, bool readOnly);
     void SelectField(int id); // the focus, all text selected
-
-private:
-    bool FocusGoesToOkOrCancel(); // the focus moved to the dialog's OK or Cancel button
 };

@@ -32,15 +32,10 @@ int Finish(TWaveResult& result, double resistance, int failure) {
     return std::isfinite(resistance) ? kEomOk : failure;
 }
 
-// Radiated energy of every section's relative vertical motion against the wave, as seen from
-// the ship: the section meets it at omegaE, so its rate is i omegaE times the relative
-// displacement s = (X3 - xi X5) - R zeta e^(i phi), phi = -k xi cos(mu), and the energy per
-// encounter period over the wavelength, (pi / (lambda omegaE)) b' omegaE^2 |s|^2, is
-// (pi omegaE / lambda) b' |s|^2: finite through omegaE = 0 and signed with omegaE, so the push
-// of a wave overtaking the ship turns smoothly into the resistance of one the ship overtakes.
-// Version II takes the wave's vertical velocity at the wave frequency where it meets the
-// ship's motion (the cross term of |s|^2 weighed by omega instead of omegaE). The damping with
-// speed is d - U da/dxi (xi forward), that is d + U times the slope along the section index.
+// Radiated energy of every section's relative vertical velocity against the wave:
+// V = i omegaE (X3 - xi X5) + U X5 - i w R zeta e^(i phi), phi = -k xi cos(mu), w the encounter frequency
+// (version I) or the wave frequency (version II); the damping with speed is
+// d - U da/dxi (xi forward), that is d + U times the slope along the section index.
 int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
                       const TWaveEnvironment& environment, int waveIndex, TWaveResult& result,
                       bool waveFrequencyVelocity, int failure) {
@@ -48,7 +43,7 @@ int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
     const double zeta = w.amplitude, omegaE = w.omegaE, k = w.k, u = w.speed, dx = w.dx;
     Complex x3, x5;
     HeaveAndPitch(result, &x3, &x5);
-    const double crossOmega = waveFrequencyVelocity ? w.omega : omegaE;
+    const double waveOmega = waveFrequencyVelocity ? w.omega : omegaE;
     const TWetRange range = HullWetRange(hull);
     double sum = 0.0;
     for (int i = range.first; i <= range.last; ++i) {
@@ -57,16 +52,17 @@ int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
             continue;
         }
         const double xi = ship.lcbUsed - i * dx;
-        const double wave = WaveReductionFactor(section, k) * zeta;
+        const double r = WaveReductionFactor(section, k);
+        const double waveVertical = r * zeta * waveOmega;
         const double phi = AlongHullPhase(k, w.heading, xi);
-        const double mr = x3.re - xi * x5.re, mi = x3.im - xi * x5.im;
-        const double cross = mr * wave * std::cos(phi) + mi * wave * std::sin(phi);
-        const double energy =
-            omegaE * (mr * mr + mi * mi + wave * wave) - 2.0 * crossOmega * cross;
+        const double vr = -(x3.im - xi * x5.im) * omegaE + u * x5.re + waveVertical * std::sin(phi);
+        const double vi = (x3.re - xi * x5.re) * omegaE + u * x5.im - waveVertical * std::cos(phi);
         const double damping = hull.coefficients[i].reals[kCoefHeaveDamping];
-        sum += StripWeight(i, range) * (damping + u * AddedMassSlope(hull, i, 1)) * energy;
+        sum += StripWeight(i, range) * (damping + u * AddedMassSlope(hull, i, 1)) *
+               (vr * vr + vi * vi);
     }
-    return Finish(result, LongitudinalShare(w.heading) * sum * dx * kEnginePi / w.lambda, failure);
+    return Finish(result, LongitudinalShare(w.heading) * sum * dx * kEnginePi / (w.lambda * omegaE),
+                  failure);
 }
 
 } // namespace
@@ -152,11 +148,10 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
     const Complex e5 = ComplexScale(zeta * dx, s5);
     Complex x3, x5;
     HeaveAndPitch(result, &x3, &x5);
-    // Only the work of the exciting force in quadrature with the motion radiates energy. The
-    // diffracted wave's energy, like the radiated one, is that of the wave's rise and fall as
-    // the ship meets it, at omegaE: (omegaE zeta)^2 d over the encounter period's omegaE.
+    // Only the work of the exciting force in quadrature with the motion radiates energy.
     const Complex work = ComplexAdd(ComplexMul(x3, e3), ComplexMul(x5, e5));
-    const double resistance = LongitudinalShare(w.heading) *
-                              (-0.5 * k * work.im + (k * zeta * zeta * dx * omegaE / 2.0) * sd);
+    const double resistance =
+        LongitudinalShare(w.heading) *
+        (-0.5 * k * work.im + (k * zeta * zeta * dx * omega * omega / (2.0 * omegaE)) * sd);
     return Finish(result, resistance, kEomStfFailed);
 }

@@ -1,6 +1,7 @@
 // The Data Export dialog.
 #include "exchange/data_export_dialog.h"
 
+#include "document/setup_dialog.h" // FocusClickedOntoOkOrCancel
 #include "exchange/export_state.h"
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
@@ -238,7 +239,7 @@ bool TDataExportDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         return true;
     }
     if (id == kScaleField && code == platform::kEnKillFocus) {
-        if (!ending && !FocusGoesToOkOrCancel(GetSafeHwnd())) {
+        if (!ending && !FocusClickedOntoOkOrCancel(GetSafeHwnd())) {
             OnScaleKillFocus();
         }
         return true;

@@ -9,7 +9,6 @@
 #include "design/view_mapping.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
-#include "drawing/view_transform.h"
 #include "exchange/data_export_dialog.h"
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
@@ -84,19 +83,16 @@ bool DrawIntoExport(int kind, double scale, const TExportFileChoice* file) {
                 file != nullptr && file->geometry == kNurbsSurfaces &&
                 (file->format == TExportFormat::iges3D || file->format == TExportFormat::renderMan);
             if (surfaces) {
-                const bool rib = file->format == TExportFormat::renderMan;
-                if (rib) {
-                    SetZeroRelativeViewMatrix(); // the camera sees what the perspective shows
-                }
                 ExportDesignSurfaces();
-                if (rib) {
-                    ResetTransform();
-                }
             } else if (file == nullptr) {
                 // the copy is the view as printed, framed round its labels and marks too
                 const TPaperLabelFont labels;
                 DrawKindOnPaper(rect, kind);
                 FramePictureInk(kPictureInkMargin);
+            } else if (file->format == TExportFormat::postScript) {
+                // the page as printed, its labels as large; its box is the ink's
+                const TPaperLabelFont labels;
+                DrawKindOnPaper(rect, kind);
             } else {
                 DrawDesignView(rect, kind);
             }

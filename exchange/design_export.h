@@ -19,9 +19,9 @@
 // The file branch (taken by no command): the Data Export dialog with "Export to File:", then
 // the display switches of the chosen geometry type (3D Faces, 3D Meshes and NURBS surfaces
 // draw the perspective) and the kind drawn into the file, with projection 1 for a 3-D
-// format; 3D IGES and RenderMan with NURBS surfaces write the surfaces themselves. The same
-// things are put back; the dialog's choices stay in the export state. 0
-// when the file was written.
+// format; 3D IGES and RenderMan with NURBS surfaces write the surfaces themselves, the page
+// file draws the view as printed (its datums, marks and labels). The same things are put
+// back; the dialog's choices stay in the export state. 0 when the file was written.
 int ExportDesignView(bool toClipboard);
 
 // What the Data Export dialog chose for a file export.

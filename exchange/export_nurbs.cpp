@@ -7,6 +7,7 @@
 #include "exchange/export_format_writer.h"
 #include "exchange/export_iges.h"
 #include "exchange/export_output.h"
+#include "exchange/export_scene.h" // RibCameraPoint
 #include "exchange/export_state.h"
 #include "exchange/export_writers.h"
 #include "foundation/dyn_array.h"
@@ -257,12 +258,9 @@ void AddNurbsPoint(double x, double y, double z, double weight, bool raw) {
 void TRibWriter::SplinePoint(const Point3D& p, double weight) {
     const TExportState& s = ExportState();
     const double k = weight * s.scale * s.unitFactor;
-    // (x, y, height) in the view axes (y, -height, x) through the viewing matrix (x right,
-    // y down, z toward the eye), then in the camera's axes: x right, y up, z ahead
-    const Point3D view = TransformPoint3D(p.y, -p.z, p.x);
-    // 0 - v: a zero is written as 0, not -0
-    WriteExportText(ExportRealToExpText(view.x * k) + " " + ExportRealToExpText(0.0 - view.y * k) +
-                        " " + ExportRealToExpText(0.0 - view.z * k) + " " +
+    const Point3D camera = RibCameraPoint(p);
+    WriteExportText(ExportRealToExpText(camera.x * k) + " " + ExportRealToExpText(camera.y * k) +
+                        " " + ExportRealToExpText(camera.z * k) + " " +
                         ExportRealToExpText(weight) + " ",
                     0);
     CheckExportError();

@@ -11,12 +11,32 @@
 #include "exchange/export_state.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
+#include "render/design_drawing.h" // SetZeroRelativeViewMatrix
 
 namespace {
 
 int& ShapeCount() {
     static int count = 0;
     return count;
+}
+
+// The RIB camera's viewing matrix over export points in view axes, taken with the header.
+struct TRibCamera {
+    double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+
+TRibCamera& RibCamera() {
+    static TRibCamera camera;
+    return camera;
+}
+
+// The perspective's viewing matrix over zero-relative points, the current matrix kept.
+void TakePerspectiveMatrix(double out[16]) {
+    double drawn[16];
+    GetTransformMatrix(drawn);
+    SetZeroRelativeViewMatrix();
+    GetTransformMatrix(out);
+    SetTransformMatrix(drawn);
 }
 
 void Line(const std::string& text) {
@@ -79,7 +99,13 @@ void WriteRibHeader(const DoubleRect& e) {
              ExportRealToExpText(aspect));
         Line("Projection \"perspective\" \"fov\" [" + ExportRealToExpText(degrees) + "]");
         Line("Translate 0 0 " + ExportRealToExpText(view->eye.z * k));
+        TakePerspectiveMatrix(RibCamera().matrix);
     } else {
+        if (view != nullptr) {
+            GetTransformMatrix(RibCamera().matrix);
+        } else {
+            RibCamera() = TRibCamera{};
+        }
         Line("Projection \"perspective\" \"fov\" [20]");
         const double tx = -(e.left + e.right) / 2.0 * k;
         const double ty = -(e.top + e.bottom) / 2.0 * k;
@@ -93,14 +119,27 @@ void WriteRibHeader(const DoubleRect& e) {
 
 void WriteRibTrailer() { Lines({"", "AttributeEnd", "", "WorldEnd"}); }
 
+Point3D RibCameraPoint(const Point3D& p) {
+    // (along, across, up) in the view axes (across, -up, along) through the camera's matrix
+    // (x right, y down, z toward the eye), then x right, y up, z ahead; 0 - v: no -0
+    const double* m = RibCamera().matrix;
+    const double x = p.y;
+    const double y = -p.z;
+    const double z = p.x;
+    const Point3D view{x * m[0] + y * m[4] + z * m[8] + m[12],
+                       x * m[1] + y * m[5] + z * m[9] + m[13],
+                       x * m[2] + y * m[6] + z * m[10] + m[14]};
+    return Point3D{view.x, 0.0 - view.y, 0.0 - view.z};
+}
+
 void WriteRibPolygon(const Point3D corners[4]) {
     const TExportState& s = ExportState();
     const double k = s.scale * s.unitFactor;
     std::string text = "Polygon \"P\" [";
     for (int c = 0; c < 4; ++c) {
-        const Point3D& p = corners[c];
+        const Point3D p = RibCameraPoint(corners[c]);
         text += " " + Fixed(p.x * k, 9, 3) + " " + Fixed(p.y * k, 9, 3) + " " +
-                Fixed(-p.z * k, 9, 3);
+                Fixed(p.z * k, 9, 3);
     }
     Line(text + "]");
 }

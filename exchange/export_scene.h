@@ -11,11 +11,14 @@
 // The RIB structure comments, the camera and the world begun; the 3D flag set. Under a
 // current perspective transform the camera is the perspective's: Format of its viewport,
 // ScreenWindow of that aspect, its field of view across the width, its eye distance ahead
-// (the surfaces arrive centred in its view axes); otherwise a camera over the extents
-// (design units).
+// (the export points are taken into its view axes, centred on the view); otherwise a camera
+// over the extents (design units), the points through the matrix current then.
 void WriteRibHeader(const DoubleRect& extents);
 void WriteRibTrailer();
-// One Polygon of the four export points: x, y and -z times scale and unit factor.
+// An export point (along, across, up) in the axes of the header's camera: x right, y up,
+// z ahead.
+Point3D RibCameraPoint(const Point3D& exportPoint);
+// One Polygon of the four export points in the camera's axes, times scale and unit factor.
 void WriteRibPolygon(const Point3D corners[4]);
 
 void WriteVrmlHeader();

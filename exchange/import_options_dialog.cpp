@@ -2,7 +2,10 @@
 #include "exchange/import_options_dialog.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "document/setup_dialog.h" // CheckFieldText
 #include "foundation/alerts.h"
 #include "foundation/number_text.h"
 #include "foundation/string_list.h"
@@ -18,6 +21,7 @@ constexpr int kTemplate = 3501;
 constexpr int kTexts = 3501;
 constexpr int kCannotDeleteDefault = 4;
 constexpr int kArcSegmentRange = 5;
+constexpr int kArcSegmentName = 6;
 constexpr int kFlagBoxes[3] = {3528, 3529, 3530};
 constexpr int kConfigList = 3531;
 constexpr int kAddButton = 3532;
@@ -32,18 +36,22 @@ std::string ArcText(double metres, double factor) {
     return RealToText(metres / factor, 3, 1);
 }
 
-// A whole number text as typed: blanks, a sign, digits, separators and an exponent only.
-bool IsNumberText(const std::string& text) {
-    bool digit = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c != ' ' && c != '+' && c != '-' && c != '.' && c != ',' && c != 'e' &&
-                   c != 'E') {
-            return false;
-        }
+// The arc segment length as typed, in the import unit: a number or an expression, read whole.
+bool ReadArcText(const std::string& text, double* value) {
+    return ReadFieldText(TFieldKind::kExpression, text, value) && *value >= 0.0;
+}
+
+// Why the arc segment length is refused, naming the field; empty when it reads as 0 or more.
+std::string ArcRefusal(const std::string& text, double* value) {
+    const TFieldCheck check{kArcField, 0, TFieldKind::kExpression, 0.0,
+                            std::numeric_limits<double>::max()};
+    std::string refusal =
+        CheckFieldText(check, text, GetIndString(kTexts, kArcSegmentName), value).value_or("");
+    double read = 0.0;
+    if (!refusal.empty() && ReadFieldText(TFieldKind::kExpression, text, &read)) {
+        refusal = GetIndString(kTexts, kArcSegmentRange); // a number below 0
     }
-    return digit;
+    return refusal;
 }
 
 std::int32_t ImportConfiguration::*const kFlagFields[3] = {
@@ -176,7 +184,10 @@ bool TImportOptionsDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam
                 configList.SetItemText(currentConfig, nameText);
             }
         } else {
-            SetArcRes(TextToReal(arcText) * ImportUnitFactor());
+            double arc = 0.0;
+            if (ReadArcText(arcText, &arc)) { // a text that does not read yet keeps the length
+                SetArcRes(arc * ImportUnitFactor());
+            }
         }
         return true;
     }
@@ -254,10 +265,10 @@ void TImportOptionsDialog::OnOK() {
         return;
     }
     if (kindNumber == kImportKindDxf) {
-        const double value = TextToReal(arcText);
-        if (!IsNumberText(arcText) || !std::isfinite(value) || value < 0.0) {
-            ShowMessageBox(GetIndString(kTexts, kArcSegmentRange), platform::kOk,
-                           platform::kIconExclamation);
+        double value = 0.0;
+        const std::string refusal = ArcRefusal(arcText, &value);
+        if (!refusal.empty()) {
+            ShowMessageBox(refusal, platform::kOk, platform::kIconExclamation);
             GetDialogItem(Ref(), kArcField).SelectAll();
             return;
         }

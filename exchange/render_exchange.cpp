@@ -17,6 +17,12 @@ void TExchangeRenderServices::SetExportLayerName(const std::string& name) {
     ::SetExportLayerName(name);
 }
 
+std::string TExchangeRenderServices::ExportLayerName() {
+    std::string name;
+    GetExportLayerName(&name);
+    return name;
+}
+
 int TExchangeRenderServices::ViewExport3D() { return ::ViewExport3D(); }
 
 void TExchangeRenderServices::ExportMoveTo(double along, double up, double across) {

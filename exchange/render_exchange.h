@@ -13,6 +13,7 @@ public:
     int IsExportWriting() override;
     double ExportScale() override;
     void SetExportLayerName(const std::string& name) override;
+    std::string ExportLayerName() override;
     int ViewExport3D() override;
     void ExportMoveTo(double along, double up, double across) override;
     void ExportLineTo(double along, double up, double across) override;

@@ -152,11 +152,11 @@ int TracePlaneIntersection(int surface, const TCurvePoint& cutTemplate, double c
     const int precision = GetSurfacePrecision();
     const bool exactContours = KernelExactContourSwitch() != 0;
     TTraceOptions options;
-    // Hull sections and exported contours lie on the exact surface: every crossing found on
-    // the mesh is moved onto it along the plane.
+    // Hull sections and exported and printed contours lie on the exact surface: every crossing
+    // found on the mesh is moved onto it along the plane.
     options.exact = DiagnosticOn() || precision == kPrecisionExact || withSecondary != 0 ||
                             exactContours || SurfaceSettings().hullSectionMode != 0 ||
-                            kind == 4 || KernelExportActive() != 0
+                            kind == 4 || KernelExportActive() != 0 || KernelPrintingActive() != 0
                         ? 1
                         : 0;
     options.withParams = HasTrimLoops(*s) ? 1 : 0;

@@ -445,18 +445,33 @@ void DrawCurveMarker(std::int32_t kind, std::int32_t x, std::int32_t y, const TG
 namespace {
 
 // Markers that tell a graph's curves apart on paper, where colours may print as greys: the
-// first curve drawn has none, the next ones circles, squares, crosses and dots in turn.
-constexpr std::int32_t kPaperMarkers[] = {0, 2, 4, 6, 3};
+// first curve drawn has none, the next ones circles, squares, crosses, dots and triangles
+// (point down, of the others' size) in turn, so that no two of six curves look alike; a
+// seventh and later curve takes the markers again from the circle, never the bare line.
+constexpr std::int32_t kPaperTriangle = -1;
+constexpr std::int32_t kPaperMarkers[] = {2, 4, 6, 3, kPaperTriangle};
 constexpr std::int32_t kMarkersPerCurve = 8;
+
+void DrawPaperMarker(std::int32_t kind, std::int32_t x, std::int32_t y, const TGraph* graph) {
+    if (kind != kPaperTriangle) {
+        DrawCurveMarker(kind, x, y, graph);
+        return;
+    }
+    const std::int32_t d = GraphPortAccess().PointsToPixelsX(graph->port, 2);
+    Segment(x - d, y - d, x + d, y - d);
+    Segment(x + d, y - d, x, y + d);
+    Segment(x, y + d, x - d, y - d);
+}
 
 // The paper marker of the curve drawn as the order-th (0-based) at about kMarkersPerCurve of
 // its points, each curve's beginning a little later than the one before.
 void MarkCurveOnPaper(TGraph* graph, std::int32_t i, std::int32_t order) {
-    const std::int32_t kind = kPaperMarkers[order % std::size(kPaperMarkers)];
-    const GraphCurve& curve = graph->curves.At(i);
-    if (kind == 0) {
+    if (order == 0) {
         return;
     }
+    const std::int32_t kind =
+        kPaperMarkers[static_cast<std::size_t>(order - 1) % std::size(kPaperMarkers)];
+    const GraphCurve& curve = graph->curves.At(i);
     const std::int32_t every = std::max(1, curve.pointCount / kMarkersPerCurve);
     for (std::int32_t k = 1 + (order * every / 3) % every; k <= curve.pointCount; k += every) {
         double x = 0.0;
@@ -464,7 +479,7 @@ void MarkCurveOnPaper(TGraph* graph, std::int32_t i, std::int32_t order) {
         graph->source->GetCurvePoint(i, k, &x, &y);
         if (std::isfinite(x) && std::isfinite(y)) {
             const IntPoint p = DataToPixel(i, x, y, graph);
-            DrawCurveMarker(kind, p.x, p.y, graph);
+            DrawPaperMarker(kind, p.x, p.y, graph);
         }
     }
 }

@@ -265,55 +265,63 @@ bool WaveFrequencyCurveShown() {
     return false;
 }
 
-constexpr double kSignificantPart = 0.01; // of the largest magnitude on a vertical axis
+constexpr double kSignificantPart = 0.01; // of a curve's own largest magnitude
 
 // Where the horizontal axis of the kind's shown curves ends: at the first point beyond the
-// last frequency at which any of them exceeds 1 % of the largest magnitude on its vertical
-// axis, so that their fall shows; 0 (the data's end) when that is the last point. Measured
-// by its axis, a curve that never shows beside another of its unit (a roll RAO of rounding
-// noise in head seas beside the pitch RAO) keeps no range.
+// last frequency at which any of them exceeds 1 % of its own largest magnitude, so that the
+// whole of every curve shows, a small curve's tail beside a large one of its unit too; 0
+// (the data's end) when that is the last point. A curve whose largest magnitude is within
+// 1 % of the largest on its vertical axis never shows beside the others of its unit (a roll
+// RAO of rounding noise in head seas beside the pitch RAO) and keeps no range.
 double SignificantFrequencyEnd(int kind) {
     TGraph* graph = ResultsGraph();
     const ResultCurveArray& curves = ResultCurves();
-    struct Point {
-        std::int32_t axis;
-        double x;
-        double y;
+    struct Curve {
+        std::int32_t axis = 0;
+        double peak = 0.0;
+        std::vector<std::pair<double, double>> points;
     };
-    std::vector<Point> points;
-    std::map<std::int32_t, double> peaks; // by vertical axis system
+    std::vector<Curve> shown;
+    std::map<std::int32_t, double> axisPeaks; // by vertical axis system
     for (std::int32_t i = 1; i <= curves.Count() && i <= GraphCurveCount(graph); ++i) {
         const GraphCurve& curve = graph->curves.At(i);
         if (curves.At(i).kind != kind || curve.visible == 0) {
             continue;
         }
-        double& peak = peaks[curve.yAxis];
+        Curve& c = shown.emplace_back();
+        c.axis = curve.yAxis;
         for (std::int32_t k = 1; k <= curve.pointCount; ++k) {
             double x = 0.0;
             double y = 0.0;
             ResultsGraphSource().GetCurvePoint(i, k, &x, &y);
             if (std::isfinite(x) && std::isfinite(y)) {
-                points.push_back({curve.yAxis, x, y});
-                peak = std::max(peak, std::fabs(y));
+                c.points.emplace_back(x, y);
+                c.peak = std::max(c.peak, std::fabs(y));
             }
         }
+        double& axisPeak = axisPeaks[curve.yAxis];
+        axisPeak = std::max(axisPeak, c.peak);
     }
     double dataEnd = 0.0;
     double end = 0.0;
-    for (const Point& p : points) {
-        dataEnd = std::max(dataEnd, p.x);
-        const double peak = peaks[p.axis];
-        if (peak > 0.0 && std::fabs(p.y) > kSignificantPart * peak) {
-            end = std::max(end, p.x);
+    for (const Curve& c : shown) {
+        const bool showing = c.peak > kSignificantPart * axisPeaks[c.axis];
+        for (const auto& [x, y] : c.points) {
+            dataEnd = std::max(dataEnd, x);
+            if (showing && std::fabs(y) > kSignificantPart * c.peak) {
+                end = std::max(end, x);
+            }
         }
     }
     if (!(end > 0.0) || end >= dataEnd) {
         return 0.0;
     }
     double next = dataEnd;
-    for (const Point& p : points) {
-        if (p.x > end) {
-            next = std::min(next, p.x);
+    for (const Curve& c : shown) {
+        for (const auto& point : c.points) {
+            if (point.first > end) {
+                next = std::min(next, point.first);
+            }
         }
     }
     return next;

@@ -59,6 +59,9 @@ struct Window::Impl {
     // Where the widgets of the window's children go (a child frame's client); null: the
     // window's own widget.
     QPointer<QWidget> childHost;
+    // The widget inside that had the keyboard focus when the window was disabled: disabling
+    // takes the focus away, and enabling gives it back.
+    QPointer<QWidget> focusWhenDisabled;
 };
 
 // Makes a window around a widget the layer built (a control, a dialog); the widget becomes the

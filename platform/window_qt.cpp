@@ -845,7 +845,20 @@ void Window::Enable(bool enable) {
     if (w == nullptr || w->isEnabledTo(nullptr) == enable) {
         return;
     }
+    if (!enable) {
+        QWidget* focus = w->window()->focusWidget();
+        const bool inside = focus != nullptr && (focus == w || w->isAncestorOf(focus));
+        implementation->focusWhenDisabled = inside ? focus : nullptr;
+    }
     w->setEnabled(enable);
+    // The focus back where it was: else the window's next activation focuses its first child
+    // (in a main frame the first child frame, which then comes to the front).
+    if (QWidget* kept = implementation->focusWhenDisabled; enable && kept != nullptr) {
+        implementation->focusWhenDisabled = nullptr;
+        if (w->window()->focusWidget() == nullptr && kept->isEnabled() && kept->isVisible()) {
+            kept->setFocus(Qt::OtherFocusReason);
+        }
+    }
     implementation->style =
         enable ? (implementation->style & ~kWsDisabled) : (implementation->style | kWsDisabled);
     SendMessageTo(this, kWmEnable, enable ? 1 : 0);

@@ -100,6 +100,13 @@ void DrawKindOnPaper(const IntRect& rect, int kind) {
 
 namespace {
 
+// Every surface's contours to be cut again at their next drawing.
+void MarkContoursForRecut() {
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        InvalidateSurface(i);
+    }
+}
+
 // A side of the device in metres: its pixels over its pixels per inch where its whole
 // millimetres are those rounded (a printer's, a PDF's), so that the scale holds exactly;
 // else the millimetres it gives.
@@ -153,9 +160,13 @@ void TDesignPrintJob::Layout(TPrintContext* context) {
     paperHeight = ExactSize(dc->HeightMm(), dc->Height(), dc->PixelsPerInchY());
     const platform::Rect p = GetPrintableAreaRect(*context);
     SetWorldResolution((p.right - p.left) / paperWidth, (p.bottom - p.top) / paperHeight);
+    // the paper's contours cut afresh on the exact surface, not taken from the screen's cache;
+    // the screen cuts its own again afterwards
+    MarkContoursForRecut();
     SetWorldDrawingActive(1);
     Draw(context);
     SetWorldDrawingActive(0);
+    MarkContoursForRecut();
 }
 
 void TDesignPrintJob::PageHeader(const platform::Rect& /*textArea*/, int /*page*/) {

@@ -117,14 +117,14 @@ void TPrinterSettings::Load(const std::string& section) {
     FontRecord record;
     if (registry.GetFontRecord(GetIndStringOr(4300, 3, "Font Structure"), &record) != 0) {
         font = TTextStyle::FromRecord(record);
-        font.HeightFromPointSize();
     } else {
         GetStandardTextStyle(&font, kStandardPrintStyle);
     }
     if (font.pointSize < kSmallestPoints) {
         font.pointSize = kRaisedPoints;
-        font.HeightFromPointSize();
     }
+    // The height from the size in every case, so a first start saves what the next one reads.
+    font.HeightFromPointSize();
     if (registry.GetShort("Stored", 0) == 0) {
         Reset();
         return;

@@ -36,12 +36,6 @@ std::string EntryNumberText(float ratio) {
 
 } // namespace
 
-bool FocusGoesToOkOrCancel(platform::Window* dialog) {
-    const platform::Window* next = platform::FocusWindow();
-    return next != nullptr && next->Parent() == dialog &&
-           (next->Id() == platform::kIdOk || next->Id() == platform::kIdCancel);
-}
-
 std::string ScaleRefusal(const std::string& text, float* ratio) {
     const std::string name = GetIndString(kFieldTexts, kNameScale);
     const TFieldCheck check = {kNumberField, kNameScale, TFieldKind::kNumber,
@@ -99,7 +93,7 @@ bool TScalesDialog::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
         const platform::Window* next = platform::FocusWindow();
         const bool toAdd = next != nullptr && next->Parent() == GetSafeHwnd() &&
                            next->Id() == kAddButton;
-        if (!ending && !toAdd && !FocusGoesToOkOrCancel(GetSafeHwnd())) {
+        if (!ending && !toAdd && !FocusClickedOntoOkOrCancel(GetSafeHwnd())) {
             OnNumberKillFocus();
         }
         return true;
@@ -167,8 +161,7 @@ bool TScalesDialog::OnNumberKillFocus() {
 void TScalesDialog::RefuseNumber(const std::string& message) {
     // the focus the message takes and gives back is no leaving of the field
     const TScopedValue<bool> refusing(ending, true);
-    ShowMessageBox(message, kAlertOk, kAlertExclamation);
-    GetDialogItem(Ref(), kNumberField).SelectAll();
+    ShowRefusal(Ref(), kNumberField, message);
 }
 
 void TScalesDialog::OnAdd() {

@@ -55,9 +55,5 @@ std::string ScaleRefusal(const std::string& text, float* ratio);
 // The same as a yes or no.
 bool ScaleRatioFromText(const std::string& text, float* ratio);
 
-// Whether the focus went to the dialog's OK or Cancel button: a field left for them is
-// checked by OK itself, or not at all.
-bool FocusGoesToOkOrCancel(platform::Window* dialog);
-
 // Runs the dialog over the program's scale list: true after OK.
 bool RunScalesDialog();

@@ -17,6 +17,7 @@ namespace {
 struct THeldLabel {
     TLabelText label;
     TTextStyle font;
+    std::string layer; // export: the layer of the feature it labels, current when queued
 };
 
 struct TMarkBox {
@@ -95,9 +96,14 @@ void Draw(const THeldLabel& held, const TLabelCell& cell) {
     case TLabelTarget::world:
         RenderServices().printing->WorldDrawText(p[0], p[1], l.text);
         break;
-    case TLabelTarget::exporting:
-        RenderServices().exchange->ExportText(p[0], p[1], p[2], l.text, l.gridsize);
+    case TLabelTarget::exporting: {
+        TRenderExchangeServices& exchange = RenderServices().exchange.Get();
+        const std::string drawing = exchange.ExportLayerName();
+        exchange.SetExportLayerName(held.layer);
+        exchange.ExportText(p[0], p[1], p[2], l.text, l.gridsize);
+        exchange.SetExportLayerName(drawing);
         break;
+    }
     }
 }
 
@@ -211,8 +217,11 @@ int ReserveLabelMark(TLabelTarget target, const TLabelCell& box) {
 
 void QueueLabelText(const TLabelText& label) {
     TLabelLayoutState& s = Layout();
-    THeldLabel held{label, TTextStyle{}};
+    THeldLabel held{label, TTextStyle{}, std::string()};
     GetCurrentFontRecord(&held.font);
+    if (label.target == TLabelTarget::exporting) {
+        held.layer = RenderServices().exchange->ExportLayerName();
+    }
     if (s.depth > 0) {
         s.held.push_back(std::move(held));
         return;

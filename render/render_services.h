@@ -44,6 +44,7 @@ public:
     virtual double ExportScale() { return 1.0; } // factor on every exported coordinate
     // The layer of what is exported next, named after an element family or a grid line.
     virtual void SetExportLayerName(const std::string& /*name*/) {}
+    virtual std::string ExportLayerName() { return "0"; }
     // 1 when the last Data Export chose a 3-D format.
     virtual int ViewExport3D() { return 0; }
     virtual void ExportMoveTo(double /*along*/, double /*up*/, double /*across*/) {}

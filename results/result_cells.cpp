@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "foundation/alerts.h"
@@ -709,6 +710,9 @@ constexpr int kUnboundedItem = 40;    // list 306: a tail that no limit takes in
 constexpr double kRisingTail = 0.05;  // density at the upper limit against the peak
 constexpr double kNegligible = 1e-6;  // significant amplitude (SI) below which no note is told
 constexpr double kShownLeftOut = 1e-3; // below 0.1 % (the tail past a default grid) untold
+// The longest line of a note, two thirds of the longest row title: the value column beside
+// the item column fits a Results window of ordinary size.
+constexpr std::size_t kNoteLineLength = 32;
 
 // A spectrum whose density over the wave frequency, at the highest wave frequency of the
 // table (the upper limit of the integrated wave spectrum), is more than 5 % of its peak: its
@@ -766,27 +770,60 @@ double ShareWithoutResponse(TResultsReader& r) {
     return m0 > 0.0 && without > 0.0 ? std::min(without / m0, 1.0) : 0.0;
 }
 
-// The Summary's notes in row order: first the sea's share without a response (as row 16,
-// the wave spectrum's), then the spectra still rising. Each is the row it speaks of and the
-// item of its text.
-struct TSummaryNote {
-    int row;
-    int item;
+// The text split at blanks into lines of at most kNoteLineLength characters (a longer word
+// keeps a line of its own).
+std::vector<std::string> NoteLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t blank = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, blank - at);
+        at = blank + 1;
+        if (word.empty()) {
+            continue;
+        }
+        if (!line.empty() && line.size() + 1 + word.size() > kNoteLineLength) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The Summary's note rows in order: first the sea's share without a response (as row 16,
+// the wave spectrum's), then the spectra still rising. A note takes as many rows as its
+// lines; its first row names the row it speaks of.
+struct TNoteRow {
+    int row; // the Summary row the note speaks of; 0 on a continuation row
+    std::string text;
 };
-std::vector<TSummaryNote> SummaryNotes(TResultsReader& r, bool remote) {
-    std::vector<TSummaryNote> notes;
-    if (ShareWithoutResponse(r) >= kShownLeftOut) {
-        notes.push_back({16, kLeftOutItem});
+std::vector<TNoteRow> SummaryNotes(TResultsReader& r, bool remote) {
+    std::vector<TNoteRow> rows;
+    const auto add = [&rows](int row, const std::string& text) {
+        for (const std::string& line : NoteLines(text)) {
+            rows.push_back({row, line});
+            row = 0;
+        }
+    };
+    if (const double share = ShareWithoutResponse(r); share >= kShownLeftOut) {
+        std::string text = GetIndString(kSummaryRowTitles, kLeftOutItem);
+        ParamSubstitute(&text, NumToStr(100.0 * share, 1, false), "", "", "");
+        add(16, text);
     }
     for (const TSpectrumRow& s : kSpectrumRows) {
         // A response of rounding's size (roll in head seas) needs no note.
         const double m0 = r.SummaryValue(s.value);
         if ((remote || s.row <= kSummaryRowsAtCg) && 2.0 * std::sqrt(m0) >= kNegligible &&
             StillRisingAtTheUpperLimit(r, s)) {
-            notes.push_back({s.row, TailWithoutLimit(r, s) ? kUnboundedItem : kNoteItem});
+            add(s.row, GetIndString(kSummaryRowTitles,
+                                    TailWithoutLimit(r, s) ? kUnboundedItem : kNoteItem));
         }
     }
-    return notes;
+    return rows;
 }
 
 int FixedSummaryRows(const TResultsState& state) {
@@ -891,21 +928,16 @@ void SummaryCell(TResultsReader& r, int column, int row, const Cell& cell) {
     if (row > fixed) {
         // The notes: the share of the sea without a response, the spectra still rising at the
         // upper frequency limit.
-        const std::vector<TSummaryNote> notes = SummaryNotes(r, state.remoteCalculated != 0);
+        const std::vector<TNoteRow> notes = SummaryNotes(r, state.remoteCalculated != 0);
         const std::size_t index = static_cast<std::size_t>(row - fixed - 1);
         if (index >= notes.size() || (column != kItem && column != kValue)) {
             return cell.Label("");
         }
-        const TSummaryNote& note = notes[index];
+        const TNoteRow& note = notes[index];
         if (column == kItem) {
-            return cell.Label(GetIndString(kSummaryRowTitles, note.row));
+            return cell.Label(note.row > 0 ? GetIndString(kSummaryRowTitles, note.row) : "");
         }
-        std::string text = GetIndString(kSummaryRowTitles, note.item);
-        if (note.item == kLeftOutItem) {
-            ParamSubstitute(&text, NumToStr(100.0 * ShareWithoutResponse(r), 1, false), "", "",
-                            "");
-        }
-        return cell.Label(text);
+        return cell.Label(note.text);
     }
     if (row < 1 || column < kItem || column > kSummaryColumns) {
         return cell.Label("");

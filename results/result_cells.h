@@ -28,7 +28,8 @@ int ResultColumnCount(std::int32_t kind);
 
 // The Summary's rows: none before the seakeeping data are calculated; the settings and the
 // statistics at G (27), with those at the remote location and its position from G (36), then
-// one note per spectrum still rising at the upper frequency limit (its name, the advice).
+// the notes (the share of the sea without a response, each spectrum still rising at the upper
+// frequency limit), each over as many rows as its lines of text.
 std::int32_t SummaryRowCount();
 
 // Sets the title and units line (empty for dimensionless and label columns) of a column and

@@ -354,8 +354,10 @@ bool TCriteriaDialog::ReadField(int id) {
         if (ok == 0 || !std::isfinite(v)) {
             return Refuse(id, NotANumberText(name));
         }
-    } else if (!ReadPlainNumber(text, &v)) {
-        return Refuse(id, NotANumberText(name));
+    } else if (const std::string refusal =
+                   TypedNumberRefusal(TFieldKind::kExpression, text, name, &v);
+               !refusal.empty()) {
+        return Refuse(id, refusal);
     }
     values_[k] = v;
     texts_[k] = FieldText(k, kEditedDecimals);
@@ -492,8 +494,9 @@ bool TErrorValuesDialog::ReadField(int id) {
     const double* range = k < 3 ? kIdealRange : kWorstRange;
     const std::string name = GetIndString(kFieldNames, kNameIdealDisplacement + k);
     double w = 0.0;
-    if (!ReadPlainNumber(text, &w)) {
-        ShowRefusal(Ref(), id, NotANumberText(name));
+    if (const std::string refusal = TypedNumberRefusal(TFieldKind::kExpression, text, name, &w);
+        !refusal.empty()) {
+        ShowRefusal(Ref(), id, refusal);
         return false;
     }
     if (w < range[0] || w > range[1]) {

@@ -5,7 +5,6 @@
 
 #include "foundation/alerts.h"
 #include "foundation/display_units.h"
-#include "foundation/number_text.h" // TextToReal
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // ChangeCase
 #include "foundation/value_text.h"
@@ -16,6 +15,7 @@
 #include "sections/stage_records.h" // SimulateFluids
 #include "tanks/fluid_lookup.h"
 #include "tanks/load_conditions.h"
+#include "tanks/stability_setup_dialogs.h" // TypedNumberRefusal
 #include "tanks/stability_tables.h" // StabilityGridSlot
 #include "tanks/tank_list.h"
 #include "tanks/tank_table.h" // ClearTankLoadsById
@@ -82,43 +82,10 @@ std::string DensityUnitsLine(int column) {
     return DensityUnitName(length, GetMassUnit());
 }
 
-bool IsSeparator(char c) {
-    return c == '.' || c == ',';
-}
-
-bool IsDigitChar(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 } // namespace
 
 int FluidRowSlot(int row) {
     return row >= 1 && row <= kDensityRows ? kRowSlots[row - 1] : 19;
-}
-
-bool CleanNumberText(const std::string& text, double* number) {
-    std::string cleaned;
-    for (const char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c)) == 0) {
-            cleaned += c;
-        }
-    }
-    std::size_t i = 0;
-    if (i < cleaned.size() && (cleaned[i] == '-' || cleaned[i] == '+')) {
-        ++i;
-    }
-    const bool digitFirst = i < cleaned.size() && IsDigitChar(cleaned[i]);
-    const bool separatorFirst =
-        i + 1 < cleaned.size() && IsSeparator(cleaned[i]) && IsDigitChar(cleaned[i + 1]);
-    if (!digitFirst && !separatorFirst) {
-        return false;
-    }
-    const double value = TextToReal(cleaned);
-    if (!std::isfinite(value)) {
-        return false;
-    }
-    *number = value;
-    return true;
 }
 
 // The density table ---------------------------------------------------------------------------
@@ -201,9 +168,13 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
         }
         return;
     }
+    // the whole text: a number or expression, the density also with a density unit word
     double n = 0.0;
-    if (!CleanNumberText(text, &n)) {
-        ShowRefusal(NotANumberText(GetIndString(kFieldNames, kNameGravity + column - 3)));
+    const std::string refusal =
+        TypedNumberRefusal(column == 4 ? TFieldKind::kDensity : TFieldKind::kExpression, text,
+                           GetIndString(kFieldNames, kNameGravity + column - 3), &n);
+    if (!refusal.empty()) {
+        ShowRefusal(refusal);
     } else {
         const std::int32_t mass = GetMassUnit();
         double d = 0.0;
@@ -212,7 +183,7 @@ void TDensityTableSource::SetDensity(int row, int column, int slot, const std::s
             d = n * 1000.0;
             break;
         case 4:
-            d = DensityFromUnit(n, GetLengthUnit(), mass);
+            d = n; // read in SI
             break;
         case 5:
             d = DensityFromUnit(1.0 / n, kVolumeBarrels, mass);

@@ -24,10 +24,6 @@ inline constexpr double kMaxFluidDensity = 15000.0; // kg/m^3, exclusive; 0 the 
 // custom slots 13..16 and 20); 19 for any other row.
 int FluidRowSlot(int row);
 
-// The number a typed density text begins with once its spaces are removed, '.' or ',' its
-// separator; what follows it (a unit) is ignored. false when it begins with no number.
-bool CleanNumberText(const std::string& text, double* number);
-
 // The grid's rows: name, code, specific gravity, density in the current units (volume per mass
 // in feet units), barrels per mass unit and API gravity (none for the water slots 1, 2, 18).
 class TDensityTableSource final : public TGridDataSource {

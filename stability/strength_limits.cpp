@@ -11,7 +11,6 @@
 #include "foundation/display_units.h"
 #include "foundation/dyn_array.h"
 #include "foundation/file.h"
-#include "foundation/number_text.h"
 #include "foundation/string_list.h"
 #include "foundation/value_parsing.h"
 #include "foundation/value_text.h"
@@ -93,25 +92,6 @@ std::string Number(double v) {
 
 std::string GivenText(const StrengthLimitRecord& r, int flag, double shown) {
     return r.Given(flag) ? Number(shown) : GetIndString(kStabilityTexts, kNotGivenItem);
-}
-
-// A text that begins with a number, as TextToReal reads it.
-bool ReadNumber(const std::string& text, double* value) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) {
-        return false;
-    }
-    if (text[i] == '+' || text[i] == '-') {
-        ++i;
-    }
-    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-        ++i;
-    }
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') {
-        return false;
-    }
-    *value = TextToReal(text);
-    return std::isfinite(*value);
 }
 
 void RefreshRows() {
@@ -307,9 +287,12 @@ void SetStrengthLimitCellText(int row, int column, const std::string& text) {
     }
     double v = 0.0;
     const std::int32_t length = GetLengthUnit();
+    // the modulus and the stresses: the whole text, a number or expression in the unit shown
+    std::string refusal;
     switch (column) {
     case 3:
-        ok = ReadNumber(text, &v) ? 1 : 0;
+        refusal = TypedNumberRefusal(TFieldKind::kExpression, text, name, &v);
+        ok = 1;
         v = ModulusFromUnit(v, length);
         break;
     case 4:
@@ -319,12 +302,13 @@ void SetStrengthLimitCellText(int row, int column, const std::string& text) {
         v = MomentStr2Num(text, &ok);
         break;
     default:
-        ok = ReadNumber(text, &v) ? 1 : 0;
+        refusal = TypedNumberRefusal(TFieldKind::kExpression, text, name, &v);
+        ok = 1;
         v = StressFromUnit(v, length);
         break;
     }
-    if (ok == 0) {
-        ShowRefusal(NotANumberText(name)); // the limit keeps its value
+    if (!refusal.empty() || ok == 0) {
+        ShowRefusal(!refusal.empty() ? refusal : NotANumberText(name)); // the value kept
         return;
     }
     r.SetValue(value, v);

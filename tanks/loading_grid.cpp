@@ -80,22 +80,28 @@ std::string Moment(double v, bool strip) {
                           false);
 }
 
-// A plain number, blanks around it allowed and nothing else; false when there is none.
-bool ReadNumber(const std::string& text, double* value) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const double v = std::strtod(begin, &end);
-    if (end == begin) {
-        return false;
+// The text of a percentage without the "%" that may follow its number.
+std::string WithoutPercentSign(const std::string& text) {
+    std::string plain = text;
+    const std::size_t last = plain.find_last_not_of(" \t");
+    if (last != std::string::npos && plain[last] == '%') {
+        plain.erase(last);
     }
-    while (*end == ' ' || *end == '\t') {
-        ++end;
+    return plain;
+}
+
+// Why a cell's text did not read, naming its column: what is wrong with a number or length
+// typed ("is not a number: '0.2x'.", "'parsecs' is not a unit of length."), else that it is
+// no number.
+std::string UnreadCellText(int column, const std::string& text, const std::string& name) {
+    const bool plain = column == 2;
+    const bool length = column >= 4 && column <= 8;
+    if (!plain && !length) {
+        return NotANumberText(name);
     }
-    if (*end != '\0' || !std::isfinite(v)) {
-        return false;
-    }
-    *value = v;
-    return true;
+    const TFieldCheck check{0, 0, plain ? TFieldKind::kExpression : TFieldKind::kLength,
+                            -kMaxFieldLength, kMaxFieldLength};
+    return UnreadFieldText(check, plain ? WithoutPercentSign(text) : text, name);
 }
 
 // The width of a text in the current port's font, an offscreen port standing in for none.
@@ -280,7 +286,7 @@ void LoadCondition::SetCellText(std::int16_t row, std::int16_t column, const std
         EditWeightItem(row, c, text, &parsed);
     }
     if (parsed == 0) {
-        ShowRefusal(NotANumberText(Title(c))); // the item keeps its value
+        ShowRefusal(UnreadCellText(c, text, Title(c))); // the item keeps its value
     }
     if (c > 1) {
         TankServices().ResetCriteriaResults();
@@ -300,7 +306,7 @@ void LoadCondition::EditWeightItem(int r, int c, const std::string& text, int* p
         }
         break;
     case 2:
-        if (ReadNumber(text, &v)) {
+        if (ReadPlainNumber(text, &v)) {
             item.quantity = v;
         } else {
             *parsed = 0;
@@ -319,8 +325,8 @@ void LoadCondition::EditWeightItem(int r, int c, const std::string& text, int* p
         }
         break;
     default:
-        v = StringToLength(text, parsed);
-        if (*parsed == 0) {
+        if (!ReadFieldText(TFieldKind::kLength, text, &v)) { // the whole text, m
+            *parsed = 0;
             break;
         }
         if (c == 4) {
@@ -356,9 +362,7 @@ void LoadCondition::EditTankItem(int r, int c, const std::string& text, int* par
     }
     double v = 0.0;
     if (c == 2) {
-        std::string plain = text;
-        std::erase(plain, '%');
-        if (!ReadNumber(plain, &v)) {
+        if (!ReadPlainNumber(WithoutPercentSign(text), &v)) {
             *parsed = 0;
             return;
         }

@@ -1,6 +1,7 @@
 #include "tanks/specified_conditions_dialog.h"
 
 #include <cmath>
+#include <limits>
 
 #include "design/position_text.h"
 #include "design/zero_point.h"
@@ -292,7 +293,10 @@ bool TSpecifiedConditionsDialog::ReadField(int id) {
     case kHeelEdit: {
         double heel = 0.0;
         if (!ReadFieldText(TFieldKind::kNumber, text, &heel)) {
-            ShowRefusal(Ref(), id, NotANumberText(FieldName(kNameHeel)));
+            const TFieldCheck any{id, kNameHeel, TFieldKind::kNumber,
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::max()};
+            ShowRefusal(Ref(), id, UnreadFieldText(any, text)); // what is wrong, in words
             return false;
         }
         condition.heel = heel; // a plain number

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "design/design_grid.h"    // FrameOfReference
 #include "design/position_text.h"  // FormatLengthText, ValidateLengthText, ValidateMassText
@@ -108,12 +109,12 @@ bool ExchangeAngleText(bool toText, std::string* text, double* degrees) {
                               unit == kAngleRadians ? 3 : 0, true, true, false);
         return true;
     }
-    int ok = 0;
-    const double radians = AngleStr2Num(*text, &ok);
-    if (ok == 0 || !std::isfinite(radians)) {
+    // the whole text: a number or expression, in the current unit or with an angle word
+    const TTypedValue typed = ReadTypedValue(*text, TTypedQuantity::kAngle);
+    if (typed.reading != TTypedReading::kRead) {
         return false;
     }
-    *degrees = AngleToUnit(radians, kAngleDegrees);
+    *degrees = AngleToUnit(typed.value, kAngleDegrees);
     return true;
 }
 
@@ -131,14 +132,14 @@ std::string HeightText(double stored) {
 }
 
 bool ReadPlainNumber(const std::string& text, double* value) {
-    std::string plain = text;
-    if (plain.find('.') == std::string::npos) {
-        const std::size_t comma = plain.find(',');
-        if (comma != std::string::npos) {
-            plain[comma] = '.';
-        }
-    }
-    return ParseExchangeReal(plain, value);
+    return ReadFieldText(TFieldKind::kExpression, text, value);
+}
+
+std::string TypedNumberRefusal(TFieldKind kind, const std::string& text, const std::string& name,
+                               double* value) {
+    const TFieldCheck any{0, 0, kind, std::numeric_limits<double>::lowest(),
+                          std::numeric_limits<double>::max()};
+    return CheckFieldText(any, text, name, value).value_or(std::string());
 }
 
 bool TStabilityDialog::ReadLengthField(int id, int nameItem, bool height, double* value) {

@@ -21,8 +21,14 @@ bool ExchangeAngleText(bool toText, std::string* text, double* degrees);
 int ParseHeightText(std::string* text, double* value);
 std::string HeightText(double stored); // FormatLengthText of stored + HeightDatumOffset
 
-// A plain number with either decimal separator and nothing but blanks around it.
+// A plain number or expression read whole (ReadTypedValue: "0.2x" and "1.2.3" refused, the
+// point and the user's decimal separator read alike).
 bool ReadPlainNumber(const std::string& text, double* value);
+// The whole text read as the kind, whatever its value: empty with *value set, else the message
+// refusing the text, naming the field ("<name> is not a number: '0.2x'.", "<name> must be a
+// whole number."). The range is the caller's.
+std::string TypedNumberRefusal(TFieldKind kind, const std::string& text, const std::string& name,
+                               double* value);
 
 // What the stability dialogs share: a numeric field that does not read, or a length beyond
 // +-kMaxFieldLength, gets a message naming the field (and its range) and keeps the text typed,

@@ -7,11 +7,10 @@
 
 #include "design/zero_point.h" // GetZeroPoint
 #include "foundation/display_units.h"
-#include "foundation/number_text.h" // TextToReal
 #include "foundation/string_list.h"
 #include "foundation/string_utils.h" // ChangeCase
-#include "foundation/alerts.h"       // ParamSubstitute
 #include "foundation/value_text.h"   // NumToStr
+#include "foundation/alerts.h"       // ParamSubstitute
 #include "framework/view_services.h" // InvalidatePortRect
 #include "results/browser_functions.h"
 #include "tanks/fluid_lookup.h"
@@ -55,6 +54,7 @@ constexpr int kNameIntactPermeability = 45;
 constexpr int kNameDamagedPermeability = 46;
 constexpr int kNoDamagedPermeability = 47;
 constexpr int kNotAType = 48;
+constexpr int kNameGravity = 40;
 constexpr int kGravityOutside = 49;
 constexpr int kLinkedName = 50;
 constexpr int kUnknownFluid = 52; // ^0 the text typed
@@ -207,15 +207,35 @@ void EditType(int i, const std::string& text) {
     }
 }
 
+// Whether a specific gravity cell's text is a number typed (and read as one, whole) rather
+// than a fluid's name or code: its first character, after blanks and a sign, is a digit, or a
+// decimal separator before one.
+bool BeginsWithNumber(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i != std::string::npos && (text[i] == '-' || text[i] == '+')) {
+        ++i;
+    }
+    const auto digit = [&text](std::size_t k) {
+        return k < text.size() && text[k] >= '0' && text[k] <= '9';
+    };
+    return i != std::string::npos &&
+           (digit(i) || ((text[i] == '.' || text[i] == ',') && digit(i + 1)));
+}
+
 // A permeability typed in per cent, 0..100 and a "%" allowed: false with a message naming
 // the column (nameItem of list 1794) when it is no number or lies outside.
 bool ReadPercent(const std::string& text, int nameItem, double* fraction) {
     std::string plain = text;
-    std::erase(plain, '%');
+    const std::size_t last = plain.find_last_not_of(" \t");
+    if (last != std::string::npos && plain[last] == '%') { // its unit after the number
+        plain.erase(last);
+    }
     const std::string name = GetIndString(kFieldNames, nameItem);
     double percent = 0.0;
-    if (!ReadPlainNumber(plain, &percent)) {
-        ShowRefusal(NotANumberText(name));
+    if (const std::string refusal =
+            TypedNumberRefusal(TFieldKind::kExpression, plain, name, &percent);
+        !refusal.empty()) {
+        ShowRefusal(refusal);
         return false;
     }
     if (percent < 0.0 || percent > 100.0) {
@@ -328,7 +348,9 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
         }
     } else if (column == 5 || column == 6) {
         if (tank) {
-            if (column == 6 || !ParseSpecificGravity(text, &copy.specificGravity, &copy.fluid)) {
+            const bool number = ParseSpecificGravity(text, &copy.specificGravity, &copy.fluid) ||
+                                BeginsWithNumber(text);
+            if (column == 6 || !number) {
                 FindFluidByName(text, &copy.specificGravity, &copy.fluid);
                 if (copy.fluid == 0 && !text.empty()) { // not the fresh water of no fluid
                     std::string message = GetIndString(kFieldNames, kUnknownFluid);
@@ -336,9 +358,21 @@ void TankTableSource::SetCellText(std::int16_t row, std::int16_t column, const s
                     ShowRefusal(message);
                     return; // the fluid and the loads kept
                 }
-            } else if (const double sg = TextToReal(text); !(sg > 0.0 && sg < kMaxGravity)) {
-                ShowRefusal(GetIndString(kFieldNames, kGravityOutside));
-                return; // the fluid and the loads kept
+            } else {
+                // a number typed: read whole ("1.2.3" and "0.2x" refused, never cut short)
+                double sg = 0.0;
+                const std::string refusal = TypedNumberRefusal(
+                    TFieldKind::kExpression, text, GetIndString(kFieldNames, kNameGravity), &sg);
+                if (!refusal.empty()) {
+                    ShowRefusal(refusal);
+                    return; // the fluid and the loads kept
+                }
+                if (!(sg > 0.0 && sg < kMaxGravity)) {
+                    ShowRefusal(GetIndString(kFieldNames, kGravityOutside));
+                    return;
+                }
+                copy.specificGravity = sg;
+                copy.fluid = 0;
             }
             SetTankFluid(i, copy.specificGravity, copy.fluid);
         }

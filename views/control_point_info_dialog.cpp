@@ -1,6 +1,7 @@
 #include "views/control_point_info_dialog.h"
 
 #include <cmath>
+#include <limits>
 
 #include "design/design_state.h"
 #include "design/position_text.h"
@@ -149,7 +150,10 @@ bool TControlPointInfoDialog::ReadField(int id) {
     if (i == kWeight) {
         // a weight of 0 or below would divide by zero in the rational surfaces
         if (!ReadFieldText(TFieldKind::kNumber, text, &value)) {
-            ShowRefusal(Ref(), id, NotANumberText(FieldName(kNameWeighting)));
+            const TFieldCheck any{id, kNameWeighting, TFieldKind::kNumber,
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::max()};
+            ShowRefusal(Ref(), id, UnreadFieldText(any, text)); // what is wrong, in words
             return false;
         }
         if (!(value > 0.0)) {

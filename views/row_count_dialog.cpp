@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/setup_dialog.h" // the refusal messages
 #include "foundation/alerts.h"
-#include "foundation/expression_evaluator.h"
 #include "foundation/string_list.h"
 #include "foundation/value_text.h"
 #include "framework/data_exchange.h"
@@ -66,14 +66,14 @@ bool TRowCountDialog::ReadCount() {
                     GetIndString(kRowTextList,
                                  action == row_count::add ? kAddVerbItem : kDeleteVerbItem),
                     "", "");
-    std::string refusal;
-    if (EvaluateExpression(countText, &value) == 0 || !std::isfinite(value)) {
-        refusal = NotANumberText(name);
-    } else if (value != std::floor(value)) {
-        refusal = NotWholeText(name);
-    } else if (value < 1.0) {
+    // the whole text read as a whole number ("2x" and "1.5" refused), then its range
+    const TFieldCheck whole{kCountField, 0, TFieldKind::kInteger,
+                            std::numeric_limits<double>::lowest(),
+                            std::numeric_limits<double>::max()};
+    std::string refusal = CheckFieldText(whole, countText, name, &value).value_or(std::string());
+    if (refusal.empty() && value < 1.0) {
         refusal = MoreThanZeroText(name);
-    } else if (value > kMostRows) {
+    } else if (refusal.empty() && value > kMostRows) {
         refusal = RangeText(name, 1.0, kMostRows, "");
     }
     if (!refusal.empty()) {

@@ -2,6 +2,7 @@
 #include "views/view3d_dialogs.h"
 
 #include <cmath>
+#include <limits>
 
 #include "document/setup_dialog.h" // NotANumberText, MoreThanZeroText
 #include "drawing/graphics_port.h"
@@ -52,15 +53,20 @@ TView3D* CheckedCurrentView() {
 // positive, a number not above 0 ("<name> must be more than 0.").
 bool ReadViewValue(TDialogRef& ref, int id, const std::string& text, int nameItem, bool positive,
                    const TView3D* view, double* value) {
-    const double typed = EvaluateNumberText(text);
-    const double internal = std::isnan(typed) ? typed : DisplayToInternal(typed, view);
-    const bool number = std::isfinite(internal);
-    if (number && (!positive || internal > 0.0)) {
-        *value = internal;
-        return true;
-    }
     const std::string name = GetIndString(kFieldNameList, nameItem);
-    const std::string message = number ? MoreThanZeroText(name) : NotANumberText(name);
+    // the whole text read: "0.2x" and "1.2.3" are refused, "0,5" read where the user writes it
+    const TFieldCheck any{id, 0, TFieldKind::kExpression, std::numeric_limits<double>::lowest(),
+                          std::numeric_limits<double>::max()};
+    double typed = 0.0;
+    std::string message = CheckFieldText(any, text, name, &typed).value_or(std::string());
+    if (message.empty()) {
+        const double internal = DisplayToInternal(typed, view);
+        if (std::isfinite(internal) && (!positive || internal > 0.0)) {
+            *value = internal;
+            return true;
+        }
+        message = std::isfinite(internal) ? MoreThanZeroText(name) : NotANumberText(name);
+    }
     ShowMessageBox(message, kAlertOk, kAlertExclamation);
     GetDialogItem(ref, id).SelectAll();
     return false;

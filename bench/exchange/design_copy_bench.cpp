@@ -62,9 +62,9 @@ private:
         ready = DesignLoaded() == 1 && !folder.empty();
         port.BeginDrawing(nullptr, false);
         SetCurrentPort(&port);
-        WindowList().SetCurrent(1);
-        ViewTables().viewRect[1] = IntRect{0, 0, 800, 600};
-        ViewTables().viewOrigin[1] = IntPoint{400, 300};
+        WindowList().SetCurrent(view_kind::perspective);
+        ViewTables().viewRect[view_kind::perspective] = IntRect{0, 0, 800, 600};
+        ViewTables().viewOrigin[view_kind::perspective] = IntPoint{400, 300};
     }
     ~TCopyBench() {
         SetCurrentPort(nullptr);
@@ -123,7 +123,7 @@ void BM_PerspectiveAs3DDxf(benchmark::State& state) {
         ExportState().outputFile.Reset();
         ExportState().outputFile.SetFullPath(bench.FilePath());
         if (BeginExport(extents, 1)) {
-            DrawDesignView(ViewTables().viewRect[1], 1);
+            DrawDesignView(ViewTables().viewRect[view_kind::perspective], view_kind::perspective);
         }
         if (!EndExport()) {
             state.SkipWithError("the file was not written");
@@ -168,8 +168,8 @@ void BM_ProfileAs2DDxfThroughTheDialog(benchmark::State& state) {
         return;
     }
     const std::string path = bench.FilePath();
-    WindowList().SetCurrent(3);
-    ViewTables().viewRect[3] = IntRect{0, 0, 800, 600};
+    WindowList().SetCurrent(view_kind::profile);
+    ViewTables().viewRect[view_kind::profile] = IntRect{0, 0, 800, 600};
     ResetExportState();
     for (auto _ : state) {
         platform::ModalAnswer ok;
@@ -186,7 +186,7 @@ void BM_ProfileAs2DDxfThroughTheDialog(benchmark::State& state) {
             break;
         }
     }
-    WindowList().SetCurrent(1);
+    WindowList().SetCurrent(view_kind::perspective);
 }
 BENCHMARK(BM_ProfileAs2DDxfThroughTheDialog)->Unit(benchmark::kMillisecond);
 

@@ -48,8 +48,8 @@ public:
         SetCurrentPort(&port);
         InitViewTransform(0, &DesignViewTransform());
         SetCurrentTransform(&DesignViewTransform());
-        WindowList().SetCurrent(1);
-        ViewTables().viewOrigin[1] = IntPoint{kWidth / 2, kHeight / 2};
+        WindowList().SetCurrent(view_kind::perspective);
+        ViewTables().viewOrigin[view_kind::perspective] = IntPoint{kWidth / 2, kHeight / 2};
         port.EraseRect({0, 0, kWidth, kHeight});
         drawn = DrawDesignView(IntRect{0, 0, kWidth, kHeight}, 1) == 1 &&
                 frame.CreateSized({kWidth, kHeight}, &device, false) &&

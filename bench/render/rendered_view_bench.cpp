@@ -35,7 +35,7 @@ void BM_RenderedPerspectiveOfTheSample(benchmark::State& state) {
     SetSurfaceTrimmingMode(1);
     ViewTables().yaw = 30;
     ViewTables().pitch = 20;
-    ViewTables().viewOrigin[1] = IntPoint{kWidth / 2, kHeight / 2};
+    ViewTables().viewOrigin[view_kind::perspective] = IntPoint{kWidth / 2, kHeight / 2};
     WindowList().SetCurrent(0);
     platform::ImageDevice device(kWidth, kHeight);
     TGraphicsPort port;

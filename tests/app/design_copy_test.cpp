@@ -45,14 +45,13 @@
 #include "tests/app/wigley_program.h"
 #include "tests/exchange/data_export_answers.h"
 #include "tests/exchange/picture_records.h"
+#include "tests/printing/scale_answers.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/pixels.h"
 #include "views/views_services.h"
 
 namespace {
 
-constexpr int kScalesDialog = 3100;
-constexpr int kScaleList = 3104;
 constexpr int kOneToOne = 0; // list positions of the default scales
 constexpr int kOneToFifty = 8;
 constexpr double kPointsPerMetre = 72.0 / 0.0254;
@@ -123,14 +122,7 @@ protected:
         ViewTables().zoom[kind] = 2.5;
         ViewTables().aspect[kind] = kind == 3 ? 4.0 : 1.0;
         before = TViewState::Now(kind);
-        QueueDialogAnswer(
-            kScalesDialog,
-            [listPosition](platform::Window* w) {
-                if (listPosition >= 0) {
-                    ASSERT_TRUE(platform::ClickListItem(w, kScaleList, listPosition));
-                }
-            },
-            listPosition >= 0 ? platform::kIdOk : platform::kIdCancel);
+        QueueScaleAnswerAt(listPosition);
         if (message) {
             platform::QueueMessageAnswer(1);
         }
@@ -392,9 +384,10 @@ TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {
 
     // a ratio that is no finite number above 0 (1/n overflowed)
     GetScaleList().SetCustomRatio(std::numeric_limits<float>::infinity());
-    QueueDialogAnswer(kScalesDialog, [](platform::Window*) {}, platform::kIdOk);
+    QueueDialogAnswer(
+        scales_dialog::kTemplate, [](platform::Window*) {}, platform::kIdOk);
     platform::QueueMessageAnswer(1);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     EXPECT_EQ(ViewsServices().exchange->ExportDesignView(true), 1);
     EXPECT_EQ(platform::LastModalText(), "The scale entered does not make sense");
     EXPECT_EQ(ClipboardText(), "before the copy");
@@ -410,7 +403,7 @@ TEST_F(DesignCopy, NothingReachesTheClipboardWhenTheCopyDoesNotRun) {
 TEST_F(DesignCopy, WithoutADesignNothingIsAsked) {
     ClearDesign();
     ASSERT_EQ(DesignLoaded(), 0);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     EXPECT_EQ(ViewsServices().exchange->ExportDesignView(true), 1); // no dialog was answered
     EXPECT_EQ(ClipboardText(), "before the copy");
 }

@@ -38,6 +38,8 @@
 #include "foundation/file.h"
 #include "foundation/number_text.h"
 #include "foundation/system_info.h"
+#include "geometry/surface_list.h"
+#include "geometry/surface_transforms.h"
 #include "framework/window_list.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
@@ -83,6 +85,7 @@ public:
     int IsExportWriting() override { return real->IsExportWriting(); }
     double ExportScale() override { return real->ExportScale(); }
     void SetExportLayerName(const std::string& name) override { real->SetExportLayerName(name); }
+    std::string ExportLayerName() override { return real->ExportLayerName(); }
     int ViewExport3D() override { return real->ViewExport3D(); }
     void ExportMoveTo(double along, double up, double across) override {
         moved = true;
@@ -202,6 +205,7 @@ struct TDxfReading {
     std::vector<std::array<double, 3>> curvePoints; // of the lines and polylines
     std::vector<std::string> curveLayers;           // the layer of each
     std::vector<std::array<double, 3>> textPoints;  // the TEXTs' insertion points
+    std::vector<std::string> textLayers;            // and layers
     std::string output;
 };
 
@@ -231,6 +235,7 @@ TDxfReading ReadDxf(const std::string& path) {
                 r.curveLayers.push_back(layer);
             } else if (type == "TEXT") {
                 r.textPoints.push_back(p);
+                r.textLayers.push_back(layer);
             }
         }
     }
@@ -349,10 +354,12 @@ TEST_F(DesignExportFiles, DxfFilesOfTheSampleReadBackWithItsGeometry) {
 }
 
 // The stations, buttocks and waterlines of a 3-D export lie on the exact surface even when the
-// screen drew the views first (its contours cut through the surface's mesh, held in the cache):
-// every point within 0.01 mm of the closed-form Wigley hull in DXF, and of the exported NURBS
-// surfaces in IGES as OpenCASCADE reads them back together.
+// screen drew the views first (its contours cut through the surface's mesh, held in the cache)
+// and the design changed after that (the hull moved 5 m forward): every point within 0.01 mm
+// of the closed-form Wigley hull so moved in DXF, and of the exported NURBS surfaces in IGES
+// as OpenCASCADE reads them back together.
 TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) {
+    constexpr double kShift = 5.0;
     DisplaySwitches().ShowSections = 1;
     DisplaySwitches().ShowButtocks = 1;
     for (int kind = 1; kind <= 4; ++kind) {
@@ -360,6 +367,9 @@ TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) 
         ViewTables().viewRect[kind] = IntRect{0, 0, 600, 400};
         CentreViewOnDesign();
         DrawDesignView(ViewTables().viewRect[kind], kind);
+    }
+    for (int i = 1; i <= SurfaceCount(); ++i) {
+        MoveSurface(i, kShift, 0.0, 0.0);
     }
     TCountingExchange dxfCounter(real);
     const std::string dxf = ExportView(1, false, &dxfCounter);
@@ -370,7 +380,7 @@ TEST_F(DesignExportFiles, ContoursOfAnExportLieOnTheExactSurfaceAfterTheScreen) 
     for (std::size_t k = 0; k < r.curvePoints.size(); ++k) {
         const std::array<double, 3>& p = r.curvePoints[k];
         ++perLayer[r.curveLayers[k].substr(0, 2)];
-        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0], p[2]), 1e-5)
+        ASSERT_NEAR(std::fabs(p[1]), WigleyHalfBreadth(p[0] - kShift, p[2]), 1e-5)
             << r.curveLayers[k] << ": " << p[0] << ", " << p[1] << ", " << p[2];
     }
     EXPECT_GT(perLayer["ST"], 100); // the stations are there, with the rest
@@ -569,6 +579,10 @@ TEST_F(DesignExportFiles, GridLabelsBecomeTextsAndNotes) {
             }
             ASSERT_EQ(shiftByLength.size(), 2u);
             EXPECT_GT(shiftByLength[4], shiftByLength[3]);
+            // each on the layer of the grid lines it names, though laid out after the drawing
+            for (std::size_t k = 0; k < r.textLayers.size(); ++k) {
+                EXPECT_EQ(r.textLayers[k], "GRID") << counter.textList[k];
+            }
             EXPECT_EQ(r.auditErrors, 0) << r.output;
             EXPECT_EQ(r.Count("TEXT"), counter.texts);
             EXPECT_EQ(r.Count("LINE") + r.Count("POLYLINE"), counter.dxfEntities);
@@ -638,7 +652,7 @@ TEST_F(DesignExportToFile, TheProfileAsTwoDimensionalIgesPolylines) {
 TEST_F(DesignExportToFile, ThreeDimensionalMeshesFromThePlanAreThePerspectivesMeshes) {
     ShowKind(4);
     ShowKind(1);
-    WindowList().SetCurrent(4);
+    WindowList().SetCurrent(view_kind::plan);
     DisplaySwitches().ShowParametrics = 0;
     DisplaySwitches().HiddenSurfaceElimination = 1;
     const TFileExportState before = TFileExportState::Now();

@@ -194,7 +194,8 @@ TEST_F(DesignStrip, ReadoutTextsGoToFieldsOneToFour) {
     ZeroPointState().snapSize = 1.0;
     SetReadoutAnchor(0, 0, 0.0, 0.0, 3.0, 3, false);
     const TViewTables& t = ViewTables();
-    const IntPoint pixel = DesignToViewPixels(3.0, 6.0, ViewScale(t.viewRect[3], 3), 3);
+    const IntPoint pixel =
+        DesignToViewPixels(3.0, 6.0, ViewScale(t.viewRect[view_kind::profile], 3), 3);
     const platform::PixelImage before = Pixels(view);
 
     const std::vector<TextRecorder::Text> texts = Readout(view, pixel, true);
@@ -236,7 +237,7 @@ TEST_F(DesignStrip, ViewOneHasNoStripAndNoReadout) {
     NumberedView view(1);
     ShowStrip(view);
     EXPECT_EQ(ViewTables().StripShown, 0);
-    const IntRect& r = ViewTables().viewRect[1];
+    const IntRect& r = ViewTables().viewRect[view_kind::perspective];
     EXPECT_TRUE(
         Readout(view, IntPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, false).empty());
 }

@@ -93,9 +93,9 @@ protected:
         ResetExportState();
         folder = fs::temp_directory_path() / ("corvalind-surfaces-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        WindowList().SetCurrent(3);
-        ViewTables().viewRect[3] = IntRect{0, 0, 600, 400};
-        ViewTables().viewRect[1] = IntRect{0, 0, 600, 400};
+        WindowList().SetCurrent(view_kind::profile);
+        ViewTables().viewRect[view_kind::profile] = IntRect{0, 0, 600, 400};
+        ViewTables().viewRect[view_kind::perspective] = IntRect{0, 0, 600, 400};
     }
     void TearDown() override {
         SetSurfaceTrimmingMode(kTrimmingOff);
@@ -117,7 +117,7 @@ protected:
 
 TEST_F(DesignSurfacesExport, IgesSurfacesOfTheSampleLieOnTheWigleyForm) {
     // the perspective's contours as polylines: stations, waterlines, edges
-    WindowList().SetCurrent(1);
+    WindowList().SetCurrent(view_kind::perspective);
     DisplaySwitches().ShowWaterlines = 1;
     const std::string polylines = Path("polylines.igs");
     ASSERT_EQ(ExportThroughDialog(kIges3DRadio, kPolylinesRadio, polylines), 0);
@@ -155,8 +155,9 @@ TEST_F(DesignSurfacesExport, IgesSurfacesOfTheSampleLieOnTheWigleyForm) {
     EXPECT_EQ(ReadIges(path).Count(128), 1);
 }
 
-// The control points of a RIB file's patches in camera space (moved by its Translate), one
-// list a patch; `error` holds what the grammar or the file refused.
+// The control points of a RIB file's patches and the corners of its polygons in camera space
+// (moved by its Translate), one list a patch or polygon; `error` holds what the grammar or the
+// file refused.
 std::vector<std::vector<std::array<double, 3>>> RibCameraPatches(const std::string& path,
                                                                  std::string* error) {
     std::vector<std::vector<std::array<double, 3>>> patches;
@@ -171,21 +172,70 @@ std::vector<std::vector<std::array<double, 3>>> RibCameraPatches(const std::stri
             for (const TRibToken& t : r.arguments) {
                 translate.push_back(t.value);
             }
-        } else if (r.name == "NuPatch") {
-            if (translate.size() != 3u) {
-                *error = "a patch before the camera's Translate";
-                return patches;
-            }
-            const std::vector<double>& pw = r.arrays[2];
-            patches.emplace_back();
-            for (std::size_t i = 0; i + 3 < pw.size(); i += 4) {
-                patches.back().push_back({pw[i] / pw[i + 3] + translate[0],
-                                          pw[i + 1] / pw[i + 3] + translate[1],
-                                          pw[i + 2] / pw[i + 3] + translate[2]});
-            }
+            continue;
+        }
+        const bool patch = r.name == "NuPatch";
+        if (!patch && r.name != "Polygon") {
+            continue;
+        }
+        if (translate.size() != 3u) {
+            *error = "a " + r.name + " before the camera's Translate";
+            return patches;
+        }
+        // Pw (x w, y w, z w, w) of a patch, P (x, y, z) of a polygon
+        const std::vector<double>& points = r.arrays[patch ? 2 : 0];
+        const std::size_t step = patch ? 4 : 3;
+        patches.emplace_back();
+        for (std::size_t i = 0; i + step - 1 < points.size(); i += step) {
+            const double w = patch ? points[i + 3] : 1.0;
+            patches.back().push_back({points[i] / w + translate[0],
+                                      points[i + 1] / w + translate[1],
+                                      points[i + 2] / w + translate[2]});
         }
     }
     return patches;
+}
+
+// A RIB file's camera: its Format, ScreenWindow and field of view, and where a point in
+// camera space lands in the frame's pixels (y down).
+struct TRibCamera {
+    double frame[2] = {0.0, 0.0};
+    double window[4] = {0.0, 0.0, 0.0, 0.0};
+    double fov = 0.0;
+
+    explicit TRibCamera(const std::string& path, std::string* error) {
+        for (const TRibRequest& r : RibRequests(RibTokens(ReadText(path), error), error)) {
+            if (r.name == "Format" && r.arguments.size() >= 2) {
+                frame[0] = r.arguments[0].value;
+                frame[1] = r.arguments[1].value;
+            } else if (r.name == "ScreenWindow" && r.arguments.size() == 4) {
+                for (int k = 0; k < 4; ++k) {
+                    window[k] = r.arguments[static_cast<std::size_t>(k)].value;
+                }
+            } else if (r.name == "Projection" && !r.arrays.empty()) {
+                fov = r.arrays[0][0];
+            }
+        }
+    }
+    std::array<double, 2> Pixel(const std::array<double, 3>& p) const {
+        const double focal = 1.0 / std::tan(fov / 2.0 * M_PI / 180.0);
+        const double sx = focal * p[0] / p[2];
+        const double sy = focal * p[1] / p[2];
+        return {(sx - window[0]) / (window[1] - window[0]) * frame[0],
+                (window[3] - sy) / (window[3] - window[2]) * frame[1]};
+    }
+};
+
+// The rms distance of the two lists of pixels over the frame's width.
+double RmsMisfit(const std::vector<std::array<double, 2>>& seen,
+                 const std::vector<std::array<double, 2>>& shown, double width) {
+    double misfit = 0.0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        for (int c = 0; c < 2; ++c) {
+            misfit += (seen[i][c] - shown[i][c]) * (seen[i][c] - shown[i][c]);
+        }
+    }
+    return std::sqrt(misfit / static_cast<double>(seen.size())) / width;
 }
 
 TEST_F(DesignSurfacesExport, RibSurfacesOfTheSampleLieInTheFieldOfView) {
@@ -228,52 +278,33 @@ TEST_F(DesignSurfacesExport, RibCameraFramesTheHullAsThePerspectiveShowsIt) {
             ExportState().format = TExportFormat::renderMan;
             ASSERT_EQ(ExportThroughDialog(0, kSurfacesRadio, path), 0);
             std::string error;
-            const std::vector<TRibRequest> requests =
-                RibRequests(RibTokens(ReadText(path), &error), &error);
+            const TRibCamera camera(path, &error);
             ASSERT_EQ(error, "");
-            double frame[2] = {0.0, 0.0};
-            double window[4] = {0.0, 0.0, 0.0, 0.0};
-            double fov = 0.0;
-            for (const TRibRequest& r : requests) {
-                if (r.name == "Format" && r.arguments.size() >= 2) {
-                    frame[0] = r.arguments[0].value;
-                    frame[1] = r.arguments[1].value;
-                } else if (r.name == "ScreenWindow" && r.arguments.size() == 4) {
-                    for (int k = 0; k < 4; ++k) {
-                        window[k] = r.arguments[static_cast<std::size_t>(k)].value;
-                    }
-                } else if (r.name == "Projection" && !r.arrays.empty()) {
-                    fov = r.arrays[0][0];
-                }
-            }
-            EXPECT_NEAR(fov, 15.0, 1e-6);
-            ASSERT_GT(frame[0], 0.0);
-            ASSERT_GT(frame[1], 0.0);
+            EXPECT_NEAR(camera.fov, 15.0, 1e-6);
+            ASSERT_GT(camera.frame[0], 0.0);
+            ASSERT_GT(camera.frame[1], 0.0);
             // the window keeps the frame's aspect
-            EXPECT_NEAR((window[3] - window[2]) / (window[1] - window[0]), frame[1] / frame[0],
-                        1e-6);
+            EXPECT_NEAR((camera.window[3] - camera.window[2]) /
+                            (camera.window[1] - camera.window[0]),
+                        camera.frame[1] / camera.frame[0], 1e-6);
             EXPECT_EQ(ReadText(path).find("Translate -"), std::string::npos);
-            const double focal = 1.0 / std::tan(fov / 2.0 * M_PI / 180.0);
             std::vector<std::array<double, 2>> seen; // in the frame's pixels, y down
             for (const auto& patch : RibCameraPatches(path, &error)) {
-                for (const auto& [x, y, z] : patch) {
-                    ASSERT_GT(z, 0.0);
-                    const double sx = focal * x / z;
-                    const double sy = focal * y / z;
-                    seen.push_back({(sx - window[0]) / (window[1] - window[0]) * frame[0],
-                                    (window[3] - sy) / (window[3] - window[2]) * frame[1]});
+                for (const auto& p : patch) {
+                    ASSERT_GT(p[2], 0.0);
+                    seen.push_back(camera.Pixel(p));
                 }
             }
             ASSERT_EQ(error, "");
             // the perspective's own projection of the same nets, in the order they are written,
             // in its viewport
-            const IntRect area = ViewTables().viewRect[1];
+            const IntRect area = ViewTables().viewRect[view_kind::perspective];
             SetPerspectiveViewport(area, 1);
             DrawPerspectiveScene(area, 1, a.roll, a.pitch, a.yaw);
             const TViewTransform* t = CurrentTransform();
             ASSERT_NE(t, nullptr);
-            EXPECT_NEAR(frame[0], t->deviceRight - t->deviceLeft, 1.0);
-            EXPECT_NEAR(frame[1], t->deviceBottom - t->deviceTop, 1.0);
+            EXPECT_NEAR(camera.frame[0], t->deviceRight - t->deviceLeft, 1.0);
+            EXPECT_NEAR(camera.frame[1], t->deviceBottom - t->deviceTop, 1.0);
             std::vector<std::array<double, 2>> shown;
             for (int i = 1; i <= SurfaceCount(); ++i) {
                 const TSurface& s = *GetSurface(i);
@@ -297,13 +328,7 @@ TEST_F(DesignSurfacesExport, RibCameraFramesTheHullAsThePerspectiveShowsIt) {
             }
             ASSERT_EQ(seen.size(), shown.size());
             ASSERT_GT(seen.size(), 3u);
-            double misfit = 0.0;
-            for (std::size_t i = 0; i < seen.size(); ++i) {
-                for (int c = 0; c < 2; ++c) {
-                    misfit += (seen[i][c] - shown[i][c]) * (seen[i][c] - shown[i][c]);
-                }
-            }
-            EXPECT_LT(std::sqrt(misfit / static_cast<double>(seen.size())) / frame[0], 0.01);
+            EXPECT_LT(RmsMisfit(seen, shown, camera.frame[0]), 0.01);
         }
     }
 }
@@ -425,6 +450,74 @@ TEST_F(DesignSurfacesExport, VrmlFacesAndMeshesOfTheSample) {
     EXPECT_EQ(ExportThroughDialog(kVrmlRadio, kMeshesRadio, kept, true), 1);
     EXPECT_EQ(platform::LastModalText(), NothingToWriteText(kept));
     EXPECT_EQ(ReadText(kept), "an earlier export\r\n");
+}
+
+// The rendered perspective's faces as RIB polygons lie in the file's frame where the
+// perspective shows them: the same faces in a VRML file (in the design's axes, as the
+// converter reads them) projected by the perspective against the RIB's corners seen through
+// its camera, within 1 % of the frame's width rms and none outside the frame.
+TEST_F(DesignSurfacesExport, RibPolygonsOfTheRenderedPerspectiveLieInTheFrameAsShown) {
+    const struct { int roll, pitch, yaw; } views[] = {{0, 20, 30}, {-20, 25, -120}};
+    for (const auto& a : views) {
+        SCOPED_TRACE(testing::Message() << a.roll << " " << a.pitch << " " << a.yaw);
+        ViewTables().roll = a.roll;
+        ViewTables().pitch = a.pitch;
+        ViewTables().yaw = a.yaw;
+        const IntRect area = ViewTables().viewRect[1];
+        WindowList().SetCurrent(1);
+        SaveDisplayFlags();
+        SetExportGeometrySwitches(3, 1); // the faces of the rendered perspective
+        for (const TExportFormat format : {TExportFormat::vrml, TExportFormat::renderMan}) {
+            SetExportState(format, 1, 1.0);
+            SetViewExport3D(1);
+            ExportState().outputFile.Reset();
+            ExportState().outputFile.SetFullPath(
+                Path(format == TExportFormat::vrml ? "faces.wrl" : "faces.rib"));
+            DoubleRect extents;
+            GetExportPictureExtents(1, &extents);
+            SetPerspectiveViewport(area, 1); // the camera the header takes, as the export sets it
+            ASSERT_TRUE(BeginExport(extents, 1));
+            DrawDesignView(area, 1);
+            ASSERT_TRUE(EndExport());
+        }
+        SetViewExport3D(0);
+        RestoreDisplayFlags();
+
+        const TVrmlReading faces = ReadVrml(Path("faces.wrl"));
+        ASSERT_TRUE(faces.converted) << faces.errors;
+        std::string error;
+        const TRibCamera camera(Path("faces.rib"), &error);
+        ASSERT_EQ(error, "");
+        std::vector<std::array<double, 2>> seen;
+        for (const auto& polygon : RibCameraPatches(Path("faces.rib"), &error)) {
+            ASSERT_EQ(polygon.size(), 4u);
+            for (const auto& p : polygon) {
+                ASSERT_GT(p[2], 0.0);
+                seen.push_back(camera.Pixel(p));
+                EXPECT_GE(seen.back()[0], -0.5);
+                EXPECT_LE(seen.back()[0], camera.frame[0] + 0.5);
+                EXPECT_GE(seen.back()[1], -0.5);
+                EXPECT_LE(seen.back()[1], camera.frame[1] + 0.5);
+            }
+        }
+        ASSERT_EQ(error, "");
+
+        SetPerspectiveViewport(area, 1);
+        DrawPerspectiveScene(area, 1, a.roll, a.pitch, a.yaw);
+        const TViewTransform* t = CurrentTransform();
+        ASSERT_NE(t, nullptr);
+        const Point3D zero = GetZeroPoint();
+        std::vector<std::array<double, 2>> shown;
+        for (const auto& p : faces.points) { // along, across, up from the zero point
+            double h = 0.0;
+            double v = 0.0;
+            ProjectPoint3DExact(p[1] + zero.y, zero.z - p[2], p[0] + zero.x, &h, &v);
+            shown.push_back({h - t->deviceLeft, v - t->deviceTop});
+        }
+        ASSERT_EQ(seen.size(), shown.size());
+        ASSERT_GT(seen.size(), 100u);
+        EXPECT_LT(RmsMisfit(seen, shown, camera.frame[0]), 0.01);
+    }
 }
 
 class TrimmedSurfacesExport : public testing::Test {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "design/design_opening.h"
 #include "design/design_state.h"
 #include "document/ondrel_app.h"
 #include "document/ondrel_document.h"
@@ -201,6 +202,94 @@ TEST_F(FileCommands, NewAsksWhenTheDataChanged) {
                                     EXPECT_EQ(platform::PendingAnswerCount(), 0);
                                 }),
               0);
+}
+
+// Open Design and a recent design entry with the data changed and RAOs calculated: the save
+// question once a file is chosen. Cancel (in the question or in the save dialog of Yes) keeps
+// the design and the analysis as they were; No opens without writing anything; Yes saves the
+// data, then opens.
+TEST_F(FileCommands, OpeningADesignAsksWhenTheDataChanged) {
+    const std::string other = testing::TempDir() + "file_commands_barge.tld";
+    ASSERT_EQ(WriteSampleDesign("box_barge.tld", other), 1);
+    struct TOpenCase {
+        const char* name;
+        int command;
+        std::function<void()> answer; // to the question, and what follows it
+        bool saveDialog;              // Yes: the save dialog, the last window shown
+        bool opens;
+        bool writes;
+    };
+    const std::string path = saved;
+    const TOpenCase kCases[] = {
+        {"Open Design, Cancel", kCommandFileOpen,
+         [] { platform::QueueMessageAnswer(platform::kAnswerCancel); }, false, false, false},
+        {"Open Design, No", kCommandFileOpen,
+         [] { platform::QueueMessageAnswer(platform::kAnswerNo); }, false, true, false},
+        {"Open Design, Yes", kCommandFileOpen,
+         [path] {
+             platform::QueueMessageAnswer(platform::kAnswerYes);
+             QueueFileAnswer("save", path);
+         },
+         true, true, true},
+        {"Open Design, Yes, then Cancel in the save dialog", kCommandFileOpen,
+         [] {
+             platform::QueueMessageAnswer(platform::kAnswerYes);
+             QueueFileAnswer("save", "");
+         },
+         true, false, false},
+        {"recent entry, Cancel", kCommandRecentFileFirst,
+         [] { platform::QueueMessageAnswer(platform::kAnswerCancel); }, false, false, false},
+        {"recent entry, No", kCommandRecentFileFirst,
+         [] { platform::QueueMessageAnswer(platform::kAnswerNo); }, false, true, false},
+    };
+    for (const TOpenCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::remove(saved.c_str());
+        platform::DeleteSettingsKey("");
+        TModals modals;
+        EXPECT_EQ(
+            RunProgramSession(
+                {sample},
+                [&] {
+                    ASSERT_EQ(DesignLoaded(), 1);
+                    if (c.command == kCommandRecentFileFirst) { // the other design listed first
+                        TheFrameworkApp()->RecentFiles().Add(other);
+                        ASSERT_EQ(TheFrameworkApp()->RecentFiles().At(1), other);
+                    }
+                    ASSERT_NO_FATAL_FAILURE(ChangeTheData());
+                    Send(kCommandCalculateRAOs);
+                    ASSERT_EQ(Document().Flags().RAOsValid, 1);
+                    if (c.command == kCommandFileOpen) {
+                        // Cancel in the file dialog: no question, nothing changes
+                        QueueFileAnswer("open", "");
+                        Send(kCommandFileOpen);
+                        ASSERT_EQ(platform::PendingAnswerCount(), 0);
+                        EXPECT_EQ(Document().Flags().RAOsValid, 1);
+                        QueueFileAnswer("open", other);
+                    }
+                    c.answer();
+                    Send(c.command);
+                    EXPECT_EQ(platform::LastModalText(),
+                              c.saveDialog ? "Save Corvalind Data As..." : SaveQuestion());
+                    EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the question came";
+                    EXPECT_EQ(DesignFileObject().GetFullPath(), c.opens ? other : sample);
+                    EXPECT_EQ(Document().Flags().RAOsValid, c.opens ? 0 : 1);
+                    EXPECT_EQ(Document().Flags().DataSaved, c.writes ? 1 : 0);
+                    EXPECT_EQ(std::filesystem::exists(saved), c.writes);
+                    double damping = 0.0;
+                    Document().Engine().GetRollDampingRatio(&damping);
+                    EXPECT_NEAR(damping, 0.07, 1e-7) << "the changed set-up is still there";
+                    if (c.writes) { // the file holds the changed set-up
+                        Document().Engine().SetRollDampingRatio(0.02);
+                        QueueFileAnswer("open", saved);
+                        Send(kCommandOpenAnalysisData);
+                        Document().Engine().GetRollDampingRatio(&damping);
+                        EXPECT_NEAR(damping, 0.07, 1e-7);
+                    }
+                    Document().Flags().DataSaved = 1; // no question at the end
+                }),
+            0);
+    }
 }
 
 // The recent-file entries open their file; a file that fails to open does not enter the

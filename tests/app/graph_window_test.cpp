@@ -563,6 +563,71 @@ void ExpectOneAxisPerUnit() {
 
 // Every graph command, with the curves ticked at start and then with every curve of its kind
 // ticked in Graph Options.
+// The sample's frequency graphs as drawn: the horizontal axis ends on a tick, and no shown
+// curve goes on beyond it with more than 1 % of its own largest value (a small curve's tail
+// beside a large one of its unit stays on the axis). A curve within 1 % of the largest value
+// on its vertical axis (rounding noise beside the others of its unit) never shows and is not
+// held to it.
+TEST_F(GraphWindow, TheFrequencyAxisTakesInEveryShownCurve) {
+    TOndrelGraphView* view = Start();
+    ASSERT_NE(view, nullptr);
+    CalculateSample();
+    for (const TGraphCommand& g : kGraphCommands) {
+        if (g.kind != kRaoSheet && g.kind != kCgSpectraSheet && g.kind != kRemoteSpectraSheet) {
+            continue;
+        }
+        SCOPED_TRACE("kind " + std::to_string(g.kind));
+        Choose(g.command);
+        platform::ProcessWindowEvents();
+        Shown(view); // drawn, so laid out
+        const TGraph* graph = ResultsGraph();
+        const GraphAxis& axis = graph->axes.At(1);
+        ASSERT_GT(axis.xTickStep, 0.0);
+        const double ticks = (axis.xMax - axis.xFirstTick) / axis.xTickStep;
+        EXPECT_NEAR(ticks, std::round(ticks), 1e-9);
+        struct ShownCurve {
+            int curve;
+            double peak = 0.0;
+            std::vector<std::pair<double, double>> points;
+        };
+        std::vector<ShownCurve> shown;
+        std::map<int, double> axisPeaks;
+        for (int i = 1; i <= graph->curves.Count(); ++i) {
+            const GraphCurve& curve = graph->curves.At(i);
+            if (curve.visible == 0 || ResultCurves().At(i).kind != g.kind) {
+                continue;
+            }
+            ShownCurve& c = shown.emplace_back();
+            c.curve = i;
+            for (int k = 1; k <= curve.pointCount; ++k) {
+                double x = 0.0;
+                double y = 0.0;
+                graph->source->GetCurvePoint(i, k, &x, &y);
+                if (std::isfinite(x) && std::isfinite(y)) {
+                    c.points.emplace_back(x, y);
+                    c.peak = std::max(c.peak, std::fabs(y));
+                }
+            }
+            axisPeaks[curve.yAxis] = std::max(axisPeaks[curve.yAxis], c.peak);
+        }
+        EXPECT_FALSE(shown.empty());
+        for (const ShownCurve& c : shown) {
+            const int i = c.curve;
+            const double peak = c.peak;
+            if (!(peak > 0.01 * axisPeaks[graph->curves.At(i).yAxis])) {
+                continue;
+            }
+            for (const auto& [x, y] : c.points) {
+                if (x > axis.xMax) {
+                    EXPECT_LE(std::fabs(y), 0.01 * peak)
+                        << ResultCurves().At(i).name << " cut at " << axis.xMax << ": " << y
+                        << " at " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GraphWindow, EveryGraphHasOneVerticalAxisPerUnitAndOneHorizontalQuantity) {
     TOndrelGraphView* view = Start();
     ASSERT_NE(view, nullptr);

@@ -35,8 +35,6 @@
 namespace {
 
 constexpr int kCommandCopy = 57634;
-constexpr int kScalesDialog = 3100;
-constexpr int kScaleList = 3104;
 constexpr int kOneToFifty = 8; // list position among the default scales
 
 void Command(int id) {
@@ -89,12 +87,7 @@ TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
         ASSERT_NE(FindHullView(), nullptr);
         Command(kCommandMenuProfile);
         ASSERT_EQ(platform::SetClipboardText("before"), 0);
-        QueueDialogAnswer(
-            kScalesDialog,
-            [](platform::Window* w) {
-                ASSERT_TRUE(platform::ClickListItem(w, kScaleList, kOneToFifty));
-            },
-            platform::kIdOk);
+        QueueScaleAnswerAt(kOneToFifty);
         Command(kCommandCopy);
         EXPECT_EQ(platform::PendingAnswerCount(), 0);
         platform::Picture picture;
@@ -119,7 +112,8 @@ TEST(HullViewCopy, CopyPutsTheProfileOnTheClipboardAtTheChosenScale) {
 
         // Ctrl+C in the body plan, at the scale chosen before
         Command(kCommandMenuBodyPlan);
-        QueueDialogAnswer(kScalesDialog, [](platform::Window*) {}, platform::kIdOk);
+        QueueDialogAnswer(
+            scales_dialog::kTemplate, [](platform::Window*) {}, platform::kIdOk);
         ASSERT_TRUE(platform::PressFrameKey(GetMainFrame()->GetSafeHwnd(), 'C', true, false,
                                             false));
         platform::ProcessPendingEvents();

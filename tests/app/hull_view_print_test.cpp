@@ -438,9 +438,9 @@ TEST_F(HullViewPrint, TheShadedPerspectivePrintsTheHullAtTrueScale) {
         ASSERT_NO_FATAL_FAILURE(SlideTo(view->YawSlider(), 90));
         ASSERT_NO_FATAL_FAILURE(SlideTo(view->PitchSlider(), 0));
         ASSERT_NO_FATAL_FAILURE(SlideTo(view->RollSlider(), 0));
-        ViewTables().zoom[1] = 0.75;
+        ViewTables().zoom[view_kind::perspective] = 0.75;
         ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuPerspective, "1000", path));
-        EXPECT_DOUBLE_EQ(ViewTables().zoom[1], 0.75);
+        EXPECT_DOUBLE_EQ(ViewTables().zoom[view_kind::perspective], 0.75);
         EXPECT_EQ(DrawingInProgress(), 0);
         const double f = GetCurrentDrawingScale() * 2834.6457 * (kDpi / 0.0254) / 2834.64;
         DoubleRect e;

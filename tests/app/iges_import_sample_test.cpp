@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "exchange/design_export.h"
 #include "exchange/export_state.h"
@@ -36,8 +37,8 @@ constexpr int kMetresRadio = 2;
 TEST_F(WigleyProgramTest, TheSamplesNurbsExportReadsBackAsItsNets) {
     DesignDrawingSettings().HalfDisplay = 0;
     ResetExportState();
-    WindowList().SetCurrent(3);
-    ViewTables().viewRect[3] = IntRect{0, 0, 600, 400};
+    WindowList().SetCurrent(view_kind::profile);
+    ViewTables().viewRect[view_kind::profile] = IntRect{0, 0, 600, 400};
     const fs::path path =
         fs::temp_directory_path() / ("corvalind-import-" + std::to_string(::getpid()) + ".igs");
     QueueDataExportAnswer(kIges3DRadio, kSurfacesRadio, path.string());

@@ -46,6 +46,7 @@
 #include "tests/app/program_app.h"
 #include "tests/app/program_session.h"
 #include "tests/document/design_model.h"
+#include "tests/document/dialog_fixture.h"
 #include "tests/printing/a4_pages.h"
 #include "tests/printing/untitled_pages.h"
 #include "tests/support/dialog_answers.h"
@@ -58,6 +59,9 @@ using platform::PageSetupRecord;
 using platform::Rect;
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr int kFrequencyRangeDialog = 201;
+constexpr int kModalFactorField = 1104;
+constexpr int kStepsField = 1084;
 
 // The next page-setup dialog answered with OK after fill changed its record.
 void QueuePageSetupOk(void (*fill)(PageSetupRecord* record)) {
@@ -671,12 +675,13 @@ TEST_F(PrintedPages, ColumnsStandAtTheirScreenWidthsAndThePreviewShowsThePrinted
         const char* name;
         int sheet;
         bool landscape;
+        std::size_t across; // pages across at the least
     };
     const Case cases[] = {
-        {"Summary, A4 portrait", 1, false},
-        {"Summary, A4 landscape", 1, true},
-        {"CG RAOs, A4 portrait", 2, false},
-        {"CG RAOs, A4 landscape", 2, true},
+        {"Summary, A4 portrait", 1, false, 2},
+        {"Summary, A4 landscape", 1, true, 1},
+        {"CG RAOs, A4 portrait", 2, false, 2},
+        {"CG RAOs, A4 landscape", 2, true, 2},
     };
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Calculate());
@@ -699,7 +704,7 @@ TEST_F(PrintedPages, ColumnsStandAtTheirScreenWidthsAndThePreviewShowsThePrinted
         const double printable = (paperInches - 2 * kMarginInches) * kScreenDpi;
         const std::vector<std::vector<ShownColumn>> bands =
             ExpectedBands(shown, rowNumbers, printable);
-        ASSERT_GT(bands.size(), 1u) << "the sheet is wider than the page";
+        ASSERT_GE(bands.size(), c.across) << "the sheet is wider than the page";
 
         // Print Preview, then the preview's Print to a file.
         ASSERT_TRUE(results->GetSheet(c.sheet)->DoCommand(kCommandPrintPreview));
@@ -768,6 +773,85 @@ TEST_F(PrintedPages, ColumnsStandAtTheirScreenWidthsAndThePreviewShowsThePrinted
         }
         std::filesystem::remove(path);
     }
+}
+
+// A long note of the Summary (the share of the sea no response takes in, told when the upper
+// frequency limit cuts the sea's tail off) goes on over rows: no column is wider than the
+// Results window beside the item column, and the printed sheet, on A4 portrait, holds every
+// word of the note inside the margins.
+TEST_F(PrintedPages, ALongSummaryNoteGoesOnOverRowsInsideTheWindowAndThePage) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    TOndrelDocument& document = app->Document();
+    TFile file(WrittenWigley());
+    ASSERT_TRUE(document.DoOpenFile(&file));
+    document.SetRequestedSections(21);
+    QueueDialogAnswer(
+        kFrequencyRangeDialog,
+        [](platform::Window* w) { TypeAndLeave(w, kModalFactorField, "2", kStepsField); },
+        platform::kIdOk);
+    ASSERT_TRUE(GetMainFrame()->DoCommand(kCommandFrequencyRange));
+    ASSERT_TRUE(GetMainFrame()->DoCommand(kCommandCalculateRAOs));
+    ASSERT_TRUE(GetMainFrame()->DoCommand(kCommandCalculateSeakeeping));
+    ASSERT_EQ(document.Flags().SpectraValid, 1);
+    ASSERT_EQ(platform::PendingAnswerCount(), 0);
+    platform::ProcessWindowEvents();
+
+    auto* results = dynamic_cast<TOndrelResultsTabWnd*>(WindowList().FindById(kResultsWindowId));
+    ASSERT_NE(results, nullptr);
+    platform::ClickTab(*results->Tabs(), 0);
+    platform::ProcessPendingEvents();
+    TBrowserWnd* grid = ResultSheetGrid(1);
+    ASSERT_NE(grid, nullptr);
+    grid->Data().RefreshRows(false);
+    grid->RefitColumnsToText();
+    // The note's words, from the row that names the wave spectrum to the next named row.
+    std::vector<std::string> noteWords;
+    for (int row = 37, first = 0; row <= BrowserVisibleRowCount(grid); ++row) {
+        std::string item;
+        std::string text;
+        BrowserCellText(&item, row, 1, grid);
+        BrowserCellText(&text, row, 2, grid);
+        if (first == 0 && item == "Wave spectrum") {
+            first = row;
+            EXPECT_NE(text.find("% of its m0 left out"), std::string::npos) << text;
+        } else if (first != 0 && !item.empty()) {
+            break;
+        }
+        for (std::size_t at = 0; first != 0 && at < text.size();) {
+            const std::size_t blank = std::min(text.find(' ', at), text.size());
+            noteWords.push_back(text.substr(at, blank - at));
+            at = blank + 1;
+        }
+    }
+    ASSERT_GT(noteWords.size(), 10u) << "the note of the sea's share without a response";
+
+    const platform::WindowRect client =
+        platform::ShownClientRect(GetViewWindow(kResultsWindowId)->GetFrameWindow());
+    const int rowNumbers = grid->Grid().RowHeaderWidth();
+    for (int c = 2; c <= grid->ColumnCount(); ++c) {
+        SCOPED_TRACE("column " + std::to_string(c));
+        EXPECT_LE(rowNumbers + grid->ColumnWidth(1) + grid->ColumnWidth(c), client.Width());
+    }
+
+    UseA4HalfInchMargins(false);
+    const std::string path = testing::TempDir() + "/summary_note.pdf";
+    QueuePrintToFile(path);
+    ASSERT_TRUE(results->GetSheet(1)->DoCommand(kCommandPrint));
+    testsupport::PdfInfo info;
+    ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
+    ASSERT_FALSE(words.empty());
+    const double margin = kMarginInches * 72.0;
+    std::vector<std::string> printed;
+    for (const testsupport::PdfWord& w : words) {
+        SCOPED_TRACE(w.text);
+        EXPECT_LE(w.xMax, info.width - margin + 1.0) << "page " << w.page;
+        printed.push_back(WithoutLigatures(w.text));
+    }
+    for (const std::string& word : noteWords) {
+        EXPECT_TRUE(std::find(printed.begin(), printed.end(), word) != printed.end()) << word;
+    }
+    std::filesystem::remove(path);
 }
 
 // The pages the preview draws, at its page images' resolution, are the printed pages: the same

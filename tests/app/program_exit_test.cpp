@@ -491,7 +491,7 @@ TEST(ProgramExit, ARunFromEmptySettingsStartsAsTheFirstRunWhateverRanBefore) {
     };
     const auto seen = [] {
         return TStart{ViewTables().roll, ViewTables().pitch, ViewTables().yaw,
-                      ViewTables().homeZoom[1], DesignPrefValues()};
+                      ViewTables().homeZoom[view_kind::perspective], DesignPrefValues()};
     };
     const std::string sample = std::string(CORVALIND_SOURCE_DIR) + "/samples/wigley.tld";
     const auto fromEmptySettings = [&](const std::function<void()>& session) {
@@ -510,7 +510,7 @@ TEST(ProgramExit, ARunFromEmptySettingsStartsAsTheFirstRunWhateverRanBefore) {
         ViewTables().roll = 75; // as the sliders, Set Home View and the dialogs leave them
         ViewTables().pitch = -25;
         ViewTables().yaw = 120;
-        ViewTables().homeZoom[1] = 3.5;
+        ViewTables().homeZoom[view_kind::perspective] = 3.5;
         DesignPrefValues().sacStationCount = 60;
         DesignPrefValues().sacQuantity = 2;
         DesignPrefValues().surfaceTolerance = 0.004;

@@ -265,6 +265,7 @@ TEST(RealHullMarks, OpeningADesignShowsOnlyItsOwnCentres) {
         ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandCalculateMappedSections));
         EXPECT_TRUE(Document().HullCentreMarksKnown());
         QueueFileAnswer("open", SamplePath("wigley_transom.tld"));
+        platform::QueueMessageAnswer(platform::kAnswerNo); // the measured hull not saved
         ASSERT_NO_FATAL_FAILURE(SendMenuCommand(kCommandFileOpen));
         ASSERT_EQ(DesignLoaded(), 1);
         EXPECT_FALSE(Document().HullCentreMarksKnown());

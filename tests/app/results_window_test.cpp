@@ -134,26 +134,34 @@ void CalculateTheWigleyRun(std::string* copied) {
     int waves = 0;
     ASSERT_TRUE(document->Engine().GetNumWaves(&waves));
     ASSERT_GT(waves, 1);
-    // The Summary: 36 rows, then a note for each spectrum still rising at the upper limit.
-    // The relative vertical acceleration tends to ωe⁴ times the wave's density, which falls
-    // only as ωe⁻⁵ (and slower still against the encounter frequency): it always gets one, and
-    // its note says that no limit takes its tail in.
+    // The Summary: 36 rows, then a note for each spectrum still rising at the upper limit, on
+    // rows of its own, the first naming the spectrum. The relative vertical acceleration tends
+    // to ωe⁴ times the wave's density, which falls only as ωe⁻⁵ (and slower still against the
+    // encounter frequency): it always gets one, and its note says that no limit takes its tail
+    // in.
     const int notes = SummaryRowCount() - 36;
-    EXPECT_GE(notes, 1);
-    bool relative = false;
-    for (int row = 37; row < 37 + notes; ++row) {
+    EXPECT_GE(notes, 2);
+    const auto cell = [](int column, int row) {
         std::string text;
         double display = 0.0;
         double si = 0.0;
-        FormatResultCell(1, 2, row, &text, &display, &si, CellZeros::kStrip, CellUnits::kNamed);
-        const std::string note = text;
-        FormatResultCell(1, 1, row, &text, &display, &si, CellZeros::kStrip, CellUnits::kNamed);
-        const bool acceleration = text == GetIndString(306, 33);
-        EXPECT_EQ(note.rfind(acceleration ? "Grows with the upper frequency limit"
-                                          : "Still rising at the upper frequency limit",
-                             0),
-                  0u)
-            << note;
+        FormatResultCell(1, static_cast<std::int16_t>(column), row, &text, &display, &si,
+                         CellZeros::kStrip, CellUnits::kNamed);
+        return text;
+    };
+    EXPECT_NE(cell(1, 37), "") << "a note's first row names its spectrum";
+    bool relative = false;
+    for (int row = 37; row < 37 + notes; ++row) {
+        const std::string item = cell(1, row);
+        if (item.empty()) {
+            continue;
+        }
+        std::string note = cell(2, row);
+        for (int next = row + 1; next < 37 + notes && cell(1, next).empty(); ++next) {
+            note += " " + cell(2, next);
+        }
+        const bool acceleration = item == GetIndString(306, 33);
+        EXPECT_EQ(note, acceleration ? GetIndString(306, 40) : GetIndString(306, 37));
         relative = relative || acceleration;
     }
     EXPECT_TRUE(relative) << "the relative vertical acceleration";

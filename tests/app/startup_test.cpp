@@ -15,20 +15,21 @@
 #include "design/design_grid.h"
 #include "design/design_lifecycle.h"
 #include "design/design_prefs.h"
-#include "foundation/registry.h"
 #include "design/design_services.h"
-#include "designdialogs/design_dialog_services.h"
 #include "design/design_state.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
+#include "designdialogs/design_dialog_services.h"
 #include "document/ondrel_app.h"
 #include "drawing/drawing_services.h"
-#include "drawing/graphics_port.h"
 #include "drawing/fill_patterns.h"
+#include "drawing/graphics_port.h"
 #include "drawing/palettes.h"
 #include "drawing/view_transform.h"
 #include "drawing/window_utilities.h"
 #include "engine/engine_services.h"
 #include "foundation/foundation_services.h"
+#include "foundation/registry.h"
 #include "foundation/system_info.h"
 #include "foundation/unit_sets.h"
 #include "foundation/units_module.h"
@@ -41,10 +42,6 @@
 #include "framework/user_control.h"
 #include "framework/window_list.h"
 #include "geometry/geometry_services.h"
-#include "stability/analysis_state.h"
-#include "stability/criteria_catalogue.h"
-#include "stability/stability_graph.h"
-#include "stability/stability_services.h"
 #include "graphs/ondrel_graph_view.h"
 #include "graphs/results_graph.h"
 #include "platform/application.h"
@@ -65,6 +62,10 @@
 #include "sections/section_services.h"
 #include "sections/stage_records.h"
 #include "sections/stage_refresh.h"
+#include "stability/analysis_state.h"
+#include "stability/criteria_catalogue.h"
+#include "stability/stability_graph.h"
+#include "stability/stability_services.h"
 #include "tanks/damage_cases.h"
 #include "tanks/heel_stages.h"
 #include "tanks/load_conditions.h"
@@ -74,11 +75,11 @@
 #include "tanks/tank_model.h"
 #include "tanks/tank_services.h"
 #include "tests/app/fallback_probe.h"
-#include "tests/app/services_headers.h"
 #include "tests/app/program_session.h"
+#include "tests/app/services_headers.h"
+#include "tests/design/design_fixtures.h"
 #include "tests/foundation/pretended_locale.h"
 #include "tests/support/dialog_answers.h"
-#include "tests/design/design_fixtures.h"
 #include "trimming/surface_intersection.h"
 #include "trimming/trim_operations.h"
 #include "trimming/trimming_services.h"
@@ -928,6 +929,8 @@ std::vector<TOperationState> OperationStates() {
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportScale)},
         {"Render.SetExportLayerName",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::SetExportLayerName)},
+        {"Render.ExportLayerName",
+         AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ExportLayerName)},
         {"Render.ViewExport3D",
          AtFallback(RenderServices().exchange.Get(), &TRenderExchangeServices::ViewExport3D)},
         {"Render.ExportMoveTo",
@@ -1338,7 +1341,7 @@ TEST_F(Startup, DesignAndDrawingReachTheWindowList) {
         view.Validate();
         DesignServices().framework->InvalidateFrontWindow(); // no current window yet
         EXPECT_FALSE(surface.HasUpdate());
-        WindowList().SetCurrent(4);
+        WindowList().SetCurrent(view_kind::plan);
         DesignServices().framework->InvalidateFrontWindow();
         EXPECT_TRUE(surface.HasUpdate());
         IntRect port;

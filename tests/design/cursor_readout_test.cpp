@@ -154,7 +154,7 @@ TEST_F(CursorReadout, DrawsOnlyInTheFrontDesignViewWithItsStrip) {
         SCOPED_TRACE(c.name);
         services.currentView = c.current;
         services.frontWindow = c.front;
-        ViewTables().viewRect[1] = ViewTables().viewRect[3];
+        ViewTables().viewRect[view_kind::perspective] = ViewTables().viewRect[view_kind::profile];
         ViewTables().StripShown = c.stripShown;
         IntPoint p = c.pixel;
         DrawCursorReadout(&p, false);
@@ -178,7 +178,7 @@ TEST_F(CursorReadout, SnappedPixelGoesBackToTheCaller) {
 TEST_F(CursorReadout, KeyPlanReadsTheLongitudinalPosition) {
     Show(2);
     const TViewTables& t = ViewTables();
-    const IntPoint key = t.viewOrigin[0];
+    const IntPoint key = t.viewOrigin[view_kind::keyPlan];
     IntPoint p{key.x + 21, key.y + 3};
     ZeroPointState().readoutSwitch = 1;
     DrawCursorReadout(&p, false);

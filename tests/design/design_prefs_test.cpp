@@ -125,7 +125,7 @@ TEST(DesignPrefs, SaveAndLoadGiveEveryValueBack) {
             EXPECT_EQ(v.homeCentre[k], k / 16.0);
         }
     }
-    EXPECT_EQ(v.homeHorizon[0], 0.0); // view 0 has no origin values
+    EXPECT_EQ(v.homeHorizon[view_kind::keyPlan], 0.0); // view 0 has no origin values
     EXPECT_EQ(p.graphCurveType, 7);
     EXPECT_EQ(CPColumnType(), 1);
     EXPECT_EQ(p.refreshType, 5);
@@ -141,21 +141,21 @@ TEST(DesignPrefs, SaveAndLoadGiveEveryValueBack) {
 TEST(DesignPrefs, HomeZoomIsReadOnlyForViewsWithAZoom) {
     StartFresh();
     Settings().PutFloat("ZFactor-3", 2.5f);
-    ViewTables().homeZoom[3] = 0.0;
+    ViewTables().homeZoom[view_kind::profile] = 0.0;
     LoadDesignPrefs();
-    EXPECT_EQ(ViewTables().homeZoom[3], 0.0);
-    ViewTables().homeZoom[3] = 1.0;
+    EXPECT_EQ(ViewTables().homeZoom[view_kind::profile], 0.0);
+    ViewTables().homeZoom[view_kind::profile] = 1.0;
     LoadDesignPrefs();
-    EXPECT_EQ(ViewTables().homeZoom[3], 2.5);
+    EXPECT_EQ(ViewTables().homeZoom[view_kind::profile], 2.5);
 }
 
 TEST(DesignPrefs, NothingIsWrittenWithoutAHomeZoomOfViewZero) {
     StartFresh();
-    ViewTables().homeZoom[0] = 0.0;
+    ViewTables().homeZoom[view_kind::keyPlan] = 0.0;
     SaveDesignPrefs();
     EXPECT_EQ(Settings().ValueExists("Mass Units"), 0);
     EXPECT_EQ(Settings().ValueExists("Undo Levels"), 0);
-    ViewTables().homeZoom[0] = 1.0;
+    ViewTables().homeZoom[view_kind::keyPlan] = 1.0;
     SaveDesignPrefs();
     EXPECT_EQ(Settings().ValueExists("Undo Levels"), 1);
 }

@@ -111,8 +111,8 @@ TEST(DisplayFlags, SaveTwiceClearRestoreGivesTheFirstValuesBack) {
     s.MarkersMode = 1;
     s.ShowGrid = 0;
     s.AuxSwitchD = 1;
-    ViewTables().aspect[3] = 4.0;
-    ViewTables().aspect[4] = 4.0;
+    ViewTables().aspect[view_kind::profile] = 4.0;
+    ViewTables().aspect[view_kind::plan] = 4.0;
     const TDisplaySwitches first = s;
 
     SaveDisplayFlags();
@@ -125,13 +125,13 @@ TEST(DisplayFlags, SaveTwiceClearRestoreGivesTheFirstValuesBack) {
     EXPECT_EQ(s.ShowContours, 0);
     EXPECT_EQ(s.NetRowLines, 1); // not part of the cycle
     EXPECT_EQ(s.ReservedDisplaySwitch, 1);
-    EXPECT_EQ(ViewTables().aspect[3], 1.0);
-    EXPECT_EQ(ViewTables().aspect[4], 1.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::profile], 1.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::plan], 1.0);
 
     RestoreDisplayFlags();
     EXPECT_TRUE(SameSwitches(s, first));
-    EXPECT_EQ(ViewTables().aspect[3], 4.0);
-    EXPECT_EQ(ViewTables().aspect[4], 4.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::profile], 4.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::plan], 4.0);
 
     s.ShowWaterlines = 1;
     RestoreDisplayFlags(); // nothing saved any more

@@ -44,8 +44,8 @@ TEST_F(ViewMapping, ScaleFromTheWindowWidth) {
     EXPECT_DOUBLE_EQ(screen.sx, paper.sx / 0.98);
     // Width 0 counts as 100 pixels; the zoom divides, the aspect divides the vertical scale.
     EXPECT_DOUBLE_EQ(ViewScale(IntRect{50, 0, 50, 10}, 3).sx, 20.0 / 100.0);
-    ViewTables().zoom[4] = 4.0;
-    ViewTables().aspect[4] = 2.0;
+    ViewTables().zoom[view_kind::plan] = 4.0;
+    ViewTables().aspect[view_kind::plan] = 2.0;
     const TViewScale zoomed = ViewScale(window, 4);
     EXPECT_DOUBLE_EQ(zoomed.sx, 20.0 / 1600.0);
     EXPECT_DOUBLE_EQ(zoomed.sy, zoomed.sx / 2.0);
@@ -300,27 +300,27 @@ protected:
 TEST_F(ViewLayout, OriginFromTheFractionsRoundedAway) {
     services.portView = 3;
     ComputeViewOrigin(3);
-    EXPECT_EQ(ViewTables().viewOrigin[3].x, 200);
-    EXPECT_EQ(ViewTables().viewOrigin[3].y, 150);
+    EXPECT_EQ(ViewTables().viewOrigin[view_kind::profile].x, 200);
+    EXPECT_EQ(ViewTables().viewOrigin[view_kind::profile].y, 150);
     services.portRect = IntRect{0, 0, 401, 303};
-    ViewTables().originFractionY[3] = 0.25;
+    ViewTables().originFractionY[view_kind::profile] = 0.25;
     ComputeViewOrigin(3);
-    EXPECT_EQ(ViewTables().viewOrigin[3].x, 201); // 200.5
-    EXPECT_EQ(ViewTables().viewOrigin[3].y, 76);  // 75.75
+    EXPECT_EQ(ViewTables().viewOrigin[view_kind::profile].x, 201); // 200.5
+    EXPECT_EQ(ViewTables().viewOrigin[view_kind::profile].y, 76);  // 75.75
     ComputeViewOrigin(4);                         // no window: unchanged
-    EXPECT_EQ(ViewTables().viewOrigin[4].x, 0);
+    EXPECT_EQ(ViewTables().viewOrigin[view_kind::plan].x, 0);
 }
 
 TEST_F(ViewLayout, BodyPlanWithItsKeyPlan) {
     Layout(2);
     const TViewTables& t = ViewTables();
-    ExpectRect(t.viewRect[2], 10, 20, 410, 305);
-    ExpectRect(t.bottomBand[2], 10, 305, 410, 320);
+    ExpectRect(t.viewRect[view_kind::bodyPlan], 10, 20, 410, 305);
+    ExpectRect(t.bottomBand[view_kind::bodyPlan], 10, 305, 410, 320);
     // k = round(400 x 0.27) = 108; height round(105 / 2) = 53.
     ExpectRect(t.keyPlanRect, 302, 23, 407, 73);
     ExpectRect(t.keyPlanBar, 302, 71, 407, 82);
-    EXPECT_EQ(t.viewOrigin[0].x, 302 + 52);
-    EXPECT_EQ(t.viewOrigin[0].y, 23 + 25 + 2);
+    EXPECT_EQ(t.viewOrigin[view_kind::keyPlan].x, 302 + 52);
+    EXPECT_EQ(t.viewOrigin[view_kind::keyPlan].y, 23 + 25 + 2);
     ExpectRect(t.stripRect, 10, 305, 394, 320);
     const int lefts[] = {0, 40, 125, 210, 295, 380};
     const int rights[] = {0, 105, 190, 275, 360, 380}; // field 5 cut at the strip, then emptied
@@ -333,7 +333,7 @@ TEST_F(ViewLayout, BodyPlanWithItsKeyPlan) {
 TEST_F(ViewLayout, PerspectiveWithItsSliders) {
     Layout(1);
     const TViewTables& t = ViewTables();
-    ExpectRect(t.viewRect[1], 25, 20, 395, 305);
+    ExpectRect(t.viewRect[view_kind::perspective], 25, 20, 395, 305);
     ExpectRect(t.slider[0], 9, 19, 25, 306);
     ExpectRect(t.slider[1], 395, 19, 411, 306);
     ExpectRect(t.slider[2], 25, 305, 396, 321);
@@ -342,7 +342,7 @@ TEST_F(ViewLayout, PerspectiveWithItsSliders) {
 
     SetDesignLoaded(0);
     Layout(1);
-    ExpectRect(t.viewRect[1], 10, 20, 410, 305);
+    ExpectRect(t.viewRect[view_kind::perspective], 10, 20, 410, 305);
 }
 
 TEST_F(ViewLayout, PlaneViewFieldsShiftAndEmptyInANarrowWindow) {

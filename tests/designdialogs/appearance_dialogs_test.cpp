@@ -12,6 +12,7 @@
 
 #include "design/design_prefs.h"
 #include "design/undo_manager.h"
+#include "foundation/number_text.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/window_probe.h"
@@ -114,6 +115,26 @@ TEST_F(AppearancesDialog, ATypedTransparencyGoesToExactlyTheChosenSurfaces) {
     }
     UndoLastChange();
     EXPECT_EQ(Looks(), before);
+}
+
+// What OK accepts is what the chosen surfaces take: an expression of whole value, and where the
+// user writes a decimal comma a whole number written with one.
+TEST_F(AppearancesDialog, AnExpressionOrADecimalCommaIsTakenAsOkReadsIt) {
+    const TScopedDecimalComma comma(true);
+    for (const char* typed : {"5*10", "50,0"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(Run(
+                      [typed](platform::Window* w) {
+                          ChooseTheCopies(w);
+                          ASSERT_TRUE(platform::TypeIntoControl(w, kTransparency, typed));
+                      },
+                      platform::kIdOk),
+                  1);
+        for (int i : {1, 2, 3}) {
+            EXPECT_EQ(Looks()[static_cast<std::size_t>(i)].transparency, 50) << i;
+        }
+        UndoLastChange();
+    }
 }
 
 // A text that is no whole percentage is refused at OK with a message naming the field; the

@@ -29,7 +29,7 @@ protected:
         design_fixtures::BuildWigleyDesign();
         precision = GetSurfacePrecision();
         view = AddView(3);
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
         design.calls.clear();
         view->Validate();
     }
@@ -92,9 +92,9 @@ TEST_F(DesignCommandsTest, VerticalStretchTogglesBothViews) {
     for (const double aspect : {4.0, 1.0}) {
         SCOPED_TRACE(aspect);
         ToggleVerticalStretch();
-        EXPECT_EQ(ViewTables().aspect[3], aspect);
-        EXPECT_EQ(ViewTables().aspect[4], aspect);
-        EXPECT_EQ(ViewTables().aspect[2], 1.0); // the body plan keeps its aspect
+        EXPECT_EQ(ViewTables().aspect[view_kind::profile], aspect);
+        EXPECT_EQ(ViewTables().aspect[view_kind::plan], aspect);
+        EXPECT_EQ(ViewTables().aspect[view_kind::bodyPlan], 1.0); // the body plan keeps its aspect
         EXPECT_EQ(DisplaySwitches().Exaggerated, aspect == 4.0 ? 1 : 0);
         EXPECT_TRUE(Redrawn());
         view->Validate();
@@ -104,14 +104,14 @@ TEST_F(DesignCommandsTest, VerticalStretchTogglesBothViews) {
     SaveDisplayFlags();
     ClearDisplayFlags();
     EXPECT_EQ(DisplaySwitches().Exaggerated, 0);
-    EXPECT_EQ(ViewTables().aspect[3], 1.0);
-    EXPECT_EQ(ViewTables().aspect[4], 1.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::profile], 1.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::plan], 1.0);
     RestoreDisplayFlags();
     EXPECT_EQ(DisplaySwitches().Exaggerated, 1);
-    EXPECT_EQ(ViewTables().aspect[3], 4.0);
-    EXPECT_EQ(ViewTables().aspect[4], 4.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::profile], 4.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::plan], 4.0);
     ToggleVerticalStretch();
-    EXPECT_EQ(ViewTables().aspect[4], 1.0);
+    EXPECT_EQ(ViewTables().aspect[view_kind::plan], 1.0);
 }
 
 // Markers of x 1.0, 1.00003 and 1.00005 agree within 0.0001: they sort by z; every field

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "design/design_state.h"
+#include "foundation/number_text.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/keys.h"
@@ -247,6 +248,23 @@ TEST_F(DisplayDialogs, ACurvatureModeResetsTheBrightnessToItsDefault) {
     EXPECT_EQ(again, "3");
     EXPECT_EQ(SurfaceSettings().shadingMode, kRenderTransverse);
     EXPECT_DOUBLE_EQ(DesignDrawingSettings().BrightnessLevel, 3.0);
+}
+
+// The brightness stored is the one OK accepted: an expression, the user's decimal comma.
+TEST_F(DisplayDialogs, ABrightnessIsStoredAsOkReadsIt) {
+    const TScopedDecimalComma comma(true);
+    for (const char* typed : {"17/2", "8,5"}) {
+        SCOPED_TRACE(typed);
+        SetRendering(1, kRenderGaussian);
+        DesignDrawingSettings().BrightnessLevel = 4.0;
+        EXPECT_EQ(Rendering(
+                      [typed](platform::Window* w) {
+                          ASSERT_TRUE(platform::TypeIntoControl(w, kBrightness, typed));
+                      },
+                      platform::kIdOk),
+                  1);
+        EXPECT_DOUBLE_EQ(DesignDrawingSettings().BrightnessLevel, 8.5);
+    }
 }
 
 TEST_F(DisplayDialogs, ATypedBrightnessIsStoredWithTheSignsAndContours) {

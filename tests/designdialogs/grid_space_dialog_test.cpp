@@ -285,6 +285,9 @@ TEST_F(GridSpaceDialog, ARefusedCellSaysWhyAndKeepsTheLine) {
                 {"200", "Angle must be between -180 and 180 deg."},
                 {"-180.5", "Angle must be between -180 and 180 deg."},
                 {"steep", "Angle is not a number."},
+                {"30x", "Angle is not a number: '30x'."},
+                {"1.2.3", "Angle is not a number: '1.2.3'."},
+                {"30,5", "Angle is not a number: '30,5'."}, // the user writes a point
             };
             for (const auto& c : angles) {
                 SCOPED_TRACE(c.text);

@@ -130,14 +130,18 @@ TEST_F(PreferencesDialog, CurvatureMustLieAboveZeroAndAtMostAThousandPercent) {
                 TypeRefused(w, kCurvature, typed, kCurvatureMessage);
             }
             TypeRefused(w, kCurvature, "wide", "Curvature Scaling Factor is not a number.");
-            TypeAndLeave(w, kCurvature, "1000", kSmall);
+            TypeRefused(w, kCurvature, "50x", "Curvature Scaling Factor is not a number: '50x'.");
+            TypeRefused(w, kCurvature, "1.2.3",
+                        "Curvature Scaling Factor is not a number: '1.2.3'.");
+            TypeRefused(w, kCurvature, "0,5", "Curvature Scaling Factor is not a number: '0,5'.");
+            TypeAndLeave(w, kCurvature, "2000/2", kSmall);
         },
         platform::kIdOk);
     EXPECT_EQ(SurfaceSettings().curvatureScale, 1.0);
 }
 
 TEST_F(PreferencesDialog, UndoLevelsLieBetweenTwoAndTheManagersBound) {
-    for (const char* accepted : {"2", "50"}) {
+    for (const char* accepted : {"2", "50", "5*4"}) {
         SCOPED_TRACE(accepted);
         Run(
             [&](platform::Window* w) {
@@ -146,6 +150,8 @@ TEST_F(PreferencesDialog, UndoLevelsLieBetweenTwoAndTheManagersBound) {
                     {"51", kUndoMessage},
                     {"3.5", "The Number of Undo Levels must be a whole number."},
                     {"many", "The Number of Undo Levels is not a number."},
+                    {"8x", "The Number of Undo Levels is not a number: '8x'."},
+                    {"", "The Number of Undo Levels is empty."},
                 };
                 for (const auto& [typed, message] : kRefused) {
                     SCOPED_TRACE(typed);
@@ -154,8 +160,9 @@ TEST_F(PreferencesDialog, UndoLevelsLieBetweenTwoAndTheManagersBound) {
                 TypeAndLeave(w, kUndo, accepted, kSmall);
             },
             platform::kIdOk);
-        EXPECT_EQ(DesignPrefValues().undoLevels, std::stoi(accepted));
-        EXPECT_EQ(DesignUndoManager().levels, std::stoi(accepted) + 1);
+        const int levels = std::string(accepted) == "5*4" ? 20 : std::stoi(accepted);
+        EXPECT_EQ(DesignPrefValues().undoLevels, levels);
+        EXPECT_EQ(DesignUndoManager().levels, levels + 1);
     }
 }
 

@@ -175,10 +175,16 @@ TEST_F(SizeSurfacesDialog, ARefusedSizeIsNamedAndKeptToBeMended) {
         double length, beam, depth; // the sizes the mended text gives
     } kCases[] = {
         {kBeam, kDepth, "x", "Beam is not a number.", false, "20", 100, 20, 6.25},
-        {kLength, kBeam, "", "Length is not a number.", true, "50", 50, 10, 6.25},
+        {kLength, kBeam, "", "Length is empty.", true, "50", 50, 10, 6.25},
         {kDepth, kLength, "0", std::string("Depth") + kRange, false, "12.5", 100, 10, 12.5},
         {kLength, kBeam, "-5", std::string("Length") + kRange, true, "150", 150, 10, 6.25},
         {kBeam, kDepth, "2e6", std::string("Beam") + kRange, false, "5", 100, 5, 6.25},
+        {kBeam, kDepth, "20 parsecs", "Beam: 'parsecs' is not a unit of length.", false, "40/2",
+         100, 20, 6.25},
+        {kLength, kBeam, "1.2.3", "Length is not a number: '1.2.3'.", true, "150 m", 150, 10,
+         6.25},
+        {kDepth, kLength, "12,5", "Depth is not a number: '12,5'.", false, "12.5", 100, 10,
+         12.5}, // the user writes a point
     };
     const TDesignState before = DesignState();
     for (const auto& c : kCases) {

@@ -1,6 +1,7 @@
 // The surfaces table on the Wigley sample (4 x 4 points) and a deck of 6 columns by 3 rows whose
 // bottom edge is bonded to the hull's top edge, shown in a grid window and typed into as a
 // person does; the current view shows what is redrawn.
+#include "design/view_tables.h"
 #include "designdialogs/surface_table.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
         SetLengthUnit(kLengthMetres);
         SetDefaultDecimals(3, 1);
         view = AddView(3);
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
         platform::WindowCreation creation;
         creation.style = platform::kWsVisible;
         creation.rect = {0, 0, 1400, 300};

@@ -259,7 +259,7 @@ TEST_F(EnvironmentDialogTest, LeavingAFieldChecksItsRange) {
         {"too fast", 1040, "60", "Vessel speed must be between 0 and 50 m/s.", "60"},
         {"denser than the engine takes", 1006, "1100",
          "Water density must be between 900 and 1035 kg/m^3.", "1100"},
-        {"a period that is no number", 1028, "abc", "Modal period is not a number.", "abc"},
+        {"a period that is no number", 1028, "abc", "Modal period, T0 is not a number.", "abc"},
         {"a height that does not parse", 1025, "high",
          "Characteristic wave height is not a number.", "high"},
         {"a peak factor above 5", 1048, "7", "Peak enhancement factor must be between 1 and 5.",

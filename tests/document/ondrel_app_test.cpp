@@ -1,7 +1,8 @@
 // The program's application object: its start-up windows, bars, menu and icon list, the unit
 // settings kept across runs, the close with unsaved data, files by type, and the commands.
-#include "foundation/settings_file.h"
+#include "design/view_tables.h"
 #include "document/ondrel_app.h"
+#include "foundation/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +291,7 @@ TEST_F(OndrelApp, WindowAndGraphCommands) {
     EXPECT_EQ(Update(app, kCommandShowResults).checked, 1);
     EXPECT_EQ(Update(app, kCommandShowGraph).checked, 0);
     EXPECT_EQ(Update(app, kCommandShowPerspective).checked, 0);
-    WindowList().SetCurrent(1);
+    WindowList().SetCurrent(view_kind::perspective);
     EXPECT_EQ(Update(app, kCommandShowPerspective).checked, 1);
     EXPECT_EQ(Update(app, kCommandMenuPerspective).checked, 1);
     EXPECT_EQ(Update(app, kCommandShowPlan).checked, 0);

@@ -29,7 +29,7 @@ constexpr double kNotProbed = std::numeric_limits<double>::quiet_NaN();
 // One field: how to make its dialog (filled as its command fills it), the value the field
 // sets, its name in the message and its range in the fixture's SI display units.
 struct FieldCase {
-    const char* name; // the field's name as the message gives it
+    const char* name; // the field's name as the message gives it and its label reads
     int templateId;
     int id;
     std::function<std::unique_ptr<TDialog>()> make;
@@ -110,36 +110,36 @@ std::vector<FieldCase> AllFields() {
          -1e6, 1e6, 1, false},
         {"Roll (total)", 204, 1108, MakeDamping,
          Stored<TDampingFactorsDialog>([](auto& d) { return d.factor; }), 0.001, 1, 0.001, false},
-        {"Remote longitudinal position", 189, 1029, MakeRemote,
+        {"Longitudinal (+ve fwd)", 189, 1029, MakeRemote,
          Stored<TRemoteLocationDialog>([](auto& d) { return d.remote[0]; }), -1e6, 1e6, 1, false},
-        {"Remote transverse position", 189, 1034, MakeRemote,
+        {"Transverse (+ve stbd)", 189, 1034, MakeRemote,
          Stored<TRemoteLocationDialog>([](auto& d) { return d.remote[1]; }), -1e6, 1e6, 1, false},
-        {"Remote vertical position", 189, 1037, MakeRemote,
+        {"Vertical (+ve up)", 189, 1037, MakeRemote,
          Stored<TRemoteLocationDialog>([](auto& d) { return d.remote[2]; }), -1e6, 1e6, 1, false},
         {"Characteristic wave height", 188, 1025, MakeEnvironment,
          Stored<Env>([](auto& d) { return d.spectrum.significantHeight; }), 0.001, 100, 0.001,
          false},
-        {"Modal period", 188, 1028, MakeEnvironment,
+        {"Modal period, T0", 188, 1028, MakeEnvironment,
          Stored<Env>([](auto& d) { return d.spectrum.GetModalPeriod(); }), 0.1, 100, 0.001, false},
         // the other two periods: T0 0.1..100 s seen through their ratio; only the low end typed
-        {"Average period", 188, 1033, MakeEnvironment,
+        {"Average period, Tave", 188, 1033, MakeEnvironment,
          Stored<Env>([](auto& d) { return d.spectrum.GetMeanPeriod(); }), 0.1, kNotProbed, 0.001,
          false},
-        {"Zero crossing period", 188, 1036, MakeEnvironment,
-         Stored<Env>([](auto& d) { return d.spectrum.GetZeroCrossingPeriod(); }), 0.1,
-         kNotProbed, 0.001, false},
+        {"Zero crossing period, Tz", 188, 1036, MakeEnvironment,
+         Stored<Env>([](auto& d) { return d.spectrum.GetZeroCrossingPeriod(); }), 0.1, kNotProbed,
+         0.001, false},
         {"Vessel speed", 188, 1040, MakeEnvironment, Stored<Env>([](auto& d) { return d.speed; }),
          0, 50, 0.001, false},
         // a full turn, 2 pi rad, the engine's highest heading
-        {"Wave heading", 188, 1044, MakeEnvironment,
-         Stored<Env>([](auto& d) { return d.heading; }), 0, 6.283185307, 0.001, false},
+        {"Wave heading", 188, 1044, MakeEnvironment, Stored<Env>([](auto& d) { return d.heading; }),
+         0, 6.283185307, 0.001, false},
         {"Water density", 188, 1006, MakeEnvironment,
          Stored<Env>([](auto& d) { return d.density; }), 900, 1035, 0.001, false},
         {"Number of frequency steps", 201, 1084, MakeFrequencyRange,
          Stored<TFrequencyRangeDialog>([](auto& d) { return double(d.steps); }), 5, 100, 1, true},
         {"Modal frequency factor", 201, 1104, MakeFrequencyRange,
-         Stored<TFrequencyRangeDialog>([](auto& d) { return d.spectrum.GetLimitFactor(); }), 2,
-         20, 0.001, false},
+         Stored<TFrequencyRangeDialog>([](auto& d) { return d.spectrum.GetLimitFactor(); }), 2, 20,
+         0.001, false},
         // 2 and 20 times the modal frequency, written inward to four decimals
         {"Upper frequency cut off", 201, 1106, MakeFrequencyRange,
          Stored<TFrequencyRangeDialog>([](auto& d) { return d.spectrum.GetLimitFrequency(); }),
@@ -251,6 +251,44 @@ TEST_F(SetupDialogFieldsTest, TabAndOkRefuseWhatTheFieldCannotTakeAndOkStoresWha
     }
 }
 
+// The texts of the dialog's labels, without mnemonic marks and trailing blanks.
+std::vector<std::string> LabelTexts(platform::Window* dialog) {
+    std::vector<std::string> labels;
+    for (platform::Window* child : dialog->Children()) {
+        if (platform::IsEdit(child)) {
+            continue;
+        }
+        std::string text = child->Text();
+        std::erase(text, '&');
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        labels.push_back(text);
+    }
+    return labels;
+}
+
+// Every message names its field as the field's label reads (a unit the label adds in
+// parentheses, "(%Loa)", is the message's unit).
+TEST_F(SetupDialogFieldsTest, EveryFieldIsNamedAsItsLabelReads) {
+    for (const FieldCase& f : AllFields()) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<TDialog> dialog = f.make();
+        const std::string name = f.name;
+        QueueDialogAnswer(
+            f.templateId,
+            [&name](platform::Window* w) {
+                const std::vector<std::string> labels = LabelTexts(w);
+                const bool found = std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
+                    return l == name || (l.rfind(name + " (%", 0) == 0 && l.back() == ')');
+                });
+                EXPECT_TRUE(found) << "no label reads '" << name << "'";
+            },
+            platform::kIdCancel);
+        dialog->DoModal();
+    }
+}
+
 // The message names the range in the display unit and the unit itself.
 TEST_F(SetupDialogFieldsTest, TheMessageNamesTheRangeAndUnit) {
     struct Case {
@@ -265,7 +303,7 @@ TEST_F(SetupDialogFieldsTest, TheMessageNamesTheRangeAndUnit) {
         {"percent of the length", MakeMass, 200, 1008, "-1e9",
          "Pitch gyradius must be between 0 and 100 %Loa."},
         {"a period in seconds", MakeEnvironment, 188, 1028, "-1e9",
-         "Modal period must be between 0.1 and 100 s."},
+         "Modal period, T0 must be between 0.1 and 100 s."},
         // 0.001 m and 100 m in feet (0.00328 and 328.08399), to the nearest of four decimals
         {"a length in feet", MakeEnvironment, 188, 1025, "-1e9",
          "Characteristic wave height must be between 0.0033 and 328.084 ft."},

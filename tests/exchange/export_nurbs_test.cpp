@@ -386,7 +386,7 @@ TEST_F(ExportNurbs, RibHeaderCameraAndRotations) {
 
 TEST_F(ExportNurbs, RibFilesReadBackByTheirGrammar) {
     ASSERT_TRUE(Begin(TExportFormat::renderMan));
-    ExportFace({-1234.567, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 10000, 1});
+    ExportFace({1234.567, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 10000, 1});
     WriteNet(2, 1, 3, 2);
     BeginNurbsSurface(1, 1, 2, 2, "a\"b\\c\n");
     for (int k = 0; k < 4; ++k) {
@@ -406,8 +406,9 @@ TEST_F(ExportNurbs, RibFilesReadBackByTheirGrammar) {
     for (const TRibRequest& r : requests) {
         if (r.name == "Polygon") {
             ++polygons;
-            EXPECT_DOUBLE_EQ(r.arrays[0][0], -1234.567); // one token, not run into the next
-            EXPECT_DOUBLE_EQ(r.arrays[0][11], -10000.0);
+            // in the camera's axes: across, up, -along; one token, not run into the next
+            EXPECT_DOUBLE_EQ(r.arrays[0][2], -1234.567);
+            EXPECT_DOUBLE_EQ(r.arrays[0][10], 10000.0);
         } else if (r.name == "NuPatch") {
             ++patches;
         } else if (r.name == "Attribute") {

@@ -218,6 +218,46 @@ TEST_F(ImportOptionsDialog, AnArcSegmentLengthThatIsNoNumberKeepsTheDialogOpen) 
     EXPECT_DOUBLE_EQ(ImportOptions().GetArcRes(), 0.005);
 }
 
+// The arc segment length reads its whole text: text after a number, a second point or a unit
+// word is refused at OK naming the field, with the dialog kept open; an expression and, where
+// the user writes a decimal comma, "0,5" as well as "0.5" are read.
+TEST_F(ImportOptionsDialog, TheArcSegmentLengthReadsItsWholeText) {
+    struct Case {
+        const char* typed;
+        bool comma;         // the user's decimal separator is a comma
+        const char* refusal; // empty: accepted
+        double value;
+    };
+    const Case cases[] = {
+        {"0.2x", false, "Arc Segment Length is not a number: '0.2x'.", 0.0},
+        {"1.2.3", false, "Arc Segment Length is not a number: '1.2.3'.", 0.0},
+        {"0.5 parsecs", false, "Arc Segment Length is not a number: '0.5 parsecs'.", 0.0},
+        {"0,5", false, "Arc Segment Length is not a number: '0,5'.", 0.0},
+        {"0,5", true, "", 0.5},
+        {"0.5", true, "", 0.5},
+        {"1/8", false, "", 0.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + std::string(c.comma ? " with a comma" : ""));
+        const TScopedDecimalComma comma(c.comma);
+        const bool refused = *c.refusal != '\0';
+        EXPECT_TRUE(Run(
+            [&c, refused](platform::Window* w) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, kArcField, c.typed));
+                if (refused) {
+                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                    ASSERT_TRUE(platform::ClickControl(w, platform::kIdOk));
+                    EXPECT_EQ(platform::LastModalText(), c.refusal);
+                    EXPECT_TRUE(w->IsVisible());
+                    EXPECT_EQ(Control(w, kArcField).text, c.typed); // kept as typed
+                    ASSERT_TRUE(platform::TypeIntoControl(w, kArcField, "0.004"));
+                }
+            },
+            platform::kIdOk));
+        EXPECT_DOUBLE_EQ(ImportOptions().GetArcRes(), refused ? 0.004 : c.value);
+    }
+}
+
 TEST_F(ImportOptionsDialog, AnIgesImportEnablesItsOwnGroupAndStoresTheFlags) {
     ImportOptions().SetImportKind("IGES", kImportKindIges);
     EXPECT_TRUE(Run(

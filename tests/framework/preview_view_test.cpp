@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/view_tables.h"
 #include "framework/control_bar_list.h"
 #include "framework/framework_services.h"
 #include "framework/preview_view.h"
@@ -61,7 +62,7 @@ protected:
         // one).
         platform::ActivateChildFrame(FrameOf(active)->GetSafeHwnd());
         Place(FrameOf(active), platform::kSwShowMinimized, {220, 10, 420, 160});
-        WindowList().SetCurrent(2);
+        WindowList().SetCurrent(view_kind::bodyPlan);
     }
     void TearDown() override {
         if (TPreviewView* preview = CurrentPreview()) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "design/design_prefs.h"
+#include "design/view_tables.h"
 #include "foundation/registry.h"
 #include "foundation/system_info.h"
 #include "framework/view_services.h"
@@ -77,7 +78,7 @@ TEST_F(WindowListTest, EdgeCases) {
              InvalidateView(-1); // view 0, which does not exist
              InvalidateView(5);
              EXPECT_FALSE(Waits(view));
-             WindowList().SetCurrent(1);
+             WindowList().SetCurrent(view_kind::perspective);
              InvalidateView(-1);
              EXPECT_TRUE(Waits(view));
          }},
@@ -139,7 +140,7 @@ TEST_F(WindowListTest, EdgeCases) {
          [this] {
              TLogView* view = AddView(1);
              AddView(2);
-             WindowList().SetCurrent(1);
+             WindowList().SetCurrent(view_kind::perspective);
              WindowList().ChangeId(1, 3);
              EXPECT_EQ(WindowList().CurrentId(), 3);
              EXPECT_EQ(CurrentViewNumber(), 3);
@@ -160,7 +161,7 @@ TEST_F(WindowListTest, EdgeCases) {
 TEST_F(WindowListTest, SetCurrentMakesThePortCurrentAndBringsTheFrameToTheFront) {
     AddView(1);
     TLogView* b = AddView(2);
-    WindowList().SetCurrent(2);
+    WindowList().SetCurrent(view_kind::bodyPlan);
     EXPECT_EQ(WindowList().Current(), b);
     EXPECT_EQ(CurrentViewWindow(), b);
     EXPECT_EQ(CurrentPort(), b->GetPort());

@@ -375,15 +375,16 @@ double HueDistance(double a, double b) {
 
 } // namespace
 
-// Three level curves in light yellow, cyan-green and magenta printed at 300 dots per inch: on
-// the page every coloured pixel has a luminance of at most 0.6, each curve keeps its hue and
-// a line at least 0.25 mm (3 pixels) thick, and in grey the curves are still told apart: the
-// first bare, the others each with marks of their own shape off the line.
+// Six level curves (as many as the remote spectra graph shows) in red, light yellow, green,
+// cyan-green, blue and magenta printed at 300 dots per inch: on the page every coloured pixel
+// has a luminance of at most 0.6, each curve keeps its hue and a line at least 0.25 mm (3
+// pixels) thick, and in grey the curves are still told apart: the first bare, each of the
+// others with marks of a shape of its own off the line.
 TEST_F(CurveDrawingTest, PrintedCurvesReadOnWhiteAndInGrey) {
     constexpr int kDpi = 300;
     platform::PrinterImageDevice printer(1200, 900, kDpi);
     ASSERT_TRUE(port.BeginDrawing(&printer, false));
-    const std::vector<double> levels = {2.0, 5.0, 8.0};
+    const std::vector<double> levels = {1.0, 2.6, 4.2, 5.8, 7.4, 9.0};
     std::vector<TListSource::Points> curves;
     for (const double y : levels) {
         TListSource::Points points;
@@ -394,11 +395,13 @@ TEST_F(CurveDrawingTest, PrintedCurvesReadOnWhiteAndInGrey) {
     }
     source = TListSource(curves);
     graph = NewGraph(&port, 0, 0, 1200, 900, 0, &source);
-    const RGBColour16 colours[] = {{0xFFFF, 0xFFFF, 0x6D60, 0, 0},
-                                   {0x0000, 0xFFFF, 0x9999, 0, 0},
-                                   {0xFFFF, 0x0000, 0xFFFF, 0, 0}};
-    const double hues[] = {60.0, 156.0, 300.0};
-    for (int i = 1; i <= 3; ++i) {
+    const RGBColour16 colours[] = {
+        {0xFFFF, 0x0000, 0x0000, 0, 0}, {0xFFFF, 0xFFFF, 0x6D60, 0, 0},
+        {0x0000, 0xFFFF, 0x0000, 0, 0}, {0x0000, 0xFFFF, 0x9999, 0, 0},
+        {0x0000, 0x6666, 0xFFFF, 0, 0}, {0xFFFF, 0x0000, 0xFFFF, 0, 0}};
+    const double hues[] = {0.0, 60.0, 120.0, 156.0, 216.0, 300.0};
+    constexpr int kCurves = 6;
+    for (int i = 1; i <= kCurves; ++i) {
         AddGraphCurve(41, 1, 1, "c", graph);
         SetGraphCurveType(1, i, graph);
         SetGraphColours(i, colours[i - 1], colours[i - 1], graph);
@@ -412,7 +415,7 @@ TEST_F(CurveDrawingTest, PrintedCurvesReadOnWhiteAndInGrey) {
     const platform::PixelImage page = testsupport::PixelsOf(printer);
 
     // Pixels of each curve's hue by row.
-    std::vector<std::vector<int>> rows(3, std::vector<int>(page.height, 0));
+    std::vector<std::vector<int>> rows(kCurves, std::vector<int>(page.height, 0));
     for (int y = 0; y < page.height; ++y) {
         for (int x = 0; x < page.width; ++x) {
             const PixelTone t = ToneOf(page.At(x, y));
@@ -420,7 +423,7 @@ TEST_F(CurveDrawingTest, PrintedCurvesReadOnWhiteAndInGrey) {
                 continue; // black, white and the plot's grey
             }
             EXPECT_LE(t.luminance, 0.6 + 1e-9) << x << ", " << y;
-            for (int c = 0; c < 3; ++c) {
+            for (int c = 0; c < kCurves; ++c) {
                 if (HueDistance(t.hue, hues[c]) < 15.0) {
                     ++rows[c][y];
                 }
@@ -428,23 +431,36 @@ TEST_F(CurveDrawingTest, PrintedCurvesReadOnWhiteAndInGrey) {
         }
     }
     const int plotWidth = graph->plotRect.right - graph->plotRect.left;
-    int offLine[3] = {0, 0, 0};
-    for (int c = 0; c < 3; ++c) {
+    // The marks' ink off the line, row by row from the line's first row: a profile that
+    // tells the shapes apart (a triangle's flat top and point from a circle's round ends).
+    std::vector<std::vector<int>> offLine(kCurves);
+    for (int c = 0; c < kCurves; ++c) {
         SCOPED_TRACE(c + 1);
         int lineRows = 0;
+        int firstLineRow = -1;
         for (int y = 0; y < page.height; ++y) {
             if (rows[c][y] > plotWidth / 2) {
                 ++lineRows; // the line itself, across the plot
-            } else {
-                offLine[c] += rows[c][y];
+                firstLineRow = firstLineRow < 0 ? y : firstLineRow;
             }
         }
         EXPECT_GE(lineRows, 3);
+        ASSERT_GE(firstLineRow, 0);
+        for (int y = 0; y < page.height; ++y) {
+            if (rows[c][y] > 0 && rows[c][y] <= plotWidth / 2) {
+                const std::size_t at = static_cast<std::size_t>(y - firstLineRow + 100);
+                offLine[c].resize(std::max(offLine[c].size(), at + 1), 0);
+                offLine[c][at] += rows[c][y];
+            }
+        }
     }
-    EXPECT_EQ(offLine[0], 0);
-    EXPECT_GT(offLine[1], 0);
-    EXPECT_GT(offLine[2], 0);
-    EXPECT_NE(offLine[1], offLine[2]); // circles and squares of one size
+    EXPECT_TRUE(offLine[0].empty()) << "the first curve bare";
+    for (int c = 1; c < kCurves; ++c) {
+        EXPECT_FALSE(offLine[c].empty()) << "curve " << c + 1 << " bare";
+        for (int o = 1; o < c; ++o) { // marks of one size, each shape its own
+            EXPECT_NE(offLine[c], offLine[o]) << "curves " << o + 1 << " and " << c + 1;
+        }
+    }
     DisposeGraph(&graph);
     port.EndDrawing();
 }

@@ -303,6 +303,39 @@ TEST_F(ResultsGraphTest, FrequencyRangeKeepsWhatExceedsOnePercentOfEachAxis) {
     EXPECT_NEAR(ticks, std::round(ticks), 1e-9);
 }
 
+// The remote spectra: a relative velocity density of 0.4 whose tail still carries 0.0163 at
+// the table's last frequency, 10.23 rad/s, beside an absolute velocity density of 4 on the
+// same axis that is gone by 3 rad/s. The tail is 0.4 % of the axis's largest value but 4 % of
+// its own curve's, and the whole curve shows: the axis runs to a tick at or past 10.23.
+TEST_F(ResultsGraphTest, FrequencyRangeTakesInASmallCurvesTailBesideALargeOne) {
+    reader.waves = 21;
+    for (int w = 0; w < reader.waves; ++w) {
+        reader.perWave[{"encounter", w}] = 0.2 + (10.23 - 0.2) * w / 20.0;
+    }
+    reader.shapes[TResultSpectrum::absVerticalVelocity] = [](double w) {
+        return 4.0 * std::exp(-2.0 * (w - 1.0) * (w - 1.0));
+    };
+    reader.shapes[TResultSpectrum::relVerticalVelocity] = [](double w) {
+        return 0.0163 + 0.4 * std::exp(-2.0 * (w - 1.5) * (w - 1.5));
+    };
+    ShowResultGraphKind(kRemoteSpectraSheet);
+    ComputeAxisRanges(graph);
+    const GraphAxis& axis = Axis(1);
+    EXPECT_GE(axis.xMax, 10.23);
+    ASSERT_GT(axis.xTickStep, 0.0);
+    EXPECT_LT(axis.xMax - 10.23, axis.xTickStep);
+    const double ticks = (axis.xMax - axis.xFirstTick) / axis.xTickStep;
+    EXPECT_NEAR(ticks, std::round(ticks), 1e-9);
+
+    // without the tail both curves are gone by 3 rad/s and the axis ends soon after
+    reader.shapes[TResultSpectrum::relVerticalVelocity] = [](double w) {
+        return 0.4 * std::exp(-2.0 * (w - 1.5) * (w - 1.5));
+    };
+    UpdateResultGraphAxes(kRemoteSpectraSheet, 1);
+    ComputeAxisRanges(graph);
+    EXPECT_LT(Axis(1).xMax, 5.0);
+}
+
 // Hue in degrees of a colour of 16-bit components (the hexagonal model).
 double Hue(const RGBColour16& c) {
     const double r = c.red / 65535.0;

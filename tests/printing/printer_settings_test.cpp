@@ -283,6 +283,22 @@ TEST_F(PrinterSettingsTest, TheFontFallsBackToTheStandardStyleAndSmallSizesAreRa
               0);
 }
 
+// A first start saves the standard font as the next start reads it back, so a run that changes
+// nothing writes the same record again and the settings file stays as it was.
+TEST_F(PrinterSettingsTest, TheStandardFontOfAFirstStartReadsBackAsSaved) {
+    TPrinterSettings first;
+    first.Load(kSection);
+    first.Save(kSection);
+    TPrinterSettings second;
+    second.Load(kSection);
+    const platform::LogicalFont a = first.font.ToRecord().logFont;
+    const platform::LogicalFont b = second.font.ToRecord().logFont;
+    EXPECT_NE(a.height, 0);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(first.font.pointSize, second.font.pointSize);
+    EXPECT_EQ(std::strcmp(a.faceName.data(), b.faceName.data()), 0);
+}
+
 TEST_F(PrinterSettingsTest, SavedSettingsReadBack) {
     TPrinterSettings settings;
     QueuePageSetup(

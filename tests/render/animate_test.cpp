@@ -118,9 +118,9 @@ protected:
                                                   {0, 0, kWidth, kHeight}, &view);
         window = std::make_unique<TPerspectiveWindow>(&view->Surface());
         WindowList().Add(1, window.get());
-        WindowList().SetCurrent(1);
-        ViewTables().viewRect[1] = IntRect{0, 0, kWidth, kHeight};
-        ViewTables().viewOrigin[1] = IntPoint{kWidth / 2, kHeight / 2};
+        WindowList().SetCurrent(view_kind::perspective);
+        ViewTables().viewRect[view_kind::perspective] = IntRect{0, 0, kWidth, kHeight};
+        ViewTables().viewOrigin[view_kind::perspective] = IntPoint{kWidth / 2, kHeight / 2};
         InitViewTransform(0, &DesignViewTransform());
         SetCurrentTransform(&DesignViewTransform());
         AnimationSceneDrawer().Install(&scene);

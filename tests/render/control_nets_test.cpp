@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/view_tables.h"
 #include "geometry/control_point.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
@@ -89,7 +90,7 @@ TEST_F(ControlNets, PerspectiveNetPixelsAreTheProjectionsAndEachPointIsMarked) {
     ViewTables().roll = 12;
     ViewTables().pitch = -10;
     ViewTables().yaw = 40;
-    ViewTables().zoom[1] = 0.8;
+    ViewTables().zoom[view_kind::perspective] = 0.8;
     // The net is drawn on the side every display shows, which the perspective sees across -y.
     ExpectWholeNet(1, [&](const TControlPoint& p) {
         return PerspectivePixel(p.x, -p.y, p.z, 12, -10, 40, 0.8);
@@ -101,7 +102,7 @@ TEST_F(ControlNets, PerspectiveNetPixelsAreTheProjectionsAndEachPointIsMarked) {
 TEST_F(ControlNets, TheLighterDisplayWalksTheBoundaryOfTheCurrentViewOnly) {
     design_fixtures::BuildWigleyDesign(4);
     DisplaySwitches().ShowEdges = 0; // the hull's own edges off: only the net draws
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     for (int showEdges : {1, 0}) {
         SCOPED_TRACE(showEdges);
         Erase();
@@ -123,7 +124,7 @@ TEST_F(ControlNets, TheLighterDisplayWalksTheBoundaryOfTheCurrentViewOnly) {
     }
     // The body plan walks the current row only.
     Erase();
-    WindowList().SetCurrent(2);
+    WindowList().SetCurrent(view_kind::bodyPlan);
     SetBodyPlanRow(2, 1, 1);
     ASSERT_EQ(Draw(2), 1);
     for (int r = 0; r <= 3; ++r) {
@@ -177,7 +178,7 @@ TEST_F(ControlNets, HiddenOrLockedSurfacesGetNoNetMarksOrPixels) {
         DisplaySwitches().ShowAllControlPoints = 1;
         DisplaySwitches().ShowEdges = 0;
         (locked != 0 ? Net().lockState : Net().visible) = locked != 0 ? 1 : 0;
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
         Erase();
         ASSERT_EQ(Draw(3), 1);
         EXPECT_EQ(Count(kNetColour), 0);
@@ -228,7 +229,7 @@ TEST_F(ControlNets, ASharedBoundaryIsDrawnOnceByTheLowerNumberedPatch) {
 TEST_F(ControlNets, ResettingAnotherKindLeavesTheCache) {
     design_fixtures::BuildWigleyDesign(4);
     DisplaySwitches().ShowAllControlPoints = 1;
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     ASSERT_EQ(Draw(3), 1);
     const platform::Point before = CachedPixel(1, 2, 2);
     ASSERT_FALSE(NotCached(1, 2, 2));

@@ -164,7 +164,7 @@ TEST_F(CurveDrawing, TheSplitBodyPlanJoinsBothHalvesAtTheCrossing) {
 
 TEST_F(CurveDrawing, PixelsAreCachedOnlyInTheCurrentViewsKind) {
     TCurve curve = CurveOf({{1.0, 0.0, 1.0}, {5.0, 0.0, 2.0}});
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     Draw(curve, 4, 1);
     EXPECT_EQ(curve.viewStamp, 0);
     EXPECT_EQ(CurveViewPosAAt(curve, 2).first, 0);

@@ -292,8 +292,9 @@ TEST_F(DatumDrawing, OnScreenALabelOfAPointOutOfViewIsNotDrawn) {
     const IntPoint out = Pixel(outside.x, outside.y, outside.z);
     const IntPoint in = Pixel(inside.x, inside.y, inside.z);
     ASSERT_LT(in.x + 10, out.x);
-    const IntRect saved = ViewTables().viewRect[3];
-    ViewTables().viewRect[3] = IntRect{0, 0, in.x + 6, 800}; // the point 6 pixels in
+    const IntRect saved = ViewTables().viewRect[view_kind::profile];
+    ViewTables().viewRect[view_kind::profile] =
+        IntRect{0, 0, in.x + 6, 800}; // the point 6 pixels in
     DrawHullViewLabel(outside, Scale(3), 3, 0, "cf", 2, 11, 14);
     EXPECT_EQ(Count(kWhite), 0) << "no text at the edge";
     EXPECT_TRUE(PlacedLabelCells().empty());
@@ -303,7 +304,7 @@ TEST_F(DatumDrawing, OnScreenALabelOfAPointOutOfViewIsNotDrawn) {
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_LE(cells[0].cell.right, in.x + 6);
     EXPECT_EQ(cells[0].cell.right - cells[0].cell.left, port.StringWidth("remote location"));
-    ViewTables().viewRect[3] = saved;
+    ViewTables().viewRect[view_kind::profile] = saved;
 }
 
 // The hull's centres in the plan lie nearly on one point: laid out as one drawing, each label

@@ -176,7 +176,7 @@ TEST_F(DesignDrawing, KindsOutsideTheViewsDrawNothing) {
 TEST_F(DesignDrawing, BodyPlanSectionLiesOnTheClosedForm) {
     BuildSample();
     DisplaySwitches().ShowSections = 1;
-    ViewTables().zoom[2] = 1.0;
+    ViewTables().zoom[view_kind::bodyPlan] = 1.0;
     ASSERT_EQ(Draw(2), 1);
     const TViewScale s = ViewScale(rect, 2);
     const double ox = kWidth / 2.0, oy = kHeight / 2.0, zc = design_fixtures::kDraft / 2.0;
@@ -358,10 +358,10 @@ TEST_F(DesignDrawing, OnlyTheCurrentKindClearsTheContourMarks) {
     BuildSample();
     TCurve& section = SurfaceCurveSlot(GetSurface(1)->sections, 1);
     section.viewStamp = 2;
-    WindowList().SetCurrent(2);
+    WindowList().SetCurrent(view_kind::bodyPlan);
     ASSERT_EQ(Draw(3), 1);
     EXPECT_EQ(section.viewStamp, 2);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     ASSERT_EQ(Draw(3), 1);
     EXPECT_EQ(section.viewStamp, 0);
 }
@@ -370,7 +370,7 @@ TEST_F(DesignDrawing, TheTrimToolWithoutItsSurfaceChangesNothing) {
     BuildSample();
     DisplaySwitches().ShowButtocks = 1;
     AddButtockIfRoom(2.5);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     ASSERT_EQ(Draw(3), 1);
     const platform::PixelImage plain = PixelsOf(device);
     port.EraseRect({0, 0, kWidth, kHeight});
@@ -396,7 +396,7 @@ TEST_F(DesignDrawing, TheSplitBodyPlanDrawsAftSectionsLeftAndForwardOnesRight) {
         AddStationIfRoom(c.x);
         DisplaySwitches().ShowSections = 1;
         DisplaySwitches().SplitDisplaySwitch = 1;
-        ViewTables().zoom[2] = 1.0;
+        ViewTables().zoom[view_kind::bodyPlan] = 1.0;
         GetSurface(1)->splitDisplay = 1;
         GetSurface(1)->sectionsDirty = 1;
         ZeroPointState().splitPosition = 0.0;
@@ -444,7 +444,7 @@ TEST_F(DesignDrawing, PerspectiveBowLiesAtItsProjectedPixel) {
     ViewTables().roll = 12;
     ViewTables().pitch = -10;
     ViewTables().yaw = 40;
-    ViewTables().zoom[1] = 0.8;
+    ViewTables().zoom[view_kind::perspective] = 0.8;
     const testsupport::TPerspectiveCamera camera{ViewCentre(), DesignSize(), 12, -10, 40};
     const IntPoint middle{kWidth / 2, kHeight / 2};
     for (const bool printing : {false, true}) {
@@ -582,7 +582,7 @@ protected:
         TDisplaySwitches& show = DisplaySwitches();
         show.ShowSections = show.ShowButtocks = show.ShowWaterlines = show.ShowDiagonals = 1;
         show.ShowDatumWaterline = 1;
-        WindowList().SetCurrent(1);
+        WindowList().SetCurrent(view_kind::perspective);
     }
     void TearDown() override {
         gPost = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/design_grid.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "render/design_drawing.h"
 #include "render/grid_drawing.h"
@@ -249,7 +250,7 @@ TEST_F(GridDrawing, BodyPlanDiagonalsEndWhereTheirAngleMeetsTheBox) {
     for (const Case& c : cases) {
         AddDiagonalIfRoom(c.position, c.angle);
     }
-    ViewTables().aspect[2] = 2.0;
+    ViewTables().aspect[view_kind::bodyPlan] = 2.0;
     SetZeroPoint(0.0, 0.0, 0.0);
     services.exportActive = 1;
     SetExportDrawingFlag(1);

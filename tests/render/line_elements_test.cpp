@@ -10,6 +10,7 @@
 
 #include "design/design_grid.h"
 #include "design/undo_manager.h"
+#include "design/view_tables.h"
 #include "foundation/vectors.h"
 #include "geometry/surface.h"
 #include "geometry/surface_derivatives.h"
@@ -196,7 +197,7 @@ protected:
 
 TEST_F(LineElementCrossings, ControlHeldMarksEachCrossingOnceWithOneUndoStep) {
     platform::SetKeyDownForTest(platform::kKeyControl, true);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     ClearUndoHistory();
     ASSERT_EQ(Draw(3), 1);
     ASSERT_EQ(MarkerCount(), 1);
@@ -223,7 +224,7 @@ TEST_F(LineElementCrossings, ControlHeldMarksEachCrossingOnceWithOneUndoStep) {
 
 TEST_F(LineElementCrossings, NothingIsAddedAtTheMarkerLimit) {
     platform::SetKeyDownForTest(platform::kKeyControl, true);
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     TMarker m;
     while (MarkerCount() < 30000) {
         InsertMarker(m, MarkerCount());

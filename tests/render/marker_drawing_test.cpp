@@ -10,6 +10,7 @@
 
 #include "design/design_grid.h"
 #include "design/design_prefs.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
@@ -76,7 +77,7 @@ protected:
 };
 
 TEST_F(Markers, AllMarkersAreCrossesAtTheirRecordedPixels) {
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     DrawMarkers(rect, 3, Scale(3));
     const platform::PixelImage image = PixelsOf(device);
     EXPECT_EQ(Recorded(1), ProfilePixel(1));
@@ -120,7 +121,7 @@ TEST_F(Markers, TheModeAndTheCurrentViewChooseWhatIsDrawnAndRecorded) {
 }
 
 TEST_F(Markers, PrintedToScaleACrossIsThreeQuartersOfAMillimetreOnPaper) {
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     services.worldDrawing = 1;
     services.drawingScale = 1.0 / 50.0;
     DrawMarkers(rect, 3, Scale(3));
@@ -264,7 +265,7 @@ TEST_F(Normals, EachVisibleSurfaceGetsAnArrowToItsOutsideNormal) {
     SetPortColours(RGBColour16{}, RGBColour16{0x8000, 0x8000, 0x8000, 0, 0});
     Erase();
     DisplaySwitches().ShowNormals = 1;
-    WindowList().SetCurrent(4);
+    WindowList().SetCurrent(view_kind::plan);
     ASSERT_DOUBLE_EQ(DesignSize(), 100.0);
     DrawSurfaceNormals(rect, 4, Scale(4));
     Point3D base, tip;
@@ -285,8 +286,8 @@ TEST_F(Normals, EachVisibleSurfaceGetsAnArrowToItsOutsideNormal) {
 
 TEST_F(Normals, TheTipIsRecordedOutsideTheViewAndNothingInAnotherView) {
     DisplaySwitches().ShowNormals = 1;
-    ViewTables().viewOrigin[4] = IntPoint{-3000, 400};
-    WindowList().SetCurrent(4);
+    ViewTables().viewOrigin[view_kind::plan] = IntPoint{-3000, 400};
+    WindowList().SetCurrent(view_kind::plan);
     DrawSurfaceNormals(rect, 4, Scale(4));
     Point3D base, tip;
     ClosedForm(&base, &tip);
@@ -295,9 +296,9 @@ TEST_F(Normals, TheTipIsRecordedOutsideTheViewAndNothingInAnotherView) {
     EXPECT_EQ(GetSurface(1)->handlePosition.first, t.x);
     EXPECT_EQ(GetSurface(1)->handlePosition.second, t.y);
 
-    ViewTables().viewOrigin[4] = IntPoint{600, 400};
+    ViewTables().viewOrigin[view_kind::plan] = IntPoint{600, 400};
     GetSurface(1)->handlePosition = LongPair{-5, -5};
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     const platform::PixelImage before = PixelsOf(device);
     DrawSurfaceNormals(rect, 4, Scale(4));
     EXPECT_EQ(GetSurface(1)->handlePosition.first, -5);

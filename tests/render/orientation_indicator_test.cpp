@@ -1,5 +1,6 @@
 // The orientation indicator: its place in the corner at any zoom, the drag plane it stores
 // for the perspective's tools, and the viewing transform left as it was.
+#include "design/view_tables.h"
 #include "render/orientation_indicator.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(OrientationIndicator, ItSitsInTheCornerAtAnyZoomAndLeavesTheTransform) {
     for (double zoom : {1.0, 3.0}) {
         SCOPED_TRACE(zoom);
         Erase();
-        ViewTables().zoom[1] = zoom;
+        ViewTables().zoom[view_kind::perspective] = zoom;
         Turn(30, -10, 40);
         const platform::Point before = ProjectPoint3D(3.0, 2.0, 10.0, true);
         DrawOrientationIndicator(rect, 1, 30, -10, 40);

@@ -1,5 +1,6 @@
 // The reference marks: the midships symbol's size and pen, the zero-point and rotation-point
 // marks and when they are left out, the inverted square of a picked control point.
+#include "design/view_tables.h"
 #include "render/reference_marks.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST_F(ReferenceMarks, TheRotationPointIsAnEllipseRecordedOnlyForThePerspective)
     EXPECT_EQ(box.bottom, p.y + 4);
     EXPECT_EQ(RotationPointPixel().x, 0);
     EXPECT_EQ(RotationPointPixel().y, 0);
-    WindowList().SetCurrent(1);
+    WindowList().SetCurrent(view_kind::perspective);
     SetCurrentPort(&port);
     DrawRotationPoint(rect, 3, 0, Scale(3), 0);
     EXPECT_EQ(RotationPointPixel().x, p.x);
@@ -147,7 +148,7 @@ protected:
         window = std::make_unique<TKindWindow>(3);
         window->GetPort()->BeginDrawing(&device, false);
         WindowList().Add(3, window.get());
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
         SetCurrentPort(&port);
         DesignPrefValues().cpSize = 3;
         TSurface& s = *GetSurface(1);
@@ -199,7 +200,7 @@ TEST_F(PickHighlight, AHiddenPointAHiddenSurfaceOrAnotherViewKindChangeNothing) 
     EXPECT_EQ(Inverted(), 0);
     GetSurface(1)->visible = 1;
     WindowList().ChangeId(3, 22);
-    WindowList().SetCurrent(22);
+    WindowList().SetCurrent(view_kind::planeView);
     SetCurrentPort(&port);
     HighlightPickedPoint(list, 1, 0);
     EXPECT_EQ(Inverted(), 0);

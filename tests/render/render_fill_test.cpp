@@ -143,8 +143,8 @@ protected:
         ViewTables().roll = 0;
         ViewTables().pitch = 0;
         ViewTables().yaw = 90;
-        ViewTables().zoom[1] = 1.0;
-        ViewTables().viewOrigin[1] = IntPoint{kWidth / 2, kHeight / 2};
+        ViewTables().zoom[view_kind::perspective] = 1.0;
+        ViewTables().viewOrigin[view_kind::perspective] = IntPoint{kWidth / 2, kHeight / 2};
         DisplaySwitches().HiddenSurfaceElimination = 1;
         ASSERT_EQ(DrawDesignView(IntRect{0, 0, kWidth, kHeight}, 1), 1);
     }

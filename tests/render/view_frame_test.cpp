@@ -1,5 +1,6 @@
 // The design views' frame overlay and the body plan's panels: the frame lines and the strip,
 // the row selector's markers and the inset plan's station lines.
+#include "design/view_tables.h"
 #include "render/view_frame.h"
 
 #include <gtest/gtest.h>
@@ -127,8 +128,8 @@ TEST_F(ViewFrame, BodyPlanPanelsOnlyWithTheirSwitch) {
     SetBodyPlanPanelsSwitch(1);
     DrawViewFrameOverlay(2);
     EXPECT_EQ(RowIcons().size(), 3u);
-    EXPECT_EQ(ViewTables().viewRect[0].left, ViewTables().keyPlanRect.left);
-    EXPECT_EQ(ViewTables().viewRect[0].bottom, ViewTables().keyPlanRect.bottom);
+    EXPECT_EQ(ViewTables().viewRect[view_kind::keyPlan].left, ViewTables().keyPlanRect.left);
+    EXPECT_EQ(ViewTables().viewRect[view_kind::keyPlan].bottom, ViewTables().keyPlanRect.bottom);
     // The profile never shows them.
     design.icons.clear();
     MakeCurrent(3);
@@ -186,7 +187,7 @@ TEST_F(ViewFrame, StationPanelTicksAndTheCurrentStation) {
     DesignDrawingSettings().ShowSurfaces = 0;
     DisplaySwitches().ShowSections = 0;
     DisplaySwitches().ShowCurrentSection = 1;
-    ViewTables().viewRect[0] = key;
+    ViewTables().viewRect[view_kind::keyPlan] = key;
     DrawStationPanel(key);
     const TViewScale scale = ViewScale(key, 0);
     const int band = (key.top + 6 + key.bottom - 2) / 2;
@@ -194,8 +195,8 @@ TEST_F(ViewFrame, StationPanelTicksAndTheCurrentStation) {
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         // The station's pixel in the inset: x over the scale from the inset's origin.
-        const int p = static_cast<int>(
-            std::lround(ViewTables().viewOrigin[0].x + StationPosition(i) / scale.sx));
+        const int p = static_cast<int>(std::lround(ViewTables().viewOrigin[view_kind::keyPlan].x +
+                                                   StationPosition(i) / scale.sx));
         EXPECT_EQ(p, DesignToViewPixels(StationPosition(i), 0.0, scale, 0).x);
         EXPECT_GT(p, previous + 2);
         previous = p;
@@ -222,7 +223,7 @@ TEST_F(ViewFrame, StationPanelDrawsThePlanWhenSurfacesAreShown) {
     MakeCurrent(2);
     const IntRect key = ViewTables().keyPlanRect;
     const platform::Rect inside{key.left + 1, key.top + 6, key.right - 1, key.bottom - 2};
-    ViewTables().viewRect[0] = key;
+    ViewTables().viewRect[view_kind::keyPlan] = key;
     DesignDrawingSettings().ShowSurfaces = 0;
     DrawStationPanel(key);
     const int blank = testsupport::CountColour(PixelsOf(device), inside, kPanelWhite);

@@ -165,7 +165,7 @@ TEST_F(ViewPoint, PortPixelsFollowEachKindsMappingFromTheViewOrigin) {
 }
 
 TEST_F(ViewPoint, FarPointsClampToSixteenThousandPixels) {
-    ViewTables().viewOrigin[4] = IntPoint{0, 0};
+    ViewTables().viewOrigin[view_kind::plan] = IntPoint{0, 0};
     DrawToViewPoint(1.0e6, -1.0e6, 0.0, 4, TViewScale{0.01, 0.01}, 0, 0);
     EXPECT_EQ(Pen(), (platform::Point{16000, -16000}));
 }

@@ -302,7 +302,9 @@ std::vector<std::string> FollowingSeaNotes(double limit) {
         std::string text;
         double display = 0.0, si = 0.0;
         FormatResultCell(1, 1, row, &text, &display, &si, CellZeros::kStrip, CellUnits::kOmit);
-        notes.push_back(text);
+        if (!text.empty()) { // a note's first row names its row, the others go on with it
+            notes.push_back(text);
+        }
     }
     SetResultsReader(nullptr);
     return notes;

@@ -8,6 +8,9 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/display_units.h"
 #include "results/results_tab_window.h"
@@ -489,6 +492,23 @@ protected:
         }
         return text;
     }
+    // The notes after the 36 rows, each as the spectrum it names and its text, whose lines go on
+    // over the rows that name nothing; every line at most 32 characters.
+    using Note = std::pair<std::string, std::string>;
+    static std::vector<Note> Notes() {
+        std::vector<Note> notes;
+        for (int row = 37; row <= SummaryRowCount(); ++row) {
+            const std::string line = Text(2, row);
+            EXPECT_LE(line.size(), 32u) << line;
+            EXPECT_EQ(Text(3, row), "") << "the statistics columns stay empty";
+            if (const std::string item = Text(1, row); !item.empty() || notes.empty()) {
+                notes.emplace_back(item, line);
+            } else {
+                notes.back().second += " " + line;
+            }
+        }
+        return notes;
+    }
 };
 
 TEST_F(SummarySheetTest, StatisticsCarryTheirUnits) {
@@ -632,19 +652,19 @@ TEST_F(SummarySheetTest, SpectraStillRisingAtTheUpperLimitGetANote) {
     reader.shapes[TResultSpectrum::relVertical] = [](double w) { return fall(w, 0.06); };
     reader.shapes[TResultSpectrum::absVertical] = [](double w) { return fall(w, 0.04); };
     reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-8 * (w - 0.6) * (w - 0.6)); };
-    EXPECT_EQ(SummaryRowCount(), 37) << "36 rows and one note";
-    EXPECT_EQ(Text(1, 37), "Relative vertical motion at specified point");
-    EXPECT_EQ(Text(2, 37), "Still rising at the upper frequency limit; raise the limit");
-    EXPECT_EQ(Text(3, 37), "");
+    const std::string raise = "Still rising at the upper frequency limit; raise the limit";
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Relative vertical motion at specified point", raise}}));
+    EXPECT_EQ(SummaryRowCount(), 38) << "36 rows and one note on two";
+    EXPECT_EQ(Text(2, 37), "Still rising at the upper");
+    EXPECT_EQ(Text(2, 38), "frequency limit; raise the limit");
 
     // The heave acceleration, ω⁴ times the heave density, still rises where the heave does not.
     reader.shapes[TResultSpectrum::heave] = [](double w) { return std::exp(-2.5 * (w - 0.6) * (w - 0.6)); };
-    EXPECT_EQ(SummaryRowCount(), 38);
-    EXPECT_EQ(Text(1, 37), "Heave acceleration");
-    EXPECT_EQ(Text(1, 38), "Relative vertical motion at specified point");
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Heave acceleration", raise},
+                                          {"Relative vertical motion at specified point", raise}}));
 
     reader.state.remoteCalculated = 0;
-    EXPECT_EQ(SummaryRowCount(), 28) << "the remote location's spectra are not shown";
+    EXPECT_EQ(SummaryRowCount(), 29) << "the remote location's spectra are not shown";
     EXPECT_EQ(Text(1, 28), "Heave acceleration");
     reader.state.seakeepingCalculated = 0;
     EXPECT_EQ(SummaryRowCount(), 0);
@@ -674,11 +694,12 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
     EXPECT_EQ(SummaryRowCount(), 36) << "no note";
 
     reader.summary[TSummaryValue::m0WithoutResponse] = 0.1234;
-    EXPECT_EQ(SummaryRowCount(), 37);
-    EXPECT_EQ(Text(1, 37), "Wave spectrum");
-    EXPECT_EQ(Text(2, 37), "12.3 % of its m0 left out of every response: no wave response at "
-                           "those frequencies (beyond the waves calculated, or riding with the "
-                           "ship)");
+    const std::string leftOut = "12.3 % of its m0 left out of every response: no wave response "
+                                "at those frequencies (beyond the waves calculated, or riding "
+                                "with the ship)";
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Wave spectrum", leftOut}}));
+    EXPECT_EQ(SummaryRowCount(), 41) << "one note on five rows";
+    EXPECT_EQ(Text(2, 37), "12.3 % of its m0 left out of");
     // The share is of the sea's whole m0 where the reader has it, not of the run's.
     reader.summary[TSummaryValue::m0Sea] = 2.0;
     EXPECT_EQ(Text(2, 37).substr(0, 8), "6.2 % of");
@@ -686,9 +707,11 @@ TEST_F(SummarySheetTest, FollowingSeasNotesTellTheShareLeftOutAndJudgeTheWaveFre
 
     // A spectrum still high at the top wave frequency gets its note after the share.
     reader.shapes[TResultSpectrum::pitch] = [](double w) { return w; };
-    EXPECT_EQ(SummaryRowCount(), 40) << "pitch, its velocity and its acceleration";
-    EXPECT_EQ(Text(1, 38), "Pitch motion");
-    EXPECT_EQ(Text(2, 38), "Still rising at the upper frequency limit; raise the limit");
+    const std::string raise = "Still rising at the upper frequency limit; raise the limit";
+    EXPECT_EQ(Notes(), (std::vector<Note>{{"Wave spectrum", leftOut},
+                                          {"Pitch motion", raise},
+                                          {"Pitch velocity", raise},
+                                          {"Pitch acceleration", raise}}));
 }
 
 // The relative vertical velocity and acceleration tend to the wave's own, whose tails fall no
@@ -722,16 +745,16 @@ TEST_F(SummarySheetTest, TailsNoLimitTakesInAndNegligibleSpectraAreToldApart) {
         SCOPED_TRACE(c.name);
         reader.summary[TSummaryValue::speed] = c.speed;
         reader.summary[TSummaryValue::heading] = c.heading;
-        ASSERT_EQ(SummaryRowCount(), 38) << "the two relative rows, not the roll";
-        EXPECT_EQ(Text(1, 37), "Relative vertical velocity at specified point");
-        EXPECT_EQ(Text(2, 37), c.velocity);
-        EXPECT_EQ(Text(1, 38), "Relative vertical acceleration at specified point");
-        EXPECT_EQ(Text(2, 38), unbounded);
+        EXPECT_EQ(Notes(),
+                  (std::vector<Note>{{"Relative vertical velocity at specified point", c.velocity},
+                                     {"Relative vertical acceleration at specified point",
+                                      unbounded}}))
+            << "the two relative rows, not the roll";
     }
     reader.summary[TSummaryValue::m0Roll] = 1e-6; // a significant roll of 0.002 rad
-    ASSERT_EQ(SummaryRowCount(), 39);
-    EXPECT_EQ(Text(1, 37), "Roll motion");
-    EXPECT_EQ(Text(2, 37), raise);
+    const std::vector<Note> notes = Notes();
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0], (Note{"Roll motion", raise}));
 }
 
 // A wave met at zero encounter frequency has no RAO, and its row says why; a wave whose

@@ -276,6 +276,9 @@ TEST_F(ResultsTabWindow, TitlesCarryTheirUnitsAndTheUnitsRefreshKeepsTheWidths) 
             EXPECT_GE(column->width, BrowserTextWidth(column->title, grid));
         }
     }
+    // written out: the RAO sheet's wavelength and heave columns in metres
+    EXPECT_EQ(ResultSheetGrid(2)->Data().Column(3)->title, "Wavelength [m]");
+    EXPECT_EQ(ResultSheetGrid(2)->Data().Column(4)->title, "Heave RAO [m/m]");
     int sheet = 0;
     int column = 0;
     ASSERT_TRUE(FindLengthColumn(&sheet, &column));

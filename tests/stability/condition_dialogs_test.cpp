@@ -134,11 +134,11 @@ struct PreviewMapping {
 
 PreviewMapping MappingOf(const platform::PixelImage& image) {
     const IntRect rect{0, 0, image.width, image.height};
-    const double zoom = ViewTables().zoom[3];
-    ViewTables().zoom[3] = 0.98;
+    const double zoom = ViewTables().zoom[view_kind::profile];
+    ViewTables().zoom[view_kind::profile] = 0.98;
     PreviewMapping m;
     m.scale = ViewScale(rect, 3);
-    ViewTables().zoom[3] = zoom;
+    ViewTables().zoom[view_kind::profile] = zoom;
     m.originX = image.width / 2;
     m.originY = image.height / 2;
     return m;
@@ -335,7 +335,7 @@ TEST_F(ConditionDialogs, CancelAndADeclinedGateGiveBackTheWaveOfTheOpening) {
 // (3 here) does not scale the preview's water: it shares the hull's zoom 0.98.
 TEST_F(ConditionDialogs, FlatWaterMeetsTheHullAlongTheDesignWaterline) {
     WaterSurface().kind = water_kind::sine;
-    ViewTables().zoom[3] = 3.0;
+    ViewTables().zoom[view_kind::profile] = 3.0;
     QueueDialogAnswer(
         kWaveform,
         [](platform::Window* w) {
@@ -383,7 +383,7 @@ TEST_F(ConditionDialogs, FlatWaterMeetsTheHullAlongTheDesignWaterline) {
 TEST_F(ConditionDialogs, ASineWaveTopsTheWaterAtItsCrestsAndTroughs) {
     WaterSurface().kind = water_kind::sine;
     WaterSurface().crestOrigin = 0.0;
-    ViewTables().zoom[3] = 3.0;
+    ViewTables().zoom[view_kind::profile] = 3.0;
     QueueDialogAnswer(
         kWaveform,
         [](platform::Window* w) {
@@ -403,7 +403,7 @@ TEST_F(ConditionDialogs, ASineWaveTopsTheWaterAtItsCrestsAndTroughs) {
         },
         platform::kIdCancel);
     EXPECT_EQ(RunWaveformDialog(), 0);
-    EXPECT_DOUBLE_EQ(ViewTables().zoom[3], 3.0);
+    EXPECT_DOUBLE_EQ(ViewTables().zoom[view_kind::profile], 3.0);
 }
 
 // Grounding ----------------------------------------------------------------------------------

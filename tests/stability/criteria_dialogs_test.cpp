@@ -13,6 +13,7 @@
 
 #include "design/position_text.h"
 #include "foundation/display_units.h"
+#include "foundation/number_text.h"
 #include "foundation/value_text.h"
 #include "platform/message_box.h"
 #include "sections/section_modules.h"
@@ -385,11 +386,15 @@ TEST_F(CriteriaDialogs, ARefusedEntryIsNamedAndKeptToBeMended) {
     const Case kCases[] = {
         {5119, RunCustomCriteriaDialog, 5127, 5128, "level",
          "Equilibrium Heel Angle is not a number.", "12", "12"},
-        {5119, RunCustomCriteriaDialog, 5138, 5129, "40 deg", "First Area to is not a number.",
+        {5119, RunCustomCriteriaDialog, 5138, 5129, "40 deg",
+         "First Area to is not a number: '40 deg'.",
          "40", "40", true},
         {5119, RunCustomCriteriaDialog, 5128, 5127, "wide", "Area to GZmax is not a number.",
          "5.5", "5.5"},
-        {5115, RunHeelingArmDialog, 5124, 5125, "4 x", "Heel Arm1 is not a number.", "2", "2"},
+        {5115, RunHeelingArmDialog, 5124, 5125, "4 x",
+         "Heel Arm1 is not a number: '4 x'.", "2", "2"},
+        {5115, RunHeelingArmDialog, 5124, 5125, "1.2.3", "Heel Arm1 is not a number: '1.2.3'.",
+         "6/2", "3"},
         {5123, RunUSLCriteriaDialog, 5131, 5130, "far", "Distance from CL is not a number.",
          "3", metres},
         {5123, RunUSLCriteriaDialog, 5135, 5133, "2e6",
@@ -581,7 +586,10 @@ TEST_F(CriteriaDialogs, ErrorValuesOutsideTheirRangeAreRefusedInWords) {
          &TPrecisionSettings::worstDisplacement, 100.0},
         {5147, "abc", "Worst case trim (LCG-LCB) is not a number.", "0.001",
          &TPrecisionSettings::worstTrim, 100000.0},
-        {5148, "0,5", "", "", &TPrecisionSettings::worstHeel, 200.0},
+        {5148, "0,5", "Worst case heel (TCG-TCB) is not a number: '0,5'.", "0.5", // a point
+         &TPrecisionSettings::worstHeel, 200.0},
+        {5145, "0.05x", "Ideal heel (TCG-TCB) is not a number: '0.05x'.", "1/20",
+         &TPrecisionSettings::heel, 2000.0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.typed);
@@ -602,6 +610,24 @@ TEST_F(CriteriaDialogs, ErrorValuesOutsideTheirRangeAreRefusedInWords) {
             platform::kIdOk);
         RunErrorValuesDialog();
         EXPECT_DOUBLE_EQ(PrecisionSettings().*c.setting, c.stored);
+    }
+}
+
+// Where the user writes a decimal comma, "0,5" and "0.5" are read alike.
+TEST_F(CriteriaDialogs, ErrorValuesReadTheUsersDecimalCommaAndThePoint) {
+    const TScopedDecimalComma comma(true);
+    for (const char* typed : {"0,5", "0.5"}) {
+        SCOPED_TRACE(typed);
+        PrecisionSettings() = TPrecisionSettings();
+        QueueDialogAnswer(
+            5140,
+            [typed](platform::Window* w) {
+                TypeAndLeave(w, 5148, typed, 5143);
+                EXPECT_FALSE(FieldRejected(w, 5148));
+            },
+            platform::kIdOk);
+        RunErrorValuesDialog();
+        EXPECT_DOUBLE_EQ(PrecisionSettings().worstHeel, 200.0);
     }
 }
 

@@ -219,25 +219,32 @@ TEST_F(FluidDialogs, ApiGravityGivesTheDensityExceptForWater) {
         platform::kIdOk);
 }
 
-// A density typed is the number the text begins with; a unit after it plays no part. A text
-// that begins with no number is refused with a message naming the column; the density stays.
-TEST_F(FluidDialogs, TypedDensityIsTheLeadingNumber) {
+// A density typed is read whole: a number or expression, the density in the current units
+// or with a density unit word. Anything else, text after the number included, is refused with
+// a message naming the column and what is wrong; the density stays.
+TEST_F(FluidDialogs, TypedDensityIsReadWhole) {
     const struct {
         const char* text;
         int column;
         double density;      // 0: refused, kept
         const char* message; // the refusal's
     } cases[] = {
-        {"1 0 2 5 . 2 kg", 4, 1025.2, ""},
-        {"1025.2 kg/m3", 4, 1025.2, ""},
-        {"1020,5", 4, 1020.5, ""},
+        {"1 0 2 5 . 2", 4, 1025.2, ""},
+        {"1025.2 kg/m^3", 4, 1025.2, ""},
+        {"1.0252 t/m^3", 4, 1025.2, ""},
+        {"2050.4/2", 4, 1025.2, ""},
+        {"1020,5", 4, 0.0, "Density is not a number: '1020,5'."}, // the user writes a point
         {"abc", 4, 0.0, "Density is not a number."},
-        {"   ", 4, 0.0, "Density is not a number."},
+        {"   ", 4, 0.0, "Density is empty."},
         {"kg 1025", 4, 0.0, "Density is not a number."},
-        {"0.9 sg", 3, 900.0, ""},
+        {"1025 parsecs", 4, 0.0, "Density: 'parsecs' is not a unit of density."},
+        {"0.9", 3, 900.0, ""},
+        {"0.9 sg", 3, 0.0, "Specific Gravity is not a number: '0.9 sg'."},
+        {"1.2.3", 3, 0.0, "Specific Gravity is not a number: '1.2.3'."},
         {"x", 3, 0.0, "Specific Gravity is not a number."},
-        {"1/m3", 5, 1.0 / kBarrel, ""}, // one barrel per kilogram
+        {"1", 5, 1.0 / kBarrel, ""}, // one barrel per kilogram
         {"many", 5, 0.0, "Barrels per mass is not a number."},
+        {"10x", 6, 0.0, "API Gravity is not a number: '10x'."},
         {"-", 6, 0.0, "API Gravity is not a number."},
     };
     RunDensity(

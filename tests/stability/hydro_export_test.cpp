@@ -46,6 +46,7 @@
 #include "tests/design/design_fixtures.h"
 #include "tests/exchange/data_export_answers.h"
 #include "tests/exchange/export_view_state.h"
+#include "tests/printing/scale_answers.h"
 #include "tests/stability/equilibrium_fixture.h"
 #include "tests/support/press_view.h"
 
@@ -57,8 +58,6 @@ using namespace equilibrium_fixture;
 constexpr int kBodyPlan = 2;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kScalesDialog = 3100;
-constexpr int kScaleList = 3104;
 constexpr int kOneToFifty = 8; // list position of the default scale 1:50
 constexpr int kDxf2DRadio = 3910;
 constexpr int kDxf3DRadio = 3911;
@@ -83,6 +82,7 @@ public:
     int IsExportWriting() override { return real.IsExportWriting(); }
     double ExportScale() override { return real.ExportScale(); }
     void SetExportLayerName(const std::string& name) override { real.SetExportLayerName(name); }
+    std::string ExportLayerName() override { return real.ExportLayerName(); }
     int ViewExport3D() override { return real.ViewExport3D(); }
     void ExportMoveTo(double along, double up, double across) override {
         NotePoint();
@@ -220,16 +220,6 @@ protected:
                                int geometry = kPolylinesRadio) {
         QueueDataExportAnswer(format, geometry, path);
     }
-    static void QueueScaleAnswer(int listPosition) {
-        QueueDialogAnswer(
-            kScalesDialog,
-            [listPosition](platform::Window* w) {
-                if (listPosition >= 0) {
-                    ASSERT_TRUE(platform::ClickListItem(w, kScaleList, listPosition));
-                }
-            },
-            listPosition >= 0 ? platform::kIdOk : platform::kIdCancel);
-    }
 
     TWatchingExchange watching;
     TRenderExchangeServices* real = nullptr;
@@ -322,7 +312,7 @@ TEST_F(HydroExport, TheGeometryTypeSetsTheSwitchesWithTheHullViewsDifferences) {
         SCOPED_TRACE(c.name);
         WindowList().SetCurrent(c.shown);
         ViewTables().viewRect[c.shown] = IntRect{0, 0, kWidth, kHeight};
-        ViewTables().viewRect[1] = IntRect{0, 0, kWidth, kHeight};
+        ViewTables().viewRect[view_kind::perspective] = IntRect{0, 0, kWidth, kHeight};
         DisplaySwitches().HiddenSurfaceElimination = 1;
         DisplaySwitches().ShowEdges = 1;
         StabilityDrawing().designEdges = 0;
@@ -350,7 +340,7 @@ TEST_F(HydroExport, TheCopyAtOneToFiftyDrawsUnderItsOwnExportState) {
     SetExportState(TExportFormat::dxf3D, 1, 2.5);
     const TViewState before = TViewState::Now();
     ASSERT_EQ(platform::SetClipboardText("before the copy"), 0);
-    QueueScaleAnswer(kOneToFifty);
+    QueueScaleAnswerAt(kOneToFifty);
     ExportHydroView(true);
     TViewState::Now().ExpectSame(before);
     EXPECT_GT(watching.lines, 0);
@@ -367,7 +357,7 @@ TEST_F(HydroExport, CancelInEitherDialogWritesNothingAndChangesNothing) {
         data_export::kDialog, [](platform::Window*) {}, platform::kIdCancel);
     ExportHydroView(false);
     TViewState::Now().ExpectSame(before);
-    QueueScaleAnswer(-1);
+    QueueScaleAnswerAt(-1);
     ExportHydroView(true);
     TViewState::Now().ExpectSame(before);
     EXPECT_EQ(watching.lines, 0);

@@ -8,6 +8,7 @@
 
 #include "foundation/display_units.h"
 #include "foundation/file.h"
+#include "foundation/number_text.h"
 #include "platform/answers.h"
 #include "sections/stage_records.h"
 #include "stability/stability_modules.h"
@@ -187,6 +188,9 @@ TEST_F(StrengthLimits, EditsParseInDisplayUnitsAndADashClears) {
         {4, "heavy", "Allow. Shear is not a number."},
         {2, "aft", "Position is not a number."},
         {2, "3e6", "Position must be between -1000000 and 1000000 m."},
+        {3, "2.5x", "Modulus is not a number: '2.5x'."},
+        {3, "1.2.3", "Modulus is not a number: '1.2.3'."},
+        {3, "2,5", "Modulus is not a number: '2,5'."}, // the user writes a point
     };
     for (const auto& c : kRefused) {
         SCOPED_TRACE(c.text);
@@ -199,6 +203,19 @@ TEST_F(StrengthLimits, EditsParseInDisplayUnitsAndADashClears) {
         EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 3.0);
         EXPECT_DOUBLE_EQ(r.Value(strength_value::shear), 200000.0);
         EXPECT_DOUBLE_EQ(r.Value(strength_value::position), 2.5);
+    }
+    // an expression reads as its value; the user's decimal comma as the point
+    SetStrengthLimitCellText(1, 6, "150");
+    const double stress = r.Value(strength_value::stress);
+    SetStrengthLimitCellText(1, 6, "0");
+    SetStrengthLimitCellText(1, 6, "300/2");
+    EXPECT_DOUBLE_EQ(r.Value(strength_value::stress), stress);
+    {
+        const TScopedDecimalComma comma(true);
+        SetStrengthLimitCellText(1, 3, "2,5");
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 2.5);
+        SetStrengthLimitCellText(1, 3, "3.0");
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 3.0);
     }
     SetStrengthLimitCellText(1, 3, "-");
     EXPECT_EQ(r.Value(strength_value::modulus), 0.0);

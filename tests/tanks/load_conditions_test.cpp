@@ -9,6 +9,7 @@
 
 #include "design/zero_point.h"
 #include "drawing/graphics_port.h"
+#include "foundation/number_text.h"
 #include "platform/answers.h"
 #include "results/browser_functions.h"
 #include "results/browser_wnd.h"
@@ -627,6 +628,17 @@ TEST_F(LoadingGridTest, ColumnOptionsGiveTheTitledColumns) {
 
 TEST_F(LoadingGridTest, TypedCellsReachTheItems) {
     LoadCondition& c = Condition();
+    const std::string quantity = Shown(weightRow, 2);
+    {
+        const TScopedDecimalComma comma(true); // the user's decimal comma reads as the point
+        Type(tankRow, 2, "12,5 %");
+        EXPECT_DOUBLE_EQ(c.Row(tankRow).quantity, 0.125);
+        Type(weightRow, 2, "1,5");
+        EXPECT_DOUBLE_EQ(c.Row(weightRow).quantity, 1.5);
+    }
+    Type(weightRow, 2, "3/2");
+    EXPECT_DOUBLE_EQ(c.Row(weightRow).quantity, 1.5);
+    Type(weightRow, 2, quantity);
     Type(tankRow, 2, "55%");
     EXPECT_DOUBLE_EQ(c.Row(tankRow).quantity, 0.55);
     EXPECT_EQ(Shown(tankRow, 3), "?");
@@ -652,6 +664,11 @@ TEST_F(LoadingGridTest, ARefusedCellSaysWhyAndKeepsTheItem) {
         {false, 3, "12x", "Weight is not a number."},
         {false, 2, "some", "Qty. is not a number."},
         {false, 4, "aft", "Long.Arm is not a number."},
+        {false, 2, "2.5x", "Qty. is not a number: '2.5x'."},
+        {false, 4, "1.2.3", "Long.Arm is not a number: '1.2.3'."},
+        {false, 4, "12 parsecs", "Long.Arm: 'parsecs' is not a unit of length."},
+        {false, 2, "2,5", "Qty. is not a number: '2,5'."}, // the user writes a point
+        {true, 2, "5%0", "Qty. is not a number: '5%0'."},
         {true, 2, "150", "Qty. must be between 0 and 100 %."},
         {true, 2, "-5%", "Qty. must be between 0 and 100 %."},
         {true, 4, "3", calibration},

@@ -185,6 +185,8 @@ TEST_F(SpecifiedConditionsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
     };
     const Case kCases[] = {
         {5124, 5131, "level", "Heel is not a number.", "5"},
+        {5124, 5131, "5x", "Heel is not a number: '5x'.", "10/2"},
+        {5124, 5131, "1.2.3", "Heel is not a number: '1.2.3'.", "5"},
         {5127, 5135, "mid", "LCG is not a number.", "12"},
         {5125, 5133, "3e6", "VCG must be between -1000000 and 1000000 m.", "4"},
         {5128, 5137, "heavy", "Displacement is not a number.", "1000"},

@@ -193,6 +193,10 @@ TEST_F(StabilitySetupDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
     const Case kCases[] = {
         {2, kHeelSetup, 5104, 5103, "steep", "First heel limit is not a number.", "25", false, "25 deg"},
         {2, kHeelSetup, 5110, 5103, "fine", "Third heel step is not a number.", "5", true, "5 deg"},
+        {2, kHeelSetup, 5104, 5103, "1.2.3", "First heel limit is not a number: '1.2.3'.", "60/2",
+         false, "30 deg"},
+        {2, kHeelSetup, 5104, 5103, "30 parsecs",
+         "First heel limit: 'parsecs' is not a unit of angle.", "0.5 rad", true, "29 deg"},
         {2, kTrimSetup, 5109, 5107, "level", "Fixed trim is not a number.", "0.5", false, FormatLengthText(0.5)},
         {2, kTrimSetup, 5109, 5107, "2e6",
          "Fixed trim must be between -1000000 and 1000000 m.", "-0.5", true, FormatLengthText(-0.5)},

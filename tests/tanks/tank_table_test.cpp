@@ -9,6 +9,7 @@
 
 #include "design/zero_point.h"
 #include "foundation/display_units.h"
+#include "foundation/number_text.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
 #include "platform/answers.h"
@@ -212,6 +213,13 @@ TEST_F(TankTable, ARefusedCellSaysWhyAndKeepsTheValue) {
         {box, 5, "12", "Specific gravity must be more than 0 and less than 10."},
         {box, 6, "Qwerty", "No fluid in the Density table has a name or code like \"Qwerty\"."},
         {box, 5, "Qwerty", "No fluid in the Density table has a name or code like \"Qwerty\"."},
+        // a number typed is read whole: nothing after it but a unit the column knows
+        {box, 3, "9.5x", "Intact permeability is not a number: '9.5x'."},
+        {box, 3, "5%0", "Intact permeability is not a number: '5%0'."},
+        {box, 5, "1.2.3", "Specific Gravity is not a number: '1.2.3'."},
+        {box, 5, "0.2x", "Specific Gravity is not a number: '0.2x'."},
+        {box, 5, "1,025", "Specific Gravity is not a number: '1,025'."}, // the user writes a point
+        {box, 5, "-1", "Specific gravity must be more than 0 and less than 10."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -229,7 +237,16 @@ TEST_F(TankTable, ARefusedCellSaysWhyAndKeepsTheValue) {
 }
 
 TEST_F(TankTable, SpecificGravityAndFluidLeadToEachOther) {
-    Type(box, 5, "1,025");
+    Type(box, 5, "1.03");
+    EXPECT_DOUBLE_EQ(TankSpecificGravity(box), 1.03);
+    {
+        const TScopedDecimalComma comma(true); // the user's decimal comma, and the point
+        Type(box, 5, "1,025");
+        EXPECT_DOUBLE_EQ(TankSpecificGravity(box), 1.025);
+        Type(box, 3, "92,5 %");
+        EXPECT_DOUBLE_EQ(TankAt(box).intactPermeability, 0.925);
+    }
+    Type(box, 5, "2.05/2");
     EXPECT_DOUBLE_EQ(TankSpecificGravity(box), 1.025);
     EXPECT_EQ(TankAt(box).fluid, 0);
     std::int32_t first = 0, last = 0, top = 0, bottom = 0;

@@ -258,6 +258,8 @@ TEST_F(ControlPointInfo, AWeightChangeReachesTheBondedPartnerNotTheLinkGroup) {
         } kRefused[] = {
             {kWeighting, "0", "Weighting must be more than 0."},
             {kWeighting, "heavy", "Weighting is not a number."},
+            {kWeighting, "2x", "Weighting is not a number: '2x'."},
+            {kWeighting, "1.2.3", "Weighting is not a number: '1.2.3'."},
             {kPointOffset, "wide", "Offset is not a number."},
             {kPointOffset, "-3e6", "Offset must be between -1000000 and 1000000 m."},
         };
@@ -411,6 +413,10 @@ TEST_F(MarkerDialogs, TheRowCountDialogNamesItsActionAndARefusedCountIsKeptToBeM
         {"0", "Number of Markers to add must be more than 0."},
         {"-3", "Number of Markers to add must be more than 0."},
         {"3e9", "Number of Markers to add must be between 1 and 2147483647."},
+        {"1.5", "Number of Markers to add must be a whole number."},
+        {"2x", "Number of Markers to add is not a number: '2x'."},
+        {"2 parsecs", "Number of Markers to add is not a number: '2 parsecs'."},
+        {"", "Number of Markers to add is empty."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,6 +1,7 @@
 // Picking control points: the search under the mouse, the widening by link groups and bonded
 // edges, the pick tool's list rules and the rubber band's toggle, on small flat nets whose pixel
 // tables are written here as a drawing would leave them.
+#include "design/view_tables.h"
 #include "views/picked_points.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ protected:
         SetViewsServices(&views);
         port.BeginDrawing(&device, false);
         SetCurrentPort(&port);
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
     }
     void TearDown() override {
         WindowList().SetCurrent(0);

@@ -2,6 +2,7 @@
 // surface onto a pick, aligning, projecting, straightening, mirroring and hiding, checked
 // against the lines, planes and reflections they must produce, with their undo steps and
 // refusal messages.
+#include "design/view_tables.h"
 #include "views/point_operations.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         ResetPickedDesign();
         SetViewsServices(&views);
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
         DisplaySwitches().ShowAllControlPoints = 1;
     }
     void TearDown() override {
@@ -165,7 +166,7 @@ TEST_F(PointOperations, StraighteningARowIn3DKeepsTheEndsAndTheSpacingRatios) {
     }
     Pick(s, 1, 4);
     Pick(s, 1, 0);
-    WindowList().SetCurrent(1); // the perspective straightens in space
+    WindowList().SetCurrent(view_kind::perspective); // the perspective straightens in space
     StraightenBetweenPicks();
 
     double lengths[4], total = 0.0;
@@ -241,7 +242,7 @@ TEST_F(PointOperations, StraighteningRangesInThePerspectiveUsesTheDragAxisPlane)
     Place(s, 3, 2, kRun[4]);
     Pick(s, 0, 2);
     Pick(s, 3, 2);
-    WindowList().SetCurrent(1);
+    WindowList().SetCurrent(view_kind::perspective);
     SetPerspectiveDragAxis(2); // the plan plane (x, y)
     EXPECT_EQ(EffectiveViewKind(), 4);
     StraightenPickedRanges(true);

@@ -1,6 +1,7 @@
 // Fairing by least-squares splines: the fit reproduces the polynomials its spline space holds,
 // straight runs stay straight, a bump is reduced, and small ranges, short runs and failed fits
 // are left alone.
+#include "design/view_tables.h"
 #include "views/range_fairing.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ class FairPickedRangesTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetPickedDesign();
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
     }
     void TearDown() override {
         WindowList().SetCurrent(0);

@@ -49,14 +49,14 @@ protected:
         design_fixtures::ResetDesignModel();
         InitViewTables();
         SetViewsServices(&views);
-        WindowList().SetCurrent(2);
+        WindowList().SetCurrent(view_kind::bodyPlan);
         for (double x : {-45.0, -30.0, -20.0, 10.0}) {
             AddStationIfRoom(x);
         }
         TViewTables& t = ViewTables();
         t.keyPlanRect = IntRect{600, 3, 797, 101};
         t.keyPlanBar = IntRect{600, 99, 797, 110};
-        t.viewOrigin[0] = IntPoint{698, 54};
+        t.viewOrigin[view_kind::keyPlan] = IntPoint{698, 54};
         SetBodyPlanPanelsSwitch(1);
     }
     void TearDown() override {
@@ -73,7 +73,7 @@ protected:
     static int InsetPixel(double x) {
         const IntRect& r = ViewTables().keyPlanRect;
         const double s = DesignSize() / (r.right - r.left) / 0.98;
-        return ViewTables().viewOrigin[0].x +
+        return ViewTables().viewOrigin[view_kind::keyPlan].x +
                static_cast<int>(std::lround((x - ViewCentre().x) / s));
     }
 

@@ -1,6 +1,7 @@
 // Bonding surface edges from two picked points on small nets built here: the refusals with
 // their message texts and nothing changed, the copy of the first edge onto the second running
 // either way with its onward partners, the bonds both ways and their undo, and the unbonding.
+#include "design/view_tables.h"
 #include "views/surface_bonds.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ protected:
     void SetUp() override {
         ResetPickedDesign();
         SetViewsServices(&views); // the other refusals are message boxes, answered from the queue
-        WindowList().SetCurrent(3);
+        WindowList().SetCurrent(view_kind::profile);
     }
     void TearDown() override {
         EXPECT_EQ(platform::PendingAnswerCount(), 0);

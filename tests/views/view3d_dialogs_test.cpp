@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "foundation/number_text.h"
 #include "foundation/unit_sets.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
@@ -159,7 +160,11 @@ TEST_F(View3DDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
         {kGridDialog, 2010, "1/0", "Spacing x is not a number.", "4"},
         {kDepthDialog, 2009, "far", "Depth x is not a number.", "-1"},
         {kDepthDialog, 2010, "1e400", "Depth y is not a number.", "0"},
-        {kDepthDialog, 2011, "", "Depth z is not a number.", "-3"},
+        {kDepthDialog, 2011, "", "Depth z is empty.", "-3"},
+        {kGridDialog, 2011, "0.2x", "Spacing y is not a number: '0.2x'.", "0.5"},
+        {kGridDialog, 2012, "1.2.3", "Spacing z is not a number: '1.2.3'.", "3"},
+        {kDepthDialog, 2009, "2 parsecs", "Depth x is not a number: '2 parsecs'.", "-1"},
+        {kDepthDialog, 2010, "0,5", "Depth y is not a number: '0,5'.", "0.5"}, // a point here
     };
     MakeView(10); // one view for every case: the fixture destroys only the last one made
     for (const auto& c : cases) {
@@ -187,6 +192,22 @@ TEST_F(View3DDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
             const double centre[] = {view->depthCentre.x, view->depthCentre.y, view->depthCentre.z};
             EXPECT_EQ(centre[c.id - 2009], mended);
         }
+    }
+}
+
+// Where the user writes a decimal comma, "0,5" and "0.5" are both read.
+TEST_F(View3DDialogsTest, TheUsersDecimalCommaAndThePointReadAlike) {
+    const TScopedDecimalComma comma(true);
+    MakeView(10);
+    for (const char* typed : {"0,5", "0.5"}) {
+        SCOPED_TRACE(typed);
+        view->gridSpacingX = 1.0;
+        QueueDialogAnswer(
+            kGridDialog,
+            [typed](platform::Window* w) { ASSERT_TRUE(platform::TypeIntoControl(w, 2010, typed)); },
+            platform::kIdOk);
+        RunGridSpacingDialog();
+        EXPECT_DOUBLE_EQ(view->gridSpacingX, 0.5);
     }
 }
 

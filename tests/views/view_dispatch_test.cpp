@@ -1,5 +1,6 @@
 // The press dispatch of the design views, with the tool operations recorded, and the views'
 // commands with their update rules, in design views of child frames.
+#include "design/view_tables.h"
 #include "views/view_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -384,7 +385,7 @@ TEST_F(ViewDispatchTest, CopyExportsTheViewWithTheClipboardAmongTheTargets) {
 
 TEST_F(ViewDispatchTest, ACancelledPrintScaleDialogLeavesNoJobAndPrintsNothing) {
     TJobMaker maker;
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     EXPECT_TRUE(view->DoCommand(kCommandPrintPreview));
     EXPECT_EQ(maker.asked, std::vector<int>{30});
     EXPECT_EQ(view->PrintJob(), nullptr);
@@ -398,7 +399,7 @@ TEST_F(ViewDispatchTest, ACancelledPrintScaleDialogLeavesNoJobAndPrintsNothing) 
 TEST_F(ViewDispatchTest, TheJobsPageCountBecomesThePrintRange) {
     TJobMaker maker;
     maker.cancel = false;
-    WindowList().SetCurrent(3);
+    WindowList().SetCurrent(view_kind::profile);
     TPrintInfo info;
     info.preview = true;
     EXPECT_FALSE(view->OnPreparePrinting(&info)); // no job yet

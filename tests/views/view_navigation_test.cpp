@@ -9,6 +9,7 @@
 
 #include "design/design_prefs.h"
 #include "design/view_mapping.h"
+#include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "foundation/registry.h"
 #include "platform/keys.h"
@@ -107,7 +108,7 @@ TEST_F(ViewNavigationTest, AZoomRectangleWiderAndHigherThanTenPixelsZooms) {
     EXPECT_EQ(ZoomCrossHair()->GetPoint().x, 100);
     EXPECT_EQ(ZoomCrossHair()->GetPoint().y, 100);
     Drag(view, 100, 100, 11, 11);
-    EXPECT_GT(ViewTables().zoom[3], start.zoom);
+    EXPECT_GT(ViewTables().zoom[view_kind::profile], start.zoom);
     EXPECT_EQ(GetViewTool(), TViewTool::pick);
     EXPECT_EQ(ZoomCrossHair(), nullptr);
 }
@@ -145,17 +146,17 @@ TEST_F(ViewNavigationTest, TheZoomedRectangleStartsAtTheWindowsEdgeAndHomeViewUn
 
 TEST_F(ViewNavigationTest, ShrinkHalvesTheZoomAndHalvesTheOriginsDistanceFromTheMiddle) {
     TLView3* view = OpenCurrent<TLView3>();
-    ViewTables().originFractionX[3] = 0.9;
-    ViewTables().originFractionY[3] = 0.2;
-    ViewTables().zoom[3] = 2.0;
+    ViewTables().originFractionX[view_kind::profile] = 0.9;
+    ViewTables().originFractionY[view_kind::profile] = 0.2;
+    ViewTables().zoom[view_kind::profile] = 2.0;
     EXPECT_TRUE(view->DoCommand(kCommandShrink));
-    EXPECT_DOUBLE_EQ(ViewTables().originFractionX[3], 0.7);
-    EXPECT_DOUBLE_EQ(ViewTables().originFractionY[3], 0.35);
+    EXPECT_DOUBLE_EQ(ViewTables().originFractionX[view_kind::profile], 0.7);
+    EXPECT_DOUBLE_EQ(ViewTables().originFractionY[view_kind::profile], 0.35);
     EXPECT_TRUE(view->DoCommand(kCommandShrink));
-    EXPECT_DOUBLE_EQ(ViewTables().originFractionX[3], 0.6);
-    EXPECT_DOUBLE_EQ(ViewTables().originFractionY[3], 0.425);
-    EXPECT_DOUBLE_EQ(ViewTables().zoom[3], 0.5);
-    ViewTables().originFractionY[3] = 0.5;
+    EXPECT_DOUBLE_EQ(ViewTables().originFractionX[view_kind::profile], 0.6);
+    EXPECT_DOUBLE_EQ(ViewTables().originFractionY[view_kind::profile], 0.425);
+    EXPECT_DOUBLE_EQ(ViewTables().zoom[view_kind::profile], 0.5);
+    ViewTables().originFractionY[view_kind::profile] = 0.5;
     EXPECT_EQ(GetViewTool(), TViewTool::pick);
     // The stem keeps its distance from the middle halved again.
     const platform::Rect port = [&] {
@@ -212,7 +213,7 @@ TEST_F(ViewNavigationTest, APanMovesTheStemByTheDragAndEndsThePanTool) {
     EXPECT_EQ(GetViewTool(), TViewTool::pan);
     Drag(view, 200, 150, 40, 25);
     EXPECT_EQ(StemPixel(view), stem + 40);
-    EXPECT_EQ(ViewTables().viewOrigin[3].y, [&] {
+    EXPECT_EQ(ViewTables().viewOrigin[view_kind::profile].y, [&] {
         platform::Rect r;
         view->GetPortRect(&r);
         return static_cast<int>(std::lround(0.5 * (r.bottom - r.top))) + 25;
@@ -239,11 +240,11 @@ TEST_F(ViewNavigationTest, APanDraggedBackToOnePixelAwayKeepsTheView) {
         Post(view, ProbeMouse::kMove, 200 + c.dx, 150 + c.dy);
         Post(view, ProbeMouse::kRelease, 200 + c.dx, 150 + c.dy);
         platform::ProcessWindowEvents();
-        const bool panned = ViewTables().originFractionX[3] != start.fractionX ||
-                            ViewTables().originFractionY[3] != start.fractionY;
+        const bool panned = ViewTables().originFractionX[view_kind::profile] != start.fractionX ||
+                            ViewTables().originFractionY[view_kind::profile] != start.fractionY;
         EXPECT_EQ(panned, c.pans);
-        ViewTables().originFractionX[3] = start.fractionX;
-        ViewTables().originFractionY[3] = start.fractionY;
+        ViewTables().originFractionX[view_kind::profile] = start.fractionX;
+        ViewTables().originFractionY[view_kind::profile] = start.fractionY;
         ResetViewTool();
         InvalidateView(-1);
         platform::ProcessWindowEvents();
@@ -273,59 +274,59 @@ TEST_F(ViewNavigationTest, RepeatedZoomsStopAtTheBoundWithFinitePixels) {
         EXPECT_TRUE(view->DoCommand(kCommandZoom));
         Drag(view, 300, 200, 20, 20);
     }
-    EXPECT_DOUBLE_EQ(ViewTables().zoom[3], kMaxViewZoom);
-    EXPECT_TRUE(std::isfinite(ViewTables().originFractionX[3]));
+    EXPECT_DOUBLE_EQ(ViewTables().zoom[view_kind::profile], kMaxViewZoom);
+    EXPECT_TRUE(std::isfinite(ViewTables().originFractionX[view_kind::profile]));
     ComputeViewOrigin(3);
-    EXPECT_LT(std::abs(ViewTables().viewOrigin[3].x), 2000000000);
+    EXPECT_LT(std::abs(ViewTables().viewOrigin[view_kind::profile].x), 2000000000);
     // Shrinking stops at the lower bound.
-    ViewTables().zoom[3] = 0.004;
+    ViewTables().zoom[view_kind::profile] = 0.004;
     for (int i = 0; i < 3; ++i) {
         ShrinkView(3);
     }
-    EXPECT_DOUBLE_EQ(ViewTables().zoom[3], kMinViewZoom);
+    EXPECT_DOUBLE_EQ(ViewTables().zoom[view_kind::profile], kMinViewZoom);
 }
 
 TEST_F(ViewNavigationTest, SetHomeViewCopiesTheCurrentKindOrWithShiftResetsIt) {
     TLView3* view = OpenCurrent<TLView3>();
     TViewTables& t = ViewTables();
-    t.zoom[3] = 4.0;
-    t.originFractionX[3] = 0.25;
-    t.originFractionY[3] = 0.75;
-    t.homeZoom[4] = 3.0;
+    t.zoom[view_kind::profile] = 4.0;
+    t.originFractionX[view_kind::profile] = 0.25;
+    t.originFractionY[view_kind::profile] = 0.75;
+    t.homeZoom[view_kind::plan] = 3.0;
     EXPECT_EQ(SetHomeView(), 3);
-    EXPECT_DOUBLE_EQ(t.homeZoom[3], 4.0);
-    EXPECT_DOUBLE_EQ(t.homeCentre[3], 0.25);
-    EXPECT_DOUBLE_EQ(t.homeHorizon[3], 0.75);
+    EXPECT_DOUBLE_EQ(t.homeZoom[view_kind::profile], 4.0);
+    EXPECT_DOUBLE_EQ(t.homeCentre[view_kind::profile], 0.25);
+    EXPECT_DOUBLE_EQ(t.homeHorizon[view_kind::profile], 0.75);
     const TMapping zoomed = Mapping(3);
     EXPECT_TRUE(view->DoCommand(kCommandHomeView));
     ExpectMapping(3, zoomed); // an immediate Home View changes nothing
     platform::SetKeyDownForTest(platform::kKeyShift, true);
     EXPECT_EQ(SetHomeView(), 3);
-    EXPECT_DOUBLE_EQ(t.homeZoom[3], 1.0);
-    EXPECT_DOUBLE_EQ(t.homeCentre[3], 0.5);
-    EXPECT_DOUBLE_EQ(t.homeHorizon[3], 0.5);
-    EXPECT_DOUBLE_EQ(t.homeZoom[4], 3.0); // another kind's home view stays
+    EXPECT_DOUBLE_EQ(t.homeZoom[view_kind::profile], 1.0);
+    EXPECT_DOUBLE_EQ(t.homeCentre[view_kind::profile], 0.5);
+    EXPECT_DOUBLE_EQ(t.homeHorizon[view_kind::profile], 0.5);
+    EXPECT_DOUBLE_EQ(t.homeZoom[view_kind::plan], 3.0); // another kind's home view stays
 }
 
 TEST_F(ViewNavigationTest, HomeViewsAreWrittenAtShutDownAndReadBackAtTheBound) {
     OpenCurrent<TLView3>();
     TViewTables& t = ViewTables();
-    t.zoom[3] = kMaxViewZoom;
-    t.originFractionX[3] = -2.5;
-    t.originFractionY[3] = 3.25;
+    t.zoom[view_kind::profile] = kMaxViewZoom;
+    t.originFractionX[view_kind::profile] = -2.5;
+    t.originFractionY[view_kind::profile] = 3.25;
     SetHomeView();
     SaveDesignPrefs();
     InitViewTables();
     LoadDesignPrefs();
-    EXPECT_DOUBLE_EQ(t.homeZoom[3], kMaxViewZoom);
-    EXPECT_DOUBLE_EQ(t.homeCentre[3], -2.5);
-    EXPECT_DOUBLE_EQ(t.homeHorizon[3], 3.25);
+    EXPECT_DOUBLE_EQ(t.homeZoom[view_kind::profile], kMaxViewZoom);
+    EXPECT_DOUBLE_EQ(t.homeCentre[view_kind::profile], -2.5);
+    EXPECT_DOUBLE_EQ(t.homeHorizon[view_kind::profile], 3.25);
     TRegistry::DeleteTree("Settings");
 }
 
 TEST_F(ViewNavigationTest, ShrinkAndHomeViewWithoutAWindowOfTheKindDoNothing) {
     const TMapping start = Mapping(4);
-    ViewTables().homeZoom[4] = 5.0;
+    ViewTables().homeZoom[view_kind::plan] = 5.0;
     ShrinkView(4);
     EXPECT_EQ(GoHomeView(4), 0);
     ExpectMapping(4, start);
