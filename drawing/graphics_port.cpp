@@ -2,6 +2,7 @@
 #include "drawing/graphics_port.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "drawing/drawing_services.h"
@@ -137,7 +138,7 @@ TPortPen::TPortPen(platform::Dc* const* contextRef, int kind, std::int32_t patte
 }
 
 bool TPortPen::CreatePatternPen(std::int32_t pattern, std::int32_t penWidth,
-                                std::int32_t penStyle) {
+                                std::int32_t penStyle, double exactWidth) {
     platform::Dc* dc = *context;
     if (dc == nullptr) {
         return false;
@@ -163,7 +164,9 @@ bool TPortPen::CreatePatternPen(std::int32_t pattern, std::int32_t penWidth,
     if (penStyle == platform::kPenNull) {
         made = platform::CreatePen(platform::kPenNull, 0, colour);
     } else if (!geometric) {
-        made = platform::CreatePen(cosmeticStyle, penWidth, colour);
+        made = cosmeticStyle == platform::kPenSolid && exactWidth > 0.0
+                   ? platform::CreateExactPen(exactWidth, colour)
+                   : platform::CreatePen(cosmeticStyle, penWidth, colour);
     } else {
         if (IsNTFamilySystem()) {
             if (PatternCount() == 0) {
@@ -179,6 +182,8 @@ bool TPortPen::CreatePatternPen(std::int32_t pattern, std::int32_t penWidth,
         return false;
     }
     width = penWidth;
+    exact = !geometric && cosmeticStyle == platform::kPenSolid && exactWidth > 0.0 ? exactWidth
+                                                                                  : 0.0;
     style = penStyle;
     return true;
 }
@@ -195,6 +200,7 @@ bool TPortPen::CreateSolidPen(bool null, std::int32_t penWidth, platform::Colour
         return false;
     }
     width = null ? 0 : penWidth;
+    exact = 0.0;
     style = null ? platform::kPenNull : platform::kPenSolid;
     return true;
 }
@@ -365,32 +371,47 @@ bool TGraphicsPort::EndDrawing() {
 }
 
 void TGraphicsPort::RecreatePen() {
-    pen.CreatePatternPen(pattern, pen.Width(), pen.Style());
+    pen.CreatePatternPen(pattern, pen.Width(), pen.Style(), pen.ExactWidth());
 }
 
 void TGraphicsPort::SetPen(std::int32_t newPattern, std::int32_t width, std::int32_t style) {
+    SetPenKeeping(newPattern, width, style, 0.0);
+}
+
+void TGraphicsPort::SetPenKeeping(std::int32_t newPattern, std::int32_t width, std::int32_t style,
+                                  double exactWidth) {
     if (newPattern == pattern) {
-        if (width != pen.Width() || style != pen.Style()) {
-            pen.CreatePatternPen(newPattern, width, style);
+        if (width != pen.Width() || style != pen.Style() || exactWidth != pen.ExactWidth()) {
+            pen.CreatePatternPen(newPattern, width, style, exactWidth);
         }
         return;
     }
     pattern = newPattern;
-    if (pen.CreatePatternPen(newPattern, width, style)) {
+    if (pen.CreatePatternPen(newPattern, width, style, exactWidth)) {
         brush.CreatePatternBrush(newPattern);
     }
 }
 
 void TGraphicsPort::SetPenPattern(std::int32_t newPattern) {
-    SetPen(newPattern, pen.Width(), pen.Style());
+    SetPenKeeping(newPattern, pen.Width(), pen.Style(), pen.ExactWidth());
 }
 
 void TGraphicsPort::SetPenStyle(std::int32_t style) {
-    SetPen(pattern, pen.Width(), style);
+    SetPenKeeping(pattern, pen.Width(), style, pen.ExactWidth());
 }
 
 void TGraphicsPort::SetPenSize(std::int32_t h, std::int32_t /*v*/) {
     SetPen(pattern, static_cast<std::int16_t>(h), pen.Style());
+}
+
+void TGraphicsPort::SetPenWidthExact(double pixels) {
+    if (!std::isfinite(pixels) || !(pixels > 0.0)) {
+        SetPenSize(1, 1);
+        return;
+    }
+    const double held = std::min(pixels, 1000.0);
+    const auto whole = static_cast<std::int32_t>(std::max(1L, std::lround(held)));
+    SetPenKeeping(pattern, whole, pen.Style(), held);
 }
 
 void TGraphicsPort::ResetPen() {
@@ -414,6 +435,7 @@ void TGraphicsPort::GetPenState(PenState* out) const {
     }
     out->sizeH = pen.Width();
     out->sizeV = pen.Width();
+    out->exactWidth = pen.ExactWidth();
     out->pattern = pattern;
     out->style = pen.Style();
 }
@@ -422,7 +444,7 @@ void TGraphicsPort::SetPenState(const PenState& state) {
     if (context != nullptr) {
         context->MoveTo({state.h, state.v});
     }
-    SetPen(state.pattern, state.sizeH, state.style);
+    SetPenKeeping(state.pattern, state.sizeH, state.style, state.exactWidth);
     if (context != nullptr) {
         context->SetRasterMode(state.mode);
     }

@@ -37,6 +37,7 @@ struct PenState {
     std::int32_t mode = 13;
     std::int32_t pattern = 1;
     std::int32_t style = 0;
+    double exactWidth = 0.0; // the width's fraction kept (TGraphicsPort::SetPenWidthExact)
 };
 
 // The system's window-text and window colours, refreshed by every first-level BeginDrawing.
@@ -70,10 +71,14 @@ public:
     TPortPen(const TPortPen&) = delete;
     TPortPen& operator=(const TPortPen&) = delete;
 
-    bool CreatePatternPen(std::int32_t pattern, std::int32_t width, std::int32_t style);
+    // exactWidth above 0: a solid one-pattern pen of that width with its fraction (pixels),
+    // width its whole pixels.
+    bool CreatePatternPen(std::int32_t pattern, std::int32_t width, std::int32_t style,
+                          double exactWidth = 0.0);
     bool CreateSolidPen(bool null, std::int32_t width, platform::Colour colour);
     void Release();
     std::int32_t Width() const { return width; }
+    double ExactWidth() const { return exact; } // 0 for a pen of whole pixels
     std::int32_t Style() const { return style; }
     platform::ObjectHandle Handle() const { return pen; }
 
@@ -84,6 +89,7 @@ private:
     platform::ObjectHandle pen = 0;
     platform::ObjectHandle previous = 0;
     std::int32_t width = 1;
+    double exact = 0.0;
     std::int32_t style = 0;
 };
 
@@ -168,6 +174,9 @@ public:
     void SetPenPattern(std::int32_t pattern);
     void SetPenStyle(std::int32_t style);
     void SetPenSize(std::int32_t h, std::int32_t v);
+    // A solid pen of the width in device pixels with its fraction, which a picture's vectors
+    // keep (SVG, PDF); the whole pixels elsewhere. A width that is not above 0 gives 1 pixel.
+    void SetPenWidthExact(double pixels);
     void ResetPen();
     std::int32_t SetPenMode(std::int32_t mode);
     void GetPenState(PenState* out) const;
@@ -322,6 +331,9 @@ public:
 
 private:
     void RecreatePen();
+    // SetPen with the width's fraction (0: whole pixels), the pen made again only on a change.
+    void SetPenKeeping(std::int32_t pattern, std::int32_t width, std::int32_t style,
+                       double exactWidth);
 
     std::unique_ptr<TOffscreenDC> buffer;
     platform::WindowSurface* window;

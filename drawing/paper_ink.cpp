@@ -32,10 +32,14 @@ RGBColour16 InkOnPaper(const RGBColour16& colour) {
     return ink;
 }
 
-std::int32_t PenWidthOnPaper(const TGraphicsPort& port, double mm) {
+double PenPixelsOnPaper(const TGraphicsPort& port, double mm) {
     const platform::Dc* dc = port.Context();
     const int ppi = dc != nullptr ? dc->PixelsPerInchX() : 0;
-    const double pixels = mm * ppi / kMmPerInch;
+    return ppi > 0 ? mm * ppi / kMmPerInch : 0.0;
+}
+
+std::int32_t PenWidthOnPaper(const TGraphicsPort& port, double mm) {
+    const double pixels = PenPixelsOnPaper(port, mm);
     if (!(pixels >= 1.0)) {
         return 1;
     }

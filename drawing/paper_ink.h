@@ -18,3 +18,5 @@ inline constexpr double kCurveLineMm = 0.3;
 
 // A pen width of mm millimetres in the port's device pixels, at least 1.
 std::int32_t PenWidthOnPaper(const TGraphicsPort& port, double mm);
+// The same with its fraction, for TGraphicsPort::SetPenWidthExact; 0 without a resolution.
+double PenPixelsOnPaper(const TGraphicsPort& port, double mm);

@@ -1,6 +1,8 @@
 // The table of drawing objects and the stock objects.
 #include "platform/draw_objects.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/bitmap.h"
@@ -151,6 +153,20 @@ ObjectHandle CreatePen(std::int32_t style, std::int32_t width, Colour colour) {
     r.kind = ObjectKind::kPen;
     r.pen.style = style;
     r.pen.width = (style == kPenSolid) ? std::max(width, 1) : 1;
+    r.pen.colour = colour;
+    return AddObject(std::move(r));
+}
+
+ObjectHandle CreateExactPen(double width, Colour colour) {
+    if (!std::isfinite(width) || !(width > 0.0)) {
+        return 0;
+    }
+    width = std::min(width, 1e6);
+    ObjectRecord r;
+    r.kind = ObjectKind::kPen;
+    r.pen.style = kPenSolid;
+    r.pen.width = std::max(1, static_cast<std::int32_t>(std::lround(width)));
+    r.pen.exactWidth = width;
     r.pen.colour = colour;
     return AddObject(std::move(r));
 }

@@ -58,6 +58,10 @@ enum StockObject : std::int32_t {
 // 1 is centred on the figure's outline with round ends and joins, and a dashed or dotted pen
 // is always one pixel wide. 0 for an unknown style or a negative width.
 ObjectHandle CreatePen(std::int32_t style, std::int32_t width, Colour colour);
+// A solid pen width pixels wide, its fraction kept for the outputs that draw one (a picture's
+// vectors: SVG, PDF) and its whole pixels, at least 1, for the rest; 0 for a width that is not
+// a finite number above 0.
+ObjectHandle CreateExactPen(double width, Colour colour);
 // A geometric pen: mitre joins, square ends, inside-frame (closed figures stay inside their
 // rectangle), drawn in the colour or, given a pattern, in the pattern. 0 for width < 1.
 ObjectHandle CreateGeometricPen(std::int32_t width, bool insideFrame, const Pattern* pattern,

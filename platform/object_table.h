@@ -12,6 +12,7 @@ namespace platform {
 struct PenRecord {
     std::int32_t style = kPenSolid;
     std::int32_t width = 1;
+    double exactWidth = 0.0; // the width with its fraction, pixels; 0: width
     Colour colour = 0;
     bool geometric = false;
     bool insideFrame = false;

@@ -67,7 +67,7 @@ struct Layout {
 bool LayoutOf(std::uint16_t type, Layout* layout) {
     switch (type) {
     case kRecCreatePen:
-        *layout = {28};
+        *layout = {kPenRecordSize};
         return true;
     case kRecCreateBrush:
         *layout = {20};
@@ -177,7 +177,9 @@ int CheckRecord(std::uint16_t type, const std::uint8_t* data, std::size_t size,
         return kPictureOk; // unknown: skipped by its length
     }
     if (layout.countAt < 0) {
-        if (size != layout.fixed) {
+        // a pen of the first form has no exact width
+        const bool shortPen = type == kRecCreatePen && size == kShortPenRecordSize;
+        if (size != layout.fixed && !shortPen) {
             return kPictureBadRecord;
         }
     } else {
@@ -297,12 +299,15 @@ public:
             const std::uint32_t flags = f.U();
             Pattern pattern;
             std::memcpy(pattern.data(), f.Here(), 8);
+            f.Skip(8);
+            const double exact = ExactPenWidth(f);
             if (width > 1) {
                 width = std::max(1, Round32(width * m.sx));
             }
             created.push_back(
                 (flags & 1) != 0 ? CreateGeometricPen(width, (flags & 2) != 0,
                                                       (flags & 4) != 0 ? &pattern : nullptr, colour)
+                : exact > 0.0    ? CreateExactPen(exact * m.sx, colour)
                                  : CreatePen(style, width, colour));
         } else if (type == kRecCreateBrush) {
             const std::int32_t kind = f.I();
@@ -889,7 +894,7 @@ std::int64_t ObjectRef(PictureRecorder::Log& log, ObjectHandle object) {
     Writer& w = log.records;
     switch (r->kind) {
     case ObjectKind::kPen:
-        log.Begin(kRecCreatePen, 28);
+        log.Begin(kRecCreatePen, kPenRecordSize);
         w.U32(index);
         w.I32(r->pen.style);
         w.I32(r->pen.width);
@@ -897,6 +902,7 @@ std::int64_t ObjectRef(PictureRecorder::Log& log, ObjectHandle object) {
         w.U32((r->pen.geometric ? 1u : 0u) | (r->pen.insideFrame ? 2u : 0u) |
               (r->pen.patterned ? 4u : 0u));
         w.Raw(r->pen.pattern.data(), 8);
+        w.I32(static_cast<std::int32_t>(std::lround(r->pen.exactWidth * kExactWidthUnits)));
         break;
     case ObjectKind::kBrush:
         log.Begin(kRecCreateBrush, 20);

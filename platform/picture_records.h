@@ -58,6 +58,22 @@ private:
     const std::uint8_t* end;
 };
 
+// The pen record: its exact width (kExactWidthUnits to the pixel) after the pattern; the
+// first form, without it, is still read.
+inline constexpr std::size_t kPenRecordSize = 32;
+inline constexpr std::size_t kShortPenRecordSize = 28;
+inline constexpr double kExactWidthUnits = 1024.0;
+
+// The exact width of a pen record whose fields are read up to it; 0 for the first form or a
+// width that is not above 0.
+inline double ExactPenWidth(Fields& f) {
+    if (f.Left() < 4) {
+        return 0.0;
+    }
+    const std::int32_t units = f.I();
+    return units > 0 ? units / kExactWidthUnits : 0.0;
+}
+
 // Walks the records of checked bytes.
 template <typename Visit> void ForEachRecord(const std::vector<std::uint8_t>& bytes, Visit visit) {
     const std::size_t description = ReadU32(bytes.data() + 56);

@@ -234,6 +234,8 @@ private:
             o.pen.geometric = (flags & 1) != 0;
             o.pen.patterned = (flags & 4) != 0;
             std::memcpy(o.pen.pattern.data(), f.Here(), 8);
+            f.Skip(8);
+            o.pen.exactWidth = ExactPenWidth(f);
         } else if (type == kRecCreateBrush) {
             o.kind = ObjectKind::kBrush;
             const std::int32_t kind = f.I();
@@ -322,10 +324,13 @@ private:
             return;
         }
         // A one-pixel pen is the thinnest line the output draws, a width on the page rather
-        // than one dot of the device.
+        // than one dot of the device; an exact width is drawn as it is.
+        const double width = r.exactWidth > 0.0 ? r.exactWidth
+                             : r.width <= 1     ? kThinnestLineMm * ppi / kMmPerInch
+                                                : r.width;
         QPen q(r.patterned ? QBrush(PatternBrush(r.pattern, text, back))
                            : QBrush(QtColour(r.colour)),
-               r.width <= 1 ? kThinnestLineMm * ppi / kMmPerInch : r.width);
+               width);
         q.setStyle(r.style == kPenDash  ? Qt::DashLine
                    : r.style == kPenDot ? Qt::DotLine
                                         : Qt::SolidLine);

@@ -162,10 +162,14 @@ void SetElementPen(int mode, int kind, int setForeground, int surfaceIndex) {
         colour = kind == element_kind::background ? RGBColour16{} : InkOnPaper(colour);
     }
     if (paper && kind != element_kind::trimmedContours) {
-        // a pen's width on the page, not one device dot: the thin pens print at the
+        // a pen's width on the page, not one device dot, to its fraction in the vector
+        // outputs (a copy at 72 to the inch as a page at 600): the thin pens print at the
         // thinnest line the page output draws
-        const std::int32_t width = IsHullLine(kind) ? PenWidthOnPaper(*port, kHullLineMm) : 1;
-        port->SetPenSize(width, width);
+        if (IsHullLine(kind)) {
+            port->SetPenWidthExact(PenPixelsOnPaper(*port, kHullLineMm));
+        } else {
+            port->SetPenSize(1, 1);
+        }
     }
     port->SetForeColour(colour);
 }
@@ -215,6 +219,9 @@ void RestorePenAndColours(const PenAndColours& saved) {
     port->SetBackColour(saved.back);
     port->SetPenMode(saved.pen.mode);
     port->SetPen(saved.pen.pattern, saved.pen.sizeH, port->Pen().Style());
+    if (saved.pen.exactWidth > 0.0) {
+        port->SetPenWidthExact(saved.pen.exactWidth); // the width's fraction too
+    }
 }
 
 TDesignDrawingSettings& DesignDrawingSettings() {

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,16 @@ TEST_F(DesignCopy, ProfileAtOneToFiftyIsTheHullAtTheDrawingScale) {
     EXPECT_NEAR(SvgMillimetres(text, "height"), (frame.bottom - frame.top) * mmPerPoint, 0.1);
     EXPECT_NEAR(SvgMillimetres(text, "width"), 2001.3, 0.1);
     EXPECT_NEAR(SvgMillimetres(text, "height"), 126.3, 0.1);
+    // the hull's outline at a quarter millimetre, as on paper, the other lines at the thinnest
+    // 0.15 mm (the SVG's unit a point)
+    std::set<long> widths; // hundredths of a millimetre
+    const std::regex stroke(R"(stroke-width="([0-9.]+)\")");
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), stroke);
+         m != std::sregex_iterator(); ++m) {
+        widths.insert(std::lround(std::stod((*m)[1]) * mmPerPoint * 100.0));
+    }
+    EXPECT_EQ(widths.count(25), 1u);
+    EXPECT_EQ(widths.count(15), 1u);
 }
 
 TEST_F(DesignCopy, BodyPlanAtOneToFiftySpansTheBeam) {

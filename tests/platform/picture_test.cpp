@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -422,6 +424,50 @@ TEST(Picture, PngAndSvgForms) {
         }
     }
     EXPECT_EQ(shapes, 5);
+}
+
+// A pen's width with its fraction reaches the vector form: three lines on a reference of 72 to
+// the inch, a quarter millimetre (0.7087 pixels), a one-pixel pen (the thinnest line,
+// 0.15 mm) and 2.5 pixels, their SVG strokes those widths in the picture's pixels, after the
+// picture's bytes are read back too.
+TEST(Picture, ExactPenWidthsReachTheSvg) {
+    constexpr double kQuarterMm = 0.25 * 72 / 25.4;
+    platform::ImageDevice reference(100, 40, 72);
+    platform::PictureRecorder recorder(reference, nullptr);
+    platform::OwnedObject quarter(platform::CreateExactPen(kQuarterMm, MakeColour(0, 0, 0)));
+    platform::OwnedObject one(platform::CreatePen(platform::kPenSolid, 1, MakeColour(0, 0, 0)));
+    platform::OwnedObject wide(platform::CreateExactPen(2.5, MakeColour(0, 0, 0)));
+    int y = 5;
+    for (const platform::OwnedObject* pen : {&quarter, &one, &wide}) {
+        recorder.SelectObject(pen->Get());
+        recorder.MoveTo({5, y});
+        recorder.LineTo({95, y});
+        y += 10;
+    }
+    recorder.SelectObject(platform::GetStockObject(platform::kStockBlackPen));
+    const platform::Picture recorded = recorder.Finish();
+    platform::Picture picture;
+    ASSERT_EQ(picture.ReadBytes(recorded.Bytes()), platform::kPictureOk);
+    const std::vector<std::uint8_t> svg = platform::PictureAsSvg(picture);
+    std::vector<platform::XmlElement> elements;
+    std::string error;
+    ASSERT_TRUE(platform::ParseXml(std::string(svg.begin(), svg.end()), &elements, &error))
+        << error;
+    std::vector<double> widths;
+    for (const platform::XmlElement& e : elements) {
+        for (const auto& [name, value] : e.attributes) {
+            if (name == "stroke-width") {
+                widths.push_back(std::stod(value));
+            }
+        }
+    }
+    for (const double expected : {kQuarterMm, 0.15 * 72 / 25.4, 2.5}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(std::any_of(widths.begin(), widths.end(),
+                                [&](double w) { return std::abs(w - expected) < 2e-3; }));
+    }
+    EXPECT_EQ(platform::CreateExactPen(0.0, 0), 0u);
+    EXPECT_EQ(platform::CreateExactPen(std::nan(""), 0), 0u);
 }
 
 TEST(Clipboard, RoundTripsOfPicturesImagesAndText) {
