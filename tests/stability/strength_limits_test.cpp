@@ -191,6 +191,9 @@ TEST_F(StrengthLimits, EditsParseInDisplayUnitsAndADashClears) {
         {3, "2.5x", "Modulus is not a number: '2.5x'."},
         {3, "1.2.3", "Modulus is not a number: '1.2.3'."},
         {3, "2,5", "Modulus is not a number: '2,5'."}, // the user writes a point
+        {4, "2,5 t", "Allow. Shear is not a number."},
+        {4, "200 t x", "Allow. Shear is not a number."},
+        {5, "40 t.m x", "Allow. Moment is not a number."},
     };
     for (const auto& c : kRefused) {
         SCOPED_TRACE(c.text);
@@ -203,6 +206,7 @@ TEST_F(StrengthLimits, EditsParseInDisplayUnitsAndADashClears) {
         EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 3.0);
         EXPECT_DOUBLE_EQ(r.Value(strength_value::shear), 200000.0);
         EXPECT_DOUBLE_EQ(r.Value(strength_value::position), 2.5);
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::moment), 40000.0);
     }
     // an expression reads as its value; the user's decimal comma as the point
     SetStrengthLimitCellText(1, 6, "150");
@@ -216,6 +220,10 @@ TEST_F(StrengthLimits, EditsParseInDisplayUnitsAndADashClears) {
         EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 2.5);
         SetStrengthLimitCellText(1, 3, "3.0");
         EXPECT_DOUBLE_EQ(r.Value(strength_value::modulus), 3.0);
+        SetStrengthLimitCellText(1, 4, "2*1,5 t");
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::shear), 3000.0);
+        SetStrengthLimitCellText(1, 5, "(20+20)/2 t.m");
+        EXPECT_DOUBLE_EQ(r.Value(strength_value::moment), 20000.0);
     }
     SetStrengthLimitCellText(1, 3, "-");
     EXPECT_EQ(r.Value(strength_value::modulus), 0.0);
