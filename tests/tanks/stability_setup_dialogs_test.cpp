@@ -211,6 +211,8 @@ TEST_F(StabilitySetupDialogsTest, ARefusedEntryIsNamedAndKeptToBeMended) {
          "1000", false, FormatMassText(1000.0)},
         {5, kDisplacementRange, 5118, 5119, "1e400", "Final displacement is not a number.",
          "2000", true, FormatMassText(2000.0)},
+        {5, kDisplacementRange, 5117, 5118, "1000 t x", "Initial displacement is not a number.",
+         "2*1.5 t", false, FormatMassText(3000.0)},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.typed);
