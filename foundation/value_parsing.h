@@ -6,7 +6,7 @@
 // centimetres, mm, millimetres, ft, feet, foot, ', in, inches, "; masses kg, kilograms, lb,
 // lbs, pounds, #, t, tonne(s), ton(s), LT, long ton(s); a t, to or ton alone is a tonne while
 // the current mass unit is metric and a long ton otherwise. A word that is none of these is
-// refused, never taken as another unit. Masses take no sign; a number needs a digit.
+// refused, never taken as another unit. A mass below 0 is refused; a number needs a digit.
 //
 // Every reader with an ok flag sets it to 1 when the text was accepted and to 0 otherwise,
 // and then returns 0. A result that is not finite is refused. The flags may be null.
