@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/design_state.h"
 #include "design/view_mapping.h" // DesignWorldRect
@@ -246,6 +248,53 @@ TTileGrid TilesOver(const TWorldBox& extents, const std::vector<TWorldBox>& text
     return grid;
 }
 
+namespace {
+
+// Whether the segment meets the box [left, right] x [bottom, top] (Liang-Barsky).
+bool SegmentMeetsBox(const TWorldSegment& s, double left, double right, double bottom,
+                     double top) {
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = s.x2 - s.x1;
+    const double dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - bottom, top - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0.0) {
+                t0 = std::max(t0, t);
+            } else {
+                t1 = std::min(t1, t);
+            }
+        }
+    }
+    return t0 <= t1;
+}
+
+} // namespace
+
+bool TileHoldsInk(const TTileGrid& grid, const TWorldMeasure& drawing, int column, int row) {
+    const double left = grid.CentreX(column) - grid.stepX / 2.0;
+    const double right = grid.CentreX(column) + grid.stepX / 2.0;
+    const double bottom = grid.CentreY(row) - grid.stepY / 2.0;
+    const double top = grid.CentreY(row) + grid.stepY / 2.0;
+    for (const TWorldBox& t : drawing.texts) {
+        const double x = (t.left + t.right) / 2.0;
+        const double y = (t.bottom + t.top) / 2.0;
+        if (x >= left && x < right && y >= bottom && y < top) {
+            return true;
+        }
+    }
+    return std::any_of(drawing.lines.begin(), drawing.lines.end(), [&](const TWorldSegment& s) {
+        return SegmentMeetsBox(s, left, right, bottom, top);
+    });
+}
+
 platform::Rect TDesignPrintJob::PageBody() const {
     TPrintContext* context = Composer().Context();
     if (context == nullptr || context->info == nullptr) {
@@ -259,7 +308,7 @@ platform::Rect TDesignPrintJob::PageBody() const {
     return laidBody;
 }
 
-TTileGrid TScaledPrintJob::Tiles() const {
+TTileGrid TScaledPrintJob::Tiles(TWorldMeasure* drawing) const {
     double hres = 0.0;
     double vres = 0.0;
     GetWorldResolution(&hres, &vres);
@@ -280,36 +329,53 @@ TTileGrid TScaledPrintJob::Tiles() const {
                         measure.extents.bottom - kEdgeRoom / ratio);
     measure.extents.Add(measure.extents.right + kEdgeRoom / ratio,
                         measure.extents.top + kEdgeRoom / ratio);
-    return TilesOver(measure.extents, measure.texts, (body.right - body.left) / hres / ratio,
-                     (body.bottom - body.top) / vres / ratio);
+    const TTileGrid grid = TilesOver(measure.extents, measure.texts,
+                                     (body.right - body.left) / hres / ratio,
+                                     (body.bottom - body.top) / vres / ratio);
+    if (drawing != nullptr) {
+        *drawing = std::move(measure);
+    }
+    return grid;
 }
 
 void TScaledPrintJob::Draw(TPrintContext* /*context*/) {
     refused = 0;
     const TPrintDrawingScope scope;
     const TTransformGuard transform(&DesignViewTransform());
-    const TTileGrid grid = Tiles();
+    TWorldMeasure drawing;
+    const TTileGrid grid = Tiles(&drawing);
     if (grid.Pages() > kMostPrintedPages) {
         refused = grid.Pages() > INT_MAX ? INT_MAX : static_cast<int>(grid.Pages());
         return;
     }
+    // the tiles that show nothing of the drawing are left out; one page when none shows any
+    std::vector<std::pair<int, int>> tiles;
+    for (int row = 1; row <= grid.rows; ++row) {
+        for (int column = 1; column <= grid.columns; ++column) {
+            if (TileHoldsInk(grid, drawing, column, row)) {
+                tiles.emplace_back(column, row);
+            }
+        }
+    }
+    if (tiles.empty()) {
+        tiles.emplace_back((grid.columns + 1) / 2, (grid.rows + 1) / 2);
+    }
     const double ratio = GetCurrentDrawingScale();
     const platform::Rect body = PageBody();
     const int kind = CurrentViewNumber();
-    for (int row = 1; row <= grid.rows; ++row) {
-        for (int column = 1; column <= grid.columns; ++column) {
-            SetWorldMapping(-grid.CentreX(column) * ratio, grid.CentreY(row) * ratio, ratio, body);
-            {
-                // texts and marks of the whole drawing reach this page only inside its body
-                TClipSaver clip;
-                clip.SetClip(body);
-                const TPaperLabelFont labels;
-                DrawKindOnPaper(IntRect{body.left, body.top, body.right, body.bottom}, kind);
-            }
-            Composer().EndPage();
-            if (row < grid.rows || column < grid.columns) {
-                Composer().NewPage();
-            }
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const auto [column, row] = tiles[i];
+        SetWorldMapping(-grid.CentreX(column) * ratio, grid.CentreY(row) * ratio, ratio, body);
+        {
+            // texts and marks of the whole drawing reach this page only inside its body
+            TClipSaver clip;
+            clip.SetClip(body);
+            const TPaperLabelFont labels;
+            DrawKindOnPaper(IntRect{body.left, body.top, body.right, body.bottom}, kind);
+        }
+        Composer().EndPage();
+        if (i + 1 < tiles.size()) {
+            Composer().NewPage();
         }
     }
 }

@@ -87,6 +87,9 @@ struct TTileGrid {
 // shift among equals). Counts too large for an int are held at INT_MAX.
 TTileGrid TilesOver(const TWorldBox& extents, const std::vector<TWorldBox>& texts, double stepX,
                     double stepY);
+// Whether tile (column, row) of the grid shows any of the drawing: a line crossing its body, or
+// a text whose cell's middle lies in it (a text is printed on the page of its middle).
+bool TileHoldsInk(const TTileGrid& grid, const TWorldMeasure& drawing, int column, int row);
 class TScaledPrintJob : public TDesignPrintJob {
 public:
     // No markers, no control points and the current view kind drawn into every page's body,
@@ -94,8 +97,9 @@ public:
     void Draw(TPrintContext* context) override;
     // The tiles the drawing of the current view kind needs on the body of the context's page,
     // its lines and every text it prints taken in; the geometry of a run of CountPages that
-    // has set up the page, with the world drawing active.
-    TTileGrid Tiles() const;
+    // has set up the page, with the world drawing active. The drawing as measured goes to
+    // `drawing` when given.
+    TTileGrid Tiles(TWorldMeasure* drawing = nullptr) const;
 };
 
 // The current view kind drawn (texts at least kPaperLabelPoints) at zoom 1 into a rectangle of

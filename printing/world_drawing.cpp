@@ -194,6 +194,7 @@ void WorldLineTo(double x, double y) {
     if (w.measuring) {
         w.measure.extents.Add(x1, y1);
         w.measure.extents.Add(x2, y2);
+        w.measure.lines.push_back({x1, y1, x2, y2});
         return;
     }
     if (ClipWorldSegment(&x1, &y1, &x2, &y2)) {

@@ -50,10 +50,19 @@ struct TWorldBox {
     void Add(double x, double y);
     void Add(const TWorldBox& box);
 };
-// What a drawing puts in the world: the extents of its lines and texts, and each text's cell.
+// A line of the world from (x1, y1) to (x2, y2), metres.
+struct TWorldSegment {
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+};
+// What a drawing puts in the world: the extents of its lines and texts, each line and each
+// text's cell.
 struct TWorldMeasure {
     TWorldBox extents;
     std::vector<TWorldBox> texts;
+    std::vector<TWorldSegment> lines;
 };
 // From Begin to End the moves, lines and texts draw nothing and are measured instead (texts
 // in the port's font at the mapping's resolution). End gives what was measured.

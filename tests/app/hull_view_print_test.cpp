@@ -343,34 +343,28 @@ TEST_F(HullViewPrint, CancelOrABusyDrawingMakesNoJob) {
     });
 }
 
-TEST_F(HullViewPrint, TheBodyPlanAtOneToTenPrintsInRowsWithKeelAndSheer) {
+TEST_F(HullViewPrint, TheBodyPlanAtOneToTenPrintsTheTilesItsDrawingReaches) {
     const std::string path = testing::TempDir() + "hull_view_body_plan_10.pdf";
     RunProgramSession({sample}, [&] {
         UseA4HalfInchMargins();
         ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kCommandMenuBodyPlan, "1:10", path));
     });
-    // 10 m of breadth at 1:10 over 184.6 mm: 6 columns; 0.625 m over one body: 3 rows or more
+    // 10 m of breadth at 1:10 over 184.6 mm: 6 columns; 0.625 m over one body: 3 rows or more.
+    // The tiles the sections do not reach are left out: the datum waterline's row across all
+    // six columns, and pages above and below it for the sheer and the keel, each with ink.
     testsupport::PdfInfo info;
     ASSERT_TRUE(testsupport::ReadPdfInfo(path, &info));
-    ASSERT_EQ(info.pages % 6, 0);
-    const int rows = info.pages / 6;
-    EXPECT_GE(rows, 3);
+    EXPECT_GE(info.pages, 7);
+    EXPECT_LT(info.pages, 18);
     const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(path);
-    // the sheer on the top row's pages, the keel on the bottom row's
-    auto rowInk = [&](int row) {
-        int inked = 0;
-        for (int k = (row - 1) * 6 + 1; k <= row * 6; ++k) {
-            platform::PixelImage image;
-            EXPECT_TRUE(testsupport::RenderPdfPage(path, k, kDpi, &image));
-            int headerEnd = 0;
-            int footerStart = 0;
-            TitleRows(words, k, &headerEnd, &footerStart);
-            inked += InkIn(image, headerEnd + 1, footerStart - 1).right >= 0 ? 1 : 0;
-        }
-        return inked;
-    };
-    EXPECT_GE(rowInk(1), 2);
-    EXPECT_GE(rowInk(rows), 1);
+    for (int k = 1; k <= info.pages; ++k) {
+        platform::PixelImage image;
+        EXPECT_TRUE(testsupport::RenderPdfPage(path, k, kDpi, &image));
+        int headerEnd = 0;
+        int footerStart = 0;
+        TitleRows(words, k, &headerEnd, &footerStart);
+        EXPECT_GE(InkIn(image, headerEnd + 1, footerStart - 1).right, 0) << "page " << k;
+    }
     std::filesystem::remove(path);
 }
 

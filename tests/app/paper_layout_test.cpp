@@ -54,6 +54,7 @@ struct TPaper {
 };
 const TPaper kA4Portrait{"A4 portrait", 9, 11906, 16838, false};
 const TPaper kLetterLandscape{"Letter landscape", 1, 12240, 15840, true};
+const TPaper kA4Landscape{"A4 landscape", 9, 11906, 16838, true};
 
 void UsePaper(const TPaper& paper) {
     TPrinterSettings& settings = PrinterSettings();
@@ -266,6 +267,27 @@ TEST_F(PaperLayout, ThePerspectiveAtOneToHundredTilesWithEveryLabelWhole) {
         ASSERT_NO_FATAL_FAILURE(
             ExpectLaidOut(printed, kA4Portrait, {"zero", "pt.", "Remote", "location", "cg"}));
     }
+}
+
+// The grid of tiles over the perspective's extents has corners that its lines and labels do
+// not reach: those pages are left out of the preview and the print, every page printed (no
+// titles) holds ink of the view.
+TEST_F(PaperLayout, ThePerspectiveAtOneToFiftyPrintsOnlyThePagesItsDrawingReaches) {
+    const TPrinted printed =
+        Print("wigley.tld", kCommandMenuPerspective, "1:50", kA4Landscape, true);
+    EXPECT_GE(printed.pages, 2);
+    for (int page = 1; page <= printed.pages; ++page) {
+        const platform::PixelImage& image = printed.images[page - 1];
+        bool inked = false;
+        for (int y = 0; y < image.height && !inked; ++y) {
+            for (int x = 0; x < image.width && !inked; ++x) {
+                inked = Ink(image, x, y);
+            }
+        }
+        EXPECT_TRUE(inked) << "page " << page << " of " << printed.pages << " is blank";
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectLaidOut(printed, kA4Landscape, {"zero", "pt.", "Remote", "location", "cg"}));
 }
 
 TEST_F(PaperLayout, EveryLabelIsPrintedWholeOnSomePageAndNoneOverAnother) {

@@ -329,3 +329,36 @@ TEST(TilesOver, TextsAtAJointMoveTheTilesAsLittleAsClearsThem) {
 }
 
 } // namespace
+
+// A tile shows ink when a line crosses its body or a text's middle lies in it; on a 3 x 3 grid
+// a waterline along the middle row and one label at the top left leave five tiles blank.
+TEST(TileHoldsInk, LinesCrossingTheBodyAndTextsByTheirMiddle) {
+    TTileGrid g;
+    g.columns = 3;
+    g.rows = 3;
+    g.stepX = 10.0;
+    g.stepY = 10.0; // bodies [-15, -5], [-5, 5], [5, 15] on each axis; row 1 on top
+    TWorldMeasure d;
+    d.lines.push_back({-14.0, 1.0, 14.0, -1.0});
+    d.texts.push_back(Box(-14.0, 12.0, -10.0, 13.0));
+    const bool inked[3][3] = {{true, false, false}, {true, true, true}, {false, false, false}};
+    for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 3; ++column) {
+            SCOPED_TRACE(testing::Message() << "column " << column << " row " << row);
+            EXPECT_EQ(TileHoldsInk(g, d, column, row), inked[row - 1][column - 1]);
+        }
+    }
+    // a line running just below a tile misses it; one ending on its edge meets it
+    d.texts.clear();
+    d.lines = {{0.0, 4.0, 20.0, 4.9}};
+    EXPECT_FALSE(TileHoldsInk(g, d, 3, 1));
+    EXPECT_TRUE(TileHoldsInk(g, d, 3, 2));
+    d.lines = {{-20.0, 0.0, -15.0, 0.0}};
+    EXPECT_TRUE(TileHoldsInk(g, d, 1, 2));
+    // a text straddling the joint at x = 5 belongs to the page of its middle alone
+    d.lines.clear();
+    d.texts = {Box(3.0, 0.0, 9.0, 1.0)};
+    EXPECT_FALSE(TileHoldsInk(g, d, 2, 2));
+    EXPECT_TRUE(TileHoldsInk(g, d, 3, 2));
+    EXPECT_FALSE(TileHoldsInk(g, TWorldMeasure{}, 2, 2));
+}
