@@ -293,6 +293,13 @@ void DrawDatumLinesOnScreen(const Point3D* datum, int kind, const TViewScale& sc
         platform::Point pen;
         GetPenPosition(&pen);
         DrawMidshipsSymbol(pen.x, pen.y, size);
+        // the symbol is a mark the labels keep clear of, as "MS" is on paper
+        if (InArea(LabelArea(kind), pen)) {
+            const IntRect box = MidshipsSymbolBox(pen.x, pen.y, size);
+            ReserveLabelMark(TLabelTarget::screen,
+                             {static_cast<double>(box.left), static_cast<double>(box.top),
+                              static_cast<double>(box.right), static_cast<double>(box.bottom)});
+        }
     }
     SetElementPen(0, element_kind::labels, 1, 0);
     DatumLine(Plus(aft, height), aft, kind, scale);

@@ -93,14 +93,30 @@ void DrawFrameOfReferenceMarks(const IntRect& rect, int kind) {
     SetCurrentFontRecord(font);
 }
 
+namespace {
+
+// The symbol's circle radius for a text size in points.
+int MidshipsSymbolRadius(int size) {
+    const int d = static_cast<int>(std::lround(3.0 * size / 8.0));
+    return d <= 5 ? 5 : d;
+}
+
+} // namespace
+
+IntRect MidshipsSymbolBox(int x, int y, int size) {
+    const int d = MidshipsSymbolRadius(size);
+    const int width = d / 4 < 1 ? 1 : d / 4;
+    // the side arcs reach 2d sin(80 degrees) - d, under 1.2d, beyond the circle's centre
+    const int reach = (6 * d + 4) / 5;
+    return IntRect{x - reach - width - 1, y - 2 * d - width, x + reach + width + 1,
+                   y + width + 1};
+}
+
 void DrawMidshipsSymbol(int x, int y, int size) {
     TGraphicsPort& port = DrawingPort();
     PenState saved;
     port.GetPenState(&saved);
-    int d = static_cast<int>(std::lround(3.0 * size / 8.0));
-    if (d <= 5) {
-        d = 5;
-    }
+    const int d = MidshipsSymbolRadius(size);
     const int width = d / 4 < 1 ? 1 : d / 4;
     port.SetPenSize(width, width);
     port.FrameArc({x - d, y - 2 * d, x + d, y}, 0, 360);

@@ -14,6 +14,8 @@ struct TCPRefList;
 void DrawFrameOfReferenceMarks(const IntRect& rect, int kind);
 // The midships symbol standing on the pixel (x, y), sized for a text of size points.
 void DrawMidshipsSymbol(int x, int y, int size);
+// The pixels the midships symbol standing on (x, y) may ink, pen width taken in.
+IntRect MidshipsSymbolBox(int x, int y, int size);
 
 // Neither is drawn while ShowReferencePoints is 0, the port prints, the world drawing or an
 // export is active.

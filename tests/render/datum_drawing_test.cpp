@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "design/design_grid.h"
 #include "design/view_tables.h"
 #include "design/zero_point.h"
 #include "foundation/string_list.h"
 #include "render/element_pens.h"
+#include "render/reference_marks.h" // MidshipsSymbolBox
 #include "render/view_point.h"
 #include "sections/water_surface.h"
 #include "tests/render/marks_fixture.h"
@@ -69,6 +71,41 @@ TEST_F(DatumDrawing, ProfileLinesAndLabelsSitOnTheirPixels) {
     EXPECT_NEAR((symbol.left + symbol.right - 1) / 2.0, mid.x, 1.0);
     EXPECT_GE(symbol.top, mid.y + f + 5 - 2 * d - 2);
     EXPECT_LE(symbol.bottom, mid.y + f + 5 + 2);
+}
+
+// On screen the profile's midships symbol is a mark of the drawing's layout: a label asked
+// over it (below the midships point, where the symbol stands) is moved clear of its pixels.
+TEST_F(DatumDrawing, OnScreenALabelKeepsClearOfTheMidshipsSymbol) {
+    const int f = FontSize();
+    const IntPoint mid = Pixel(0.0, 0.0, design_fixtures::kDraft);
+    const IntRect symbol = MidshipsSymbolBox(mid.x, mid.y + f + 5, f);
+    // the text's cell where placement 2 asks for it: baseline 10 pixels below the point
+    platform::TextMetrics metrics;
+    GetPortFontMetrics(&metrics);
+    const IntRect asked{mid.x - 6, mid.y + 10 - metrics.ascent,
+                        mid.x - 6 + port.StringWidth("cg"), mid.y + 11 + metrics.descent};
+    const auto meet = [](const IntRect& a, const IntRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    ASSERT_TRUE(meet(asked, symbol)) << "the case puts the label over the symbol";
+    BeginLabelBatch();
+    DrawDatumLines(rect, 3);
+    DrawHullViewLabel({0.0, 0.0, design_fixtures::kDraft}, Scale(3), 3, 2, "cg", 3, 11, 14);
+    EndLabelBatch();
+    const std::vector<TPlacedLabelCell> cells = PlacedLabelCells();
+    const auto cg = std::find_if(cells.begin(), cells.end(),
+                                 [](const TPlacedLabelCell& c) { return c.text == "cg"; });
+    ASSERT_NE(cg, cells.end());
+    EXPECT_FALSE(meet(cg->cell, symbol));
+    // the symbol's box holds all its ink
+    Erase();
+    port.SetForeColour(Colour16(0, 255, 255));
+    DrawMidshipsSymbol(mid.x, mid.y + f + 5, f);
+    const platform::Rect ink = ColourBounds(PixelsOf(device), kCyan);
+    EXPECT_GE(ink.left, symbol.left);
+    EXPECT_GE(ink.top, symbol.top);
+    EXPECT_LE(ink.right, symbol.right);
+    EXPECT_LE(ink.bottom, symbol.bottom);
 }
 
 TEST_F(DatumDrawing, OtherKindsDrawTheLinesButNoText) {
