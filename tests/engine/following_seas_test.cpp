@@ -159,6 +159,12 @@ TEST(FollowingSeas, RaosAreContinuousInSpeedNearZeroEncounter) {
     }
 }
 
+// The Wigley hull's RAOs at Fn 0.3 in following seas with the added-resistance method.
+bool CalculateAstern(TAnalysisEngine& engine, int method, const std::vector<double>& omegas) {
+    return PrepareWigley(engine, 0.3, omegas) && engine.SetWaveHeading(0.0) == 1 &&
+           engine.SetAddedResistanceChoice(method) == 1 && engine.CalculateRAOs() == 1;
+}
+
 // The added resistance of every method at Fn 0.3 in following seas over 100 waves from 0.2 to
 // 2 rad/s: finite, and no jump where omega_e changes sign (omega = g / U = 1.04 rad/s): the
 // step between the two waves on either side of it is no larger than twice the steps beside
@@ -168,10 +174,7 @@ TEST(FollowingSeas, AddedResistanceIsContinuousThroughZeroEncounter) {
     for (const int method : {0, 1, 2}) {
         SCOPED_TRACE(method);
         TAnalysisEngine engine;
-        ASSERT_TRUE(PrepareWigley(engine, 0.3, omegas));
-        ASSERT_EQ(engine.SetWaveHeading(0.0), 1);
-        ASSERT_EQ(engine.SetAddedResistanceChoice(method), 1);
-        ASSERT_EQ(engine.CalculateRAOs(), 1);
+        ASSERT_TRUE(CalculateAstern(engine, method, omegas));
         std::vector<double> we(omegas.size()), r(omegas.size());
         std::size_t zero = 0;
         for (std::size_t i = 0; i < omegas.size(); ++i) {
@@ -198,10 +201,7 @@ TEST(FollowingSeas, AddedResistanceOfTheWavesTheShipOvertakesIsAResistance) {
     for (const int method : {0, 1, 2}) {
         SCOPED_TRACE(method);
         TAnalysisEngine engine;
-        ASSERT_TRUE(PrepareWigley(engine, 0.3, omegas));
-        ASSERT_EQ(engine.SetWaveHeading(0.0), 1);
-        ASSERT_EQ(engine.SetAddedResistanceChoice(method), 1);
-        ASSERT_EQ(engine.CalculateRAOs(), 1);
+        ASSERT_TRUE(CalculateAstern(engine, method, omegas));
         for (std::size_t i = 0; i < omegas.size(); ++i) {
             SCOPED_TRACE(omegas[i]);
             double we = 0.0, r = 0.0;
