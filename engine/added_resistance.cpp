@@ -36,7 +36,7 @@ int Finish(TWaveResult& result, double resistance, int failure) {
 // Whether the waves come from abaft the beam, where the ship may overtake them and omegaE
 // passes through 0 as the wave's speed along the course meets the ship's.
 bool FromAbaftTheBeam(double heading) {
-    return std::cos(heading) > 0.0;
+    return HeadingCos(heading) > 0.0;
 }
 
 // Radiated energy of every section's relative vertical motion against the wave. From ahead
