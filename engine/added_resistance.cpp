@@ -32,10 +32,23 @@ int Finish(TWaveResult& result, double resistance, int failure) {
     return std::isfinite(resistance) ? kEomOk : failure;
 }
 
-// Radiated energy of every section's relative vertical velocity against the wave:
-// V = i omegaE (X3 - xi X5) + U X5 - i w R zeta e^(i phi), phi = -k xi cos(mu), w the encounter frequency
-// (version I) or the wave frequency (version II); the damping with speed is
-// d - U da/dxi (xi forward), that is d + U times the slope along the section index.
+// Whether the waves come from abaft the beam, where the ship may overtake them and omegaE
+// passes through 0 as the wave's speed along the course meets the ship's.
+bool FromAbaftTheBeam(double heading) {
+    return std::cos(heading) > 0.0;
+}
+
+// Radiated energy of every section's relative vertical motion against the wave. From ahead
+// (to the beam) as published: the relative vertical velocity
+// V = i omegaE (X3 - xi X5) + U X5 - i w R zeta e^(i phi), phi = -k xi cos(mu), w the encounter
+// frequency (version I) or the wave frequency (version II), over the encounter period's
+// omegaE. From abaft the beam the relative displacement s = (X3 - xi X5) - R zeta e^(i phi)
+// as the ship meets it, at omegaE: the energy per encounter period over the wavelength,
+// (pi / (lambda omegaE)) b' omegaE^2 |s|^2 = (pi omegaE / lambda) b' |s|^2, vanishes with
+// omegaE (a wave riding with the ship radiates nothing) and turns the push of a wave that
+// overtakes the ship into the resistance of one it overtakes; version II weighs the cross term
+// with omega. At the beam the two agree, the longitudinal share being 0. The damping with speed
+// is d - U da/dxi (xi forward), that is d + U times the slope along the section index.
 int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
                       const TWaveEnvironment& environment, int waveIndex, TWaveResult& result,
                       bool waveFrequencyVelocity, int failure) {
@@ -44,6 +57,7 @@ int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
     Complex x3, x5;
     HeaveAndPitch(result, &x3, &x5);
     const double waveOmega = waveFrequencyVelocity ? w.omega : omegaE;
+    const bool astern = FromAbaftTheBeam(w.heading);
     const TWetRange range = HullWetRange(hull);
     double sum = 0.0;
     for (int i = range.first; i <= range.last; ++i) {
@@ -52,17 +66,25 @@ int AddedResistanceGB(const TShipParameters& ship, const THullRecord& hull,
             continue;
         }
         const double xi = ship.lcbUsed - i * dx;
-        const double r = WaveReductionFactor(section, k);
-        const double waveVertical = r * zeta * waveOmega;
+        const double wave = WaveReductionFactor(section, k) * zeta;
         const double phi = AlongHullPhase(k, w.heading, xi);
-        const double vr = -(x3.im - xi * x5.im) * omegaE + u * x5.re + waveVertical * std::sin(phi);
-        const double vi = (x3.re - xi * x5.re) * omegaE + u * x5.im - waveVertical * std::cos(phi);
+        double energy = 0.0;
+        if (astern) {
+            const double mr = x3.re - xi * x5.re, mi = x3.im - xi * x5.im;
+            const double cross = mr * wave * std::cos(phi) + mi * wave * std::sin(phi);
+            energy = omegaE * (mr * mr + mi * mi + wave * wave) - 2.0 * waveOmega * cross;
+        } else {
+            const double waveVertical = wave * waveOmega;
+            const double vr =
+                -(x3.im - xi * x5.im) * omegaE + u * x5.re + waveVertical * std::sin(phi);
+            const double vi =
+                (x3.re - xi * x5.re) * omegaE + u * x5.im - waveVertical * std::cos(phi);
+            energy = (vr * vr + vi * vi) / omegaE;
+        }
         const double damping = hull.coefficients[i].reals[kCoefHeaveDamping];
-        sum += StripWeight(i, range) * (damping + u * AddedMassSlope(hull, i, 1)) *
-               (vr * vr + vi * vi);
+        sum += StripWeight(i, range) * (damping + u * AddedMassSlope(hull, i, 1)) * energy;
     }
-    return Finish(result, LongitudinalShare(w.heading) * sum * dx * kEnginePi / (w.lambda * omegaE),
-                  failure);
+    return Finish(result, LongitudinalShare(w.heading) * sum * dx * kEnginePi / w.lambda, failure);
 }
 
 } // namespace
@@ -148,10 +170,14 @@ int AddedResistanceSTF(const TShipParameters& ship, const THullRecord& hull,
     const Complex e5 = ComplexScale(zeta * dx, s5);
     Complex x3, x5;
     HeaveAndPitch(result, &x3, &x5);
-    // Only the work of the exciting force in quadrature with the motion radiates energy.
+    // Only the work of the exciting force in quadrature with the motion radiates energy. The
+    // diffracted wave's energy over the encounter period's omegaE: from ahead that of the wave's
+    // own rise and fall, (omega zeta)^2 d; from abaft the beam, as for the radiated energy, that
+    // of the rise and fall the ship meets, (omegaE zeta)^2 d, so it vanishes with omegaE.
     const Complex work = ComplexAdd(ComplexMul(x3, e3), ComplexMul(x5, e5));
+    const double rate = FromAbaftTheBeam(w.heading) ? omegaE * omegaE : omega * omega;
     const double resistance =
         LongitudinalShare(w.heading) *
-        (-0.5 * k * work.im + (k * zeta * zeta * dx * omega * omega / (2.0 * omegaE)) * sd);
+        (-0.5 * k * work.im + (k * zeta * zeta * dx * rate / (2.0 * omegaE)) * sd);
     return Finish(result, resistance, kEomStfFailed);
 }

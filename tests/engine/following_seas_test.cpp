@@ -159,29 +159,56 @@ TEST(FollowingSeas, RaosAreContinuousInSpeedNearZeroEncounter) {
     }
 }
 
-// At Fn 0.3 astern every method answers every wave the ship meets or overtakes, signed: the
-// long waves that overtake the ship (omega_e > 0, below g / U = 1.04 rad/s) push it on, and
-// the short ones it overtakes (omega_e < 0), which it meets from ahead, resist.
-TEST(FollowingSeas, AddedResistanceAtSpeedIsAPushOrAResistanceByWhichOvertakes) {
-    const std::vector<double> omegas = {0.5, 0.6, 0.7, 1.6, 1.8, 2.0};
+// The Wigley hull's RAOs at Fn 0.3 in following seas with the added-resistance method.
+bool CalculateAstern(TAnalysisEngine& engine, int method, const std::vector<double>& omegas) {
+    return PrepareWigley(engine, 0.3, omegas) && engine.SetWaveHeading(0.0) == 1 &&
+           engine.SetAddedResistanceChoice(method) == 1 && engine.CalculateRAOs() == 1;
+}
+
+// The added resistance of every method at Fn 0.3 in following seas over 100 waves from 0.2 to
+// 2 rad/s: finite, and no jump where omega_e changes sign (omega = g / U = 1.04 rad/s): the
+// step between the two waves on either side of it is no larger than twice the steps beside
+// it on the same branch.
+TEST(FollowingSeas, AddedResistanceIsContinuousThroughZeroEncounter) {
+    const std::vector<double> omegas = FrequencySweep(0.2, 2.0, 100);
     for (const int method : {0, 1, 2}) {
         SCOPED_TRACE(method);
         TAnalysisEngine engine;
-        ASSERT_TRUE(PrepareWigley(engine, 0.3, omegas));
-        ASSERT_EQ(engine.SetWaveHeading(0.0), 1);
-        ASSERT_EQ(engine.SetAddedResistanceChoice(method), 1);
-        ASSERT_EQ(engine.CalculateRAOs(), 1);
+        ASSERT_TRUE(CalculateAstern(engine, method, omegas));
+        std::vector<double> we(omegas.size()), r(omegas.size());
+        std::size_t zero = 0;
+        for (std::size_t i = 0; i < omegas.size(); ++i) {
+            const int w = static_cast<int>(i);
+            ASSERT_EQ(engine.GetEncounterFrequency(w, &we[i]), 1);
+            ASSERT_EQ(engine.GetAddedResistanceRAO(w, &r[i]), 1);
+            ASSERT_TRUE(std::isfinite(r[i]));
+            if (i > 0 && zero == 0 && we[i - 1] > 0.0 && we[i] < 0.0) {
+                zero = i - 1;
+            }
+        }
+        ASSERT_GT(zero, 2u);
+        const double across = std::fabs(r[zero + 1] - r[zero]);
+        const double before = std::fabs(r[zero] - r[zero - 1]);
+        const double after = std::fabs(r[zero + 2] - r[zero + 1]);
+        EXPECT_LE(across, 2.0 * std::fmax(before, after));
+    }
+}
+
+// At Fn 0.3 astern the short waves the ship overtakes (omega_e < 0), which it meets from
+// ahead, resist in every method, signed as the RAO sheet reads them.
+TEST(FollowingSeas, AddedResistanceOfTheWavesTheShipOvertakesIsAResistance) {
+    const std::vector<double> omegas = {1.6, 1.8, 2.0};
+    for (const int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        TAnalysisEngine engine;
+        ASSERT_TRUE(CalculateAstern(engine, method, omegas));
         for (std::size_t i = 0; i < omegas.size(); ++i) {
             SCOPED_TRACE(omegas[i]);
             double we = 0.0, r = 0.0;
             ASSERT_EQ(engine.GetEncounterFrequency(static_cast<int>(i), &we), 1);
             ASSERT_EQ(engine.GetAddedResistanceRAO(static_cast<int>(i), &r), 1);
-            ASSERT_TRUE(std::isfinite(r));
-            if (we > 0.0) {
-                EXPECT_LT(r, 0.0);
-            } else {
-                EXPECT_GT(r, 0.0);
-            }
+            ASSERT_LT(we, 0.0);
+            EXPECT_GT(r, 0.0);
         }
     }
 }
@@ -242,7 +269,8 @@ TEST(FollowingSeas, TransomTermsCarryTheWaveAtTheTransom) {
 
 // Both added-resistance methods with given motions, against their sums written out: each
 // section's energy (Gerritsma and Beukelman) or work (Salvesen) at the section's own phase of
-// the wave, and the share -cos(mu) of the mean force that lies along the ship.
+// the wave, the energies as the ship meets the wave from abaft the beam, and the share -cos(mu)
+// of the mean force that lies along the ship.
 TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
     for (const THeadingCase& c : kHeadingCases) {
         SCOPED_TRACE(c.name);
@@ -253,6 +281,7 @@ TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
         const TWaveRecord& w = r.Wave();
         const double k = w.waveNumber, we = w.circularEncounterFrequency, zeta = w.amplitude;
         const double along = -std::cos(c.mu);
+        const bool astern = std::cos(c.mu) > 0.0;
         // The exciting force's strip sum takes the wave across each strip, dx 10 m: the mean
         // of exp(i k x cos mu) over the two strips about a section, (sin(s/2)/(s/2))^2 of the
         // phase step s between sections.
@@ -267,13 +296,23 @@ TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
             const double a = 3000.0;
             const double d = r.hull.coefficients[i].reals[kCoefHeaveDamping];
             const Cx wave = WaveAt(k, c.mu, xi);
-            // Relative vertical velocity of the section against the wave (no reduction: the
-            // sections carry no offsets), the wave's rate at omega_e (I) or omega (II).
-            const Cx body = Cx(0.0, we) * (x3 - xi * x5) + c.u * x5;
-            const Cx v1 = body - Cx(0.0, we) * zeta * wave;
-            const Cx v2 = body - Cx(0.0, c.omega) * zeta * wave;
-            energy1 += weight * d * std::norm(v1);
-            energy2 += weight * d * std::norm(v2);
+            // No reduction: the sections carry no offsets. From ahead the relative vertical
+            // velocity of the section against the wave, the wave's rate at omega_e (I) or omega
+            // (II), over omega_e; from abaft the beam the relative motion as the ship meets it,
+            // |i omega_e s|^2 / omega_e, version II taking the wave's rate at omega where it meets
+            // the ship's motion.
+            if (astern) {
+                const Cx body = x3 - xi * x5;
+                const Cx elevation = zeta * wave;
+                energy1 += weight * d * we * std::norm(body - elevation);
+                energy2 += weight * d *
+                           (we * (std::norm(body) + std::norm(elevation)) -
+                            2.0 * c.omega * (std::conj(body) * elevation).real());
+            } else {
+                const Cx body = Cx(0.0, we) * (x3 - xi * x5) + c.u * x5;
+                energy1 += weight * d * std::norm(body - Cx(0.0, we) * zeta * wave) / we;
+                energy2 += weight * d * std::norm(body - Cx(0.0, c.omega) * zeta * wave) / we;
+            }
             // Salvesen: the exciting force and moment of the section with the conjugate phase.
             const double e = std::exp(-k * r.hull.sections[i].area / (2.0 * b));
             const Cx h(kTwoG * kRho * b - c.omega * we * a, c.omega * d);
@@ -282,10 +321,12 @@ TEST(FollowingSeas, AddedResistanceFollowsTheHeading) {
             work += strips * weight * e * zeta * (x3 * h - x5 * p) * std::conj(wave);
             diffracted += weight * d * e * e; // energy: the square of the attenuation
         }
-        const double gb1 = along * energy1 * kEnginePi / (w.waveLength * we);
-        const double gb2 = along * energy2 * kEnginePi / (w.waveLength * we);
-        const double stf = along * (-0.5 * k * work.imag() +
-                                    k * zeta * zeta * c.omega * c.omega / (2.0 * we) * diffracted);
+        const double gb1 = along * energy1 * kEnginePi / w.waveLength;
+        const double gb2 = along * energy2 * kEnginePi / w.waveLength;
+        // The diffracted wave's rise and fall: the wave's own from ahead, as met from astern.
+        const double rate = astern ? we * we : c.omega * c.omega;
+        const double stf =
+            along * (-0.5 * k * work.imag() + k * zeta * zeta * rate / (2.0 * we) * diffracted);
         struct Method {
             const char* name;
             int (*run)(const TShipParameters&, const THullRecord&, const TWaveEnvironment&, int,
