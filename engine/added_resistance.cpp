@@ -8,6 +8,7 @@
 #include "engine/complex.h"
 #include "engine/engine_constants.h"
 #include "engine/engine_status.h"
+#include "engine/heading_trig.h"
 #include "engine/strip_integration.h"
 
 namespace {
@@ -24,7 +25,7 @@ void HeaveAndPitch(const TWaveResult& result, Complex* x3, Complex* x5) {
 // beam seas, -1 in following seas. With it the force of a wave the ship overtakes (negative
 // omegaE) resists, and a wave that overtakes the ship pushes it on.
 double LongitudinalShare(double heading) {
-    return -std::cos(heading);
+    return -HeadingCos(heading);
 }
 
 int Finish(TWaveResult& result, double resistance, int failure) {
@@ -35,7 +36,7 @@ int Finish(TWaveResult& result, double resistance, int failure) {
 // Whether the waves come from abaft the beam, where the ship may overtake them and omegaE
 // passes through 0 as the wave's speed along the course meets the ship's.
 bool FromAbaftTheBeam(double heading) {
-    return std::cos(heading) > 0.0;
+    return HeadingCos(heading) > 0.0;
 }
 
 // Radiated energy of every section's relative vertical motion against the wave. From ahead

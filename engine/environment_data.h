@@ -100,9 +100,13 @@ public:
     // The same, told whether the encounter frequencies of the run only rise.
     double AccelerationBandRms(double omega, bool ascending) const;
 
-    // The curves at x (linear interpolation, extrapolated beyond the ends; 0 with no points).
-    // The wave-spectrum one is over the wave frequency, the others over the encounter frequency.
-    double WaveSpectrumAtWaveFrequency(double x) const;
+    // The sea's density at the wave frequency omega0 itself, S_0 (not read off the curve,
+    // whose steps grow to 0.5 rad/s in the tail), and the same per rad/s of encounter
+    // frequency, S_0 / |d omega_e / d omega_0|; 0 where the slope is 0 (following seas).
+    double WaveSpectrumAtWaveFrequency(double omega0) const;
+    double EncounterSpectrumAtWaveFrequency(double omega0) const;
+    // The curves at x (linear interpolation, extrapolated beyond the ends; 0 with no points),
+    // over the encounter frequency.
     double WaveSpectrumAtEncounterFrequency(double x) const;
     double AddedResistanceSpectrumAt(double x) const;
     double HeaveSpectrumAt(double x) const;

@@ -527,8 +527,14 @@ double TEnvironmentData::AccelerationBandRms(double omega, bool ascending) const
     return std::sqrt(integral);
 }
 
-double TEnvironmentData::WaveSpectrumAtWaveFrequency(double x) const {
-    return InterpolateCurve(x, curves[kCurveWaveSpectrum], curves[kCurveWaveFrequency]);
+double TEnvironmentData::WaveSpectrumAtWaveFrequency(double omega0) const {
+    return spectrum.SpectralDensity(omega0);
+}
+
+double TEnvironmentData::EncounterSpectrumAtWaveFrequency(double omega0) const {
+    const double slope =
+        EncounterMappingActive(heading, speed) ? EncounterSlope(omega0, heading, speed) : 1.0;
+    return slope == 0.0 ? 0.0 : spectrum.SpectralDensity(omega0) / std::fabs(slope);
 }
 
 double TEnvironmentData::DensityInWaveFrequency(int curve, double x) const {

@@ -6,6 +6,7 @@
 
 #include "engine/engine_constants.h"
 #include "engine/engine_status.h"
+#include "engine/heading_trig.h"
 
 void TRollModel::SetRollModelDamping(double value, int recompute) {
     damping = value;
@@ -75,7 +76,7 @@ int TRollModel::ApplyRollModel(const TUserOptions& options, const TShipParameter
     SetRollModelRestoring(hull.gmT * rho * volume * kEngineGravity, 0);
     SetRollModelDamping(ship.rollDampingRatio, 0);
     UpdateNaturalFrequency();
-    const double s = std::sin(environment.heading);
+    const double s = HeadingSin(environment.heading);
     for (int j = 0; j < count && j < static_cast<int>(environment.waves.size()); ++j) {
         TWaveResult& result = results[j];
         result.rollStatus = 0;

@@ -445,7 +445,9 @@ void SpectraCell(TResultsReader& r, int kind, int column, int wave, const Cell& 
             }
             break;
         case 3:
-            cell.Area(density(TResultSpectrum::waveAtEncounter, encounter));
+            if (r.WaveFrequency(wave, &wave0)) {
+                cell.Area(r.EncounterWaveSpectrum(wave0));
+            }
             break;
         case 4:
             if (r.WaveFrequency(wave, &wave0)) {
@@ -480,9 +482,13 @@ void SpectraCell(TResultsReader& r, int kind, int column, int wave, const Cell& 
     case 1:
         cell.Plain(encounter, encounter);
         break;
-    case 2:
-        cell.Area(density(TResultSpectrum::waveAtEncounter, encounter));
+    case 2: {
+        double wave0 = 0.0;
+        if (r.WaveFrequency(wave, &wave0)) {
+            cell.Area(r.EncounterWaveSpectrum(wave0));
+        }
         break;
+    }
     case 3:
         cell.Area(density(TResultSpectrum::absVertical, encounter));
         break;

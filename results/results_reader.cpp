@@ -228,6 +228,10 @@ double TEngineResultsReader::SpectrumInWaveFrequency(TResultSpectrum spectrum, d
     return environment->DensityInWaveFrequency(curve, omega0);
 }
 
+double TEngineResultsReader::EncounterWaveSpectrum(double omega0) {
+    return environment->EncounterSpectrumAtWaveFrequency(omega0);
+}
+
 static_assert(int(TSummaryValue::m0Roll) - int(TSummaryValue::m0Wave) == kM0Roll);
 static_assert(int(TSummaryValue::m0RelVerticalAcceleration) - int(TSummaryValue::m0Wave) ==
               kM0RelVerticalAcceleration);

@@ -128,6 +128,10 @@ public:
     virtual double SpectrumInWaveFrequency(TResultSpectrum /*spectrum*/, double /*omega0*/) {
         return 0.0;
     }
+    // The sea's density per rad/s of encounter frequency at the wave frequency omega0 (rad/s):
+    // S(omega0) / |d omega_e / d omega_0|, the row's own value where the curve over omega_e
+    // would be read between its points.
+    virtual double EncounterWaveSpectrum(double /*omega0*/) { return 0.0; }
 
     // The Summary's settings and statistics.
     virtual double SummaryValue(TSummaryValue /*value*/) { return 0.0; }
@@ -171,6 +175,7 @@ public:
     int SectionPosition(int section, double* x) override;
     double Spectrum(TResultSpectrum spectrum, double omega) override;
     double SpectrumInWaveFrequency(TResultSpectrum spectrum, double omega0) override;
+    double EncounterWaveSpectrum(double omega0) override;
     double SummaryValue(TSummaryValue value) override;
     int SpectrumType() override;
     std::string SpectrumTypeName() override;

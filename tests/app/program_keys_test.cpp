@@ -231,8 +231,13 @@ TEST(ProgramKeys, KeysOpenTheDesignCopyTheSheetAndPreviewTheGraph) {
                           ASSERT_EQ(lines.size(), std::size_t(waves)) << copied;
                           for (const auto& line : lines) {
                               ASSERT_EQ(line.size(), 10u);
-                              for (const std::string& field : line) {
-                                  EXPECT_TRUE(sheet_copy::PlainNumber(field)) << field;
+                              // Head seas roll the ship not at all: no roll phase.
+                              for (std::size_t i = 0; i < line.size(); ++i) {
+                                  if (i == 6) {
+                                      EXPECT_EQ(line[i], "");
+                                  } else {
+                                      EXPECT_TRUE(sheet_copy::PlainNumber(line[i])) << line[i];
+                                  }
                               }
                           }
 

@@ -216,8 +216,14 @@ TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText
     for (std::size_t row = 1; row < lines.size(); ++row) {
         SCOPED_TRACE(row);
         ASSERT_EQ(lines[row].size(), 10u);
-        for (const std::string& field : lines[row]) {
-            EXPECT_TRUE(sheet_copy::PlainNumber(field)) << field;
+        // Head seas roll the ship not at all: a roll of 0 and no roll phase.
+        EXPECT_EQ(std::stod(lines[row][5]), 0.0);
+        for (std::size_t i = 0; i < lines[row].size(); ++i) {
+            if (i == 6) {
+                EXPECT_EQ(lines[row][i], "");
+            } else {
+                EXPECT_TRUE(sheet_copy::PlainNumber(lines[row][i])) << lines[row][i];
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <vector>
 
 #include "engine/analysis_engine.h"
@@ -229,6 +230,27 @@ TEST(AddedResistanceRun, MeanInHeadSeasDoesNotDependOnTheFrequencyGrid) {
         ASSERT_GT(fine, 0.0);
         EXPECT_NEAR(MeanAddedResistance(c.speed, 21, 3.77), fine, c.coarse * fine);
         EXPECT_NEAR(MeanAddedResistance(c.speed, 100, 6.0), fine, 0.06 * fine);
+    }
+}
+
+// Beam seas at rest push the ship along its course not at all: every method gives exactly 0,
+// not the residue of cos of an approximate pi / 2, for the heading as the engine's constant
+// and as exact pi / 2.
+TEST(AddedResistanceRun, BeamSeasAtRestGiveNoResistance) {
+    for (const double heading : {kEngineHalfPi, std::numbers::pi / 2.0, 90.0 * kEnginePi / 180.0}) {
+        for (const TMethod& m : kMethods) {
+            SCOPED_TRACE(m.name);
+            SCOPED_TRACE(heading);
+            TTestProgress progress;
+            TAnalysisEngine engine;
+            ASSERT_TRUE(PrepareScaledWigley(engine, kWigleyLength, 0.0, Range(0.3, 3.0, 12)));
+            ASSERT_EQ(engine.SetWaveHeading(heading), 1);
+            ASSERT_EQ(engine.SetAddedResistanceChoice(m.choice), 1);
+            ASSERT_EQ(engine.CalculateRAOs(), 1);
+            for (const TWaveResult& r : engine.Results()) {
+                EXPECT_EQ(r.addedResistance, 0.0);
+            }
+        }
     }
 }
 

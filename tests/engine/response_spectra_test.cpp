@@ -317,6 +317,51 @@ TEST(ResponseSpectra, EncounterFrequencyAndSpectrum) {
     EXPECT_NEAR(WaveNumberTimes(2.0, 3.0), 12.0 / kG, 1e-15);
 }
 
+// JONSWAP (Hs 4 m, Tp 10 s, gamma 3.3) written out: 0.658 times the ITTC shape
+// 487.3 Hs^2 / Tp^4 w^-5 exp(-1949 / (Tp^4 w^4)), times gamma^exp(-(w / wp - 1)^2 / (2 s^2)),
+// s 0.07 up to the peak frequency wp = 2 pi / Tp and 0.09 above.
+double Jonswap(double w) {
+    const double tp4 = 1e4;
+    const double wp = 2.0 * kPi / 10.0;
+    const double sigma = w <= wp ? 0.07 : 0.09;
+    const double r = w / wp - 1.0;
+    return 0.658 * 487.3 * 16.0 / tp4 * std::pow(w, -5.0) *
+           std::exp(-1949.0 / (tp4 * w * w * w * w)) *
+           std::pow(3.3, std::exp(-r * r / (2.0 * sigma * sigma)));
+}
+
+// A row of the spectra sheets takes the sea's density at its own wave frequency, also in the
+// tail where the run's steps grow to 0.5 rad/s and a straight line between its points lies
+// 30 % above the omega^-5 flank; per rad/s of encounter frequency it is that density over
+// |d omega_e / d omega| = |1 - 2 w U cos(mu) / g| (1 + 2 w U / g in head seas).
+TEST(TEnvironmentData, SeaDensityAtTheRowsOwnWaveFrequency) {
+    const double u = 10.0 * 0.5144;
+    for (const SeaCase& sea : {SeaCase{"head seas", kPi, u}, SeaCase{"following seas", 0.0, u},
+                               SeaCase{"beam seas", kPi / 2.0, u}, SeaCase{"at rest", kPi, 0.0}}) {
+        SCOPED_TRACE(sea.name);
+        TEnvironmentData env = MakeEnvironment(sea.mu, sea.u, Unit);
+        env.spectrum.SetSpectrumType(kSpectrumJonswap);
+        std::string report;
+        env.ComputeResponseSpectra(&report, 0);
+        const double uCos = sea.mu == kPi / 2.0 ? 0.0 : sea.u * std::cos(sea.mu);
+        for (const double w : {0.55, 0.63, 1.58, 1.82, 1.94, 2.27, 2.46, 2.65, 2.83}) {
+            SCOPED_TRACE(w);
+            const double s = Jonswap(w);
+            EXPECT_NEAR(env.WaveSpectrumAtWaveFrequency(w), s, 1e-9 * s);
+            const double jacobian = std::fabs(1.0 - 2.0 * w * uCos / kG);
+            EXPECT_NEAR(env.EncounterSpectrumAtWaveFrequency(w), s / jacobian, 1e-9 * s);
+        }
+    }
+    TEnvironmentData head = MakeEnvironment(kPi, u, Unit);
+    head.spectrum.SetSpectrumType(kSpectrumJonswap);
+    EXPECT_NEAR(head.WaveSpectrumAtWaveFrequency(2.27) /
+                    head.EncounterSpectrumAtWaveFrequency(2.27),
+                1.0 + 2.0 * 2.27 * u / kG, 1e-9);
+    TEnvironmentData following = MakeEnvironment(0.0, u, Unit);
+    EXPECT_EQ(following.EncounterSpectrumAtWaveFrequency(kG / (2.0 * u)), 0.0)
+        << "no finite density where omega_e turns";
+}
+
 TEST(ResponseSpectra, VerticalMotionsAtTheRemoteLocation) {
     const Complex h{0.5, 0.0}, r{0.0, 1.0}, p{1.0, 0.0};
     const double k = 1.0 / kG; // omega_0 = 1

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <vector>
 
 #include "engine/engine_constants.h"
@@ -89,12 +90,28 @@ TEST(TRollModel, AppliedToTheHullWritesTheRollOfEveryWave) {
     EXPECT_EQ(r.results[2].motions[3].re, 0.0); // a wave without results is left alone
 }
 
+// Head and following seas give exactly no roll, not the residue of sin of an approximate pi;
+// beam seas the whole of it.
 TEST(TRollModel, HeadSeasGiveNoRoll) {
-    RollRecords r = MakeRecords(1.5, kEnginePi);
-    TRollModel model;
-    ASSERT_EQ(model.ApplyRollModel(r.options, r.ship, r.hull, r.environment, r.results), 1);
-    for (const TWaveResult& result : r.results) {
-        EXPECT_LT(std::fabs(result.motions[3].re), 1e-9);
+    const struct {
+        double heading, share;
+    } kCases[] = {{kEnginePi, 0.0},
+                  {std::numbers::pi, 0.0},
+                  {180.0 * kEnginePi / 180.0, 0.0},
+                  {0.0, 0.0},
+                  {2.0 * kEnginePi, 0.0},
+                  {kEngineHalfPi, 1.0},
+                  {std::numbers::pi / 2.0, 1.0},
+                  {3.0 * kEngineHalfPi, -1.0}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.heading);
+        RollRecords r = MakeRecords(1.5, c.heading);
+        TRollModel model;
+        ASSERT_EQ(model.ApplyRollModel(r.options, r.ship, r.hull, r.environment, r.results), 1);
+        for (int i = 0; i < 3; ++i) {
+            const double we = r.environment.waves[i].circularEncounterFrequency;
+            EXPECT_EQ(r.results[i].motions[3].re, c.share * model.RollMagnification(we));
+        }
     }
 }
 

@@ -200,7 +200,8 @@ TEST_F(EngineResultsReaderTest, RaosAndGlobalCoefficientsShowTheEnginesValues) {
                 fDeg);
         }
     }
-    EXPECT_EQ(checked, kWaves * 27);
+    // Head seas roll the ship not at all: the roll phase stays blank in every row.
+    EXPECT_EQ(checked, kWaves * 26);
 }
 
 TEST_F(EngineResultsReaderTest, SectionalCoefficientsShowTheEnginesValues) {
@@ -253,7 +254,7 @@ TEST_F(EngineResultsReaderTest, SpectraAtTheCentreOfGravityShowTheRecordsDensiti
         Check(kCgSpectraSheet, 1, row, true, we);
         Check(kCgSpectraSheet, 2, row, true, w0);
         Check(kCgSpectraSheet, 3, row, true,
-              environment.WaveSpectrumAtEncounterFrequency(we) * fL * fL);
+              environment.EncounterSpectrumAtWaveFrequency(w0) * fL * fL);
         Check(kCgSpectraSheet, 4, row, true, environment.WaveSpectrumAtWaveFrequency(w0) * fL * fL);
         Check(kCgSpectraSheet, 5, row, true, environment.HeaveSpectrumAt(we) * fL * fL);
         Check(kCgSpectraSheet, 6, row, true, environment.RollSpectrumAt(we) * fDeg * fDeg);

@@ -97,6 +97,9 @@ public:
     double SpectrumInWaveFrequency(TResultSpectrum spectrum, double omega0) override {
         return Spectrum(spectrum, omega0);
     }
+    double EncounterWaveSpectrum(double omega0) override {
+        return Spectrum(TResultSpectrum::waveAtEncounter, omega0);
+    }
     std::map<TResultSpectrum, double> spectra;           // densities the same at every omega
     std::map<TResultSpectrum, double (*)(double)> shapes; // or varying with omega
     double lastOmega = -1.0;

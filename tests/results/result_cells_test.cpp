@@ -289,7 +289,9 @@ TEST_F(ResultCellsTest, SpectraReadAtTheRowsFrequencies) {
     reader.perWave[{"wave", 4}] = 0.7;
     reader.spectra[TResultSpectrum::waveAtEncounter] = 2.0;
     Cell(kCgSpectraSheet, 3, 5);
-    EXPECT_EQ(reader.lastOmega, 0.9);
+    EXPECT_EQ(reader.lastOmega, 0.7) << "the sea per encounter frequency at the row's own wave";
+    Cell(kCgSpectraSheet, 5, 5);
+    EXPECT_EQ(reader.lastOmega, 0.9) << "a response at the encounter frequency";
     Cell(kCgSpectraSheet, 4, 5);
     EXPECT_EQ(reader.lastOmega, 0.7) << "the wave spectrum at the wave frequency";
     EXPECT_EQ(Cell(kCgSpectraSheet, 3, 5).text, Cell(kRemoteSpectraSheet, 2, 5).text);
