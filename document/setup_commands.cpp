@@ -1,5 +1,7 @@
 #include "document/setup_commands.h"
 
+#include <tuple>
+
 #include "design/design_services.h"
 #include "design/design_state.h"
 #include "design/view_tables.h"
@@ -34,6 +36,24 @@ constexpr int kPrecisionShortfallItem = 2;
 
 bool Confirmed(TDialog& dialog) {
     return dialog.DoModal() == platform::kIdOk;
+}
+
+enum class TAnswer { kCancel, kSame, kChanged };
+
+// Runs the dialog; on OK tells whether the values it writes back (values(), comparable) differ
+// from those it was filled with.
+template <typename Values> TAnswer RunForChange(TDialog& dialog, const Values& values) {
+    const auto filled = values();
+    if (!Confirmed(dialog)) {
+        return TAnswer::kCancel;
+    }
+    return values() == filled ? TAnswer::kSame : TAnswer::kChanged;
+}
+
+// Cancel, or OK with every value as it was and the setting already in force: the data, their
+// saved state and the results calculated from them stay.
+bool LeavesAnalysis(TAnswer answer, bool settingInForce = true) {
+    return answer == TAnswer::kCancel || (answer == TAnswer::kSame && settingInForce);
 }
 
 int SectionCount(TOndrelDocument& document) {
@@ -78,7 +98,12 @@ bool RunReferenceDialog(bool (TDocumentViewServices::*run)(), bool recomputeZero
 void AnalysisMethodCommand(TOndrelDocument& document) {
     TAnalysisMethodDialog dialog;
     FillAnalysisMethodDialog(document.Engine(), &dialog);
-    if (!Confirmed(dialog)) {
+    const auto texts = [&dialog] {
+        return std::make_tuple(dialog.addedResistanceText, dialog.transomText,
+                               dialog.kelvinWaveText, dialog.waveLoadsText, dialog.nonLinearText,
+                               dialog.waveForceText);
+    };
+    if (LeavesAnalysis(RunForChange(dialog, texts), document.Flags().MethodChosen != 0)) {
         return;
     }
     StoreAnalysisMethod(dialog, &document.Engine());
@@ -92,7 +117,11 @@ void AnalysisMethodCommand(TOndrelDocument& document) {
 void EnvironmentCommand(TOndrelDocument& document) {
     TEnvironmentDialog dialog;
     FillEnvironmentDialog(document.Environment(), &dialog);
-    if (!Confirmed(dialog)) {
+    const auto values = [&dialog] {
+        return std::make_tuple(dialog.spectrum, dialog.depth, dialog.density, dialog.heading,
+                               dialog.speed);
+    };
+    if (LeavesAnalysis(RunForChange(dialog, values), document.Flags().SpectrumValid != 0)) {
         return;
     }
     StoreEnvironment(dialog, &document.Environment());
@@ -106,7 +135,8 @@ void FrequencyRangeCommand(TOndrelDocument& document) {
     TFrequencyRangeDialog dialog;
     dialog.steps = environment.frequencySteps;
     dialog.spectrum.Assign(environment.spectrum);
-    if (!Confirmed(dialog)) {
+    const auto values = [&dialog] { return std::make_tuple(dialog.steps, dialog.spectrum); };
+    if (LeavesAnalysis(RunForChange(dialog, values), document.Flags().SpectrumValid != 0)) {
         return;
     }
     environment.frequencySteps = dialog.steps;
@@ -124,7 +154,10 @@ void RemoteLocationCommand(TOndrelDocument& document) {
     environment.GetRemoteLocation(kRemoteMarker, &dialog.remote[0], &dialog.remote[1],
                                   &dialog.remote[2]);
     environment.GetCentreOfGravity(&dialog.centre[0], &dialog.centre[1], &dialog.centre[2]);
-    if (!Confirmed(dialog)) {
+    const auto remote = [&dialog] {
+        return std::make_tuple(dialog.remote[0], dialog.remote[1], dialog.remote[2]);
+    };
+    if (LeavesAnalysis(RunForChange(dialog, remote), document.Flags().RemoteLocationSet != 0)) {
         return;
     }
     environment.SetRemoteLocation(kRemoteMarker, dialog.remote[0], dialog.remote[1],
@@ -144,7 +177,12 @@ void MassDistributionCommand(TOndrelDocument& document) {
     dialog.pitchPercent = RoundPercent(document.PitchGyradiusPercent());
     dialog.rollPercent = RoundPercent(document.RollGyradiusPercent());
     environment.GetCentreOfGravity(&dialog.cgLongitudinal, &dialog.cgTransverse, &dialog.vcg);
-    if (!Confirmed(dialog)) {
+    const auto values = [&dialog] {
+        return std::make_tuple(dialog.pitchPercent, dialog.rollPercent, dialog.cgLongitudinal,
+                               dialog.cgTransverse, dialog.vcg);
+    };
+    // the percentages unchanged keep their unrounded values
+    if (LeavesAnalysis(RunForChange(dialog, values))) {
         return;
     }
     document.SetGyradiusPercentages(dialog.pitchPercent, dialog.rollPercent);
@@ -163,7 +201,7 @@ void MassDistributionCommand(TOndrelDocument& document) {
 void DampingFactorsCommand(TOndrelDocument& document) {
     TDampingFactorsDialog dialog;
     document.Engine().GetRollDampingRatio(&dialog.factor);
-    if (!Confirmed(dialog)) {
+    if (LeavesAnalysis(RunForChange(dialog, [&dialog] { return dialog.factor; }))) {
         return;
     }
     document.Engine().SetRollDampingRatio(dialog.factor);

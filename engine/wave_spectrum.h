@@ -30,6 +30,7 @@ class TWaveSpectrum {
 public:
     void SetDefaults();
     void Assign(const TWaveSpectrum& other); // whole record; nothing when other is this
+    bool operator==(const TWaveSpectrum& other) const = default; // every field alike
 
     int GetSpectrumType() const { return spectrumType; }
     std::string GetSpectrumTypeName() const; // item spectrumType of list 302; "" outside 1..5

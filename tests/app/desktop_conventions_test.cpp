@@ -462,6 +462,15 @@ TEST(DesktopConventions, TheTitleNamesTheDesignAndTheDataFileAndSaveProposesThei
         QueueDialogAnswer(
             kEnvironmentDialog, [](platform::Window*) {}, platform::kIdOk);
         Send(kCommandEnvironment);
+        EXPECT_EQ(title(), "Corvalind - titled_hull.tld [titled_run.qvd]"); // nothing changed
+        QueueDialogAnswer(
+            kEnvironmentDialog,
+            [](platform::Window* w) {
+                ASSERT_TRUE(platform::TypeIntoControl(w, 1028, "8")); // the modal period
+                ASSERT_TRUE(platform::FocusControl(w, 1025));
+            },
+            platform::kIdOk);
+        Send(kCommandEnvironment);
         EXPECT_EQ(title(), "Corvalind - titled_hull.tld [titled_run.qvd] *"); // changed
 
         QueueSaveAnswer(data, &proposed);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,12 +140,13 @@ protected:
         SetDesignServices(nullptr);
         DialogFixture::TearDown();
     }
-    // Runs the command with its dialog answering button.
-    void Run(const TCommandDialog& c, int button) {
+    // Runs the command with its dialog filled by fill and answering button.
+    void Run(
+        const TCommandDialog& c, int button,
+        std::function<void(platform::Window*)> fill = [](platform::Window*) {}) {
         services.confirm = button == platform::kIdOk;
         if (c.dialog != 0) {
-            QueueDialogAnswer(
-                c.dialog, [](platform::Window*) {}, button);
+            QueueDialogAnswer(c.dialog, std::move(fill), button);
         }
         EXPECT_TRUE(document.HandlesCommand(c.id));
         EXPECT_TRUE(document.DoCommand(c.id));
@@ -205,31 +207,58 @@ TEST_F(SetupCommandsTest, CancelChangesNothing) {
     EXPECT_EQ(services.switchWrites, 0);
 }
 
-// Per flag in the order of kFlags: the value OK leaves, or '-' for unchanged.
+// A value of the dialog changed: to a different one on the second pass.
+using TChange = void (*)(platform::Window*, bool second);
+void ChangeMethod(platform::Window* w, bool second) {
+    ASSERT_TRUE(platform::ClickListItem(w, 1062, second ? 1 : 0));
+}
+void ChangeModalPeriod(platform::Window* w, bool second) {
+    TypeAndLeave(w, 1028, second ? "9" : "8", 1025);
+}
+void ChangeSteps(platform::Window* w, bool second) {
+    TypeAndLeave(w, 1084, second ? "41" : "40", 1104);
+}
+void ChangeRemoteX(platform::Window* w, bool second) {
+    TypeAndLeave(w, 1029, second ? "11" : "10", 1034);
+}
+void ChangePitchRadius(platform::Window* w, bool second) {
+    TypeAndLeave(w, 1008, second ? "31" : "30", 1083);
+}
+void ChangeDamping(platform::Window* w, bool second) {
+    TypeAndLeave(w, 1108, second ? "1/25" : "1/20", 1);
+}
+
+// Per flag in the order of kFlags: the value OK with a changed value leaves, or '-' for
+// unchanged.
 TEST_F(SetupCommandsTest, OkChangesExactlyTheDependentFlags) {
     struct Case {
         TCommandDialog command;
+        TChange change;
         const char* flags;
     };
     const Case kCases[] = {
-        {kSetupCommands[0], "-0--1---00-0-0"},  // method chosen, the motions outdated
-        {kSetupCommands[1], "-0-1----00-0-0"},  // the wave table rebuilt
-        {kSetupCommands[2], "-0-1----00-0-0"},  // the wave table rebuilt
-        {kSetupCommands[3], "-0----------10"},  // remote set, its spectra outdated
-        {kSetupCommands[4], "-0------00-0-0"},  // the motions outdated, even unchanged
-        {kSetupCommands[5], "-0------00-0-0"},  // the motions outdated
-        {kSetupCommands[6], "--------------"},  // display only
-        {kSetupCommands[7], "-----00000-0-0"},  // the geometry outdated, not the data
-        {kSetupCommands[8], "-0---00000-0-0"},  // the geometry and the data outdated
-        {kSetupCommands[9], "-0---11000-0-0"},  // the hull measured again
-        {kSetupCommands[10], "--------------"}, // display only
+        {kSetupCommands[0], ChangeMethod, "-0--1---00-0-0"},      // method chosen, motions outdated
+        {kSetupCommands[1], ChangeModalPeriod, "-0-1----00-0-0"}, // the wave table rebuilt
+        {kSetupCommands[2], ChangeSteps, "-0-1----00-0-0"},       // the wave table rebuilt
+        {kSetupCommands[3], ChangeRemoteX, "-0----------10"},     // remote set, spectra outdated
+        {kSetupCommands[4], ChangePitchRadius, "-0------00-0-0"}, // the motions outdated
+        {kSetupCommands[5], ChangeDamping, "-0------00-0-0"},     // the motions outdated
+        {kSetupCommands[6], nullptr, "--------------"},           // display only
+        {kSetupCommands[7], nullptr, "-----00000-0-0"},  // the geometry outdated, not the data
+        {kSetupCommands[8], nullptr, "-0---00000-0-0"},  // the geometry and the data outdated
+        {kSetupCommands[9], nullptr, "-0---11000-0-0"},  // the hull measured again
+        {kSetupCommands[10], nullptr, "--------------"}, // display only
     };
     for (std::int32_t start : {0, 1}) {
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(c.command.name) +
                          (start != 0 ? ", flags set" : ", flags clear"));
             SetAllFlags(start);
-            Run(c.command, platform::kIdOk);
+            Run(c.command, platform::kIdOk, [&](platform::Window* w) {
+                if (c.change != nullptr) {
+                    c.change(w, start != 0);
+                }
+            });
             for (int i = 0; i < 14; ++i) {
                 const std::int32_t expected = c.flags[i] == '-' ? start : c.flags[i] - '0';
                 EXPECT_EQ(document.Flags().*kFlags[i], expected) << "flag " << i;
@@ -237,6 +266,58 @@ TEST_F(SetupCommandsTest, OkChangesExactlyTheDependentFlags) {
         }
     }
     EXPECT_EQ(services.loadingConditions, (std::vector<int>{1, 1}));
+}
+
+// OK with every value as shown keeps the data, their saved state and the results; a setting
+// not yet in force (no method chosen, no wave table, no remote location) is put in force.
+TEST_F(SetupCommandsTest, OkWithNothingChangedKeepsTheAnalysis) {
+    document.SetGyradiusPercentages(24.98765, 40.0); // shown rounded, kept unrounded
+    for (int i = 0; i <= 6; ++i) {
+        SCOPED_TRACE(kSetupCommands[i].name);
+        SetAllFlags(1);
+        const std::vector<char> before = DocumentSnapshot(document);
+        Run(kSetupCommands[i], platform::kIdOk);
+        EXPECT_EQ(DocumentSnapshot(document), before);
+        for (auto flag : kFlags) {
+            EXPECT_EQ(document.Flags().*flag, 1);
+        }
+    }
+    EXPECT_EQ(document.PitchGyradiusPercent(), 24.98765);
+
+    const std::pair<int, std::int32_t TAnalysisFlags::*> kPutInForce[] = {
+        {0, &TAnalysisFlags::MethodChosen},
+        {1, &TAnalysisFlags::SpectrumValid},
+        {2, &TAnalysisFlags::SpectrumValid},
+        {3, &TAnalysisFlags::RemoteLocationSet},
+    };
+    for (const auto& [command, flag] : kPutInForce) {
+        SCOPED_TRACE(kSetupCommands[command].name);
+        SetAllFlags(1);
+        document.Flags().*flag = 0;
+        Run(kSetupCommands[command], platform::kIdOk);
+        EXPECT_EQ(document.Flags().*flag, 1);
+        EXPECT_EQ(document.Flags().DataSaved, 0);
+    }
+}
+
+// The RAOs of the Wigley hull outlive every set-up dialog confirmed unchanged; a changed
+// centre of gravity outdates them.
+TEST_F(SetupCommandsTest, CalculatedRaosOutliveUnchangedDialogs) {
+    ASSERT_TRUE(document.MeasureHull());
+    document.DoCommand(kCommandCalculateRAOs);
+    ASSERT_EQ(document.Flags().RAOsValid, 1);
+    document.Flags().DataSaved = 1;
+    document.Flags().RemoteLocationSet = 1; // the remote location in force
+    for (int i = 0; i <= 5; ++i) {
+        SCOPED_TRACE(kSetupCommands[i].name);
+        Run(kSetupCommands[i], platform::kIdOk);
+        EXPECT_EQ(document.Flags().RAOsValid, 1);
+        EXPECT_EQ(document.Flags().DataSaved, 1);
+    }
+    Run(kSetupCommands[4], platform::kIdOk,
+        [](platform::Window* w) { TypeAndLeave(w, 1083, "3.2", 1008); });
+    EXPECT_EQ(document.Flags().RAOsValid, 0);
+    EXPECT_EQ(document.Flags().DataSaved, 0);
 }
 
 TEST_F(SetupCommandsTest, EnvironmentOkRebuildsTheWaveTableAtOnce) {
