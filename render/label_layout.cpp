@@ -141,12 +141,16 @@ void Flush() {
                 obstacles.push_back(p.cell);
             }
         }
+        // below those before it, so that labels stack in the order drawn on every target;
+        // above them only where below leaves the area
         const TLabelCell down = Stacked(cell, obstacles, l.gap, 1);
-        const TLabelCell up = Stacked(cell, obstacles, l.gap, -1);
         const bool downFits = !bounded || down.bottom <= l.area.bottom;
-        const bool upFits = !bounded || up.top >= l.area.top;
-        const bool upNearer = cell.top - up.top < down.top - cell.top;
-        cell = (upFits && (upNearer || !downFits)) ? up : down;
+        if (downFits) {
+            cell = down;
+        } else {
+            const TLabelCell up = Stacked(cell, obstacles, l.gap, -1);
+            cell = up.top >= l.area.top ? up : down;
+        }
         s.laid.push_back({l.target, l.text, cell});
         Draw(h, cell);
     }

@@ -1,9 +1,9 @@
 // The labels of one drawing laid out apart, in every target alike (the screen, the scaled world
 // drawing, the export): the marks are drawn at once and their boxes kept, the label texts are
-// held until the drawing ends, then each is moved the least distance up or down that keeps its
-// cell clear of every mark and every label placed before it, and drawn. On screen a label whose
-// point lies outside the view's drawing area is not drawn, and one that would be cut at the
-// area's edge is moved inside it.
+// held until the drawing ends, then each is moved down, in the order drawn, until its cell is
+// clear of every mark and every label placed before it (up instead where down would leave a
+// bounded area), and drawn. On screen a label whose point lies outside the view's drawing area
+// is not drawn, and one that would be cut at the area's edge is moved inside it.
 #pragma once
 
 #include <string>

@@ -157,7 +157,8 @@ protected:
     // With screenWords, the words of the labels the view lays out on screen first.
     TPrinted Print(const std::string& hull, int viewCommand, const std::string& scale,
                    const TPaper& paper, bool perspectiveWireFrame = false,
-                   bool calculated = false, std::set<std::string>* screenWords = nullptr) {
+                   bool calculated = false, std::set<std::string>* screenWords = nullptr,
+                   std::vector<TPlacedLabelCell>* screenCells = nullptr) {
         const std::string sample = CopySample(hull, "paper_layout_" + hull);
         files.push_back(sample);
         const std::string path = testing::TempDir() + "paper_layout.pdf";
@@ -183,6 +184,9 @@ protected:
             if (screenWords != nullptr) {
                 FindHullView()->GetSafeHwnd()->Invalidate(true);
                 FindHullView()->GetSafeHwnd()->UpdateNow();
+                if (screenCells != nullptr) {
+                    *screenCells = PlacedLabelCells();
+                }
                 for (const TPlacedLabelCell& cell : PlacedLabelCells()) {
                     std::istringstream words(cell.text);
                     for (std::string w; words >> w;) {
@@ -288,6 +292,41 @@ TEST_F(PaperLayout, ThePerspectiveAtOneToFiftyPrintsOnlyThePagesItsDrawingReache
     }
     ASSERT_NO_FATAL_FAILURE(
         ExpectLaidOut(printed, kA4Landscape, {"zero", "pt.", "Remote", "location", "cg"}));
+}
+
+// The plan's centre marks lie nearly on one point: their labels stack in the same order from
+// the top on screen and on paper.
+TEST_F(PaperLayout, ThePlansCentreLabelsStackInOneOrderOnScreenAndPaper) {
+    std::set<std::string> words;
+    std::vector<TPlacedLabelCell> cells;
+    const TPrinted printed = Print("wigley.tld", kCommandMenuPlan, "200", kA4Portrait, false,
+                                   true, &words, &cells);
+    const std::vector<std::string> centres = {"cg", "cf", "cb"};
+    const auto order = [&](auto top) {
+        std::vector<std::pair<double, std::string>> stacked;
+        for (const std::string& c : centres) {
+            stacked.emplace_back(top(c), c);
+        }
+        std::sort(stacked.begin(), stacked.end());
+        std::string names;
+        for (const auto& [y, name] : stacked) {
+            names += name + " ";
+        }
+        return names;
+    };
+    const auto screenTop = [&](const std::string& text) {
+        const auto c = std::find_if(cells.begin(), cells.end(),
+                                    [&](const TPlacedLabelCell& l) { return l.text == text; });
+        EXPECT_NE(c, cells.end()) << text << " on screen";
+        return c != cells.end() ? static_cast<double>(c->cell.top) : 0.0;
+    };
+    const auto paperTop = [&](const std::string& text) {
+        const auto w = std::find_if(printed.words.begin(), printed.words.end(),
+                                    [&](const testsupport::PdfWord& p) { return p.text == text; });
+        EXPECT_NE(w, printed.words.end()) << text << " on paper";
+        return w != printed.words.end() ? w->yMin : 0.0;
+    };
+    EXPECT_EQ(order(screenTop), order(paperTop));
 }
 
 TEST_F(PaperLayout, EveryLabelIsPrintedWholeOnSomePageAndNoneOverAnother) {
