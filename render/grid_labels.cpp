@@ -191,9 +191,9 @@ void TextHeightInPoints(double* ascent, double* descent) {
     if (MeasureFine("", &fine)) {
         constexpr double toPoints = 72.0 / kFinePixelsPerInch;
         *ascent = fine.metrics.ascent * toPoints;
-        // a device pixel below the descent, as the cell on the port holds
-        const platform::Dc* dc = CurrentPort()->Context();
-        *descent = fine.metrics.descent * toPoints + 72.0 / dc->PixelsPerInchY();
+        // a fine pixel below the descent, as the cell on the port holds one of its own: the
+        // same height on every device, so that labels stack alike on paper and in the copy
+        *descent = (fine.metrics.descent + 1) * toPoints;
         return;
     }
     const TGraphicsPort* port = CurrentPort();
