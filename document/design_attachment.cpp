@@ -208,12 +208,11 @@ bool TOndrelDocument::DoOpenFile(TFile* fileObject) {
     std::uint32_t type = 0;
     fileObject->GetFileType(&type);
     if (type == FourCharCode("CLAM")) {
-        if (!CloseOndrelData()) {
-            return false;
-        }
-        dataFile.Assign(*fileObject);
-        if (!DoReadOndrelData(false, GetIndString(kDocumentTexts, kOpenDataTitleItem))) {
-            ForgetFailedFile(*fileObject);
+        const TDataOpen opened = OpenOndrelDataFile(*fileObject);
+        if (opened != TDataOpen::kOpened) {
+            if (opened == TDataOpen::kNotRead) {
+                ForgetFailedFile(*fileObject);
+            }
             return false;
         }
         UpdateRemoteMarkers();
@@ -285,15 +284,15 @@ bool TOndrelDocument::DoCommand(int id) {
         TFile chosen;
         chosen.Assign(dataFile);
         const std::string title = GetIndString(kDocumentTexts, kOpenDataTitleItem);
-        if (chosen.ChooseOpenFile(title, kFileTypeCorvalindData) == 0 || !CloseOndrelData()) {
+        if (chosen.ChooseOpenFile(title, kFileTypeCorvalindData) == 0) {
             return true;
         }
-        dataFile.Assign(chosen);
-        if (DoReadOndrelData(false, title)) {
+        const TDataOpen opened = OpenOndrelDataFile(chosen);
+        if (opened == TDataOpen::kOpened) {
             UpdateRemoteMarkers();
             InvalidateAllViews(); // the marks and sections the file moved
-        } else {
-            ForgetFailedFile(dataFile);
+        } else if (opened == TDataOpen::kNotRead) {
+            ForgetFailedFile(chosen);
         }
         return true;
     }

@@ -250,6 +250,26 @@ bool TOndrelDocument::DoReadOndrelData(bool ask, const std::string& title) {
     if (!LoadAnalysisDataFile(&dataFile, &s)) {
         return false;
     }
+    ApplyOndrelData(s);
+    return true;
+}
+
+TOndrelDocument::TDataOpen TOndrelDocument::OpenOndrelDataFile(const TFile& file) {
+    TFile reading;
+    reading.Assign(file);
+    TAnalysisSettings s = CurrentSettings();
+    if (!LoadAnalysisDataFile(&reading, &s)) {
+        return TDataOpen::kNotRead;
+    }
+    if (!CloseOndrelData()) {
+        return TDataOpen::kKept;
+    }
+    dataFile.Assign(file);
+    ApplyOndrelData(s);
+    return TDataOpen::kOpened;
+}
+
+void TOndrelDocument::ApplyOndrelData(const TAnalysisSettings& s) {
     // in file order
     if (s.present[0]) {
         SetRequestedSections(s.sectionCount);
@@ -274,7 +294,6 @@ bool TOndrelDocument::DoReadOndrelData(bool ask, const std::string& title) {
     ParamSubstitute(&next, dataFile.GetFileName(), "", "", "");
     SetStatusText(next);
     RefreshResults();
-    return true;
 }
 
 bool TOndrelDocument::OnUpdateCommand(TCmdUI* ui) {

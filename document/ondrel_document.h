@@ -159,6 +159,11 @@ public:
     // Reads a data file (asking for one when ask, else at DataFile's path) whole and applies
     // it; false, nothing changed, for Cancel or a file it refuses.
     virtual bool DoReadOndrelData(bool ask, const std::string& title);
+    // Reads the file before anything of the current data goes: one that cannot be read leaves
+    // them, their file and their saved state as they were (kNotRead, its message shown); then
+    // the save question (Cancel: kKept) and the file's settings in force (kOpened).
+    enum class TDataOpen { kOpened, kNotRead, kKept };
+    TDataOpen OpenOndrelDataFile(const TFile& file);
 
     // The settings as the data file holds them.
     TAnalysisSettings CurrentSettings();
@@ -196,6 +201,7 @@ public:
     bool DoCommand(int id) override;
 
 private:
+    void ApplyOndrelData(const TAnalysisSettings& s); // a data file's settings, as read
     bool DoCalculationCommand(int id); // false: not one of the calculation commands
     void CalculateMappedSectionsCommand();
     void CalculateRAOsCommand();

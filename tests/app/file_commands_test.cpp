@@ -139,9 +139,12 @@ TEST_F(FileCommands, ExitAsksExactlyWhenTheDataChanged) {
              const std::string damaged = testing::TempDir() + "file_commands_exit_damaged.qvd";
              std::ofstream(damaged, std::ios::binary) << "not analysis data";
              QueueFileAnswer("open", damaged);
-             platform::QueueMessageAnswer(platform::kAnswerCancel); // keep the changed data
+             // read before the save question: its message alone, the changed data kept
+             platform::QueueMessageAnswer(platform::kAnswerOk);
              Send(kCommandOpenAnalysisData);
-             EXPECT_EQ(platform::LastModalText(), SaveQuestion());
+             EXPECT_NE(platform::LastModalText().find("is not a Corvalind data file"),
+                       std::string::npos)
+                 << platform::LastModalText();
          },
          true},
         {"a saved file opened again",
@@ -180,6 +183,37 @@ TEST_F(FileCommands, ExitAsksExactlyWhenTheDataChanged) {
         EXPECT_EQ(stayed, c.asks);
         EXPECT_TRUE(ended);
     }
+}
+
+// A data file that cannot be read is read before anything of the current data goes: its
+// message alone, no save question, and the changed data stay with their file's title and
+// unsaved, so Exit still asks.
+TEST_F(FileCommands, ADamagedDataFileLeavesTheCurrentDataAsTheyWere) {
+    const std::string damaged = testing::TempDir() + "file_commands_kept_damaged.qvd";
+    std::ofstream(damaged, std::ios::binary) << "not analysis data";
+    TModals modals;
+    EXPECT_EQ(RunProgramSession({sample},
+                                [&] {
+                                    ASSERT_EQ(DesignLoaded(), 1);
+                                    QueueFileAnswer("save", saved);
+                                    Send(kCommandFileSaveAs);
+                                    const std::string title = Document().GetTitle();
+                                    ASSERT_FALSE(title.empty());
+                                    ASSERT_NO_FATAL_FAILURE(ChangeTheData());
+                                    QueueFileAnswer("open", damaged);
+                                    platform::QueueMessageAnswer(platform::kAnswerOk);
+                                    Send(kCommandOpenAnalysisData);
+                                    EXPECT_NE(platform::LastModalText().find(
+                                                  "is not a Corvalind data file"),
+                                              std::string::npos)
+                                        << platform::LastModalText();
+                                    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                                    EXPECT_EQ(Document().GetTitle(), title);
+                                    EXPECT_EQ(Document().Flags().DataSaved, 0);
+                                    EXPECT_EQ(Document().Flags().HasDataFile, 1);
+                                    Document().Flags().DataSaved = 1; // no question at the end
+                                }),
+              0);
 }
 
 // New: the question when the data changed (Cancel keeps the design), none when they did not.
