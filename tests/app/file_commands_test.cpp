@@ -98,6 +98,16 @@ struct TExitCase {
     bool asks;                   // the save question comes
 };
 
+// Opens a data file that cannot be read, answering its message: the message alone.
+void OpenTheDamagedDataFile(const std::string& damaged) {
+    QueueFileAnswer("open", damaged);
+    platform::QueueMessageAnswer(platform::kAnswerOk);
+    Send(kCommandOpenAnalysisData);
+    EXPECT_NE(platform::LastModalText().find("is not a Corvalind data file"), std::string::npos)
+        << platform::LastModalText();
+    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+}
+
 class FileCommands : public testing::Test {
 protected:
     void SetUp() override {
@@ -138,13 +148,7 @@ TEST_F(FileCommands, ExitAsksExactlyWhenTheDataChanged) {
              ChangeTheData();
              const std::string damaged = testing::TempDir() + "file_commands_exit_damaged.qvd";
              std::ofstream(damaged, std::ios::binary) << "not analysis data";
-             QueueFileAnswer("open", damaged);
-             // read before the save question: its message alone, the changed data kept
-             platform::QueueMessageAnswer(platform::kAnswerOk);
-             Send(kCommandOpenAnalysisData);
-             EXPECT_NE(platform::LastModalText().find("is not a Corvalind data file"),
-                       std::string::npos)
-                 << platform::LastModalText();
+             OpenTheDamagedDataFile(damaged); // read before the save question
          },
          true},
         {"a saved file opened again",
@@ -200,14 +204,7 @@ TEST_F(FileCommands, ADamagedDataFileLeavesTheCurrentDataAsTheyWere) {
                                     const std::string title = Document().GetTitle();
                                     ASSERT_FALSE(title.empty());
                                     ASSERT_NO_FATAL_FAILURE(ChangeTheData());
-                                    QueueFileAnswer("open", damaged);
-                                    platform::QueueMessageAnswer(platform::kAnswerOk);
-                                    Send(kCommandOpenAnalysisData);
-                                    EXPECT_NE(platform::LastModalText().find(
-                                                  "is not a Corvalind data file"),
-                                              std::string::npos)
-                                        << platform::LastModalText();
-                                    EXPECT_EQ(platform::PendingAnswerCount(), 0);
+                                    OpenTheDamagedDataFile(damaged);
                                     EXPECT_EQ(Document().GetTitle(), title);
                                     EXPECT_EQ(Document().Flags().DataSaved, 0);
                                     EXPECT_EQ(Document().Flags().HasDataFile, 1);
@@ -341,13 +338,7 @@ TEST_F(FileCommands, RecentEntriesOpenTheirFileAndFailedOpensAreNotListed) {
                                     EXPECT_FALSE(Enabled(kCommandRecentFileFirst + recent.Count()));
 
                                     // a damaged data file: its message, and not listed
-                                    QueueFileAnswer("open", damaged);
-                                    platform::QueueMessageAnswer(platform::kAnswerOk);
-                                    Send(kCommandOpenAnalysisData);
-                                    EXPECT_NE(platform::LastModalText().find(
-                                                  "is not a Corvalind data file"),
-                                              std::string::npos)
-                                        << platform::LastModalText();
+                                    OpenTheDamagedDataFile(damaged);
                                     for (int i = 1; i <= recent.Count(); ++i) {
                                         EXPECT_NE(recent.At(i), damaged);
                                     }
