@@ -39,6 +39,20 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace platform {
 
+namespace {
+
+// A press and release of the button at a point of the widget.
+void SendClick(QWidget* widget, const QPointF& at, Qt::MouseButton button) {
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
 bool PressCloseBox(Window* frame) {
     QWidget* widget = WidgetOf(frame);
     if (widget == nullptr || !(IsMainFrame(frame) || IsChildFrame(frame))) {
@@ -93,14 +107,7 @@ bool ClickInFrame(Window* frame) {
     top->activateWindow();
     QApplication::setActiveWindow(top);
     QCoreApplication::processEvents();
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    const QPointF global = widget->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
+    SendClick(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0), Qt::LeftButton);
     QCoreApplication::processEvents();
     return true;
 }
@@ -112,14 +119,7 @@ bool RightClickCaption(Window* child) {
     }
     const QWidget* inner = sub->widget();
     const int captionBottom = inner != nullptr ? inner->geometry().top() : 0;
-    const QPointF at(sub->width() / 2.0, captionBottom / 2.0);
-    const QPointF global = sub->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(sub, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(sub, &release);
+    SendClick(sub, QPointF(sub->width() / 2.0, captionBottom / 2.0), Qt::RightButton);
     return true;
 }
 
