@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include <sys/mman.h>
 
 #include "platform/application.h"
 #include "platform/object_table.h"
@@ -27,6 +30,32 @@ double RatioOf(const QWidget* widget) {
     return qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
 }
 
+// An image for a surface of width x height pixels. Its rows are an odd number of cache lines
+// apart, so that the pixels of a steep line do not crowd a few cache sets; a large one asks for
+// huge pages, so that such a line does not need a page translation at every pixel.
+QImage SurfaceImage(int width, int height) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + kLine - 1) / kLine * kLine;
+    if ((rowBytes / kLine) % 2 == 0) {
+        rowBytes += kLine;
+    }
+    std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
+    const bool large = bytes >= 2 * kHugePage;
+    const std::size_t alignment = large ? kHugePage : kLine;
+    bytes = (bytes + alignment - 1) / alignment * alignment;
+    void* memory = std::aligned_alloc(alignment, bytes);
+    if (memory == nullptr) {
+        return QImage(width, height, QImage::Format_RGB32);
+    }
+    if (large) {
+        madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without it the pages stay small
+    }
+    return QImage(
+        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(rowBytes),
+        QImage::Format_RGB32, [](void* pixels) { std::free(pixels); }, memory);
+}
+
 // Gives the surface an image of width x height device pixels, keeping what overlaps.
 void SizeImage(WindowSurface::Impl& s, int width, int height) {
     width = std::max(width, 1);
@@ -34,7 +63,7 @@ void SizeImage(WindowSurface::Impl& s, int width, int height) {
     if (!s.image.isNull() && s.image.width() == width && s.image.height() == height) {
         return;
     }
-    QImage next(width, height, QImage::Format_RGB32);
+    QImage next = SurfaceImage(width, height);
     const int oldWidth = s.image.isNull() ? 0 : s.image.width();
     const int oldHeight = s.image.isNull() ? 0 : s.image.height();
     if (s.image.isNull()) {
