@@ -27,13 +27,13 @@ SANITIZE_DIR="$BUILD_DIR-sanitize"
 # The DXF and IGES export files are read back in tests by ezdxf and OpenCASCADE, the page
 # files by ghostscript, the VRML files by view3dscene's converter and assimp. The locale sources
 # let the tests build the locales they run under (localedef) into a folder of their own.
-# Xvfb and Xlib run the benchmark of the real program in an X display (exit_display_bench).
+# Xvfb, Xlib and XTest run the real program in an X display (exit_display_bench).
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev libfontconfig-dev qt6-svg-dev fonts-dejavu-core clang libclang-rt-14-dev
           fonts-urw-base35 fonts-noto-mono fonts-droid-fallback poppler-utils libxml2-utils
           libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg zlib1g-dev
           python3-ezdxf libocct-data-exchange-dev ghostscript view3dscene assimp-utils
-          valgrind locales xvfb libx11-dev)
+          valgrind locales xvfb libx11-dev libxtst-dev)
 
 usage() {
     echo "usage: $0 run [args...] | test | fuzz [seconds]" >&2

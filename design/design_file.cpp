@@ -878,9 +878,7 @@ int ApplyDesignImage(const TDesignImage& image, const std::vector<int>& chosen,
         Progress(5 + 9 * (j + 1) / n);
     }
     if (!memory) {
-        for (int s = SurfaceCount(); s > s0; --s) {
-            DeleteSurface(s);
-        }
+        DeleteSurfacesAfter(s0);
         WarnFromListWithParams(kFileMessagesList, kNoMemoryItem, fileName, "", "", "");
         return 0;
     }

@@ -96,9 +96,7 @@ int RestoreSnapshot(const TDesignSnapshot& snapshot, bool withMarkers) {
     TDesignSeams& services = DesignServices();
     services.views->ClearPickedPoints();
     const int n = snapshot.surfaces.Count();
-    while (SurfaceCount() > n) {
-        DeleteSurface(SurfaceCount());
-    }
+    DeleteSurfacesAfter(n);
     int status = 0;
     while (SurfaceCount() < n) {
         if (AddSurface() == 0) {

@@ -161,9 +161,7 @@ void TOndrelDocument::UnloadDesign() {
     }
     EmptyStageSectionValues();
     ProgressTick();
-    for (int i = SurfaceCount(); i >= 1; --i) {
-        DeleteSurface(i);
-    }
+    DeleteSurfacesAfter(0);
     ClearHullSectionCurves();
     InvalidateView(kCurrentView);
     SetDesignLoaded(0);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sstream>
 
 #include "foundation/number_text.h"
@@ -27,6 +28,12 @@ namespace {
 std::unique_ptr<TSystemInfo>& Record() {
     static std::unique_ptr<TSystemInfo> record;
     return record;
+}
+
+// The default printer's answer since the record's creation or last refresh; empty until asked.
+std::optional<bool>& DefaultPrinterAnswer() {
+    static std::optional<bool> answer;
+    return answer;
 }
 
 // One category of the user's locale as the environment names it; "" when that locale is not
@@ -107,7 +114,7 @@ void ReadMetrics(TSystemInfo* info) {
     info->minimisedSize = {metrics.minimisedChildWidth, metrics.minimisedChildHeight};
 }
 
-void ReadColoursAndPrinter(TSystemInfo* info) {
+void ReadColours(TSystemInfo* info) {
     if (!platform::HasApplication()) {
         return;
     }
@@ -117,14 +124,15 @@ void ReadColoursAndPrinter(TSystemInfo* info) {
     info->colourButtonText = platform::SystemColour(platform::kColourButtonText);
     info->colourMenu = platform::SystemColour(platform::kColourMenu);
     info->colourHighlight = platform::SystemColour(platform::kColourHighlight);
-    info->hasDefaultPrinter = platform::HasDefaultPrinter() ? 1 : 0;
 }
 
-// Steps that a refresh repeats: locale flags, separator state, colours, default printer.
+// Steps that a refresh repeats: locale flags, separator state, colours; the default printer
+// is asked again when next wanted.
 void ReadChangingFacts(TSystemInfo* info) {
     ReadLocaleFlags(info);
     SetDecimalCommaAccepted(info->decimalComma != 0);
-    ReadColoursAndPrinter(info);
+    ReadColours(info);
+    DefaultPrinterAnswer().reset();
 }
 
 // "MemTotal:  16314568 kB" lines of /proc/meminfo, in bytes; 0 for a missing key.
@@ -211,6 +219,14 @@ void RefreshSystemInfo() {
 
 void DestroySystemInfo() {
     Record().reset();
+    DefaultPrinterAnswer().reset();
+}
+
+bool SystemHasDefaultPrinter() {
+    if (!DefaultPrinterAnswer()) {
+        DefaultPrinterAnswer() = platform::HasApplication() && platform::HasDefaultPrinter();
+    }
+    return *DefaultPrinterAnswer();
 }
 
 std::string GetOSName(std::int32_t osKind) {

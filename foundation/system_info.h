@@ -22,7 +22,8 @@ struct TMetricPair {
 };
 
 // Facts read once at creation (version, kind, country, DBCS, metrics) or again at every
-// refresh (metric, decimalComma, colours, hasDefaultPrinter). Flags are 0 or 1.
+// refresh (metric, decimalComma, colours). Flags are 0 or 1. Whether a default printer exists
+// is asked through SystemHasDefaultPrinter.
 struct TSystemInfo {
     std::int32_t osMajor = 0;
     std::int32_t osMinor = 0;
@@ -42,7 +43,6 @@ struct TSystemInfo {
     TMetricPair doubleClickSize;
     TMetricPair maximisedSize;
     TMetricPair minimisedSize;
-    std::int32_t hasDefaultPrinter = 0;
     std::int32_t dbcsEnabled = 0;       // texts are UTF-8, never a double-byte set: stays 0
     std::uint32_t colourButtonFace = 0; // platform colour values 0x00BBGGRR
     std::uint32_t colourButtonShadow = 0;
@@ -60,6 +60,11 @@ int CreateSystemInfo();   // 1, or 0 when the record could not be made
 void UpdateSystemInfo();  // refresh when the record exists, else create it
 void RefreshSystemInfo(); // re-reads locale flags, colours and the default printer
 void DestroySystemInfo(); // at exit; the next GetTheSystemInfo creates a new record
+
+// Whether a default printer is configured; false in a process without the windowing
+// application. The printing system is asked at the first call after the record's creation or
+// refresh (asking loads the printing system, which the start of the program does not need).
+bool SystemHasDefaultPrinter();
 
 // Fills font with the stock font guiFontId of the record (13 the system font, 17 the default
 // interface font); false, font untouched, when that stock font does not exist.

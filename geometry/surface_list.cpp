@@ -247,45 +247,76 @@ TSurfaceAddBatch::~TSurfaceAddBatch() {
     }
 }
 
-void DeleteSurface(int i) {
+namespace {
+
+// Surface s's bond at edge e and its partner's bond back, cleared; no repair.
+void ClearEdgeBond(int s, int e) {
+    TSurface* surface = GetSurface(s);
+    if (surface != nullptr && e >= 0 && e < 4) {
+        const int p = surface->bonds[e].partner;
+        const int k = EdgeCodeBase(surface->bonds[e].partnerEdge);
+        surface->bonds[e] = TEdgeBond();
+        TSurface* partner = GetSurface(p);
+        if (partner != nullptr && k != edge_code::none) {
+            partner->bonds[k] = TEdgeBond();
+        }
+    }
+}
+
+// DeleteSurface without the bond repair, which callers removing many surfaces do once.
+void RemoveSurface(int i) {
     TSurfaceModuleState& state = State();
-    if (IsValidSurfaceIndex(i) != 0) {
-        if (GetCurrentSurface() == i) {
-            SetCurrentSurface(state.count - 1);
-        }
-        for (int e = 0; e < 4; ++e) {
-            UnbondSurfaceEdge(i, e);
-        }
-        for (int s = 1; s <= state.count; ++s) {
-            for (TEdgeBond& bond : GetSurface(s)->bonds) {
-                if (bond.partner > i) {
-                    bond.partner = static_cast<std::int16_t>(bond.partner - 1);
-                }
+    if (IsValidSurfaceIndex(i) == 0) {
+        return;
+    }
+    if (GetCurrentSurface() == i) {
+        SetCurrentSurface(state.count - 1);
+    }
+    for (int e = 0; e < 4; ++e) {
+        ClearEdgeBond(i, e);
+    }
+    for (int s = 1; s <= state.count; ++s) {
+        for (TEdgeBond& bond : GetSurface(s)->bonds) {
+            if (bond.partner > i) {
+                bond.partner = static_cast<std::int16_t>(bond.partner - 1);
             }
         }
-        TSurface& surface = *GetSurface(i);
-        ReleaseBasisTable(surface.uBasis);
-        ReleaseBasisTable(surface.vBasis);
-        for (int k = surface.stringerCount; k >= 1; --k) {
-            DeleteStringer(i, k);
-        }
-        for (int r = 0; r <= state.resolution; ++r) {
-            MeshRow(surface, r).SetSize(0, -1);
-        }
-        surface.mesh.SetSize(0, -1);
-        SetControlNetSize(i, -1, -1);
-        for (int kind : {0, 1, 2, 3, 5, 8, 9, 7, 6, 12}) {
-            InvalidateSurfaceContours(i, kind);
-        }
-        surface.developableData.SetSize(0, -1);
-        FreeSurfaceContents(surface);
-        DestroySurfaceRecord(Records().At(i));
-        Records().RemoveAt(i);
-        state.count -= 1;
-        // A later current surface moves down with its record (re-validated when next read).
-        if (state.current > i) {
-            state.current -= 1;
-        }
+    }
+    TSurface& surface = *GetSurface(i);
+    ReleaseBasisTable(surface.uBasis);
+    ReleaseBasisTable(surface.vBasis);
+    for (int k = surface.stringerCount; k >= 1; --k) {
+        DeleteStringer(i, k);
+    }
+    for (int r = 0; r <= state.resolution; ++r) {
+        MeshRow(surface, r).SetSize(0, -1);
+    }
+    surface.mesh.SetSize(0, -1);
+    SetControlNetSize(i, -1, -1);
+    for (int kind : {0, 1, 2, 3, 5, 8, 9, 7, 6, 12}) {
+        InvalidateSurfaceContours(i, kind);
+    }
+    surface.developableData.SetSize(0, -1);
+    FreeSurfaceContents(surface);
+    DestroySurfaceRecord(Records().At(i));
+    Records().RemoveAt(i);
+    state.count -= 1;
+    // A later current surface moves down with its record (re-validated when next read).
+    if (state.current > i) {
+        state.current -= 1;
+    }
+}
+
+} // namespace
+
+void DeleteSurface(int i) {
+    RemoveSurface(i);
+    RepairBonds();
+}
+
+void DeleteSurfacesAfter(int keep) {
+    for (int s = SurfaceCount(); s > std::max(keep, 0); --s) {
+        RemoveSurface(s);
     }
     RepairBonds();
 }
@@ -448,16 +479,7 @@ void RepairBonds() {
 }
 
 void UnbondSurfaceEdge(int s, int e) {
-    TSurface* surface = GetSurface(s);
-    if (surface != nullptr && e >= 0 && e < 4) {
-        const int p = surface->bonds[e].partner;
-        const int k = EdgeCodeBase(surface->bonds[e].partnerEdge);
-        surface->bonds[e] = TEdgeBond();
-        TSurface* partner = GetSurface(p);
-        if (partner != nullptr && k != edge_code::none) {
-            partner->bonds[k] = TEdgeBond();
-        }
-    }
+    ClearEdgeBond(s, e);
     RepairBonds();
 }
 

@@ -101,6 +101,9 @@ public:
 // contents), renumbers the later surfaces and the bonds to them and keeps the current surface
 // on the same record. Any index, valid or not, ends with RepairBonds.
 void DeleteSurface(int i);
+// Deletes every surface after the first keep, as DeleteSurface would one by one from the last,
+// with one RepairBonds at the end (the cost grows with the surfaces, not their square).
+void DeleteSurfacesAfter(int keep);
 // For two valid indices, target takes source's net (linked points get fresh link groups shared
 // only among the copy's points), mesh, orders, basis tables (then shared), attributes and,
 // with withBonds, its bonds (otherwise none), and is named "copy of <source name>". The

@@ -27,26 +27,24 @@ const char* const kSans = "DejaVu Sans";
 const char* const kMono = "DejaVu Sans Mono";
 constexpr int kMaxCharacterPixels = 16384; // beyond any page; stored records can hold anything
 
-// Files of one style of a family, as fontconfig lists them.
-std::vector<std::string> FontFiles(const char* family, const char* style) {
-    std::vector<std::string> files;
+// Whether fontconfig lists a file of one style of a family.
+bool HasFontFile(const char* family, const char* style) {
+    bool found = false;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
     FcFontSet* set = FcFontList(nullptr, pattern, objects);
     if (set != nullptr) {
-        for (int i = 0; i < set->nfont; ++i) {
+        for (int i = 0; i < set->nfont && !found; ++i) {
             FcChar8* file = nullptr;
-            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
-                files.emplace_back(reinterpret_cast<const char*>(file));
-            }
+            found = FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch;
         }
         FcFontSetDestroy(set);
     }
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    return files;
+    return found;
 }
 
 struct FontSetup {
@@ -59,7 +57,8 @@ FontSetup& TheSetup() {
     return setup;
 }
 
-// At the first font use: the package's faces registered with Qt, or the one message.
+// At the first font use: the package's faces looked for, or the one message. Qt's font
+// database reads the same fontconfig set, so the faces found need no registering.
 void EnsureFonts() {
     FontSetup& setup = TheSetup();
     if (setup.done) {
@@ -70,12 +69,8 @@ void EnsureFonts() {
     int found = 0;
     for (const char* family : {kSans, kMono}) {
         for (const char* style : {"Book", "Bold"}) {
-            const std::vector<std::string> files = FontFiles(family, style);
-            if (!files.empty()) {
+            if (HasFontFile(family, style)) {
                 ++found;
-            }
-            for (const std::string& file : files) {
-                QFontDatabase::addApplicationFont(QString::fromStdString(file));
             }
         }
     }

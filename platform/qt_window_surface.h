@@ -14,6 +14,14 @@ struct WindowSurface::Impl {
     QPointer<QWidget> widget;
     QImage image;
     std::unique_ptr<Dc> device;
+    // The client area's size (device pixels). Until the device is first asked for, nothing can
+    // have drawn on the image, so a new size is given to the image only when it is shown or
+    // drawn on; kept is then the part of the image that every size since has overlapped.
+    int width = 0;
+    int height = 0;
+    int keptWidth = 0;
+    int keptHeight = 0;
+    bool deviceUsed = false;
     double ratio = 1.0;
     Colour background = MakeColour(255, 255, 255);
     SpanSet update;
@@ -26,6 +34,8 @@ struct WindowSurface::Impl {
 void AttachSurface(WindowSurface& surface, QWidget* widget);
 // From the widget's resize event: keeps the overlap, fills and invalidates the rest.
 void ResizeSurface(WindowSurface& surface);
+// The image at the client area's size (see Impl): before it is shown or drawn on.
+void SizeImageNow(WindowSurface::Impl& s);
 // From the widget's paint event: shows the image one backing pixel to one device pixel.
 void PaintSurface(WindowSurface& surface, QWidget* widget);
 

@@ -30,66 +30,24 @@ double RatioOf(const QWidget* widget) {
     return qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
 }
 
-// An image for a surface of width x height pixels. Its rows are an odd number of cache lines
-// apart, so that the pixels of a steep line do not crowd a few cache sets; a large one asks for
-// huge pages, so that such a line does not need a page translation at every pixel.
-QImage SurfaceImage(int width, int height) {
-    constexpr std::size_t kLine = 64;
-    constexpr std::size_t kHugePage = std::size_t{1} << 21;
-    std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + kLine - 1) / kLine * kLine;
-    if ((rowBytes / kLine) % 2 == 0) {
-        rowBytes += kLine;
-    }
-    std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
-    const bool large = bytes >= 2 * kHugePage;
-    const std::size_t alignment = large ? kHugePage : kLine;
-    bytes = (bytes + alignment - 1) / alignment * alignment;
-    void* memory = std::aligned_alloc(alignment, bytes);
-    if (memory == nullptr) {
-        return QImage(width, height, QImage::Format_RGB32);
-    }
-    if (large) {
-        madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without it the pages stay small
-    }
-    return QImage(
-        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(rowBytes),
-        QImage::Format_RGB32, [](void* pixels) { std::free(pixels); }, memory);
-}
-
-// Gives the surface an image of width x height device pixels, keeping what overlaps.
+// Sizes the client area to width x height device pixels: the image keeps what overlaps and
+// gets the background in the new strips, which wait for painting.
 void SizeImage(WindowSurface::Impl& s, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (!s.image.isNull() && s.image.width() == width && s.image.height() == height) {
+    if (s.width == width && s.height == height) {
         return;
     }
-    QImage next = SurfaceImage(width, height);
-    const int oldWidth = s.image.isNull() ? 0 : s.image.width();
-    const int oldHeight = s.image.isNull() ? 0 : s.image.height();
-    if (s.image.isNull()) {
-        next.fill(QtColour(s.background));
-    } else {
-        // The old pixels where they reach, the background in the new strips only: each pixel
-        // of the new image is written once.
-        QPainter painter(&next);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, s.image);
-        if (width > oldWidth) {
-            painter.fillRect(oldWidth, 0, width - oldWidth, height, QtColour(s.background));
-        }
-        if (height > oldHeight) {
-            painter.fillRect(0, oldHeight, std::min(width, oldWidth), height - oldHeight,
-                             QtColour(s.background));
-        }
+    const int oldWidth = s.width;
+    const int oldHeight = s.height;
+    s.width = width;
+    s.height = height;
+    s.keptWidth = std::min(s.keptWidth, width);
+    s.keptHeight = std::min(s.keptHeight, height);
+    if (s.deviceUsed) {
+        SizeImageNow(s);
     }
-    s.image = std::move(next);
-    if (s.device) {
-        RetargetDevice(*s.device, &s.image);
-    } else {
-        s.device = MakeDeviceOnImage(&s.image, static_cast<int>(std::lround(96.0 * s.ratio)),
-                                     kTechRasterDisplay);
-    }
-    // The new strips wait for painting; the update region stays within the client area.
+    // The update region stays within the client area.
     SpanSet fresh = SpanSet::Combine(SpanSet::FromRect({0, 0, width, height}),
                                      SpanSet::FromRect({0, 0, oldWidth, oldHeight}), SetOp::kDiff);
     s.update = SpanSet::Combine(s.update, fresh, SetOp::kOr).ClippedTo({0, 0, width, height});
@@ -132,6 +90,69 @@ private:
 
 } // namespace
 
+namespace {
+
+// An image for a surface of width x height pixels. Its rows are an odd number of cache lines
+// apart, so that the pixels of a steep line do not crowd a few cache sets; a large one asks for
+// huge pages, so that such a line does not need a page translation at every pixel.
+QImage SurfaceImage(int width, int height) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + kLine - 1) / kLine * kLine;
+    if ((rowBytes / kLine) % 2 == 0) {
+        rowBytes += kLine;
+    }
+    std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
+    const bool large = bytes >= 2 * kHugePage;
+    const std::size_t alignment = large ? kHugePage : kLine;
+    bytes = (bytes + alignment - 1) / alignment * alignment;
+    void* memory = std::aligned_alloc(alignment, bytes);
+    if (memory == nullptr) {
+        return QImage(width, height, QImage::Format_RGB32);
+    }
+    if (large) {
+        madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without it the pages stay small
+    }
+    return QImage(
+        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(rowBytes),
+        QImage::Format_RGB32, [](void* pixels) { std::free(pixels); }, memory);
+}
+
+} // namespace
+
+void SizeImageNow(WindowSurface::Impl& s) {
+    if (!s.image.isNull() && s.image.width() == s.width && s.image.height() == s.height) {
+        return;
+    }
+    QImage next = SurfaceImage(s.width, s.height);
+    if (s.image.isNull()) {
+        next.fill(QtColour(s.background));
+    } else {
+        // The kept pixels, the background elsewhere: each pixel of the new image is written
+        // once.
+        QPainter painter(&next);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, s.image, 0, 0, s.keptWidth, s.keptHeight);
+        if (s.width > s.keptWidth) {
+            painter.fillRect(s.keptWidth, 0, s.width - s.keptWidth, s.height,
+                             QtColour(s.background));
+        }
+        if (s.height > s.keptHeight) {
+            painter.fillRect(0, s.keptHeight, s.keptWidth, s.height - s.keptHeight,
+                             QtColour(s.background));
+        }
+    }
+    s.image = std::move(next);
+    s.keptWidth = s.width;
+    s.keptHeight = s.height;
+    if (s.device) {
+        RetargetDevice(*s.device, &s.image);
+    } else {
+        s.device = MakeDeviceOnImage(&s.image, static_cast<int>(std::lround(96.0 * s.ratio)),
+                                     kTechRasterDisplay);
+    }
+}
+
 void AttachSurface(WindowSurface& surface, QWidget* widget) {
     WindowSurface::Impl& s = surface.State();
     s.widget = widget;
@@ -153,6 +174,7 @@ void PaintSurface(WindowSurface& surface, QWidget* widget) {
     if (std::fabs(RatioOf(widget) - s.ratio) > 1e-9) {
         ResizeSurface(surface);
     }
+    SizeImageNow(s);
     QPainter painter(widget);
     QImage shown = s.image; // shares the pixels
     shown.setDevicePixelRatio(s.ratio);
@@ -163,6 +185,7 @@ WindowSurface::WindowSurface() : impl(std::make_unique<Impl>()) {
     EnsureApplication();
     impl->ratio = RatioOf(nullptr);
     SizeImage(*impl, 1, 1);
+    SizeImageNow(*impl);
     impl->update = SpanSet();
     impl->erase = false;
 }
@@ -170,16 +193,20 @@ WindowSurface::WindowSurface() : impl(std::make_unique<Impl>()) {
 WindowSurface::~WindowSurface() = default;
 
 int WindowSurface::Width() const {
-    return impl->image.width();
+    return impl->width;
 }
 int WindowSurface::Height() const {
-    return impl->image.height();
+    return impl->height;
 }
 double WindowSurface::DevicePixelRatio() const {
     return impl->ratio;
 }
 
 Dc& WindowSurface::Device() {
+    // From here on the image follows every size at once: a holder of the device may draw at
+    // any time.
+    SizeImageNow(*impl);
+    impl->deviceUsed = true;
     return *impl->device;
 }
 
@@ -194,6 +221,9 @@ void WindowSurface::Flush() {
 }
 
 void WindowSurface::SetBackgroundColour(Colour colour) {
+    if (colour != impl->background) {
+        SizeImageNow(*impl); // the strips of the earlier sizes take the earlier colour
+    }
     impl->background = colour;
 }
 Colour WindowSurface::BackgroundColour() const {

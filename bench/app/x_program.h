@@ -1,12 +1,16 @@
 // The real corvalind executable in an X display, for the benchmarks that time it from the
 // outside: started on the sample hull with a settings folder of its own, its main window found
-// by the display (under a window manager too) and closed by its close box.
+// by the display (under a window manager too) and closed by its close box, or driven by keys
+// and pointer through the X server as a person drives it.
 #pragma once
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <benchmark/benchmark.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -16,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bench {
@@ -95,6 +100,72 @@ inline void PressCloseBox(Display* display, Window window) {
     XFlush(display);
 }
 
+// A key pressed or released at the X server, as the keyboard does it (reaches the focus).
+inline void SendKey(Display* display, KeySym key, bool press) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), press ? True : False, CurrentTime);
+}
+
+// The pointer moved to (x, y) of the root window, as the mouse moves it.
+inline void MovePointer(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+}
+
+// The first mouse button pressed and released where the pointer is.
+inline void ClickPointer(Display* display) {
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+}
+
+// The root-window position of a window's top-left corner.
+inline void RootPosition(Display* display, Window window, int* x, int* y) {
+    Window child = None;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, x, y, &child);
+}
+
+// The next X event within the deadline (false when none came).
+inline bool NextXEvent(Display* display, XClock::time_point deadline, XEvent* event) {
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (XPending(display) == 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - XClock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+    XNextEvent(display, event);
+    return true;
+}
+
+// A pop-up window (a menu: override-redirect, of the program) mapped before the deadline, with
+// its root geometry; the caller selected SubstructureNotifyMask on the root beforehand.
+inline bool WaitForPopup(Display* display, pid_t pid, XClock::time_point deadline,
+                         XWindowAttributes* popup) {
+    XEvent event;
+    while (NextXEvent(display, deadline, &event)) {
+        if (event.type == MapNotify && event.xmap.override_redirect &&
+            XWindowPid(display, event.xmap.window) == pid &&
+            XGetWindowAttributes(display, event.xmap.window, popup) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The moment the window was unmapped or destroyed, as the display reports it, before the
+// deadline (the epoch when it stayed); the caller selected StructureNotifyMask on it.
+inline XClock::time_point WaitForWindowGone(Display* display, Window window,
+                                            XClock::time_point deadline) {
+    XEvent event;
+    while (NextXEvent(display, deadline, &event)) {
+        if ((event.type == UnmapNotify && event.xunmap.window == window) ||
+            (event.type == DestroyNotify && event.xdestroywindow.window == window)) {
+            return XClock::now();
+        }
+    }
+    return XClock::time_point{};
+}
+
 // A window gone between the query and the request is not the benchmark's failure.
 inline int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
@@ -107,7 +178,8 @@ public:
         std::vector<std::string> environment;
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry(*e);
-            if (entry.rfind("XDG_CONFIG_HOME=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0) {
+            if (entry.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+                entry.rfind("QT_QPA_PLATFORM=", 0) != 0) {
                 environment.push_back(entry);
             }
         }
@@ -147,6 +219,27 @@ private:
     bool ended = false;
     XClock::time_point start{};
 };
+
+// The program's main window once the start-up has settled (None with *error set when it shows
+// none within 20 s).
+inline Window SettledMainWindow(Display* display, TProgramRun& run, const char** error) {
+    Window window = None;
+    const XClock::time_point deadline = XClock::now() + std::chrono::seconds(20);
+    while (run.Started() && (window = MainWindowOf(display, run.Pid())) == None &&
+           XClock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (window == None) {
+        *error = "the program showed no main window";
+        return None;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the start-up settles
+    window = MainWindowOf(display, run.Pid());
+    if (window == None) {
+        *error = "the program's main window went away";
+    }
+    return window;
+}
 
 // The benchmark's iterations in a display and a settings folder of their own: each times one
 // run through timeOne(display, folder, &error) (seconds; negative with error set on a

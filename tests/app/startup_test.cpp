@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -49,6 +50,7 @@
 #include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
+#include "platform/printing.h"
 #include "platform/window.h"
 #include "platform/window_probe.h"
 #include "platform/window_surface.h"
@@ -1087,6 +1089,29 @@ TEST_F(Startup, ProgramOpensItsWindowStartsTheDesignModulesAndExitsCleanly) {
     EXPECT_EQ(menuTitles, 8); // the product menu 129
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_FALSE(ProgramStarted());
+}
+
+// The printing system is loaded when a printer is first asked about, not by the program's
+// start. Checked in a process of its own, so no earlier test has loaded it.
+TEST_F(Startup, LoadsThePrintingSystemOnlyWhenAPrinterIsAskedAbout) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto printingLoaded = [] {
+        std::ifstream maps("/proc/self/maps");
+        const std::string all((std::istreambuf_iterator<char>(maps)),
+                              std::istreambuf_iterator<char>());
+        return all.find("/printsupport/") != std::string::npos;
+    };
+    EXPECT_EXIT(
+        {
+            bool loadedAtStart = true;
+            bool answerKept = false;
+            RunProgramSession({}, [&] {
+                loadedAtStart = printingLoaded();
+                answerKept = SystemHasDefaultPrinter() == platform::HasDefaultPrinter();
+            });
+            std::exit(!loadedAtStart && answerKept && printingLoaded() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // The hull section set gives the sectional-area curve its 45 stations at start-up; the count

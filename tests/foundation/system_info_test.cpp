@@ -98,7 +98,7 @@ TEST_F(SystemInfo, DisplayFactsComeFromTheWindowingSystem) {
     EXPECT_EQ(info.maximisedSize.y, screen.maximisedHeight);
     EXPECT_EQ(info.minimisedSize.x, screen.minimisedChildWidth);
     EXPECT_EQ(info.colourButtonFace, pretended);
-    EXPECT_EQ(info.hasDefaultPrinter, platform::HasDefaultPrinter() ? 1 : 0);
+    EXPECT_EQ(SystemHasDefaultPrinter(), platform::HasDefaultPrinter());
 
     // a refresh reads the colours again
     platform::SetDesktopColour(platform::kColourButtonFace, face);

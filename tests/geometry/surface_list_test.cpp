@@ -242,6 +242,27 @@ TEST_F(SurfaceList, DeleteKeepsTheCurrentSurfaceOnItsRecord) {
     EXPECT_EQ(TheSurfaceList().records.Count(), 2);
 }
 
+TEST_F(SurfaceList, DeletingTheLastSurfacesKeepsTheBondsAmongTheRest) {
+    AddSurfaces(4);
+    SetCurrentSurface(4);
+    Bond(1, edge_code::right, 2, edge_code::left);
+    Bond(2, edge_code::bottom, 3, edge_code::top);
+    Bond(3, edge_code::right, 4, edge_code::left);
+    DeleteSurfacesAfter(2);
+    ASSERT_EQ(SurfaceCount(), 2);
+    EXPECT_EQ(TheSurfaceList().records.Count(), 2);
+    EXPECT_EQ(Name(GetCurrentSurface()), "Surface 2");
+    ExpectBond(1, edge_code::right, 2, edge_code::left);
+    ExpectBond(2, edge_code::left, 1, edge_code::right);
+    ExpectBond(2, edge_code::bottom, 0, edge_code::none);
+
+    DeleteSurfacesAfter(5); // nothing past the count: the list stays
+    EXPECT_EQ(SurfaceCount(), 2);
+    DeleteSurfacesAfter(0);
+    EXPECT_EQ(SurfaceCount(), 0);
+    EXPECT_EQ(TheSurfaceList().records.Count(), 0);
+}
+
 TEST_F(SurfaceList, DeletingAnInvalidIndexStillRepairsBonds) {
     AddSurfaces(2);
     GetSurface(1)->bonds[edge_code::right] = TEdgeBond{2, edge_code::left, 0};

@@ -97,6 +97,48 @@ TEST(WindowSurface, ResizingKeepsTheOverlapAndInvalidatesTheNewStrip) {
     EXPECT_NE(pixels.At(w3 - 1, h3 - 1) & 0xFFFFFFu, 0x0000FFu);
 }
 
+// Sizes taken before anything draws on the surface reach its image only when it is shown or
+// drawn on: the image then holds what every size since kept, the background elsewhere.
+TEST(WindowSurface, SizesBeforeTheFirstDrawingKeepWhatEachSizeKept) {
+    platform::PlainSurfaceWindow window(40, 30);
+    platform::WindowSurface& surface = window.Surface();
+    surface.SetBackgroundColour(MakeColour(0, 0, 255)); // the first size's image stays white
+    const double ratio = surface.DevicePixelRatio();
+    const auto device = [ratio](int units) { return static_cast<int>(std::lround(units * ratio)); };
+    window.ResizeClient(20, 50); // narrower, taller
+    window.ResizeClient(60, 20); // wider, shorter
+    window.ResizeClient(60, 50);
+    const Rect whole{0, 0, device(60), device(50)};
+    EXPECT_EQ(surface.Width(), whole.right);
+    EXPECT_EQ(surface.Height(), whole.bottom);
+    EXPECT_EQ(surface.UpdateBox(), whole);
+    const Rect white{0, 0, device(20), device(20)}; // within every size
+    const int whiteCount = white.right * white.bottom;
+
+    window.Show();
+    platform::PlainSurfaceWindow::ProcessEvents();
+    PixelImage shown;
+    ASSERT_TRUE(platform::GrabShownPixels(surface, &shown));
+    ASSERT_EQ(shown.width, whole.right);
+    ASSERT_EQ(shown.height, whole.bottom);
+    EXPECT_EQ(ColourBounds(shown, 0xFFFFFF), white);
+    EXPECT_EQ(CountColour(shown, 0xFFFFFF), whiteCount);
+    EXPECT_EQ(CountColour(shown, 0x0000FF), whole.right * whole.bottom - whiteCount);
+
+    // Drawn on, the image follows each size at once again.
+    PixelImage pixels;
+    ASSERT_TRUE(surface.Device().ReadPixels(&pixels));
+    EXPECT_EQ(pixels.width, whole.right);
+    DrawRedSquare(surface.Device(), {0, 0, device(10), device(10)});
+    window.ResizeClient(10, 60);
+    window.ResizeClient(50, 50);
+    surface.SetBackgroundColour(MakeColour(0, 255, 0));
+    ASSERT_TRUE(surface.Device().ReadPixels(&pixels));
+    EXPECT_EQ(ColourBounds(pixels, kRed), (Rect{0, 0, device(10), device(10)}));
+    EXPECT_EQ(CountColour(pixels, 0xFFFFFF), device(10) * device(20) - device(10) * device(10));
+    EXPECT_EQ(CountColour(pixels, 0x00FF00), 0);
+}
+
 TEST(WindowSurface, UpdateRegionBookkeeping) {
     platform::PlainSurfaceWindow window(100, 100);
     platform::WindowSurface& surface = window.Surface();
