@@ -147,7 +147,9 @@ void TBrowserWnd::SetCaption(const std::string& text) {
 
 void TBrowserWnd::PaintCaption() {
     platform::Window* window = GetSafeHwnd();
-    if (caption.shown == 0 || window == nullptr || grid == nullptr || PrintingFlag()) {
+    // A hidden window paints all of itself when it is shown.
+    if (caption.shown == 0 || window == nullptr || !window->IsVisible() || grid == nullptr ||
+        PrintingFlag()) {
         return;
     }
     TGraphicsPort port(&window->Surface());

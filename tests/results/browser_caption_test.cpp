@@ -109,4 +109,18 @@ TEST_F(CaptionTest, SameCaptionTwiceRepaintsOnce) {
     EXPECT_EQ(Pixel(3, 1), face);
 }
 
+// A grid laid out while its window is hidden (a sheet behind another, a frame not shown yet)
+// paints its strip when the window is shown.
+TEST_F(CaptionTest, AHiddenStripIsPaintedWhenItsWindowIsShown) {
+    parent->Show(platform::kSwHide);
+    browser->AttachSource(&source, 1);
+    browser->SetCaption("Surge");
+    parent->Show(platform::kSwShow);
+    platform::ProcessPendingEvents();
+    const platform::Colour face = platform::SystemColour(platform::kColourButtonFace) & 0xFFFFFFu;
+    EXPECT_EQ(Pixel(2, 1), face);
+    EXPECT_EQ(Pixel(0, browser->CaptionStrip().bottom - 2), 0u);
+    EXPECT_TRUE(Ink(10, 200));
+}
+
 } // namespace
