@@ -5,6 +5,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -22,9 +23,9 @@ std::string IncludeKey(const std::string& name) {
 struct Token {
     enum Kind { kEnd, kIdent, kNumber, kString, kPunct };
     Kind kind = kEnd;
-    std::string text;    // identifier, string contents or punctuation character
-    long long value = 0; // numbers
-    std::string file;
+    std::string text;                        // identifier, string contents or punctuation character
+    long long value = 0;                     // numbers
+    std::shared_ptr<const std::string> file; // shared by the tokens of one file
     int line = 0;
 };
 
@@ -40,13 +41,15 @@ struct ScriptError {
 // Characters of one file, with the line count.
 class Lexer {
 public:
-    Lexer(std::string text, std::string file) : text(std::move(text)), file(std::move(file)) {
+    Lexer(std::string text, const std::string& file)
+        : text(std::move(text)), file(std::make_shared<const std::string>(file)) {
         if (this->text.rfind("\xEF\xBB\xBF", 0) == 0) {
             pos = 3; // a UTF-8 byte-order mark
         }
     }
 
-    const std::string& File() const { return file; }
+    const std::string& File() const { return *file; }
+    const std::shared_ptr<const std::string>& FileName() const { return file; }
     int Line() const { return line; }
     bool AtEnd() const { return pos >= text.size(); }
     char Peek(std::size_t ahead = 0) const {
@@ -116,14 +119,14 @@ private:
             Get();
         }
         if (AtEnd()) {
-            Fail(file, startLine, "unterminated comment");
+            Fail(*file, startLine, "unterminated comment");
         }
         Get();
         Get();
     }
 
     std::string text;
-    std::string file;
+    std::shared_ptr<const std::string> file;
     std::size_t pos = 0;
     int line = 1;
     bool atLineStart = true;
@@ -162,7 +165,7 @@ private:
     std::map<std::string, Define> defines;
     std::set<std::string> included;
     std::map<std::string, std::string> origins; // resource key -> "file:line"
-    std::unique_ptr<Token> pending;
+    std::optional<Token> pending;
     std::set<std::string> evaluating;              // #defines being expanded (cycle guard)
     std::map<std::string, long long> defineValues; // #defines already evaluated
     int nesting = 0; // terms and popups now open, bounded so that the stack cannot run out
@@ -180,7 +183,7 @@ private:
             if (!lex.SkipSpace()) {
                 if (lexers.size() == 1) {
                     Token end;
-                    end.file = lex.File();
+                    end.file = lex.FileName();
                     end.line = lex.Line();
                     return end;
                 }
@@ -195,16 +198,16 @@ private:
         }
     }
 
-    Token Peek() {
+    const Token& Peek() {
         if (!pending) {
-            pending = std::make_unique<Token>(Next());
+            pending = Next();
         }
         return *pending;
     }
 
     Token Lex(Lexer& lex) {
         Token t;
-        t.file = lex.File();
+        t.file = lex.FileName();
         t.line = lex.Line();
         const char c = lex.Peek();
         if (c == '"' || ((c == 'L' || c == 'l') && lex.Peek(1) == '"')) {
@@ -223,12 +226,12 @@ private:
             while (std::isalnum(static_cast<unsigned char>(lex.Peek()))) {
                 t.text += lex.Get();
             }
-            t.value = NumberValue(t.text, t.file, t.line);
+            t.value = NumberValue(t.text, *t.file, t.line);
         } else if (std::string(",|&+-()~{}").find(c) != std::string::npos) {
             t.kind = Token::kPunct;
             t.text = std::string(1, lex.Get());
         } else {
-            Fail(t.file, t.line, std::string("unexpected character '") + c + "'");
+            Fail(*t.file, t.line, std::string("unexpected character '") + c + "'");
         }
         return t;
     }
@@ -377,7 +380,7 @@ private:
     void Expect(char c, const char* where) {
         Token t = Next();
         if (!IsPunct(t, c)) {
-            Fail(t.file, t.line,
+            Fail(*t.file, t.line,
                  std::string("expected '") + c + "' " + where + ", found " + Describe(t));
         }
     }
@@ -413,7 +416,7 @@ private:
         NestingGuard(int* nesting, const Token& at) : nesting(nesting) {
             if (++*nesting > kMaxNesting) {
                 --*nesting;
-                Fail(at.file, at.line, "nested too deeply");
+                Fail(*at.file, at.line, "nested too deeply");
             }
         }
         ~NestingGuard() { --*nesting; }
@@ -426,7 +429,7 @@ private:
 
     static long long InRange(long long value, const Token& at) {
         if (value < -kMaxMagnitude || value > kMaxMagnitude) {
-            Fail(at.file, at.line, "number out of range");
+            Fail(*at.file, at.line, "number out of range");
         }
         return value;
     }
@@ -440,24 +443,25 @@ private:
             return known->second;
         }
         if (evaluating.count(at.text) != 0) {
-            Fail(at.file, at.line, "'" + at.text + "' is defined in terms of itself");
+            Fail(*at.file, at.line, "'" + at.text + "' is defined in terms of itself");
         }
         // The body is read by a lexer of its own so that names in it expand as well.
         evaluating.insert(at.text);
         lexers.push_back(std::make_unique<Lexer>(d.body, d.file));
-        auto saved = std::move(pending);
+        std::optional<Token> saved = std::move(pending);
+        pending.reset();
         const std::size_t depth = lexers.size();
         long long value = 0;
         try {
             value = Expression(depth);
         } catch (ScriptError&) {
-            Fail(at.file, at.line,
+            Fail(*at.file, at.line,
                  "'" + at.text + "' (defined at " + d.file + ":" + std::to_string(d.line) +
                      ") is not a number");
         }
         Token rest = PeekIn(depth);
         if (rest.kind != Token::kEnd) {
-            Fail(at.file, at.line,
+            Fail(*at.file, at.line,
                  "'" + at.text + "' (defined at " + d.file + ":" + std::to_string(d.line) +
                      ") is not a number");
         }
@@ -481,15 +485,15 @@ private:
         Lexer& lex = *lexers[depth - 1];
         if (!lex.SkipSpace()) {
             Token end;
-            end.file = lex.File();
+            end.file = lex.FileName();
             end.line = lex.Line();
             return end;
         }
         return Lex(lex);
     }
-    Token PeekIn(std::size_t depth) {
+    const Token& PeekIn(std::size_t depth) {
         if (!pending) {
-            pending = std::make_unique<Token>(NextIn(depth));
+            pending = NextIn(depth);
         }
         return *pending;
     }
@@ -539,24 +543,24 @@ private:
             const long long value = Expression(depth);
             Token close = NextIn(depth);
             if (!IsPunct(close, ')')) {
-                Fail(close.file, close.line, "expected ')', found " + Describe(close));
+                Fail(*close.file, close.line, "expected ')', found " + Describe(close));
             }
             return value;
         }
         if (t.kind == Token::kIdent) {
             if (defines.count(t.text) == 0) {
-                Fail(t.file, t.line, "undefined name '" + t.text + "'");
+                Fail(*t.file, t.line, "undefined name '" + t.text + "'");
             }
             return DefineValue(t);
         }
-        Fail(t.file, t.line, "expected a number, found " + Describe(t));
+        Fail(*t.file, t.line, "expected a number, found " + Describe(t));
     }
 
     int IntExpression(const char* what) {
         const Token at = Peek();
         const long long value = Expression();
         if (value < -2147483648LL || value > 2147483647LL) {
-            Fail(at.file, at.line, std::string(what) + " out of range");
+            Fail(*at.file, at.line, std::string(what) + " out of range");
         }
         return static_cast<int>(value);
     }
@@ -589,13 +593,13 @@ private:
     void BeginBlock(const char* what) {
         Token t = Next();
         if (!(IsWord(t, "BEGIN") || IsPunct(t, '{'))) {
-            Fail(t.file, t.line, std::string("expected BEGIN ") + what + ", found " + Describe(t));
+            Fail(*t.file, t.line, std::string("expected BEGIN ") + what + ", found " + Describe(t));
         }
     }
     bool AtBlockEnd() {
         Token t = Peek();
         if (t.kind == Token::kEnd) {
-            Fail(t.file, t.line, "unexpected end of the file (END missing)");
+            Fail(*t.file, t.line, "unexpected end of the file (END missing)");
         }
         if (IsWord(t, "END") || IsPunct(t, '}')) {
             Next();
@@ -641,7 +645,7 @@ private:
     std::string StringToken(const char* what) {
         Token t = Next();
         if (t.kind != Token::kString) {
-            Fail(t.file, t.line,
+            Fail(*t.file, t.line,
                  std::string("expected a quoted ") + what + ", found " + Describe(t));
         }
         return t.text;
@@ -650,9 +654,9 @@ private:
     void Claim(const std::string& key, const std::string& label, const Token& at) {
         auto found = origins.find(key);
         if (found != origins.end()) {
-            Fail(at.file, at.line, "duplicate " + label + " (first at " + found->second + ")");
+            Fail(*at.file, at.line, "duplicate " + label + " (first at " + found->second + ")");
         }
-        origins[key] = at.file + ":" + std::to_string(at.line);
+        origins[key] = *at.file + ":" + std::to_string(at.line);
     }
 
     void ParseStatement(const Token& t) {
@@ -661,7 +665,7 @@ private:
             return;
         }
         if (IsWord(t, "LANGUAGE")) {
-            pending = std::make_unique<Token>(t);
+            pending = t;
             OptionalStatement();
             return;
         }
@@ -669,12 +673,12 @@ private:
         int number = 0;
         std::string name;
         if (t.kind == Token::kNumber || IsDefined(t) || IsPunct(t, '(')) {
-            pending = std::make_unique<Token>(t);
+            pending = t;
             number = IntExpression("resource id");
         } else if (t.kind == Token::kIdent || t.kind == Token::kString) {
             name = t.text;
         } else {
-            Fail(t.file, t.line, "expected a resource, found " + Describe(t));
+            Fail(*t.file, t.line, "expected a resource, found " + Describe(t));
         }
         Token type = Next();
         const std::string label = name.empty() ? std::to_string(number) : name;
@@ -701,19 +705,19 @@ private:
             bitmap.id = number;
             bitmap.name = name;
             bitmap.fileName = StringToken("bitmap file name");
-            bitmap.script = t.file;
+            bitmap.script = *t.file;
             out->bitmaps.push_back(std::move(bitmap));
         } else if (type.kind == Token::kIdent) {
-            Fail(type.file, type.line, "unsupported resource type '" + type.text + "'");
+            Fail(*type.file, type.line, "unsupported resource type '" + type.text + "'");
         } else {
-            Fail(type.file, type.line,
+            Fail(*type.file, type.line,
                  "expected a resource type after '" + label + "', found " + Describe(type));
         }
     }
 
     static void RequireNumber(const std::string& name, const Token& at, const char* what) {
         if (!name.empty()) {
-            Fail(at.file, at.line, std::string(what) + " '" + name + "' needs a numeric id");
+            Fail(*at.file, at.line, std::string(what) + " '" + name + "' needs a numeric id");
         }
     }
 
@@ -744,7 +748,7 @@ private:
             } else if (IsWord(t, "HELP")) {
                 flag = kMenuHelp;
             } else if (comma) {
-                Fail(t.file, t.line, "unknown menu flag " + Describe(t));
+                Fail(*t.file, t.line, "unknown menu flag " + Describe(t));
             } else {
                 return flags;
             }
@@ -774,7 +778,7 @@ private:
                 BeginBlock("of the popup");
                 ParseMenuItems(&item.children);
             } else {
-                Fail(t.file, t.line, "expected MENUITEM, POPUP or END, found " + Describe(t));
+                Fail(*t.file, t.line, "expected MENUITEM, POPUP or END, found " + Describe(t));
             }
             items->push_back(std::move(item));
         }
@@ -900,7 +904,7 @@ private:
             Expect(',', "after the control id");
             Token cls = Next();
             if (cls.kind != Token::kString && cls.kind != Token::kIdent) {
-                Fail(cls.file, cls.line, "expected a control class, found " + Describe(cls));
+                Fail(*cls.file, cls.line, "expected a control class, found " + Describe(cls));
             }
             c.className = cls.text;
             Expect(',', "after the control class");
@@ -932,7 +936,7 @@ private:
                 }
             }
         }
-        Fail(t.file, t.line, "expected a control or END, found " + Describe(t));
+        Fail(*t.file, t.line, "expected a control or END, found " + Describe(t));
     }
 
     void ParseToolbar(int id) {
@@ -950,7 +954,7 @@ private:
             } else if (IsWord(t, "BUTTON")) {
                 toolbar.commands.push_back(IntExpression("button command"));
             } else {
-                Fail(t.file, t.line, "expected BUTTON, SEPARATOR or END, found " + Describe(t));
+                Fail(*t.file, t.line, "expected BUTTON, SEPARATOR or END, found " + Describe(t));
             }
         }
         out->toolbars.push_back(std::move(toolbar));
@@ -977,7 +981,7 @@ private:
                     a.key = static_cast<unsigned char>(k[0]);
                     fromText = true;
                 } else {
-                    Fail(key.file, key.line, "an accelerator key is one character or ^letter");
+                    Fail(*key.file, key.line, "an accelerator key is one character or ^letter");
                 }
             } else {
                 a.key = IntExpression("accelerator key");
@@ -997,7 +1001,7 @@ private:
                 } else if (IsWord(o, "ALT")) {
                     a.alt = true;
                 } else if (!IsWord(o, "NOINVERT")) {
-                    Fail(o.file, o.line, "unknown accelerator option " + Describe(o));
+                    Fail(*o.file, o.line, "unknown accelerator option " + Describe(o));
                 }
             }
             if (a.virtKey && fromText) {
