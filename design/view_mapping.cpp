@@ -18,18 +18,24 @@ namespace {
 const RGBColour16 kStripFore{0, 0, 0, 0, 0};
 const RGBColour16 kStripBack{0xFFFF, 0xFFFF, 0xFFFF, 0, 0};
 
-// Half away from zero; the value is already within the pixel range.
+// Half away from zero; the value is already within the pixel range, where its fraction
+// (value less its whole part) is exact.
 std::int32_t RoundAway(double value) {
-    return static_cast<std::int32_t>(std::lround(value));
+    const auto whole = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
+    return static_cast<std::int32_t>(whole + (fraction >= 0.5 ? 1 : 0) -
+                                     (fraction <= -0.5 ? 1 : 0));
 }
 
 IntPoint OriginOf(int kind) {
     return kind >= 0 && kind < kViewCount ? ViewTables().viewOrigin[kind] : IntPoint{};
 }
 
-std::int32_t ToPixel(double origin, double offset) {
-    const double limit =
-        DesignServices().drawing->PortPrinting() ? kPrintPixelLimit : kScreenPixelLimit;
+double PixelLimit() {
+    return DesignServices().drawing->PortPrinting() ? kPrintPixelLimit : kScreenPixelLimit;
+}
+
+std::int32_t ToPixel(double origin, double offset, double limit) {
     const double p = origin + offset;
     if (std::isnan(p)) {
         return RoundAway(origin);
@@ -138,7 +144,8 @@ IntPoint DesignToViewPixels(double h, double v, const TViewScale& scale, int kin
     const double e = scale.sx == 0.0 || h == 0.0 ? 0.0 : h / scale.sx;
     const double f = scale.sy == 0.0 || v == 0.0 ? 0.0 : v / scale.sy;
     const IntPoint o = OriginOf(kind);
-    return IntPoint{ToPixel(o.x, e), ToPixel(o.y, f)};
+    const double limit = PixelLimit();
+    return IntPoint{ToPixel(o.x, e, limit), ToPixel(o.y, f, limit)};
 }
 
 void ViewPixelsToDesign(int px, int py, const TViewScale& scale, int kind, bool snap, double* h,

@@ -81,7 +81,8 @@ TEST_F(ViewMapping, RoundsHalvesAwayFromZeroAndIgnoresAZeroScale) {
     const struct {
         double h;
         int px;
-    } cases[] = {{2.5, 3}, {-2.5, -3}, {1.4999, 1}, {-1.5, -2}, {0.5, 1}};
+    } cases[] = {{2.5, 3},  {-2.5, -3}, {1.4999, 1}, {-1.5, -2}, {0.5, 1},
+                 {0.49999999999999994, 0}, {-0.49999999999999994, 0}, {15999.5, 16000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.h);
         EXPECT_EQ(DesignToViewPixels(c.h, 0.0, TViewScale{1.0, 1.0}, 22).x, c.px);
