@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/application.h"
@@ -610,6 +611,40 @@ void PaintCoverage(const Dc::Impl& dc, const SpanSet& coverage, const PaintSourc
 
 namespace {
 
+// The pixels of WalkLinePixels from a to b set to word: where the whole walk lies within the
+// guard, by an offset into the image that moves one pixel or one row a step.
+void WriteSolidSegment(std::uint8_t* bits, qsizetype rowBytes, Point a, Point b,
+                       const Rect& guard, std::uint32_t word) {
+    LineSteps p = PlanLineSteps(a, b, guard);
+    if (p.first > p.last) {
+        return;
+    }
+    if (!p.minorInside) {
+        WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t) {
+            reinterpret_cast<std::uint32_t*>(bits + y * rowBytes)[x] = word;
+        });
+        return;
+    }
+    const std::int64_t pixel = sizeof(std::uint32_t);
+    const std::int64_t major = p.major0 + p.s * p.first;
+    const std::int64_t minor = p.minor0 + p.quotient;
+    std::int64_t at = p.xMajor ? minor * rowBytes + major * pixel : major * rowBytes + minor * pixel;
+    const std::int64_t majorStep = p.s * (p.xMajor ? pixel : rowBytes);
+    const std::int64_t minorStep = p.xMajor ? rowBytes : pixel;
+    for (std::int64_t i = p.first; i <= p.last; ++i) {
+        std::memcpy(bits + at, &word, sizeof word);
+        at += majorStep;
+        p.rest += p.twice;
+        if (p.rest >= p.span) {
+            p.rest -= p.span;
+            at += minorStep;
+        } else if (p.rest < 0) {
+            p.rest += p.span;
+            at -= minorStep;
+        }
+    }
+}
+
 // An open polyline of a solid thin pen in a mode that writes one word whatever lies under it,
 // within at most a rectangular clip (the guard): each pixel is written as the line walks it,
 // with no pixel set built (a pixel walked twice gets the same word). False, with nothing
@@ -635,9 +670,7 @@ bool PaintThinDirect(const Dc::Impl& dc, const PenRecord& pen, const Point* poin
         const Point b = points[i + 1];
         const std::int64_t base = step;
         if (solid) {
-            WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t) {
-                reinterpret_cast<std::uint32_t*>(bits + y * rowBytes)[x] = word;
-            });
+            WriteSolidSegment(bits, rowBytes, a, b, guard, word);
         } else {
             WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t along) {
                 if (InRhythm(pen.style, base + along)) {

@@ -96,32 +96,52 @@ SpanSet ScanEllipseOutline(double cx, double cy, double a, double b, const Rect&
 void WalkLine(Point a, Point b, const Rect& guard,
               const std::function<void(std::int32_t x, std::int32_t y, std::int64_t step)>& visit);
 
-template <class Visit> void WalkLinePixels(Point a, Point b, const Rect& guard, Visit&& visit) {
-    const auto clamp32 = [](std::int64_t v) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    };
+// The steps of a line's walk within a guard, worked out once: the first and last step inside
+// the guard's major range, the minor coordinate's quotient and remainder at the first step
+// (0 <= rest < span) and its increments, and whether every minor coordinate of those steps
+// lies within the guard as well.
+struct LineSteps {
+    bool xMajor = true;
+    std::int64_t first = 0; // first step; none when first > last
+    std::int64_t last = -1;
+    std::int64_t major0 = 0;
+    std::int64_t minor0 = 0;
+    int s = 1; // the major coordinate's direction
+    std::int64_t quotient = 0;
+    std::int64_t rest = 0;
+    std::int64_t twice = 0; // 2 dMinor, added to rest at each step
+    std::int64_t span = 0;  // 2n
+    std::int64_t mMin = 0;  // the guard's minor range
+    std::int64_t mMax = 0;
+    bool minorInside = false;
+};
+
+inline LineSteps PlanLineSteps(Point a, Point b, const Rect& guard) {
+    LineSteps p;
     const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x;
     const std::int64_t dy = static_cast<std::int64_t>(b.y) - a.y;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    p.xMajor = std::llabs(dx) >= std::llabs(dy);
+    const bool xMajor = p.xMajor;
     const std::int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
     if (n == 0) {
-        return;
+        return p;
     }
-    const std::int64_t major0 = xMajor ? a.x : a.y;
-    const std::int64_t minor0 = xMajor ? a.y : a.x;
+    p.major0 = xMajor ? a.x : a.y;
+    p.minor0 = xMajor ? a.y : a.x;
     const std::int64_t dMinor = xMajor ? dy : dx;
-    const int s = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    p.s = (xMajor ? dx : dy) > 0 ? 1 : -1;
     const std::int64_t gMin = xMajor ? guard.left : guard.top;
     const std::int64_t gMax = (xMajor ? guard.right : guard.bottom) - 1;
-    const std::int64_t mMin = xMajor ? guard.top : guard.left;
-    const std::int64_t mMax = (xMajor ? guard.bottom : guard.right) - 1;
-    std::int64_t iFirst = s > 0 ? gMin - major0 : major0 - gMax;
-    std::int64_t iLast = s > 0 ? gMax - major0 : major0 - gMin;
+    p.mMin = xMajor ? guard.top : guard.left;
+    p.mMax = (xMajor ? guard.bottom : guard.right) - 1;
+    std::int64_t iFirst = p.s > 0 ? gMin - p.major0 : p.major0 - gMax;
+    std::int64_t iLast = p.s > 0 ? gMax - p.major0 : p.major0 - gMin;
     iFirst = std::max<std::int64_t>(iFirst, 0);
     iLast = std::min<std::int64_t>(iLast, n - 1);
+    p.first = iFirst;
+    p.last = iLast;
     if (iFirst > iLast) {
-        return;
+        return p;
     }
     // The quotient and remainder (0 <= r < 2n) of the first step, in 128 bits: 2 i dMinor can
     // pass 64 bits when the coordinates span the 32-bit range. Each later step adds 2 dMinor
@@ -150,47 +170,59 @@ template <class Visit> void WalkLinePixels(Point a, Point b, const Rect& guard, 
         return q;
     };
     const __int128 den = static_cast<__int128>(2) * n;
-    std::int64_t rest = 0;
-    std::int64_t quotient =
-        floorDiv(static_cast<__int128>(2 * iFirst) * dMinor + n, den, &rest);
-    const std::int64_t twice = 2 * dMinor;
-    const std::int64_t span = 2 * n;
+    p.quotient = floorDiv(static_cast<__int128>(2 * iFirst) * dMinor + n, den, &p.rest);
+    p.twice = 2 * dMinor;
+    p.span = 2 * n;
     // The minor coordinate moves one way only, so when both ends lie within the guard every
-    // pixel does and the loop need not ask; the axis is chosen once, outside the loop.
-    const std::int64_t firstMinor = minor0 + quotient;
+    // pixel does and the walk need not ask.
+    const std::int64_t firstMinor = p.minor0 + p.quotient;
     std::int64_t lastMinor = firstMinor;
     if (dMinor != 0 && iLast > iFirst) {
-        lastMinor = minor0 + floorDiv(static_cast<__int128>(2 * iLast) * dMinor + n, den, nullptr);
+        lastMinor =
+            p.minor0 + floorDiv(static_cast<__int128>(2 * iLast) * dMinor + n, den, nullptr);
     }
-    const bool minorInside =
-        std::min(firstMinor, lastMinor) >= mMin && std::max(firstMinor, lastMinor) <= mMax;
+    p.minorInside =
+        std::min(firstMinor, lastMinor) >= p.mMin && std::max(firstMinor, lastMinor) <= p.mMax;
+    return p;
+}
+
+template <class Visit> void WalkLinePixels(Point a, Point b, const Rect& guard, Visit&& visit) {
+    const auto clamp32 = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    };
+    LineSteps p = PlanLineSteps(a, b, guard);
+    if (p.first > p.last) {
+        return;
+    }
+    // the axis and the clip test chosen once, outside the loop
     const auto walk = [&](auto majorIsX, auto checkMinor) {
-        for (std::int64_t i = iFirst; i <= iLast; ++i) {
-            const std::int64_t minor = minor0 + quotient;
-            if (!decltype(checkMinor)::value || (minor >= mMin && minor <= mMax)) {
-                const std::int64_t major = major0 + s * i;
+        for (std::int64_t i = p.first; i <= p.last; ++i) {
+            const std::int64_t minor = p.minor0 + p.quotient;
+            if (!decltype(checkMinor)::value || (minor >= p.mMin && minor <= p.mMax)) {
+                const std::int64_t major = p.major0 + p.s * i;
                 if constexpr (decltype(majorIsX)::value) {
                     visit(clamp32(major), clamp32(minor), i);
                 } else {
                     visit(clamp32(minor), clamp32(major), i);
                 }
             }
-            rest += twice;
-            if (rest >= span) {
-                rest -= span;
-                ++quotient;
-            } else if (rest < 0) {
-                rest += span;
-                --quotient;
+            p.rest += p.twice;
+            if (p.rest >= p.span) {
+                p.rest -= p.span;
+                ++p.quotient;
+            } else if (p.rest < 0) {
+                p.rest += p.span;
+                --p.quotient;
             }
         }
     };
-    if (xMajor) {
-        minorInside ? walk(std::true_type{}, std::false_type{})
-                    : walk(std::true_type{}, std::true_type{});
+    if (p.xMajor) {
+        p.minorInside ? walk(std::true_type{}, std::false_type{})
+                      : walk(std::true_type{}, std::true_type{});
     } else {
-        minorInside ? walk(std::false_type{}, std::false_type{})
-                    : walk(std::false_type{}, std::true_type{});
+        p.minorInside ? walk(std::false_type{}, std::false_type{})
+                      : walk(std::false_type{}, std::true_type{});
     }
 }
 

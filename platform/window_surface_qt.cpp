@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include <sys/mman.h>
 
 #include "platform/application.h"
 #include "platform/object_table.h"
@@ -87,11 +90,41 @@ private:
 
 } // namespace
 
+namespace {
+
+// An image for a surface of width x height pixels. Its rows are an odd number of cache lines
+// apart, so that the pixels of a steep line do not crowd a few cache sets; a large one asks for
+// huge pages, so that such a line does not need a page translation at every pixel.
+QImage SurfaceImage(int width, int height) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kHugePage = std::size_t{1} << 21;
+    std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + kLine - 1) / kLine * kLine;
+    if ((rowBytes / kLine) % 2 == 0) {
+        rowBytes += kLine;
+    }
+    std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
+    const bool large = bytes >= 2 * kHugePage;
+    const std::size_t alignment = large ? kHugePage : kLine;
+    bytes = (bytes + alignment - 1) / alignment * alignment;
+    void* memory = std::aligned_alloc(alignment, bytes);
+    if (memory == nullptr) {
+        return QImage(width, height, QImage::Format_RGB32);
+    }
+    if (large) {
+        madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without it the pages stay small
+    }
+    return QImage(
+        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(rowBytes),
+        QImage::Format_RGB32, [](void* pixels) { std::free(pixels); }, memory);
+}
+
+} // namespace
+
 void SizeImageNow(WindowSurface::Impl& s) {
     if (!s.image.isNull() && s.image.width() == s.width && s.image.height() == s.height) {
         return;
     }
-    QImage next(s.width, s.height, QImage::Format_RGB32);
+    QImage next = SurfaceImage(s.width, s.height);
     if (s.image.isNull()) {
         next.fill(QtColour(s.background));
     } else {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "tests/support/pixels.h"
 
@@ -113,6 +116,59 @@ TEST(Dc, CoverageOfTheBasicShapesIsExact) {
         EXPECT_EQ(ColourBounds(image, kBlack), c.bounds);
         if (c.count >= 0) {
             EXPECT_EQ(CountColour(image, kBlack), c.count);
+        }
+    }
+}
+
+// The pixels of a thin solid line, from the rule: step i of n along the major axis moves the
+// minor coordinate by floor((2 i d + n) / 2n), d its extent; the end pixel is left out.
+std::vector<Point> RulePixels(Point a, Point b) {
+    const long dx = b.x - a.x;
+    const long dy = b.y - a.y;
+    const bool xMajor = std::labs(dx) >= std::labs(dy);
+    const long n = std::max(std::labs(dx), std::labs(dy));
+    const long d = xMajor ? dy : dx;
+    const long s = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    std::vector<Point> out;
+    for (long i = 0; i < n; ++i) {
+        const long num = 2 * i * d + n;
+        const long minor = num >= 0 ? num / (2 * n) : -((-num + 2 * n - 1) / (2 * n));
+        const long major = s * i;
+        out.push_back(xMajor ? Point{static_cast<std::int32_t>(a.x + major),
+                                     static_cast<std::int32_t>(a.y + minor)}
+                             : Point{static_cast<std::int32_t>(a.x + minor),
+                                     static_cast<std::int32_t>(a.y + major)});
+    }
+    return out;
+}
+
+TEST(Dc, ThinSolidLinesFollowTheRuleInsideAndAcrossTheClip) {
+    // every octant, steep and shallow, lines leaving the device and the clip on any side
+    const struct {
+        Point a, b;
+    } lines[] = {{{5, 5}, {40, 12}},   {{40, 12}, {5, 5}},   {{5, 5}, {12, 40}},
+                 {{12, 40}, {5, 5}},   {{50, 3}, {8, 20}},   {{8, 44}, {30, 2}},
+                 {{30, 1}, {31, 45}},  {{-20, 10}, {70, 30}}, {{10, -30}, {25, 80}},
+                 {{60, 50}, {-9, -7}}, {{3, 30}, {3, 30}},   {{0, 0}, {60, 46}}};
+    const Rect clips[] = {{0, 0, 61, 47}, {7, 9, 33, 40}};
+    for (const Rect& clip : clips) {
+        for (const auto& line : lines) {
+            SCOPED_TRACE(testing::Message() << "(" << line.a.x << ", " << line.a.y << ") to ("
+                                            << line.b.x << ", " << line.b.y << ") in ("
+                                            << clip.left << ", " << clip.top << ", " << clip.right
+                                            << ", " << clip.bottom << ")");
+            Scene s(61, 47); // rows of an odd number of pixels
+            s.UsePen(platform::CreatePen(platform::kPenSolid, 1, MakeColour(255, 0, 0)));
+            s.dc.IntersectClipRect(clip);
+            s.dc.MoveTo(line.a);
+            s.dc.LineTo(line.b);
+            PixelImage expected = testsupport::PixelsOf(platform::ImageDevice(61, 47));
+            for (const Point& p : RulePixels(line.a, line.b)) {
+                if (p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom) {
+                    expected.pixels[static_cast<std::size_t>(p.y) * 61 + p.x] = kRed;
+                }
+            }
+            EXPECT_EQ(testsupport::DifferingPixels(expected, testsupport::PixelsOf(s.dc)), 0);
         }
     }
 }
