@@ -107,7 +107,7 @@ std::intptr_t TStartupPicture::PaneProcedure(platform::Window* window, unsigned 
     switch (code) {
     case platform::kWmPaint:
         if (painter != nullptr) {
-            painter->Paint(window->Surface().Device());
+            painter->Paint(window->Surface().Device(), window->Surface().UpdateBox());
             window->Validate();
             window->Surface().ReleaseDevice();
             return 0;
@@ -163,9 +163,12 @@ std::int32_t TStartupPicture::TitleFontHeight(platform::Dc& dc) const {
     return height;
 }
 
-void TStartupPicture::DrawTitles(platform::Dc& dc) const {
+platform::Rect TStartupPicture::SecondLineRect() const {
     const platform::Rect& t = record.textOffsets;
-    const int w = Width();
+    return {t.left + 175, t.top + 70, Width() + t.right, t.bottom + 90};
+}
+
+void TStartupPicture::DrawTitles(platform::Dc& dc) const {
     if (!record.titleText.empty()) {
         DrawBox(dc, StartupTitleFont(TitleFontHeight(dc)), record.titleColour, TitleRect(),
                 record.titleText);
@@ -176,8 +179,7 @@ void TStartupPicture::DrawTitles(platform::Dc& dc) const {
     }
     second += record.secondLineText;
     if (!second.empty()) {
-        DrawBox(dc, StartupTitleFont(16), record.titleColour,
-                {t.left + 175, t.top + 70, w + t.right, t.bottom + 90}, second);
+        DrawBox(dc, StartupTitleFont(16), record.titleColour, SecondLineRect(), second);
     }
 }
 
@@ -198,7 +200,7 @@ void TStartupPicture::DrawStatus(platform::Dc& dc) {
     DrawBox(dc, font, record.statusColour, status, record.statusText);
 }
 
-void TStartupPicture::Paint(platform::Dc& windowDc) {
+void TStartupPicture::Paint(platform::Dc& windowDc, const platform::Rect& damaged) {
     if (!IsShowing()) {
         return;
     }
@@ -206,12 +208,26 @@ void TStartupPicture::Paint(platform::Dc& windowDc) {
     if (!buffer.IsValid()) {
         return;
     }
-    const platform::Rect whole{0, 0, Width(), Height()};
-    if (picture.Draw(buffer, &whole, &whole, 0, true)) {
-        DrawTitles(buffer);
+    const auto inside = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
+    };
+    const auto apart = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    const platform::Rect status = StatusRect();
+    // The titles lie outside the status line and stay as painted.
+    const bool statusOnly = inside(damaged, status) && apart(status, TitleRect()) &&
+                            apart(status, SecondLineRect());
+    const platform::Rect redrawn = statusOnly ? status : platform::Rect{0, 0, Width(), Height()};
+    if (picture.Draw(buffer, &redrawn, &redrawn, 0, true)) {
+        if (!statusOnly) {
+            DrawTitles(buffer);
+        }
         DrawStatus(buffer);
     }
-    windowDc.BitBlt({0, 0}, Width(), Height(), buffer, {0, 0}, platform::kOpSrcCopy);
+    windowDc.BitBlt({redrawn.left, redrawn.top}, redrawn.right - redrawn.left,
+                    redrawn.bottom - redrawn.top, buffer, {redrawn.left, redrawn.top},
+                    platform::kOpSrcCopy);
     buffer.Release();
 }
 

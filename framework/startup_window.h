@@ -58,7 +58,9 @@ public:
     platform::Rect TitleRect() const;   // (175, 20, w, 70) plus the offsets
     // The title face's height, 50 pixels or less as the title's width in the rectangle needs.
     std::int32_t TitleFontHeight(platform::Dc& dc) const;
-    void Paint(platform::Dc& windowDc); // double-buffered
+    // Double-buffered; damaged is the part of the window to repaint. A damage within the status
+    // line (a new status text) redraws that line alone.
+    void Paint(platform::Dc& windowDc, const platform::Rect& damaged);
     StartupInfo& Record() { return record; }
     int Width() const;
     int Height() const;
@@ -66,6 +68,7 @@ public:
 private:
     static std::intptr_t PaneProcedure(platform::Window* window, unsigned code,
                                        std::uintptr_t wParam, std::intptr_t lParam);
+    platform::Rect SecondLineRect() const; // the version and second line
     void DrawTitles(platform::Dc& dc) const;
     void DrawStatus(platform::Dc& dc);
 

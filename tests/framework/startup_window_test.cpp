@@ -77,6 +77,9 @@ TEST_F(StartupWindowTest, AStatusTextChangesOnlyTheStatusRectangle) {
     EXPECT_LE(changed.bottom, 115);
     ShowStartupStatus(&host, ""); // keeps the previous text
     EXPECT_EQ(testsupport::DifferingPixels(after, Shown(host)), 0);
+    // The status line redrawn alone shows what a paint of the whole picture shows.
+    host.startupWindow->PicturePane()->Invalidate(true);
+    EXPECT_EQ(testsupport::DifferingPixels(after, Shown(host)), 0);
     CloseStartupWindow(&host);
 }
 
