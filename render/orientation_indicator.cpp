@@ -1,7 +1,9 @@
 // The orientation indicator and the perspective view's drag plane.
 #include "render/orientation_indicator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "design/perspective_drag_axis.h"
 #include "design/view_mapping.h" // DominantViewAxis
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int kCornerInset = 32;
+constexpr int kMaxReach = kCornerInset - 4; // pixels from the centre, the pen's width left clear
 
 // Per plane code, the two components of the square and the axis component.
 constexpr int kComponents[3][3] = {{0, 1, 2}, {2, 1, 0}, {0, 2, 1}};
@@ -74,9 +77,22 @@ void DrawOrientationIndicator(const IntRect& rect, int /*kind*/, int roll, int p
     TransformPoint3D(FromComponents(plus), &plusDepth);
     TransformPoint3D(FromComponents(minus), &minusDepth);
     const bool plusBehind = plusDepth.z < minusDepth.z;
-    const platform::Point back = plusBehind ? plusEnd : minusEnd;
-    const platform::Point front = plusBehind ? minusEnd : plusEnd;
+    platform::Point back = plusBehind ? plusEnd : minusEnd;
+    platform::Point front = plusBehind ? minusEnd : plusEnd;
     *transform = saved;
+    // The projection grows with the view; past the corner's inset the indicator is shrunk to
+    // it, so that it stays wholly inside a large view.
+    int reach = 0;
+    for (const platform::Point& p : {square[0], square[1], square[2], square[3], back, front}) {
+        reach = std::max({reach, std::abs(p.x), std::abs(p.y)});
+    }
+    if (reach > kMaxReach) {
+        const double shrink = static_cast<double>(kMaxReach) / reach;
+        for (platform::Point* p : {&square[0], &square[1], &square[2], &square[3], &back, &front}) {
+            p->x = static_cast<int>(std::lround(p->x * shrink));
+            p->y = static_cast<int>(std::lround(p->y * shrink));
+        }
+    }
 
     const platform::Point o{rect.right - kCornerInset, rect.bottom - kCornerInset};
     SetElementPen(0, element_kind::labels, 1, 0);

@@ -71,4 +71,22 @@ TEST_F(OrientationIndicator, ItSitsInTheCornerAtAnyZoomAndLeavesTheTransform) {
     }
 }
 
+TEST_F(OrientationIndicator, ItStaysWhollyInsideALargeView) {
+    for (const IntRect view : {IntRect{0, 0, 400, 300}, rect}) {
+        for (const int yaw : {0, 40, 90}) {
+            SCOPED_TRACE(testing::Message() << view.right << " x " << view.bottom << ", " << yaw);
+            Erase();
+            Turn(30, -10, yaw);
+            DrawOrientationIndicator(view, 1, 30, -10, yaw);
+            const platform::Rect box =
+                testsupport::ColourBounds(testsupport::PixelsOf(device), kWhite);
+            ASSERT_LT(box.left, box.right);
+            EXPECT_GT(box.left, view.right - 64);
+            EXPECT_GT(box.top, view.bottom - 64);
+            EXPECT_LT(box.right, view.right);
+            EXPECT_LT(box.bottom, view.bottom);
+        }
+    }
+}
+
 } // namespace
