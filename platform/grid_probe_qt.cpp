@@ -77,6 +77,7 @@ QWidget* KeyTarget(GridView* view, GridWindow::Impl* d) {
 void SendKey(const GridWindow& grid, int qtKey, const QString& text,
              Qt::KeyboardModifiers modifiers) {
     GridWindow::Impl* d = grid.impl();
+    d->Settle();
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
     QApplication::sendEvent(KeyTarget(d->view, d), &press);
     QWidget* after = KeyTarget(d->view, d);
@@ -103,11 +104,13 @@ ProbeScrollBar ProbeScrollBarOf(const QScrollBar* bar) {
 }
 
 ProbeScrollBar GridScrollBar(const GridWindow& grid, bool vertical) {
+    grid.impl()->Settle();
     const GridView* view = grid.impl()->view;
     return ProbeScrollBarOf(vertical ? view->verticalScrollBar() : view->horizontalScrollBar());
 }
 
 void ScrollGrid(GridWindow& grid, int columns, int rows) {
+    grid.impl()->Settle();
     GridView* view = grid.impl()->view;
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + columns);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + rows);
@@ -116,6 +119,7 @@ void ScrollGrid(GridWindow& grid, int columns, int rows) {
 
 std::string GridShownText(const GridWindow& grid, int row, int column) {
     GridWindow::Impl* d = grid.impl();
+    d->Settle();
     if (d->source == nullptr || row < 0 || column < 0 || row > d->model->rowCount() ||
         column > d->model->columnCount()) {
         return {};
@@ -125,6 +129,7 @@ std::string GridShownText(const GridWindow& grid, int row, int column) {
 
 int GridRowHeight(const GridWindow& grid, int row) {
     GridWindow::Impl* d = grid.impl();
+    d->Settle();
     return row == 0 ? d->columnHeader->height() : d->rowHeader->sectionSize(row - 1);
 }
 
@@ -155,6 +160,7 @@ GridEditorView GridOpenEditor(const GridWindow& grid) {
 }
 
 std::string GridTooltipAt(GridWindow& grid, int x, int y) {
+    grid.impl()->Settle();
     GridView* view = grid.impl()->view;
     QToolTip::hideText();
     QWidget* target = view->childAt(QPoint(x, y));
@@ -169,6 +175,7 @@ std::string GridTooltipAt(GridWindow& grid, int x, int y) {
 
 void SendGridMouse(GridWindow& grid, ProbeMouse action, ProbeButton button, int x, int y,
                    int modifiers) {
+    grid.impl()->Settle();
     QWidget* view = grid.impl()->view;
     const Qt::MouseButton qtButton =
         button == ProbeButton::kLeft ? Qt::LeftButton : Qt::RightButton;
@@ -250,6 +257,7 @@ ProbeImage ProbeImageOf(const QImage& source) {
 }
 
 ProbeImage GrabGrid(GridWindow& grid) {
+    grid.impl()->Settle();
     return ProbeImageOf(grid.impl()->view->grab().toImage());
 }
 

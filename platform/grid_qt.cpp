@@ -600,6 +600,9 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool GridView::event(QEvent* event) {
+    if (event->type() == QEvent::Show && this == impl->view) {
+        impl->Settle();
+    }
     if (event->type() == QEvent::KeyPress && impl->events.keyDown) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int modifiers = QtModifiersToGrid(key->modifiers());
@@ -746,11 +749,24 @@ int GridWindow::Impl::DataRowHeightUnscaled() const {
 }
 
 void GridWindow::Impl::Sync() {
+    if (view != nullptr && (settled || view->isVisible())) {
+        SyncNow();
+    }
+}
+
+void GridWindow::Impl::SyncNow() {
     if (view == nullptr) {
         return;
     }
+    settled = true;
     model->SyncCounts();
     ApplyGeometry();
+}
+
+void GridWindow::Impl::Settle() {
+    if (!settled) {
+        SyncNow();
+    }
 }
 
 void GridWindow::Impl::ApplyGeometry() {
@@ -1105,7 +1121,7 @@ int GridWindow::RowHeaderWidth() const {
 
 bool GridWindow::SetCurrentCell(int row, int column) {
     Impl* d = impl_.get();
-    d->Sync();
+    d->SyncNow();
     if (row < 1 || column < 1 || row > d->model->rowCount() || column > d->model->columnCount()) {
         return false;
     }
@@ -1115,6 +1131,7 @@ bool GridWindow::SetCurrentCell(int row, int column) {
 }
 
 bool GridWindow::CurrentCell(int* row, int* column) const {
+    impl_->Settle();
     const QModelIndex current = impl_->view->currentIndex();
     if (!current.isValid()) {
         return false;
@@ -1163,7 +1180,7 @@ void GridWindow::CancelMouseMode() {
 
 bool GridWindow::Select(const GridRange& range) {
     Impl* d = impl_.get();
-    d->Sync();
+    d->SyncNow();
     const int rows = d->model->rowCount();
     const int columns = d->model->columnCount();
     GridRange r = range;
@@ -1277,7 +1294,7 @@ bool GridWindow::InLongOperation() const {
 
 bool GridWindow::FreezeColumns(int n) {
     Impl* d = impl_.get();
-    d->Sync();
+    d->SyncNow();
     if (n < 1 || n >= d->model->columnCount()) {
         return false;
     }
@@ -1384,6 +1401,7 @@ Rect RectInWidget(QWidget* top, QWidget* child, const QRect& rect) {
 
 Rect GridWindow::CellRect(int row, int column) const {
     GridWindow::Impl* d = impl_.get();
+    d->Settle();
     GridView* view = d->view;
     if (row == 0 && column == 0) {
         auto* corner = view->findChild<QAbstractButton*>();

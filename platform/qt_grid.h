@@ -154,6 +154,7 @@ struct GridWindow::Impl {
     bool tracking = false;
     bool trackerChanged = false;
     bool lastStoreOk = true;
+    bool settled = false; // the view follows the source (set for good once shown or needed)
     int paintDepth = 0;
     GridOutput output = GridOutput::kScreen;
     int printerDpi = 600;                         // of the last printer context
@@ -175,8 +176,11 @@ struct GridWindow::Impl {
     QFont FontFor(const GridCellStyle& style, double scale) const;
     QColor ColourOf(const GridColour& colour, const QColor& fallback) const;
     int DataRowHeightUnscaled() const;
-    // Counts, widths and heights from the source and the font.
+    // Counts, widths and heights from the source and the font. Until the grid is first shown
+    // or its Qt state is first needed (Settle), Sync leaves the view as it is.
     void Sync();
+    void SyncNow();
+    void Settle();
     void ApplyGeometry();
     // Normalises Qt's selection to one range and records its kind.
     void OnSelectionChanged();

@@ -228,6 +228,77 @@ TEST(ProgramResultsWindow, TheWigleyRunFillsEverySheetAndCopiesAsSpreadsheetText
     }
 }
 
+// ---- sheets first shown after the start ----
+
+// The sheet's tab clicked: what the screen shows equals what it shows after the grid re-reads
+// its source, and the grid holds the sheet's caption, column titles and rows.
+void ExpectFirstShownAsRefreshed(int sheet, int rows) {
+    TOndrelResultsTabWnd* results = ResultsTabWindow();
+    ASSERT_NE(results, nullptr);
+    TBrowserWnd* grid = ResultSheetGrid(sheet);
+    ASSERT_NE(grid, nullptr);
+    platform::ClickTab(*results->Tabs(), sheet - 1);
+    platform::ProcessWindowEvents();
+    platform::PixelImage shown;
+    ASSERT_TRUE(platform::GrabShownPixels(grid->GetSafeHwnd()->Surface(), &shown));
+    grid->Grid().Refresh();
+    grid->Grid().Redraw();
+    platform::ProcessWindowEvents();
+    platform::PixelImage refreshed;
+    ASSERT_TRUE(platform::GrabShownPixels(grid->GetSafeHwnd()->Surface(), &refreshed));
+    EXPECT_EQ(shown.width, refreshed.width);
+    EXPECT_EQ(shown.height, refreshed.height);
+    EXPECT_TRUE(shown.pixels == refreshed.pixels) << "the sheet changed when refreshed";
+
+    EXPECT_EQ(grid->Caption(), ResultSheetCaption(sheet));
+    const int columns = ResultColumnCount(sheet);
+    ASSERT_GT(columns, 0);
+    for (int c = 1; c <= columns; ++c) {
+        std::string title;
+        std::string units;
+        BuildResultHeaders(sheet, static_cast<std::int16_t>(c), &title, &units);
+        if (!units.empty()) {
+            title += " [" + units + "]";
+        }
+        EXPECT_EQ(platform::GridShownText(grid->Grid(), 0, c), title) << "column " << c;
+    }
+    EXPECT_EQ(platform::GridShownText(grid->Grid(), 0, columns + 1), "");
+    if (rows > 0) {
+        std::string last;
+        double display = 0.0;
+        double si = 0.0;
+        FormatResultCell(sheet, 1, rows, &last, &display, &si, CellZeros::kStrip,
+                         sheet == 1 ? CellUnits::kNamed : CellUnits::kOmit);
+        EXPECT_EQ(platform::GridShownText(grid->Grid(), rows, 1), last);
+    }
+    EXPECT_EQ(platform::GridShownText(grid->Grid(), rows + 1, 1), "") << "rows past the sheet's";
+}
+
+// Sheets shown for the first time before any results, and others first shown after the
+// calculations refreshed them unseen.
+TEST(ProgramResultsWindow, SheetsFirstShownLateShowTheirColumnsCaptionsAndRows) {
+    const auto session = [] {
+        ASSERT_NE(GetMainFrame(), nullptr);
+        GetMainFrame()->GetSafeHwnd()->Move({0, 0, 1000, 800});
+        auto* document = dynamic_cast<TOndrelDocument*>(TheFrameworkApp()->GetDocument());
+        ASSERT_NE(document, nullptr);
+        EXPECT_TRUE(GetMainFrame()->DoCommand(kCommandShowResults));
+        ExpectFirstShownAsRefreshed(3, 0);
+        std::string copied;
+        CalculateTheWigleyRun(&copied);
+        int waves = 0;
+        ASSERT_TRUE(document->Engine().GetNumWaves(&waves));
+        for (int sheet : {4, 5, 6, 7, 3}) {
+            SCOPED_TRACE(sheet);
+            ExpectFirstShownAsRefreshed(sheet, waves);
+        }
+        document->Flags().DataSaved = 1;
+        ClearDesignModified();
+    };
+    EXPECT_EQ(RunProgramSession({}, session), 0);
+    platform::ClearAnswers();
+}
+
 // ---- the sheets' captions as they reach the screen ----
 
 // Dark enough to be the caption's black text rather than its anti-aliased fringe.

@@ -190,6 +190,38 @@ TEST(GridWindowInParent, IsAShownChild) {
     platform::DestroyWindow(parent);
 }
 
+// A page's grid refreshed before it was ever shown shows, when first shown, what a grid that
+// followed its source from the start shows: the same cells and the same scroll ranges.
+TEST(TabWindowScrollBars, AGridRefreshedUnseenShowsItsSourceWhenFirstShown) {
+    platform::TabWindow tabs;
+    int activations = 0;
+    for (const int rows : {90, 0}) {
+        tabs.AddTab("T", [&] {
+            return std::make_unique<SheetPage>(rows > 0 ? 255 : 0, 0, rows > 0 ? 0 : 255,
+                                               &activations, rows, true);
+        });
+    }
+    tabs.SetGeometry(0, 0, 500, 300);
+    tabs.Show(true);
+    platform::ProcessWindowEvents();
+    const platform::ProbeScrollBar down = platform::TabScrollBar(tabs, true);
+    const platform::ProbeScrollBar across = platform::TabScrollBar(tabs, false);
+    ASSERT_GT(down.maximum, 0);
+    ASSERT_GT(across.maximum, 0);
+
+    auto* unseen = static_cast<SheetPage*>(tabs.PageAt(1));
+    unseen->source.rows = 90;
+    unseen->grid.Refresh();
+    unseen->grid.Redraw();
+    ASSERT_TRUE(tabs.Activate(1));
+    platform::ProcessWindowEvents();
+    EXPECT_EQ(platform::TabScrollBar(tabs, true).maximum, down.maximum);
+    EXPECT_EQ(platform::TabScrollBar(tabs, true).pageStep, down.pageStep);
+    EXPECT_EQ(platform::TabScrollBar(tabs, false).maximum, across.maximum);
+    const platform::ProbeImage image = platform::GrabTabWindow(tabs);
+    EXPECT_EQ(image.Pixel(image.width / 2, image.height / 2) & 0xFFFFFF, 0x0000FFu);
+}
+
 TEST(TabWindowScrollBars, SharedBarsScrollTheActivePagesGridThatUsesThem) {
     platform::TabWindow tabs;
     int activations = 0;
