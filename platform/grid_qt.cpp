@@ -426,6 +426,16 @@ void GridHeader::paintSection(QPainter* painter, const QRect& sectionRect, int l
     painter->restore();
 }
 
+QSize GridHeader::sizeHint() const {
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight()) {
+        return {defaultSectionSize(), minimumHeight()};
+    }
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) {
+        return {minimumWidth(), defaultSectionSize()};
+    }
+    return QHeaderView::sizeHint();
+}
+
 bool GridHeader::viewportEvent(QEvent* event) {
     if (impl->DropCancelledMouse(event)) {
         return true;

@@ -69,6 +69,9 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A header of fixed thickness (as the grid keeps both) needs no measuring of its
+    // sections' texts, which Qt does at every change of the view's geometry.
+    QSize sizeHint() const override;
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
