@@ -246,17 +246,31 @@ bool ReadSourcePixels(const Dc& destination, const Dc& source, PixelImage* pixel
 
 bool Dc::BitBlt(Point destination, int width, int height, const Dc& source, Point sourceAt,
                 std::uint32_t rop) {
-    PixelImage pixels;
-    if (width <= 0 || height <= 0 || !ReadSourcePixels(*this, source, &pixels)) {
+    if (width <= 0 || height <= 0) {
         return false;
     }
     auto end = [](std::int32_t from, int size) { // saturating at the 32-bit range
         return static_cast<std::int32_t>(std::min<std::int64_t>(
             static_cast<std::int64_t>(from) + size, std::numeric_limits<std::int32_t>::max()));
     };
-    return DrawPixels(
-        {destination.x, destination.y, end(destination.x, width), end(destination.y, height)},
-        pixels, {sourceAt.x, sourceAt.y, end(sourceAt.x, width), end(sourceAt.y, height)}, rop);
+    const Rect to{destination.x, destination.y, end(destination.x, width),
+                  end(destination.y, height)};
+    Rect from{sourceAt.x, sourceAt.y, end(sourceAt.x, width), end(sourceAt.y, height)};
+    // Only the part of a colour source that is copied is read (a window-sized source would
+    // otherwise be copied whole for a small blit); reads outside it are white either way.
+    const Rect inside{std::max(from.left, 0), std::max(from.top, 0),
+                      std::min(from.right, source.Width()), std::min(from.bottom, source.Height())};
+    PixelImage pixels;
+    if (!source.IsMonochrome() && inside.left < inside.right && inside.top < inside.bottom) {
+        if (!source.ReadPixelRect(inside, &pixels)) {
+            return false;
+        }
+        from = {from.left - inside.left, from.top - inside.top, from.right - inside.left,
+                from.bottom - inside.top};
+    } else if (!ReadSourcePixels(*this, source, &pixels)) {
+        return false;
+    }
+    return DrawPixels(to, pixels, from, rop);
 }
 
 bool Dc::StretchBlt(const Rect& destination, const Dc& source, const Rect& sourceRect,

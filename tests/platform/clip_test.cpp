@@ -224,6 +224,51 @@ TEST(HugeCoordinates, OutlinesLieWithinOnePixelOfTheCurve) {
     }
 }
 
+// A blit copies the source rectangle pixel for pixel, white where it reaches past the source,
+// and leaves the rest of the destination alone, wherever the rectangle lies.
+TEST(Clip, BlitCopiesTheSourceRectangleAndWhitePastTheSource) {
+    constexpr int kSourceWidth = 7;
+    constexpr int kSourceHeight = 5;
+    platform::ImageDevice source(kSourceWidth, kSourceHeight);
+    const auto sourceColour = [](int x, int y) { return static_cast<std::uint32_t>(0x102030 + 16 * x + 4096 * y); };
+    for (int y = 0; y < kSourceHeight; ++y) {
+        for (int x = 0; x < kSourceWidth; ++x) {
+            source.SetPixel({x, y}, sourceColour(x, y));
+        }
+    }
+    constexpr std::uint32_t kBefore = 0x00FF00;
+    struct Case {
+        Point to, from;
+        int width, height;
+    } cases[] = {
+        {{0, 0}, {0, 0}, kSourceWidth, kSourceHeight}, // the whole source
+        {{3, 2}, {2, 1}, 3, 2},                        // a part of it
+        {{1, 1}, {-2, -1}, 5, 4},                      // from before its corner
+        {{2, 0}, {5, 3}, 6, 5},                        // past its far corner
+        {{0, 3}, {9, 0}, 3, 3},                        // wholly beside it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " " << c.width << "x"
+                                        << c.height);
+        platform::ImageDevice dc(12, 10);
+        platform::OwnedObject green(platform::CreateSolidBrush(kBefore));
+        dc.FillRect({0, 0, 12, 10}, green.Get());
+        ASSERT_TRUE(dc.BitBlt(c.to, c.width, c.height, source, c.from, platform::kOpSrcCopy));
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const int sx = c.from.x + (x - c.to.x);
+                const int sy = c.from.y + (y - c.to.y);
+                std::uint32_t expected = kBefore;
+                if (x >= c.to.x && x < c.to.x + c.width && y >= c.to.y && y < c.to.y + c.height) {
+                    const bool inside = sx >= 0 && sx < kSourceWidth && sy >= 0 && sy < kSourceHeight;
+                    expected = inside ? sourceColour(sx, sy) : kWhite;
+                }
+                ASSERT_EQ(dc.GetPixel({x, y}), expected) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(HugeCoordinates, LinesCrossTheImageWithinOnePixel) {
     struct Case {
         const char* name;
