@@ -210,6 +210,13 @@ void TOndrelResultsTabWnd::PlaceInLowerThird(const IntRect& rect) {
     ApplyPlacement(TWindowPlacement{2, lower});
 }
 
+std::string ResultColumnTitle(int sheet, int column) {
+    std::string title;
+    std::string units;
+    BuildResultHeaders(sheet, static_cast<std::int16_t>(column), &title, &units);
+    return units.empty() ? title : title + " [" + units + "]";
+}
+
 void TOndrelResultsTabWnd::SetResultSheetHeaders(int sheet, int resize) {
     if (!IsSheet(sheet)) {
         return;
@@ -217,13 +224,7 @@ void TOndrelResultsTabWnd::SetResultSheetHeaders(int sheet, int resize) {
     TBrowserWnd* grid = ResultSheetGrid(sheet);
     const int columns = ResultColumnCount(sheet);
     for (int c = 1; c <= columns; ++c) {
-        std::string title;
-        std::string units;
-        BuildResultHeaders(sheet, static_cast<std::int16_t>(c), &title, &units);
-        if (!units.empty()) {
-            title += " [" + units + "]";
-        }
-        BrowserSetColumnTitles(title, {}, c, grid);
+        BrowserSetColumnTitles(ResultColumnTitle(sheet, c), {}, c, grid);
         if (resize == 0) {
             continue;
         }

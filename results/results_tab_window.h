@@ -23,6 +23,9 @@ std::int32_t ResultSheetRowCount(int kind);
 // calculated the commands that calculate them. UpdateResultSheetCaptions sets every sheet's.
 std::string ResultSheetCaption(int kind);
 void UpdateResultSheetCaptions();
+// The title of column 1.. of sheet 1..7 as its header shows it: "<title> [<units>]", or the
+// title alone where the column has no units.
+std::string ResultColumnTitle(int sheet, int column);
 
 // The rows of one results sheet kind; every cell from FormatResultCell.
 class ResultSheetSource : public TGridDataSource {

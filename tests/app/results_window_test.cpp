@@ -254,13 +254,8 @@ void ExpectFirstShownAsRefreshed(int sheet, int rows) {
     const int columns = ResultColumnCount(sheet);
     ASSERT_GT(columns, 0);
     for (int c = 1; c <= columns; ++c) {
-        std::string title;
-        std::string units;
-        BuildResultHeaders(sheet, static_cast<std::int16_t>(c), &title, &units);
-        if (!units.empty()) {
-            title += " [" + units + "]";
-        }
-        EXPECT_EQ(platform::GridShownText(grid->Grid(), 0, c), title) << "column " << c;
+        EXPECT_EQ(platform::GridShownText(grid->Grid(), 0, c), ResultColumnTitle(sheet, c))
+            << "column " << c;
     }
     EXPECT_EQ(platform::GridShownText(grid->Grid(), 0, columns + 1), "");
     if (rows > 0) {
