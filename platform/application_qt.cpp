@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include "platform/font.h"
 #include "platform/qt_application.h"
 #include "platform/qt_window.h"
 #include "platform/resources.h"
@@ -70,6 +71,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>()) {
     if (QCoreApplication::instance() == nullptr) {
+        StartFaceSearch(); // alongside Qt's own start
         impl->application = std::make_unique<ProgramApplication>(argc, argv);
         StartKeyTracking(impl->application.get());
     }
@@ -77,6 +79,7 @@ Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>()
 }
 
 Application::~Application() {
+    WaitForFaceSearch();
     impl->mainWindow.reset();
     if (HasApplication()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

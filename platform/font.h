@@ -30,6 +30,10 @@ std::string ResolvedFamily(const LogicalFont& font);
 // The family the windowing system matched when the record was realised (for checks).
 std::string RealisedFamily(const LogicalFont& font);
 
+// Begins looking for the pinned faces on a worker (fontconfig's first, slow use) while the
+// caller goes on; the first font use takes its answer. WaitForFaceSearch ends the worker.
+void StartFaceSearch();
+void WaitForFaceSearch();
 // Empty when the pinned faces were found; otherwise the message, reported once on the error
 // stream at the first font use, that fonts-dejavu-core is needed.
 std::string FontSetupProblem();

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #include "platform/application.h"
 #include "platform/dc.h"
@@ -57,6 +59,31 @@ FontSetup& TheSetup() {
     return setup;
 }
 
+int CountPinnedFaces() {
+    int found = 0;
+    for (const char* family : {kSans, kMono}) {
+        for (const char* style : {"Book", "Bold"}) {
+            if (HasFontFile(family, style)) {
+                ++found;
+            }
+        }
+    }
+    return found;
+}
+
+// The faces looked for on a worker begun at the program's start: fontconfig's first use reads
+// its configuration and caches, which the start need not wait for. Never destroyed, so that no
+// static destruction meets a running worker.
+struct FaceSearch {
+    std::thread worker;
+    int found = 0;
+};
+
+FaceSearch& TheSearch() {
+    static auto* search = new FaceSearch;
+    return *search;
+}
+
 // At the first font use: the package's faces looked for, or the one message. Qt's font
 // database reads the same fontconfig set, so the faces found need no registering.
 void EnsureFonts() {
@@ -66,13 +93,13 @@ void EnsureFonts() {
     }
     setup.done = true;
     EnsureApplication();
+    FaceSearch& search = TheSearch();
     int found = 0;
-    for (const char* family : {kSans, kMono}) {
-        for (const char* style : {"Book", "Bold"}) {
-            if (HasFontFile(family, style)) {
-                ++found;
-            }
-        }
+    if (search.worker.joinable()) {
+        search.worker.join();
+        found = search.found;
+    } else {
+        found = CountPinnedFaces();
     }
     if (found < 4) {
         setup.problem = "Corvalind needs the fonts-dejavu-core package: DejaVu Sans and DejaVu "
@@ -139,6 +166,25 @@ int CharacterPixels(const LogicalFont& font, int pixelsPerInchY) {
         pixels = font.height * 1000.0 / (metrics.ascent() + metrics.descent());
     }
     return static_cast<int>(std::lround(std::clamp(pixels, 1.0, double(kMaxCharacterPixels))));
+}
+
+void StartFaceSearch() {
+    FaceSearch& search = TheSearch();
+    if (TheSetup().done || search.worker.joinable()) {
+        return;
+    }
+    try {
+        search.worker = std::thread([&search] { search.found = CountPinnedFaces(); });
+    } catch (const std::system_error&) {
+        // no worker: the first font use looks for the faces itself
+    }
+}
+
+void WaitForFaceSearch() {
+    FaceSearch& search = TheSearch();
+    if (search.worker.joinable()) {
+        search.worker.join();
+    }
 }
 
 QFont RealiseFont(const LogicalFont& font, int pixelsPerInchY) {

@@ -16,7 +16,9 @@ struct WindowSurface::Impl {
     std::unique_ptr<Dc> device;
     // The client area's size (device pixels). Until the device is first asked for, nothing can
     // have drawn on the image, so a new size is given to the image only when it is shown or
-    // drawn on; kept is then the part of the image that every size since has overlapped.
+    // drawn on, and while the window is hidden only at its next paint or device request; kept is
+    // then the part of the image that every size since has overlapped (what lies beyond it is in
+    // the update).
     int width = 0;
     int height = 0;
     int keptWidth = 0;

@@ -44,7 +44,9 @@ void SizeImage(WindowSurface::Impl& s, int width, int height) {
     s.height = height;
     s.keptWidth = std::min(s.keptWidth, width);
     s.keptHeight = std::min(s.keptHeight, height);
-    if (s.deviceUsed) {
+    // A hidden window's image follows at its next paint or device request: the sizes a layout
+    // passes through before the window is shown are not each allocated, copied and filled.
+    if (s.deviceUsed && s.widget && s.widget->isVisible()) {
         SizeImageNow(s);
     }
     // The update region stays within the client area.

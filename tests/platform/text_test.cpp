@@ -369,4 +369,20 @@ TEST(FontSetup, MissingPinnedFacesGiveTheOneMessage) {
     EXPECT_EQ(stderrText.find("fonts-dejavu-core", first + 1), std::string::npos); // once
 }
 
+// The program's start looks for the faces on a worker; the first font use takes its answer,
+// in a fresh process, with the faces present and (in the empty-folder run) missing.
+void FirstFontUseAfterTheWorker() {
+    platform::StartFaceSearch();
+    FontScene s(Record("Arial", -12));
+    s.dc->TextOut({0, 0}, "text");
+    const bool missing = platform::FontSetupProblem().find("fonts-dejavu-core") != std::string::npos;
+    platform::WaitForFaceSearch();
+    std::exit(missing == (std::getenv("CORVALIND_EMPTY_FONT_FOLDER") != nullptr) ? 0 : 1);
+}
+
+TEST(FontSetup, FacesLookedForOnTheStartWorkerGiveTheSameAnswer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child runs in a fresh process
+    EXPECT_EXIT(FirstFontUseAfterTheWorker(), ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace
