@@ -49,7 +49,8 @@ bool TStatusBar::CreateBar(platform::Window* parent, unsigned style, int id) {
     const platform::WindowRect client = parent->ClientRect();
     int textHeight = 0;
     int textWidth = 0;
-    parent->Surface().Device().GetTextExtent("Xg", &textWidth, &textHeight);
+    // measured on the screen: the frame's own image need not be made before it is shown
+    platform::ScreenDevice().GetTextExtent("Xg", &textWidth, &textHeight);
     const int height = textHeight + 2 * (kProgressInset + kPaneGap) + 2;
     creation.rect = {0, client.bottom - height, client.right, client.bottom};
     platform::Window* window = platform::CreateWindowOfClass(creation);
