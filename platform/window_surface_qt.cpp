@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include <sys/mman.h>
@@ -127,22 +128,22 @@ void SizeImageNow(WindowSurface::Impl& s) {
         return;
     }
     QImage next = SurfaceImage(s.width, s.height);
-    if (s.image.isNull()) {
-        next.fill(QtColour(s.background));
-    } else {
-        // The kept pixels, the background elsewhere: each pixel of the new image is written
-        // once.
-        QPainter painter(&next);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, s.image, 0, 0, s.keptWidth, s.keptHeight);
-        if (s.width > s.keptWidth) {
-            painter.fillRect(s.keptWidth, 0, s.width - s.keptWidth, s.height,
-                             QtColour(s.background));
+    // The kept pixels, the background elsewhere: each pixel of the new image is written once,
+    // by plain copies and fills (no painter, no paint engine made for each new image).
+    const std::uint32_t background = QtColour(s.background).rgb();
+    const int kept = s.image.isNull() ? 0 : std::min(s.keptHeight, s.height);
+    const int keptWidth = s.image.isNull() ? 0 : std::min(s.keptWidth, s.width);
+    uchar* bits = next.bits();
+    const qsizetype rowBytes = next.bytesPerLine();
+    for (int y = 0; y < s.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + y * rowBytes);
+        int x = 0;
+        if (y < kept) {
+            const auto* old = reinterpret_cast<const std::uint32_t*>(s.image.constScanLine(y));
+            std::copy(old, old + keptWidth, row);
+            x = keptWidth;
         }
-        if (s.height > s.keptHeight) {
-            painter.fillRect(0, s.keptHeight, s.keptWidth, s.height - s.keptHeight,
-                             QtColour(s.background));
-        }
+        std::fill(row + x, row + s.width, background);
     }
     s.image = std::move(next);
     s.keptWidth = s.width;
