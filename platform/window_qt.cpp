@@ -931,7 +931,11 @@ bool Window::ErasePending() const {
 }
 
 void Window::UpdateNow() {
-    DispatchPaint(this);
+    // A window not on the screen keeps its update for the paint that shows it: repaints of a
+    // hidden window (a status line changed at each step of the start) would each be overdrawn.
+    if (IsVisible()) {
+        DispatchPaint(this);
+    }
 }
 
 void Window::SetFocus() {
