@@ -275,10 +275,13 @@ TEST_F(SheetWindows, TitleNamesTheFrameViewAndCurrentTab) {
 TEST_F(SheetWindows, ARefusedTabActivatesNoViewAndSheet1StaysShown) {
     TTestSheets* window = Open({"A", "B"});
     window->refused = 2;
+    window->GetSheet(1)->GetSafeHwnd()->SetFocus(); // where the refused pick puts it back
+    platform::ProcessPendingEvents();
     const platform::ProbeImage before = platform::GrabTabWindow(*window->Tabs());
     platform::ClickTab(*window->Tabs(), 1);
     EXPECT_EQ(window->CurrentSheetNumber(), 1);
     EXPECT_EQ(window->GetView(), window->GetSheet(1));
+    EXPECT_TRUE(platform::TabPageHasFocus(*window->Tabs(), 0));
     EXPECT_EQ(platform::GrabTabWindow(*window->Tabs()).pixels, before.pixels);
     window->refused = 0;
     platform::ClickTab(*window->Tabs(), 1);
@@ -287,7 +290,7 @@ TEST_F(SheetWindows, ARefusedTabActivatesNoViewAndSheet1StaysShown) {
 
 // What a sheet is told before its tab is first picked (the widths and the hidden column of
 // its settings, rows, its caption, with or without a selection) it shows then as the sheet
-// shown from the start shows it; the picked tab's grid takes the clicks.
+// shown from the start shows it.
 TEST_F(SheetWindows, ASheetFirstShownLaterShowsWhatItWasToldUnseen) {
     for (const bool selectUnseen : {false, true}) {
         SCOPED_TRACE(selectUnseen ? "selected unseen" : "selected once shown");
@@ -351,16 +354,34 @@ TEST_F(SheetWindows, ASheetFirstShownLaterShowsWhatItWasToldUnseen) {
         EXPECT_EQ(after.height, before.height);
         EXPECT_TRUE(after.pixels == before.pixels) << "the same cells, lines and selection";
 
-        // the picked sheet's grid takes a click on its cells
-        const platform::ProbeRect cell = platform::GridCellRect(unseen, 6, fake::kNumber);
-        platform::SendGridMouse(unseen, platform::ProbeMouse::kClick, platform::ProbeButton::kLeft,
-                                (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        Close();
+    }
+}
+
+// A tab picked with the mouse gives its sheet's grid the keys: a grid never shown before
+// starts at cell (1, 1), and the arrow keys move on from the current cell.
+TEST_F(SheetWindows, APickedTabsGridTakesTheKeys) {
+    TTestSheets* window = Open({"A", "B", "C"});
+    platform::ActivateChildFrame(frame->GetSafeHwnd());
+    for (const int tab : {2, 1, 0}) {
+        SCOPED_TRACE(tab);
+        platform::ClickTab(*window->Tabs(), tab);
+        ASSERT_EQ(window->CurrentSheetNumber(), tab + 1);
+        platform::GridWindow& grid = GridOf(tab + 1).Grid();
         int row = 0;
         int column = 0;
-        ASSERT_TRUE(unseen.CurrentCell(&row, &column));
-        EXPECT_EQ(std::pair(row, column), std::pair(6, int(fake::kNumber)));
-        EXPECT_TRUE(platform::TabPageHasFocus(*window->Tabs(), 1));
-        Close();
+        ASSERT_TRUE(grid.CurrentCell(&row, &column));
+        const std::pair<int, int> start(row, column);
+        if (tab != 0) {
+            EXPECT_EQ(start, std::pair(1, 1));
+        }
+        for (const bool press : {true, false}) {
+            platform::PostKeyEvent(0x28, press); // the down arrow
+        }
+        platform::ProcessPendingEvents();
+        ASSERT_TRUE(grid.CurrentCell(&row, &column));
+        EXPECT_EQ(std::pair(row, column), std::pair(start.first + 1, start.second));
+        EXPECT_TRUE(platform::TabPageHasFocus(*window->Tabs(), tab));
     }
 }
 
