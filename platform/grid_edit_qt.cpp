@@ -454,7 +454,7 @@ bool GridWindow::SetZoom(int percent) {
         return false;
     }
     d->zoom = percent;
-    d->view->setFont(d->FontFor(GridCellStyle{}, percent / 100.0));
+    d->SetViewFont(d->FontFor(GridCellStyle{}, percent / 100.0));
     d->ApplyGeometry();
     Redraw();
     return true;

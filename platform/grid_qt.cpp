@@ -765,7 +765,7 @@ void GridWindow::Impl::Sync() {
 }
 
 void GridWindow::Impl::SyncNow() {
-    if (view == nullptr) {
+    if (EnsureView() == nullptr) {
         return;
     }
     settled = true;
@@ -774,12 +774,15 @@ void GridWindow::Impl::SyncNow() {
 }
 
 void GridWindow::Impl::Settle() {
-    if (!settled) {
+    if (EnsureView() != nullptr && !settled) {
         SyncNow();
     }
 }
 
 void GridWindow::Impl::ApplyGeometry() {
+    if (view == nullptr) {
+        return; // taken when the view is made
+    }
     applyingWidths = true;
     const int columns = model->columnCount();
     QHeaderView* frozenHeader = frozenView != nullptr ? frozenView->horizontalHeader() : nullptr;
@@ -935,7 +938,8 @@ void GridWindow::Impl::OnSelectionChanged() {
 }
 
 bool GridWindow::Impl::StoreValue(int row, int column, const std::string& value) {
-    if (source == nullptr || row < 1 || column < 1 || row > model->rowCount() ||
+    // a model never made has no rows yet, as one not yet synced
+    if (source == nullptr || model == nullptr || row < 1 || column < 1 || row > model->rowCount() ||
         column > model->columnCount()) {
         return false;
     }
@@ -1024,49 +1028,107 @@ GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_uni
     std::strcpy(d->logicalFont.faceName.data(), "Arial");
     d->font = QFont(QStringLiteral("Arial"));
     d->font.setPixelSize(12);
+    d->viewFont = d->font;
     d->headerRowHeight = 2 * d->DataRowHeightUnscaled();
-
-    d->view = new GridView(d, parent != nullptr ? WidgetOf(parent) : nullptr);
-    if (parent != nullptr && WidgetOf(parent) != nullptr) {
-        WidgetOf(parent)->setFocusProxy(d->view); // focusing the parent focuses the table
+    d->hasParent = parent != nullptr;
+    d->parentWidget = parent != nullptr ? WidgetOf(parent) : nullptr;
+    d->shown = parent != nullptr;
+    if (d->parentWidget == nullptr || d->parentWidget->isVisible()) {
+        d->EnsureView();
+    } else {
+        d->parentWidget->installEventFilter(&d->watch);
     }
-    d->model = new GridModel(d);
-    d->delegate = new GridDelegate(d);
-    d->model->setParent(d->view);
-    d->delegate->setParent(d->view);
-    d->columnHeader = new GridHeader(Qt::Horizontal, d);
-    d->rowHeader = new GridHeader(Qt::Vertical, d);
-    d->view->setHorizontalHeader(d->columnHeader);
-    d->view->setVerticalHeader(d->rowHeader);
-    d->view->setModel(d->model);
-    d->view->setItemDelegate(d->delegate);
-    d->view->setFont(d->font);
-    d->view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    d->view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    d->view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
-    d->view->setWordWrap(false);
-    d->view->setCornerButtonEnabled(true);
-    d->columnHeader->setSectionResizeMode(QHeaderView::Interactive);
-    d->rowHeader->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+bool GridParentWatch::eventFilter(QObject*, QEvent* event) {
+    if ((event->type() == QEvent::Show && impl->shown) || event->type() == QEvent::FocusIn) {
+        impl->EnsureView();
+    }
+    return false;
+}
+
+GridView* GridWindow::Impl::EnsureView() {
+    if (viewMade || (hasParent && parentWidget == nullptr)) {
+        return view;
+    }
+    viewMade = true;
+    QWidget* parent = parentWidget;
+    if (parent != nullptr) {
+        parent->removeEventFilter(&watch);
+    }
+    const bool parentFocused = parent != nullptr && parent->hasFocus();
+    view = new GridView(this, parent);
+    model = new GridModel(this);
+    delegate = new GridDelegate(this);
+    model->setParent(view);
+    delegate->setParent(view);
+    columnHeader = new GridHeader(Qt::Horizontal, this);
+    rowHeader = new GridHeader(Qt::Vertical, this);
+    view->setHorizontalHeader(columnHeader);
+    view->setVerticalHeader(rowHeader);
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    view->setFont(viewFont);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+    view->setWordWrap(false);
+    view->setCornerButtonEnabled(true);
+    columnHeader->setSectionResizeMode(QHeaderView::Interactive);
+    rowHeader->setSectionResizeMode(QHeaderView::Fixed);
 
     // A double-click on a column border reports -1 instead of sizing the column.
-    QObject::disconnect(d->columnHeader, &QHeaderView::sectionHandleDoubleClicked, d->view,
-                        nullptr);
-    QObject::connect(d->columnHeader, &QHeaderView::sectionHandleDoubleClicked, d->view,
-                     [d](int logical) {
-                         d->columnHeader->handleHit = true;
-                         if (d->events.columnWidth) {
-                             d->events.columnWidth(logical + 1, -1);
+    QObject::disconnect(columnHeader, &QHeaderView::sectionHandleDoubleClicked, view, nullptr);
+    QObject::connect(columnHeader, &QHeaderView::sectionHandleDoubleClicked, view,
+                     [this](int logical) {
+                         columnHeader->handleHit = true;
+                         if (events.columnWidth) {
+                             events.columnWidth(logical + 1, -1);
                          }
                      });
-    QObject::connect(d->columnHeader, &QHeaderView::sectionResized, d->view,
-                     [d](int logical, int, int size) { d->ReportDraggedWidth(logical, size); });
-    QObject::connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, d->view,
-                     [d] { d->OnSelectionChanged(); });
-    d->Sync();
-    d->view->resize(640, 480);
+    QObject::connect(columnHeader, &QHeaderView::sectionResized, view,
+                     [this](int logical, int, int size) { ReportDraggedWidth(logical, size); });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [this] { OnSelectionChanged(); });
+    if (sharedScrollBars) {
+        sharedScrollBars = false;
+        GiveUpOwnScrollBars();
+    }
+    if (locked) {
+        view->setUpdatesEnabled(false);
+    }
+    ApplyGeometry();
+    if (geometry.has_value()) {
+        view->setGeometry(*geometry);
+    } else {
+        view->resize(640, 480);
+    }
+    view->setVisible(shown);
     if (parent != nullptr) {
-        d->view->show();
+        // Focusing the parent focuses the table; a focus the parent took meanwhile moves on.
+        if (parentFocused) {
+            view->setFocus(Qt::OtherFocusReason);
+        }
+        parent->setFocusProxy(view);
+    }
+    return view;
+}
+
+void GridWindow::Impl::SetViewFont(const QFont& qtFont) {
+    viewFont = qtFont;
+    if (view != nullptr) {
+        view->setFont(qtFont);
+    }
+}
+
+void GridWindow::Impl::GiveUpOwnScrollBars() {
+    if (sharedScrollBars) {
+        return;
+    }
+    sharedScrollBars = true;
+    if (view != nullptr) {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 }
 
@@ -1081,18 +1143,30 @@ void GridWindow::SetEvents(GridEvents events) {
 }
 
 void GridWindow::Show(bool show) {
-    if (show) {
-        impl_->Sync();
+    Impl* d = impl_.get();
+    d->shown = show;
+    const bool parentShown = d->parentWidget == nullptr || d->parentWidget->isVisible();
+    if (!d->viewMade && !(show && parentShown)) {
+        return; // made when first shown
     }
-    impl_->view->setVisible(show);
+    if (d->EnsureView() == nullptr) {
+        return;
+    }
+    if (show) {
+        d->Sync();
+    }
+    d->view->setVisible(show);
 }
 
 bool GridWindow::IsShown() const {
-    return impl_->view->isVisible();
+    return impl_->view != nullptr && impl_->view->isVisible();
 }
 
 void GridWindow::SetGeometry(int x, int y, int width, int height) {
-    impl_->view->setGeometry(x, y, width, height);
+    impl_->geometry = QRect(x, y, width, height);
+    if (impl_->view != nullptr) {
+        impl_->view->setGeometry(x, y, width, height);
+    }
 }
 
 void GridWindow::Refresh() {
@@ -1229,7 +1303,9 @@ bool GridWindow::Select(const GridRange& range) {
 }
 
 void GridWindow::ClearSelection() {
-    impl_->view->selectionModel()->clearSelection();
+    if (impl_->view != nullptr) { // a grid never made has nothing selected
+        impl_->view->selectionModel()->clearSelection();
+    }
 }
 
 GridRange GridWindow::Selection() const {
@@ -1251,7 +1327,9 @@ bool GridWindow::StopSelectionTracker() {
 bool GridWindow::LockUpdate(bool lock) {
     const bool previous = impl_->locked;
     impl_->locked = lock;
-    impl_->view->setUpdatesEnabled(!lock);
+    if (impl_->view != nullptr) {
+        impl_->view->setUpdatesEnabled(!lock);
+    }
     if (previous && !lock) {
         Redraw();
     }
@@ -1267,6 +1345,9 @@ void GridWindow::Redraw() {
         return;
     }
     impl_->Sync();
+    if (impl_->view == nullptr) {
+        return;
+    }
     impl_->view->viewport()->update();
     impl_->columnHeader->viewport()->update();
     impl_->rowHeader->viewport()->update();
@@ -1278,7 +1359,7 @@ void GridWindow::Redraw() {
 
 void GridWindow::RedrawRange(int top, int left, int bottom, int right) {
     Impl* d = impl_.get();
-    if (d->locked || !d->view->isVisible()) {
+    if (d->locked || d->view == nullptr || !d->view->isVisible()) {
         return;
     }
     const int rows = d->model->rowCount();
@@ -1372,7 +1453,7 @@ void GridWindow::SetStandardFont(const LogicalFont& font) {
     qtFont.setItalic(font.italic != 0);
     qtFont.setUnderline(font.underline != 0);
     d->font = qtFont;
-    d->view->setFont(qtFont);
+    d->SetViewFont(qtFont);
     d->headerRowHeight = 2 * d->DataRowHeightUnscaled();
     d->ApplyGeometry();
     Redraw();
@@ -1445,7 +1526,11 @@ Rect GridWindow::CellRect(int row, int column) const {
 }
 
 Point GridWindow::ToScreen(Point point) const {
-    const QPoint global = impl_->view->mapToGlobal(QPoint(point.x, point.y));
+    GridView* view = impl_->EnsureView();
+    if (view == nullptr) {
+        return point;
+    }
+    const QPoint global = view->mapToGlobal(QPoint(point.x, point.y));
     return {global.x(), global.y()};
 }
 

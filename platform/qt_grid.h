@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/grid.h"
@@ -113,6 +114,18 @@ private:
     GridWindow::Impl* impl;
 };
 
+// Watches the parent's widget of a grid whose view is not made yet: the parent's showing (the
+// grid being shown) or its focus makes the view. Alive as long as the grid, so holders of the
+// grid's Impl can tell when it is gone.
+class GridParentWatch : public QObject {
+public:
+    explicit GridParentWatch(GridWindow::Impl* impl) : impl(impl) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    GridWindow::Impl* impl;
+};
+
 // One store made through the grid, for undo.
 struct GridChange {
     int row = 0;
@@ -137,6 +150,17 @@ struct GridWindow::Impl {
     QPersistentModelIndex editorIndex;
     GridHeader* columnHeader = nullptr;
     GridHeader* rowHeader = nullptr;
+
+    // The view, its headers, model and delegate are made when the grid is first shown or its
+    // Qt state is first needed (EnsureView); until then these keep what they are to take.
+    GridParentWatch watch{this};
+    QPointer<QWidget> parentWidget; // null for a top-level grid
+    bool hasParent = false;
+    bool viewMade = false;
+    bool shown = false;            // as Show last asked
+    std::optional<QRect> geometry; // as SetGeometry last asked; else 640 x 480
+    QFont viewFont;                // the view's own font (the standard one, or zoomed)
+    bool sharedScrollBars = false; // the view's own bars stay off (a tab window's are used)
 
     LogicalFont logicalFont;
     QFont font; // the standard font at 100 percent
@@ -179,6 +203,11 @@ struct GridWindow::Impl {
     QFont FontFor(const GridCellStyle& style, double scale) const;
     QColor ColourOf(const GridColour& colour, const QColor& fallback) const;
     int DataRowHeightUnscaled() const;
+    // Makes the view once (not after the parent's widgets are gone) with everything asked of
+    // the grid so far; the view, or null.
+    GridView* EnsureView();
+    void SetViewFont(const QFont& font);
+    void GiveUpOwnScrollBars();
     // Counts, widths and heights from the source and the font. Until the grid is first shown
     // or its Qt state is first needed (Settle), Sync leaves the view as it is.
     void Sync();

@@ -21,8 +21,8 @@ namespace platform {
 struct TabPage::Impl {
     QPointer<QWidget> widget;
     QVBoxLayout* layout = nullptr;
-    QPointer<QAbstractScrollArea> sharing; // the view of the grid that uses the shared bars
-    GridWindow::Impl* grid = nullptr;      // valid while sharing is
+    QPointer<QObject> sharing;        // of the grid that uses the shared bars, while it lives
+    GridWindow::Impl* grid = nullptr; // valid while sharing is
 };
 
 struct TabWindow::Impl {
@@ -69,7 +69,10 @@ struct TabWindow::Impl {
         const TabPage* page = tabs != nullptr && tabs->currentIndex() >= 0
                                   ? pages[std::size_t(tabs->currentIndex())].get()
                                   : nullptr;
-        QAbstractScrollArea* view = page != nullptr ? page->impl()->sharing.data() : nullptr;
+        // binding needs the grid's view: the active page's is made now
+        GridWindow::Impl* grid =
+            page != nullptr && page->impl()->sharing != nullptr ? page->impl()->grid : nullptr;
+        QAbstractScrollArea* view = grid != nullptr ? grid->EnsureView() : nullptr;
         if (view != nullptr) {
             bound = view;
             boundGrid = page->impl()->grid;

@@ -36,17 +36,18 @@ TabPage::~TabPage() {
 }
 
 void TabPage::HostGrid(GridWindow& grid) {
-    QWidget* view = grid.impl()->view;
+    QWidget* view = grid.impl()->EnsureView();
+    if (view == nullptr) {
+        return;
+    }
     view->setParent(impl_->widget);
     impl_->layout->addWidget(view);
     view->show();
 }
 
 void TabPage::ShareScrollBars(GridWindow& grid) {
-    QAbstractScrollArea* view = grid.impl()->view;
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    impl_->sharing = view;
+    grid.impl()->GiveUpOwnScrollBars();
+    impl_->sharing = &grid.impl()->watch;
     impl_->grid = grid.impl();
 }
 

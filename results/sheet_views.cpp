@@ -147,6 +147,13 @@ void TTabGridLeaf::OnSize(int width, int height) {
     TWindowObject::OnSize(width, height);
 }
 
+void TTabGridLeaf::OnSetFocus(platform::Window* previous) {
+    TWindowObject::OnSetFocus(previous);
+    if (grid != nullptr && grid->GetSafeHwnd() != nullptr) {
+        grid->GetSafeHwnd()->SetFocus();
+    }
+}
+
 bool TTabGridLeaf::HandlesCommand(int id) {
     return id == kCommandSheetFont || id == kCommandSheetCut || id == kCommandZoomReset ||
            id == kCommandPrint || id == kCommandPrintPreview || id == kCommandUndo ||

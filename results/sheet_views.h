@@ -107,6 +107,8 @@ public:
 
 protected:
     void OnSize(int width, int height) override;
+    // The view's focus goes on to its grid.
+    void OnSetFocus(platform::Window* previous) override;
 
 private:
     void RunFontCommand();

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/grid.h"
 #include "platform/window.h"
@@ -188,6 +190,96 @@ TEST(GridWindowInParent, IsAShownChild) {
         EXPECT_FALSE(grid.IsShown()) << "hidden with its parent";
     }
     platform::DestroyWindow(parent);
+}
+
+// Texts in every cell and two-line column titles, so a grab shows the font and the widths.
+class TextSource : public platform::GridSource {
+public:
+    int RowCount() override { return rows; }
+    int ColumnCount() override { return 4; }
+    int ColumnWidth(int column) override { return 50 + 10 * column; }
+    platform::GridCellStyle CellStyle(int row, int column) override {
+        platform::GridCellStyle style;
+        if (row == 0) {
+            style.value = column > 0 ? "Title " + std::to_string(column) + "\nunit" : "";
+        } else {
+            style.value = std::to_string(row * 10 + column);
+        }
+        return style;
+    }
+    int rows = 5;
+};
+
+// A grid made in a hidden parent keeps every call made before it is first shown: then it
+// shows what a grid in a shown parent given the same calls shows, and takes its parent's
+// focus.
+TEST(GridWindowInParent, CallsMadeBeforeItIsFirstShownTakeEffectWhenItIs) {
+    platform::Window* top = ShownWindow();
+    platform::WindowCreation creation;
+    creation.parent = top;
+    creation.rect = {0, 0, 250, 300};
+    creation.style = platform::kWsChild | platform::kWsVisible;
+    platform::Window* shownParent = platform::CreateWindowOfClass(creation);
+    creation.rect = {250, 0, 500, 300};
+    creation.style = platform::kWsChild;
+    platform::Window* hiddenParent = platform::CreateWindowOfClass(creation);
+    ASSERT_FALSE(hiddenParent->IsVisible());
+    {
+        TextSource sources[2];
+        platform::GridWindow shown(&sources[0], shownParent);
+        platform::GridWindow unseen(&sources[1], hiddenParent);
+        int focused = 0;
+        platform::GridEvents events;
+        events.focusGained = [&focused] { ++focused; };
+        unseen.SetEvents(events);
+        platform::LogicalFont font = shown.StandardFont();
+        font.height = -16;
+        font.weight = 700;
+        for (const int g : {0, 1}) {
+            platform::GridWindow& grid = g == 0 ? shown : unseen;
+            sources[g].rows = 40;
+            grid.Refresh();
+            grid.SetGeometry(5, 5, 230, 260);
+            grid.SetStandardFont(font);
+            grid.RefitHeaderRow();
+            grid.SetRowHeaderWidth(30);
+            ASSERT_TRUE(grid.SetZoom(125));
+            grid.LockUpdate(true);
+            grid.LockUpdate(false);
+        }
+        EXPECT_FALSE(unseen.IsShown());
+        hiddenParent->Show(platform::kSwShow);
+        platform::ProcessWindowEvents();
+        EXPECT_TRUE(unseen.IsShown());
+        EXPECT_GT(platform::GridRowHeight(unseen, 0), platform::GridRowHeight(unseen, 1))
+            << "two lines of titles";
+        EXPECT_EQ(platform::GridRowHeight(unseen, 0), platform::GridRowHeight(shown, 0));
+        for (const auto& [row, column] :
+             {std::pair{0, 0}, std::pair{0, 3}, std::pair{7, 0}, std::pair{7, 4}}) {
+            SCOPED_TRACE(row * 10 + column);
+            const platform::ProbeRect a = platform::GridCellRect(shown, row, column);
+            const platform::ProbeRect b = platform::GridCellRect(unseen, row, column);
+            EXPECT_EQ(std::vector<int>({a.left, a.top, a.right, a.bottom}),
+                      std::vector<int>({b.left, b.top, b.right, b.bottom}));
+        }
+        const platform::ProbeRect third = platform::GridCellRect(unseen, 0, 3);
+        EXPECT_EQ(third.right - third.left, (80 * 125 + 50) / 100) << "its width at 125 percent";
+        for (platform::GridWindow* grid : {&shown, &unseen}) {
+            ASSERT_TRUE(grid->SetCurrentCell(3, 2)); // the focus made one current in the first
+        }
+        const platform::ProbeImage expected = platform::GrabGrid(shown);
+        const platform::ProbeImage image = platform::GrabGrid(unseen);
+        EXPECT_EQ(image.width, 230);
+        EXPECT_EQ(image.height, 260);
+        EXPECT_TRUE(image.pixels == expected.pixels) << "the same font, lines and texts";
+        shownParent->SetFocus();
+        platform::ProcessWindowEvents();
+        focused = 0;
+        hiddenParent->SetFocus();
+        platform::ProcessWindowEvents();
+        EXPECT_EQ(focused, 1) << "the parent's focus goes to the grid";
+    }
+    platform::DestroyWindow(top);
 }
 
 // A page's grid refreshed before it was ever shown shows, when first shown, what a grid that

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/text_style.h"
@@ -26,6 +27,7 @@
 #include "platform/tab_window.h"
 #include "platform/window_probe.h"
 #include "resources/resource_ids.h"
+#include "results/browser_functions.h"
 #include "results/browser_wnd.h"
 #include "tests/results/fake_grid_source.h"
 #include "tests/support/pdf_pages.h"
@@ -61,7 +63,8 @@ void AddFakeColumns(TBrowserWnd* grid) {
 // their widths.
 class TTestSheets : public TMultiSheetView {
 public:
-    explicit TTestSheets(std::vector<std::string> names) : names(std::move(names)) {
+    TTestSheets(std::vector<std::string> names, int showCaption)
+        : names(std::move(names)), showCaption(showCaption) {
         SetKey(kSection);
     }
     std::string SheetViewClass() const override { return kLeafClass; }
@@ -70,7 +73,7 @@ public:
     void AdjustCursor() override { ++cursorHooks; }
     void Setup() override {
         for (const std::string& name : names) {
-            if (TBrowserWnd* grid = AddSheetWithOptions(name, &source, 0, true, true)) {
+            if (TBrowserWnd* grid = AddSheetWithOptions(name, &source, showCaption, true, true)) {
                 AddFakeColumns(grid);
                 grid->Data().RefreshRows(false);
             }
@@ -79,6 +82,7 @@ public:
     }
 
     std::vector<std::string> names;
+    int showCaption = 0; // the sheets' caption switch
     fake::FakeGridSource source;
     int refused = 0;
     int cursorHooks = 0;
@@ -111,8 +115,9 @@ protected:
         WindowList().Clear();
     }
 
-    TTestSheets* Open(std::vector<std::string> names, const std::string& title = "Results") {
-        sheets = std::make_unique<TTestSheets>(std::move(names));
+    TTestSheets* Open(std::vector<std::string> names, const std::string& title = "Results",
+                      int showCaption = 0) {
+        sheets = std::make_unique<TTestSheets>(std::move(names), showCaption);
         app.sheets = sheets.get();
         frame = std::make_unique<TChildFrame>();
         EXPECT_TRUE(frame->LoadFrame(mainFrame, platform::kWsVisible, title, &context,
@@ -270,14 +275,114 @@ TEST_F(SheetWindows, TitleNamesTheFrameViewAndCurrentTab) {
 TEST_F(SheetWindows, ARefusedTabActivatesNoViewAndSheet1StaysShown) {
     TTestSheets* window = Open({"A", "B"});
     window->refused = 2;
+    window->GetSheet(1)->GetSafeHwnd()->SetFocus(); // where the refused pick puts it back
+    platform::ProcessPendingEvents();
     const platform::ProbeImage before = platform::GrabTabWindow(*window->Tabs());
     platform::ClickTab(*window->Tabs(), 1);
     EXPECT_EQ(window->CurrentSheetNumber(), 1);
     EXPECT_EQ(window->GetView(), window->GetSheet(1));
+    EXPECT_TRUE(platform::TabPageHasFocus(*window->Tabs(), 0));
     EXPECT_EQ(platform::GrabTabWindow(*window->Tabs()).pixels, before.pixels);
     window->refused = 0;
     platform::ClickTab(*window->Tabs(), 1);
     EXPECT_EQ(window->CurrentSheetNumber(), 2);
+}
+
+// What a sheet is told before its tab is first picked (the widths and the hidden column of
+// its settings, rows, its caption, with or without a selection) it shows then as the sheet
+// shown from the start shows it.
+TEST_F(SheetWindows, ASheetFirstShownLaterShowsWhatItWasToldUnseen) {
+    for (const bool selectUnseen : {false, true}) {
+        SCOPED_TRACE(selectUnseen ? "selected unseen" : "selected once shown");
+        TRegistry::DeleteTree("Settings");
+        for (const char* tab : {"A", "B"}) {
+            TRegistry section(std::string(kSection) + "\\" + tab);
+            section.PutLong("Column2", 150);
+            section.PutLong("Column3", -120); // hidden
+        }
+        TTestSheets* window = Open({"A", "B"}, "Results", 1);
+        platform::GridWindow& shown = GridOf(1).Grid();
+        platform::GridWindow& unseen = GridOf(2).Grid();
+        ASSERT_FALSE(unseen.IsShown());
+        window->source.rows = 30;
+        const platform::GridRange range{platform::GridRangeKind::kCells, 2, 2, 4, 4};
+        for (const int n : {1, 2}) {
+            GridOf(n).Data().RefreshRows(false);
+            BrowserSetCaption("Heave and pitch", &GridOf(n));
+            if (selectUnseen) {
+                ASSERT_TRUE(GridOf(n).Grid().Select(range));
+            }
+        }
+        if (!selectUnseen) {
+            ASSERT_TRUE(shown.Select(range));
+        }
+        platform::ProcessWindowEvents();
+        const platform::ProbeRect name = platform::GridCellRect(shown, 0, 2);
+        EXPECT_EQ(name.right - name.left, 150) << "the stored width";
+        EXPECT_EQ(platform::GridCellRect(shown, 0, fake::kColumnCount).right, 0)
+            << "one column hidden";
+        const platform::ProbeImage before = platform::GrabGrid(shown);
+        const platform::Point origin = shown.ToScreen({0, 0});
+
+        platform::ClickTab(*window->Tabs(), 1);
+        ASSERT_EQ(window->CurrentSheetNumber(), 2);
+        EXPECT_TRUE(unseen.IsShown());
+        EXPECT_FALSE(shown.IsShown());
+        if (!selectUnseen) {
+            ASSERT_TRUE(unseen.Select(range));
+        }
+        platform::ProcessWindowEvents();
+        EXPECT_EQ(unseen.ToScreen({0, 0}).y, origin.y) << "below the same caption";
+        const std::pair<int, int> cells[] = {{0, 2},  {0, 3},  {0, 4}, {0, 5},
+                                             {30, 0}, {30, 4}, {0, 0}};
+        for (const auto& [row, column] : cells) {
+            SCOPED_TRACE(row * 100 + column);
+            const platform::ProbeRect a = platform::GridCellRect(shown, row, column);
+            const platform::ProbeRect b = platform::GridCellRect(unseen, row, column);
+            EXPECT_EQ(std::vector<int>({a.left, a.top, a.right, a.bottom}),
+                      std::vector<int>({b.left, b.top, b.right, b.bottom}));
+        }
+        EXPECT_FALSE(platform::GridScrollBar(unseen, true).shown) << "the shared bars instead";
+        EXPECT_EQ(platform::TabScrollBar(*window->Tabs(), true).maximum,
+                  platform::GridScrollBar(unseen, true).maximum);
+        EXPECT_EQ(platform::GridShownText(unseen, 30, fake::kName), fake::NameOf(30));
+        EXPECT_EQ(platform::GridShownText(unseen, 31, fake::kName), "") << "30 rows";
+        EXPECT_EQ(unseen.Selection().top, range.top);
+        EXPECT_EQ(unseen.Selection().right, range.right);
+        const platform::ProbeImage after = platform::GrabGrid(unseen);
+        EXPECT_EQ(after.width, before.width);
+        EXPECT_EQ(after.height, before.height);
+        EXPECT_TRUE(after.pixels == before.pixels) << "the same cells, lines and selection";
+
+        Close();
+    }
+}
+
+// A tab picked with the mouse gives its sheet's grid the keys: a grid never shown before
+// starts at cell (1, 1), and the arrow keys move on from the current cell.
+TEST_F(SheetWindows, APickedTabsGridTakesTheKeys) {
+    TTestSheets* window = Open({"A", "B", "C"});
+    platform::ActivateChildFrame(frame->GetSafeHwnd());
+    for (const int tab : {2, 1, 0}) {
+        SCOPED_TRACE(tab);
+        platform::ClickTab(*window->Tabs(), tab);
+        ASSERT_EQ(window->CurrentSheetNumber(), tab + 1);
+        platform::GridWindow& grid = GridOf(tab + 1).Grid();
+        int row = 0;
+        int column = 0;
+        ASSERT_TRUE(grid.CurrentCell(&row, &column));
+        const std::pair<int, int> start(row, column);
+        if (tab != 0) {
+            EXPECT_EQ(start, std::pair(1, 1));
+        }
+        for (const bool press : {true, false}) {
+            platform::PostKeyEvent(0x28, press); // the down arrow
+        }
+        platform::ProcessPendingEvents();
+        ASSERT_TRUE(grid.CurrentCell(&row, &column));
+        EXPECT_EQ(std::pair(row, column), std::pair(start.first + 1, start.second));
+        EXPECT_TRUE(platform::TabPageHasFocus(*window->Tabs(), tab));
+    }
 }
 
 TEST_F(SheetWindows, PickingATabMakesTheWindowCurrentWhileItsFrameIsActive) {
