@@ -112,6 +112,27 @@ TEST(Window, PaintDispatchErasesWhenAskedThenPaints) {
     }
 }
 
+// A window off the screen keeps what is to be painted: an immediate repaint then paints
+// nothing, and the paint that shows the window paints it once.
+TEST(Window, AnImmediateRepaintOfAHiddenWindowWaitsForItsShow) {
+    platform::Window* w = MakeLogged("w");
+    platform::ProcessPendingEvents();
+    w->UpdateNow();
+    w->Show(platform::kSwHide);
+    Log().clear();
+    w->Invalidate(true);
+    w->UpdateNow();
+    w->InvalidateRect({0, 0, 5, 5}, false);
+    w->UpdateNow();
+    EXPECT_EQ(Log(), std::vector<std::string>{});
+    EXPECT_EQ(w->UpdateRect(), (platform::WindowRect{0, 0, 100, 80}));
+    w->Show(platform::kSwShow);
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"w erase", "w paint"}));
+    EXPECT_TRUE(w->UpdateRect().IsEmpty());
+    platform::DestroyWindow(w);
+}
+
 TEST(Window, TheEventLoopDispatchesAPendingPaint) {
     platform::Window* w = MakeLogged("w");
     platform::ProcessPendingEvents();
