@@ -13,13 +13,6 @@
 namespace platform {
 namespace {
 
-// The menus are drawn in the frame, with their own items and keys: none is handed to a desktop's
-// global menu (which also spares each menu bar a session-bus connection at its creation).
-int& KeepMenusInWindows(int& argc) {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    return argc;
-}
-
 const int kProgramTitleId = 57344;
 
 // Arguments of an application made on first need; Qt keeps references to them.
@@ -32,7 +25,11 @@ int gDispatchDepth = 0;
 // Counts the events being delivered, so that a window ended inside one is freed afterwards.
 class ProgramApplication : public QApplication {
 public:
-    ProgramApplication(int& argc, char** argv) : QApplication(KeepMenusInWindows(argc), argv) {}
+    ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
+        // The menus are drawn in the frame, with their own items and keys: none is handed to a
+        // desktop's global menu (which also spares each menu bar a session-bus connection).
+        setAttribute(Qt::AA_DontUseNativeMenuBar);
+    }
 
     bool notify(QObject* receiver, QEvent* event) override {
         struct Depth {

@@ -131,8 +131,8 @@ void SizeImageNow(WindowSurface::Impl& s) {
     // The kept pixels, the background elsewhere: each pixel of the new image is written once,
     // by plain copies and fills (no painter, no paint engine made for each new image).
     const std::uint32_t background = QtColour(s.background).rgb();
-    const int kept = s.image.isNull() ? 0 : std::min(s.keptHeight, s.height);
-    const int keptWidth = s.image.isNull() ? 0 : std::min(s.keptWidth, s.width);
+    const int kept = s.image.isNull() ? 0 : s.keptHeight; // within the new size: SizeImage
+    const int keptWidth = s.image.isNull() ? 0 : s.keptWidth;
     uchar* bits = next.bits();
     const qsizetype rowBytes = next.bytesPerLine();
     for (int y = 0; y < s.height; ++y) {
