@@ -645,6 +645,79 @@ void WriteSolidSegment(std::uint8_t* bits, qsizetype rowBytes, Point a, Point b,
     }
 }
 
+// The solid thin segments written into one image in one word within one guard since the image
+// last changed otherwise (every writable access to a QImage moves its cache key, and no two
+// images share one): walking one of
+// them again would write the same word over the same pixels. A body plan draws its sections'
+// closings on the centre line, and a symmetrical hull's mirrored sections, many times over.
+class WrittenSegments {
+public:
+    static WrittenSegments& OfThisThread() {
+        thread_local WrittenSegments written;
+        return written;
+    }
+
+    // Keeps the record when nothing but the record's own writes changed the image since Keep
+    // and the word and guard are the record's; else starts an empty one.
+    void Continue(const QImage& image, std::uint32_t word, const Rect& guard) {
+        if (image.cacheKey() != key_ || word != word_ || guard != guard_) {
+            Clear();
+            word_ = word;
+            guard_ = guard;
+        }
+    }
+
+    // The image's key once the record's writes are made.
+    void Keep(const QImage& image) { key_ = image.cacheKey(); }
+
+    // True when a to b is in the record; else it is recorded (a full table starts again).
+    bool Seen(Point a, Point b) {
+        if (slots_.empty()) {
+            slots_.resize(kSlots);
+        }
+        if (used_ >= kSlots / 2) {
+            Clear();
+        }
+        std::uint32_t h = static_cast<std::uint32_t>(a.x) * 0x9E3779B1u;
+        h = (h ^ static_cast<std::uint32_t>(a.y)) * 0x85EBCA77u;
+        h = (h ^ static_cast<std::uint32_t>(b.x)) * 0xC2B2AE3Du;
+        h = (h ^ static_cast<std::uint32_t>(b.y)) * 0x27D4EB2Fu;
+        for (std::size_t i = (h ^ (h >> 15)) & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.stamp != stamp_) {
+                slot = Slot{a, b, stamp_};
+                ++used_;
+                return false;
+            }
+            if (slot.a.x == a.x && slot.a.y == a.y && slot.b.x == b.x && slot.b.y == b.y) {
+                return true;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+    struct Slot {
+        Point a, b;
+        std::uint32_t stamp = 0;
+    };
+
+    void Clear() {
+        used_ = 0;
+        if (++stamp_ == 0) {
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            stamp_ = 1;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 1;
+    std::size_t used_ = 0;
+    qint64 key_ = 0; // the image's, which names its contents
+    std::uint32_t word_ = 0;
+    Rect guard_;
+};
+
 // An open polyline of a solid thin pen in a mode that writes one word whatever lies under it,
 // within at most a rectangular clip (the guard): each pixel is written as the line walks it,
 // with no pixel set built (a pixel walked twice gets the same word). False, with nothing
@@ -660,6 +733,8 @@ bool PaintThinDirect(const Dc::Impl& dc, const PenRecord& pen, const Point* poin
         return false;
     }
     const std::uint32_t word = 0xFF000000u | ApplyRasterMode(mode, PenSource(dc, pen).fore, 0);
+    WrittenSegments& written = WrittenSegments::OfThisThread();
+    written.Continue(*dc.image, word, guard);
     // the image's storage taken once: each scanLine() would ask whether it is shared
     std::uint8_t* bits = dc.image->bits();
     const qsizetype rowBytes = dc.image->bytesPerLine();
@@ -670,7 +745,9 @@ bool PaintThinDirect(const Dc::Impl& dc, const PenRecord& pen, const Point* poin
         const Point b = points[i + 1];
         const std::int64_t base = step;
         if (solid) {
-            WriteSolidSegment(bits, rowBytes, a, b, guard, word);
+            if (!written.Seen(a, b)) {
+                WriteSolidSegment(bits, rowBytes, a, b, guard, word);
+            }
         } else {
             WalkLinePixels(a, b, guard, [&](std::int32_t x, std::int32_t y, std::int64_t along) {
                 if (InRhythm(pen.style, base + along)) {
@@ -681,6 +758,7 @@ bool PaintThinDirect(const Dc::Impl& dc, const PenRecord& pen, const Point* poin
         step = base + std::max(std::llabs(static_cast<std::int64_t>(b.x) - a.x),
                                std::llabs(static_cast<std::int64_t>(b.y) - a.y));
     }
+    written.Keep(*dc.image);
     return true;
 }
 

@@ -173,6 +173,91 @@ TEST(Dc, ThinSolidLinesFollowTheRuleInsideAndAcrossTheClip) {
     }
 }
 
+// A thin line drawn again in its colour shows whole over whatever was drawn on it between,
+// however that was drawn.
+TEST(Dc, ThinLineDrawnAgainCoversWhatWasDrawnOnItSince) {
+    const Point a{4, 6};
+    const Point b{21, 57}; // steep: a new row each pixel
+    const struct Case {
+        const char* name;
+        std::function<void(Scene&, platform::ObjectHandle red, platform::ObjectHandle blue)>
+            between;
+    } cases[] = {
+        {"a crossing line of another colour",
+         [&](Scene& s, platform::ObjectHandle, platform::ObjectHandle blue) {
+             s.dc.SelectObject(blue);
+             s.dc.MoveTo({0, 30});
+             s.dc.LineTo({60, 30});
+         }},
+        {"the same line in another raster mode",
+         [&](Scene& s, platform::ObjectHandle, platform::ObjectHandle) {
+             s.dc.SetRasterMode(platform::kModeNotCopyPen);
+             s.dc.MoveTo(a);
+             s.dc.LineTo(b);
+             s.dc.SetRasterMode(platform::kModeCopyPen);
+         }},
+        {"a crossing line in exclusive or",
+         [&](Scene& s, platform::ObjectHandle, platform::ObjectHandle) {
+             s.dc.SetRasterMode(platform::kModeXorPen);
+             s.dc.MoveTo({0, 20});
+             s.dc.LineTo({60, 40});
+             s.dc.SetRasterMode(platform::kModeCopyPen);
+         }},
+        {"a filled rectangle",
+         [&](Scene& s, platform::ObjectHandle, platform::ObjectHandle) {
+             platform::OwnedObject brush(platform::CreateSolidBrush(MakeColour(0, 0, 255)));
+             s.dc.FillRect({0, 10, 64, 50}, brush.Get());
+         }},
+        {"a pixel set",
+         [&](Scene& s, platform::ObjectHandle, platform::ObjectHandle) {
+             s.dc.SetPixel(RulePixels(a, b)[25], MakeColour(0, 0, 255));
+         }},
+        {"a copy from another device",
+         [&](Scene& s, platform::ObjectHandle, platform::ObjectHandle) {
+             platform::ImageDevice blank(64, 64);
+             s.dc.BitBlt({0, 0}, 64, 64, blank, {0, 0}, platform::kOpSrcCopy);
+         }},
+        {"the line drawn in a smaller clip, the clip then removed",
+         [&](Scene& s, platform::ObjectHandle, platform::ObjectHandle) {
+             platform::ImageDevice blank(64, 64);
+             s.dc.BitBlt({0, 0}, 64, 64, blank, {0, 0}, platform::kOpSrcCopy);
+             s.dc.IntersectClipRect({0, 0, 64, 30});
+             s.dc.MoveTo(a);
+             s.dc.LineTo(b);
+             s.dc.SelectClipRegion(0);
+         }},
+        {"the line drawn on another device",
+         [&](Scene& s, platform::ObjectHandle red, platform::ObjectHandle) {
+             platform::ImageDevice blank(64, 64);
+             s.dc.BitBlt({0, 0}, 64, 64, blank, {0, 0}, platform::kOpSrcCopy);
+             Scene other;
+             other.dc.SelectObject(red);
+             other.dc.MoveTo(a);
+             other.dc.LineTo(b);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.UsePen(platform::CreatePen(platform::kPenSolid, 1, MakeColour(0, 0, 255)));
+        const platform::ObjectHandle blue = s.pens.back().Get();
+        s.UsePen(platform::CreatePen(platform::kPenSolid, 1, MakeColour(255, 0, 0)));
+        const platform::ObjectHandle red = s.pens.back().Get();
+        s.dc.MoveTo(a);
+        s.dc.LineTo(b);
+        c.between(s, red, blue);
+        s.dc.SelectObject(red);
+        s.dc.MoveTo(a);
+        s.dc.LineTo(b);
+        const PixelImage image = testsupport::PixelsOf(s.dc);
+        int missing = 0;
+        for (const Point& p : RulePixels(a, b)) {
+            missing += image.At(p.x, p.y) == kRed ? 0 : 1;
+        }
+        EXPECT_EQ(missing, 0);
+    }
+}
+
 TEST(Dc, InvertTwiceRestoresTheImage) {
     Scene s;
     s.UseBrush(platform::CreateSolidBrush(MakeColour(200, 30, 90)));
