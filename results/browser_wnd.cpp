@@ -510,9 +510,12 @@ bool TBrowserWnd::StoreCell(int row, int column, const platform::GridCellStyle& 
 }
 
 void TBrowserWnd::BeforePaint(platform::GridOutput output) {
-    const bool refitted = data.RefreshRows(false) != 0; // a change of rows refits
+    // A change of rows refits; either refit reaches the view before this paint draws.
+    const bool refitted = data.RefreshRows(false) != 0;
     if (refitPending && !refitted) {
         RefitColumnsToText();
+    }
+    if (refitted || refitPending) {
         grid->Refresh();
     }
     refitPending = false;

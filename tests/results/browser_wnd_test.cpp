@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/dc.h"
 #include "platform/window_probe.h"
+#include "results/browser_functions.h"
 #include "tests/results/browser_fixture.h"
 
 namespace {
@@ -252,6 +256,71 @@ TEST_F(BrowserTest, ColumnWidthsFromTheGrid) {
     Data().SetColumnHidden(kFixed, true);
     EXPECT_EQ(browser->ColumnWidth(kFixed), 40) << "the next shown column";
     EXPECT_EQ(Data().ColumnWidth(kFixed), 44) << "the record keeps its width";
+}
+
+// A grid that notes, after each of its paints, the rows it drew and the width it drew one
+// column at.
+class TPaintNotingBrowser final : public TBrowserWnd {
+public:
+    TPaintNotingBrowser(platform::Window* parent, int column)
+        : TBrowserWnd(parent, {0, 0, 900, 1300}, 7), column(column) {}
+    void ScreenPaintEnded() override {
+        TBrowserWnd::ScreenPaintEnded();
+        const platform::ProbeRect drawn = platform::GridCellRect(Grid(), 0, column);
+        paints.push_back({Data().DisplayedRows(), drawn.right - drawn.left});
+    }
+    struct Drawn {
+        int rows;
+        int width;
+    };
+    std::vector<Drawn> paints;
+
+private:
+    int column;
+};
+
+// Rows that reach a grid fitted to its texts (new results), drawn by the paint that finds
+// them: that very paint draws every cell whole, not in the width the titles alone had, as
+// does a later change of texts with the rows kept.
+TEST_F(BrowserTest, ThePaintThatFirstShowsRowsDrawsThemInColumnsFittedToTheirTexts) {
+    source.rows = 0;
+    auto made = std::make_unique<TPaintNotingBrowser>(parent, kName);
+    TPaintNotingBrowser* noting = made.get();
+    Install(std::move(made));
+    BrowserFitColumnToContents(kName, browser.get());
+    platform::ProcessWindowEvents();
+    const auto widestName = [this] {
+        int widest = Grid().TextWidth("Name");
+        for (int row = 1; row <= fake::kRows; ++row) {
+            widest = std::max(widest, Grid().TextWidth(source.texts[{row, kName}]));
+        }
+        return widest;
+    };
+    ASSERT_LT(Data().ColumnWidth(kName), Grid().TextWidth("a name well wider than its title"));
+
+    const auto expectWholeAtEveryPaint = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(noting->paints.empty()) << "not drawn";
+        for (const TPaintNotingBrowser::Drawn& paint : noting->paints) {
+            EXPECT_EQ(paint.rows, fake::kRows);
+            EXPECT_GT(paint.width, widestName());
+        }
+    };
+    for (int row = 1; row <= fake::kRows; ++row) {
+        source.texts[{row, kName}] = "a name well wider than its title " + std::to_string(row);
+    }
+    source.rows = fake::kRows;
+    noting->paints.clear();
+    Paint();
+    expectWholeAtEveryPaint("rows come");
+
+    for (int row = 1; row <= fake::kRows; ++row) {
+        source.texts[{row, kName}] += " and wider still";
+    }
+    noting->paints.clear();
+    browser->RefitColumnsWhenDrawn();
+    Paint();
+    expectWholeAtEveryPaint("texts change");
 }
 
 std::vector<int> Widths(const TBrowserData& data) {
