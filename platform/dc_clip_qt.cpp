@@ -202,12 +202,15 @@ bool Dc::DrawPixels(const Rect& destination, const PixelImage& source, const Rec
                 // A copy of the same width: the source row as it stands, white outside it.
                 const std::uint32_t* from =
                     source.pixels.data() + static_cast<std::size_t>(sy) * source.width;
-                for (std::int32_t x = r.x0; x < r.x1; ++x) {
-                    const std::int64_t sx = sourceRect.left + (x - destination.left);
-                    const std::uint32_t s =
-                        sx >= 0 && sx < source.width ? from[sx] & 0xFFFFFFu : 0xFFFFFFu;
-                    line[x] = 0xFF000000u | s;
+                const std::int64_t shift = static_cast<std::int64_t>(sourceRect.left) -
+                                           destination.left; // the source column of x
+                const std::int64_t lo = std::clamp<std::int64_t>(-shift, r.x0, r.x1);
+                const std::int64_t hi = std::clamp<std::int64_t>(source.width - shift, lo, r.x1);
+                std::fill(line + r.x0, line + lo, 0xFFFFFFFFu);
+                for (std::int64_t x = lo; x < hi; ++x) {
+                    line[x] = 0xFF000000u | from[x + shift];
                 }
+                std::fill(line + hi, line + r.x1, 0xFFFFFFFFu);
                 continue;
             }
             for (std::int32_t x = r.x0; x < r.x1; ++x) {

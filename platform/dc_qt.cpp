@@ -1450,10 +1450,15 @@ bool Dc::ReadPixelRect(const Rect& rect, PixelImage* image) const {
             continue;
         }
         const auto* line = reinterpret_cast<const std::uint32_t*>(impl->image->constScanLine(sy));
-        for (int x = 0; x < w; ++x) {
-            const int sx = rect.left + x;
-            to[x] = sx >= 0 && sx < impl->width ? line[sx] & 0xFFFFFFu : 0xFFFFFFu;
+        // the part of the row inside the image, white on either side
+        const std::int64_t lo = std::clamp<std::int64_t>(-std::int64_t{rect.left}, 0, w);
+        const std::int64_t hi =
+            std::clamp<std::int64_t>(std::int64_t{impl->width} - rect.left, lo, w);
+        std::fill(to, to + lo, 0xFFFFFFu);
+        for (std::int64_t x = lo; x < hi; ++x) {
+            to[x] = line[rect.left + x] & 0xFFFFFFu;
         }
+        std::fill(to + hi, to + w, 0xFFFFFFu);
     }
     return true;
 }
