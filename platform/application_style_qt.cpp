@@ -1,7 +1,8 @@
-// The application's style: the desktop's own, except that the extension buttons' arrows of
-// menu bars are read from Qt's embedded PNG files as PNG. The base style adds those files to
-// an icon through the format-guessing reader, which loads every image-format plugin to ask it
-// about them; every menu bar asks for the arrow when it is made.
+// The application's style: the desktop's own, except for the standard icons that the base
+// style adds from Qt's embedded PNG files (menu bars' extension arrows, child frames' title
+// bar icons), which are read here as PNG. The base style adds them to an icon through the
+// format-guessing reader, which loads every image-format plugin to ask it about them; every
+// menu bar and child frame asks for them when it is made.
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QStyleOption>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "platform/qt_application.h"
@@ -19,10 +21,9 @@
 namespace platform {
 namespace {
 
-// An icon of the embedded files named <stem><size>.png, each read as PNG; null when none.
-QIcon EmbeddedPngIcon(const QString& stem) {
-    QIcon icon;
-    QDirIterator files(QStringLiteral(":/qt-project.org/styles"), QDir::Files,
+// The embedded files named <stem><size>.png, each read as PNG, added to the icon.
+void AddEmbeddedPngFiles(const QString& stem, QIcon* icon) {
+    QDirIterator files(QStringLiteral(":/qt-project.org"), QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
@@ -39,38 +40,54 @@ QIcon EmbeddedPngIcon(const QString& stem) {
         reader.setAutoDetectImageFormat(false);
         QImage image;
         if (reader.read(&image)) {
-            icon.addPixmap(QPixmap::fromImage(image));
+            icon->addPixmap(QPixmap::fromImage(image));
         }
     }
-    return icon;
 }
+
+// A standard icon the base style makes of embedded files (and, for some, its own pixmap).
+struct EmbeddedIcon {
+    QStyle::StandardPixmap which;
+    const char* stem;
+    const char* rightToLeftStem; // null: the same either way
+    bool withStandardPixmap;
+};
+
+constexpr std::array<EmbeddedIcon, 4> kEmbeddedIcons = {{
+    {QStyle::SP_ToolBarHorizontalExtensionButton, "toolbar-ext-h-", "toolbar-ext-h-rtl-", false},
+    {QStyle::SP_ToolBarVerticalExtensionButton, "toolbar-ext-v-", nullptr, false},
+    {QStyle::SP_TitleBarMaxButton, "titlebar-max-", nullptr, false},
+    {QStyle::SP_TitleBarMenuButton, "qtlogo-", nullptr, true},
+}};
 
 class ProgramStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
-        int slot = -1;
-        const bool rightToLeft = option != nullptr ? option->direction == Qt::RightToLeft
-                                                   : QGuiApplication::isRightToLeft();
-        if (which == SP_ToolBarHorizontalExtensionButton) {
-            slot = rightToLeft ? 1 : 0;
-        } else if (which == SP_ToolBarVerticalExtensionButton) {
-            slot = 2;
+        for (std::size_t i = 0; i < kEmbeddedIcons.size(); ++i) {
+            const EmbeddedIcon& e = kEmbeddedIcons[i];
+            if (e.which != which) {
+                continue;
+            }
+            const bool rightToLeft = option != nullptr ? option->direction == Qt::RightToLeft
+                                                       : QGuiApplication::isRightToLeft();
+            const char* stem =
+                rightToLeft && e.rightToLeftStem != nullptr ? e.rightToLeftStem : e.stem;
+            std::optional<QIcon>& icon = icons[2 * i + (stem == e.stem ? 0 : 1)];
+            if (!icon) {
+                icon.emplace();
+                AddEmbeddedPngFiles(QLatin1String(stem), &*icon);
+                if (!icon->isNull() && e.withStandardPixmap) {
+                    icon->addPixmap(baseStyle()->standardPixmap(which, option, widget));
+                }
+            }
+            return icon->isNull() ? QProxyStyle::standardIcon(which, option, widget) : *icon;
         }
-        if (slot < 0) {
-            return QProxyStyle::standardIcon(which, option, widget);
-        }
-        std::optional<QIcon>& icon = arrows[static_cast<std::size_t>(slot)];
-        if (!icon) {
-            static const std::array<const char*, 3> stems = {"toolbar-ext-h-", "toolbar-ext-h-rtl-",
-                                                             "toolbar-ext-v-"};
-            icon = EmbeddedPngIcon(QLatin1String(stems[static_cast<std::size_t>(slot)]));
-        }
-        return icon->isNull() ? QProxyStyle::standardIcon(which, option, widget) : *icon;
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 
 private:
-    mutable std::array<std::optional<QIcon>, 3> arrows; // read on first need
+    mutable std::array<std::optional<QIcon>, 2 * kEmbeddedIcons.size()> icons; // on first need
 };
 
 } // namespace

@@ -360,24 +360,25 @@ std::string OpenBarMenu(const Window* frame) {
     return "";
 }
 
-int ExtensionArrowsUnlikeTheBaseStyle() {
+int StandardIconsUnlikeTheBaseStyle() {
     QtApplication();
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
     if (style == nullptr || style->baseStyle() == nullptr) {
         return -1;
     }
     int unlike = 0;
-    for (const auto which :
-         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (int n = 0; n <= static_cast<int>(QStyle::SP_RestoreDefaultsButton); ++n) {
+        const auto which = static_cast<QStyle::StandardPixmap>(n);
         for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             QStyleOption option;
             option.direction = direction;
             const QIcon own = style->standardIcon(which, &option);
             const QIcon base = style->baseStyle()->standardIcon(which, &option);
-            for (int side = 1; side <= 40; ++side) {
+            QList<QSize> sizes = own.availableSizes() + base.availableSizes();
+            sizes += {QSize(7, 5), QSize(12, 12), QSize(20, 20), QSize(40, 40)};
+            for (const QSize size : sizes) {
                 for (const auto mode :
                      {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-                    const QSize size(side, side * 5 / 8 + 1);
                     unlike += own.pixmap(size, mode).toImage() != base.pixmap(size, mode).toImage();
                 }
             }

@@ -1,5 +1,6 @@
-// Qt's image-format plugins stay unloaded through a start: a frame's menu bar and the images
-// of the formats Qt reads itself need none of them; a GIF image still loads the one it needs.
+// Qt's image-format plugins stay unloaded through a start: a frame's menu bar, its child
+// frames and the images of the formats Qt reads itself need none of them; a GIF image still
+// loads the one it needs.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "platform/application.h"
 #include "platform/dib.h"
+#include "platform/frame.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "tests/support/bmp_files.h"
@@ -50,7 +52,7 @@ void StartAndExit() {
     platform::EnsureApplication();
     const bool before = !MapsImageFormatPlugin();
     // narrow, so that the bar shows its extension button
-    platform::Window* frame = testsupport::OpenMainFrame(120, 100);
+    platform::Window* frame = testsupport::OpenMainFrame(120, 200);
     const platform::MenuHandle bar = platform::CreateMenuBar();
     for (const char* title : {"&File", "&Edit", "&View", "&Window", "&Help"}) {
         const platform::MenuHandle popup = platform::CreatePopupMenu();
@@ -58,6 +60,11 @@ void StartAndExit() {
         platform::InsertMenuPopup(bar, -1, title, popup);
     }
     const bool menu = platform::SetWindowMenu(frame, bar);
+    platform::WindowCreation child;
+    child.text = "View";
+    child.rect = {10, 10, 100, 80};
+    child.style = platform::kWsVisible;
+    const bool childFrame = platform::CreateChildFrame(frame, child) != nullptr;
     platform::ProcessPendingEvents();
     const bool picture = Loads(platform::LoadDibResource(666));
     const std::string png = testsupport::WriteTestFile(
@@ -71,15 +78,16 @@ void StartAndExit() {
     const bool gifRead = Loads(platform::LoadDibBytes(gif.data(), gif.size()));
     ExitWith({{"no plugin before", before},
               {"menu bar set", menu},
+              {"child frame made", childFrame},
               {"start-up picture read", picture},
               {"PNG file read", file},
-              {"no plugin after the frame and the PNG images", after},
+              {"no plugin after the frames and the PNG images", after},
               {"GIF read", gifRead},
               {"a plugin loaded for the GIF", MapsImageFormatPlugin()}});
 }
 
 // Checked in a process of its own, so that no earlier test has loaded a plugin.
-TEST(ImageFormatPlugins, NoneIsLoadedByAFrameWithAMenuBarOrPngImages) {
+TEST(ImageFormatPlugins, NoneIsLoadedByFramesAMenuBarOrPngImages) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StartAndExit(), testing::ExitedWithCode(0), "");
 }

@@ -164,10 +164,11 @@ TEST_F(PlatformMenu, WindowMenuBarsFollowTheirMenu) {
     }
 }
 
-// The application's style reads the bars' extension arrows itself; they are those of the
-// style it is built over, in either direction, at any size and in every mode.
-TEST(MenuBarExtension, ArrowsAreThoseOfTheBaseStyle) {
-    EXPECT_EQ(platform::ExtensionArrowsUnlikeTheBaseStyle(), 0);
+// The application's style reads some standard icons itself (menu bars' extension arrows,
+// title bar icons); all are those of the style it is built over, in either direction, at any
+// size and in every mode.
+TEST(ApplicationStyle, StandardIconsAreThoseOfTheBaseStyle) {
+    EXPECT_EQ(platform::StandardIconsUnlikeTheBaseStyle(), 0);
 }
 
 } // namespace
