@@ -64,5 +64,9 @@ std::vector<KeyBinding> FrameKeyBindings(const Window* frame);
 bool PressKeyInFront(int keyCode, bool alt);
 // The text of a frame's bar menu that is open ("&Display"), "" when none is.
 std::string OpenBarMenu(const Window* frame);
+// Of the menu bars' extension arrows (horizontal left to right and right to left, vertical) at
+// sizes up to 40 pixels in each icon mode, the number the application's style draws unlike the
+// style it is built over; -1 when it is built over none.
+int ExtensionArrowsUnlikeTheBaseStyle();
 
 } // namespace platform

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -357,6 +358,32 @@ std::string OpenBarMenu(const Window* frame) {
         }
     }
     return "";
+}
+
+int ExtensionArrowsUnlikeTheBaseStyle() {
+    QtApplication();
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    if (style == nullptr || style->baseStyle() == nullptr) {
+        return -1;
+    }
+    int unlike = 0;
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon own = style->standardIcon(which, &option);
+            const QIcon base = style->baseStyle()->standardIcon(which, &option);
+            for (int side = 1; side <= 40; ++side) {
+                for (const auto mode :
+                     {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                    const QSize size(side, side * 5 / 8 + 1);
+                    unlike += own.pixmap(size, mode).toImage() != base.pixmap(size, mode).toImage();
+                }
+            }
+        }
+    }
+    return unlike;
 }
 
 } // namespace platform

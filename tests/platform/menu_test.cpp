@@ -10,6 +10,7 @@
 
 #include "platform/answers.h"
 #include "platform/frame.h"
+#include "platform/frame_probe.h"
 #include "platform/window.h"
 
 namespace {
@@ -161,6 +162,12 @@ TEST_F(PlatformMenu, WindowMenuBarsFollowTheirMenu) {
         platform::DestroyMenu(bar);
         platform::DestroyWindow(window);
     }
+}
+
+// The application's style reads the bars' extension arrows itself; they are those of the
+// style it is built over, in either direction, at any size and in every mode.
+TEST(MenuBarExtension, ArrowsAreThoseOfTheBaseStyle) {
+    EXPECT_EQ(platform::ExtensionArrowsUnlikeTheBaseStyle(), 0);
 }
 
 } // namespace
