@@ -40,6 +40,8 @@ public:
     virtual bool OnIdle(int /*count*/) { return false; }
     // The program's help with a help command (11: the help finder). Default: nothing.
     virtual void ShowHelp(unsigned /*command*/) {}
+    // The main frame took a new size (its client area laid out). Default: nothing.
+    virtual void OnMainFrameSized() {}
 };
 
 TFrameApp& FrameApp();            // the installed application, or the defaults

@@ -190,13 +190,41 @@ bool TFrameworkApp::RestoreFramePlacement() {
         frame->UpdateNow();
     }
     // The default arrangement fills the client area of the frame as it is shown.
+    PlaceWindows(restored);
+    if (restored) {
+        WindowList().ActivateAll(true);
+    }
+    placementsRestored = restored;
+    placedInArea = frame != nullptr && platform::IsMaximized(frame) ? GetClientArea() : IntRect{};
+    return true;
+}
+
+void TFrameworkApp::PlaceWindows(bool restored) {
     if (restored) {
         WindowList().KeepInside(GetClientArea());
-        WindowList().ActivateAll(true);
     } else {
         ArrangeWindows();
     }
-    return true;
+}
+
+void TFrameworkApp::OnMainFrameSized() {
+    if (placedInArea.right <= placedInArea.left || mainFrame == nullptr) {
+        return;
+    }
+    const IntRect area = GetClientArea();
+    if (!platform::IsMaximized(mainFrame->GetSafeHwnd())) {
+        placedInArea = IntRect{}; // restored by the user: nothing more to wait for
+        return;
+    }
+    if (area.right - area.left <= placedInArea.right - placedInArea.left &&
+        area.bottom - area.top <= placedInArea.bottom - placedInArea.top) {
+        return;
+    }
+    placedInArea = IntRect{};
+    if (placementsRestored) {
+        WindowList().RestoreAll(true);
+    }
+    PlaceWindows(placementsRestored);
 }
 
 bool TFrameworkApp::CreateStartupWindow() {

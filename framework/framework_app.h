@@ -76,6 +76,9 @@ public:
     int ExitInstance();
     // The main frame's placement and the windows' own, from the settings.
     bool RestoreFramePlacement();
+    // A frame shown maximised is often made so by the window manager only after it is shown:
+    // the windows' placements are then laid out again, once, in the larger client area.
+    void OnMainFrameSized() override;
 
     // ---- the frames' application interface ----
     // Stores the placement, the bar layout and the page titles, then asks the product.
@@ -136,6 +139,8 @@ private:
     };
     void InitModules();
     void UpdateRecentMenu();
+    // The windows' placements (or their default arrangement) in the frame's client area.
+    void PlaceWindows(bool restored);
 
     int frameResourceId;
     std::string appName;
@@ -145,6 +150,10 @@ private:
     TAppCommands appCommands{this};
     std::unique_ptr<TMainFrame> mainFrame;
     std::vector<std::unique_ptr<TChildFrame>> childFrames;
+    // The client area the windows were placed in while the frame shown maximised had not yet
+    // grown to its maximised size; empty when no such placing waits.
+    IntRect placedInArea;
+    bool placementsRestored = false;
 };
 
 // The application base in use, or nullptr.

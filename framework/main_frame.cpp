@@ -329,6 +329,7 @@ bool TMainFrame::OnCommand(std::uintptr_t wParam, std::intptr_t lParam) {
 void TMainFrame::OnSize(int width, int height) {
     TWindowObject::OnSize(width, height);
     DoCommand(kCommandArrangeIcons);
+    FrameApp().OnMainFrameSized();
 }
 
 void TMainFrame::OnMenuSelect(int item, unsigned flags, platform::MenuHandle menu) {

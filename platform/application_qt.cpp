@@ -29,6 +29,7 @@ public:
         // The menus are drawn in the frame, with their own items and keys: none is handed to a
         // desktop's global menu (which also spares each menu bar a session-bus connection).
         setAttribute(Qt::AA_DontUseNativeMenuBar);
+        InstallProgramStyle(this);
     }
 
     bool notify(QObject* receiver, QEvent* event) override {

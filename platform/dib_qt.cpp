@@ -1,5 +1,6 @@
 // Bitmap resources of the program, and images other than BMP files (PNG) through Qt's
-// readers.
+// readers. Data of a format Qt reads itself is read as that format: guessing the format asks
+// every image-format plugin first, loading them all.
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -34,6 +35,25 @@ ObjectHandle LoadResource(const BitmapResource* resource) {
                         static_cast<std::size_t>(bytes.size()));
 }
 
+// The format of Qt's own readers that the bytes' signature names; null for any other data.
+const char* BuiltInFormat(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size >= sizeof png && std::memcmp(data, png, sizeof png) == 0) {
+        return "png";
+    }
+    // the portable bitmap, grey map and pixmap, plain or raw: "P1" to "P6", then white space
+    if (size >= 3 && data[0] == 'P' && data[1] >= '1' && data[1] <= '6' &&
+        std::strchr(" \t\r\n", data[2]) != nullptr && data[2] != 0) {
+        static const char* const kinds[] = {"pbm", "pgm", "ppm"};
+        return kinds[(data[1] - '1') % 3];
+    }
+    static const char xpm[] = "/* XPM */";
+    if (size >= sizeof xpm - 1 && std::memcmp(data, xpm, sizeof xpm - 1) == 0) {
+        return "xpm";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool DecodeOtherImage(const std::uint8_t* data, std::size_t size, DecodedImage* out) {
@@ -44,6 +64,10 @@ bool DecodeOtherImage(const std::uint8_t* data, std::size_t size, DecodedImage* 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    if (const char* format = BuiltInFormat(data, size)) {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
     const QSize side = reader.size();
     if (!side.isValid() || side.width() > kMaxImageSide || side.height() > kMaxImageSide) {
         return false;

@@ -64,5 +64,9 @@ std::vector<KeyBinding> FrameKeyBindings(const Window* frame);
 bool PressKeyInFront(int keyCode, bool alt);
 // The text of a frame's bar menu that is open ("&Display"), "" when none is.
 std::string OpenBarMenu(const Window* frame);
+// Of the style's standard icons, in either direction, at the sizes either style offers and
+// some between, in each icon mode, the number of pixmaps that the application's style draws
+// unlike the style it is built over; -1 when it is built over none.
+int StandardIconsUnlikeTheBaseStyle();
 
 } // namespace platform

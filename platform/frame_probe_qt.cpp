@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -357,6 +358,33 @@ std::string OpenBarMenu(const Window* frame) {
         }
     }
     return "";
+}
+
+int StandardIconsUnlikeTheBaseStyle() {
+    QtApplication();
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    if (style == nullptr || style->baseStyle() == nullptr) {
+        return -1;
+    }
+    int unlike = 0;
+    for (int n = 0; n <= static_cast<int>(QStyle::SP_RestoreDefaultsButton); ++n) {
+        const auto which = static_cast<QStyle::StandardPixmap>(n);
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon own = style->standardIcon(which, &option);
+            const QIcon base = style->baseStyle()->standardIcon(which, &option);
+            QList<QSize> sizes = own.availableSizes() + base.availableSizes();
+            sizes += {QSize(7, 5), QSize(12, 12), QSize(20, 20), QSize(40, 40)};
+            for (const QSize size : sizes) {
+                for (const auto mode :
+                     {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                    unlike += own.pixmap(size, mode).toImage() != base.pixmap(size, mode).toImage();
+                }
+            }
+        }
+    }
+    return unlike;
 }
 
 } // namespace platform

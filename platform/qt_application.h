@@ -16,6 +16,9 @@ QApplication* QtApplication();
 bool InsideEventDispatch();
 // The program's title (string-table entry 57344), empty when the resources lack it.
 std::string ProgramTitle();
+// Sets the application's style (application_style_qt.cpp): the desktop's, with the menu bars'
+// extension arrows read without loading any image-format plugin.
+void InstallProgramStyle(QApplication* application);
 // Installs the key-event tracking of keys_qt.cpp on a new application.
 void StartKeyTracking(QApplication* application);
 // Keeps an input event while input is held (input_queue_qt.cpp); true when kept.

@@ -110,4 +110,47 @@ TEST(DesktopWindows, PlacementsFromALargerMainWindowComeBackInsideTheWorkspace) 
               0);
 }
 
+// A main window shown maximised reaches its maximised size only after it is shown (the window
+// manager's answer, the offscreen platform's geometry change): windows saved in the lower right
+// of the maximised workspace, beyond the frame's normal rectangle, come back where they were.
+TEST(DesktopWindows, PlacementsInTheMaximisedWorkspaceComeBackWhereTheyWere) {
+    platform::DeleteSettingsKey("");
+    const std::vector<std::int16_t> ids = {kGraphWindowId, kResultsWindowId};
+    std::vector<platform::WindowRect> placed;
+    EXPECT_EQ(
+        RunProgramSession(
+            {},
+            [&] {
+                platform::RunIdlePasses();
+                ASSERT_TRUE(platform::IsMaximized(MainFrameWindow()));
+                const platform::WindowRect area = platform::ShownClientArea(MainFrameWindow());
+                const int w = area.right - area.left;
+                const int h = area.bottom - area.top;
+                ASSERT_GT(w, 200);
+                ASSERT_GT(h, 200);
+                // the right and bottom eighths lie outside the normal frame
+                placed = {{w / 2, h / 2, w - 4, h - 4}, {w / 3, h / 4, w - w / 16, h - h / 16}};
+                for (std::size_t i = 0; i < ids.size(); ++i) {
+                    const platform::WindowRect& r = placed[i];
+                    GetViewWindow(ids[i])->GetFrameWindow()->Move(
+                        {r.left, r.top, r.right, r.bottom});
+                }
+                platform::ProcessPendingEvents();
+            }),
+        0);
+    ASSERT_EQ(placed.size(), ids.size());
+    EXPECT_EQ(RunProgramSession({},
+                                [&] {
+                                    platform::RunIdlePasses();
+                                    for (std::size_t i = 0; i < ids.size(); ++i) {
+                                        SCOPED_TRACE(ids[i]);
+                                        const platform::WindowPlacement placement =
+                                            platform::GetWindowPlacement(
+                                                GetViewWindow(ids[i])->GetFrameWindow());
+                                        EXPECT_EQ(placement.normal, placed[i]);
+                                    }
+                                }),
+              0);
+}
+
 } // namespace

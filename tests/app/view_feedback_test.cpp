@@ -191,12 +191,17 @@ TEST_F(ViewFeedback, APanDragMovesTheShownImageWithTheMouse) {
         view->GetDrawingArea(&area);
         const int dx = 40, dy = 25;
         // Inked pixels of the area that show, dx right and dy down, what was there before
-        // (clear of the frame's border at the right).
+        // (short of the border and the ruler at the right, where the background ends).
+        const std::uint32_t background = before.At(area.left + 1, area.top + 1);
+        int right = area.right;
+        while (right > area.left && before.At(right - 1, area.top + 1) != background) {
+            --right;
+        }
         const auto moved = [&](const platform::PixelImage& image) {
             int same = 0, inked = 0;
             for (int y = area.top; y + dy < area.bottom - 1; ++y) {
-                for (int x = area.left; x + dx < area.right - 12; ++x) {
-                    if (before.At(x, y) != before.At(area.left + 1, area.top + 1)) {
+                for (int x = area.left; x + dx < right - 1; ++x) {
+                    if (before.At(x, y) != background) {
                         ++inked;
                         same += image.At(x + dx, y + dy) == before.At(x, y) ? 1 : 0;
                     }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -302,6 +306,112 @@ TEST(Dib, StandInDrawsPackedBitsStretchedByPlainCopy) {
     EXPECT_FALSE(platform::CloseDibDraw(handle));
     EXPECT_FALSE(platform::DibDraw(handle, device, {0, 0, 4, 2}, header, table, bits, sizeof bits,
                                    {0, 0, -1, -1}, false));
+}
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+    std::vector<std::uint32_t> table; // 0x00RRGGBB
+    std::vector<std::uint32_t> pixels;
+};
+
+Decoded DecodeBytes(const std::vector<std::uint8_t>& bytes) {
+    Decoded d;
+    const platform::OwnedObject dib(platform::LoadDibBytes(bytes.data(), bytes.size()));
+    platform::BitmapInfo info;
+    if (!dib || !platform::GetBitmapInfo(dib.Get(), &info)) {
+        return d;
+    }
+    d.width = info.width;
+    d.height = info.height;
+    d.bitCount = info.bitsPerPixel;
+    platform::RgbQuad table[256];
+    const int colours = platform::GetDibColourTable(dib.Get(), 0, 256, table);
+    for (int i = 0; i < colours; ++i) {
+        d.table.push_back(Rgb(table[i].red, table[i].green, table[i].blue));
+    }
+    platform::MemoryDevice memory;
+    memory.SelectObject(dib.Get());
+    d.pixels = testsupport::PixelsOf(memory).pixels;
+    memory.SelectObject(platform::GetStockObject(platform::kStockDefaultBitmap));
+    return d;
+}
+
+std::vector<std::uint8_t> TextBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
+    std::ifstream in(std::string(CORVALIND_PLATFORM_TEST_DATA) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Images of the formats that Qt reads itself keep their size, bit count, table and pixels: an
+// indexed image its table, others 24 bits, or 32 with alpha (pixels without it).
+TEST(Dib, ImagesOfTheBuiltInFormatsKeepTheirBitCountTableAndPixels) {
+    const BmpImage twoColours{3, 2, 1, {0x000000, 0xFFFFFF}, {0, 1, 1, 1, 0, 0}};
+    const BmpImage withAlpha{2, 2, 32, {}, {0x80C86432, 0xFF010203, 0x00FFFFFF, 0x40102030}};
+    const std::vector<std::uint32_t> greys = {0x000000, 0x808080, 0xFFFFFF};
+    const struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        Decoded expected;
+    } cases[] = {
+        {"png, 8-bit palette",
+         testsupport::PngFileBytes(kFourColours),
+         {3, 2, 8, kFourColours.table, testsupport::BmpPixels(kFourColours)}},
+        {"png, 1-bit palette",
+         testsupport::PngFileBytes(twoColours),
+         {3, 2, 1, twoColours.table, testsupport::BmpPixels(twoColours)}},
+        {"png, RGB",
+         testsupport::PngFileBytes(kTrueColour),
+         {2, 2, 24, {}, testsupport::BmpPixels(kTrueColour)}},
+        {"png, RGB and alpha",
+         testsupport::PngFileBytes(withAlpha),
+         {2, 2, 32, {}, {0xC86432, 0x010203, 0xFFFFFF, 0x102030}}},
+        {"plain pixmap",
+         TextBytes("P3\n2 1\n255\n255 0 0  10 20 30\n"),
+         {2, 1, 24, {}, {0xFF0000, 0x0A141E}}},
+        {"raw grey map",
+         TextBytes(std::string("P5 3 1 255\n\x00\x80\xFF", 14)),
+         {3, 1, 24, {}, greys}},
+        {"plain bitmap (1 is black)",
+         TextBytes("P1\n3 1\n1 0 1\n"),
+         {3, 1, 1, {0xFFFFFF, 0x000000}, {0x000000, 0xFFFFFF, 0x000000}}},
+        {"XPM",
+         TextBytes("/* XPM */\nstatic const char* x[] = {\n\"2 1 2 1\",\n"
+                   "\"a c #FF0000\",\n\"b c #0000FF\",\n\"ba\"};\n"),
+         {2, 1, 8, {0xFF0000, 0x0000FF}, {0x0000FF, 0xFF0000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Decoded d = DecodeBytes(c.bytes);
+        EXPECT_EQ(d.width, c.expected.width);
+        EXPECT_EQ(d.height, c.expected.height);
+        EXPECT_EQ(d.bitCount, c.expected.bitCount);
+        EXPECT_EQ(d.table, c.expected.table);
+        EXPECT_EQ(d.pixels, c.expected.pixels);
+    }
+}
+
+// Other formats are still found from their contents (by Qt's image-format plugins).
+TEST(Dib, GifAndJpegImagesAreStillRead) {
+    const Decoded gif = DecodeBytes(FixtureBytes("six_colours.gif"));
+    EXPECT_EQ(gif.pixels, (std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF,
+                                                      0x000000, 0x0A141E}));
+    EXPECT_EQ(gif.width, 3);
+
+    // 16 x 16 of (200, 60, 30), within the loss of its encoding
+    const Decoded jpeg = DecodeBytes(FixtureBytes("solid_16.jpg"));
+    ASSERT_EQ(jpeg.pixels.size(), 256u);
+    EXPECT_EQ(jpeg.bitCount, 24);
+    for (const std::uint32_t p : jpeg.pixels) {
+        const int r = static_cast<int>(p >> 16);
+        const int g = static_cast<int>(p >> 8 & 0xFF);
+        const int b = static_cast<int>(p & 0xFF);
+        ASSERT_LE(std::abs(r - 200) + std::abs(g - 60) + std::abs(b - 30), 6) << std::hex << p;
+    }
 }
 
 TEST(Dib, IndexedTestDeviceReportsEightBits) {

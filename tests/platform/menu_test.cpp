@@ -10,6 +10,7 @@
 
 #include "platform/answers.h"
 #include "platform/frame.h"
+#include "platform/frame_probe.h"
 #include "platform/window.h"
 
 namespace {
@@ -161,6 +162,13 @@ TEST_F(PlatformMenu, WindowMenuBarsFollowTheirMenu) {
         platform::DestroyMenu(bar);
         platform::DestroyWindow(window);
     }
+}
+
+// The application's style reads some standard icons itself (menu bars' extension arrows,
+// title bar icons); all are those of the style it is built over, in either direction, at any
+// size and in every mode.
+TEST(ApplicationStyle, StandardIconsAreThoseOfTheBaseStyle) {
+    EXPECT_EQ(platform::StandardIconsUnlikeTheBaseStyle(), 0);
 }
 
 } // namespace

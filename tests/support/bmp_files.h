@@ -1,5 +1,6 @@
 // BMP files written byte by byte for the tests of the bitmap readers: a 14-byte file header, a
-// 40-byte information header, the colour table and the rows bottom-up, padded to 4 bytes.
+// 40-byte information header, the colour table and the rows bottom-up, padded to 4 bytes. The
+// same images as PNG files, for the readers of other images.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,9 @@ constexpr std::size_t kBmpCompressionAt = 30;
 constexpr std::size_t kBmpColoursUsedAt = 46;
 
 std::vector<std::uint8_t> BmpFileBytes(const BmpImage& image);
+// A PNG file of the image: a palette image up to 8 bits, RGB at 24, RGB and alpha (the values'
+// top byte) at 32; rows unfiltered.
+std::vector<std::uint8_t> PngFileBytes(const BmpImage& image);
 // The pixels the image stands for (0x00RRGGBB, top-down): table entries up to 8 bits.
 std::vector<std::uint32_t> BmpPixels(const BmpImage& image);
 // Two samples: 3 x 2 at 8 bits with a four-colour table, and 2 x 2 at 24 bits.
