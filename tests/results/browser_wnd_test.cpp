@@ -279,48 +279,72 @@ private:
     int column;
 };
 
-// Rows that reach a grid fitted to its texts (new results), drawn by the paint that finds
-// them: that very paint draws every cell whole, not in the width the titles alone had, as
-// does a later change of texts with the rows kept.
-TEST_F(BrowserTest, ThePaintThatFirstShowsRowsDrawsThemInColumnsFittedToTheirTexts) {
-    source.rows = 0;
-    auto made = std::make_unique<TPaintNotingBrowser>(parent, kName);
-    TPaintNotingBrowser* noting = made.get();
-    Install(std::move(made));
-    BrowserFitColumnToContents(kName, browser.get());
-    platform::ProcessWindowEvents();
-    const auto widestName = [this] {
+// A grid whose name column fits its texts, made with no rows in a parent, noting its paints.
+class FittedGridTest : public BrowserTest {
+protected:
+    void MakeNotingGrid(platform::Window* in) {
+        source.rows = 0;
+        auto made = std::make_unique<TPaintNotingBrowser>(in, kName);
+        noting = made.get();
+        Install(std::move(made));
+        BrowserFitColumnToContents(kName, browser.get());
+        platform::ProcessWindowEvents();
+        ASSERT_LT(Data().ColumnWidth(kName), Grid().TextWidth("a name wider than its title"));
+    }
+    // New results: the rows, every name with the text appended.
+    void ResultsCome(const std::string& appended) {
+        for (int row = 1; row <= fake::kRows; ++row) {
+            source.texts[{row, kName}] += appended;
+        }
+        source.rows = fake::kRows;
+        noting->paints.clear();
+    }
+    void ExpectEveryPaintDrawsTheNamesWhole() {
+        ASSERT_FALSE(noting->paints.empty()) << "not drawn";
         int widest = Grid().TextWidth("Name");
         for (int row = 1; row <= fake::kRows; ++row) {
             widest = std::max(widest, Grid().TextWidth(source.texts[{row, kName}]));
         }
-        return widest;
-    };
-    ASSERT_LT(Data().ColumnWidth(kName), Grid().TextWidth("a name well wider than its title"));
-
-    const auto expectWholeAtEveryPaint = [&](const char* what) {
-        SCOPED_TRACE(what);
-        ASSERT_FALSE(noting->paints.empty()) << "not drawn";
         for (const TPaintNotingBrowser::Drawn& paint : noting->paints) {
             EXPECT_EQ(paint.rows, fake::kRows);
-            EXPECT_GT(paint.width, widestName());
+            EXPECT_GT(paint.width, widest);
         }
-    };
-    for (int row = 1; row <= fake::kRows; ++row) {
-        source.texts[{row, kName}] = "a name well wider than its title " + std::to_string(row);
     }
-    source.rows = fake::kRows;
-    noting->paints.clear();
-    Paint();
-    expectWholeAtEveryPaint("rows come");
+    TPaintNotingBrowser* noting = nullptr;
+};
 
-    for (int row = 1; row <= fake::kRows; ++row) {
-        source.texts[{row, kName}] += " and wider still";
-    }
-    noting->paints.clear();
+// Rows that reach a grid fitted to its texts, drawn by the paint that finds them: that very
+// paint draws every cell whole, not in the width the titles alone had, as does a later change
+// of texts with the rows kept.
+TEST_F(FittedGridTest, ThePaintThatFindsNewRowsDrawsThemWhole) {
+    ASSERT_NO_FATAL_FAILURE(MakeNotingGrid(parent));
+    ResultsCome(" a name wider than its title");
+    Paint();
+    ExpectEveryPaintDrawsTheNamesWhole();
+
+    ResultsCome(" and wider still");
     browser->RefitColumnsWhenDrawn();
     Paint();
-    expectWholeAtEveryPaint("texts change");
+    ExpectEveryPaintDrawsTheNamesWhole();
+}
+
+// A grid in a window not shown yet, whose view is made when it first shows: the rows that came
+// while it was hidden are drawn whole from its first paint on.
+TEST_F(FittedGridTest, AGridFirstShownAfterTheRowsCameDrawsThemWhole) {
+    platform::WindowCreation creation;
+    creation.rect = {0, 0, 900, 1300};
+    platform::Window* hidden = platform::CreateWindowOfClass(creation);
+    ASSERT_NO_FATAL_FAILURE(MakeNotingGrid(hidden));
+    ResultsCome(" a name wider than its title");
+    browser->RefitColumnsWhenDrawn();
+    browser->RedrawWindow();
+    platform::ProcessWindowEvents();
+    EXPECT_TRUE(noting->paints.empty()) << "drawn while hidden";
+    hidden->Show(platform::kSwShow);
+    platform::ProcessWindowEvents();
+    ExpectEveryPaintDrawsTheNamesWhole();
+    browser.reset();
+    platform::DestroyWindow(hidden);
 }
 
 std::vector<int> Widths(const TBrowserData& data) {
