@@ -758,6 +758,17 @@ int GridWindow::Impl::DataRowHeightUnscaled() const {
     return QFontMetrics(font, &ScreenDevice()).lineSpacing() + kRowPadding;
 }
 
+int GridWindow::Impl::FittedHeaderRowHeight() const {
+    int lines = 1;
+    const int columns = source != nullptr ? std::max(0, source->ColumnCount()) : 0;
+    for (int c = 1; c <= columns; ++c) {
+        const std::string text = source->CellStyle(0, c).value;
+        lines = std::max(lines, int(std::count(text.begin(), text.end(), '\n')) + 1);
+    }
+    const QFontMetrics metrics(font, &ScreenDevice());
+    return std::max(DataRowHeightUnscaled(), lines * metrics.lineSpacing() + kRowPadding);
+}
+
 void GridWindow::Impl::Sync() {
     if (view != nullptr && (settled || view->isVisible())) {
         SyncNow();
@@ -1175,15 +1186,8 @@ void GridWindow::Refresh() {
 
 void GridWindow::RefitHeaderRow() {
     Impl* d = impl_.get();
-    const QFontMetrics metrics(d->font, &ScreenDevice());
-    int lines = 1;
-    const int columns = d->source != nullptr ? std::max(0, d->source->ColumnCount()) : 0;
-    for (int c = 1; c <= columns; ++c) {
-        const std::string text = d->source->CellStyle(0, c).value;
-        lines = std::max(lines, int(std::count(text.begin(), text.end(), '\n')) + 1);
-    }
-    d->headerRowHeight =
-        std::max(d->DataRowHeightUnscaled(), lines * metrics.lineSpacing() + kRowPadding);
+    d->headerRowHeight = d->FittedHeaderRowHeight();
+    d->headerFitted = true;
     d->ApplyGeometry();
 }
 
@@ -1454,7 +1458,9 @@ void GridWindow::SetStandardFont(const LogicalFont& font) {
     qtFont.setUnderline(font.underline != 0);
     d->font = qtFont;
     d->SetViewFont(qtFont);
-    d->headerRowHeight = 2 * d->DataRowHeightUnscaled();
+    // a header row fitted to its titles stays fitted, in the new font
+    d->headerRowHeight =
+        d->headerFitted ? d->FittedHeaderRowHeight() : 2 * d->DataRowHeightUnscaled();
     d->ApplyGeometry();
     Redraw();
 }

@@ -166,6 +166,7 @@ struct GridWindow::Impl {
     QFont font; // the standard font at 100 percent
     std::vector<std::uint32_t> palette;
     int headerRowHeight = 0; // unscaled
+    bool headerFitted = false; // refitted to its titles, not the initial two rows
     int rowHeaderWidth = 40; // unscaled
     int zoom = 100;          // percent
     bool locked = false;
@@ -203,6 +204,8 @@ struct GridWindow::Impl {
     QFont FontFor(const GridCellStyle& style, double scale) const;
     QColor ColourOf(const GridColour& colour, const QColor& fallback) const;
     int DataRowHeightUnscaled() const;
+    // The header row's height for its columns' title lines (at least one row's).
+    int FittedHeaderRowHeight() const;
     // Makes the view once (not after the parent's widgets are gone) with everything asked of
     // the grid so far; the view, or null.
     GridView* EnsureView();

@@ -112,6 +112,24 @@ TEST_F(GridWindowTest, HeaderRowIsTwoDataRowsHighWithBothLinesInked) {
     EXPECT_GT(platform::GridRowHeight(grid, 0), 2 * platform::GridRowHeight(grid, 1));
 }
 
+// A font given after the header row was fitted to its titles (as the sheets' saved fonts are
+// at a restart) keeps it fitted, in the new font, for one title line as for three.
+TEST_F(GridWindowTest, HeaderRowFittedToItsTitlesStaysFittedInANewFont) {
+    for (const char* title : {"Wave", "Wave\nheight\nm"}) {
+        SCOPED_TRACE(title);
+        for (auto& [column, text] : source.headers) {
+            text = column == demo::kText ? title : "Item";
+        }
+        grid.RefitHeaderRow();
+        platform::LogicalFont font = grid.StandardFont();
+        font.height = font.height * 3 / 2;
+        grid.SetStandardFont(font);
+        const int shown = grid.HeaderRowHeight();
+        grid.RefitHeaderRow();
+        EXPECT_EQ(shown, grid.HeaderRowHeight());
+    }
+}
+
 TEST_F(GridWindowTest, CellsPaintTheirStyles) {
     grid.SetPalette({0x000000, 0x00C000});
     const ProbeImage image = platform::GrabGrid(grid);
