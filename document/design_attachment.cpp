@@ -19,6 +19,7 @@
 #include "foundation/string_list.h"
 #include "framework/busy_state.h"
 #include "framework/framework_app.h"
+#include "framework/main_frame.h"
 #include "framework/view_services.h"
 #include "geometry/surface.h"
 #include "geometry/surface_list.h"
@@ -197,6 +198,12 @@ bool TOndrelDocument::CloseOndrelData() {
 void TOndrelDocument::DesignOpened() {
     PrepareAnalysisForDesign();
     LastFilePath() = RememberedPath(DesignFileObject().GetFullPath());
+    // The data were saved or let go at the save question: the new design starts unchanged,
+    // without the status message of the one before.
+    flags.DataSaved = 1;
+    if (TMainFrame* frame = GetMainFrame()) {
+        frame->ShowIdleMessage();
+    }
 }
 
 bool TOndrelDocument::DoOpenFile(TFile* fileObject) {

@@ -89,6 +89,8 @@ public:
     void OnSize(int width, int height) override;
     // A menu item pointed at shows its prompt; the closed menu brings "Ready" back.
     virtual void OnMenuSelect(int item, unsigned flags, platform::MenuHandle menu);
+    // "Ready" on the status line, as the frame starts with it.
+    void ShowIdleMessage() { ShowMessage(kIdleMessageId); }
     // Every idle pass: the update handlers of every toolbar's buttons (first pass), the
     // application's idle work, then the floating-point reset; true while the application
     // wants more passes.

@@ -22,6 +22,8 @@
 #include "framework/status_bar.h"
 #include "platform/answers.h"
 #include "platform/dialog.h"
+#include "platform/frame.h"
+#include "platform/frame_probe.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/window.h"
@@ -305,7 +307,8 @@ TEST_F(FileCommands, OpeningADesignAsksWhenTheDataChanged) {
                     EXPECT_EQ(platform::PendingAnswerCount(), 0) << "the question came";
                     EXPECT_EQ(DesignFileObject().GetFullPath(), c.opens ? other : sample);
                     EXPECT_EQ(Document().Flags().RAOsValid, c.opens ? 0 : 1);
-                    EXPECT_EQ(Document().Flags().DataSaved, c.writes ? 1 : 0);
+                    // the design opened after the data were saved or let go is unchanged
+                    EXPECT_EQ(Document().Flags().DataSaved, c.opens ? 1 : 0);
                     EXPECT_EQ(std::filesystem::exists(saved), c.writes);
                     double damping = 0.0;
                     Document().Engine().GetRollDampingRatio(&damping);
@@ -321,6 +324,70 @@ TEST_F(FileCommands, OpeningADesignAsksWhenTheDataChanged) {
                 }),
             0);
     }
+}
+
+// A design opened with Ctrl+O after the measured one starts unchanged: no "*" in the title, no
+// question at exit, and the status line as the program's start left it, whether the measured
+// data were let go (No) or saved first; a real change then marks it again.
+TEST_F(FileCommands, ADesignOpenedAfterAMeasuredOneStartsUnchanged) {
+    const std::string barge = testing::TempDir() + "file_commands_first_barge.tld";
+    const std::string chine = testing::TempDir() + "file_commands_hard_chine.tld";
+    ASSERT_EQ(WriteSampleDesign("box_barge.tld", barge), 1);
+    ASSERT_EQ(WriteSampleDesign("hard_chine.tld", chine), 1);
+    const auto title = [] {
+        platform::RunIdlePasses();
+        return platform::ShownCaption(GetMainFrame()->GetSafeHwnd());
+    };
+    const auto measure = [] {
+        QueueDialogAnswer(
+            kMeasureHullDialog, [](platform::Window*) {}, platform::kIdOk);
+        Send(kCommandMeasureHull);
+        ASSERT_EQ(Document().Flags().HullMeasured, 1);
+        ASSERT_NE(GetStatusText().find("sections measured"), std::string::npos) << GetStatusText();
+    };
+    // the save question, when it comes, answered No
+    const auto openWithCtrlO = [](const std::string& path, bool asked) {
+        QueueFileAnswer("open", path);
+        if (asked) {
+            platform::QueueMessageAnswer(platform::kAnswerNo);
+        }
+        ASSERT_TRUE(
+            platform::PressFrameKey(GetMainFrame()->GetSafeHwnd(), 'O', true, false, false));
+        platform::ProcessPendingEvents();
+        ASSERT_EQ(DesignFileObject().GetFullPath(), path);
+    };
+    TModals modals;
+    EXPECT_EQ(
+        RunProgramSession(
+            {barge},
+            [&] {
+                const std::string atStart = GetStatusText();
+                EXPECT_EQ(title(), "Corvalind - file_commands_first_barge.tld");
+                ASSERT_NO_FATAL_FAILURE(measure());
+                EXPECT_EQ(title(), "Corvalind - file_commands_first_barge.tld *");
+
+                // the measured data let go
+                ASSERT_NO_FATAL_FAILURE(openWithCtrlO(sample, true));
+                EXPECT_EQ(platform::LastModalText(), SaveQuestion());
+                EXPECT_EQ(title(), "Corvalind - file_commands_wigley.tld");
+                EXPECT_EQ(GetStatusText(), atStart);
+
+                // the measured data saved: no question, the saved file still named
+                ASSERT_NO_FATAL_FAILURE(measure());
+                QueueFileAnswer("save", saved);
+                Send(kCommandFileSave);
+                ASSERT_EQ(Document().Flags().DataSaved, 1);
+                ASSERT_NO_FATAL_FAILURE(openWithCtrlO(chine, false));
+                EXPECT_EQ(title(),
+                          "Corvalind - file_commands_hard_chine.tld [file_commands_saved.qvd]");
+                EXPECT_EQ(GetStatusText(), atStart);
+
+                ASSERT_NO_FATAL_FAILURE(ChangeTheData());
+                EXPECT_EQ(title(),
+                          "Corvalind - file_commands_hard_chine.tld [file_commands_saved.qvd] *");
+                platform::QueueMessageAnswer(platform::kAnswerNo); // asked at exit
+            }),
+        0);
 }
 
 // The recent-file entries open their file; a file that fails to open does not enter the
