@@ -688,6 +688,10 @@ Window* BuildDialog(const DialogTemplate& t, Window* owner) {
     for (const std::string& term : t.styleNames) {
         creation.style |= StyleOfName(term);
     }
+    // a pop-up with neither caption nor frame (the start-up window) has no window decoration
+    if ((creation.style & (kWsCaption | kWsChild)) == 0 && (creation.style & kDsModalFrame) == 0) {
+        widget->setWindowFlag(Qt::FramelessWindowHint);
+    }
     Window* dialog = WindowFactory::Make(widget, creation);
     auto data = std::make_shared<DialogData>();
     data->templateId = t.id;

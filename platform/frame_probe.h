@@ -17,6 +17,8 @@ bool PressCloseBox(Window* frame);
 // The boxes a child frame's caption shows now, left to right of "minimise", "restore",
 // "maximise", "close"; empty for another window.
 std::vector<std::string> CaptionBoxes(const Window* child);
+// Whether a top-level window asks the window manager for a frame with a title bar.
+bool AsksForWindowFrame(const Window* window);
 // A left click in the middle of a frame's client area as the desktop passes it on: the
 // frame's top-level window is activated (also when the program has disabled it), then the
 // press and release are sent. False for a window that is not a frame.

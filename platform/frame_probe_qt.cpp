@@ -63,6 +63,12 @@ bool PressCloseBox(Window* frame) {
     return true;
 }
 
+bool AsksForWindowFrame(const Window* window) {
+    const QWidget* widget = WidgetOf(window);
+    return widget != nullptr && widget->isWindow() &&
+           !widget->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
 std::vector<std::string> CaptionBoxes(const Window* child) {
     std::vector<std::string> boxes;
     auto* sub = qobject_cast<QMdiSubWindow*>(WidgetOf(child));

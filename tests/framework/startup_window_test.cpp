@@ -12,6 +12,7 @@
 #include "platform/dc.h"
 #include "platform/draw_objects.h"
 #include "platform/font.h"
+#include "platform/frame_probe.h"
 #include "platform/window_surface.h"
 #include "tests/support/pixels.h"
 
@@ -51,6 +52,7 @@ TEST_F(StartupWindowTest, TheBaseRecordShowsNoStatusLine) {
     ASSERT_TRUE(CreateStartupWindow(&host, info));
     platform::Window* w = host.startupWindow->GetSafeHwnd();
     EXPECT_EQ(w->ClientRect(), (platform::WindowRect{0, 0, 400, 240})); // the picture's size
+    EXPECT_FALSE(platform::AsksForWindowFrame(w)) << "a borderless window";
     const platform::PixelImage before = Shown(host);
     ShowStartupStatus(&host, "Initialising Application");
     EXPECT_EQ(testsupport::DifferingPixels(before, Shown(host)), 0);
@@ -146,6 +148,7 @@ TEST_F(StartupWindowTest, TheAboutBoxLinksToTheMakerAndOpensSystemInformation) {
         5051,
         [&](platform::Window* w) {
             caption = w->Text();
+            EXPECT_TRUE(platform::AsksForWindowFrame(w)) << "a dialog with its title bar";
             // the picture at the top left: its sky is (200 - 90 y / 150, 225 - 70 y / 150,
             // 245 - 30 y / 150) at height y
             platform::Window* pane = platform::DialogItem(w, 0);
