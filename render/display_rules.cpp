@@ -113,8 +113,9 @@ int WaterlinesShownFor(int surface, int kind) {
 }
 
 int WaterlineShownFor(int j, int surface, int kind) {
-    return Flag(WaterlinesShownFor(surface, kind) != 0 &&
-                (Show().ShowWaterlines != 0 || (j == 0 && Show().ShowDatumWaterline != 0)));
+    // waterline 0 follows its own switch alone, the others the waterlines switch
+    const std::int32_t on = j == 0 ? Show().ShowDatumWaterline : Show().ShowWaterlines;
+    return Flag(WaterlinesShownFor(surface, kind) != 0 && on != 0);
 }
 
 int IsWaterlineDrawn(int j, int surface, int kind, int pass) {

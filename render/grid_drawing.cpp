@@ -301,7 +301,8 @@ void DrawGrid(const IntRect& rect, int kind, const TViewScale& scale) {
 }
 
 void DrawDatumWaterline(const IntRect& rect, int kind, const TViewScale& scale) {
-    if (SurfaceCount() == 0) {
+    // its switch governs it in every view, as it does the surfaces' waterline 0
+    if (SurfaceCount() == 0 || DisplaySwitches().ShowDatumWaterline == 0) {
         return;
     }
     SetElementPen(pen_mode::copy, element_kind::datumWaterline, 1, 0);

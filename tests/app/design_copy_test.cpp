@@ -109,6 +109,7 @@ class DesignCopy : public WigleyProgramTest {
 protected:
     void SetUp() override {
         WigleyProgramTest::SetUp();
+        DisplaySwitches().ShowDatumWaterline = 1; // as the analysis document attaches a design
         TRegistry::DeleteTree("Scales");
         GetScaleList().Load();
         ResetExportState();

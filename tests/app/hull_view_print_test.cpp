@@ -386,6 +386,49 @@ TEST_F(HullViewPrint, TheWireFramePerspectivePrintsOnePageCentredOnTheBody) {
     std::filesystem::remove(path);
 }
 
+// The Datum Waterline switch turned off from the Contours bar takes the datum line off the
+// printed profile and body plan and nothing else: between the titles the page without it inks
+// no pixel that the page with it leaves white.
+TEST_F(HullViewPrint, TheDatumWaterlineSwitchedOffIsLeftOffThePage) {
+    const std::string hull = CopySample("hard_chine.tld", "hull_view_print_hard_chine.tld");
+    for (const int kind : {kCommandMenuProfile, kCommandMenuBodyPlan}) {
+        SCOPED_TRACE(kind);
+        const std::string with = testing::TempDir() + "hull_view_datum_on.pdf";
+        const std::string without = testing::TempDir() + "hull_view_datum_off.pdf";
+        RunProgramSession({hull}, [&] {
+            UseA4HalfInchMargins();
+            ASSERT_EQ(DisplaySwitches().ShowDatumWaterline, 1);
+            ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kind, "1000", with));
+            Command(kCommandToggleWaterlines);
+            ASSERT_EQ(DisplaySwitches().ShowDatumWaterline, 0);
+            ASSERT_NO_FATAL_FAILURE(PrintViewToFile(kind, "1000", without));
+        });
+        platform::PixelImage on;
+        platform::PixelImage off;
+        TInk ink;
+        ASSERT_NO_FATAL_FAILURE(ReadOnePage(with, &on, &ink));
+        ASSERT_NO_FATAL_FAILURE(ReadOnePage(without, &off, &ink));
+        ASSERT_EQ(on.width, off.width);
+        ASSERT_EQ(on.height, off.height);
+        int headerEnd = 0;
+        int footerStart = 0;
+        TitleRows(testsupport::PdfWords(with), 1, &headerEnd, &footerStart);
+        int removed = 0;
+        int added = 0;
+        for (int y = headerEnd + 1; y < std::min(footerStart, on.height); ++y) {
+            for (int x = 0; x < on.width; ++x) {
+                removed += Ink(on, x, y) && !Ink(off, x, y) ? 1 : 0;
+                added += Ink(off, x, y) && !Ink(on, x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(removed, 0);
+        EXPECT_EQ(added, 0);
+        std::filesystem::remove(with);
+        std::filesystem::remove(without);
+    }
+    std::filesystem::remove(hull);
+}
+
 // Clicks in the slider's channel, a degree at a time after the first, at the end that brings
 // it nearer the angle, until it shows the angle.
 void SlideTo(const TRotationSlider& slider, int angle) {

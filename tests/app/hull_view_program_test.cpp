@@ -384,6 +384,44 @@ TEST_F(HullViewProgram, TheContoursDialogShowsAndStoresTheViewsSwitches) {
     });
 }
 
+// The Datum Waterline box of the Contours dialog takes the datum waterline away from every view
+// kind and brings it back; on the hard-chine hull the datum lies clear of the deck and keel.
+TEST_F(HullViewProgram, TheDatumWaterlineBoxHidesAndShowsItInEveryKind) {
+    constexpr std::uint32_t kDatumInk = Rgb(0xFF, 0x80, 0x00);
+    const std::string hull = CopySample("hard_chine.tld", "hull_view_hard_chine.tld");
+    RunProgramSession({hull}, [&] {
+        OndrelView* view = SizedView();
+        ASSERT_NE(view, nullptr);
+        MeasureSections(21);
+        SetElementTableColour(element_kind::datumWaterline, RGBColour16{0xFFFF, 0x8080, 0});
+        const auto setBox = [&](bool ticked) {
+            QueueDialogAnswer(
+                191,
+                [&](platform::Window* w) {
+                    if ((platform::ProbeControl(w, 1095).check == platform::kChecked) != ticked) {
+                        ASSERT_TRUE(platform::ClickControl(w, 1095));
+                    }
+                },
+                platform::kIdOk);
+            Command(kCommandContours);
+        };
+        for (const int kind : {kCommandMenuPerspective, kCommandMenuBodyPlan,
+                               kCommandMenuProfile, kCommandMenuPlan}) {
+            SCOPED_TRACE(kind);
+            Command(kind);
+            view = FindHullView();
+            ASSERT_NE(view, nullptr);
+            for (const bool ticked : {true, false, true}) {
+                setBox(ticked);
+                EXPECT_EQ(testsupport::CountColour(Grab(view), kDatumInk) > 0, ticked)
+                    << "ticked " << ticked;
+            }
+        }
+        EXPECT_EQ(platform::PendingAnswerCount(), 0);
+    });
+    std::filesystem::remove(hull);
+}
+
 // The Display menu's check follows the kind the view shows.
 TEST_F(HullViewProgram, TheDisplayMenuChecksTheKindShown) {
     RunProgramSession({sample}, [&] {

@@ -43,6 +43,16 @@ protected:
         show.ShowWaterlineGridLines = show.ShowDiagonalGridLines = 0;
         show.*family = 1;
     }
+    // The transform current, mapping 150 x 100 m round the origin onto the device; the
+    // perspective then sees the design along its length.
+    void UseTransform(TViewTransform* transform) {
+        transform->port = &port;
+        transform->deviceRight = grid_fixture::kWidth;
+        transform->deviceBottom = grid_fixture::kHeight;
+        SetCurrentTransform(transform);
+        SetTransformViewport(0, 0, grid_fixture::kWidth, grid_fixture::kHeight);
+        ASSERT_TRUE(SetTransformWindow(-75.0, 50.0, 75.0, -50.0));
+    }
     // The polyline brackets recorded, each as the number of moves and lines inside it.
     std::vector<int> Brackets() const {
         std::vector<int> sizes;
@@ -114,6 +124,30 @@ TEST_F(GridDrawing, EveryRedrawOfATwoDimensionalViewDrawsTheGridAndTheDatumLine)
     }
 }
 
+// Its own switch off, the datum line and its label are gone from every view kind; the grid
+// stays.
+TEST_F(GridDrawing, TheDatumLineFollowsItsSwitchInEveryKind) {
+    AddGrid();
+    SetFrameOfReference(-50.0, 0.0, 3.125, 50.0, design_fixtures::kDraft);
+    DisplaySwitches().ShowGridLabels = 1;
+    TViewTransform transform;
+    ASSERT_NO_FATAL_FAILURE(UseTransform(&transform));
+    for (int kind : {1, 2, 3, 4}) {
+        SCOPED_TRACE(kind);
+        for (int on : {1, 0}) {
+            Erase();
+            DisplaySwitches().ShowDatumWaterline = on;
+            DrawGrid(rect, kind, Scale(kind));
+            const int grid = testsupport::CountColour(PixelsOf(device), kGridColour);
+            DrawDatumWaterline(rect, kind, Scale(kind));
+            const int datum = testsupport::CountColour(PixelsOf(device), kDatumColour);
+            EXPECT_GT(grid, 0);
+            // the plan has no datum line of its own
+            EXPECT_EQ(datum > 0, on == 1 && kind != 4) << "on " << on;
+        }
+    }
+}
+
 TEST_F(GridDrawing, NothingButTheLayerWithoutTheGridOrTheDatumLineWithoutSurfaces) {
     AddGrid();
     DisplaySwitches().ShowGrid = 0;
@@ -153,12 +187,7 @@ TEST_F(GridDrawing, PerspectiveStationsLieInTheFarFace) {
     AddGrid();
     OnlyFamily(&TDisplaySwitches::ShowStationGridLines);
     TViewTransform transform;
-    transform.port = &port;
-    transform.deviceRight = grid_fixture::kWidth;
-    transform.deviceBottom = grid_fixture::kHeight;
-    SetCurrentTransform(&transform);
-    SetTransformViewport(0, 0, grid_fixture::kWidth, grid_fixture::kHeight);
-    ASSERT_TRUE(SetTransformWindow(-75.0, 50.0, 75.0, -50.0));
+    ASSERT_NO_FATAL_FAILURE(UseTransform(&transform));
     // Yaw 30 about the up axis, then pitch -10 about the across axis, for row vectors p' = p M
     // in the viewing axes (across, up, along); the hull's middle to the origin.
     const double yaw = 30.0 * kPi / 180.0, pitch = -10.0 * kPi / 180.0;

@@ -68,6 +68,7 @@ protected:
         Erase();
         WindowList().SetCurrent(0);
         design_fixtures::BuildWigleyDesign(); // the view tables at their start values
+        DisplaySwitches().ShowDatumWaterline = 1; // as an attached design has it
         for (int kind : {1, 2, 3, 4, 22}) {
             ViewTables().viewOrigin[kind] = IntPoint{kWidth / 2, kHeight / 2};
         }

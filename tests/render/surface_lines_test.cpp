@@ -98,6 +98,7 @@ TEST_F(SurfaceLines, TracedCurvesAreKeptInFamiliesThatStartEmpty) {
     s.sectionsDirty = s.waterlinesDirty = s.stringersDirty = 1;
     DisplaySwitches().ShowSections = 1;
     DisplaySwitches().ShowWaterlines = 1;
+    DisplaySwitches().ShowDatumWaterline = 1;
     DisplaySwitches().ShowSurfaceCurves = 1;
     for (int kind : {2, 3, 4}) {
         ASSERT_EQ(Draw(kind), 1);
