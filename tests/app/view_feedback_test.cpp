@@ -191,13 +191,20 @@ TEST_F(ViewFeedback, APanDragMovesTheShownImageWithTheMouse) {
         view->GetDrawingArea(&area);
         const int dx = 40, dy = 25;
         // Inked pixels of the area that show, dx right and dy down, what was there before
-        // (short of the border and the ruler at the right, where the background ends).
+        // (short of the border and the ruler at the right, where the background ends in either
+        // picture).
         const std::uint32_t background = before.At(area.left + 1, area.top + 1);
-        int right = area.right;
-        while (right > area.left && before.At(right - 1, area.top + 1) != background) {
-            --right;
-        }
+        const auto backgroundEnd = [&](const platform::PixelImage& image, int y) {
+            int right = area.right;
+            while (right > area.left && image.At(right - 1, y) != background) {
+                --right;
+            }
+            return right;
+        };
         const auto moved = [&](const platform::PixelImage& image) {
+            // a row of the moved picture below the strip the move uncovers
+            const int right = std::min(backgroundEnd(before, area.top + 1),
+                                       backgroundEnd(image, area.top + dy + 1));
             int same = 0, inked = 0;
             for (int y = area.top; y + dy < area.bottom - 1; ++y) {
                 for (int x = area.left; x + dx < right - 1; ++x) {
