@@ -51,9 +51,10 @@ void SizeImage(WindowSurface::Impl& s, int width, int height) {
         SizeImageNow(s);
     }
     // The update region stays within the client area.
-    SpanSet fresh = SpanSet::Combine(SpanSet::FromRect({0, 0, width, height}),
-                                     SpanSet::FromRect({0, 0, oldWidth, oldHeight}), SetOp::kDiff);
-    s.update = SpanSet::Combine(s.update, fresh, SetOp::kOr).ClippedTo({0, 0, width, height});
+    const SpanBands fresh =
+        SpanBands::Combine(SpanBands::FromRect({0, 0, width, height}),
+                           SpanBands::FromRect({0, 0, oldWidth, oldHeight}), SetOp::kDiff);
+    s.update = SpanBands::Combine(s.update, fresh, SetOp::kOr).ClippedTo({0, 0, width, height});
     s.covered = {};
     if (!fresh.Empty()) {
         s.erase = true;
@@ -68,11 +69,11 @@ void ScheduleShow(const WindowSurface::Impl& s) {
 
 // Adds an area (in the surface) to the update and schedules the paint; an empty area changes
 // nothing.
-void AddToUpdate(WindowSurface::Impl& s, const SpanSet& area, bool erase) {
+void AddToUpdate(WindowSurface::Impl& s, const SpanBands& area, bool erase) {
     if (area.Empty()) {
         return;
     }
-    s.update = SpanSet::Combine(s.update, area, SetOp::kOr);
+    s.update = SpanBands::Combine(s.update, area, SetOp::kOr);
     s.erase = s.erase || erase;
     ScheduleShow(s);
 }
@@ -189,7 +190,7 @@ WindowSurface::WindowSurface() : impl(std::make_unique<Impl>()) {
     impl->ratio = RatioOf(nullptr);
     SizeImage(*impl, 1, 1);
     SizeImageNow(*impl);
-    impl->update = SpanSet();
+    impl->update = SpanBands();
     impl->erase = false;
 }
 
@@ -251,7 +252,7 @@ void WindowSurface::Invalidate(const Rect* rect, bool erase) {
         ScheduleShow(*impl);
         return;
     }
-    AddToUpdate(*impl, SpanSet::FromRect(cut), erase);
+    AddToUpdate(*impl, SpanBands::FromRect(cut), erase);
     const auto area = [](const Rect& r) {
         return static_cast<std::int64_t>(std::max(0, r.right - r.left)) *
                std::max(0, r.bottom - r.top);
@@ -266,16 +267,15 @@ void WindowSurface::InvalidateRegion(ObjectHandle region, bool erase) {
     if (r == nullptr) {
         return;
     }
-    const SpanSet area = r->region.ClippedTo({0, 0, Width(), Height()});
-    AddToUpdate(*impl, area, erase);
+    AddToUpdate(*impl, SpanBands::FromSet(r->region.ClippedTo({0, 0, Width(), Height()})), erase);
 }
 
 void WindowSurface::Validate(const Rect* rect) {
     impl->covered = {};
     if (rect == nullptr) {
-        impl->update = SpanSet();
+        impl->update = SpanBands();
     } else {
-        impl->update = SpanSet::Combine(impl->update, SpanSet::FromRect(*rect), SetOp::kDiff);
+        impl->update = SpanBands::Combine(impl->update, SpanBands::FromRect(*rect), SetOp::kDiff);
     }
     if (impl->update.Empty()) {
         impl->erase = false;
@@ -296,7 +296,7 @@ bool WindowSurface::GetUpdateRegion(ObjectHandle region) const {
     if (r == nullptr) {
         return false;
     }
-    r->region = impl->update;
+    r->region = impl->update.ToSet();
     return true;
 }
 bool WindowSurface::ErasePending() const {
