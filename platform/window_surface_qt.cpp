@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/mman.h>
 
@@ -130,21 +131,36 @@ void SizeImageNow(WindowSurface::Impl& s) {
     }
     QImage next = SurfaceImage(s.width, s.height);
     // The kept pixels, the background elsewhere: each pixel of the new image is written once,
-    // by plain copies and fills (no painter, no paint engine made for each new image).
+    // by plain copies and fills (no painter, no paint engine made for each new image). The
+    // last row, when it is all background, is filled first and copied into the others' strips
+    // as a block.
     const std::uint32_t background = QtColour(s.background).rgb();
     const int kept = s.image.isNull() ? 0 : s.keptHeight; // within the new size: SizeImage
     const int keptWidth = s.image.isNull() ? 0 : s.keptWidth;
     uchar* bits = next.bits();
     const qsizetype rowBytes = next.bytesPerLine();
-    for (int y = 0; y < s.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + y * rowBytes);
+    const auto rowAt = [bits, rowBytes](int y) {
+        return reinterpret_cast<std::uint32_t*>(bits + y * rowBytes);
+    };
+    const std::uint32_t* plain = nullptr;
+    if (kept < s.height) {
+        std::fill(rowAt(s.height - 1), rowAt(s.height - 1) + s.width, background);
+        plain = rowAt(s.height - 1);
+    }
+    for (int y = 0; y < s.height - (plain != nullptr ? 1 : 0); ++y) {
+        std::uint32_t* row = rowAt(y);
         int x = 0;
         if (y < kept) {
             const auto* old = reinterpret_cast<const std::uint32_t*>(s.image.constScanLine(y));
-            std::copy(old, old + keptWidth, row);
+            std::memcpy(row, old, static_cast<std::size_t>(keptWidth) * sizeof(std::uint32_t));
             x = keptWidth;
         }
-        std::fill(row + x, row + s.width, background);
+        if (plain != nullptr) {
+            std::memcpy(row + x, plain + x,
+                        static_cast<std::size_t>(s.width - x) * sizeof(std::uint32_t));
+        } else {
+            std::fill(row + x, row + s.width, background);
+        }
     }
     s.image = std::move(next);
     s.keptWidth = s.width;
