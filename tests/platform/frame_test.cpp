@@ -156,6 +156,21 @@ TEST_F(Frames, ChildCaptionIsExactlyTheTextGiven) {
     EXPECT_EQ(renamed->Text(), "RAO");
 }
 
+TEST_F(Frames, ChildTitleBarDrawsTheCaptionItWasMadeWithAndEachLaterOne) {
+    Window* child = AddChild("Plan");
+    ASSERT_NE(child, nullptr);
+    const ProbeImage made = GrabFrame(child);
+    child->SetText("Profile and Sections");
+    ProcessPendingEvents();
+    const ProbeImage renamed = GrabFrame(child);
+    child->SetText("Plan");
+    ProcessPendingEvents();
+    const ProbeImage back = GrabFrame(child);
+    ASSERT_GT(made.width, 0);
+    EXPECT_NE(renamed.pixels, made.pixels);
+    EXPECT_EQ(back.pixels, made.pixels);
+}
+
 TEST_F(Frames, ChildCloseBoxSendsCloseAndClosesNothingByItself) {
     Window* child = AddChild("Plan");
     ASSERT_TRUE(PressCloseBox(child));
