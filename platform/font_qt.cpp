@@ -105,6 +105,11 @@ void SearchFaces(FaceSearch& search) {
     }
     held.unlock();
     (void)QFontDatabase::families(); // fills the database
+    // The fallback families of the fonts the start measures first (kept by the database, while
+    // font engines are kept per thread): the dialogs', the application's and the grids'.
+    (void)QFontMetrics(DialogFont(std::string(), 8)).horizontalAdvance(QStringLiteral("Ab"));
+    (void)QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Ab"));
+    (void)QFontMetrics(DefaultGridFont()).lineSpacing();
 }
 
 // At the first font use: the package's faces looked for, or the one message. Qt's font
