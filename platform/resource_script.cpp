@@ -2,7 +2,9 @@
 // and bitmaps.
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +29,9 @@ struct Token {
     long long value = 0;                     // numbers
     std::shared_ptr<const std::string> file; // shared by the tokens of one file
     int line = 0;
+    // Bytes [begin, end) of a token of the script itself; begin is npos for others.
+    std::size_t begin = std::string::npos;
+    std::size_t end = 0;
 };
 
 // Thrown inside the parser only; ParseResourceScripts turns it into the error text.
@@ -38,23 +43,33 @@ struct ScriptError {
     throw ScriptError{file + ":" + std::to_string(line) + ": " + what};
 }
 
-// Characters of one file, with the line count.
+// Characters of one file, or of a part of one from a given line, with the line count.
 class Lexer {
 public:
-    Lexer(std::string text, const std::string& file)
-        : text(std::move(text)), file(std::make_shared<const std::string>(file)) {
-        if (this->text.rfind("\xEF\xBB\xBF", 0) == 0) {
-            pos = 3; // a UTF-8 byte-order mark
+    enum Origin { kScript, kIncluded, kDefineBody };
+
+    Lexer(std::string owned, const std::string& file, Origin origin)
+        : owned(std::move(owned)), text(this->owned), end(text.size()),
+          file(std::make_shared<const std::string>(file)), origin(origin) {
+        SkipByteOrderMark();
+    }
+    // The bytes [begin, end) of text, which outlives the lexer; begin lies at the start of line.
+    Lexer(std::string_view text, const std::string& file, std::size_t begin, std::size_t end,
+          int line)
+        : text(text), pos(begin), end(std::min(end, text.size())),
+          file(std::make_shared<const std::string>(file)), line(line), origin(kScript) {
+        if (begin == 0) {
+            SkipByteOrderMark();
         }
     }
 
+    Origin From() const { return origin; }
+    std::size_t Pos() const { return pos; }
     const std::string& File() const { return *file; }
     const std::shared_ptr<const std::string>& FileName() const { return file; }
     int Line() const { return line; }
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek(std::size_t ahead = 0) const {
-        return pos + ahead < text.size() ? text[pos + ahead] : '\0';
-    }
+    bool AtEnd() const { return pos >= end; }
+    char Peek(std::size_t ahead = 0) const { return pos + ahead < end ? text[pos + ahead] : '\0'; }
     char Get() {
         const char c = text[pos++];
         if (c == '\n') {
@@ -110,6 +125,12 @@ public:
     }
 
 private:
+    void SkipByteOrderMark() {
+        if (text.substr(pos, 3) == "\xEF\xBB\xBF") {
+            pos += 3;
+        }
+    }
+
     // Skips /* ... */ from its opening slash.
     void SkipBlockComment() {
         const int startLine = line;
@@ -125,11 +146,14 @@ private:
         Get();
     }
 
-    std::string text;
-    std::shared_ptr<const std::string> file;
+    std::string owned;
+    std::string_view text;
     std::size_t pos = 0;
+    std::size_t end = 0;
+    std::shared_ptr<const std::string> file;
     int line = 1;
     bool atLineStart = true;
+    Origin origin;
 };
 
 struct Define {
@@ -142,19 +166,57 @@ class Parser {
 public:
     Parser(ResourceSet* out, const IncludeReader& includes) : out(out), includes(includes) {}
 
-    void ParseFile(const std::string& text, const std::string& fileName) {
-        defines.clear();
-        defineValues.clear();
-        included.clear();
-        lexers.clear();
-        lexers.push_back(std::make_unique<Lexer>(text, fileName));
-        pending.reset();
+    // Parses a whole script; with a layout, notes where its directives and statements lie.
+    void ParseFile(const std::string& text, const std::string& fileName, ScriptLayout* layout) {
+        Reset();
+        this->layout = layout;
+        lexers.push_back(std::make_unique<Lexer>(text, fileName, 0, text.size(), 1));
         for (;;) {
             Token t = Next();
             if (t.kind == Token::kEnd) {
                 break;
             }
+            const std::size_t keysBefore = claimed.size();
             ParseStatement(t);
+            if (layout != nullptr) {
+                const ScriptSpan span{t.begin, consumedEnd, t.line};
+                layout->complete = layout->complete && t.begin != std::string::npos;
+                for (std::size_t k = keysBefore; k < claimed.size(); ++k) {
+                    layout->keys.emplace_back(claimed[k], span);
+                }
+            }
+        }
+        if (layout != nullptr && includedTokens) {
+            layout->complete = false; // an included file holds statements
+        }
+        this->layout = nullptr;
+    }
+
+    // Parses the one statement at span after the directives that lie before it.
+    void ParseOneStatement(const std::string& text, const std::string& fileName,
+                           const std::vector<ScriptSpan>& directives, const ScriptSpan& span) {
+        Reset();
+        for (const ScriptSpan& d : directives) {
+            if (d.begin >= span.begin) {
+                break;
+            }
+            lexers.clear();
+            lexers.push_back(std::make_unique<Lexer>(text, fileName, d.begin, d.end, d.line));
+            const Token t = Next();
+            if (t.kind != Token::kEnd) {
+                Fail(fileName, d.line, "expected only a directive here, found " + Describe(t));
+            }
+        }
+        lexers.clear();
+        lexers.push_back(std::make_unique<Lexer>(text, fileName, span.begin, span.end, span.line));
+        const Token t = Next();
+        if (t.kind == Token::kEnd) {
+            Fail(fileName, span.line, "expected a resource here, found the end of the file");
+        }
+        ParseStatement(t);
+        const Token rest = Next();
+        if (rest.kind != Token::kEnd) {
+            Fail(*rest.file, rest.line, "expected the end of the resource, found " + Describe(rest));
         }
     }
 
@@ -169,15 +231,38 @@ private:
     std::set<std::string> evaluating;              // #defines being expanded (cycle guard)
     std::map<std::string, long long> defineValues; // #defines already evaluated
     int nesting = 0; // terms and popups now open, bounded so that the stack cannot run out
+    ScriptLayout* layout = nullptr; // noted while parsing a whole script, when asked for
+    std::vector<std::string> claimed; // resource keys in the order of their statements
+    std::size_t consumedEnd = 0;      // the end of the script's last token taken by Next
+    bool includedTokens = false;      // an included file held more than directives
+
+    void Reset() {
+        defines.clear();
+        defineValues.clear();
+        included.clear();
+        lexers.clear();
+        pending.reset();
+        consumedEnd = 0;
+        includedTokens = false;
+    }
 
     // ---- tokens -----------------------------------------------------------------------
 
     Token Next() {
+        Token t;
         if (pending) {
-            Token t = std::move(*pending);
+            t = std::move(*pending);
             pending.reset();
-            return t;
+        } else {
+            t = Fetch();
         }
+        if (t.begin != std::string::npos && t.end > consumedEnd) {
+            consumedEnd = t.end;
+        }
+        return t;
+    }
+
+    Token Fetch() {
         for (;;) {
             Lexer& lex = *lexers.back();
             if (!lex.SkipSpace()) {
@@ -200,15 +285,27 @@ private:
 
     const Token& Peek() {
         if (!pending) {
-            pending = Next();
+            pending = Fetch();
         }
         return *pending;
     }
 
     Token Lex(Lexer& lex) {
+        Token t = LexToken(lex);
+        if (lex.From() == Lexer::kScript) {
+            t.end = lex.Pos();
+        } else {
+            t.begin = std::string::npos;
+            includedTokens = includedTokens || lex.From() == Lexer::kIncluded;
+        }
+        return t;
+    }
+
+    Token LexToken(Lexer& lex) {
         Token t;
         t.file = lex.FileName();
         t.line = lex.Line();
+        t.begin = lex.Pos();
         const char c = lex.Peek();
         if (c == '"' || ((c == 'L' || c == 'l') && lex.Peek(1) == '"')) {
             if (c != '"') {
@@ -308,6 +405,16 @@ private:
 
     void Directive(Lexer& lex) {
         const int line = lex.Line();
+        if (layout != nullptr && lex.From() == Lexer::kScript) {
+            layout->directives.push_back(ScriptSpan{lex.Pos(), lex.Pos(), line});
+        }
+        DirectiveLine(lex, line);
+        if (layout != nullptr && lex.From() == Lexer::kScript) {
+            layout->directives.back().end = lex.Pos();
+        }
+    }
+
+    void DirectiveLine(Lexer& lex, int line) {
         lex.Get(); // '#'
         while (lex.Peek() == ' ' || lex.Peek() == '\t') {
             lex.Get();
@@ -359,7 +466,7 @@ private:
                 Fail(lex.File(), line, "cannot read included file '" + name + "'");
             }
             included.insert(key);
-            lexers.push_back(std::make_unique<Lexer>(std::move(text), key));
+            lexers.push_back(std::make_unique<Lexer>(std::move(text), key, Lexer::kIncluded));
             return;
         }
         Fail(lex.File(), line, "unsupported directive #" + word);
@@ -447,7 +554,7 @@ private:
         }
         // The body is read by a lexer of its own so that names in it expand as well.
         evaluating.insert(at.text);
-        lexers.push_back(std::make_unique<Lexer>(d.body, d.file));
+        lexers.push_back(std::make_unique<Lexer>(d.body, d.file, Lexer::kDefineBody));
         std::optional<Token> saved = std::move(pending);
         pending.reset();
         const std::size_t depth = lexers.size();
@@ -657,6 +764,7 @@ private:
             Fail(*at.file, at.line, "duplicate " + label + " (first at " + found->second + ")");
         }
         origins[key] = *at.file + ":" + std::to_string(at.line);
+        claimed.push_back(key);
     }
 
     void ParseStatement(const Token& t) {
@@ -1040,19 +1148,86 @@ std::vector<std::string> ResourceKeys(const ResourceSet& set) {
     return keys;
 }
 
-std::string ResourceIndexText(const std::vector<std::pair<std::string, ResourceSet>>& scripts) {
+std::uint64_t ResourceScriptHash(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL; // 64-bit FNV-1a
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+namespace {
+
+std::string SpanText(const ScriptSpan& span) {
+    return std::to_string(span.begin) + " " + std::to_string(span.end) + " " +
+           std::to_string(span.line);
+}
+
+// A decimal number that fills the text.
+bool ReadNumber(std::string_view text, std::uint64_t* value, int base = 10) {
+    if (text.empty() || text.size() > 16) {
+        return false;
+    }
+    *value = 0;
+    for (const char c : text) {
+        const int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                                             : 99;
+        if (d >= base) {
+            return false;
+        }
+        *value = *value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    }
+    return true;
+}
+
+// Splits "<head> <a> <b> <c>" from the right; false unless the three are numbers.
+bool SplitSpan(std::string_view line, std::string_view* head, ScriptSpan* span) {
+    std::uint64_t values[3] = {};
+    for (int i = 2; i >= 0; --i) {
+        const std::size_t space = line.rfind(' ');
+        if (space == std::string_view::npos || !ReadNumber(line.substr(space + 1), &values[i])) {
+            return false;
+        }
+        line = line.substr(0, space);
+    }
+    if (values[1] < values[0] || values[2] == 0 || values[2] > 0x7FFFFFFF) {
+        return false;
+    }
+    *head = line;
+    *span = ScriptSpan{static_cast<std::size_t>(values[0]), static_cast<std::size_t>(values[1]),
+                       static_cast<int>(values[2])};
+    return true;
+}
+
+} // namespace
+
+std::string ResourceIndexText(const std::vector<IndexedScript>& scripts) {
     std::string text;
-    for (const auto& [fileName, set] : scripts) {
-        text += fileName + "\n";
-        for (const std::string& key : ResourceKeys(set)) {
-            text += "  " + key + "\n";
+    for (const IndexedScript& script : scripts) {
+        text += script.fileName;
+        if (script.layout.complete) {
+            char hash[17];
+            std::snprintf(hash, sizeof hash, "%016llx",
+                          static_cast<unsigned long long>(script.hash));
+            text += " " + std::to_string(script.size) + " " + hash + "\n";
+            for (const ScriptSpan& d : script.layout.directives) {
+                text += "  # " + SpanText(d) + "\n";
+            }
+            for (const auto& [key, span] : script.layout.keys) {
+                text += "  " + key + " " + SpanText(span) + "\n";
+            }
+        } else {
+            text += "\n";
+            for (const auto& key : script.layout.keys) {
+                text += "  " + key.first + "\n";
+            }
         }
     }
     return text;
 }
 
-bool ParseResourceIndex(const std::string& text, std::vector<std::string>* scripts,
-                        std::vector<std::pair<std::string, int>>* keys) {
+bool ParseResourceIndex(const std::string& text, std::vector<IndexedScript>* scripts) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
@@ -1068,24 +1243,62 @@ bool ParseResourceIndex(const std::string& text, std::vector<std::string>* scrip
             if (scripts->empty()) {
                 return false;
             }
-            keys->emplace_back(std::string(line.substr(2)), static_cast<int>(scripts->size()) - 1);
+            IndexedScript& script = scripts->back();
+            std::string_view entry = line.substr(2);
+            if (!script.layout.complete) {
+                script.layout.keys.emplace_back(std::string(entry), ScriptSpan{});
+                continue;
+            }
+            std::string_view head;
+            ScriptSpan span;
+            if (!SplitSpan(entry, &head, &span) || head.empty() || span.end > script.size) {
+                return false;
+            }
+            if (head == "#") {
+                if (!script.layout.keys.empty()) {
+                    return false; // directives come first
+                }
+                script.layout.directives.push_back(span);
+            } else if (head[0] == '#') {
+                return false;
+            } else {
+                script.layout.keys.emplace_back(std::string(head), span);
+            }
         } else if (line[0] == ' ') {
             return false;
         } else {
-            scripts->emplace_back(line);
+            IndexedScript script;
+            const std::size_t space = line.find(' ');
+            if (space == std::string_view::npos) {
+                script.fileName = std::string(line);
+                script.layout.complete = false;
+            } else {
+                std::uint64_t size = 0;
+                std::uint64_t hash = 0;
+                const std::string_view rest = line.substr(space + 1);
+                const std::size_t second = rest.find(' ');
+                if (second == std::string_view::npos || rest.size() - second - 1 != 16 ||
+                    !ReadNumber(rest.substr(0, second), &size) ||
+                    !ReadNumber(rest.substr(second + 1), &hash, 16)) {
+                    return false;
+                }
+                script.fileName = std::string(line.substr(0, space));
+                script.size = static_cast<std::size_t>(size);
+                script.hash = hash;
+            }
+            scripts->push_back(std::move(script));
         }
     }
     return true;
 }
 
-bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSet* out,
-                          std::string* error, const IncludeReader& includes) {
-    *out = ResourceSet{};
-    Parser parser(out, includes);
+namespace {
+
+// Runs parse, turning a script error into false and *error.
+template <typename Parse>
+bool Parsing(const Parse& parse, std::string* error) {
     try {
-        for (const ResourceScript& script : scripts) {
-            parser.ParseFile(script.text, script.fileName);
-        }
+        parse();
     } catch (ScriptError& e) {
         if (error != nullptr) {
             *error = e.message;
@@ -1095,9 +1308,41 @@ bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSe
     return true;
 }
 
+} // namespace
+
+bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSet* out,
+                          std::string* error, const IncludeReader& includes) {
+    *out = ResourceSet{};
+    Parser parser(out, includes);
+    return Parsing(
+        [&] {
+            for (const ResourceScript& script : scripts) {
+                parser.ParseFile(script.text, script.fileName, nullptr);
+            }
+        },
+        error);
+}
+
 bool ParseResourceScript(const std::string& text, const std::string& fileName, ResourceSet* out,
                          std::string* error, const IncludeReader& includes) {
     return ParseResourceScripts({ResourceScript{fileName, text}}, out, error, includes);
+}
+
+bool ParseResourceScript(const std::string& text, const std::string& fileName, ResourceSet* out,
+                         ScriptLayout* layout, std::string* error, const IncludeReader& includes) {
+    *out = ResourceSet{};
+    *layout = ScriptLayout{};
+    Parser parser(out, includes);
+    return Parsing([&] { parser.ParseFile(text, fileName, layout); }, error);
+}
+
+bool ParseResourceStatement(const std::string& text, const std::string& fileName,
+                            const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
+                            ResourceSet* out, std::string* error, const IncludeReader& includes) {
+    *out = ResourceSet{};
+    Parser parser(out, includes);
+    return Parsing([&] { parser.ParseOneStatement(text, fileName, directives, statement); },
+                   error);
 }
 
 } // namespace platform
