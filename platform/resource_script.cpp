@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +17,18 @@
 
 namespace platform {
 namespace {
+
+// Character classes of the script language, ASCII only (whatever the C locale).
+constexpr bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsAlnum(char c) { return IsAlpha(c) || IsDigit(c); }
+constexpr bool IsXDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+constexpr char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The name an #include is known by: "resources/resource_ids.h" and "resource_ids.h" are one.
 std::string IncludeKey(const std::string& name) {
@@ -27,7 +41,7 @@ struct Token {
     Kind kind = kEnd;
     std::string text;                        // identifier, string contents or punctuation character
     long long value = 0;                     // numbers
-    std::shared_ptr<const std::string> file; // shared by the tokens of one file
+    const std::string* file = nullptr; // the parser's copy of the file name
     int line = 0;
     // Bytes [begin, end) of a token of the script itself; begin is npos for others.
     std::size_t begin = std::string::npos;
@@ -48,16 +62,15 @@ class Lexer {
 public:
     enum Origin { kScript, kIncluded, kDefineBody };
 
-    Lexer(std::string owned, const std::string& file, Origin origin)
-        : owned(std::move(owned)), text(this->owned), end(text.size()),
-          file(std::make_shared<const std::string>(file)), origin(origin) {
+    Lexer(std::string owned, const std::string* file, Origin origin)
+        : owned(std::move(owned)), text(this->owned), end(text.size()), file(file), origin(origin) {
         SkipByteOrderMark();
     }
     // The bytes [begin, end) of text, which outlives the lexer; begin lies at the start of line.
-    Lexer(std::string_view text, const std::string& file, std::size_t begin, std::size_t end,
+    Lexer(std::string_view text, const std::string* file, std::size_t begin, std::size_t end,
           int line)
-        : text(text), pos(begin), end(std::min(end, text.size())),
-          file(std::make_shared<const std::string>(file)), line(line), origin(kScript) {
+        : text(text), pos(begin), end(std::min(end, text.size())), file(file), line(line),
+          origin(kScript) {
         if (begin == 0) {
             SkipByteOrderMark();
         }
@@ -66,7 +79,7 @@ public:
     Origin From() const { return origin; }
     std::size_t Pos() const { return pos; }
     const std::string& File() const { return *file; }
-    const std::shared_ptr<const std::string>& FileName() const { return file; }
+    const std::string* FileName() const { return file; }
     int Line() const { return line; }
     bool AtEnd() const { return pos >= end; }
     char Peek(std::size_t ahead = 0) const { return pos + ahead < end ? text[pos + ahead] : '\0'; }
@@ -75,19 +88,46 @@ public:
         if (c == '\n') {
             ++line;
             atLineStart = true;
-        } else if (!std::isspace(static_cast<unsigned char>(c))) {
+        } else if (!IsSpace(c)) {
             atLineStart = false;
         }
         return c;
     }
     bool AtLineStart() const { return atLineStart; }
 
+    // The characters from here up to the first a, b or line feed, on this line.
+    std::string_view TakeUntil(char a, char b) {
+        const std::size_t from = pos;
+        while (pos < end && text[pos] != '\n' && text[pos] != a && text[pos] != b) {
+            ++pos;
+        }
+        if (pos > from) {
+            atLineStart = false;
+        }
+        return text.substr(from, pos - from);
+    }
+
+    // Letters and digits (and underscores when withUnderscore) from here, at least one.
+    std::string_view TakeWord(bool withUnderscore) {
+        const std::size_t from = pos;
+        while (pos < end && (IsAlnum(text[pos]) ||
+                             (withUnderscore && text[pos] == '_'))) {
+            ++pos;
+        }
+        atLineStart = false;
+        return text.substr(from, pos - from);
+    }
+
     // Skips blanks and comments; false at the end of the text.
     bool SkipSpace() {
         while (!AtEnd()) {
             const char c = Peek();
-            if (std::isspace(static_cast<unsigned char>(c))) {
-                Get();
+            if (c == '\n') {
+                ++pos;
+                ++line;
+                atLineStart = true;
+            } else if (IsSpace(c)) {
+                ++pos;
             } else if (c == '/' && Peek(1) == '/') {
                 while (!AtEnd() && Peek() != '\n') {
                     Get();
@@ -118,7 +158,7 @@ public:
                 rest += Get();
             }
         }
-        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) {
+        while (!rest.empty() && IsSpace(rest.back())) {
             rest.pop_back();
         }
         return rest;
@@ -150,7 +190,7 @@ private:
     std::string_view text;
     std::size_t pos = 0;
     std::size_t end = 0;
-    std::shared_ptr<const std::string> file;
+    const std::string* file;
     int line = 1;
     bool atLineStart = true;
     Origin origin;
@@ -170,7 +210,7 @@ public:
     void ParseFile(const std::string& text, const std::string& fileName, ScriptLayout* layout) {
         Reset();
         this->layout = layout;
-        lexers.push_back(std::make_unique<Lexer>(text, fileName, 0, text.size(), 1));
+        lexers.push_back(std::make_unique<Lexer>(text, Name(fileName), 0, text.size(), 1));
         for (;;) {
             Token t = Next();
             if (t.kind == Token::kEnd) {
@@ -193,22 +233,35 @@ public:
     }
 
     // Parses the one statement at span after the directives that lie before it.
-    void ParseOneStatement(const std::string& text, const std::string& fileName,
-                           const std::vector<ScriptSpan>& directives, const ScriptSpan& span) {
-        Reset();
-        for (const ScriptSpan& d : directives) {
-            if (d.begin >= span.begin) {
-                break;
-            }
+    // The directives read by an earlier call stay read when this one needs them as well.
+    void ParseOneStatement(std::string_view text, const std::string& fileName,
+                           const std::vector<ScriptSpan>& directives, const ScriptSpan& span,
+                           ResourceSet* into) {
+        std::size_t needed = 0;
+        while (needed < directives.size() && directives[needed].begin < span.begin) {
+            ++needed;
+        }
+        if (needed < directivesRead) {
+            Reset();
+        }
+        const std::size_t from = directivesRead;
+        directivesRead = kUnknown; // until the directives are read without an error
+        for (std::size_t k = from; k < needed; ++k) {
+            const ScriptSpan& d = directives[k];
             lexers.clear();
-            lexers.push_back(std::make_unique<Lexer>(text, fileName, d.begin, d.end, d.line));
+            lexers.push_back(std::make_unique<Lexer>(text, Name(fileName), d.begin, d.end, d.line));
             const Token t = Next();
             if (t.kind != Token::kEnd) {
                 Fail(fileName, d.line, "expected only a directive here, found " + Describe(t));
             }
         }
+        directivesRead = needed;
+        out = into;
+        origins.clear();
+        claimed.clear();
         lexers.clear();
-        lexers.push_back(std::make_unique<Lexer>(text, fileName, span.begin, span.end, span.line));
+        lexers.push_back(
+            std::make_unique<Lexer>(text, Name(fileName), span.begin, span.end, span.line));
         const Token t = Next();
         if (t.kind == Token::kEnd) {
             Fail(fileName, span.line, "expected a resource here, found the end of the file");
@@ -223,6 +276,8 @@ public:
 private:
     ResourceSet* out;
     const IncludeReader& includes;
+    static constexpr std::size_t kUnknown = ~std::size_t{0};
+    std::size_t directivesRead = 0; // of the script that ParseOneStatement reads
     std::vector<std::unique_ptr<Lexer>> lexers;
     std::map<std::string, Define> defines;
     std::set<std::string> included;
@@ -236,6 +291,15 @@ private:
     std::size_t consumedEnd = 0;      // the end of the script's last token taken by Next
     bool includedTokens = false;      // an included file held more than directives
 
+    std::deque<std::string> fileNames; // that tokens point to
+
+    const std::string* Name(const std::string& fileName) {
+        if (fileNames.empty() || fileNames.back() != fileName) {
+            fileNames.push_back(fileName);
+        }
+        return &fileNames.back();
+    }
+
     void Reset() {
         defines.clear();
         defineValues.clear();
@@ -244,6 +308,7 @@ private:
         pending.reset();
         consumedEnd = 0;
         includedTokens = false;
+        directivesRead = 0;
     }
 
     // ---- tokens -----------------------------------------------------------------------
@@ -313,18 +378,14 @@ private:
             }
             t.kind = Token::kString;
             t.text = LexString(lex);
-        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+        } else if (IsAlpha(c) || c == '_') {
             t.kind = Token::kIdent;
-            while (std::isalnum(static_cast<unsigned char>(lex.Peek())) || lex.Peek() == '_') {
-                t.text += lex.Get();
-            }
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            t.text = lex.TakeWord(true);
+        } else if (IsDigit(c)) {
             t.kind = Token::kNumber;
-            while (std::isalnum(static_cast<unsigned char>(lex.Peek()))) {
-                t.text += lex.Get();
-            }
+            t.text = lex.TakeWord(false);
             t.value = NumberValue(t.text, *t.file, t.line);
-        } else if (std::string(",|&+-()~{}").find(c) != std::string::npos) {
+        } else if (c != '\0' && std::strchr(",|&+-()~{}", c) != nullptr) {
             t.kind = Token::kPunct;
             t.text = std::string(1, lex.Get());
         } else {
@@ -334,11 +395,11 @@ private:
     }
 
     static long long NumberValue(const std::string& text, const std::string& file, int line) {
-        std::string digits = text;
+        std::string_view digits = text;
         while (!digits.empty() &&
-               (std::toupper(static_cast<unsigned char>(digits.back())) == 'L' ||
-                std::toupper(static_cast<unsigned char>(digits.back())) == 'U')) {
-            digits.pop_back();
+               (ToUpper(digits.back()) == 'L' ||
+                ToUpper(digits.back()) == 'U')) {
+            digits.remove_suffix(1);
         }
         int base = 10;
         std::size_t start = 0;
@@ -352,10 +413,10 @@ private:
         long long value = 0;
         for (std::size_t i = start; i < digits.size(); ++i) {
             const int d =
-                std::isdigit(static_cast<unsigned char>(digits[i]))
+                IsDigit(digits[i])
                     ? digits[i] - '0'
-                    : (std::isxdigit(static_cast<unsigned char>(digits[i]))
-                           ? std::toupper(static_cast<unsigned char>(digits[i])) - 'A' + 10
+                    : (IsXDigit(digits[i])
+                           ? ToUpper(digits[i]) - 'A' + 10
                            : 99);
             if (d >= base) {
                 Fail(file, line, "bad number '" + text + "'");
@@ -375,6 +436,10 @@ private:
         lex.Get(); // the opening quote
         std::string text;
         for (;;) {
+            if (lex.AtEnd() || lex.Peek() == '\n') {
+                Fail(lex.File(), line, "unterminated string");
+            }
+            text += lex.TakeUntil('"', '\\');
             if (lex.AtEnd() || lex.Peek() == '\n') {
                 Fail(lex.File(), line, "unterminated string");
             }
@@ -420,7 +485,7 @@ private:
             lex.Get();
         }
         std::string word;
-        while (std::isalpha(static_cast<unsigned char>(lex.Peek()))) {
+        while (IsAlpha(lex.Peek())) {
             word += lex.Get();
         }
         std::string rest = lex.RestOfLine();
@@ -432,10 +497,10 @@ private:
         if (word == "define") {
             std::size_t end = 0;
             while (end < rest.size() &&
-                   (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_')) {
+                   (IsAlnum(rest[end]) || rest[end] == '_')) {
                 ++end;
             }
-            if (end == 0 || std::isdigit(static_cast<unsigned char>(rest[0]))) {
+            if (end == 0 || IsDigit(rest[0])) {
                 Fail(lex.File(), line, "#define needs a name");
             }
             const std::string name = rest.substr(0, end);
@@ -466,7 +531,7 @@ private:
                 Fail(lex.File(), line, "cannot read included file '" + name + "'");
             }
             included.insert(key);
-            lexers.push_back(std::make_unique<Lexer>(std::move(text), key, Lexer::kIncluded));
+            lexers.push_back(std::make_unique<Lexer>(std::move(text), Name(key), Lexer::kIncluded));
             return;
         }
         Fail(lex.File(), line, "unsupported directive #" + word);
@@ -478,7 +543,16 @@ private:
         return t.kind == Token::kPunct && t.text.size() == 1 && t.text[0] == c;
     }
     static bool IsWord(const Token& t, const char* word) {
-        return t.kind == Token::kIdent && AsciiUpper(t.text) == word;
+        if (t.kind != Token::kIdent) {
+            return false;
+        }
+        std::size_t i = 0;
+        for (; i < t.text.size() && word[i] != '\0'; ++i) {
+            if (ToUpper(t.text[i]) != word[i]) {
+                return false;
+            }
+        }
+        return i == t.text.size() && word[i] == '\0';
     }
     bool IsDefined(const Token& t) const {
         return t.kind == Token::kIdent && defines.count(t.text) != 0;
@@ -554,7 +628,7 @@ private:
         }
         // The body is read by a lexer of its own so that names in it expand as well.
         evaluating.insert(at.text);
-        lexers.push_back(std::make_unique<Lexer>(d.body, d.file, Lexer::kDefineBody));
+        lexers.push_back(std::make_unique<Lexer>(d.body, Name(d.file), Lexer::kDefineBody));
         std::optional<Token> saved = std::move(pending);
         pending.reset();
         const std::size_t depth = lexers.size();
@@ -609,9 +683,10 @@ private:
     long long Expression(std::size_t depth = 0) {
         long long value = Term(depth);
         for (;;) {
-            Token t = PeekIn(depth);
-            if (IsPunct(t, '|') || IsPunct(t, '&') || IsPunct(t, '+') || IsPunct(t, '-')) {
-                NextIn(depth);
+            const Token& peeked = PeekIn(depth);
+            if (IsPunct(peeked, '|') || IsPunct(peeked, '&') || IsPunct(peeked, '+') ||
+                IsPunct(peeked, '-')) {
+                const Token t = NextIn(depth);
                 const long long rhs = Term(depth);
                 switch (t.text[0]) {
                 case '|':
@@ -664,10 +739,11 @@ private:
     }
 
     int IntExpression(const char* what) {
-        const Token at = Peek();
+        const std::string* file = Peek().file;
+        const int line = Peek().line;
         const long long value = Expression();
         if (value < -2147483648LL || value > 2147483647LL) {
-            Fail(*at.file, at.line, std::string(what) + " out of range");
+            Fail(*file, line, std::string(what) + " out of range");
         }
         return static_cast<int>(value);
     }
@@ -681,10 +757,9 @@ private:
                 Next();
                 negate = true;
             }
-            Token t = Peek();
-            if (t.kind == Token::kIdent && !IsDefined(t)) {
-                Next();
-                names->push_back(negate ? "NOT " + t.text : t.text);
+            if (Peek().kind == Token::kIdent && !IsDefined(Peek())) {
+                Token t = Next();
+                names->push_back(negate ? "NOT " + t.text : std::move(t.text));
             } else {
                 const unsigned long bits = static_cast<unsigned long>(Term(0)) & 0xFFFFFFFFUL;
                 *style = negate ? (*style & ~bits) : (*style | bits);
@@ -704,7 +779,7 @@ private:
         }
     }
     bool AtBlockEnd() {
-        Token t = Peek();
+        const Token& t = Peek();
         if (t.kind == Token::kEnd) {
             Fail(*t.file, t.line, "unexpected end of the file (END missing)");
         }
@@ -719,7 +794,7 @@ private:
         static const char* const kOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED",     "PURE",
                                                "IMPURE",      "PRELOAD",  "LOADONCALL"};
         for (;;) {
-            Token t = Peek();
+            const Token& t = Peek();
             bool option = false;
             for (const char* o : kOptions) {
                 option = option || IsWord(t, o);
@@ -733,7 +808,7 @@ private:
 
     // LANGUAGE a, b; CHARACTERISTICS n; VERSION n: accepted and not kept. True if one was read.
     bool OptionalStatement() {
-        Token t = Peek();
+        const Token& t = Peek();
         if (IsWord(t, "LANGUAGE")) {
             Next();
             Expression();
@@ -755,7 +830,7 @@ private:
             Fail(*t.file, t.line,
                  std::string("expected a quoted ") + what + ", found " + Describe(t));
         }
-        return t.text;
+        return std::move(t.text);
     }
 
     void Claim(const std::string& key, const std::string& label, const Token& at) {
@@ -845,7 +920,7 @@ private:
         unsigned flags = 0;
         for (;;) {
             const bool comma = Accept(',');
-            Token t = Peek();
+            const Token& t = Peek();
             unsigned flag = 0;
             if (IsWord(t, "GRAYED")) {
                 flag = kMenuGrayed;
@@ -925,7 +1000,7 @@ private:
             Expression(); // help id
         }
         for (;;) {
-            Token t = Peek();
+            const Token& t = Peek();
             if (IsWord(t, "STYLE")) {
                 Next();
                 StyleExpression(&dialog.style, &dialog.styleNames);
@@ -957,10 +1032,9 @@ private:
     // A control's text: a quoted text, a number or #defined name kept as its digits, or an
     // undefined name (of an icon resource) as written.
     std::string ControlText() {
-        Token t = Peek();
+        const Token& t = Peek();
         if (t.kind == Token::kString || (t.kind == Token::kIdent && !IsDefined(t))) {
-            Next();
-            return t.text;
+            return Next().text;
         }
         return std::to_string(IntExpression("control text"));
     }
@@ -1083,8 +1157,8 @@ private:
                 Next();
                 const std::string& k = key.text;
                 if (k.size() == 2 && k[0] == '^' &&
-                    std::isalpha(static_cast<unsigned char>(k[1]))) {
-                    a.key = std::toupper(static_cast<unsigned char>(k[1])) - 'A' + 1;
+                    IsAlpha(k[1])) {
+                    a.key = ToUpper(k[1]) - 'A' + 1;
                 } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) < 0x80) {
                     a.key = static_cast<unsigned char>(k[0]);
                     fromText = true;
@@ -1113,7 +1187,7 @@ private:
                 }
             }
             if (a.virtKey && fromText) {
-                a.key = std::toupper(a.key); // virtual keys of letters are the capitals
+                a.key = ToUpper(static_cast<char>(a.key)); // virtual keys of letters: capitals
             }
             table.entries.push_back(a);
         }
@@ -1149,9 +1223,19 @@ std::vector<std::string> ResourceKeys(const ResourceSet& set) {
 }
 
 std::uint64_t ResourceScriptHash(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL; // 64-bit FNV-1a
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    // 64-bit FNV-1a over little-endian words of eight bytes, then the bytes left.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) {
+            word = (word << 8) | static_cast<unsigned char>(text[at + static_cast<std::size_t>(b)]);
+        }
+        hash = (hash ^ word) * kPrime;
+    }
+    for (; at < text.size(); ++at) {
+        hash = (hash ^ static_cast<unsigned char>(text[at])) * kPrime;
     }
     return hash;
 }
@@ -1170,7 +1254,7 @@ bool ReadNumber(std::string_view text, std::uint64_t* value, int base = 10) {
     }
     *value = 0;
     for (const char c : text) {
-        const int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+        const int d = IsDigit(c) ? c - '0'
                       : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
                                                              : 99;
         if (d >= base) {
@@ -1336,13 +1420,31 @@ bool ParseResourceScript(const std::string& text, const std::string& fileName, R
     return Parsing([&] { parser.ParseFile(text, fileName, layout); }, error);
 }
 
+struct ResourceStatementParser::Impl {
+    explicit Impl(IncludeReader includes) : includes(std::move(includes)), parser(nullptr, this->includes) {}
+    IncludeReader includes;
+    Parser parser;
+};
+
+ResourceStatementParser::ResourceStatementParser(IncludeReader includes)
+    : impl(std::make_unique<Impl>(std::move(includes))) {}
+
+ResourceStatementParser::~ResourceStatementParser() = default;
+
+bool ResourceStatementParser::Parse(std::string_view text, const std::string& fileName,
+                                    const std::vector<ScriptSpan>& directives,
+                                    const ScriptSpan& statement, ResourceSet* out,
+                                    std::string* error) {
+    *out = ResourceSet{};
+    return Parsing(
+        [&] { impl->parser.ParseOneStatement(text, fileName, directives, statement, out); }, error);
+}
+
 bool ParseResourceStatement(const std::string& text, const std::string& fileName,
                             const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
                             ResourceSet* out, std::string* error, const IncludeReader& includes) {
-    *out = ResourceSet{};
-    Parser parser(out, includes);
-    return Parsing([&] { parser.ParseOneStatement(text, fileName, directives, statement); },
-                   error);
+    return ResourceStatementParser(includes).Parse(text, fileName, directives, statement, out,
+                                                   error);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -186,6 +187,25 @@ bool ParseResourceScript(const std::string& text, const std::string& fileName, R
 bool ParseResourceStatement(const std::string& text, const std::string& fileName,
                             const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
                             ResourceSet* out, std::string* error, const IncludeReader& includes);
+
+// Parses statements of one script (the same text, file name and directives each time) as
+// ParseResourceStatement does; the directives one statement needs are read once for all the
+// statements after them.
+class ResourceStatementParser {
+public:
+    explicit ResourceStatementParser(IncludeReader includes);
+    ~ResourceStatementParser();
+    ResourceStatementParser(const ResourceStatementParser&) = delete;
+    ResourceStatementParser& operator=(const ResourceStatementParser&) = delete;
+
+    bool Parse(std::string_view text, const std::string& fileName,
+               const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
+               ResourceSet* out, std::string* error);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
 
 // A script as the index knows it. Without a complete layout only its keys are known (no size,
 // hash or spans), and the program parses it whole.

@@ -2,9 +2,9 @@
 // when the resource is first asked for.
 #include "platform/resources.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 
 #include <algorithm>
 #include <cctype>
@@ -26,15 +26,38 @@ namespace {
 // Where resources/CMakeLists.txt puts the scripts and the id header.
 const char kResourceFolder[] = ":/corvalind/resources";
 
+// The bytes of an embedded file: in the program's data when stored uncompressed (as
+// resources/CMakeLists.txt stores them), else unpacked into *storage.
+std::optional<std::string_view> EmbeddedBytes(const QString& path, std::string* storage) {
+    const QResource resource(path);
+    if (!resource.isValid()) {
+        return std::nullopt;
+    }
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        return std::string_view(reinterpret_cast<const char*>(resource.data()),
+                                static_cast<std::size_t>(resource.size()));
+    }
+    const QByteArray bytes = resource.uncompressedData();
+    storage->assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return std::string_view(*storage);
+}
+
 bool ReadEmbedded(const QString& path, std::string* text) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string storage;
+    const std::optional<std::string_view> bytes = EmbeddedBytes(path, &storage);
+    if (!bytes) {
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    text->assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    text->assign(bytes->data(), bytes->size());
     return true;
 }
+
+// The names in an embedded folder.
+class EmbeddedFolder : public QResource {
+public:
+    using QResource::QResource;
+    QStringList Names() const { return children(); }
+};
 
 // Included files are found by their last path component among the embedded files.
 bool ReadEmbeddedInclude(const std::string& name, std::string* text) {
@@ -96,12 +119,14 @@ void IndexSet(Tables* tables, const ResourceSet& set) {
 // their resources are first asked for, or the whole script.
 struct Script {
     std::string fileName;                           // in the embedded folder
-    std::optional<std::string> text;                // read at the first parse
+    std::optional<std::string_view> text;           // read at the first parse
+    std::string storage;                            // of a compressed text
     bool located = false;                           // the index's layout fits the text
     IndexedScript index;                            // size, hash, directives
     std::vector<ScriptSpan> statements;             // of the indexed keys, distinct
     std::vector<std::unique_ptr<ResourceSet>> sets; // per statement; null until parsed
     std::unique_ptr<ResourceSet> whole;             // null until parsed whole
+    std::unique_ptr<ResourceStatementParser> parser; // of its statements, made at the first
 };
 
 // The compiled-in scripts and the scripts tests add, whose resources come first. Lives until
@@ -116,23 +141,48 @@ struct Store {
     Tables added;
     std::map<std::string, std::unique_ptr<ResourceSet>> addedSets; // by path
     std::unique_ptr<ResourceSet> whole;                            // LoadedResources()
+    std::map<std::string, std::optional<std::string>> includes;    // read once, by name
 };
+
+// The embedded files the scripts include, each read once: every statement of a script reads
+// the headers its directives include.
+IncludeReader CachedIncludes(Store* store) {
+    return [store](const std::string& name, std::string* text) {
+        auto [at, added] = store->includes.try_emplace(name);
+        if (added) {
+            std::string read;
+            if (ReadEmbeddedInclude(name, &read)) {
+                at->second = std::move(read);
+            }
+        }
+        if (!at->second) {
+            return false;
+        }
+        *text = *at->second;
+        return true;
+    };
+}
 
 // Reads the script list and the index; without an index (or one of other scripts) every
 // script is parsed whole at the first look-up.
 void OpenStore(Store* store) {
-    const QDir folder(kResourceFolder);
-    const QStringList names = folder.entryList({"*.rc"}, QDir::Files, QDir::Name);
-    if (names.isEmpty()) {
+    std::vector<std::string> names;
+    for (const QString& name : EmbeddedFolder(kResourceFolder).Names()) {
+        if (name.endsWith(".rc")) {
+            names.push_back(name.toStdString());
+        }
+    }
+    if (names.empty()) {
         std::fprintf(stderr, "corvalind: no resource scripts are linked into this program\n");
         return;
     }
-    for (const QString& name : names) {
-        store->scripts.emplace_back().fileName = name.toStdString();
+    std::sort(names.begin(), names.end());
+    for (std::string& name : names) {
+        store->scripts.emplace_back().fileName = std::move(name);
     }
     std::string indexText;
     std::vector<IndexedScript> indexed;
-    if (!ReadEmbedded(folder.filePath("resource_index.txt"), &indexText) ||
+    if (!ReadEmbedded(QString(kResourceFolder) + "/resource_index.txt", &indexText) ||
         !ParseResourceIndex(indexText, &indexed) || indexed.size() != store->scripts.size()) {
         return;
     }
@@ -168,18 +218,19 @@ void OpenStore(Store* store) {
 }
 
 // The script's text, read once; an unreadable script stops the program.
-const std::string& ScriptText(Script* script) {
+std::string_view ScriptText(Script* script) {
     if (!script->text) {
-        std::string text;
-        if (!ReadEmbedded(QString(kResourceFolder) + "/" + QString::fromStdString(script->fileName),
-                          &text)) {
+        script->text = EmbeddedBytes(
+            QString(kResourceFolder) + "/" + QString::fromStdString(script->fileName),
+            &script->storage);
+        if (!script->text) {
             std::fprintf(stderr, "corvalind: cannot read the resource script resources/%s\n",
                          script->fileName.c_str());
             std::exit(EXIT_FAILURE);
         }
-        script->located = script->index.layout.complete && text.size() == script->index.size &&
-                          ResourceScriptHash(text) == script->index.hash;
-        script->text = std::move(text);
+        script->located = script->index.layout.complete &&
+                          script->text->size() == script->index.size &&
+                          ResourceScriptHash(*script->text) == script->index.hash;
     }
     return *script->text;
 }
@@ -195,11 +246,11 @@ void ParseWhole(Store* store, Script* script) {
     if (script->whole != nullptr) {
         return;
     }
-    const std::string& text = ScriptText(script);
+    const std::string text(ScriptText(script));
     auto set = std::make_unique<ResourceSet>();
     std::string error;
     if (!ParseResourceScript(text, "resources/" + script->fileName, set.get(), &error,
-                             ReadEmbeddedInclude)) {
+                             CachedIncludes(store))) {
         StopOnScriptError(error);
     }
     AddParsed(store, &script->whole, std::move(set));
@@ -210,7 +261,7 @@ void ParseStatement(Store* store, Script* script, int statement) {
     if (script->whole != nullptr) {
         return;
     }
-    const std::string& text = ScriptText(script);
+    const std::string_view text = ScriptText(script);
     if (statement < 0 || !script->located) {
         ParseWhole(store, script);
         return;
@@ -219,12 +270,15 @@ void ParseStatement(Store* store, Script* script, int statement) {
     if (slot != nullptr) {
         return;
     }
+    if (script->parser == nullptr) {
+        script->parser = std::make_unique<ResourceStatementParser>(CachedIncludes(store));
+    }
     auto set = std::make_unique<ResourceSet>();
     std::string error;
-    if (!ParseResourceStatement(text, "resources/" + script->fileName,
-                                script->index.layout.directives,
-                                script->statements[static_cast<std::size_t>(statement)], set.get(),
-                                &error, ReadEmbeddedInclude)) {
+    if (!script->parser->Parse(text, "resources/" + script->fileName,
+                               script->index.layout.directives,
+                               script->statements[static_cast<std::size_t>(statement)], set.get(),
+                               &error)) {
         StopOnScriptError(error);
     }
     AddParsed(store, &slot, std::move(set));

@@ -493,35 +493,17 @@ TEST(ParseResourceStatement, EachStatementGivesWhatTheWholeScriptGives) {
     ASSERT_TRUE(layout.complete);
     EXPECT_EQ(layout.directives.size(), 4u); // the one inside a statement too
     EXPECT_EQ(layout.keys.size(), 9u);
-    ResourceSet joined;
-    std::vector<std::string> keys;
-    for (std::size_t k = 0; k < layout.keys.size(); ++k) {
-        const platform::ScriptSpan& span = layout.keys[k].second;
-        if (k > 0 && span == layout.keys[k - 1].second) {
-            continue; // the next string of the same table
+    std::vector<platform::ScriptSpan> statements; // distinct, in order
+    for (const auto& entry : layout.keys) {
+        if (statements.empty() || !(entry.second == statements.back())) {
+            statements.push_back(entry.second); // the strings of a table share one
         }
-        ResourceSet one;
-        ASSERT_TRUE(platform::ParseResourceStatement(text, "t.rc", layout.directives, span, &one,
-                                                     &error, headers))
-            << error;
-        for (const std::string& key : platform::ResourceKeys(one)) {
-            keys.push_back(key);
-        }
-        joined.menus.insert(joined.menus.end(), one.menus.begin(), one.menus.end());
-        joined.strings.insert(joined.strings.end(), one.strings.begin(), one.strings.end());
-        joined.dialogs.insert(joined.dialogs.end(), one.dialogs.begin(), one.dialogs.end());
-        joined.accelerators.insert(joined.accelerators.end(), one.accelerators.begin(),
-                                   one.accelerators.end());
-        joined.toolbars.insert(joined.toolbars.end(), one.toolbars.begin(), one.toolbars.end());
-        joined.bitmaps.insert(joined.bitmaps.end(), one.bitmaps.begin(), one.bitmaps.end());
     }
     std::vector<std::string> layoutKeys;
     for (const auto& entry : layout.keys) {
         layoutKeys.push_back(entry.first);
     }
-    std::sort(keys.begin(), keys.end());
     std::sort(layoutKeys.begin(), layoutKeys.end());
-    EXPECT_EQ(keys, layoutKeys);
     EXPECT_EQ(platform::ResourceKeys(whole).size(), layoutKeys.size());
     ASSERT_EQ(whole.menus.size(), 2u);
     EXPECT_EQ(whole.menus[0].name, "LATER");
@@ -529,12 +511,51 @@ TEST(ParseResourceStatement, EachStatementGivesWhatTheWholeScriptGives) {
     EXPECT_EQ(whole.menus[1].items[0].children[0].id, 5);
     ASSERT_EQ(whole.dialogs.size(), 1u);
     EXPECT_EQ(whole.dialogs[0].controls[0].style, 7ul);
-    EXPECT_EQ(joined.menus, whole.menus);
-    EXPECT_EQ(joined.strings, whole.strings);
-    EXPECT_EQ(joined.dialogs, whole.dialogs);
-    EXPECT_EQ(joined.accelerators, whole.accelerators);
-    EXPECT_EQ(joined.toolbars, whole.toolbars);
-    EXPECT_EQ(joined.bitmaps, whole.bitmaps);
+    // Each statement by a parser of its own, then by one parser for all in order (the
+    // directives read once) and in reverse order (read again for the earlier statements).
+    const struct {
+        const char* name;
+        bool shared;
+        bool reverse;
+    } orders[] = {{"alone", false, false}, {"in order", true, false}, {"reversed", true, true}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        platform::ResourceStatementParser shared(headers);
+        ResourceSet joined;
+        std::vector<std::string> keys;
+        for (std::size_t n = 0; n < statements.size(); ++n) {
+            const platform::ScriptSpan& span =
+                statements[order.reverse ? statements.size() - 1 - n : n];
+            ResourceSet one;
+            ASSERT_TRUE(order.shared ? shared.Parse(text, "t.rc", layout.directives, span, &one,
+                                                    &error)
+                                     : platform::ParseResourceStatement(
+                                           text, "t.rc", layout.directives, span, &one, &error,
+                                           headers))
+                << error;
+            for (const std::string& key : platform::ResourceKeys(one)) {
+                keys.push_back(key);
+            }
+            // Joined in the script's order, as the whole parse lists them.
+            auto join = [&order](auto* all, const auto& part) {
+                all->insert(order.reverse ? all->begin() : all->end(), part.begin(), part.end());
+            };
+            join(&joined.menus, one.menus);
+            join(&joined.strings, one.strings);
+            join(&joined.dialogs, one.dialogs);
+            join(&joined.accelerators, one.accelerators);
+            join(&joined.toolbars, one.toolbars);
+            join(&joined.bitmaps, one.bitmaps);
+        }
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, layoutKeys);
+        EXPECT_EQ(joined.menus, whole.menus);
+        EXPECT_EQ(joined.strings, whole.strings);
+        EXPECT_EQ(joined.dialogs, whole.dialogs);
+        EXPECT_EQ(joined.accelerators, whole.accelerators);
+        EXPECT_EQ(joined.toolbars, whole.toolbars);
+        EXPECT_EQ(joined.bitmaps, whole.bitmaps);
+    }
 }
 
 // A fault in a statement names its file and line as the whole parse does, and a span that is
