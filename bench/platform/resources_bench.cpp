@@ -36,8 +36,7 @@ BENCHMARK(BM_ParseStringList)->Arg(10)->Arg(200)->Arg(5000);
 
 // A child process forked from this one, which has asked for no resource: it runs lookUp
 // (when asked to) and ends. The time from the fork to its end.
-template <typename LookUp>
-double FreshProcessSeconds(bool run, const LookUp& lookUp) {
+template <typename LookUp> double FreshProcessSeconds(bool run, const LookUp& lookUp) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -51,8 +50,7 @@ double FreshProcessSeconds(bool run, const LookUp& lookUp) {
 }
 
 // Fresh processes that look up one resource (lookUp:1) or none (lookUp:0).
-template <typename LookUp>
-void FreshProcessLookUp(benchmark::State& state, const LookUp& lookUp) {
+template <typename LookUp> void FreshProcessLookUp(benchmark::State& state, const LookUp& lookUp) {
     const bool run = state.range(0) != 0;
     for (auto _ : state) {
         const double seconds = FreshProcessSeconds(run, lookUp);
