@@ -26,7 +26,7 @@ struct WindowSurface::Impl {
     bool deviceUsed = false;
     double ratio = 1.0;
     Colour background = MakeColour(255, 255, 255);
-    SpanSet update;
+    SpanBands update;
     Rect covered; // a rectangle wholly in update (empty when none is known)
     bool erase = false;
     CursorHandle cursor = nullptr;

@@ -344,6 +344,119 @@ SpanSet SpanSet::Eroded(int w, int h) const {
     return out;
 }
 
+void SpanBands::Append(std::int32_t top, std::int32_t bottom, std::vector<Run> runs) {
+    if (runs.empty() || bottom <= top) {
+        return;
+    }
+    if (!bands.empty() && bands.back().bottom == top && bands.back().runs == runs) {
+        bands.back().bottom = bottom;
+        return;
+    }
+    bands.push_back({top, bottom, std::move(runs)});
+}
+
+SpanBands SpanBands::FromRect(const Rect& rect) {
+    const Rect r{std::max(rect.left, -kSpanLimit), std::max(rect.top, -kSpanLimit),
+                 std::min(rect.right, kSpanLimit), std::min(rect.bottom, kSpanLimit)};
+    SpanBands out;
+    if (r.right > r.left) {
+        out.Append(r.top, r.bottom, {{r.left, r.right}});
+    }
+    return out;
+}
+
+SpanBands SpanBands::FromSet(const SpanSet& set) {
+    SpanBands out;
+    for (const SpanRow& row : set.Rows()) {
+        out.Append(row.y, row.y + 1, row.runs);
+    }
+    return out;
+}
+
+SpanSet SpanBands::ToSet() const {
+    SpanSet out;
+    for (const Band& band : bands) {
+        for (std::int32_t y = band.top; y < band.bottom; ++y) {
+            out.rows.push_back({y, band.runs});
+        }
+    }
+    return out;
+}
+
+Rect SpanBands::Bounds() const {
+    if (bands.empty()) {
+        return {};
+    }
+    Rect box{std::numeric_limits<std::int32_t>::max(), bands.front().top,
+             std::numeric_limits<std::int32_t>::min(), bands.back().bottom};
+    for (const Band& band : bands) {
+        box.left = std::min(box.left, band.runs.front().x0);
+        box.right = std::max(box.right, band.runs.back().x1);
+    }
+    return box;
+}
+
+std::vector<Rect> SpanBands::Rectangles() const {
+    std::vector<Rect> out;
+    for (const Band& band : bands) {
+        for (const Run& r : band.runs) {
+            out.push_back({r.x0, band.top, r.x1, band.bottom});
+        }
+    }
+    return out;
+}
+
+SpanBands SpanBands::Combine(const SpanBands& a, const SpanBands& b, SetOp op) {
+    // The rows between consecutive band edges of either side are alike on both sides.
+    std::vector<std::int32_t> edges;
+    edges.reserve(2 * (a.bands.size() + b.bands.size()));
+    for (const SpanBands* side : {&a, &b}) {
+        for (const Band& band : side->bands) {
+            edges.push_back(band.top);
+            edges.push_back(band.bottom);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    static const std::vector<Run> kNone;
+    // The runs of a side's rows from y on (its bands before y passed).
+    const auto runsAt = [](const std::vector<Band>& bands, std::size_t& i,
+                           std::int32_t y) -> const std::vector<Run>& {
+        while (i < bands.size() && bands[i].bottom <= y) {
+            ++i;
+        }
+        return i < bands.size() && bands[i].top <= y ? bands[i].runs : kNone;
+    };
+    SpanBands out;
+    std::size_t ia = 0;
+    std::size_t ib = 0;
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+        const std::vector<Run>& ra = runsAt(a.bands, ia, edges[k]);
+        const std::vector<Run>& rb = runsAt(b.bands, ib, edges[k]);
+        if (ra.empty() && rb.empty()) {
+            continue;
+        }
+        out.Append(edges[k], edges[k + 1], CombineRuns(ra, rb, op));
+    }
+    return out;
+}
+
+SpanBands SpanBands::ClippedTo(const Rect& rect) const {
+    SpanBands out;
+    for (const Band& band : bands) {
+        std::vector<Run> runs;
+        for (const Run& r : band.runs) {
+            const Run c{std::max(r.x0, rect.left), std::min(r.x1, rect.right)};
+            if (c.x0 < c.x1) {
+                runs.push_back(c);
+            }
+        }
+        out.Append(std::max(band.top, rect.top), std::min(band.bottom, rect.bottom),
+                   std::move(runs));
+    }
+    return out;
+}
+
 namespace {
 
 struct Edge {

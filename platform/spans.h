@@ -61,6 +61,7 @@ public:
     friend bool operator==(const SpanSet& a, const SpanSet& b) { return a.rows == b.rows; }
 
 private:
+    friend class SpanBands;
     void LearnShape() const;
     std::vector<SpanRow> rows; // sorted by y, no empty row
     // Bounds and IsRectangle, worked out once for the rows held (a clip is asked for every
@@ -68,6 +69,39 @@ private:
     mutable bool shapeKnown = false;
     mutable bool rectangle = false;
     mutable Rect bounds;
+};
+
+// A pixel set as bands of equal rows, for sets that change by rectangles (a window's update
+// region): a rectangle is one band however tall, so its arithmetic does not go row by row.
+// Adjacent bands differ, so the bands are the banded form of SpanSet::Rectangles.
+class SpanBands {
+public:
+    struct Band {
+        std::int32_t top = 0;
+        std::int32_t bottom = 0; // one past the last row
+        std::vector<Run> runs;   // as a SpanRow's
+        friend bool operator==(const Band&, const Band&) = default;
+    };
+
+    SpanBands() = default;
+    static SpanBands FromRect(const Rect& rect); // as SpanSet::FromRect
+    static SpanBands FromSet(const SpanSet& set);
+    SpanSet ToSet() const;
+
+    bool Empty() const { return bands.empty(); }
+    Rect Bounds() const; // (0, 0, 0, 0) when empty
+    std::vector<Rect> Rectangles() const;
+    const std::vector<Band>& Bands() const { return bands; }
+
+    static SpanBands Combine(const SpanBands& a, const SpanBands& b, SetOp op);
+    SpanBands ClippedTo(const Rect& rect) const;
+
+    friend bool operator==(const SpanBands&, const SpanBands&) = default;
+
+private:
+    // Adds rows [top, bottom) below the bands held, joining the last band when the runs match.
+    void Append(std::int32_t top, std::int32_t bottom, std::vector<Run> runs);
+    std::vector<Band> bands; // sorted by top, disjoint, none empty, adjacent ones differ
 };
 
 // Points in continuous device coordinates (pixel corners at integers).

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/mman.h>
 
@@ -51,9 +52,10 @@ void SizeImage(WindowSurface::Impl& s, int width, int height) {
         SizeImageNow(s);
     }
     // The update region stays within the client area.
-    SpanSet fresh = SpanSet::Combine(SpanSet::FromRect({0, 0, width, height}),
-                                     SpanSet::FromRect({0, 0, oldWidth, oldHeight}), SetOp::kDiff);
-    s.update = SpanSet::Combine(s.update, fresh, SetOp::kOr).ClippedTo({0, 0, width, height});
+    const SpanBands fresh =
+        SpanBands::Combine(SpanBands::FromRect({0, 0, width, height}),
+                           SpanBands::FromRect({0, 0, oldWidth, oldHeight}), SetOp::kDiff);
+    s.update = SpanBands::Combine(s.update, fresh, SetOp::kOr).ClippedTo({0, 0, width, height});
     s.covered = {};
     if (!fresh.Empty()) {
         s.erase = true;
@@ -68,11 +70,11 @@ void ScheduleShow(const WindowSurface::Impl& s) {
 
 // Adds an area (in the surface) to the update and schedules the paint; an empty area changes
 // nothing.
-void AddToUpdate(WindowSurface::Impl& s, const SpanSet& area, bool erase) {
+void AddToUpdate(WindowSurface::Impl& s, const SpanBands& area, bool erase) {
     if (area.Empty()) {
         return;
     }
-    s.update = SpanSet::Combine(s.update, area, SetOp::kOr);
+    s.update = SpanBands::Combine(s.update, area, SetOp::kOr);
     s.erase = s.erase || erase;
     ScheduleShow(s);
 }
@@ -129,21 +131,36 @@ void SizeImageNow(WindowSurface::Impl& s) {
     }
     QImage next = SurfaceImage(s.width, s.height);
     // The kept pixels, the background elsewhere: each pixel of the new image is written once,
-    // by plain copies and fills (no painter, no paint engine made for each new image).
+    // by plain copies and fills (no painter, no paint engine made for each new image). The
+    // last row, when it is all background, is filled first and copied into the others' strips
+    // as a block.
     const std::uint32_t background = QtColour(s.background).rgb();
     const int kept = s.image.isNull() ? 0 : s.keptHeight; // within the new size: SizeImage
     const int keptWidth = s.image.isNull() ? 0 : s.keptWidth;
     uchar* bits = next.bits();
     const qsizetype rowBytes = next.bytesPerLine();
-    for (int y = 0; y < s.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + y * rowBytes);
+    const auto rowAt = [bits, rowBytes](int y) {
+        return reinterpret_cast<std::uint32_t*>(bits + y * rowBytes);
+    };
+    const std::uint32_t* plain = nullptr;
+    if (kept < s.height) {
+        std::fill(rowAt(s.height - 1), rowAt(s.height - 1) + s.width, background);
+        plain = rowAt(s.height - 1);
+    }
+    for (int y = 0; y < s.height - (plain != nullptr ? 1 : 0); ++y) {
+        std::uint32_t* row = rowAt(y);
         int x = 0;
         if (y < kept) {
             const auto* old = reinterpret_cast<const std::uint32_t*>(s.image.constScanLine(y));
-            std::copy(old, old + keptWidth, row);
+            std::memcpy(row, old, static_cast<std::size_t>(keptWidth) * sizeof(std::uint32_t));
             x = keptWidth;
         }
-        std::fill(row + x, row + s.width, background);
+        if (plain != nullptr) {
+            std::memcpy(row + x, plain + x,
+                        static_cast<std::size_t>(s.width - x) * sizeof(std::uint32_t));
+        } else {
+            std::fill(row + x, row + s.width, background);
+        }
     }
     s.image = std::move(next);
     s.keptWidth = s.width;
@@ -189,7 +206,7 @@ WindowSurface::WindowSurface() : impl(std::make_unique<Impl>()) {
     impl->ratio = RatioOf(nullptr);
     SizeImage(*impl, 1, 1);
     SizeImageNow(*impl);
-    impl->update = SpanSet();
+    impl->update = SpanBands();
     impl->erase = false;
 }
 
@@ -251,7 +268,7 @@ void WindowSurface::Invalidate(const Rect* rect, bool erase) {
         ScheduleShow(*impl);
         return;
     }
-    AddToUpdate(*impl, SpanSet::FromRect(cut), erase);
+    AddToUpdate(*impl, SpanBands::FromRect(cut), erase);
     const auto area = [](const Rect& r) {
         return static_cast<std::int64_t>(std::max(0, r.right - r.left)) *
                std::max(0, r.bottom - r.top);
@@ -266,16 +283,15 @@ void WindowSurface::InvalidateRegion(ObjectHandle region, bool erase) {
     if (r == nullptr) {
         return;
     }
-    const SpanSet area = r->region.ClippedTo({0, 0, Width(), Height()});
-    AddToUpdate(*impl, area, erase);
+    AddToUpdate(*impl, SpanBands::FromSet(r->region.ClippedTo({0, 0, Width(), Height()})), erase);
 }
 
 void WindowSurface::Validate(const Rect* rect) {
     impl->covered = {};
     if (rect == nullptr) {
-        impl->update = SpanSet();
+        impl->update = SpanBands();
     } else {
-        impl->update = SpanSet::Combine(impl->update, SpanSet::FromRect(*rect), SetOp::kDiff);
+        impl->update = SpanBands::Combine(impl->update, SpanBands::FromRect(*rect), SetOp::kDiff);
     }
     if (impl->update.Empty()) {
         impl->erase = false;
@@ -296,7 +312,7 @@ bool WindowSurface::GetUpdateRegion(ObjectHandle region) const {
     if (r == nullptr) {
         return false;
     }
-    r->region = impl->update;
+    r->region = impl->update.ToSet();
     return true;
 }
 bool WindowSurface::ErasePending() const {

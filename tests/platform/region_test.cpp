@@ -307,3 +307,46 @@ TEST(WalkLine, PixelsFollowTheExactLineRoundedHalfUpWithinTheGuard) {
         EXPECT_FALSE(walked.empty());
     }
 }
+
+// Banded sets hold the pixels the row sets hold through every operation: each result, turned
+// back into rows, equals the rows' own result, and its bands are the rows' banded form.
+TEST(SpanBands, EveryOperationAgreesWithTheRowSets) {
+    using platform::SpanBands;
+    using platform::SpanSet;
+    const Rect guard{-100, -100, 100, 100};
+    const SpanSet ring =
+        SpanSet::Combine(SpanSet::FromRect({0, 0, 40, 30}), SpanSet::FromRect({10, 10, 30, 20}),
+                         platform::SetOp::kDiff);
+    const SpanSet shapes[] = {
+        {},
+        SpanSet::FromRect({5, 5, 25, 45}),
+        SpanSet::FromRect({-70000, 3, 70000, 4}), // cut at the limit
+        ring,
+        platform::ScanEllipse(20.0, 15.0, 18.0, 11.0, guard),
+        platform::ScanPolygons({{{0.0, 0.0}, {40.0, 12.0}, {8.0, 35.0}}},
+                               platform::FillRule::kAlternate, guard),
+    };
+    const platform::SetOp ops[] = {platform::SetOp::kAnd, platform::SetOp::kOr,
+                                   platform::SetOp::kDiff, platform::SetOp::kXor};
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        const SpanBands a = SpanBands::FromSet(shapes[i]);
+        EXPECT_EQ(a.ToSet(), shapes[i]) << i;
+        EXPECT_EQ(a.Rectangles(), shapes[i].Rectangles()) << i;
+        EXPECT_EQ(a.Bounds(), shapes[i].Bounds()) << i;
+        EXPECT_EQ(a.ClippedTo({12, 8, 26, 22}).ToSet(), shapes[i].ClippedTo({12, 8, 26, 22})) << i;
+        for (std::size_t j = 0; j < std::size(shapes); ++j) {
+            const SpanBands b = SpanBands::FromSet(shapes[j]);
+            for (const platform::SetOp op : ops) {
+                SCOPED_TRACE(testing::Message()
+                             << i << " with " << j << ", op " << static_cast<int>(op));
+                const SpanSet rows = SpanSet::Combine(shapes[i], shapes[j], op);
+                const SpanBands bands = SpanBands::Combine(a, b, op);
+                EXPECT_EQ(bands.ToSet(), rows);
+                EXPECT_EQ(bands, SpanBands::FromSet(rows)); // adjacent bands differ
+            }
+        }
+    }
+    const Rect rect{-3, 7, 12, 9};
+    EXPECT_EQ(SpanBands::FromRect(rect).ToSet(), SpanSet::FromRect(rect));
+    EXPECT_TRUE(SpanBands::FromRect({5, 5, 5, 9}).Empty());
+}

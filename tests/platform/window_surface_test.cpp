@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "platform/region.h"
 #include "platform/window_probe.h"
 #include "tests/support/pixels.h"
 
@@ -188,6 +191,196 @@ TEST(WindowSurface, UpdateRegionBookkeeping) {
     surface.Invalidate(&outside, true);
     EXPECT_FALSE(surface.HasUpdate());
     EXPECT_FALSE(surface.ErasePending());
+}
+
+// The client area's pixels, each marked when it waits for painting: the update region as a
+// person would work it out, pixel by pixel.
+struct UpdateMask {
+    int width = 0;
+    int height = 0;
+    std::vector<char> marked;
+
+    bool At(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height && marked[y * width + x] != 0;
+    }
+    // New pixels wait; the rest keep their mark.
+    void Resize(int w, int h) {
+        std::vector<char> next(static_cast<std::size_t>(w) * h, 1);
+        for (int y = 0; y < std::min(h, height); ++y) {
+            for (int x = 0; x < std::min(w, width); ++x) {
+                next[y * w + x] = marked[y * width + x];
+            }
+        }
+        width = w;
+        height = h;
+        marked = std::move(next);
+    }
+    template <class Inside> void Mark(char value, Inside inside) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (inside(x, y)) {
+                    marked[y * width + x] = value;
+                }
+            }
+        }
+    }
+    // Rows of equal runs joined, top to bottom and left to right.
+    std::vector<Rect> Bands() const {
+        const auto runsOf = [this](int y) {
+            std::vector<std::pair<int, int>> runs;
+            for (int x = 0; x < width; ++x) {
+                if (!At(x, y)) {
+                    continue;
+                }
+                if (!runs.empty() && runs.back().second == x) {
+                    ++runs.back().second;
+                } else {
+                    runs.push_back({x, x + 1});
+                }
+            }
+            return runs;
+        };
+        std::vector<Rect> out;
+        int y = 0;
+        while (y < height) {
+            const auto runs = runsOf(y);
+            int end = y + 1;
+            while (end < height && runsOf(end) == runs) {
+                ++end;
+            }
+            for (const auto& [x0, x1] : runs) {
+                out.push_back({x0, y, x1, end});
+            }
+            y = end;
+        }
+        return out;
+    }
+};
+
+TEST(WindowSurface, UpdateRegionMatchesAPixelMaskThroughResizesAndInvalidations) {
+    struct Step {
+        char op; // 's' size (client units), 'i' invalidate, 'v' validate, 'g' a diamond region
+        Rect rect;
+        bool whole = false; // the null rectangle: all of the client area
+    };
+    struct Sequence {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Sequence> sequences = {
+        {"grow and shrink each way with nothing validated", // the first size waits but (0, 0)
+         {{'s', {0, 0, 50, 30}},
+          {'s', {0, 0, 50, 30}},
+          {'s', {0, 0, 70, 30}},
+          {'s', {0, 0, 70, 45}},
+          {'s', {0, 0, 40, 50}},
+          {'s', {0, 0, 20, 10}}}},
+        {"strips of each grow join a validated middle",
+         {{'v', {}, true},
+          {'s', {0, 0, 60, 40}},
+          {'v', {0, 0, 30, 30}},
+          {'s', {0, 0, 45, 55}},
+          {'s', {0, 0, 70, 20}},
+          {'v', {10, -5, 200, 12}},
+          {'s', {0, 0, 80, 60}}}},
+        {"overlapping rectangles, a hole and cuts by shrinking",
+         {{'v', {}, true},
+          {'i', {5, 5, 30, 20}},
+          {'i', {20, 10, 45, 35}},
+          {'i', {-10, 30, 15, 500}},
+          {'v', {22, 12, 28, 18}},
+          {'s', {0, 0, 25, 30}},
+          {'i', {0, 0, 3, 3}},
+          {'v', {0, 0, 200, 2}},
+          {'s', {0, 0, 40, 40}},
+          {'v', {}, true},
+          {'i', {100, 100, 120, 120}},
+          {'v', {-5, -5, 5, 5}}}},
+        {"shrinking makes bands of different widths equal",
+         {{'v', {}, true},
+          {'i', {0, 0, 20, 10}},
+          {'i', {0, 10, 35, 20}},
+          {'i', {0, 20, 50, 30}},
+          {'s', {0, 0, 15, 40}},
+          {'s', {0, 0, 15, 12}},
+          {'i', {5, 0, 10, 40}}}},
+        {"regions join rectangles and strips",
+         {{'v', {}, true},
+          {'g', {10, 4, 50, 36}},
+          {'i', {30, 0, 40, 40}},
+          {'g', {-20, -20, 20, 20}},
+          {'v', {25, 15, 35, 25}},
+          {'s', {0, 0, 35, 45}},
+          {'g', {0, 30, 80, 70}},
+          {'v', {}, true},
+          {'i', {}, true},
+          {'v', {0, 5, 1000, 6}}}},
+    };
+    for (const Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        platform::PlainSurfaceWindow window(40, 30);
+        platform::WindowSurface& surface = window.Surface();
+        const double ratio = surface.DevicePixelRatio();
+        const auto device = [ratio](int units) {
+            return static_cast<int>(std::lround(units * ratio));
+        };
+        UpdateMask mask; // a new surface is one pixel at first, waiting for nothing
+        mask.Resize(1, 1);
+        mask.marked[0] = 0;
+        mask.Resize(device(40), device(30));
+        for (std::size_t k = 0; k < sequence.steps.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "step " << k);
+            const Step& step = sequence.steps[k];
+            const Rect& r = step.rect;
+            const auto inRect = [&](int x, int y) {
+                return step.whole || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+            };
+            if (step.op == 's') {
+                window.ResizeClient(r.right, r.bottom);
+                mask.Resize(device(r.right), device(r.bottom));
+            } else if (step.op == 'i') {
+                surface.Invalidate(step.whole ? nullptr : &r, false);
+                mask.Mark(1, inRect);
+            } else if (step.op == 'v') {
+                surface.Validate(step.whole ? nullptr : &r);
+                mask.Mark(0, inRect);
+            } else {
+                const int cx = (r.left + r.right) / 2;
+                const int cy = (r.top + r.bottom) / 2;
+                const platform::Point diamond[] = {
+                    {cx, r.top}, {r.right, cy}, {cx, r.bottom}, {r.left, cy}};
+                const platform::Region region(diamond, 4, platform::kFillAlternate);
+                surface.InvalidateRegion(region.Get(), false);
+                mask.Mark(1, [&](int x, int y) {
+                    return platform::RegionContainsPoint(region.Get(), {x, y});
+                });
+            }
+            ASSERT_EQ(surface.Width(), mask.width);
+            ASSERT_EQ(surface.Height(), mask.height);
+            const std::vector<Rect> bands = mask.Bands();
+            EXPECT_EQ(surface.UpdateRectangles(), bands);
+            EXPECT_EQ(surface.HasUpdate(), !bands.empty());
+            Rect box{mask.width, mask.height, 0, 0};
+            for (int y = 0; y < mask.height; ++y) {
+                for (int x = 0; x < mask.width; ++x) {
+                    if (mask.At(x, y)) {
+                        box = {std::min(box.left, x), std::min(box.top, y),
+                               std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+                    }
+                }
+            }
+            EXPECT_EQ(surface.UpdateBox(), bands.empty() ? Rect{} : box);
+            const platform::Region copy(Rect{});
+            ASSERT_TRUE(surface.GetUpdateRegion(copy.Get()));
+            int wrong = 0;
+            for (int y = -1; y <= mask.height; ++y) {
+                for (int x = -1; x <= mask.width; ++x) {
+                    wrong += platform::RegionContainsPoint(copy.Get(), {x, y}) != mask.At(x, y);
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
 }
 
 TEST(WindowSurface, CoordinatesCursorAndFocus) {
