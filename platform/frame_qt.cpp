@@ -621,7 +621,6 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
         sub->setWindowTitle(QString::fromStdString(text));
     };
     sub->installEventFilter(Filter());
-    sub->setWindowTitle(QString::fromStdString(creation.text));
     main->area->addSubWindow(sub);
     // no close box: a child frame's close minimises it, which its minimise box does (set once
     // in the area, which would add the window menu and its close box)
@@ -658,6 +657,10 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
         sub->resize(sub->sizeHint().expandedTo(QSize(200, 150)));
     }
     sub->RecordNormal();
+    // the title bar lays out its text again at each change of parent, flags or size and at the
+    // layout's pending request: the title comes once they are settled
+    QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
+    sub->setWindowTitle(QString::fromStdString(child->Text()));
     return FinishFrame(child, creation, created);
 }
 

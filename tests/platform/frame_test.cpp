@@ -144,6 +144,16 @@ TEST_F(Frames, ChildCaptionIsExactlyTheTextGiven) {
     child->SetText("Results: a&b");
     EXPECT_EQ(ShownCaption(child), "Results: a&b");
     EXPECT_EQ(child->Text(), "Results: a&b");
+
+    // a caption the frame's object gives while the frame is made outlasts the one it was made with
+    WindowCreation creation;
+    creation.text = "Graph";
+    creation.style = kWsVisible;
+    Window* renamed = CreateChildFrame(frame, creation, [](Window* made) { made->SetText("RAO"); });
+    ASSERT_NE(renamed, nullptr);
+    ProcessPendingEvents();
+    EXPECT_EQ(ShownCaption(renamed), "RAO");
+    EXPECT_EQ(renamed->Text(), "RAO");
 }
 
 TEST_F(Frames, ChildCloseBoxSendsCloseAndClosesNothingByItself) {
