@@ -14,6 +14,7 @@ void RefuseNextClipboardOpen();                // the next opening of the clipbo
 // Adds the resources of a script beside the loaded ones (once per path).
 bool AddResourceScript(const std::string& path, std::string* error);
 std::vector<std::string> ParsedResourceScripts(); // compiled-in scripts parsed so far, in order
+std::vector<std::string> ParsedResourceKeys();    // their resources parsed so far, sorted
 void SetCommonControlsVersion(int version);
 std::string ShownToolTipText(); // the last tip shown
 int ShownToolTipCount();

@@ -1,6 +1,7 @@
 // Build step: parses the resource scripts and fails the build with file and line on an error;
 // then writes the index of the resources each script defines (by its file name without the
-// folder), from which the program parses a script only when it is first asked for.
+// folder) and where their statements lie, from which the program parses only the statement of
+// a resource when it is first asked for.
 // Usage: corvalind_resource_check <stamp.cpp to write> <index to write> <script.rc>...
 // Included files are read from the folder of the including script.
 #include "platform/resources.h"
@@ -61,18 +62,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::vector<std::pair<std::string, platform::ResourceSet>> sets;
+    std::vector<platform::IndexedScript> indexed;
     for (const platform::ResourceScript& script : scripts) {
-        sets.emplace_back(BaseName(script.fileName),
-                          platform::ResourceSet{});
-        if (!platform::ParseResourceScript(script.text, script.fileName, &sets.back().second,
+        platform::IndexedScript entry;
+        entry.fileName = BaseName(script.fileName);
+        entry.size = script.text.size();
+        entry.hash = platform::ResourceScriptHash(script.text);
+        platform::ResourceSet own;
+        if (!platform::ParseResourceScript(script.text, script.fileName, &own, &entry.layout,
                                            &error, includes)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
+        indexed.push_back(std::move(entry));
     }
     std::ofstream index(argv[2], std::ios::binary | std::ios::trunc);
-    index << platform::ResourceIndexText(sets);
+    index << platform::ResourceIndexText(indexed);
     if (!index.flush()) {
         std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
         return 1;

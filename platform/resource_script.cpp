@@ -2,7 +2,11 @@
 // and bitmaps.
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +17,18 @@
 
 namespace platform {
 namespace {
+
+// Character classes of the script language, ASCII only (whatever the C locale).
+constexpr bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsAlnum(char c) { return IsAlpha(c) || IsDigit(c); }
+constexpr bool IsXDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+constexpr char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The name an #include is known by: "resources/resource_ids.h" and "resource_ids.h" are one.
 std::string IncludeKey(const std::string& name) {
@@ -25,8 +41,11 @@ struct Token {
     Kind kind = kEnd;
     std::string text;                        // identifier, string contents or punctuation character
     long long value = 0;                     // numbers
-    std::shared_ptr<const std::string> file; // shared by the tokens of one file
+    const std::string* file = nullptr; // the parser's copy of the file name
     int line = 0;
+    // Bytes [begin, end) of a token of the script itself; begin is npos for others.
+    std::size_t begin = std::string::npos;
+    std::size_t end = 0;
 };
 
 // Thrown inside the parser only; ParseResourceScripts turns it into the error text.
@@ -38,41 +57,77 @@ struct ScriptError {
     throw ScriptError{file + ":" + std::to_string(line) + ": " + what};
 }
 
-// Characters of one file, with the line count.
+// Characters of one file, or of a part of one from a given line, with the line count.
 class Lexer {
 public:
-    Lexer(std::string text, const std::string& file)
-        : text(std::move(text)), file(std::make_shared<const std::string>(file)) {
-        if (this->text.rfind("\xEF\xBB\xBF", 0) == 0) {
-            pos = 3; // a UTF-8 byte-order mark
+    enum Origin { kScript, kIncluded, kDefineBody };
+
+    Lexer(std::string owned, const std::string* file, Origin origin)
+        : owned(std::move(owned)), text(this->owned), end(text.size()), file(file), origin(origin) {
+        SkipByteOrderMark();
+    }
+    // The bytes [begin, end) of text, which outlives the lexer; begin lies at the start of line.
+    Lexer(std::string_view text, const std::string* file, std::size_t begin, std::size_t end,
+          int line)
+        : text(text), pos(begin), end(std::min(end, text.size())), file(file), line(line),
+          origin(kScript) {
+        if (begin == 0) {
+            SkipByteOrderMark();
         }
     }
 
+    Origin From() const { return origin; }
+    std::size_t Pos() const { return pos; }
     const std::string& File() const { return *file; }
-    const std::shared_ptr<const std::string>& FileName() const { return file; }
+    const std::string* FileName() const { return file; }
     int Line() const { return line; }
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek(std::size_t ahead = 0) const {
-        return pos + ahead < text.size() ? text[pos + ahead] : '\0';
-    }
+    bool AtEnd() const { return pos >= end; }
+    char Peek(std::size_t ahead = 0) const { return pos + ahead < end ? text[pos + ahead] : '\0'; }
     char Get() {
         const char c = text[pos++];
         if (c == '\n') {
             ++line;
             atLineStart = true;
-        } else if (!std::isspace(static_cast<unsigned char>(c))) {
+        } else if (!IsSpace(c)) {
             atLineStart = false;
         }
         return c;
     }
     bool AtLineStart() const { return atLineStart; }
 
+    // The characters from here up to the first a, b or line feed, on this line.
+    std::string_view TakeUntil(char a, char b) {
+        const std::size_t from = pos;
+        while (pos < end && text[pos] != '\n' && text[pos] != a && text[pos] != b) {
+            ++pos;
+        }
+        if (pos > from) {
+            atLineStart = false;
+        }
+        return text.substr(from, pos - from);
+    }
+
+    // Letters and digits (and underscores when withUnderscore) from here, at least one.
+    std::string_view TakeWord(bool withUnderscore) {
+        const std::size_t from = pos;
+        while (pos < end && (IsAlnum(text[pos]) ||
+                             (withUnderscore && text[pos] == '_'))) {
+            ++pos;
+        }
+        atLineStart = false;
+        return text.substr(from, pos - from);
+    }
+
     // Skips blanks and comments; false at the end of the text.
     bool SkipSpace() {
         while (!AtEnd()) {
             const char c = Peek();
-            if (std::isspace(static_cast<unsigned char>(c))) {
-                Get();
+            if (c == '\n') {
+                ++pos;
+                ++line;
+                atLineStart = true;
+            } else if (IsSpace(c)) {
+                ++pos;
             } else if (c == '/' && Peek(1) == '/') {
                 while (!AtEnd() && Peek() != '\n') {
                     Get();
@@ -103,13 +158,19 @@ public:
                 rest += Get();
             }
         }
-        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) {
+        while (!rest.empty() && IsSpace(rest.back())) {
             rest.pop_back();
         }
         return rest;
     }
 
 private:
+    void SkipByteOrderMark() {
+        if (text.substr(pos, 3) == "\xEF\xBB\xBF") {
+            pos += 3;
+        }
+    }
+
     // Skips /* ... */ from its opening slash.
     void SkipBlockComment() {
         const int startLine = line;
@@ -125,11 +186,14 @@ private:
         Get();
     }
 
-    std::string text;
-    std::shared_ptr<const std::string> file;
+    std::string owned;
+    std::string_view text;
     std::size_t pos = 0;
+    std::size_t end = 0;
+    const std::string* file;
     int line = 1;
     bool atLineStart = true;
+    Origin origin;
 };
 
 struct Define {
@@ -142,25 +206,78 @@ class Parser {
 public:
     Parser(ResourceSet* out, const IncludeReader& includes) : out(out), includes(includes) {}
 
-    void ParseFile(const std::string& text, const std::string& fileName) {
-        defines.clear();
-        defineValues.clear();
-        included.clear();
-        lexers.clear();
-        lexers.push_back(std::make_unique<Lexer>(text, fileName));
-        pending.reset();
+    // Parses a whole script; with a layout, notes where its directives and statements lie.
+    void ParseFile(const std::string& text, const std::string& fileName, ScriptLayout* layout) {
+        Reset();
+        this->layout = layout;
+        lexers.push_back(std::make_unique<Lexer>(text, Name(fileName), 0, text.size(), 1));
         for (;;) {
             Token t = Next();
             if (t.kind == Token::kEnd) {
                 break;
             }
+            const std::size_t keysBefore = claimed.size();
             ParseStatement(t);
+            if (layout != nullptr) {
+                const ScriptSpan span{t.begin, consumedEnd, t.line};
+                layout->complete = layout->complete && t.begin != std::string::npos;
+                for (std::size_t k = keysBefore; k < claimed.size(); ++k) {
+                    layout->keys.emplace_back(claimed[k], span);
+                }
+            }
+        }
+        if (layout != nullptr && includedTokens) {
+            layout->complete = false; // an included file holds statements
+        }
+        this->layout = nullptr;
+    }
+
+    // Parses the one statement at span after the directives that lie before it.
+    // The directives read by an earlier call stay read when this one needs them as well.
+    void ParseOneStatement(std::string_view text, const std::string& fileName,
+                           const std::vector<ScriptSpan>& directives, const ScriptSpan& span,
+                           ResourceSet* into) {
+        std::size_t needed = 0;
+        while (needed < directives.size() && directives[needed].begin < span.begin) {
+            ++needed;
+        }
+        if (needed < directivesRead) {
+            Reset();
+        }
+        const std::size_t from = directivesRead;
+        directivesRead = kUnknown; // until the directives are read without an error
+        for (std::size_t k = from; k < needed; ++k) {
+            const ScriptSpan& d = directives[k];
+            lexers.clear();
+            lexers.push_back(std::make_unique<Lexer>(text, Name(fileName), d.begin, d.end, d.line));
+            const Token t = Next();
+            if (t.kind != Token::kEnd) {
+                Fail(fileName, d.line, "expected only a directive here, found " + Describe(t));
+            }
+        }
+        directivesRead = needed;
+        out = into;
+        origins.clear();
+        claimed.clear();
+        lexers.clear();
+        lexers.push_back(
+            std::make_unique<Lexer>(text, Name(fileName), span.begin, span.end, span.line));
+        const Token t = Next();
+        if (t.kind == Token::kEnd) {
+            Fail(fileName, span.line, "expected a resource here, found the end of the file");
+        }
+        ParseStatement(t);
+        const Token rest = Next();
+        if (rest.kind != Token::kEnd) {
+            Fail(*rest.file, rest.line, "expected the end of the resource, found " + Describe(rest));
         }
     }
 
 private:
     ResourceSet* out;
     const IncludeReader& includes;
+    static constexpr std::size_t kUnknown = ~std::size_t{0};
+    std::size_t directivesRead = 0; // of the script that ParseOneStatement reads
     std::vector<std::unique_ptr<Lexer>> lexers;
     std::map<std::string, Define> defines;
     std::set<std::string> included;
@@ -169,15 +286,48 @@ private:
     std::set<std::string> evaluating;              // #defines being expanded (cycle guard)
     std::map<std::string, long long> defineValues; // #defines already evaluated
     int nesting = 0; // terms and popups now open, bounded so that the stack cannot run out
+    ScriptLayout* layout = nullptr; // noted while parsing a whole script, when asked for
+    std::vector<std::string> claimed; // resource keys in the order of their statements
+    std::size_t consumedEnd = 0;      // the end of the script's last token taken by Next
+    bool includedTokens = false;      // an included file held more than directives
+
+    std::deque<std::string> fileNames; // that tokens point to
+
+    const std::string* Name(const std::string& fileName) {
+        if (fileNames.empty() || fileNames.back() != fileName) {
+            fileNames.push_back(fileName);
+        }
+        return &fileNames.back();
+    }
+
+    void Reset() {
+        defines.clear();
+        defineValues.clear();
+        included.clear();
+        lexers.clear();
+        pending.reset();
+        consumedEnd = 0;
+        includedTokens = false;
+        directivesRead = 0;
+    }
 
     // ---- tokens -----------------------------------------------------------------------
 
     Token Next() {
+        Token t;
         if (pending) {
-            Token t = std::move(*pending);
+            t = std::move(*pending);
             pending.reset();
-            return t;
+        } else {
+            t = Fetch();
         }
+        if (t.begin != std::string::npos && t.end > consumedEnd) {
+            consumedEnd = t.end;
+        }
+        return t;
+    }
+
+    Token Fetch() {
         for (;;) {
             Lexer& lex = *lexers.back();
             if (!lex.SkipSpace()) {
@@ -200,15 +350,27 @@ private:
 
     const Token& Peek() {
         if (!pending) {
-            pending = Next();
+            pending = Fetch();
         }
         return *pending;
     }
 
     Token Lex(Lexer& lex) {
+        Token t = LexToken(lex);
+        if (lex.From() == Lexer::kScript) {
+            t.end = lex.Pos();
+        } else {
+            t.begin = std::string::npos;
+            includedTokens = includedTokens || lex.From() == Lexer::kIncluded;
+        }
+        return t;
+    }
+
+    Token LexToken(Lexer& lex) {
         Token t;
         t.file = lex.FileName();
         t.line = lex.Line();
+        t.begin = lex.Pos();
         const char c = lex.Peek();
         if (c == '"' || ((c == 'L' || c == 'l') && lex.Peek(1) == '"')) {
             if (c != '"') {
@@ -216,18 +378,14 @@ private:
             }
             t.kind = Token::kString;
             t.text = LexString(lex);
-        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+        } else if (IsAlpha(c) || c == '_') {
             t.kind = Token::kIdent;
-            while (std::isalnum(static_cast<unsigned char>(lex.Peek())) || lex.Peek() == '_') {
-                t.text += lex.Get();
-            }
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            t.text = lex.TakeWord(true);
+        } else if (IsDigit(c)) {
             t.kind = Token::kNumber;
-            while (std::isalnum(static_cast<unsigned char>(lex.Peek()))) {
-                t.text += lex.Get();
-            }
+            t.text = lex.TakeWord(false);
             t.value = NumberValue(t.text, *t.file, t.line);
-        } else if (std::string(",|&+-()~{}").find(c) != std::string::npos) {
+        } else if (c != '\0' && std::strchr(",|&+-()~{}", c) != nullptr) {
             t.kind = Token::kPunct;
             t.text = std::string(1, lex.Get());
         } else {
@@ -237,11 +395,11 @@ private:
     }
 
     static long long NumberValue(const std::string& text, const std::string& file, int line) {
-        std::string digits = text;
+        std::string_view digits = text;
         while (!digits.empty() &&
-               (std::toupper(static_cast<unsigned char>(digits.back())) == 'L' ||
-                std::toupper(static_cast<unsigned char>(digits.back())) == 'U')) {
-            digits.pop_back();
+               (ToUpper(digits.back()) == 'L' ||
+                ToUpper(digits.back()) == 'U')) {
+            digits.remove_suffix(1);
         }
         int base = 10;
         std::size_t start = 0;
@@ -255,10 +413,10 @@ private:
         long long value = 0;
         for (std::size_t i = start; i < digits.size(); ++i) {
             const int d =
-                std::isdigit(static_cast<unsigned char>(digits[i]))
+                IsDigit(digits[i])
                     ? digits[i] - '0'
-                    : (std::isxdigit(static_cast<unsigned char>(digits[i]))
-                           ? std::toupper(static_cast<unsigned char>(digits[i])) - 'A' + 10
+                    : (IsXDigit(digits[i])
+                           ? ToUpper(digits[i]) - 'A' + 10
                            : 99);
             if (d >= base) {
                 Fail(file, line, "bad number '" + text + "'");
@@ -278,6 +436,10 @@ private:
         lex.Get(); // the opening quote
         std::string text;
         for (;;) {
+            if (lex.AtEnd() || lex.Peek() == '\n') {
+                Fail(lex.File(), line, "unterminated string");
+            }
+            text += lex.TakeUntil('"', '\\');
             if (lex.AtEnd() || lex.Peek() == '\n') {
                 Fail(lex.File(), line, "unterminated string");
             }
@@ -308,12 +470,22 @@ private:
 
     void Directive(Lexer& lex) {
         const int line = lex.Line();
+        if (layout != nullptr && lex.From() == Lexer::kScript) {
+            layout->directives.push_back(ScriptSpan{lex.Pos(), lex.Pos(), line});
+        }
+        DirectiveLine(lex, line);
+        if (layout != nullptr && lex.From() == Lexer::kScript) {
+            layout->directives.back().end = lex.Pos();
+        }
+    }
+
+    void DirectiveLine(Lexer& lex, int line) {
         lex.Get(); // '#'
         while (lex.Peek() == ' ' || lex.Peek() == '\t') {
             lex.Get();
         }
         std::string word;
-        while (std::isalpha(static_cast<unsigned char>(lex.Peek()))) {
+        while (IsAlpha(lex.Peek())) {
             word += lex.Get();
         }
         std::string rest = lex.RestOfLine();
@@ -325,10 +497,10 @@ private:
         if (word == "define") {
             std::size_t end = 0;
             while (end < rest.size() &&
-                   (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_')) {
+                   (IsAlnum(rest[end]) || rest[end] == '_')) {
                 ++end;
             }
-            if (end == 0 || std::isdigit(static_cast<unsigned char>(rest[0]))) {
+            if (end == 0 || IsDigit(rest[0])) {
                 Fail(lex.File(), line, "#define needs a name");
             }
             const std::string name = rest.substr(0, end);
@@ -359,7 +531,7 @@ private:
                 Fail(lex.File(), line, "cannot read included file '" + name + "'");
             }
             included.insert(key);
-            lexers.push_back(std::make_unique<Lexer>(std::move(text), key));
+            lexers.push_back(std::make_unique<Lexer>(std::move(text), Name(key), Lexer::kIncluded));
             return;
         }
         Fail(lex.File(), line, "unsupported directive #" + word);
@@ -371,7 +543,16 @@ private:
         return t.kind == Token::kPunct && t.text.size() == 1 && t.text[0] == c;
     }
     static bool IsWord(const Token& t, const char* word) {
-        return t.kind == Token::kIdent && AsciiUpper(t.text) == word;
+        if (t.kind != Token::kIdent) {
+            return false;
+        }
+        std::size_t i = 0;
+        for (; i < t.text.size() && word[i] != '\0'; ++i) {
+            if (ToUpper(t.text[i]) != word[i]) {
+                return false;
+            }
+        }
+        return i == t.text.size() && word[i] == '\0';
     }
     bool IsDefined(const Token& t) const {
         return t.kind == Token::kIdent && defines.count(t.text) != 0;
@@ -447,7 +628,7 @@ private:
         }
         // The body is read by a lexer of its own so that names in it expand as well.
         evaluating.insert(at.text);
-        lexers.push_back(std::make_unique<Lexer>(d.body, d.file));
+        lexers.push_back(std::make_unique<Lexer>(d.body, Name(d.file), Lexer::kDefineBody));
         std::optional<Token> saved = std::move(pending);
         pending.reset();
         const std::size_t depth = lexers.size();
@@ -502,9 +683,10 @@ private:
     long long Expression(std::size_t depth = 0) {
         long long value = Term(depth);
         for (;;) {
-            Token t = PeekIn(depth);
-            if (IsPunct(t, '|') || IsPunct(t, '&') || IsPunct(t, '+') || IsPunct(t, '-')) {
-                NextIn(depth);
+            const Token& peeked = PeekIn(depth);
+            if (IsPunct(peeked, '|') || IsPunct(peeked, '&') || IsPunct(peeked, '+') ||
+                IsPunct(peeked, '-')) {
+                const Token t = NextIn(depth);
                 const long long rhs = Term(depth);
                 switch (t.text[0]) {
                 case '|':
@@ -557,10 +739,11 @@ private:
     }
 
     int IntExpression(const char* what) {
-        const Token at = Peek();
+        const std::string* file = Peek().file;
+        const int line = Peek().line;
         const long long value = Expression();
         if (value < -2147483648LL || value > 2147483647LL) {
-            Fail(*at.file, at.line, std::string(what) + " out of range");
+            Fail(*file, line, std::string(what) + " out of range");
         }
         return static_cast<int>(value);
     }
@@ -574,10 +757,9 @@ private:
                 Next();
                 negate = true;
             }
-            Token t = Peek();
-            if (t.kind == Token::kIdent && !IsDefined(t)) {
-                Next();
-                names->push_back(negate ? "NOT " + t.text : t.text);
+            if (Peek().kind == Token::kIdent && !IsDefined(Peek())) {
+                Token t = Next();
+                names->push_back(negate ? "NOT " + t.text : std::move(t.text));
             } else {
                 const unsigned long bits = static_cast<unsigned long>(Term(0)) & 0xFFFFFFFFUL;
                 *style = negate ? (*style & ~bits) : (*style | bits);
@@ -597,7 +779,7 @@ private:
         }
     }
     bool AtBlockEnd() {
-        Token t = Peek();
+        const Token& t = Peek();
         if (t.kind == Token::kEnd) {
             Fail(*t.file, t.line, "unexpected end of the file (END missing)");
         }
@@ -612,7 +794,7 @@ private:
         static const char* const kOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED",     "PURE",
                                                "IMPURE",      "PRELOAD",  "LOADONCALL"};
         for (;;) {
-            Token t = Peek();
+            const Token& t = Peek();
             bool option = false;
             for (const char* o : kOptions) {
                 option = option || IsWord(t, o);
@@ -626,7 +808,7 @@ private:
 
     // LANGUAGE a, b; CHARACTERISTICS n; VERSION n: accepted and not kept. True if one was read.
     bool OptionalStatement() {
-        Token t = Peek();
+        const Token& t = Peek();
         if (IsWord(t, "LANGUAGE")) {
             Next();
             Expression();
@@ -648,7 +830,7 @@ private:
             Fail(*t.file, t.line,
                  std::string("expected a quoted ") + what + ", found " + Describe(t));
         }
-        return t.text;
+        return std::move(t.text);
     }
 
     void Claim(const std::string& key, const std::string& label, const Token& at) {
@@ -657,6 +839,7 @@ private:
             Fail(*at.file, at.line, "duplicate " + label + " (first at " + found->second + ")");
         }
         origins[key] = *at.file + ":" + std::to_string(at.line);
+        claimed.push_back(key);
     }
 
     void ParseStatement(const Token& t) {
@@ -737,7 +920,7 @@ private:
         unsigned flags = 0;
         for (;;) {
             const bool comma = Accept(',');
-            Token t = Peek();
+            const Token& t = Peek();
             unsigned flag = 0;
             if (IsWord(t, "GRAYED")) {
                 flag = kMenuGrayed;
@@ -817,7 +1000,7 @@ private:
             Expression(); // help id
         }
         for (;;) {
-            Token t = Peek();
+            const Token& t = Peek();
             if (IsWord(t, "STYLE")) {
                 Next();
                 StyleExpression(&dialog.style, &dialog.styleNames);
@@ -849,10 +1032,9 @@ private:
     // A control's text: a quoted text, a number or #defined name kept as its digits, or an
     // undefined name (of an icon resource) as written.
     std::string ControlText() {
-        Token t = Peek();
+        const Token& t = Peek();
         if (t.kind == Token::kString || (t.kind == Token::kIdent && !IsDefined(t))) {
-            Next();
-            return t.text;
+            return Next().text;
         }
         return std::to_string(IntExpression("control text"));
     }
@@ -975,8 +1157,8 @@ private:
                 Next();
                 const std::string& k = key.text;
                 if (k.size() == 2 && k[0] == '^' &&
-                    std::isalpha(static_cast<unsigned char>(k[1]))) {
-                    a.key = std::toupper(static_cast<unsigned char>(k[1])) - 'A' + 1;
+                    IsAlpha(k[1])) {
+                    a.key = ToUpper(k[1]) - 'A' + 1;
                 } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) < 0x80) {
                     a.key = static_cast<unsigned char>(k[0]);
                     fromText = true;
@@ -1005,7 +1187,7 @@ private:
                 }
             }
             if (a.virtKey && fromText) {
-                a.key = std::toupper(a.key); // virtual keys of letters are the capitals
+                a.key = ToUpper(static_cast<char>(a.key)); // virtual keys of letters: capitals
             }
             table.entries.push_back(a);
         }
@@ -1040,19 +1222,96 @@ std::vector<std::string> ResourceKeys(const ResourceSet& set) {
     return keys;
 }
 
-std::string ResourceIndexText(const std::vector<std::pair<std::string, ResourceSet>>& scripts) {
+std::uint64_t ResourceScriptHash(std::string_view text) {
+    // 64-bit FNV-1a over little-endian words of eight bytes, then the bytes left.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) {
+            word = (word << 8) | static_cast<unsigned char>(text[at + static_cast<std::size_t>(b)]);
+        }
+        hash = (hash ^ word) * kPrime;
+    }
+    for (; at < text.size(); ++at) {
+        hash = (hash ^ static_cast<unsigned char>(text[at])) * kPrime;
+    }
+    return hash;
+}
+
+namespace {
+
+std::string SpanText(const ScriptSpan& span) {
+    return std::to_string(span.begin) + " " + std::to_string(span.end) + " " +
+           std::to_string(span.line);
+}
+
+// A decimal number that fills the text.
+bool ReadNumber(std::string_view text, std::uint64_t* value, int base = 10) {
+    if (text.empty() || text.size() > 16) {
+        return false;
+    }
+    *value = 0;
+    for (const char c : text) {
+        const int d = IsDigit(c) ? c - '0'
+                      : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                                             : 99;
+        if (d >= base) {
+            return false;
+        }
+        *value = *value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    }
+    return true;
+}
+
+// Splits "<head> <a> <b> <c>" from the right; false unless the three are numbers.
+bool SplitSpan(std::string_view line, std::string_view* head, ScriptSpan* span) {
+    std::uint64_t values[3] = {};
+    for (int i = 2; i >= 0; --i) {
+        const std::size_t space = line.rfind(' ');
+        if (space == std::string_view::npos || !ReadNumber(line.substr(space + 1), &values[i])) {
+            return false;
+        }
+        line = line.substr(0, space);
+    }
+    if (values[1] < values[0] || values[2] == 0 || values[2] > 0x7FFFFFFF) {
+        return false;
+    }
+    *head = line;
+    *span = ScriptSpan{static_cast<std::size_t>(values[0]), static_cast<std::size_t>(values[1]),
+                       static_cast<int>(values[2])};
+    return true;
+}
+
+} // namespace
+
+std::string ResourceIndexText(const std::vector<IndexedScript>& scripts) {
     std::string text;
-    for (const auto& [fileName, set] : scripts) {
-        text += fileName + "\n";
-        for (const std::string& key : ResourceKeys(set)) {
-            text += "  " + key + "\n";
+    for (const IndexedScript& script : scripts) {
+        text += script.fileName;
+        if (script.layout.complete) {
+            char hash[17];
+            std::snprintf(hash, sizeof hash, "%016llx",
+                          static_cast<unsigned long long>(script.hash));
+            text += " " + std::to_string(script.size) + " " + hash + "\n";
+            for (const ScriptSpan& d : script.layout.directives) {
+                text += "  # " + SpanText(d) + "\n";
+            }
+            for (const auto& [key, span] : script.layout.keys) {
+                text += "  " + key + " " + SpanText(span) + "\n";
+            }
+        } else {
+            text += "\n";
+            for (const auto& key : script.layout.keys) {
+                text += "  " + key.first + "\n";
+            }
         }
     }
     return text;
 }
 
-bool ParseResourceIndex(const std::string& text, std::vector<std::string>* scripts,
-                        std::vector<std::pair<std::string, int>>* keys) {
+bool ParseResourceIndex(const std::string& text, std::vector<IndexedScript>* scripts) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
@@ -1068,24 +1327,62 @@ bool ParseResourceIndex(const std::string& text, std::vector<std::string>* scrip
             if (scripts->empty()) {
                 return false;
             }
-            keys->emplace_back(std::string(line.substr(2)), static_cast<int>(scripts->size()) - 1);
+            IndexedScript& script = scripts->back();
+            std::string_view entry = line.substr(2);
+            if (!script.layout.complete) {
+                script.layout.keys.emplace_back(std::string(entry), ScriptSpan{});
+                continue;
+            }
+            std::string_view head;
+            ScriptSpan span;
+            if (!SplitSpan(entry, &head, &span) || head.empty() || span.end > script.size) {
+                return false;
+            }
+            if (head == "#") {
+                if (!script.layout.keys.empty()) {
+                    return false; // directives come first
+                }
+                script.layout.directives.push_back(span);
+            } else if (head[0] == '#') {
+                return false;
+            } else {
+                script.layout.keys.emplace_back(std::string(head), span);
+            }
         } else if (line[0] == ' ') {
             return false;
         } else {
-            scripts->emplace_back(line);
+            IndexedScript script;
+            const std::size_t space = line.find(' ');
+            if (space == std::string_view::npos) {
+                script.fileName = std::string(line);
+                script.layout.complete = false;
+            } else {
+                std::uint64_t size = 0;
+                std::uint64_t hash = 0;
+                const std::string_view rest = line.substr(space + 1);
+                const std::size_t second = rest.find(' ');
+                if (second == std::string_view::npos || rest.size() - second - 1 != 16 ||
+                    !ReadNumber(rest.substr(0, second), &size) ||
+                    !ReadNumber(rest.substr(second + 1), &hash, 16)) {
+                    return false;
+                }
+                script.fileName = std::string(line.substr(0, space));
+                script.size = static_cast<std::size_t>(size);
+                script.hash = hash;
+            }
+            scripts->push_back(std::move(script));
         }
     }
     return true;
 }
 
-bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSet* out,
-                          std::string* error, const IncludeReader& includes) {
-    *out = ResourceSet{};
-    Parser parser(out, includes);
+namespace {
+
+// Runs parse, turning a script error into false and *error.
+template <typename Parse>
+bool Parsing(const Parse& parse, std::string* error) {
     try {
-        for (const ResourceScript& script : scripts) {
-            parser.ParseFile(script.text, script.fileName);
-        }
+        parse();
     } catch (ScriptError& e) {
         if (error != nullptr) {
             *error = e.message;
@@ -1095,9 +1392,59 @@ bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSe
     return true;
 }
 
+} // namespace
+
+bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSet* out,
+                          std::string* error, const IncludeReader& includes) {
+    *out = ResourceSet{};
+    Parser parser(out, includes);
+    return Parsing(
+        [&] {
+            for (const ResourceScript& script : scripts) {
+                parser.ParseFile(script.text, script.fileName, nullptr);
+            }
+        },
+        error);
+}
+
 bool ParseResourceScript(const std::string& text, const std::string& fileName, ResourceSet* out,
                          std::string* error, const IncludeReader& includes) {
     return ParseResourceScripts({ResourceScript{fileName, text}}, out, error, includes);
+}
+
+bool ParseResourceScript(const std::string& text, const std::string& fileName, ResourceSet* out,
+                         ScriptLayout* layout, std::string* error, const IncludeReader& includes) {
+    *out = ResourceSet{};
+    *layout = ScriptLayout{};
+    Parser parser(out, includes);
+    return Parsing([&] { parser.ParseFile(text, fileName, layout); }, error);
+}
+
+struct ResourceStatementParser::Impl {
+    explicit Impl(IncludeReader includes) : includes(std::move(includes)), parser(nullptr, this->includes) {}
+    IncludeReader includes;
+    Parser parser;
+};
+
+ResourceStatementParser::ResourceStatementParser(IncludeReader includes)
+    : impl(std::make_unique<Impl>(std::move(includes))) {}
+
+ResourceStatementParser::~ResourceStatementParser() = default;
+
+bool ResourceStatementParser::Parse(std::string_view text, const std::string& fileName,
+                                    const std::vector<ScriptSpan>& directives,
+                                    const ScriptSpan& statement, ResourceSet* out,
+                                    std::string* error) {
+    *out = ResourceSet{};
+    return Parsing(
+        [&] { impl->parser.ParseOneStatement(text, fileName, directives, statement, out); }, error);
+}
+
+bool ParseResourceStatement(const std::string& text, const std::string& fileName,
+                            const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
+                            ResourceSet* out, std::string* error, const IncludeReader& includes) {
+    return ResourceStatementParser(includes).Parse(text, fileName, directives, statement, out,
+                                                   error);
 }
 
 } // namespace platform

@@ -1,11 +1,15 @@
 // The program's resources: menus, string lists, the string table, dialog templates and
-// accelerators, from the resource scripts compiled into the executable; each script is parsed
-// once, when one of its resources is first asked for.
+// accelerators, from the resource scripts compiled into the executable; each resource's
+// statement is parsed once, when the resource is first asked for.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,12 +30,14 @@ struct MenuItem {
     std::string text;               // UTF-8, "\t" separates the accelerator part; escapes as stored
     unsigned flags = 0;             // MenuItemFlags
     std::vector<MenuItem> children; // items of a popup
+    bool operator==(const MenuItem&) const = default;
 };
 
 struct Menu {
     int number = 0;              // numeric resource id, 0 when named
     std::string name;            // resource name ("IDR_STR_1600"), empty when numbered
     std::vector<MenuItem> items; // top-level items in order
+    bool operator==(const Menu&) const = default;
 };
 
 struct DialogControl {
@@ -44,6 +50,7 @@ struct DialogControl {
     std::vector<std::string> styleNames;     // other style terms as written: "WS_TABSTOP",
                                              // "NOT WS_TABSTOP"; extended-style names too
     int x = 0, y = 0, width = 0, height = 0; // dialog units
+    bool operator==(const DialogControl&) const = default;
 };
 
 struct DialogTemplate {
@@ -57,17 +64,20 @@ struct DialogTemplate {
     std::vector<std::string> styleNames; // other style terms as written, as for controls
     bool extended = false;               // DIALOGEX
     std::vector<DialogControl> controls;
+    bool operator==(const DialogTemplate&) const = default;
 };
 
 struct Accelerator {
     int key = 0; // a character code, or a virtual-key code when virtKey
     int command = 0;
     bool virtKey = false, shift = false, control = false, alt = false;
+    bool operator==(const Accelerator&) const = default;
 };
 
 struct AcceleratorTable {
     int id = 0;
     std::vector<Accelerator> entries;
+    bool operator==(const AcceleratorTable&) const = default;
 };
 
 // A toolbar: the size of its button images and the commands of its entries (0 a separator).
@@ -76,6 +86,7 @@ struct ToolbarResource {
     int width = 0;
     int height = 0;
     std::vector<int> commands;
+    bool operator==(const ToolbarResource&) const = default;
 };
 
 // A bitmap: a PNG or BMP file beside the script that names it.
@@ -85,6 +96,7 @@ struct BitmapResource {
     std::string fileName; // as written in the script
     std::string script;   // the file name of the script
     std::string path;     // where the loader reads it (set when the resources are loaded)
+    bool operator==(const BitmapResource&) const = default;
 };
 
 // Look-ups; nullptr or nullopt when the resource is missing.
@@ -148,17 +160,75 @@ bool ParseResourceScripts(const std::vector<ResourceScript>& scripts, ResourceSe
 // "accel#128", "toolbar#128", "bitmap#130", "bitmap:NAME".
 std::vector<std::string> ResourceKeys(const ResourceSet& set);
 
-// The index of the scripts compiled into the program, written while building: per script a
-// line with its file name, then a line per resource key it defines, each after two spaces.
-// The program parses a script when one of its resources is first asked for.
-std::string ResourceIndexText(const std::vector<std::pair<std::string, ResourceSet>>& scripts);
-// Script file names in order, and each key's script (a position in them). False on a line
-// that is not in the index's form.
-bool ParseResourceIndex(const std::string& text, std::vector<std::string>* scripts,
-                        std::vector<std::pair<std::string, int>>* keys);
+// Bytes [begin, end) of a script, the first of them on line `line`.
+struct ScriptSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    int line = 0;
+    bool operator==(const ScriptSpan&) const = default;
+};
 
-// The resources compiled into the program, every script parsed at the first call (a malformed script
-// stops the program with its file and line). Empty when the program links no resources.
+// Where the parts of a script lie: its directives (#define, #include, #pragma) in order, and
+// for each resource key (in the order of the statements) the statement that defines it; the
+// keys of one string table share its statement.
+struct ScriptLayout {
+    bool complete = true; // false when an included file holds statements: parse it whole
+    std::vector<ScriptSpan> directives;
+    std::vector<std::pair<std::string, ScriptSpan>> keys;
+};
+
+// Parses a whole script as ParseResourceScript does and notes its layout.
+bool ParseResourceScript(const std::string& text, const std::string& fileName, ResourceSet* out,
+                         ScriptLayout* layout, std::string* error, const IncludeReader& includes);
+
+// Parses one statement of a script whose layout is known: the directives that lie before it,
+// then the statement, which must fill its span. Errors name the file and line as a whole
+// parse would; *out holds that statement's resources, as the whole parse gives them.
+bool ParseResourceStatement(const std::string& text, const std::string& fileName,
+                            const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
+                            ResourceSet* out, std::string* error, const IncludeReader& includes);
+
+// Parses statements of one script (the same text, file name and directives each time) as
+// ParseResourceStatement does; the directives one statement needs are read once for all the
+// statements after them.
+class ResourceStatementParser {
+public:
+    explicit ResourceStatementParser(IncludeReader includes);
+    ~ResourceStatementParser();
+    ResourceStatementParser(const ResourceStatementParser&) = delete;
+    ResourceStatementParser& operator=(const ResourceStatementParser&) = delete;
+
+    bool Parse(std::string_view text, const std::string& fileName,
+               const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
+               ResourceSet* out, std::string* error);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+// A script as the index knows it. Without a complete layout only its keys are known (no size,
+// hash or spans), and the program parses it whole.
+struct IndexedScript {
+    std::string fileName;
+    std::size_t size = 0;
+    std::uint64_t hash = 0; // ResourceScriptHash of its text
+    ScriptLayout layout;
+};
+
+std::uint64_t ResourceScriptHash(std::string_view text);
+
+// The index of the scripts compiled into the program, written while building: per script a
+// line with its file name, size and hash (16 hex digits), then after two spaces a line
+// "# begin end line" per directive and "key begin end line" per resource key. A script whose
+// layout is not complete has the name alone on its line and its keys alone on theirs.
+std::string ResourceIndexText(const std::vector<IndexedScript>& scripts);
+// The scripts in order. False on a line that is not in the index's form.
+bool ParseResourceIndex(const std::string& text, std::vector<IndexedScript>* scripts);
+
+// The resources compiled into the program, every script parsed whole at the first call (a
+// malformed script stops the program with its file and line). Empty when the program links no
+// resources.
 const ResourceSet& LoadedResources();
 
 // Tests: parses the script file at path and adds its resources to the loaded ones, in place of

@@ -1,17 +1,20 @@
-// The resources compiled into the program as Qt resources, each script parsed when one of
-// its resources is first asked for.
+// The resources compiled into the program as Qt resources, each resource's statement parsed
+// when the resource is first asked for.
 #include "platform/resources.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "platform/ascii_case.h"
@@ -23,15 +26,38 @@ namespace {
 // Where resources/CMakeLists.txt puts the scripts and the id header.
 const char kResourceFolder[] = ":/corvalind/resources";
 
+// The bytes of an embedded file: in the program's data when stored uncompressed (as
+// resources/CMakeLists.txt stores them), else unpacked into *storage.
+std::optional<std::string_view> EmbeddedBytes(const QString& path, std::string* storage) {
+    const QResource resource(path);
+    if (!resource.isValid()) {
+        return std::nullopt;
+    }
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        return std::string_view(reinterpret_cast<const char*>(resource.data()),
+                                static_cast<std::size_t>(resource.size()));
+    }
+    const QByteArray bytes = resource.uncompressedData();
+    storage->assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return std::string_view(*storage);
+}
+
 bool ReadEmbedded(const QString& path, std::string* text) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string storage;
+    const std::optional<std::string_view> bytes = EmbeddedBytes(path, &storage);
+    if (!bytes) {
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    text->assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    text->assign(bytes->data(), bytes->size());
     return true;
 }
+
+// The names in an embedded folder.
+class EmbeddedFolder : public QResource {
+public:
+    using QResource::QResource;
+    QStringList Names() const { return children(); }
+};
 
 // Included files are found by their last path component among the embedded files.
 bool ReadEmbeddedInclude(const std::string& name, std::string* text) {
@@ -89,72 +115,178 @@ void IndexSet(Tables* tables, const ResourceSet& set) {
     }
 }
 
-// The compiled-in scripts, each parsed when one of its resources is first asked for (the
-// index written while building tells which script holds which resource), and the scripts
-// tests add, whose resources come first. Lives until the process ends.
+// One compiled-in script: its statements as the index places them, parsed one by one when
+// their resources are first asked for, or the whole script.
+struct Script {
+    std::string fileName;                           // in the embedded folder
+    std::optional<std::string_view> text;           // read at the first parse
+    std::string storage;                            // of a compressed text
+    bool located = false;                           // the index's layout fits the text
+    IndexedScript index;                            // size, hash, directives
+    std::vector<ScriptSpan> statements;             // of the indexed keys, distinct
+    std::vector<std::unique_ptr<ResourceSet>> sets; // per statement; null until parsed
+    std::unique_ptr<ResourceSet> whole;             // null until parsed whole
+    std::unique_ptr<ResourceStatementParser> parser; // of its statements, made at the first
+};
+
+// The compiled-in scripts and the scripts tests add, whose resources come first. Lives until
+// the process ends.
 struct Store {
     std::mutex lock; // the engine's thread reads its texts too
-    std::vector<std::string> scripts;                // file names in the embedded folder
-    std::unordered_map<std::string, int> keyScript; // resource key -> position in scripts
-    std::vector<std::unique_ptr<ResourceSet>> parsed; // per script; null until parsed
+    std::vector<Script> scripts;
+    // Resource key -> script and statement (-1: the script is parsed whole); empty without
+    // a usable index.
+    std::unordered_map<std::string, std::pair<int, int>> keys;
     Tables loaded;
     Tables added;
     std::map<std::string, std::unique_ptr<ResourceSet>> addedSets; // by path
     std::unique_ptr<ResourceSet> whole;                            // LoadedResources()
+    std::map<std::string, std::optional<std::string>> includes;    // read once, by name
 };
 
-// Reads the script list and the index; without an index every script is parsed at the first
-// look-up.
+// The embedded files the scripts include, each read once: every statement of a script reads
+// the headers its directives include.
+IncludeReader CachedIncludes(Store* store) {
+    return [store](const std::string& name, std::string* text) {
+        auto [at, added] = store->includes.try_emplace(name);
+        if (added) {
+            std::string read;
+            if (ReadEmbeddedInclude(name, &read)) {
+                at->second = std::move(read);
+            }
+        }
+        if (!at->second) {
+            return false;
+        }
+        *text = *at->second;
+        return true;
+    };
+}
+
+// Reads the script list and the index; without an index (or one of other scripts) every
+// script is parsed whole at the first look-up.
 void OpenStore(Store* store) {
-    const QDir folder(kResourceFolder);
-    const QStringList names = folder.entryList({"*.rc"}, QDir::Files, QDir::Name);
-    if (names.isEmpty()) {
+    std::vector<std::string> names;
+    for (const QString& name : EmbeddedFolder(kResourceFolder).Names()) {
+        if (name.endsWith(".rc")) {
+            names.push_back(name.toStdString());
+        }
+    }
+    if (names.empty()) {
         std::fprintf(stderr, "corvalind: no resource scripts are linked into this program\n");
         return;
     }
-    for (const QString& name : names) {
-        store->scripts.push_back(name.toStdString());
+    std::sort(names.begin(), names.end());
+    for (std::string& name : names) {
+        store->scripts.emplace_back().fileName = std::move(name);
     }
-    store->parsed.resize(store->scripts.size());
     std::string indexText;
-    std::vector<std::string> indexed;
-    std::vector<std::pair<std::string, int>> keys;
-    if (!ReadEmbedded(folder.filePath("resource_index.txt"), &indexText) ||
-        !ParseResourceIndex(indexText, &indexed, &keys) || indexed != store->scripts) {
+    std::vector<IndexedScript> indexed;
+    if (!ReadEmbedded(QString(kResourceFolder) + "/resource_index.txt", &indexText) ||
+        !ParseResourceIndex(indexText, &indexed) || indexed.size() != store->scripts.size()) {
         return;
     }
-    store->keyScript.reserve(keys.size());
-    for (auto& [key, script] : keys) {
-        store->keyScript.emplace(std::move(key), script);
+    for (std::size_t i = 0; i < indexed.size(); ++i) {
+        if (indexed[i].fileName != store->scripts[i].fileName) {
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < indexed.size(); ++i) {
+        Script& script = store->scripts[i];
+        script.index = std::move(indexed[i]);
+        std::map<std::size_t, int> statementAt; // by first byte
+        for (auto& [key, span] : script.index.layout.keys) {
+            int statement = -1;
+            if (script.index.layout.complete) {
+                const auto [at, added] =
+                    statementAt.emplace(span.begin, static_cast<int>(script.statements.size()));
+                if (added) {
+                    script.statements.push_back(span);
+                }
+                statement = at->second;
+            }
+            store->keys.emplace(std::move(key), std::make_pair(static_cast<int>(i), statement));
+        }
+        script.index.layout.keys.clear();
+        script.sets.resize(script.statements.size());
     }
 }
 
-// A malformed or unreadable script stops the program with its file and line.
-void ParseScript(Store* store, std::size_t script) {
-    if (store->parsed[script] != nullptr) {
+[[noreturn]] void StopOnScriptError(const std::string& error) {
+    std::fprintf(stderr, "corvalind: error in the resources: %s\n", error.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+// The script's text, read once; an unreadable script stops the program.
+std::string_view ScriptText(Script* script) {
+    if (!script->text) {
+        script->text = EmbeddedBytes(
+            QString(kResourceFolder) + "/" + QString::fromStdString(script->fileName),
+            &script->storage);
+        if (!script->text) {
+            std::fprintf(stderr, "corvalind: cannot read the resource script resources/%s\n",
+                         script->fileName.c_str());
+            std::exit(EXIT_FAILURE);
+        }
+        script->located = script->index.layout.complete &&
+                          script->text->size() == script->index.size &&
+                          ResourceScriptHash(*script->text) == script->index.hash;
+    }
+    return *script->text;
+}
+
+void AddParsed(Store* store, std::unique_ptr<ResourceSet>* slot, std::unique_ptr<ResourceSet> set) {
+    PlaceBitmaps(set.get(), kResourceFolder);
+    IndexSet(&store->loaded, *set);
+    *slot = std::move(set);
+}
+
+// A malformed script stops the program with its file and line.
+void ParseWhole(Store* store, Script* script) {
+    if (script->whole != nullptr) {
         return;
     }
-    const std::string fileName = "resources/" + store->scripts[script];
-    std::string text;
-    if (!ReadEmbedded(QString(kResourceFolder) + "/" + QString::fromStdString(store->scripts[script]),
-                      &text)) {
-        std::fprintf(stderr, "corvalind: cannot read the resource script %s\n", fileName.c_str());
-        std::exit(EXIT_FAILURE);
+    const std::string text(ScriptText(script));
+    auto set = std::make_unique<ResourceSet>();
+    std::string error;
+    if (!ParseResourceScript(text, "resources/" + script->fileName, set.get(), &error,
+                             CachedIncludes(store))) {
+        StopOnScriptError(error);
+    }
+    AddParsed(store, &script->whole, std::move(set));
+}
+
+// Parses the statement of the script (the whole script when the index does not place it).
+void ParseStatement(Store* store, Script* script, int statement) {
+    if (script->whole != nullptr) {
+        return;
+    }
+    const std::string_view text = ScriptText(script);
+    if (statement < 0 || !script->located) {
+        ParseWhole(store, script);
+        return;
+    }
+    std::unique_ptr<ResourceSet>& slot = script->sets[static_cast<std::size_t>(statement)];
+    if (slot != nullptr) {
+        return;
+    }
+    if (script->parser == nullptr) {
+        script->parser = std::make_unique<ResourceStatementParser>(CachedIncludes(store));
     }
     auto set = std::make_unique<ResourceSet>();
     std::string error;
-    if (!ParseResourceScript(text, fileName, set.get(), &error, ReadEmbeddedInclude)) {
-        std::fprintf(stderr, "corvalind: error in the resources: %s\n", error.c_str());
-        std::exit(EXIT_FAILURE);
+    if (!script->parser->Parse(text, "resources/" + script->fileName,
+                               script->index.layout.directives,
+                               script->statements[static_cast<std::size_t>(statement)], set.get(),
+                               &error)) {
+        StopOnScriptError(error);
     }
-    PlaceBitmaps(set.get(), kResourceFolder);
-    IndexSet(&store->loaded, *set);
-    store->parsed[script] = std::move(set);
+    AddParsed(store, &slot, std::move(set));
 }
 
 void ParseAllScripts(Store* store) {
-    for (std::size_t i = 0; i < store->scripts.size(); ++i) {
-        ParseScript(store, i);
+    for (Script& script : store->scripts) {
+        ParseWhole(store, &script);
     }
 }
 
@@ -173,7 +305,7 @@ auto FindIn(const Map& map, const Key& key) -> typename Map::mapped_type {
     return found == map.end() ? nullptr : found->second;
 }
 
-// The resource of the key in the tables' map (an added script's first), parsing the script
+// The resource of the key in the tables' map (an added script's first), parsing the statement
 // that defines it on the first look-up.
 template <typename Map, typename Key>
 auto Find(Map Tables::*map, const Key& key, const std::string& indexKey) ->
@@ -186,10 +318,11 @@ auto Find(Map Tables::*map, const Key& key, const std::string& indexKey) ->
     if (auto loaded = FindIn(store.loaded.*map, key)) {
         return loaded;
     }
-    if (store.keyScript.empty()) {
+    if (store.keys.empty()) {
         ParseAllScripts(&store);
-    } else if (const auto script = store.keyScript.find(indexKey); script != store.keyScript.end()) {
-        ParseScript(&store, static_cast<std::size_t>(script->second));
+    } else if (const auto found = store.keys.find(indexKey); found != store.keys.end()) {
+        ParseStatement(&store, &store.scripts[static_cast<std::size_t>(found->second.first)],
+                       found->second.second);
     }
     return FindIn(store.loaded.*map, key);
 }
@@ -203,7 +336,8 @@ const ResourceSet& LoadedResources() {
         ParseAllScripts(&store);
         store.whole = std::make_unique<ResourceSet>();
         ResourceSet& whole = *store.whole;
-        for (const std::unique_ptr<ResourceSet>& set : store.parsed) {
+        for (const Script& script : store.scripts) {
+            const std::unique_ptr<ResourceSet>& set = script.whole;
             whole.menus.insert(whole.menus.end(), set->menus.begin(), set->menus.end());
             whole.strings.insert(whole.strings.end(), set->strings.begin(), set->strings.end());
             whole.dialogs.insert(whole.dialogs.end(), set->dialogs.begin(), set->dialogs.end());
@@ -221,12 +355,35 @@ std::vector<std::string> ParsedResourceScripts() {
     Store& store = TheStore();
     const std::lock_guard<std::mutex> held(store.lock);
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < store.scripts.size(); ++i) {
-        if (store.parsed[i] != nullptr) {
-            names.push_back(store.scripts[i]);
+    for (const Script& script : store.scripts) {
+        if (script.whole != nullptr ||
+            std::any_of(script.sets.begin(), script.sets.end(),
+                        [](const std::unique_ptr<ResourceSet>& set) { return set != nullptr; })) {
+            names.push_back(script.fileName);
         }
     }
     return names;
+}
+
+std::vector<std::string> ParsedResourceKeys() {
+    Store& store = TheStore();
+    const std::lock_guard<std::mutex> held(store.lock);
+    std::set<std::string> keys;
+    for (const Script& script : store.scripts) {
+        for (const std::unique_ptr<ResourceSet>& set : script.sets) {
+            if (set != nullptr) {
+                for (std::string& key : ResourceKeys(*set)) {
+                    keys.insert(std::move(key));
+                }
+            }
+        }
+        if (script.whole != nullptr) {
+            for (std::string& key : ResourceKeys(*script.whole)) {
+                keys.insert(std::move(key));
+            }
+        }
+    }
+    return {keys.begin(), keys.end()};
 }
 
 const Menu* FindMenu(int number) {

@@ -15,6 +15,8 @@ void FailNextClipboardOpenForTest();
 bool AddResourcesForTest(const std::string& path, std::string* error);
 // The file names of the compiled-in resource scripts parsed so far ("app.rc"), in order.
 std::vector<std::string> ParsedResourceScriptsForTest();
+// The keys (as ResourceKeys spells them) of the compiled-in resources parsed so far, sorted.
+std::vector<std::string> ParsedResourceKeysForTest();
 void SetCommonControlsVersionForTest(int version);
 std::string LastShownToolTip(); // the text of the last tip shown
 int ToolTipShowCount();         // how many tips were shown

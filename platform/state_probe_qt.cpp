@@ -38,6 +38,10 @@ std::vector<std::string> ParsedResourceScriptsForTest() {
     return ParsedResourceScripts();
 }
 
+std::vector<std::string> ParsedResourceKeysForTest() {
+    return ParsedResourceKeys();
+}
+
 void SetCommonControlsVersionForTest(int version) {
     SetCommonControlsVersion(version);
 }

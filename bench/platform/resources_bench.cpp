@@ -1,5 +1,5 @@
-// Parsing speed of the resource scripts: string lists of growing length, and the first look-up
-// of an engine text in a fresh process, which parses the one script that holds it.
+// Parsing speed of the resource scripts: string lists of growing length, and first look-ups in
+// a fresh process, which parse the one statement that defines the resource.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -34,13 +34,13 @@ void BM_ParseStringList(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseStringList)->Arg(10)->Arg(200)->Arg(5000);
 
-// A child process forked from this one, which has asked for no resource: it looks up the
-// engine's status list (when lookUp) and ends. The time from the fork to its end.
-double FreshProcessSeconds(bool lookUp) {
+// A child process forked from this one, which has asked for no resource: it runs lookUp
+// (when asked to) and ends. The time from the fork to its end.
+template <typename LookUp> double FreshProcessSeconds(bool run, const LookUp& lookUp) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        _exit(!lookUp || platform::FindMenu("IDR_STR_351") != nullptr ? 0 : 1);
+        _exit(!run || lookUp() ? 0 : 1);
     }
     int status = 0;
     const bool ended = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
@@ -49,15 +49,11 @@ double FreshProcessSeconds(bool lookUp) {
     return ended ? std::chrono::duration<double>(end - start).count() : -1.0;
 }
 
-// The first engine text of a process (an engine-only run's first progress title) parses the
-// index and the engine's one script, not every script. Goal: within 2 ms more than a fresh
-// process that asks for nothing (lookUp:0). Under callgrind the engine-only driver
-// (bench/engine's engine_rao_dump) spends 4.5 M instructions in its 936 look-ups, against
-// 64.3 M when every script was parsed at the first.
-void BM_FirstEngineTextInAFreshProcess(benchmark::State& state) {
-    const bool lookUp = state.range(0) != 0;
+// Fresh processes that look up one resource (lookUp:1) or none (lookUp:0).
+template <typename LookUp> void FreshProcessLookUp(benchmark::State& state, const LookUp& lookUp) {
+    const bool run = state.range(0) != 0;
     for (auto _ : state) {
-        const double seconds = FreshProcessSeconds(lookUp);
+        const double seconds = FreshProcessSeconds(run, lookUp);
         if (seconds < 0) {
             state.SkipWithError("the child process failed");
             break;
@@ -65,7 +61,27 @@ void BM_FirstEngineTextInAFreshProcess(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
 }
+// The first engine text of a process (an engine-only run's first progress title) parses the
+// index and the statement of the engine's status list, not every script. Goal: within 1 ms
+// more than a fresh process that asks for nothing (lookUp:0).
+void BM_FirstEngineTextInAFreshProcess(benchmark::State& state) {
+    FreshProcessLookUp(state, [] { return platform::FindMenu("IDR_STR_351") != nullptr; });
+}
 BENCHMARK(BM_FirstEngineTextInAFreshProcess)
+    ->ArgName("lookUp")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A dialog of the largest script (38 kB, 12 dialogs) parses its own statement alone. Goal: as
+// close to lookUp:0 as the engine text. Under callgrind the program's start (up to the frame's
+// placement) spends 5.7 M instructions in its look-ups (the index, 68 statements of 13
+// scripts), against 18.4 M when each script that held one was parsed whole.
+void BM_FirstDialogInAFreshProcess(benchmark::State& state) {
+    FreshProcessLookUp(state, [] { return platform::FindDialog(5000) != nullptr; });
+}
+BENCHMARK(BM_FirstDialogInAFreshProcess)
     ->ArgName("lookUp")
     ->Arg(0)
     ->Arg(1)

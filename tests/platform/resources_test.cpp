@@ -1,5 +1,6 @@
 // Resource scripts: parsing, escapes, ids from the shared header, errors, the index of the
-// scripts, and the loaded set, each script parsed when it is first needed.
+// scripts and their statements, statements parsed alone, and the loaded set, each resource's
+// statement parsed when it is first needed.
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -367,64 +369,240 @@ TEST(LoadedResources, HoldTheProgramTitle) {
     EXPECT_EQ(platform::FindDialog(0), nullptr);
 }
 
-// The index names each script's resources under its file name and reads back as written;
-// a line not in its form refuses the whole index.
-TEST(ResourceIndex, ListsEachScriptsResourcesAndReadsBack) {
-    const ResourceSet a = ParseOk("STRINGTABLE BEGIN 7 \"x\" END\nidr_str_350 MENU BEGIN END\n"
-                                  "5 DIALOG 0, 0, 10, 10 BEGIN END\n");
-    const ResourceSet b = ParseOk("128 MENU BEGIN END\n9 ACCELERATORS BEGIN \"a\", 1 END\n"
-                                  "130 TOOLBAR 16, 15 BEGIN BUTTON 1 END\nlogo BITMAP \"l.png\"\n"
-                                  "131 BITMAP \"m.bmp\"\n");
-    const std::string text = platform::ResourceIndexText({{"a.rc", a}, {"b.rc", b}});
-    std::vector<std::string> scripts;
-    std::vector<std::pair<std::string, int>> keys;
-    ASSERT_TRUE(platform::ParseResourceIndex(text, &scripts, &keys)) << text;
-    EXPECT_EQ(scripts, (std::vector<std::string>{"a.rc", "b.rc"}));
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"menu:IDR_STR_350", 0}, {"string#7", 0},     {"dialog#5", 0},
-        {"menu#128", 1},         {"accel#9", 1},      {"toolbar#130", 1},
-        {"bitmap:LOGO", 1},      {"bitmap#131", 1}};
-    EXPECT_EQ(keys, expected);
+// Parses a script whole with its layout, for the index and statement tests.
+platform::IndexedScript Indexed(const std::string& fileName, const std::string& text,
+                                const platform::IncludeReader& includes = {}) {
+    platform::IndexedScript script;
+    script.fileName = fileName;
+    script.size = text.size();
+    script.hash = platform::ResourceScriptHash(text);
+    ResourceSet set;
+    std::string error;
+    EXPECT_TRUE(platform::ParseResourceScript(text, fileName, &set, &script.layout, &error,
+                                              includes))
+        << error;
+    return script;
+}
+
+// The span of a statement from `first` through the next `last` after it, on line `line`.
+platform::ScriptSpan Statement(const std::string& text, const std::string& first,
+                               const std::string& last, int line) {
+    const std::size_t begin = text.find(first);
+    return {begin, text.find(last, begin) + last.size(), line};
+}
+
+// The index names each script's resources under its file name with the spans of their
+// statements and of the directives, and reads back as written; a line not in its form
+// refuses the whole index.
+TEST(ResourceIndex, ListsEachScriptsStatementsAndReadsBack) {
+    const std::string a = "#define X 7\nSTRINGTABLE BEGIN X \"x\" 8 \"y\" END\n"
+                          "idr_str_350 MENU BEGIN END\n5 DIALOG 0, 0, 10, 10 BEGIN END\n";
+    const std::string b = "128 MENU BEGIN END\n9 ACCELERATORS BEGIN \"a\", 1 END\n"
+                          "130 TOOLBAR 16, 15 BEGIN BUTTON 1 END\nlogo BITMAP \"l.png\"\n"
+                          "131 BITMAP \"m.bmp\"";
+    platform::IndexedScript c; // known by its keys alone
+    c.fileName = "c.rc";
+    c.layout.complete = false;
+    c.layout.keys = {{"string#3", {}}, {"menu:MY LIST", {}}};
+    const std::vector<platform::IndexedScript> written = {Indexed("a.rc", a), Indexed("b.rc", b),
+                                                          c};
+    const std::string text = platform::ResourceIndexText(written);
+    std::vector<platform::IndexedScript> scripts;
+    ASSERT_TRUE(platform::ParseResourceIndex(text, &scripts)) << text;
+    ASSERT_EQ(scripts.size(), 3u);
+    EXPECT_EQ(scripts[0].fileName, "a.rc");
+    EXPECT_EQ(scripts[0].size, a.size());
+    EXPECT_EQ(scripts[0].hash, platform::ResourceScriptHash(a));
+    EXPECT_NE(scripts[0].hash, scripts[1].hash);
+    EXPECT_TRUE(scripts[0].layout.complete);
+    EXPECT_EQ(scripts[0].layout.directives, (std::vector<platform::ScriptSpan>{{0, 11, 1}}));
+    const platform::ScriptSpan table = Statement(a, "STRINGTABLE", "END", 2);
+    const std::vector<std::pair<std::string, platform::ScriptSpan>> keysOfA = {
+        {"string#7", table},
+        {"string#8", table},
+        {"menu:IDR_STR_350", Statement(a, "idr_str_350", "END", 3)},
+        {"dialog#5", Statement(a, "5 DIALOG", "END", 4)}};
+    EXPECT_EQ(scripts[0].layout.keys, keysOfA);
+    const std::vector<std::pair<std::string, platform::ScriptSpan>> keysOfB = {
+        {"menu#128", Statement(b, "128 MENU", "END", 1)},
+        {"accel#9", Statement(b, "9 ACC", "END", 2)},
+        {"toolbar#130", Statement(b, "130 TOOLBAR", "END", 3)},
+        {"bitmap:LOGO", Statement(b, "logo", "\"l.png\"", 4)},
+        {"bitmap#131", Statement(b, "131", "\"m.bmp\"", 5)}};
+    EXPECT_TRUE(scripts[1].layout.directives.empty());
+    EXPECT_EQ(scripts[1].layout.keys, keysOfB);
+    EXPECT_EQ(scripts[2].fileName, "c.rc");
+    EXPECT_FALSE(scripts[2].layout.complete);
+    EXPECT_EQ(scripts[2].layout.keys, c.layout.keys);
+
     const struct {
         const char* name;
         const char* text;
     } bad[] = {{"a key before any script", "  string#7\na.rc\n"},
                {"an empty line", "a.rc\n\n  string#7\n"},
                {"a key indented by three", "a.rc\n   string#7\n"},
-               {"a script indented by one", " a.rc\n"}};
+               {"a script indented by one", " a.rc\n"},
+               {"a placed script's key without its span", "a.rc 40 0123456789abcdef\n  string#7\n"},
+               {"a span of two numbers", "a.rc 40 0123456789abcdef\n  string#7 1 9\n"},
+               {"a span ending before it begins", "a.rc 40 0123456789abcdef\n  string#7 9 1 1\n"},
+               {"a span beyond the script", "a.rc 40 0123456789abcdef\n  string#7 1 41 1\n"},
+               {"line 0", "a.rc 40 0123456789abcdef\n  string#7 1 9 0\n"},
+               {"a negative offset", "a.rc 40 0123456789abcdef\n  string#7 -1 9 1\n"},
+               {"a directive after the keys",
+                "a.rc 40 0123456789abcdef\n  string#7 1 9 1\n  # 0 1 1\n"},
+               {"a short hash", "a.rc 40 0123456789abcde\n"},
+               {"a hash in capitals", "a.rc 40 0123456789ABCDEF\n"},
+               {"a size that is no number", "a.rc 4x0 0123456789abcdef\n"},
+               {"a size without a hash", "a.rc 40\n"}};
     for (const auto& c : bad) {
         SCOPED_TRACE(c.name);
         scripts.clear();
-        keys.clear();
-        EXPECT_FALSE(platform::ParseResourceIndex(c.text, &scripts, &keys));
+        EXPECT_FALSE(platform::ParseResourceIndex(c.text, &scripts));
     }
 }
 
-// Whether the compiled-in resources hold the resource of a key (as ResourceKeys spells it).
-bool FindsKey(const std::string& key) {
-    const std::size_t mark = key.find_first_of("#:");
-    const std::string kind = key.substr(0, mark);
-    const std::string rest = key.substr(mark + 1);
-    const bool byName = key[mark] == ':';
-    if (kind == "menu") {
-        return byName ? platform::FindMenu(rest) != nullptr
-                      : platform::FindMenu(std::stoi(rest)) != nullptr;
+// Each statement parsed on its own after the directives before it gives the resources the
+// whole script gives: names #defined only further down, #defines inside a statement, headers,
+// comments, a byte-order mark, LANGUAGE statements and string tables of several strings.
+TEST(ParseResourceStatement, EachStatementGivesWhatTheWholeScriptGives) {
+    const auto headers = Headers({{"ids.h", "#define ID_A 100\n#define WS_THING 0x10\n"}});
+    const std::string text = "\xEF\xBB\xBF// a script\n"
+                             "#include \"ids.h\"\n"
+                             "LATER MENU BEGIN MENUITEM \"a\", ID_A END\n"
+                             "#define LATER 7 /* defined\n"
+                             "   over two lines */\n"
+                             "LANGUAGE 9, 1\n"
+                             "LATER MENU\nBEGIN\n"
+                             "#define INSIDE 5\n"
+                             "    POPUP \"p\" { MENUITEM \"b\", INSIDE, GRAYED }\n"
+                             "END\n"
+                             "STRINGTABLE BEGIN 1 \"one\" INSIDE \"five\" END STRINGTABLE\n"
+                             "BEGIN 2, \"two\" END\n"
+                             "#pragma code_page(65001)\n"
+                             "40 DIALOGEX 0, 0, 10, 10\nSTYLE WS_THING | WS_POPUP\nBEGIN\n"
+                             "    CONTROL \"\", INSIDE, \"Edit\", LATER | NOT WS_TABSTOP, 1, 2, 3, 4\n"
+                             "END\n"
+                             "3 ACCELERATORS { \"^Z\", ID_A }\n"
+                             "4 TOOLBAR 16, 15 BEGIN BUTTON LATER SEPARATOR END\n"
+                             "Named BITMAP \"n.png\"\n";
+    ResourceSet whole;
+    platform::ScriptLayout layout;
+    std::string error;
+    ASSERT_TRUE(platform::ParseResourceScript(text, "t.rc", &whole, &layout, &error, headers))
+        << error;
+    ASSERT_TRUE(layout.complete);
+    EXPECT_EQ(layout.directives.size(), 4u); // the one inside a statement too
+    EXPECT_EQ(layout.keys.size(), 9u);
+    std::vector<platform::ScriptSpan> statements; // distinct, in order
+    for (const auto& entry : layout.keys) {
+        if (statements.empty() || !(entry.second == statements.back())) {
+            statements.push_back(entry.second); // the strings of a table share one
+        }
     }
-    if (kind == "bitmap") {
-        return byName ? platform::FindBitmap(rest) != nullptr
-                      : platform::FindBitmap(std::stoi(rest)) != nullptr;
+    std::vector<std::string> layoutKeys;
+    for (const auto& entry : layout.keys) {
+        layoutKeys.push_back(entry.first);
     }
-    const int id = std::stoi(rest);
-    return (kind == "string" && platform::FindTableString(id).has_value()) ||
-           (kind == "dialog" && platform::FindDialog(id) != nullptr) ||
-           (kind == "accel" && platform::FindAccelerators(id) != nullptr) ||
-           (kind == "toolbar" && platform::FindToolbar(id) != nullptr);
+    std::sort(layoutKeys.begin(), layoutKeys.end());
+    EXPECT_EQ(platform::ResourceKeys(whole).size(), layoutKeys.size());
+    ASSERT_EQ(whole.menus.size(), 2u);
+    EXPECT_EQ(whole.menus[0].name, "LATER");
+    EXPECT_EQ(whole.menus[1].number, 7);
+    EXPECT_EQ(whole.menus[1].items[0].children[0].id, 5);
+    ASSERT_EQ(whole.dialogs.size(), 1u);
+    EXPECT_EQ(whole.dialogs[0].controls[0].style, 7ul);
+    // Each statement by a parser of its own, then by one parser for all in order (the
+    // directives read once) and in reverse order (read again for the earlier statements).
+    const struct {
+        const char* name;
+        bool shared;
+        bool reverse;
+    } orders[] = {{"alone", false, false}, {"in order", true, false}, {"reversed", true, true}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        platform::ResourceStatementParser shared(headers);
+        ResourceSet joined;
+        std::vector<std::string> keys;
+        for (std::size_t n = 0; n < statements.size(); ++n) {
+            const platform::ScriptSpan& span =
+                statements[order.reverse ? statements.size() - 1 - n : n];
+            ResourceSet one;
+            ASSERT_TRUE(order.shared ? shared.Parse(text, "t.rc", layout.directives, span, &one,
+                                                    &error)
+                                     : platform::ParseResourceStatement(
+                                           text, "t.rc", layout.directives, span, &one, &error,
+                                           headers))
+                << error;
+            for (const std::string& key : platform::ResourceKeys(one)) {
+                keys.push_back(key);
+            }
+            // Joined in the script's order, as the whole parse lists them.
+            auto join = [&order](auto* all, const auto& part) {
+                all->insert(order.reverse ? all->begin() : all->end(), part.begin(), part.end());
+            };
+            join(&joined.menus, one.menus);
+            join(&joined.strings, one.strings);
+            join(&joined.dialogs, one.dialogs);
+            join(&joined.accelerators, one.accelerators);
+            join(&joined.toolbars, one.toolbars);
+            join(&joined.bitmaps, one.bitmaps);
+        }
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, layoutKeys);
+        EXPECT_EQ(joined.menus, whole.menus);
+        EXPECT_EQ(joined.strings, whole.strings);
+        EXPECT_EQ(joined.dialogs, whole.dialogs);
+        EXPECT_EQ(joined.accelerators, whole.accelerators);
+        EXPECT_EQ(joined.toolbars, whole.toolbars);
+        EXPECT_EQ(joined.bitmaps, whole.bitmaps);
+    }
 }
 
-// Run in a fresh process: every script of the source folder, parsed here on its own, has its
-// resources found by a look-up that parses that script and no other; a resource that no
-// script holds parses none. Prints the first fault and exits 1.
-void CheckScriptsParseWhenFirstAskedFor() {
+// A fault in a statement names its file and line as the whole parse does, and a span that is
+// not a statement's (an index out of step with its script) is an error, not a wrong resource.
+TEST(ParseResourceStatement, FaultsNameFileAndLine) {
+    const std::string good = "#define A 1\n1 MENU\nBEGIN\n MENUITEM \"a\", A\nEND\n"
+                             "2 MENU\nBEGIN\n MENUITEM \"b\", A\n MENUITEM \"c\", A\nEND\n";
+    const platform::IndexedScript script = Indexed("t.rc", good);
+    ASSERT_EQ(script.layout.keys.size(), 2u);
+    const platform::ScriptSpan second = script.layout.keys[1].second;
+    std::string damaged = good;
+    damaged.replace(damaged.rfind("A\nEND"), 1, "Q");
+    const struct {
+        const char* name;
+        std::string text;
+        platform::ScriptSpan span;
+        std::vector<platform::ScriptSpan> directives;
+        const char* error;
+    } cases[] = {
+        {"an undefined name", damaged, second, script.layout.directives,
+         "t.rc:9: undefined name 'Q'"},
+        {"a span cut short", good, {second.begin, second.end - 4, second.line},
+         script.layout.directives, "t.rc:9: unexpected end of the file (END missing)"},
+        {"a span of two statements", good, {script.layout.keys[0].second.begin, second.end, 2},
+         script.layout.directives, "t.rc:6: expected the end of the resource, found '2'"},
+        {"the directives left out", good, second, {}, "t.rc:8: undefined name 'A'"},
+        {"a directive's span on a statement", good, second, {script.layout.keys[0].second},
+         "t.rc:2: expected only a directive here"},
+        {"an empty span", good, {second.end, second.end, 10}, script.layout.directives,
+         "t.rc:10: expected a resource here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceSet set;
+        std::string error;
+        EXPECT_FALSE(platform::ParseResourceStatement(c.text, "t.rc", c.directives, c.span, &set,
+                                                      &error, {}));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+// Run in a fresh process: every resource of every script of the source folder, parsed here
+// whole, is found by a look-up that parses its own statement and no other (a string table's
+// strings come together), equal to what the whole parse gives; a resource that no script
+// holds parses none; the whole set afterwards gives the same resources. Prints the first
+// fault and exits 1.
+void CheckEachLookUpParsesItsOwnStatement() {
     auto fail = [](const std::string& what) {
         std::fprintf(stderr, "%s\n", what.c_str());
         std::exit(1);
@@ -451,38 +629,105 @@ void CheckScriptsParseWhenFirstAskedFor() {
         *text = bytes.str();
         return static_cast<bool>(in);
     };
+    std::vector<std::pair<std::string, ResourceSet>> sets;
     std::vector<std::string> parsed;
     for (const std::string& name : names) {
         std::string text;
         includes(name, &text);
-        ResourceSet set;
+        ResourceSet& set = sets.emplace_back(name, ResourceSet{}).second;
         std::string error;
-        if (!platform::ParseResourceScript(text, name, &set, &error, includes)) {
+        if (!platform::ParseResourceScript(text, "resources/" + name, &set, &error, includes)) {
             fail(error);
         }
-        const std::vector<std::string> keys = platform::ResourceKeys(set);
+        std::vector<std::string> keys = platform::ResourceKeys(set);
         if (keys.empty()) {
             continue;
         }
+        std::sort(keys.begin(), keys.end());
         parsed.push_back(name);
-        for (const std::string& key : keys) {
-            if (!FindsKey(key)) {
-                fail(name + ": " + key + " is not found");
+        // After the look-up of key: the keys parsed since the one before are key's statement.
+        std::vector<std::string> before = platform::ParsedResourceKeysForTest();
+        auto parsedOnly = [&](const std::string& key) {
+            const std::vector<std::string> after = platform::ParsedResourceKeysForTest();
+            std::vector<std::string> added;
+            std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                                std::back_inserter(added));
+            const bool known = std::binary_search(before.begin(), before.end(), key);
+            const bool string = key.rfind("string#", 0) == 0;
+            for (const std::string& k : added) {
+                if (!std::binary_search(keys.begin(), keys.end(), k) ||
+                    (k != key && (!string || k.rfind("string#", 0) != 0))) {
+                    fail(name + ": the look-up of " + key + " parsed " + k + " too");
+                }
             }
+            if (known != added.empty() || (!known && added.front() != key && !string)) {
+                fail(name + ": the look-up of " + key + " parsed " + std::to_string(added.size()) +
+                     " resources");
+            }
+            before = after;
+        };
+        auto same = [&](const std::string& key, bool equal) {
+            if (!equal) {
+                fail(name + ": " + key + " differs from the whole script's");
+            }
+            parsedOnly(key);
+        };
+        for (const platform::Menu& m : set.menus) {
+            const platform::Menu* found =
+                m.name.empty() ? platform::FindMenu(m.number) : platform::FindMenu(m.name);
+            same(m.name.empty() ? "menu#" + std::to_string(m.number) : "menu:" + m.name,
+                 found != nullptr && *found == m);
+        }
+        for (const auto& [id, string] : set.strings) {
+            same("string#" + std::to_string(id), platform::FindTableString(id) == string);
+        }
+        for (const platform::DialogTemplate& d : set.dialogs) {
+            const platform::DialogTemplate* found = platform::FindDialog(d.id);
+            same("dialog#" + std::to_string(d.id), found != nullptr && *found == d);
+        }
+        for (const platform::AcceleratorTable& a : set.accelerators) {
+            const platform::AcceleratorTable* found = platform::FindAccelerators(a.id);
+            same("accel#" + std::to_string(a.id), found != nullptr && *found == a);
+        }
+        for (const platform::ToolbarResource& t : set.toolbars) {
+            const platform::ToolbarResource* found = platform::FindToolbar(t.id);
+            same("toolbar#" + std::to_string(t.id), found != nullptr && *found == t);
+        }
+        for (platform::BitmapResource& b : set.bitmaps) {
+            const platform::BitmapResource* found =
+                b.name.empty() ? platform::FindBitmap(b.id) : platform::FindBitmap(b.name);
+            b.path = ":/corvalind/resources/" + b.fileName;
+            same(b.name.empty() ? "bitmap#" + std::to_string(b.id) : "bitmap:" + b.name,
+                 found != nullptr && *found == b);
         }
         if (platform::ParsedResourceScriptsForTest() != parsed) {
             fail(name + ": its look-ups parsed another script too");
         }
     }
-    if (platform::LoadedResources().dialogs.size() < 50) {
+    const ResourceSet& all = platform::LoadedResources();
+    if (all.dialogs.size() < 50) {
         fail("the whole set lacks the dialogs");
+    }
+    std::size_t count = 0;
+    for (const auto& [name, set] : sets) {
+        count += platform::ResourceKeys(set).size();
+        for (const platform::DialogTemplate& d : set.dialogs) {
+            const platform::DialogTemplate* found = platform::FindDialog(d.id);
+            if (found == nullptr || !(*found == d)) {
+                fail(name + ": dialog " + std::to_string(d.id) + " differs after the whole set");
+            }
+        }
+    }
+    if (platform::ResourceKeys(all).size() != count) {
+        fail("the whole set holds " + std::to_string(platform::ResourceKeys(all).size()) +
+             " resources, the scripts " + std::to_string(count));
     }
     std::exit(0);
 }
 
-TEST(LoadedResources, EachScriptIsParsedWhenOneOfItsResourcesIsFirstAskedFor) {
+TEST(LoadedResources, EachLookUpParsesItsOwnStatementAndGivesTheWholeScriptsResource) {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child runs in a fresh process
-    EXPECT_EXIT(CheckScriptsParseWhenFirstAskedFor(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(CheckEachLookUpParsesItsOwnStatement(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
