@@ -124,7 +124,6 @@ public:
     FrameClientWidget* client = nullptr;
     WindowRect normal;
     bool applyingState = false;
-    bool titleHeld = true;
 
     // The caption strip: above the client.
     bool OnCaption(const QPoint& at) const { return at.y() < client->geometry().top(); }
@@ -137,23 +136,6 @@ public:
     }
 
 protected:
-    // The title bar lays its title out again at each of its updates (parent, flags, geometry,
-    // layout, show): it takes the title at the end of the first show, before any paint. Until
-    // then the title is the widget's but not yet the title bar's.
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowTitleChange && titleHeld) {
-            return QWidget::event(event);
-        }
-        return QMdiSubWindow::event(event);
-    }
-    void showEvent(QShowEvent* event) override {
-        QMdiSubWindow::showEvent(event);
-        if (titleHeld) {
-            titleHeld = false;
-            QEvent changed(QEvent::WindowTitleChange);
-            QMdiSubWindow::event(&changed);
-        }
-    }
     void moveEvent(QMoveEvent* event) override {
         QMdiSubWindow::moveEvent(event);
         RecordNormal();
@@ -675,8 +657,8 @@ Window* CreateChildFrame(Window* mainFrame, const WindowCreation& creation,
         sub->resize(sub->sizeHint().expandedTo(QSize(200, 150)));
     }
     sub->RecordNormal();
-    // the layout's pending request is answered before the show, which hands the title bar its
-    // title, rather than after it with the title laid out once more
+    // the title bar lays out its text again at each change of parent, flags or size and at the
+    // layout's pending request: the title comes once they are settled
     QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
     sub->setWindowTitle(QString::fromStdString(child->Text()));
     return FinishFrame(child, creation, created);
