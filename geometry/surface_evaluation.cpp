@@ -578,8 +578,9 @@ int SetSurfaceTolerance(double value, int apply) {
     if (!std::isfinite(value) || value <= 0.0) {
         return 0;
     }
-    if (!ControlKeyDown() &&
-        (value == Tolerance() || value > kMaxSurfaceTolerance || value < kMinSurfaceTolerance)) {
+    // the key is asked last: asking the display for it is a round trip
+    if ((value == Tolerance() || value > kMaxSurfaceTolerance || value < kMinSurfaceTolerance) &&
+        !ControlKeyDown()) {
         return 0;
     }
     if (apply == 0) {

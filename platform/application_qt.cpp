@@ -78,6 +78,7 @@ Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>()
     if (QCoreApplication::instance() == nullptr) {
         StartFaceSearch(); // alongside Qt's own start
         impl->application = std::make_unique<ProgramApplication>(argc, argv);
+        FaceSearchMayFillDatabase();
         StartKeyTracking(impl->application.get());
     }
     QApplication::setApplicationName(QString::fromStdString(ProgramTitle()));

@@ -38,6 +38,16 @@
 #include "platform/resources.h"
 
 namespace platform {
+
+// The 8-point sans-serif font of dialogs; faces Linux lacks become the sans-serif face.
+QFont DialogFont(const std::string& fontName, int pointSize) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    (void)fontName;
+    font.setPixelSize(MulDiv(pointSize > 0 ? pointSize : 8, 96, 72));
+    return font;
+}
+
 namespace {
 
 struct DialogData {
@@ -51,15 +61,6 @@ struct DialogData {
 
 DialogData* DataOf(const Window* window) {
     return IsWindow(window) ? static_cast<DialogData*>(window->impl()->dialogData.get()) : nullptr;
-}
-
-// The 8-point sans-serif font of dialogs; faces Linux lacks become the sans-serif face.
-QFont DialogFont(const std::string& fontName, int pointSize) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    (void)fontName;
-    font.setPixelSize(MulDiv(pointSize > 0 ? pointSize : 8, 96, 72));
-    return font;
 }
 
 DialogBaseUnits MeasureFont(const QFont& font) {

@@ -31,8 +31,11 @@ std::string ResolvedFamily(const LogicalFont& font);
 std::string RealisedFamily(const LogicalFont& font);
 
 // Begins looking for the pinned faces on a worker (fontconfig's first, slow use) while the
-// caller goes on; the first font use takes its answer. WaitForFaceSearch ends the worker.
+// caller goes on; the first font use takes its answer. Once told that the application exists,
+// the worker fills Qt's font database too. WaitForFaceSearch ends the worker (before the
+// application goes).
 void StartFaceSearch();
+void FaceSearchMayFillDatabase();
 void WaitForFaceSearch();
 // Empty when the pinned faces were found; otherwise the message, reported once on the error
 // stream at the first font use, that fonts-dejavu-core is needed.

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -72,16 +74,42 @@ int CountPinnedFaces() {
 }
 
 // The faces looked for on a worker begun at the program's start: fontconfig's first use reads
-// its configuration and caches, which the start need not wait for. Never destroyed, so that no
-// static destruction meets a running worker.
+// its configuration and caches, which the start need not wait for. Once the application exists
+// the worker also fills Qt's font database (shared by all threads), which the first font use
+// would otherwise fill on the program's thread. Never destroyed, so that no static destruction
+// meets a running worker.
 struct FaceSearch {
     std::thread worker;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool counted = false;     // the faces were looked for: found holds the answer
     int found = 0;
+    bool applicationMade = false;
+    bool ending = false;
 };
 
 FaceSearch& TheSearch() {
     static auto* search = new FaceSearch;
     return *search;
+}
+
+void SearchFaces(FaceSearch& search) {
+    const int found = CountPinnedFaces();
+    std::unique_lock<std::mutex> held(search.lock);
+    search.found = found;
+    search.counted = true;
+    search.changed.notify_all();
+    search.changed.wait(held, [&search] { return search.applicationMade || search.ending; });
+    if (search.ending) {
+        return;
+    }
+    held.unlock();
+    (void)QFontDatabase::families(); // fills the database
+    // The fallback families of the fonts the start measures first (kept by the database, while
+    // font engines are kept per thread): the dialogs', the application's and the grids'.
+    (void)QFontMetrics(DialogFont(std::string(), 8)).horizontalAdvance(QStringLiteral("Ab"));
+    (void)QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Ab"));
+    (void)QFontMetrics(DefaultGridFont()).lineSpacing();
 }
 
 // At the first font use: the package's faces looked for, or the one message. Qt's font
@@ -96,7 +124,8 @@ void EnsureFonts() {
     FaceSearch& search = TheSearch();
     int found = 0;
     if (search.worker.joinable()) {
-        search.worker.join();
+        std::unique_lock<std::mutex> held(search.lock);
+        search.changed.wait(held, [&search] { return search.counted; });
         found = search.found;
     } else {
         found = CountPinnedFaces();
@@ -174,17 +203,30 @@ void StartFaceSearch() {
         return;
     }
     try {
-        search.worker = std::thread([&search] { search.found = CountPinnedFaces(); });
+        search.worker = std::thread([&search] { SearchFaces(search); });
     } catch (const std::system_error&) {
         // no worker: the first font use looks for the faces itself
     }
 }
 
+void FaceSearchMayFillDatabase() {
+    FaceSearch& search = TheSearch();
+    const std::lock_guard<std::mutex> held(search.lock);
+    search.applicationMade = true;
+    search.changed.notify_all();
+}
+
 void WaitForFaceSearch() {
     FaceSearch& search = TheSearch();
-    if (search.worker.joinable()) {
-        search.worker.join();
+    if (!search.worker.joinable()) {
+        return;
     }
+    {
+        const std::lock_guard<std::mutex> held(search.lock);
+        search.ending = true;
+        search.changed.notify_all();
+    }
+    search.worker.join();
 }
 
 QFont RealiseFont(const LogicalFont& font, int pixelsPerInchY) {

@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include "platform/application.h"
+#include "platform/qt_font.h"
 #include "platform/qt_grid.h"
 #include "platform/qt_window.h"
 
@@ -1029,6 +1030,12 @@ bool GridWindow::Impl::DropCancelledMouse(const QEvent* event) {
 
 // ---- GridWindow -------------------------------------------------------------------------
 
+QFont DefaultGridFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    return font;
+}
+
 GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_unique<Impl>()) {
     EnsureApplication();
     Impl* d = impl_.get();
@@ -1037,8 +1044,7 @@ GridWindow::GridWindow(GridSource* source, Window* parent) : impl_(std::make_uni
     d->logicalFont.height = -12;
     d->logicalFont.weight = 400;
     std::strcpy(d->logicalFont.faceName.data(), "Arial");
-    d->font = QFont(QStringLiteral("Arial"));
-    d->font.setPixelSize(12);
+    d->font = DefaultGridFont();
     d->viewFont = d->font;
     d->headerRowHeight = 2 * d->DataRowHeightUnscaled();
     d->hasParent = parent != nullptr;

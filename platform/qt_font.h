@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+#include <string>
+
 #include "platform/logical_font.h"
 
 namespace platform {
@@ -12,5 +14,10 @@ namespace platform {
 QFont RealiseFont(const LogicalFont& font, int pixelsPerInchY);
 // The character height in pixels that RealiseFont gives the record.
 int CharacterPixels(const LogicalFont& font, int pixelsPerInchY);
+
+// The font of a dialog template's font name and point size (dialog_qt.cpp).
+QFont DialogFont(const std::string& fontName, int pointSize);
+// A grid's font until one is set (grid_qt.cpp).
+QFont DefaultGridFont();
 
 } // namespace platform

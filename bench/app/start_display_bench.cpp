@@ -1,8 +1,8 @@
 // Starting the real program in an X display (under xvfb-run, or Xvfb with a window manager):
 // the corvalind executable started on the sample hull with a settings folder that two earlier
-// runs left; the time from the spawn of the process to the mapping of its main window, as the
-// display reports it (the program paints a window as soon as it is mapped). Goal on this
-// machine: within 100 ms.
+// runs left, and a session bus as a desktop has (when dbus-daemon is installed); the time from
+// the spawn of the process to the mapping of its main window, as the display reports it (the
+// program paints a window as soon as it is mapped). Goal on this machine: within 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <poll.h>

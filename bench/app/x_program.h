@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -241,6 +243,46 @@ inline Window SettledMainWindow(Display* display, TProgramRun& run, const char**
     return window;
 }
 
+// A session bus for the program's runs, as a desktop session has one: started when none is
+// set and dbus-daemon is installed. Without a bus the toolkit's accessibility start tries to
+// launch one (a fork of the whole process), which no start in a desktop session makes.
+class TSessionBus {
+public:
+    TSessionBus() {
+        if (getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) {
+            return;
+        }
+        FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 "
+                          "2>/dev/null",
+                          "r");
+        if (out == nullptr) {
+            return;
+        }
+        char address[1024] = {};
+        char pidText[32] = {};
+        if (fgets(address, sizeof address, out) != nullptr &&
+            fgets(pidText, sizeof pidText, out) != nullptr) {
+            address[strcspn(address, "\n")] = '\0';
+            daemonPid = static_cast<pid_t>(atol(pidText));
+            if (daemonPid > 0 && address[0] != '\0') {
+                setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+            }
+        }
+        pclose(out);
+    }
+    ~TSessionBus() {
+        if (daemonPid > 0) {
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+            kill(daemonPid, SIGTERM);
+        }
+    }
+    TSessionBus(const TSessionBus&) = delete;
+    TSessionBus& operator=(const TSessionBus&) = delete;
+
+private:
+    pid_t daemonPid = -1;
+};
+
 // The benchmark's iterations in a display and a settings folder of their own: each times one
 // run through timeOne(display, folder, &error) (seconds; negative with error set on a
 // failure), after warmRuns untimed runs; with freshSettings each run starts without a file.
@@ -253,6 +295,7 @@ void TimeProgramRuns(benchmark::State& state, int warmRuns, bool freshSettings,
         state.SkipWithError("no X display: run the benchmark under xvfb-run");
         return;
     }
+    const TSessionBus bus;
     char pattern[] = "/tmp/corvalind-display-XXXXXX";
     const std::string folder = mkdtemp(pattern) != nullptr ? pattern : "";
     const char* error = nullptr;

@@ -385,4 +385,29 @@ TEST(FontSetup, FacesLookedForOnTheStartWorkerGiveTheSameAnswer) {
     EXPECT_EXIT(FirstFontUseAfterTheWorker(), ::testing::ExitedWithCode(0), "");
 }
 
+// Told that the application exists, the worker fills the font database while the program's
+// thread lists the families and draws: both see the whole database, and the worker ends.
+void FontsUsedWhileTheWorkerFillsTheDatabase() {
+    platform::StartFaceSearch();
+    FontScene s(Record("Arial", -12));
+    platform::FaceSearchMayFillDatabase();
+    platform::PrinterImageDevice printer(10, 10);
+    bool sans = false;
+    for (const platform::FontFamilyEntry& e : platform::EnumerateFontFamilies(printer, 1)) {
+        sans = sans || e.family == "DejaVu Sans";
+    }
+    s.dc->TextOut({0, 0}, "text");
+    const bool missing = platform::FontSetupProblem().find("fonts-dejavu-core") != std::string::npos;
+    platform::WaitForFaceSearch();
+    std::exit(sans && !missing ? 0 : 1);
+}
+
+TEST(FontSetup, TheStartWorkerFillsTheDatabaseBesideTheFirstFontUse) {
+    if (std::getenv("CORVALIND_EMPTY_FONT_FOLDER") != nullptr) {
+        GTEST_SKIP() << "needs the pinned faces";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FontsUsedWhileTheWorkerFillsTheDatabase(), ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace
