@@ -10,9 +10,18 @@
 
 namespace platform {
 
+// Pixel rows allocated for a surface's image; the image shows the top left of them.
+struct PixelBlock {
+    std::shared_ptr<void> memory; // null: none (the image has pixels of its own)
+    int width = 0;
+    int height = 0;
+    qsizetype rowBytes = 0;
+};
+
 struct WindowSurface::Impl {
     QPointer<QWidget> widget;
     QImage image;
+    PixelBlock block;
     std::unique_ptr<Dc> device;
     // The client area's size (device pixels). Until the device is first asked for, nothing can
     // have drawn on the image, so a new size is given to the image only when it is shown or

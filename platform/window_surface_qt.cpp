@@ -97,10 +97,10 @@ private:
 
 namespace {
 
-// An image for a surface of width x height pixels. Its rows are an odd number of cache lines
-// apart, so that the pixels of a steep line do not crowd a few cache sets; a large one asks for
-// huge pages, so that such a line does not need a page translation at every pixel.
-QImage SurfaceImage(int width, int height) {
+// Rows for a surface of width x height pixels. They are an odd number of cache lines apart, so
+// that the pixels of a steep line do not crowd a few cache sets; a large block asks for huge
+// pages, so that such a line does not need a page translation at every pixel.
+PixelBlock NewPixelBlock(int width, int height) {
     constexpr std::size_t kLine = 64;
     constexpr std::size_t kHugePage = std::size_t{1} << 21;
     std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + kLine - 1) / kLine * kLine;
@@ -113,14 +113,26 @@ QImage SurfaceImage(int width, int height) {
     bytes = (bytes + alignment - 1) / alignment * alignment;
     void* memory = std::aligned_alloc(alignment, bytes);
     if (memory == nullptr) {
-        return QImage(width, height, QImage::Format_RGB32);
+        return {};
     }
     if (large) {
         madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without it the pages stay small
     }
+    return {std::shared_ptr<void>(memory, [](void* pixels) { std::free(pixels); }), width, height,
+            static_cast<qsizetype>(rowBytes)};
+}
+
+// An image of the block's top left width x height pixels, keeping the block alive; an image
+// of its own pixels when there is no block.
+QImage ImageOn(const PixelBlock& block, int width, int height) {
+    if (!block.memory) {
+        return QImage(width, height, QImage::Format_RGB32);
+    }
     return QImage(
-        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(rowBytes),
-        QImage::Format_RGB32, [](void* pixels) { std::free(pixels); }, memory);
+        static_cast<uchar*>(block.memory.get()), width, height, block.rowBytes,
+        QImage::Format_RGB32,
+        [](void* holder) { delete static_cast<std::shared_ptr<void>*>(holder); },
+        new std::shared_ptr<void>(block.memory));
 }
 
 } // namespace
@@ -129,11 +141,24 @@ void SizeImageNow(WindowSurface::Impl& s) {
     if (!s.image.isNull() && s.image.width() == s.width && s.image.height() == s.height) {
         return;
     }
-    QImage next = SurfaceImage(s.width, s.height);
-    // The kept pixels, the background elsewhere: each pixel of the new image is written once,
-    // by plain copies and fills (no painter, no paint engine made for each new image). The
-    // last row, when it is all background, is filled first and copied into the others' strips
-    // as a block.
+    // A size within the block that fills at least half of it takes the block's rows as they
+    // are, the kept pixels in place (a window shrunk a lot does not hold on to a large block);
+    // otherwise a new block, the kept pixels copied. The image may have left the block only if
+    // a copy of it was written on.
+    const std::int64_t area = static_cast<std::int64_t>(s.width) * s.height;
+    const bool inPlace = s.block.memory && !s.image.isNull() &&
+                         s.image.constBits() == s.block.memory.get() && s.width <= s.block.width &&
+                         s.height <= s.block.height &&
+                         2 * area >= static_cast<std::int64_t>(s.block.width) * s.block.height;
+    PixelBlock made;
+    if (!inPlace) {
+        made = NewPixelBlock(s.width, s.height);
+    }
+    QImage next = ImageOn(inPlace ? s.block : made, s.width, s.height);
+    // The kept pixels, the background elsewhere: each pixel of the image is written at most
+    // once, by plain copies and fills (no painter, no paint engine made for each new image).
+    // The last row, when it is all background, is filled first and copied into the others'
+    // strips as a block.
     const std::uint32_t background = QtColour(s.background).rgb();
     const int kept = s.image.isNull() ? 0 : s.keptHeight; // within the new size: SizeImage
     const int keptWidth = s.image.isNull() ? 0 : s.keptWidth;
@@ -151,8 +176,10 @@ void SizeImageNow(WindowSurface::Impl& s) {
         std::uint32_t* row = rowAt(y);
         int x = 0;
         if (y < kept) {
-            const auto* old = reinterpret_cast<const std::uint32_t*>(s.image.constScanLine(y));
-            std::memcpy(row, old, static_cast<std::size_t>(keptWidth) * sizeof(std::uint32_t));
+            if (!inPlace) {
+                const auto* old = s.image.constScanLine(y);
+                std::memcpy(row, old, static_cast<std::size_t>(keptWidth) * sizeof(std::uint32_t));
+            }
             x = keptWidth;
         }
         if (plain != nullptr) {
@@ -163,6 +190,9 @@ void SizeImageNow(WindowSurface::Impl& s) {
         }
     }
     s.image = std::move(next);
+    if (!inPlace) {
+        s.block = std::move(made);
+    }
     s.keptWidth = s.width;
     s.keptHeight = s.height;
     if (s.device) {

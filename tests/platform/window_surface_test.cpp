@@ -142,6 +142,75 @@ TEST(WindowSurface, SizesBeforeTheFirstDrawingKeepWhatEachSizeKept) {
     EXPECT_EQ(CountColour(pixels, 0x00FF00), 0);
 }
 
+// Drawn on, the image follows each size at once, back and forth through sizes larger and
+// smaller than those before: what every size overlapped keeps what was drawn, every other
+// pixel has the background of the moment it was uncovered, whatever was drawn there before.
+TEST(WindowSurface, ResizesOfADrawnImageKeepTheOverlapAndFillTheRest) {
+    struct Step {
+        int width = 0; // client units; 0: no resize
+        int height = 0;
+        std::uint32_t fill = 0;       // the whole client area filled with it when not 0
+        std::uint32_t background = 0; // the background from here on when not 0
+    };
+    const Step steps[] = {
+        {0, 0, kRed, 0x0000FF}, {50, 35, 0, 0}, // a little smaller
+        {0, 0, 0x00FF00, 0},                    // drawn over at that size
+        {60, 40, 0, 0xFFFF00}, // back to the first size: the strips take the new background
+        {70, 45, kRed, 0},     // larger than ever
+        {70, 30, 0, 0x00FFFF}, // shorter
+        {50, 45, 0, 0},        // narrower and taller again
+        {20, 12, 0x808080, 0}, // much smaller
+        {60, 40, 0, 0x0000FF},  {60, 40, 0, 0}, // the same size
+    };
+    platform::PlainSurfaceWindow window(60, 40);
+    window.Show();
+    platform::WindowSurface& surface = window.Surface();
+    int width = surface.Width();
+    int height = surface.Height();
+    std::vector<std::uint32_t> expected(static_cast<std::size_t>(width) * height, 0xFFFFFF);
+    std::uint32_t background = 0xFFFFFF;
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        SCOPED_TRACE(testing::Message() << "step " << k);
+        const Step& step = steps[k];
+        if (step.width > 0) {
+            window.ResizeClient(step.width, step.height);
+            const int w = surface.Width();
+            const int h = surface.Height();
+            std::vector<std::uint32_t> next(static_cast<std::size_t>(w) * h, background);
+            for (int y = 0; y < std::min(h, height); ++y) {
+                for (int x = 0; x < std::min(w, width); ++x) {
+                    next[y * w + x] = expected[y * width + x];
+                }
+            }
+            width = w;
+            height = h;
+            expected = std::move(next);
+        }
+        if (step.fill != 0) {
+            platform::OwnedObject brush(platform::CreateSolidBrush(
+                MakeColour(step.fill >> 16, (step.fill >> 8) & 0xFF, step.fill & 0xFF)));
+            surface.Device().FillRect({0, 0, width, height}, brush.Get());
+            std::fill(expected.begin(), expected.end(), step.fill);
+        }
+        if (step.background != 0) {
+            const std::uint32_t b = step.background;
+            surface.SetBackgroundColour(MakeColour(b >> 16, (b >> 8) & 0xFF, b & 0xFF));
+            background = b;
+        }
+        PixelImage pixels;
+        ASSERT_TRUE(surface.Device().ReadPixels(&pixels));
+        ASSERT_EQ(pixels.width, width);
+        ASSERT_EQ(pixels.height, height);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                wrong += (pixels.At(x, y) & 0xFFFFFFu) != expected[y * width + x];
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(WindowSurface, UpdateRegionBookkeeping) {
     platform::PlainSurfaceWindow window(100, 100);
     platform::WindowSurface& surface = window.Surface();
