@@ -4,12 +4,13 @@
 // format-guessing reader, which loads every image-format plugin to ask it about them; every
 // menu bar and child frame asks for them when it is made.
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QResource>
+#include <QStringList>
 #include <QStyleOption>
 
 #include <array>
@@ -21,14 +22,40 @@
 namespace platform {
 namespace {
 
+// The embedded folders of the base style's icon files (the whole embedded tree, printing's
+// and the other modules' too, is many times larger).
+constexpr std::array<const char*, 2> kIconFolders = {":/qt-project.org/styles/commonstyle/images",
+                                                     ":/qt-project.org/qmessagebox/images"};
+
+// An embedded folder's entries, as the resource tree holds them: a listing through the file
+// system layer would look each entry up again in every embedded tree the process holds.
+class EmbeddedFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+// The PNG files of those folders, listed once.
+const QStringList& EmbeddedIconFiles() {
+    static const QStringList files = [] {
+        QStringList found;
+        for (const char* folder : kIconFolders) {
+            for (const QString& name : EmbeddedFolder(QLatin1String(folder)).children()) {
+                if (name.endsWith(QLatin1String(".png"))) {
+                    found.push_back(QLatin1String(folder) + QLatin1Char('/') + name);
+                }
+            }
+        }
+        return found;
+    }();
+    return files;
+}
+
 // The embedded files named <stem><size>.png, each read as PNG, added to the icon.
 void AddEmbeddedPngFiles(const QString& stem, QIcon* icon) {
-    QDirIterator files(QStringLiteral(":/qt-project.org"), QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString name = files.fileName();
-        if (!name.startsWith(stem) || !name.endsWith(QLatin1String(".png"))) {
+    for (const QString& path : EmbeddedIconFiles()) {
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!name.startsWith(stem)) {
             continue;
         }
         bool sized = false;

@@ -31,8 +31,8 @@ std::string ResolvedFamily(const LogicalFont& font);
 std::string RealisedFamily(const LogicalFont& font);
 
 // Begins looking for the pinned faces on a worker (fontconfig's first, slow use) while the
-// caller goes on; the first font use takes its answer. Once told that the application exists,
-// the worker fills Qt's font database too. WaitForFaceSearch ends the worker (before the
+// caller goes on; the first font use takes its answer. Once told that the application exists
+// (FaceSearchMayFillDatabase, which does nothing before), the worker fills Qt's font database. WaitForFaceSearch ends the worker (before the
 // application goes).
 void StartFaceSearch();
 void FaceSearchMayFillDatabase();

@@ -210,6 +210,9 @@ void StartFaceSearch() {
 }
 
 void FaceSearchMayFillDatabase() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return; // the database needs the application
+    }
     FaceSearch& search = TheSearch();
     const std::lock_guard<std::mutex> held(search.lock);
     search.applicationMade = true;

@@ -1228,10 +1228,11 @@ std::uint64_t ResourceScriptHash(std::string_view text) {
     constexpr std::uint64_t kPrime = 0x100000001b3ULL;
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word = 0;
-        for (int b = 7; b >= 0; --b) {
-            word = (word << 8) | static_cast<unsigned char>(text[at + static_cast<std::size_t>(b)]);
-        }
+        const auto byte = [&](std::size_t b) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(text[at + b])) << (8 * b);
+        };
+        const std::uint64_t word = byte(0) | byte(1) | byte(2) | byte(3) | byte(4) | byte(5) |
+                                   byte(6) | byte(7);
         hash = (hash ^ word) * kPrime;
     }
     for (; at < text.size(); ++at) {
@@ -1445,6 +1446,332 @@ bool ParseResourceStatement(const std::string& text, const std::string& fileName
                             ResourceSet* out, std::string* error, const IncludeReader& includes) {
     return ResourceStatementParser(includes).Parse(text, fileName, directives, statement, out,
                                                    error);
+}
+
+} // namespace platform
+
+namespace platform {
+namespace {
+
+// The compact form: unsigned numbers in groups of seven bits (low first, the high bit set on
+// all but the last), signed ones zigzagged first, texts and lists after their length.
+class Encoder {
+public:
+    std::string bytes;
+
+    void Unsigned(std::uint64_t value) {
+        while (value >= 0x80) {
+            bytes += static_cast<char>((value & 0x7F) | 0x80);
+            value >>= 7;
+        }
+        bytes += static_cast<char>(value);
+    }
+    void Signed(long long value) {
+        Unsigned((static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
+    }
+    void Text(const std::string& text) {
+        Unsigned(text.size());
+        bytes += text;
+    }
+    template <typename T, typename Put>
+    void List(const std::vector<T>& items, const Put& put) {
+        Unsigned(items.size());
+        for (const T& item : items) {
+            put(item);
+        }
+    }
+    void Texts(const std::vector<std::string>& texts) {
+        List(texts, [this](const std::string& t) { Text(t); });
+    }
+    void Items(const std::vector<MenuItem>& items) {
+        List(items, [this](const MenuItem& item) {
+            Signed(item.id);
+            Text(item.text);
+            Unsigned(item.flags);
+            Items(item.children);
+        });
+    }
+};
+
+// Reads the compact form; every read fails once the bytes run out or do not fit.
+class Decoder {
+public:
+    explicit Decoder(std::string_view bytes) : bytes(bytes) {}
+
+    bool ok = true;
+
+    bool AtEnd() const { return at == bytes.size(); }
+
+    std::uint64_t Unsigned() {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (at >= bytes.size()) {
+                break;
+            }
+            const auto byte = static_cast<unsigned char>(bytes[at++]);
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0) {
+                return value;
+            }
+        }
+        ok = false;
+        return 0;
+    }
+    long long Signed() {
+        const std::uint64_t z = Unsigned();
+        return static_cast<long long>((z >> 1) ^ (~(z & 1) + 1));
+    }
+    int Int() {
+        const long long value = Signed();
+        if (value < -2147483648LL || value > 2147483647LL) {
+            ok = false;
+            return 0;
+        }
+        return static_cast<int>(value);
+    }
+    unsigned long Bits() {
+        const std::uint64_t value = Unsigned();
+        if (value > 0xFFFFFFFFULL) {
+            ok = false;
+        }
+        return static_cast<unsigned long>(value);
+    }
+    bool Flag() {
+        const std::uint64_t value = Unsigned();
+        ok = ok && value <= 1;
+        return value == 1;
+    }
+    std::string Text() {
+        const std::uint64_t size = Unsigned();
+        if (!ok || size > bytes.size() - at) {
+            ok = false;
+            return {};
+        }
+        std::string text(bytes.substr(at, static_cast<std::size_t>(size)));
+        at += static_cast<std::size_t>(size);
+        return text;
+    }
+    // A list of at most as many items as bytes are left (each takes one at least).
+    template <typename T, typename Get>
+    void List(std::vector<T>* items, const Get& get) {
+        const std::uint64_t count = Unsigned();
+        if (!ok || count > bytes.size() - at) {
+            ok = false;
+            return;
+        }
+        items->resize(static_cast<std::size_t>(count));
+        for (T& item : *items) {
+            get(&item);
+            if (!ok) {
+                return;
+            }
+        }
+    }
+    void Texts(std::vector<std::string>* texts) {
+        List(texts, [this](std::string* t) { *t = Text(); });
+    }
+    void Items(std::vector<MenuItem>* items, int depth = 0) {
+        if (depth > 200) { // as deep as the parser lets popups nest
+            ok = false;
+            return;
+        }
+        List(items, [this, depth](MenuItem* item) {
+            item->id = Int();
+            item->text = Text();
+            item->flags = static_cast<unsigned>(Bits());
+            Items(&item->children, depth + 1);
+        });
+    }
+
+    std::size_t Position() const { return at; }
+    void Skip(std::size_t count) { at += count; } // within the bytes left
+
+private:
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+} // namespace
+
+std::string EncodeResourceSet(const ResourceSet& set) {
+    Encoder e;
+    e.List(set.menus, [&e](const Menu& m) {
+        e.Signed(m.number);
+        e.Text(m.name);
+        e.Items(m.items);
+    });
+    e.List(set.strings, [&e](const std::pair<int, std::string>& s) {
+        e.Signed(s.first);
+        e.Text(s.second);
+    });
+    e.List(set.dialogs, [&e](const DialogTemplate& d) {
+        e.Signed(d.id);
+        e.Text(d.caption);
+        for (const int v : {d.x, d.y, d.width, d.height, d.fontSize}) {
+            e.Signed(v);
+        }
+        e.Text(d.fontName);
+        e.Unsigned(d.style);
+        e.Unsigned(d.exStyle);
+        e.Texts(d.styleNames);
+        e.Unsigned(d.extended ? 1 : 0);
+        e.List(d.controls, [&e](const DialogControl& c) {
+            e.Text(c.kind);
+            e.Text(c.text);
+            e.Signed(c.id);
+            e.Text(c.className);
+            e.Unsigned(c.style);
+            e.Unsigned(c.exStyle);
+            e.Texts(c.styleNames);
+            for (const int v : {c.x, c.y, c.width, c.height}) {
+                e.Signed(v);
+            }
+        });
+    });
+    e.List(set.accelerators, [&e](const AcceleratorTable& t) {
+        e.Signed(t.id);
+        e.List(t.entries, [&e](const Accelerator& a) {
+            e.Signed(a.key);
+            e.Signed(a.command);
+            e.Unsigned((a.virtKey ? 1U : 0U) | (a.shift ? 2U : 0U) | (a.control ? 4U : 0U) |
+                       (a.alt ? 8U : 0U));
+        });
+    });
+    e.List(set.toolbars, [&e](const ToolbarResource& t) {
+        for (const int v : {t.id, t.width, t.height}) {
+            e.Signed(v);
+        }
+        e.List(t.commands, [&e](int command) { e.Signed(command); });
+    });
+    e.List(set.bitmaps, [&e](const BitmapResource& b) {
+        e.Signed(b.id);
+        e.Text(b.name);
+        e.Text(b.fileName);
+        e.Text(b.script);
+        e.Text(b.path);
+    });
+    return std::move(e.bytes);
+}
+
+bool DecodeResourceSet(std::string_view bytes, ResourceSet* out) {
+    *out = ResourceSet{};
+    Decoder d(bytes);
+    d.List(&out->menus, [&d](Menu* m) {
+        m->number = d.Int();
+        m->name = d.Text();
+        d.Items(&m->items);
+    });
+    d.List(&out->strings, [&d](std::pair<int, std::string>* s) {
+        s->first = d.Int();
+        s->second = d.Text();
+    });
+    d.List(&out->dialogs, [&d](DialogTemplate* t) {
+        t->id = d.Int();
+        t->caption = d.Text();
+        for (int* v : {&t->x, &t->y, &t->width, &t->height, &t->fontSize}) {
+            *v = d.Int();
+        }
+        t->fontName = d.Text();
+        t->style = d.Bits();
+        t->exStyle = d.Bits();
+        d.Texts(&t->styleNames);
+        t->extended = d.Flag();
+        d.List(&t->controls, [&d](DialogControl* c) {
+            c->kind = d.Text();
+            c->text = d.Text();
+            c->id = d.Int();
+            c->className = d.Text();
+            c->style = d.Bits();
+            c->exStyle = d.Bits();
+            d.Texts(&c->styleNames);
+            for (int* v : {&c->x, &c->y, &c->width, &c->height}) {
+                *v = d.Int();
+            }
+        });
+    });
+    d.List(&out->accelerators, [&d](AcceleratorTable* t) {
+        t->id = d.Int();
+        d.List(&t->entries, [&d](Accelerator* a) {
+            a->key = d.Int();
+            a->command = d.Int();
+            const std::uint64_t keys = d.Unsigned();
+            d.ok = d.ok && keys < 16;
+            a->virtKey = (keys & 1) != 0;
+            a->shift = (keys & 2) != 0;
+            a->control = (keys & 4) != 0;
+            a->alt = (keys & 8) != 0;
+        });
+    });
+    d.List(&out->toolbars, [&d](ToolbarResource* t) {
+        for (int* v : {&t->id, &t->width, &t->height}) {
+            *v = d.Int();
+        }
+        d.List(&t->commands, [&d](int* command) { *command = d.Int(); });
+    });
+    d.List(&out->bitmaps, [&d](BitmapResource* b) {
+        b->id = d.Int();
+        b->name = d.Text();
+        b->fileName = d.Text();
+        b->script = d.Text();
+        b->path = d.Text();
+    });
+    if (!d.ok || !d.AtEnd()) {
+        *out = ResourceSet{};
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::vector<int> LayoutStatements(const ScriptLayout& layout, std::vector<ScriptSpan>* statements) {
+    std::vector<int> ofKeys;
+    std::map<std::size_t, int> byBegin;
+    for (const auto& entry : layout.keys) {
+        const auto [at, added] =
+            byBegin.emplace(entry.second.begin, static_cast<int>(statements->size()));
+        if (added) {
+            statements->push_back(entry.second);
+        }
+        ofKeys.push_back(at->second);
+    }
+    return ofKeys;
+}
+
+std::string CompiledScriptsBytes(const std::vector<CompiledScript>& scripts) {
+    Encoder e;
+    e.List(scripts, [&e](const CompiledScript& script) {
+        e.Text(script.fileName);
+        e.Unsigned(script.hash);
+        e.List(script.statements, [&e](std::string_view bytes) { e.Text(std::string(bytes)); });
+    });
+    return std::move(e.bytes);
+}
+
+bool ReadCompiledScripts(std::string_view bytes, std::vector<CompiledScript>* scripts) {
+    Decoder d(bytes);
+    std::size_t consumed = 0;
+    d.List(scripts, [&](CompiledScript* script) {
+        script->fileName = d.Text();
+        script->hash = d.Unsigned();
+        d.List(&script->statements, [&](std::string_view* statement) {
+            const std::uint64_t size = d.Unsigned();
+            consumed = d.Position();
+            if (!d.ok || size > bytes.size() - consumed) {
+                d.ok = false;
+                return;
+            }
+            *statement = bytes.substr(consumed, static_cast<std::size_t>(size));
+            d.Skip(static_cast<std::size_t>(size));
+        });
+    });
+    if (!d.ok || !d.AtEnd()) {
+        scripts->clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace platform

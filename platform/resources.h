@@ -1,6 +1,7 @@
 // The program's resources: menus, string lists, the string table, dialog templates and
 // accelerators, from the resource scripts compiled into the executable; each resource's
-// statement is parsed once, when the resource is first asked for.
+// statement is read once (from the compact form written while building, or parsed), when the
+// resource is first asked for.
 #pragma once
 
 #include <cstddef>
@@ -206,6 +207,26 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
+
+// The statements of a layout, each once in the order of its first key, and for each key the
+// position of its statement among them.
+std::vector<int> LayoutStatements(const ScriptLayout& layout, std::vector<ScriptSpan>* statements);
+
+// The resources of a set in a compact form, written while building so that the program takes
+// a statement's resources without parsing it. Decoding gives the set encoded; false (and an
+// empty set) on bytes not in the form.
+std::string EncodeResourceSet(const ResourceSet& set);
+bool DecodeResourceSet(std::string_view bytes, ResourceSet* out);
+
+// The compact forms of the statements of each script (as LayoutStatements orders them),
+// written while building beside the index, with the hash of the script they were parsed from.
+struct CompiledScript {
+    std::string fileName;
+    std::uint64_t hash = 0;
+    std::vector<std::string_view> statements; // into the bytes they are read from
+};
+std::string CompiledScriptsBytes(const std::vector<CompiledScript>& scripts);
+bool ReadCompiledScripts(std::string_view bytes, std::vector<CompiledScript>* scripts);
 
 // A script as the index knows it. Without a complete layout only its keys are known (no size,
 // hash or spans), and the program parses it whole.

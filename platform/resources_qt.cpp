@@ -1,5 +1,5 @@
-// The resources compiled into the program as Qt resources, each resource's statement parsed
-// when the resource is first asked for.
+// The resources compiled into the program as Qt resources, each resource's statement read
+// (from its compact form, or parsed) when the resource is first asked for.
 #include "platform/resources.h"
 
 #include <QFile>
@@ -124,6 +124,7 @@ struct Script {
     bool located = false;                           // the index's layout fits the text
     IndexedScript index;                            // size, hash, directives
     std::vector<ScriptSpan> statements;             // of the indexed keys, distinct
+    std::vector<std::string_view> compiled;         // their compact forms, when written
     std::vector<std::unique_ptr<ResourceSet>> sets; // per statement; null until parsed
     std::unique_ptr<ResourceSet> whole;             // null until parsed whole
     std::unique_ptr<ResourceStatementParser> parser; // of its statements, made at the first
@@ -142,6 +143,7 @@ struct Store {
     std::map<std::string, std::unique_ptr<ResourceSet>> addedSets; // by path
     std::unique_ptr<ResourceSet> whole;                            // LoadedResources()
     std::map<std::string, std::optional<std::string>> includes;    // read once, by name
+    std::string compiled; // the statements' compact forms when stored compressed
 };
 
 // The embedded files the scripts include, each read once: every statement of a script reads
@@ -161,6 +163,30 @@ IncludeReader CachedIncludes(Store* store) {
         *text = *at->second;
         return true;
     };
+}
+
+// The statements' compact forms of the scripts they fit (the same text and statements).
+void OpenCompiled(Store* store) {
+    const std::optional<std::string_view> bytes =
+        EmbeddedBytes(QString(kResourceFolder) + "/resource_statements.bin", &store->compiled);
+    std::vector<CompiledScript> compiled;
+    if (!bytes || !ReadCompiledScripts(*bytes, &compiled)) {
+        return;
+    }
+    std::size_t next = 0; // both lists follow the scripts' order
+    for (CompiledScript& c : compiled) {
+        while (next < store->scripts.size() && store->scripts[next].fileName != c.fileName) {
+            ++next;
+        }
+        if (next == store->scripts.size()) {
+            return;
+        }
+        Script& script = store->scripts[next];
+        if (script.index.layout.complete && c.hash == script.index.hash &&
+            c.statements.size() == script.statements.size()) {
+            script.compiled = std::move(c.statements);
+        }
+    }
 }
 
 // Reads the script list and the index; without an index (or one of other scripts) every
@@ -194,22 +220,19 @@ void OpenStore(Store* store) {
     for (std::size_t i = 0; i < indexed.size(); ++i) {
         Script& script = store->scripts[i];
         script.index = std::move(indexed[i]);
-        std::map<std::size_t, int> statementAt; // by first byte
-        for (auto& [key, span] : script.index.layout.keys) {
-            int statement = -1;
-            if (script.index.layout.complete) {
-                const auto [at, added] =
-                    statementAt.emplace(span.begin, static_cast<int>(script.statements.size()));
-                if (added) {
-                    script.statements.push_back(span);
-                }
-                statement = at->second;
-            }
-            store->keys.emplace(std::move(key), std::make_pair(static_cast<int>(i), statement));
+        const bool complete = script.index.layout.complete;
+        const std::vector<int> statements = LayoutStatements(script.index.layout, &script.statements);
+        for (std::size_t k = 0; k < statements.size(); ++k) {
+            store->keys.emplace(std::move(script.index.layout.keys[k].first),
+                                std::make_pair(static_cast<int>(i), complete ? statements[k] : -1));
+        }
+        if (!complete) {
+            script.statements.clear();
         }
         script.index.layout.keys.clear();
         script.sets.resize(script.statements.size());
     }
+    OpenCompiled(store);
 }
 
 [[noreturn]] void StopOnScriptError(const std::string& error) {
@@ -256,7 +279,8 @@ void ParseWhole(Store* store, Script* script) {
     AddParsed(store, &script->whole, std::move(set));
 }
 
-// Parses the statement of the script (the whole script when the index does not place it).
+// Takes the statement's resources from its compact form, or parses the statement (the whole
+// script when the index does not place it).
 void ParseStatement(Store* store, Script* script, int statement) {
     if (script->whole != nullptr) {
         return;
@@ -269,6 +293,13 @@ void ParseStatement(Store* store, Script* script, int statement) {
     std::unique_ptr<ResourceSet>& slot = script->sets[static_cast<std::size_t>(statement)];
     if (slot != nullptr) {
         return;
+    }
+    if (!script->compiled.empty()) {
+        auto set = std::make_unique<ResourceSet>();
+        if (DecodeResourceSet(script->compiled[static_cast<std::size_t>(statement)], set.get())) {
+            AddParsed(store, &slot, std::move(set));
+            return;
+        }
     }
     if (script->parser == nullptr) {
         script->parser = std::make_unique<ResourceStatementParser>(CachedIncludes(store));

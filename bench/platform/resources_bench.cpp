@@ -1,5 +1,5 @@
 // Parsing speed of the resource scripts: string lists of growing length, and first look-ups in
-// a fresh process, which parse the one statement that defines the resource.
+// a fresh process, which take the one statement that defines the resource.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -61,7 +61,7 @@ template <typename LookUp> void FreshProcessLookUp(benchmark::State& state, cons
         state.SetIterationTime(seconds);
     }
 }
-// The first engine text of a process (an engine-only run's first progress title) parses the
+// The first engine text of a process (an engine-only run's first progress title) reads the
 // index and the statement of the engine's status list, not every script. Goal: within 1 ms
 // more than a fresh process that asks for nothing (lookUp:0).
 void BM_FirstEngineTextInAFreshProcess(benchmark::State& state) {
@@ -74,10 +74,11 @@ BENCHMARK(BM_FirstEngineTextInAFreshProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// A dialog of the largest script (38 kB, 12 dialogs) parses its own statement alone. Goal: as
+// A dialog of the largest script (38 kB, 12 dialogs) takes its own statement alone. Goal: as
 // close to lookUp:0 as the engine text. Under callgrind the program's start (up to the frame's
-// placement) spends 5.7 M instructions in its look-ups (the index, 68 statements of 13
-// scripts), against 18.4 M when each script that held one was parsed whole.
+// placement) spends 2.6 M instructions in its look-ups (the index, 68 statements of 13 scripts
+// read from their compact forms), against 18.4 M when each script that held one was parsed
+// whole (5.7 M when each statement was parsed).
 void BM_FirstDialogInAFreshProcess(benchmark::State& state) {
     FreshProcessLookUp(state, [] { return platform::FindDialog(5000) != nullptr; });
 }

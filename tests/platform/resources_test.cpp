@@ -461,6 +461,15 @@ TEST(ResourceIndex, ListsEachScriptsStatementsAndReadsBack) {
     }
 }
 
+void ExpectSameSet(const ResourceSet& a, const ResourceSet& b) {
+    EXPECT_EQ(a.menus, b.menus);
+    EXPECT_EQ(a.strings, b.strings);
+    EXPECT_EQ(a.dialogs, b.dialogs);
+    EXPECT_EQ(a.accelerators, b.accelerators);
+    EXPECT_EQ(a.toolbars, b.toolbars);
+    EXPECT_EQ(a.bitmaps, b.bitmaps);
+}
+
 // Each statement parsed on its own after the directives before it gives the resources the
 // whole script gives: names #defined only further down, #defines inside a statement, headers,
 // comments, a byte-order mark, LANGUAGE statements and string tables of several strings.
@@ -549,12 +558,7 @@ TEST(ParseResourceStatement, EachStatementGivesWhatTheWholeScriptGives) {
         }
         std::sort(keys.begin(), keys.end());
         EXPECT_EQ(keys, layoutKeys);
-        EXPECT_EQ(joined.menus, whole.menus);
-        EXPECT_EQ(joined.strings, whole.strings);
-        EXPECT_EQ(joined.dialogs, whole.dialogs);
-        EXPECT_EQ(joined.accelerators, whole.accelerators);
-        EXPECT_EQ(joined.toolbars, whole.toolbars);
-        EXPECT_EQ(joined.bitmaps, whole.bitmaps);
+        ExpectSameSet(joined, whole);
     }
 }
 
@@ -594,6 +598,98 @@ TEST(ParseResourceStatement, FaultsNameFileAndLine) {
         EXPECT_FALSE(platform::ParseResourceStatement(c.text, "t.rc", c.directives, c.span, &set,
                                                       &error, {}));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+// A set of every kind, with the edges of each field: negative and large numbers, empty and
+// non-ASCII texts, nested popups, every accelerator flag, a placed bitmap.
+ResourceSet EveryKind() {
+    ResourceSet set = ParseOk(R"(
+(0 - 3) MENU BEGIN POPUP "&P" BEGIN MENUITEM "a", -1, GRAYED POPUP "q" BEGIN MENUITEM "", 65535 END END
+ MENUITEM SEPARATOR END
+IDR_STR_9 MENU BEGIN MENUITEM "5 °F\tx", 2147483647 END
+STRINGTABLE BEGIN 1 "one" -2 "" END
+7 DIALOGEX 1, -2, 300, 40, 9 STYLE 0xFFFFFFFF | WS_X EXSTYLE 0x200 CAPTION "c" FONT 8, "F" BEGIN
+ CONTROL "t", -1, "Edit", NOT WS_TABSTOP | 0x80000000, 1, 2, 3, 4, 0x20
+ ICON I, 5, 6, 7
+END
+8 ACCELERATORS BEGIN "^Z", 1 "a", 2, VIRTKEY, SHIFT, CONTROL, ALT END
+9 TOOLBAR 16, 15 BEGIN BUTTON 3 SEPARATOR BUTTON -4 END
+10 BITMAP "b.png"
+Logo BITMAP "l.bmp"
+)");
+    set.bitmaps[0].path = ":/place/b.png";
+    return set;
+}
+
+TEST(ResourceSetEncoding, DecodesWhatWasEncoded) {
+    const ResourceSet set = EveryKind();
+    ASSERT_EQ(platform::ResourceKeys(set).size(), 9u);
+    EXPECT_EQ(set.dialogs[0].controls[0].style, 0x80000000ul);
+    for (const ResourceSet& original : {set, ResourceSet{}}) {
+        ResourceSet decoded;
+        ASSERT_TRUE(platform::DecodeResourceSet(platform::EncodeResourceSet(original), &decoded));
+        ExpectSameSet(decoded, original);
+    }
+}
+
+// Damaged bytes are refused with an empty set, never read past their end or too deep.
+TEST(ResourceSetEncoding, RefusesBytesNotInItsForm) {
+    const std::string bytes = platform::EncodeResourceSet(EveryKind());
+    ResourceSet decoded;
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(platform::DecodeResourceSet(std::string_view(bytes).substr(0, size), &decoded));
+        EXPECT_TRUE(platform::ResourceKeys(decoded).empty());
+    }
+    EXPECT_FALSE(platform::DecodeResourceSet(bytes + '\0', &decoded));
+    // One menu (count, number, name) whose popups nest `levels` deep, each one item (count,
+    // id, text, flags); the innermost has no children and no resources of other kinds follow.
+    auto nested = [](int levels) {
+        std::string menu("\x01\x00\x00", 3);
+        for (int i = 0; i < levels; ++i) {
+            menu += std::string("\x01\x00\x00\x10", 4);
+        }
+        return menu + std::string(1 + 5, '\0');
+    };
+    EXPECT_TRUE(platform::DecodeResourceSet(nested(150), &decoded));
+    EXPECT_FALSE(platform::DecodeResourceSet(nested(300), &decoded));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } bad[] = {
+        {"more menus than bytes", std::string("\x7F", 1) + std::string(5, '\0')},
+        {"a number of eleven bytes", std::string(10, '\x80') + std::string("\x01", 1)},
+        {"an id beyond an int", std::string("\x01\x80\x80\x80\x80\x10\x00\x00", 8) +
+                                    std::string(5, '\0')},
+        {"a text longer than the bytes", std::string("\x01\x00\x7F", 3) + std::string(5, '\0')},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(platform::DecodeResourceSet(c.bytes, &decoded));
+    }
+}
+
+TEST(CompiledScripts, ReadBackAsWrittenAndRefuseDamage) {
+    const std::string a = platform::EncodeResourceSet(EveryKind());
+    const std::string b = platform::EncodeResourceSet(ResourceSet{});
+    std::vector<platform::CompiledScript> written(2);
+    written[0] = {"a.rc", 0xFEDCBA9876543210ULL, {a, b}};
+    written[1] = {"b.rc", 7, {}};
+    const std::string bytes = platform::CompiledScriptsBytes(written);
+    std::vector<platform::CompiledScript> read;
+    ASSERT_TRUE(platform::ReadCompiledScripts(bytes, &read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].fileName, "a.rc");
+    EXPECT_EQ(read[0].hash, 0xFEDCBA9876543210ULL);
+    EXPECT_EQ(read[0].statements, (std::vector<std::string_view>{a, b}));
+    EXPECT_EQ(read[1].fileName, "b.rc");
+    EXPECT_EQ(read[1].hash, 7u);
+    EXPECT_TRUE(read[1].statements.empty());
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(platform::ReadCompiledScripts(std::string_view(bytes).substr(0, size), &read));
+        EXPECT_TRUE(read.empty());
     }
 }
 

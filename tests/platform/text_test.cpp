@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/application.h"
 #include "platform/dc.h"
 #include "platform/region.h"
 #include "tests/support/pixels.h"
@@ -389,8 +390,10 @@ TEST(FontSetup, FacesLookedForOnTheStartWorkerGiveTheSameAnswer) {
 // thread lists the families and draws: both see the whole database, and the worker ends.
 void FontsUsedWhileTheWorkerFillsTheDatabase() {
     platform::StartFaceSearch();
-    FontScene s(Record("Arial", -12));
+    platform::FaceSearchMayFillDatabase(); // no application yet: the worker waits on
+    platform::EnsureApplication();
     platform::FaceSearchMayFillDatabase();
+    FontScene s(Record("Arial", -12));
     platform::PrinterImageDevice printer(10, 10);
     bool sans = false;
     for (const platform::FontFamilyEntry& e : platform::EnumerateFontFamilies(printer, 1)) {
