@@ -32,8 +32,8 @@ std::string RealisedFamily(const LogicalFont& font);
 
 // Begins looking for the pinned faces on a worker (fontconfig's first, slow use) while the
 // caller goes on; the first font use takes its answer. Once told that the application exists
-// (FaceSearchMayFillDatabase, which does nothing before), the worker fills Qt's font database. WaitForFaceSearch ends the worker (before the
-// application goes).
+// (FaceSearchMayFillDatabase, which does nothing before), the worker fills Qt's font database.
+// WaitForFaceSearch ends the worker (before the application goes).
 void StartFaceSearch();
 void FaceSearchMayFillDatabase();
 void WaitForFaceSearch();

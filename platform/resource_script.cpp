@@ -1441,13 +1441,6 @@ bool ResourceStatementParser::Parse(std::string_view text, const std::string& fi
         [&] { impl->parser.ParseOneStatement(text, fileName, directives, statement, out); }, error);
 }
 
-bool ParseResourceStatement(const std::string& text, const std::string& fileName,
-                            const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
-                            ResourceSet* out, std::string* error, const IncludeReader& includes) {
-    return ResourceStatementParser(includes).Parse(text, fileName, directives, statement, out,
-                                                   error);
-}
-
 } // namespace platform
 
 namespace platform {

@@ -182,16 +182,11 @@ struct ScriptLayout {
 bool ParseResourceScript(const std::string& text, const std::string& fileName, ResourceSet* out,
                          ScriptLayout* layout, std::string* error, const IncludeReader& includes);
 
-// Parses one statement of a script whose layout is known: the directives that lie before it,
-// then the statement, which must fill its span. Errors name the file and line as a whole
-// parse would; *out holds that statement's resources, as the whole parse gives them.
-bool ParseResourceStatement(const std::string& text, const std::string& fileName,
-                            const std::vector<ScriptSpan>& directives, const ScriptSpan& statement,
-                            ResourceSet* out, std::string* error, const IncludeReader& includes);
-
-// Parses statements of one script (the same text, file name and directives each time) as
-// ParseResourceStatement does; the directives one statement needs are read once for all the
-// statements after them.
+// Parses statements of one script whose layout is known (the same text, file name and
+// directives each time): for each, the directives that lie before it, then the statement,
+// which must fill its span. Errors name the file and line as a whole parse would; *out holds
+// that statement's resources, as the whole parse gives them. The directives one statement
+// needs are read once for all the statements after them.
 class ResourceStatementParser {
 public:
     explicit ResourceStatementParser(IncludeReader includes);

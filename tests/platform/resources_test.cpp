@@ -473,7 +473,7 @@ void ExpectSameSet(const ResourceSet& a, const ResourceSet& b) {
 // Each statement parsed on its own after the directives before it gives the resources the
 // whole script gives: names #defined only further down, #defines inside a statement, headers,
 // comments, a byte-order mark, LANGUAGE statements and string tables of several strings.
-TEST(ParseResourceStatement, EachStatementGivesWhatTheWholeScriptGives) {
+TEST(ResourceStatementParser, EachStatementGivesWhatTheWholeScriptGives) {
     const auto headers = Headers({{"ids.h", "#define ID_A 100\n#define WS_THING 0x10\n"}});
     const std::string text = "\xEF\xBB\xBF// a script\n"
                              "#include \"ids.h\"\n"
@@ -538,9 +538,8 @@ TEST(ParseResourceStatement, EachStatementGivesWhatTheWholeScriptGives) {
             ResourceSet one;
             ASSERT_TRUE(order.shared ? shared.Parse(text, "t.rc", layout.directives, span, &one,
                                                     &error)
-                                     : platform::ParseResourceStatement(
-                                           text, "t.rc", layout.directives, span, &one, &error,
-                                           headers))
+                                     : platform::ResourceStatementParser(headers).Parse(
+                                           text, "t.rc", layout.directives, span, &one, &error))
                 << error;
             for (const std::string& key : platform::ResourceKeys(one)) {
                 keys.push_back(key);
@@ -564,7 +563,7 @@ TEST(ParseResourceStatement, EachStatementGivesWhatTheWholeScriptGives) {
 
 // A fault in a statement names its file and line as the whole parse does, and a span that is
 // not a statement's (an index out of step with its script) is an error, not a wrong resource.
-TEST(ParseResourceStatement, FaultsNameFileAndLine) {
+TEST(ResourceStatementParser, FaultsNameFileAndLine) {
     const std::string good = "#define A 1\n1 MENU\nBEGIN\n MENUITEM \"a\", A\nEND\n"
                              "2 MENU\nBEGIN\n MENUITEM \"b\", A\n MENUITEM \"c\", A\nEND\n";
     const platform::IndexedScript script = Indexed("t.rc", good);
@@ -595,8 +594,8 @@ TEST(ParseResourceStatement, FaultsNameFileAndLine) {
         SCOPED_TRACE(c.name);
         ResourceSet set;
         std::string error;
-        EXPECT_FALSE(platform::ParseResourceStatement(c.text, "t.rc", c.directives, c.span, &set,
-                                                      &error, {}));
+        EXPECT_FALSE(platform::ResourceStatementParser({}).Parse(c.text, "t.rc", c.directives,
+                                                                 c.span, &set, &error));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
 }
