@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QResource>
 #include <QStringList>
 #include <QStyleOption>
 
@@ -27,20 +26,12 @@ namespace {
 constexpr std::array<const char*, 2> kIconFolders = {":/qt-project.org/styles/commonstyle/images",
                                                      ":/qt-project.org/qmessagebox/images"};
 
-// An embedded folder's entries, as the resource tree holds them: a listing through the file
-// system layer would look each entry up again in every embedded tree the process holds.
-class EmbeddedFolder : public QResource {
-public:
-    using QResource::children;
-    using QResource::QResource;
-};
-
 // The PNG files of those folders, listed once.
 const QStringList& EmbeddedIconFiles() {
     static const QStringList files = [] {
         QStringList found;
         for (const char* folder : kIconFolders) {
-            for (const QString& name : EmbeddedFolder(QLatin1String(folder)).children()) {
+            for (const QString& name : EmbeddedFolderNames(QLatin1String(folder))) {
                 if (name.endsWith(QLatin1String(".png"))) {
                     found.push_back(QLatin1String(folder) + QLatin1Char('/') + name);
                 }

@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -19,6 +21,8 @@ std::string ProgramTitle();
 // Sets the application's style (application_style_qt.cpp): the desktop's, with the menu bars'
 // extension arrows read without loading any image-format plugin.
 void InstallProgramStyle(QApplication* application);
+// The names of the entries of an embedded folder (":/..."), as the resource tree lists them.
+QStringList EmbeddedFolderNames(const QString& folder);
 // Installs the key-event tracking of keys_qt.cpp on a new application.
 void StartKeyTracking(QApplication* application);
 // Keeps an input event while input is held (input_queue_qt.cpp); true when kept.

@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "platform/ascii_case.h"
+#include "platform/qt_application.h"
 #include "platform/qt_module_state.h"
 
 namespace platform {
@@ -51,13 +52,6 @@ bool ReadEmbedded(const QString& path, std::string* text) {
     text->assign(bytes->data(), bytes->size());
     return true;
 }
-
-// The names in an embedded folder.
-class EmbeddedFolder : public QResource {
-public:
-    using QResource::QResource;
-    QStringList Names() const { return children(); }
-};
 
 // Included files are found by their last path component among the embedded files.
 bool ReadEmbeddedInclude(const std::string& name, std::string* text) {
@@ -193,7 +187,7 @@ void OpenCompiled(Store* store) {
 // script is parsed whole at the first look-up.
 void OpenStore(Store* store) {
     std::vector<std::string> names;
-    for (const QString& name : EmbeddedFolder(kResourceFolder).Names()) {
+    for (const QString& name : EmbeddedFolderNames(kResourceFolder)) {
         if (name.endsWith(".rc")) {
             names.push_back(name.toStdString());
         }
@@ -359,6 +353,16 @@ auto Find(Map Tables::*map, const Key& key, const std::string& indexKey) ->
 }
 
 } // namespace
+
+// The entries as the resource tree holds them: a listing through the file system layer would
+// look each entry up again in every embedded tree the process holds.
+QStringList EmbeddedFolderNames(const QString& folder) {
+    struct Folder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
+    return Folder(folder).children();
+}
 
 const ResourceSet& LoadedResources() {
     Store& store = TheStore();
